@@ -1,0 +1,73 @@
+#include "platform/locale/locale.h"
+
+#include <langinfo.h>
+#include <locale.h>
+
+#include <ctime>
+
+namespace kvad::locale {
+namespace {
+
+Formats FromProcessLocale() {
+  Formats f{".", "%d.%m.%Y", "%H:%M:%S"};
+  locale_t loc = newlocale(LC_ALL_MASK, "", static_cast<locale_t>(0));
+  if (loc == static_cast<locale_t>(0)) return f;
+  const char* radix = nl_langinfo_l(RADIXCHAR, loc);
+  if (radix != nullptr && *radix != '\0') f.decimal_separator = radix;
+  const char* date = nl_langinfo_l(D_FMT, loc);
+  if (date != nullptr && *date != '\0') f.short_date = date;
+  const char* time = nl_langinfo_l(T_FMT, loc);
+  if (time != nullptr && *time != '\0') f.time = time;
+  freelocale(loc);
+  return f;
+}
+
+std::optional<Formats>& OverrideSlot() {
+  static std::optional<Formats> slot;
+  return slot;
+}
+
+std::optional<std::chrono::system_clock::time_point>& NowSlot() {
+  static std::optional<std::chrono::system_clock::time_point> slot;
+  return slot;
+}
+
+std::tm ToLocalTm(std::chrono::system_clock::time_point t) {
+  std::time_t secs = std::chrono::system_clock::to_time_t(t);
+  std::tm tm{};
+  localtime_r(&secs, &tm);
+  return tm;
+}
+
+std::string Strftime(const std::string& pattern, const std::tm& tm) {
+  char buf[128];
+  size_t n = std::strftime(buf, sizeof buf, pattern.c_str(), &tm);
+  return std::string(buf, n);
+}
+
+}  // namespace
+
+const Formats& Current() {
+  if (OverrideSlot()) return *OverrideSlot();
+  static const Formats process = FromProcessLocale();
+  return process;
+}
+
+void Override(const Formats& formats) { OverrideSlot() = formats; }
+void ClearOverride() { OverrideSlot().reset(); }
+
+std::chrono::system_clock::time_point Now() {
+  return NowSlot() ? *NowSlot() : std::chrono::system_clock::now();
+}
+void OverrideNow(std::chrono::system_clock::time_point now) { NowSlot() = now; }
+void ClearNowOverride() { NowSlot().reset(); }
+
+std::string ShortDateNow() { return Strftime(Current().short_date, ToLocalTm(Now())); }
+std::string TimeNow() { return Strftime(Current().time, ToLocalTm(Now())); }
+
+LocalTime LocalNow() {
+  std::tm tm = ToLocalTm(Now());
+  return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
+}
+
+}  // namespace kvad::locale
