@@ -1,0 +1,73 @@
+#include "framework/log/debug_log.h"
+
+#include <charconv>
+
+#include "platform/locale/locale.h"
+
+namespace kvad::debuglog {
+
+void DebugLog::Closer::operator()(std::FILE* f) const {
+  if (f != nullptr) std::fclose(f);
+}
+
+DebugLog::DebugLog() = default;
+DebugLog::~DebugLog() = default;
+
+void DebugLog::StartLog(const std::string& path, int level) {
+  log_level_ = level;
+  stream_.reset();
+  if (path.empty()) return;
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  if (f == nullptr) return;
+  // Unbuffered, so a trace is on disk even if the host dies right after it.
+  std::setvbuf(f, nullptr, _IONBF, 0);
+  stream_.reset(f);
+  WriteRaw(locale::ShortDateNow() + " " + locale::TimeNow() + " Start logowania...\r\n");
+}
+
+void DebugLog::WriteLogLine(std::string_view message, int level) {
+  if (level > log_level_ || !stream_) return;
+  std::string line = locale::ShortDateNow() + " " + locale::TimeNow() + " ";
+  line.append(message);
+  line += "\r\n";
+  WriteRaw(line);
+}
+
+void DebugLog::WriteLogNode(std::string_view message, std::string_view node_xml, int level) {
+  if (level > log_level_ || !stream_) return;
+  WriteLogLine(message, level);
+  std::string line(node_xml);
+  line += "\r\n";
+  WriteRaw(line);
+}
+
+void DebugLog::WriteRaw(std::string_view text) {
+  if (stream_) std::fwrite(text.data(), 1, text.size(), stream_.get());
+}
+
+std::string LogFilePath(const std::string& folder, const std::string& partner_name,
+                        const std::string& log_name) {
+  if (folder.empty()) return "";
+  if (partner_name.find('/') != std::string::npos ||
+      partner_name.find('\\') != std::string::npos || partner_name.find("..") != std::string::npos)
+    return "";
+  std::string path = folder;
+  if (path.back() != '/') path += '/';
+  return path + partner_name + log_name;
+}
+
+int DebugLevelNumber(std::string_view text) {
+  // Leading and trailing blanks are allowed, as the original conversion allowed them.
+  size_t b = text.find_first_not_of(' ');
+  if (b == std::string_view::npos) return 0;
+  size_t e = text.find_last_not_of(' ');
+  text = text.substr(b, e - b + 1);
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  int value = 0;
+  auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || ptr != text.data() + text.size()) return 0;
+  if (value < -32768 || value > 32767) return 0;
+  return value;
+}
+
+}  // namespace kvad::debuglog

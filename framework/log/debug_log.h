@@ -1,0 +1,54 @@
+#pragma once
+// The control's debug log: a plain-text trace in the off-line folder for support staff.
+// Lines are "date time message" in the user's short-date and time formats, CR LF ended, and are
+// written only when their level is at or below the level the log was started with. Every error
+// (missing folder, unwritable file) is swallowed: the control works on without a log.
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace kvad::debuglog {
+
+// Log levels in use.
+inline constexpr int kLevelReport = 1;  // the order control's line-check report
+inline constexpr int kLevelError = 2;
+inline constexpr int kLevelTrace = 4;
+
+class DebugLog {
+ public:
+  DebugLog();
+  ~DebugLog();
+  DebugLog(const DebugLog&) = delete;
+  DebugLog& operator=(const DebugLog&) = delete;
+
+  // Sets the level, creates or empties the file at path and writes " Start logowania...".
+  void StartLog(const std::string& path, int level);
+  void WriteLogLine(std::string_view message, int level);
+  // The message line, then the node's XML text as a second line without date or time.
+  void WriteLogNode(std::string_view message, std::string_view node_xml, int level);
+
+  int LogLevel() const { return log_level_; }
+  bool IsOpen() const { return stream_ != nullptr; }
+
+ private:
+  struct Closer {
+    void operator()(std::FILE* f) const;
+  };
+  void WriteRaw(std::string_view text);
+
+  int log_level_ = 0;
+  std::unique_ptr<std::FILE, Closer> stream_;
+};
+
+// The log file's path: folder, separator, PartnerName and the control's log name, with no
+// separator between the last two ("ABC" + "Faktura.log" -> ".../ABCFaktura.log"). A PartnerName
+// that would leave the folder (a separator or "..") gives "" so that no log is written.
+std::string LogFilePath(const std::string& folder, const std::string& partner_name,
+                        const std::string& log_name);
+
+// DebugLevel as the start-up reads it: the 16-bit number, or 0 when it is none.
+int DebugLevelNumber(std::string_view debug_level);
+
+}  // namespace kvad::debuglog
