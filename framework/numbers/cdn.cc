@@ -1,0 +1,64 @@
+#include "framework/numbers/cdn.h"
+
+#include <vector>
+
+#include "framework/numbers/dates.h"
+#include "framework/numbers/internal.h"
+#include "framework/numbers/numbers.h"
+
+namespace kvad::numbers {
+namespace {
+
+constexpr char kLetter[] = "П";  // Cyrillic capital Pe, the customs office mark
+
+std::string WithoutLetter(std::string part) {
+  const std::string letter = kLetter;
+  for (size_t pos = part.find(letter); pos != std::string::npos; pos = part.find(letter, pos)) {
+    part.erase(pos, letter.size());
+  }
+  return part;
+}
+
+}  // namespace
+
+std::string PadCDNPart(const std::string& part, int width) {
+  const bool lettered = detail::FirstChar(part) == kLetter;
+  const int digits = lettered ? width - 1 : width;
+  if (digits < 0) throw NumberError("Invalid procedure call or argument");
+  std::string body = FormatNumber(WithoutLetter(part), {digits, 0, ZeroDecimals::kNoSeparator});
+  return lettered ? kLetter + body : body;
+}
+
+bool IsCDNPartNumeric(const std::string& part) {
+  const std::string first = detail::FirstChar(part);
+  if (first.empty()) return false;
+  if (first != kLetter && !(first[0] >= '0' && first[0] <= '9')) return false;
+  return IsLocaleNumber(WithoutLetter(part));
+}
+
+CdnParts SplitCDN(const std::string& cdn) {
+  detail::Log("SplitCDN: cdn=" + cdn, 4);
+  std::vector<std::string> pieces;
+  if (!cdn.empty()) {
+    size_t start = 0;
+    for (size_t slash = cdn.find('/'); slash != std::string::npos; slash = cdn.find('/', start)) {
+      pieces.push_back(cdn.substr(start, slash - start));
+      start = slash + 1;
+    }
+    pieces.push_back(cdn.substr(start));
+  }
+  detail::Log("SplitCDN: count=" + std::to_string(static_cast<long>(pieces.size()) - 1), 4);
+  if (pieces.size() == 4) return {pieces[0], pieces[1], pieces[2], pieces[3]};
+  if (pieces.size() == 3) return {pieces[0], pieces[1], pieces[2], ""};
+  return {"", FormatCDNDate(Today()), "", ""};
+}
+
+std::string JoinCDN(const std::string& p1, const std::string& p2, const std::string& p3,
+                    const std::string& p4) {
+  if (p1.empty() && p3.empty()) return "";
+  std::string out = p1 + "/" + p2 + "/" + p3;
+  if (p4.find_first_not_of(' ') != std::string::npos) out += "/" + p4;
+  return out;
+}
+
+}  // namespace kvad::numbers

@@ -1,0 +1,35 @@
+#pragma once
+// The customs declaration number of an invoice line: up to four parts joined by "/":
+// the customs office code (8 characters, may begin with "П"), the declaration date "ddmmyy",
+// the declaration's serial number (7 characters, may begin with "П") and an optional further
+// number. The line dialog edits the parts separately.
+
+#include <array>
+#include <string>
+
+namespace kvad::numbers {
+
+using CdnParts = std::array<std::string, 4>;
+
+// The part left-padded with zeros to width characters; a leading "П" stays in front and counts
+// in the width: ("123", 8) is "00000123", ("П123", 8) is "П0000123". A longer number keeps all
+// its digits; a part that is no number comes back unchanged (after the "П"); empty stays empty.
+// Throws NumberError for a negative width, or a width of 0 with a leading "П".
+std::string PadCDNPart(const std::string& part, int width);
+
+// True when the part begins with "П" or a digit and, with every "П" removed, is a number in the
+// user's locale. "П123" and "1П23" are numeric; "" and "A123" are not.
+bool IsCDNPartNumeric(const std::string& part);
+
+// The four parts of a number. Four pieces are taken as they are, three get an empty part 4; any
+// other count (empty text, one, two, five or more pieces) gives an empty part 1, today's date as
+// FormatCDNDate gives it, and empty parts 3 and 4. Traces "SplitCDN: cdn=<number>" and
+// "SplitCDN: count=<pieces - 1>" (-1 for an empty text) at level 4.
+CdnParts SplitCDN(const std::string& cdn);
+
+// "p1/p2/p3", followed by "/p4" when p4 is not blank (p4 itself is appended untrimmed); empty
+// when p1 and p3 are both empty.
+std::string JoinCDN(const std::string& p1, const std::string& p2, const std::string& p3,
+                    const std::string& p4);
+
+}  // namespace kvad::numbers

@@ -1,0 +1,14 @@
+#pragma once
+// Shared by the number, date and customs-declaration-number routines; not for other modules.
+
+#include <string>
+
+namespace kvad::numbers::detail {
+
+// Sends a line to the log sink, when one is set.
+void Log(const std::string& message, int level);
+
+// The first character of UTF-8 text (all of its bytes), empty for empty text.
+std::string FirstChar(const std::string& text);
+
+}  // namespace kvad::numbers::detail

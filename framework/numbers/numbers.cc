@@ -1,0 +1,316 @@
+#include "framework/numbers/numbers.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <system_error>
+#include <utility>
+
+#include "framework/numbers/internal.h"
+#include "platform/locale/locale.h"
+
+namespace kvad::numbers {
+namespace {
+
+constexpr char kOverflow[] = "Overflow";
+constexpr char kInvalidCall[] = "Invalid procedure call or argument";
+// No field needs more; a larger count is a caller's fault, not a request for a huge text.
+constexpr int kMaxPatternDigits = 255;
+
+LogSink& LogSlot() {
+  static LogSink sink;
+  return sink;
+}
+
+ErrorBoxSink& ErrorBoxSlot() {
+  static ErrorBoxSink sink;
+  return sink;
+}
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
+  if (from.empty() || from == to) return;
+  for (size_t pos = text.find(from); pos != std::string::npos;
+       pos = text.find(from, pos + to.size())) {
+    text.replace(pos, from.size(), to);
+  }
+}
+
+// A number as decimal digits: value = 0.digits x 10^point, negated when negative.
+struct DecimalDigits {
+  bool negative = false;
+  std::string digits;
+  int point = 0;
+};
+
+// The value's 15 significant digits, as the locale formatter of the controls sees a double.
+DecimalDigits SignificantDigits(double value) {
+  char buf[64];
+  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14);
+  DecimalDigits d;
+  if (ec != std::errc()) return d;
+  const char* p = buf;
+  if (*p == '-') {
+    d.negative = true;
+    ++p;
+  }
+  for (; p != end && *p != 'e'; ++p) {
+    if (IsDigit(*p)) d.digits.push_back(*p);
+  }
+  int exponent = 0;
+  if (p != end) std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), end, exponent);
+  d.point = exponent + 1;
+  return d;
+}
+
+bool AllZero(const std::string& digits) {
+  return digits.find_first_not_of('0') == std::string::npos;
+}
+
+// Keeps `decimals` digits after the point, rounding half away from zero on the next digit.
+void RoundHalfAwayFromZero(DecimalDigits& d, int decimals) {
+  long keep = static_cast<long>(d.point) + decimals;
+  if (keep >= static_cast<long>(d.digits.size())) return;
+  if (keep < 0) {
+    d.digits.clear();
+    return;
+  }
+  bool up = d.digits[keep] >= '5';
+  d.digits.resize(keep);
+  if (!up) return;
+  long i = keep - 1;
+  for (; i >= 0 && d.digits[i] == '9'; --i) d.digits[i] = '0';
+  if (i >= 0) {
+    ++d.digits[i];
+  } else {
+    d.digits.insert(d.digits.begin(), '1');
+    ++d.point;
+  }
+}
+
+// The digit at position i of 0.digits (i may lie outside them: then 0).
+char DigitAt(const DecimalDigits& d, long i) {
+  return i >= 0 && i < static_cast<long>(d.digits.size()) ? d.digits[i] : '0';
+}
+
+std::string WritePattern(double value, const NumberPattern& pattern, const std::string& sep) {
+  DecimalDigits d = SignificantDigits(value);
+  RoundHalfAwayFromZero(d, pattern.decimals);
+  std::string integer;
+  for (long i = 0; i < d.point; ++i) integer.push_back(DigitAt(d, i));
+  size_t first = integer.find_first_not_of('0');
+  integer.erase(0, first == std::string::npos ? integer.size() : first);
+  if (integer.size() < static_cast<size_t>(pattern.min_integer_digits)) {
+    integer.insert(0, pattern.min_integer_digits - integer.size(), '0');
+  }
+  std::string fraction;
+  for (long i = d.point; i < static_cast<long>(d.point) + pattern.decimals; ++i) {
+    fraction.push_back(DigitAt(d, i));
+  }
+  std::string out;
+  if (d.negative && !(AllZero(integer) && AllZero(fraction))) out = "-";
+  out += integer;
+  if (pattern.decimals > 0 || pattern.zero_decimals == ZeroDecimals::kKeepSeparator) out += sep;
+  out += fraction;
+  return out;
+}
+
+// Ten-thousandths held in a 64-bit integer, as the line amounts were always computed.
+using Fixed = std::int64_t;
+constexpr double kFixedScale = 10000.0;
+
+// Nearest ten-thousandth, ties to even.
+Fixed ToFixed(double value) {
+  double scaled = std::nearbyint(value * kFixedScale);
+  if (!(scaled >= -9223372036854775808.0 && scaled < 9223372036854775808.0)) {
+    throw NumberError(kOverflow);
+  }
+  return static_cast<Fixed>(scaled);
+}
+
+double FromFixed(Fixed value) { return static_cast<double>(value) / kFixedScale; }
+
+Fixed TimesTen(Fixed value) {
+  Fixed out;
+  if (__builtin_mul_overflow(value, Fixed{10}, &out)) throw NumberError(kOverflow);
+  return out;
+}
+
+double Pow10(int exponent) { return std::pow(10.0, exponent); }
+
+}  // namespace
+
+namespace detail {
+
+void Log(const std::string& message, int level) {
+  if (LogSlot()) LogSlot()(message, level);
+}
+
+std::string FirstChar(const std::string& text) {
+  if (text.empty()) return {};
+  unsigned char lead = static_cast<unsigned char>(text[0]);
+  size_t len = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+  size_t n = 1;
+  while (n < len && n < text.size() && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) ++n;
+  return text.substr(0, n);
+}
+
+}  // namespace detail
+
+void SetLogSink(LogSink sink) { LogSlot() = std::move(sink); }
+void SetErrorBoxSink(ErrorBoxSink sink) { ErrorBoxSlot() = std::move(sink); }
+
+std::string GetDecimalSeparator() {
+  // The separator is what the locale writes between the digits of one half.
+  std::string sep = detail::FirstChar(kvad::locale::Current().decimal_separator);
+  return sep.empty() ? "." : sep;
+}
+
+std::optional<double> ToLocaleDouble(const std::string& text) {
+  const std::string sep = GetDecimalSeparator();
+  size_t i = 0;
+  const size_t n = text.size();
+  while (i < n && IsBlank(text[i])) ++i;
+  std::string plain;  // the number in the form from_chars reads: "-12.5e3"
+  if (i < n && (text[i] == '+' || text[i] == '-')) {
+    if (text[i] == '-') plain.push_back('-');
+    ++i;
+  }
+  size_t digits = 0;
+  std::string integer;
+  while (i < n && IsDigit(text[i])) integer.push_back(text[i++]);
+  digits += integer.size();
+  std::string fraction;
+  if (text.compare(i, sep.size(), sep) == 0) {
+    i += sep.size();
+    while (i < n && IsDigit(text[i])) fraction.push_back(text[i++]);
+    digits += fraction.size();
+  }
+  if (digits == 0) return std::nullopt;
+  plain += integer.empty() ? "0" : integer;
+  plain += '.';
+  plain += fraction.empty() ? "0" : fraction;
+  if (i < n && (text[i] == 'e' || text[i] == 'E')) {
+    ++i;
+    std::string exponent = "e";
+    if (i < n && (text[i] == '+' || text[i] == '-')) {
+      if (text[i] == '-') exponent.push_back('-');
+      ++i;
+    }
+    size_t start = i;
+    while (i < n && text[i] == '0') ++i;
+    std::string exponent_digits;
+    while (i < n && IsDigit(text[i])) exponent_digits.push_back(text[i++]);
+    if (i == start) return std::nullopt;
+    // Far beyond the double range either way; keeps the exponent parse bounded.
+    if (exponent_digits.size() > 6) exponent_digits = "999999";
+    plain += exponent + (exponent_digits.empty() ? "0" : exponent_digits);
+  }
+  while (i < n && IsBlank(text[i])) ++i;
+  if (i != n) return std::nullopt;
+  double value = 0;
+  auto [end, ec] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
+  if (ec != std::errc() || end != plain.data() + plain.size()) return std::nullopt;
+  return value;
+}
+
+bool IsLocaleNumber(const std::string& text) { return ToLocaleDouble(text).has_value(); }
+
+std::string DoubleToText(double value) {
+  if (!std::isfinite(value)) throw NumberError(kOverflow);
+  if (value == 0) return "0";
+  DecimalDigits d = SignificantDigits(value);
+  d.digits.erase(d.digits.find_last_not_of('0') + 1);
+  const std::string sep = GetDecimalSeparator();
+  const int exponent = d.point - 1;
+  std::string out = d.negative ? "-" : "";
+  if (exponent < -4 || exponent >= 15) {
+    out += d.digits[0];
+    if (d.digits.size() > 1) out += sep + d.digits.substr(1);
+    std::string e = std::to_string(std::abs(exponent));
+    if (e.size() < 2) e.insert(0, "0");
+    out += (exponent < 0 ? "E-" : "E+") + e;
+  } else if (exponent >= 0) {
+    for (long i = 0; i < d.point; ++i) out += DigitAt(d, i);
+    if (d.digits.size() > static_cast<size_t>(d.point)) out += sep + d.digits.substr(d.point);
+  } else {
+    out += "0" + sep + std::string(-d.point, '0') + d.digits;
+  }
+  return out;
+}
+
+std::string FormatNumber(const std::string& value, const NumberPattern& pattern) {
+  if (pattern.decimals < 0 || pattern.min_integer_digits < 0 ||
+      pattern.decimals > kMaxPatternDigits || pattern.min_integer_digits > kMaxPatternDigits) {
+    throw NumberError(kInvalidCall);
+  }
+  if (value.empty()) return value;
+  std::optional<double> number = ToLocaleDouble(value);
+  if (!number) return value;
+  if (pattern.min_integer_digits == 0 && pattern.decimals == 0) return DoubleToText(*number);
+  return WritePattern(*number, pattern, GetDecimalSeparator());
+}
+
+std::string FormatDecimals(const std::string& value, int decimals, ZeroDecimals zero_decimals) {
+  return FormatNumber(value, {1, decimals, zero_decimals});
+}
+
+std::string FormatDecimals(double value, int decimals, ZeroDecimals zero_decimals) {
+  return FormatDecimals(DoubleToText(value), decimals, zero_decimals);
+}
+
+std::string NormalizeNumber(std::string& text, int decimals, ZeroDecimals zero_decimals) {
+  const std::string sep = GetDecimalSeparator();
+  ReplaceAll(text, ",", sep);
+  ReplaceAll(text, ".", sep);
+  return FormatDecimals(text, decimals, zero_decimals);
+}
+
+std::string FormatNumberXml(std::string& text, int decimals, EmptyNumber empty,
+                            ZeroDecimals zero_decimals) {
+  text = FormatDecimals(text, decimals, zero_decimals);
+  if (text.empty() && empty == EmptyNumber::kMinusOne) text = "-1";
+  std::string out = text;
+  ReplaceAll(out, GetDecimalSeparator(), ".");
+  return out;
+}
+
+double MyDouble(std::string& text) {
+  std::optional<double> value = ToLocaleDouble(NormalizeNumber(text, 3));
+  if (value) return *value;
+  if (ErrorBoxSlot()) {
+    ErrorBoxSlot()("KVAD: MyDouble", "Ошибка в MyDouble [" + text + "] String->Double.");
+  }
+  return 0;
+}
+
+bool MyIsInStr(const std::string& text, const std::string& part) {
+  if (text.empty()) return false;
+  return text.find(part) != std::string::npos;
+}
+
+double MyRound(double value, int decimals) {
+  const Fixed c = ToFixed(value);
+  const Fixed a = ToFixed(std::trunc(FromFixed(c) * Pow10(decimals)));
+  const Fixed b = ToFixed(std::trunc(FromFixed(c) * Pow10(decimals + 1)));
+  const Fixed ten_a = TimesTen(a);
+  Fixed diff;
+  if (__builtin_sub_overflow(b, ten_a, &diff)) throw NumberError(kOverflow);
+  // a and b are whole, so the difference is a whole count of units.
+  const Fixed digit = diff / static_cast<Fixed>(kFixedScale);
+  if (digit > INT32_MAX || digit < INT32_MIN) throw NumberError(kOverflow);
+  Fixed t = ToFixed(FromFixed(ten_a) / Pow10(decimals + 1));
+  // The digit after the last kept decimal decides. It can reach 10 when the first product
+  // fell just below a whole number and the second did not; the unit added then restores it.
+  if (digit >= 5) {
+    t = ToFixed(FromFixed(t) + 1.0 / Pow10(decimals));
+  } else if (digit <= -5) {
+    t = ToFixed(FromFixed(t) - 1.0 / Pow10(decimals));
+  }
+  return FromFixed(t);
+}
+
+}  // namespace kvad::numbers

@@ -1,0 +1,119 @@
+#pragma once
+// Number text as the document controls keep it: in grids, fields and documents numbers are
+// text. On screen they carry the user's decimal separator and no digit grouping; in documents
+// they carry "." (see FormatNumberXml). Line amounts are rounded with MyRound, which works in
+// the four-decimal fixed point the amounts were always computed in, so results match exactly.
+//
+// Everything here runs on the user-interface thread. The separator is read from
+// kvad::locale::Current() on each call, so a test's locale override takes effect at once.
+
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+namespace kvad::numbers {
+
+// A run-time failure of a number routine: "Overflow" when a value leaves the fixed-point range,
+// "Invalid procedure call or argument" for a negative count of decimals or digits. what() is
+// the description a caller's error box shows.
+class NumberError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Where trace lines go (message, level). The controls connect the debug log here; unset, traces
+// are dropped.
+using LogSink = std::function<void(const std::string& message, int level)>;
+void SetLogSink(LogSink sink);
+
+// Where MyDouble reports a text it cannot read: (title, text) of a message box with the critical
+// icon. The control shell connects its container's message box; unset, nothing is shown.
+using ErrorBoxSink = std::function<void(const std::string& title, const std::string& text)>;
+void SetErrorBoxSink(ErrorBoxSink sink);
+
+// The user's decimal separator: one character, "," or "." (or whatever the locale uses).
+std::string GetDecimalSeparator();
+
+// The text read as a number the way the user's locale reads it: blanks around it, an optional
+// sign, digits with at most one decimal separator (the locale's only), an optional exponent
+// ("1E3"). Digit grouping is not accepted: "1,234.5" is no number in a "." locale. Empty when
+// the text is no number or lies outside the double range.
+std::optional<double> ToLocaleDouble(const std::string& text);
+bool IsLocaleNumber(const std::string& text);
+
+// The value as text in the user's locale, as the controls turn a computed number into text
+// before formatting it: up to 15 significant digits, no trailing zeros, the locale separator,
+// an exponent below 1E-4 or from 1E+15 on ("1E-05", "1E+15"). Throws NumberError("Overflow")
+// for infinity or NaN.
+std::string DoubleToText(double value);
+
+// How a number with zero decimals is written.
+enum class ZeroDecimals {
+  kKeepSeparator,  // "12," in a "," locale: the pattern keeps its point
+  kNoSeparator,    // "12"
+};
+
+// A fixed number pattern: "0" repeated min_integer_digits, then the separator and decimals
+// zeros. min_integer_digits 0 writes the number in its general form (DoubleToText).
+struct NumberPattern {
+  int min_integer_digits = 1;
+  int decimals = 0;
+  ZeroDecimals zero_decimals = ZeroDecimals::kKeepSeparator;
+};
+
+// The one formatter behind FormatDecimals, NormalizeNumber, FormatNumberXml and PadCDNPart.
+// The text is read with ToLocaleDouble and written with the pattern: no grouping, a leading "-"
+// for a negative value (none when every written digit is 0), rounded half away from zero at the
+// last written decimal from its 15 significant digits. Empty text gives empty text; text that is
+// no number is returned unchanged. Throws NumberError for a count below 0 or above 255.
+std::string FormatNumber(const std::string& value, const NumberPattern& pattern);
+
+// The value with exactly that many decimals: FormatDecimals("2,5", 0) is "3," in a "," locale
+// (or "3" with kNoSeparator); FormatDecimals("7", 2) is "7,00". Throws NumberError when decimals
+// is below 0 or above 255 (the double overload also for infinity or NaN).
+std::string FormatDecimals(const std::string& value, int decimals,
+                           ZeroDecimals zero_decimals = ZeroDecimals::kKeepSeparator);
+// The same for a computed value, written first with DoubleToText.
+std::string FormatDecimals(double value, int decimals,
+                           ZeroDecimals zero_decimals = ZeroDecimals::kKeepSeparator);
+
+// Replaces every "," and then every "." of text by the user's separator (text keeps that change)
+// and returns FormatDecimals of it. So "12.5", "12,5" and "12,50" give "12,500" with 3 decimals
+// in a "," locale; "1.234,5" becomes "1,234,5", which is no number and comes back as it is.
+// Throws NumberError when decimals is below 0 or above 255.
+std::string NormalizeNumber(std::string& text, int decimals,
+                            ZeroDecimals zero_decimals = ZeroDecimals::kKeepSeparator);
+
+// What an empty number becomes in a document.
+enum class EmptyNumber {
+  kMinusOne,   // "-1": every number the controls write by default
+  kKeepEmpty,  // "": optional elements that are then left out
+};
+
+// The document form of a number: text becomes FormatDecimals(text, decimals) (an empty result
+// becomes "-1" with kMinusOne); the result is that text with the user's separator replaced by
+// ".". FormatNumberXml("18", 2) is "18.00" in any locale. Throws NumberError when decimals is
+// below 0 or above 255.
+std::string FormatNumberXml(std::string& text, int decimals,
+                            EmptyNumber empty = EmptyNumber::kMinusOne,
+                            ZeroDecimals zero_decimals = ZeroDecimals::kKeepSeparator);
+
+// NormalizeNumber(text, 3) read as a double (text keeps the separator replacement). A text that
+// is no number (empty, blanks, letters) shows the box "KVAD: MyDouble" / "Ошибка в MyDouble
+// [<text>] String->Double." through the error-box sink and gives 0. Never throws.
+double MyDouble(std::string& text);
+
+// True when part occurs in text. An empty text holds nothing; an empty part occurs in every
+// non-empty text.
+bool MyIsInStr(const std::string& text, const std::string& part);
+
+// Rounds half away from zero at that many decimals in four-decimal fixed point: the value is
+// taken to ten-thousandths (ties to even), and only the first digit after the last kept decimal
+// decides. The products are binary doubles, so 2.345 gives 2.35 and -2.345 gives -2.35 but 1.005
+// gives 1.00; 1.15 stays 1.15. With 4 or more decimals the result is the four-decimal value.
+// Throws NumberError("Overflow") when value x 10^(decimals+1) leaves the fixed-point range
+// (about 9.22E14).
+double MyRound(double value, int decimals);
+
+}  // namespace kvad::numbers

@@ -1,0 +1,124 @@
+#include "framework/numbers/cdn.h"
+
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "framework/numbers/numbers.h"
+#include "platform/locale/locale.h"
+
+namespace kvad::numbers {
+namespace {
+
+class CdnTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // 5 March 2024, noon local time.
+    std::tm tm{};
+    tm.tm_year = 2024 - 1900;
+    tm.tm_mon = 2;
+    tm.tm_mday = 5;
+    tm.tm_hour = 12;
+    tm.tm_isdst = -1;
+    kvad::locale::OverrideNow(std::chrono::system_clock::from_time_t(std::mktime(&tm)));
+    SetLogSink([this](const std::string& message, int level) {
+      if (level == 4) traces_.push_back(message);
+    });
+  }
+  void TearDown() override {
+    kvad::locale::ClearNowOverride();
+    kvad::locale::ClearOverride();
+    SetLogSink(nullptr);
+  }
+  std::vector<std::string> traces_;
+};
+
+TEST_F(CdnTest, PadCDNPartPadsWithZerosAndKeepsTheLetter) {
+  struct Case {
+    const char* part;
+    int width;
+    const char* expected;
+  } cases[] = {
+      {"123", 8, "00000123"},
+      {"П123", 8, "П0000123"},
+      {"П123", 7, "П000123"},
+      {"0012", 7, "0000012"},
+      {"1П23", 8, "00000123"},
+      {"123456789", 8, "123456789"},
+      {"П12345678", 8, "П12345678"},
+      {"", 8, ""},
+      {"П", 8, "П"},
+      {"A12", 8, "A12"},
+      {"П12A", 7, "П12A"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(PadCDNPart(c.part, c.width), c.expected) << c.part << " to " << c.width;
+  }
+  EXPECT_THROW(PadCDNPart("12", -1), NumberError);
+}
+
+TEST_F(CdnTest, IsCDNPartNumericWantsALeadingLetterOrDigitAndANumber) {
+  struct Case {
+    const char* part;
+    bool expected;
+  } cases[] = {
+      {"П123", true},  {"1П23", true}, {"12345678", true}, {"ПП12", true},   {"", false},
+      {"A123", false}, {"П", false},   {" 123", false},    {"12 34", false}, {"П12A", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(IsCDNPartNumeric(c.part), c.expected) << c.part;
+  }
+  // A decimal part is a number only with the user's own separator.
+  kvad::locale::Override({",", "%d.%m.%Y", "%H:%M:%S"});
+  EXPECT_TRUE(IsCDNPartNumeric("12,5"));
+  EXPECT_FALSE(IsCDNPartNumeric("12.5"));
+}
+
+TEST_F(CdnTest, SplitCDNTakesThreeOrFourPiecesAndOtherwiseStartsFromToday) {
+  struct Case {
+    const char* cdn;
+    CdnParts expected;
+    const char* count;
+  } cases[] = {
+      {"10130010/050324/0012345/1", {"10130010", "050324", "0012345", "1"}, "3"},
+      {"10130010/050324/П012345", {"10130010", "050324", "П012345", ""}, "2"},
+      {"//", {"", "", "", ""}, "2"},
+      {"", {"", "050324", "", ""}, "-1"},
+      {"10130010", {"", "050324", "", ""}, "0"},
+      {"10130010/050324", {"", "050324", "", ""}, "1"},
+      {"1/2/3/4/5", {"", "050324", "", ""}, "4"},
+  };
+  for (const Case& c : cases) {
+    traces_.clear();
+    EXPECT_EQ(SplitCDN(c.cdn), c.expected) << c.cdn;
+    ASSERT_GE(traces_.size(), 2u);
+    EXPECT_EQ(traces_[0], std::string("SplitCDN: cdn=") + c.cdn);
+    EXPECT_EQ(traces_[1], std::string("SplitCDN: count=") + c.count);
+  }
+}
+
+TEST_F(CdnTest, JoinCDNJoinsThePartsAndDropsABlankFourth) {
+  struct Case {
+    const char* p1;
+    const char* p2;
+    const char* p3;
+    const char* p4;
+    const char* expected;
+  } cases[] = {
+      {"10130010", "050324", "0012345", "1", "10130010/050324/0012345/1"},
+      {"10130010", "050324", "0012345", "", "10130010/050324/0012345"},
+      {"10130010", "050324", "0012345", "   ", "10130010/050324/0012345"},
+      {"10130010", "050324", "0012345", " 7 ", "10130010/050324/0012345/ 7 "},
+      {"", "050324", "", "9", ""},
+      {"", "050324", "0012345", "", "/050324/0012345"},
+      {"10130010", "", "", "", "10130010//"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(JoinCDN(c.p1, c.p2, c.p3, c.p4), c.expected);
+  }
+}
+
+}  // namespace
+}  // namespace kvad::numbers

@@ -1,0 +1,273 @@
+#include "framework/numbers/numbers.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "framework/numbers/dates.h"
+#include "platform/locale/locale.h"
+
+namespace kvad::numbers {
+namespace {
+
+using Z = ZeroDecimals;
+
+class NumbersTest : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    kvad::locale::ClearOverride();
+    SetLogSink(nullptr);
+    SetErrorBoxSink(nullptr);
+  }
+  static void UseSeparator(const std::string& sep) {
+    kvad::locale::Override({sep, "%d.%m.%Y", "%H:%M:%S"});
+  }
+};
+
+TEST_F(NumbersTest, DecimalSeparatorFollowsTheLocale) {
+  UseSeparator(",");
+  EXPECT_EQ(GetDecimalSeparator(), ",");
+  UseSeparator(".");
+  EXPECT_EQ(GetDecimalSeparator(), ".");
+}
+
+struct FormatCase {
+  const char* sep;
+  const char* value;
+  int decimals;
+  Z zero;
+  const char* expected;
+};
+
+TEST_F(NumbersTest, FormatDecimalsWritesFixedDecimalsRoundedHalfAwayFromZero) {
+  const FormatCase cases[] = {
+      {",", "2,5", 0, Z::kKeepSeparator, "3,"},
+      {",", "2,5", 0, Z::kNoSeparator, "3"},
+      {".", "2.5", 0, Z::kKeepSeparator, "3."},
+      {".", "-0.5", 0, Z::kNoSeparator, "-1"},
+      {",", "7", 2, Z::kNoSeparator, "7,00"},
+      {".", "7", 2, Z::kKeepSeparator, "7.00"},
+      {",", "-2,345", 2, Z::kKeepSeparator, "-2,35"},
+      {".", "2.345", 2, Z::kKeepSeparator, "2.35"},
+      {".", "1.005", 2, Z::kKeepSeparator, "1.01"},
+      {",", "999,995", 2, Z::kKeepSeparator, "1000,00"},
+      {".", "1.00005", 4, Z::kKeepSeparator, "1.0001"},
+      {",", "12,3456", 3, Z::kKeepSeparator, "12,346"},
+      {".", "-12.3", 4, Z::kKeepSeparator, "-12.3000"},
+      {".", "-0.004", 2, Z::kKeepSeparator, "0.00"},
+      {".", "12345678.9", 3, Z::kKeepSeparator, "12345678.900"},
+      {".", ".5", 2, Z::kKeepSeparator, "0.50"},
+      {".", "+5", 1, Z::kKeepSeparator, "5.0"},
+      {",", " 12 ", 2, Z::kKeepSeparator, "12,00"},
+      {",", "12,", 2, Z::kKeepSeparator, "12,00"},
+      {".", "1E3", 1, Z::kKeepSeparator, "1000.0"},
+      {",", "1,5E-2", 3, Z::kKeepSeparator, "0,015"},
+      // Not numbers: returned exactly as given.
+      {",", "", 3, Z::kKeepSeparator, ""},
+      {",", "   ", 2, Z::kKeepSeparator, "   "},
+      {",", "abc", 2, Z::kKeepSeparator, "abc"},
+      {",", "1.5", 2, Z::kKeepSeparator, "1.5"},
+      {".", "1,5", 2, Z::kKeepSeparator, "1,5"},
+      {".", "1,234.5", 2, Z::kKeepSeparator, "1,234.5"},
+      {".", "1.2.3", 2, Z::kKeepSeparator, "1.2.3"},
+      {".", "-", 2, Z::kKeepSeparator, "-"},
+      {".", "1E", 2, Z::kKeepSeparator, "1E"},
+      {".", "1E400", 2, Z::kKeepSeparator, "1E400"},
+  };
+  for (const FormatCase& c : cases) {
+    UseSeparator(c.sep);
+    EXPECT_EQ(FormatDecimals(c.value, c.decimals, c.zero), c.expected)
+        << "'" << c.value << "' with " << c.decimals << " in a '" << c.sep << "' locale";
+  }
+  EXPECT_THROW(FormatDecimals("1", -1), NumberError);
+  EXPECT_THROW(FormatDecimals("1", 1000000000), NumberError);
+}
+
+TEST_F(NumbersTest, NormalizeNumberTakesEitherSeparatorAndRewritesTheCallersText) {
+  struct Case {
+    const char* sep;
+    const char* text;
+    int decimals;
+    const char* result;
+    const char* text_after;
+  } cases[] = {
+      {",", "12.5", 3, "12,500", "12,5"},
+      {",", "12,50", 3, "12,500", "12,50"},
+      {".", "12,5", 3, "12.500", "12.5"},
+      {".", "-3,14159", 4, "-3.1416", "-3.14159"},
+      {",", "2.5", 0, "3,", "2,5"},
+      {",", "1.234,5", 2, "1,234,5", "1,234,5"},
+      {".", "1.234,5", 2, "1.234.5", "1.234.5"},
+      {",", "", 2, "", ""},
+      {",", " ", 2, " ", " "},
+      {".", "abc", 2, "abc", "abc"},
+  };
+  for (const Case& c : cases) {
+    UseSeparator(c.sep);
+    std::string text = c.text;
+    EXPECT_EQ(NormalizeNumber(text, c.decimals), c.result) << c.text << " in " << c.sep;
+    EXPECT_EQ(text, c.text_after) << c.text << " in " << c.sep;
+  }
+  UseSeparator(",");
+  std::string text = "2.5";
+  EXPECT_EQ(NormalizeNumber(text, 0, Z::kNoSeparator), "3");
+}
+
+TEST_F(NumbersTest, FormatNumberXmlWritesAPointAndMinusOneForEmpty) {
+  struct Case {
+    const char* sep;
+    const char* text;
+    int decimals;
+    EmptyNumber empty;
+    Z zero;
+    const char* result;
+    const char* text_after;
+  } cases[] = {
+      {",", "18", 2, EmptyNumber::kMinusOne, Z::kKeepSeparator, "18.00", "18,00"},
+      {".", "18", 2, EmptyNumber::kMinusOne, Z::kKeepSeparator, "18.00", "18.00"},
+      {",", "-1234,567", 2, EmptyNumber::kMinusOne, Z::kKeepSeparator, "-1234.57", "-1234,57"},
+      {",", "7,5", 3, EmptyNumber::kMinusOne, Z::kKeepSeparator, "7.500", "7,500"},
+      {",", "0,00005", 4, EmptyNumber::kMinusOne, Z::kKeepSeparator, "0.0001", "0,0001"},
+      {",", "5", 0, EmptyNumber::kMinusOne, Z::kKeepSeparator, "5.", "5,"},
+      {",", "5", 0, EmptyNumber::kMinusOne, Z::kNoSeparator, "5", "5"},
+      {",", "", 2, EmptyNumber::kMinusOne, Z::kKeepSeparator, "-1", "-1"},
+      {".", "", 3, EmptyNumber::kKeepEmpty, Z::kKeepSeparator, "", ""},
+      // No normalising here: a text in the other form passes through as it is.
+      {".", "12,5", 2, EmptyNumber::kMinusOne, Z::kKeepSeparator, "12,5", "12,5"},
+      {",", "x,y", 2, EmptyNumber::kMinusOne, Z::kKeepSeparator, "x.y", "x,y"},
+  };
+  for (const Case& c : cases) {
+    UseSeparator(c.sep);
+    std::string text = c.text;
+    EXPECT_EQ(FormatNumberXml(text, c.decimals, c.empty, c.zero), c.result)
+        << c.text << " in " << c.sep;
+    EXPECT_EQ(text, c.text_after) << c.text << " in " << c.sep;
+  }
+}
+
+TEST_F(NumbersTest, MyDoubleReadsThreeDecimalsAndReportsTextThatIsNoNumber) {
+  std::vector<std::pair<std::string, std::string>> boxes;
+  SetErrorBoxSink(
+      [&](const std::string& title, const std::string& text) { boxes.emplace_back(title, text); });
+  struct Case {
+    const char* sep;
+    const char* text;
+    double value;
+    const char* text_after;
+    const char* box;  // nullptr: no box
+  } cases[] = {
+      {",", "1.5", 1.5, "1,5", nullptr},
+      {".", "1,5", 1.5, "1.5", nullptr},
+      {",", "2,34567", 2.346, "2,34567", nullptr},
+      {".", "-0.0004", 0, "-0.0004", nullptr},
+      {",", "", 0, "", "Ошибка в MyDouble [] String->Double."},
+      {",", "  ", 0, "  ", "Ошибка в MyDouble [  ] String->Double."},
+      {".", "abc", 0, "abc", "Ошибка в MyDouble [abc] String->Double."},
+      {",", "1.234,5", 0, "1,234,5", "Ошибка в MyDouble [1,234,5] String->Double."},
+  };
+  for (const Case& c : cases) {
+    UseSeparator(c.sep);
+    boxes.clear();
+    std::string text = c.text;
+    EXPECT_EQ(MyDouble(text), c.value) << c.text << " in " << c.sep;
+    EXPECT_EQ(text, c.text_after);
+    if (c.box == nullptr) {
+      EXPECT_TRUE(boxes.empty()) << c.text;
+    } else {
+      ASSERT_EQ(boxes.size(), 1u) << c.text;
+      EXPECT_EQ(boxes[0].first, "KVAD: MyDouble");
+      EXPECT_EQ(boxes[0].second, c.box);
+    }
+  }
+}
+
+TEST_F(NumbersTest, MyIsInStrFindsAPart) {
+  EXPECT_TRUE(MyIsInStr("123.45", "."));
+  EXPECT_FALSE(MyIsInStr("12345", ","));
+  EXPECT_TRUE(MyIsInStr("ООО «Рога»", "Рога"));
+  EXPECT_TRUE(MyIsInStr("abc", ""));
+  EXPECT_FALSE(MyIsInStr("", ""));
+}
+
+TEST_F(NumbersTest, MyRoundMatchesTheFixedPointRounding) {
+  struct Case {
+    double value;
+    int decimals;
+    double expected;
+  } cases[] = {
+      {2.345, 2, 2.35},
+      {-2.345, 2, -2.35},
+      {1.005, 2, 1.00},  // 1.005 x 1000 truncates to 1004
+      {1.15, 2, 1.15},   // 1.15 x 100 truncates to 114, 1.15 x 1000 to 1150
+      {-1.15, 2, -1.15},
+      {2.5, 0, 3},
+      {-2.5, 0, -3},
+      {0.125, 2, 0.13},
+      {99.995, 2, 100},
+      {12.3449, 2, 12.34},
+      {125.5, -1, 130},
+      {0, 2, 0},
+      // The value is first taken to ten-thousandths, ties to even.
+      {2.34499, 2, 2.35},
+      {1.23456, 6, 1.2346},
+      {0.00025, 4, 0.0002},
+      {0.00035, 4, 0.0004},
+      {90000000000.0, 3, 90000000000.0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(MyRound(c.value, c.decimals), c.expected) << c.value << " at " << c.decimals;
+  }
+  EXPECT_THROW(MyRound(100000000000.0, 3), NumberError);
+  EXPECT_THROW(MyRound(1e15, 0), NumberError);
+  EXPECT_THROW(MyRound(1.0, 20), NumberError);
+}
+
+TEST_F(NumbersTest, DoubleToTextWritesFifteenDigitsInTheLocale) {
+  struct Case {
+    double value;
+    const char* comma;
+    const char* point;
+  } cases[] = {
+      {0, "0", "0"},
+      {0.5, "0,5", "0.5"},
+      {-2.35, "-2,35", "-2.35"},
+      {100, "100", "100"},
+      {1.0 / 3, "0,333333333333333", "0.333333333333333"},
+      {123456789012345.0, "123456789012345", "123456789012345"},
+      {1e15, "1E+15", "1E+15"},
+      {0.0001, "0,0001", "0.0001"},
+      {0.00001234, "1,234E-05", "1.234E-05"},
+  };
+  for (const Case& c : cases) {
+    UseSeparator(",");
+    EXPECT_EQ(DoubleToText(c.value), c.comma);
+    UseSeparator(".");
+    EXPECT_EQ(DoubleToText(c.value), c.point);
+  }
+  UseSeparator(",");
+  EXPECT_EQ(FormatDecimals(0.00001, 6), "0,000010");
+  EXPECT_EQ(FormatDecimals(MyRound(2.345, 2), 2), "2,35");
+}
+
+TEST_F(NumbersTest, DatesAreWrittenForDocumentsAndDeclarations) {
+  std::vector<std::pair<std::string, int>> lines;
+  SetLogSink([&](const std::string& message, int level) { lines.emplace_back(message, level); });
+  using std::chrono::day;
+  using std::chrono::month;
+  using std::chrono::year;
+  const std::chrono::year_month_day march{year{2024}, month{3}, day{5}};
+  const std::chrono::year_month_day turn{year{2000}, month{12}, day{31}};
+  EXPECT_EQ(FormatXmlDate(march), "2024-03-05");
+  EXPECT_EQ(FormatXmlDate(turn), "2000-12-31");
+  EXPECT_TRUE(lines.empty());
+  EXPECT_EQ(FormatCDNDate(march), "050324");
+  EXPECT_EQ(FormatCDNDate(turn), "311200");
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0], std::make_pair(std::string("FormatCDNDate: 050324"), 4));
+  EXPECT_EQ(lines[1], std::make_pair(std::string("FormatCDNDate: 311200"), 4));
+}
+
+}  // namespace
+}  // namespace kvad::numbers
