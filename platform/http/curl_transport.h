@@ -1,0 +1,40 @@
+#pragma once
+// The real transport, on libcurl.
+
+#include <chrono>
+
+#include "platform/http/transport.h"
+
+namespace kvad::http {
+
+struct CurlOptions {
+  // Time allowed to establish the connection (TCP and TLS). There is no limit on the exchange
+  // itself: like the portal's own pages, a slow answer is waited for.
+  std::chrono::milliseconds connect_timeout{std::chrono::seconds(60)};
+
+  // Redirects to the same scheme, host and port are followed, as the browser's request object
+  // did: 301, 302 and 303 continue as a GET without a body, 307 and 308 repeat the POST. The
+  // caller's headers go with every hop. A redirect elsewhere is not followed (the cookie must not
+  // leak to another site): its own answer body is returned.
+  bool follow_same_origin_redirects = true;
+  int max_redirects = 10;
+};
+
+class CurlTransport : public Transport {
+ public:
+  explicit CurlTransport(CurlOptions options = {});
+
+  // Blocking HTTP/1.1 POST with certificate and host-name checks on. libcurl's own default
+  // request headers (Accept, Content-Type, Expect) are suppressed unless the caller sets them.
+  // Only http and https addresses are accepted. A header name or value holding a line break (or
+  // a name holding a colon) is refused with TransportError instead of being sent.
+  std::string Post(const std::string& url, const std::string& body,
+                   const Headers& headers) override;
+
+  const CurlOptions& options() const { return options_; }
+
+ private:
+  CurlOptions options_;
+};
+
+}  // namespace kvad::http

@@ -1,0 +1,187 @@
+#include "platform/http/curl_transport.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "tests/support/fake_portal.h"
+
+namespace kvad::http {
+namespace {
+
+using support::CannedAnswer;
+using support::FakePortal;
+using support::HeaderList;
+using ::testing::ElementsAre;
+using ::testing::Pair;
+
+constexpr char kPartnersRequest[] =
+    "<partners-request><partner-iln>5900000000001</partner-iln>"
+    "<info-name>ИНФО Łódź</info-name></partners-request>";
+
+class CurlTransportTest : public ::testing::Test {
+ protected:
+  static CurlOptions TestOptions() {
+    CurlOptions options;
+    options.connect_timeout = std::chrono::seconds(5);
+    return options;
+  }
+
+  // The headers a request carried, without the two HTTP itself needs.
+  static HeaderList CallerHeaders(const support::RecordedRequest& request) {
+    HeaderList result;
+    for (const auto& header : request.headers) {
+      if (header.first != "Host" && header.first != "Content-Length") result.push_back(header);
+    }
+    return result;
+  }
+
+  FakePortal portal_;
+  CurlTransport transport_{TestOptions()};
+};
+
+TEST_F(CurlTransportTest, PostCarriesExactlyTheCallersHeadersAndBodyBytes) {
+  portal_.Answer("/app/Partners.aspx", "<partner-info-response/>");
+  std::string response =
+      transport_.Post(portal_.Url("/app/Partners.aspx?format=xml"), kPartnersRequest,
+                      {{"Cookie", "ASP.NET_SessionId=x1; a=b"}});
+
+  EXPECT_EQ(response, "<partner-info-response/>");
+  auto request = portal_.LastRequest();
+  EXPECT_EQ(request.method, "POST");
+  EXPECT_EQ(request.target, "/app/Partners.aspx?format=xml");
+  EXPECT_EQ(request.body, kPartnersRequest);
+  EXPECT_THAT(
+      request.headers,
+      ElementsAre(Pair("Host", "127.0.0.1:" + std::to_string(portal_.Port())),
+                  Pair("Cookie", "ASP.NET_SessionId=x1; a=b"),
+                  Pair("Content-Length", std::to_string(std::string(kPartnersRequest).size()))));
+}
+
+TEST_F(CurlTransportTest, HeadersGoOutAsGivenAndNothingElse) {
+  struct Case {
+    const char* name;
+    Headers given;
+    HeaderList received;
+  };
+  const Case cases[] = {
+      {"no headers (translation request)", {}, {}},
+      {"empty cookie is still sent", {{"Cookie", ""}}, {{"Cookie", ""}}},
+      {"caller's own defaults and duplicates kept in order",
+       {{"Cookie", "a=1"}, {"Content-Type", "text/xml"}, {"Accept", "*/*"}, {"Cookie", "b=2"}},
+       {{"Cookie", "a=1"}, {"Content-Type", "text/xml"}, {"Accept", "*/*"}, {"Cookie", "b=2"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    transport_.Post(portal_.Url("/app/Dictionary.aspx"), "<x/>", c.given);
+    EXPECT_EQ(CallerHeaders(portal_.LastRequest()), c.received);
+  }
+}
+
+TEST_F(CurlTransportTest, BodiesOfAnySizeArriveUnchangedWithoutExpect) {
+  std::string large;
+  while (large.size() < 2 * 1024 * 1024) large += kPartnersRequest;
+  const std::string bodies[] = {"", large};
+  for (const std::string& body : bodies) {
+    SCOPED_TRACE(body.size());
+    transport_.Post(portal_.Url("/app/Upload.aspx"), body, {{"Cookie", "c"}});
+    auto request = portal_.LastRequest();
+    EXPECT_EQ(request.body, body);
+    EXPECT_THAT(CallerHeaders(request), ElementsAre(Pair("Cookie", "c")));
+    EXPECT_EQ(request.HeaderValues("Content-Length"), std::vector{std::to_string(body.size())});
+  }
+}
+
+TEST_F(CurlTransportTest, ErrorPagesComeBackLikeAnyOtherAnswer) {
+  const std::string error_page = "<html><body>Ошибка сервера</body></html>";
+  portal_.Answer("/app/OrderData.aspx", error_page, 500);
+  EXPECT_EQ(transport_.Post(portal_.Url("/app/OrderData.aspx"), "<order-request/>", {}),
+            error_page);
+  EXPECT_THAT(transport_.Post(portal_.Url("/app/Nowhere.aspx"), "<x/>", {}),
+              ::testing::HasSubstr("Not Found"));
+}
+
+TEST_F(CurlTransportTest, AddressIsSentAsBuilt) {
+  transport_.Post(portal_.Url("/app//GetDocument.aspx"), "<x/>", {});
+  EXPECT_EQ(portal_.LastRequest().target, "/app//GetDocument.aspx");
+}
+
+TEST_F(CurlTransportTest, RefusedConnectionThrowsWithADescription) {
+  std::string url = "http://127.0.0.1:" + std::to_string(support::UnusedLocalPort()) + "/a.aspx";
+  try {
+    transport_.Post(url, "<x/>", {{"Cookie", "c"}});
+    FAIL() << "no error";
+  } catch (const TransportError& e) {
+    EXPECT_STRNE(e.what(), "");
+  }
+}
+
+TEST_F(CurlTransportTest, UnusableAddressesThrow) {
+  const std::string urls[] = {"",
+                              "not a url",
+                              "127.0.0.1/app/Partners.aspx",
+                              "ftp://127.0.0.1/app/Partners.aspx",
+                              "http://[::1/app",
+                              "http://host.invalid/app/Partners.aspx"};
+  for (const std::string& url : urls) {
+    SCOPED_TRACE(url);
+    try {
+      transport_.Post(url, "<x/>", {});
+      ADD_FAILURE() << "no error";
+    } catch (const TransportError& e) {
+      EXPECT_STRNE(e.what(), "");
+    }
+  }
+}
+
+TEST_F(CurlTransportTest, HeaderWithALineBreakIsRefusedNotSent) {
+  EXPECT_THROW(transport_.Post(portal_.Url("/app/Partners.aspx"), "<x/>",
+                               {{"Cookie", "a=1\r\nX-Injected: yes"}}),
+               TransportError);
+  EXPECT_THROW(transport_.Post(portal_.Url("/app/Partners.aspx"), "<x/>", {{"Bad:Name", "v"}}),
+               TransportError);
+  EXPECT_EQ(portal_.RequestCount(), 0u);
+}
+
+TEST_F(CurlTransportTest, SameSiteRedirectsAreFollowedWithTheCookie) {
+  struct Case {
+    int status;
+    const char* method;  // of the request that follows
+    const char* body;
+  };
+  const Case cases[] = {{302, "GET", ""}, {303, "GET", ""}, {307, "POST", "<ping-request/>"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.status);
+    portal_.ClearRequests();
+    portal_.Enqueue("/app/Ping.aspx",
+                    {"moved", c.status, "text/html", {{"Location", "/app/P2.aspx"}}});
+    portal_.Answer("/app/P2.aspx", "<ping-response>OK</ping-response>");
+    EXPECT_EQ(
+        transport_.Post(portal_.Url("/app/Ping.aspx"), "<ping-request/>", {{"Cookie", "s=1"}}),
+        "<ping-response>OK</ping-response>");
+    auto requests = portal_.Requests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[1].method, c.method);
+    EXPECT_EQ(requests[1].target, "/app/P2.aspx");
+    EXPECT_EQ(requests[1].body, c.body);
+    EXPECT_THAT(requests[1].HeaderValues("Cookie"), ElementsAre("s=1"));
+  }
+}
+
+TEST_F(CurlTransportTest, RedirectToAnotherSiteIsNotFollowed) {
+  FakePortal elsewhere;
+  elsewhere.Answer("/steal", "<secret/>");
+  portal_.Answer("/app/Ping.aspx",
+                 {"moved away", 302, "text/html", {{"Location", elsewhere.Url("/steal")}}});
+  EXPECT_EQ(transport_.Post(portal_.Url("/app/Ping.aspx"), "<x/>", {{"Cookie", "s=1"}}),
+            "moved away");
+  EXPECT_EQ(elsewhere.RequestCount(), 0u);
+}
+
+TEST_F(CurlTransportTest, EndlessRedirectsEndInAnError) {
+  portal_.Answer("/loop", {"again", 302, "text/html", {{"Location", "/loop"}}});
+  EXPECT_THROW(transport_.Post(portal_.Url("/loop"), "<x/>", {}), TransportError);
+  EXPECT_EQ(portal_.RequestCount(), static_cast<size_t>(transport_.options().max_redirects + 1));
+}
+
+}  // namespace
+}  // namespace kvad::http

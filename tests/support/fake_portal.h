@@ -1,0 +1,75 @@
+#pragma once
+// A stand-in for the portal's server pages in tests: a real HTTP server on 127.0.0.1 at a free
+// port, answering each page with the text a test gave it and recording every request it gets.
+//
+//   FakePortal portal;
+//   portal.Answer("/app/Partners.aspx", "<partner-info-response>...</partner-info-response>");
+//   ... code under test posts to portal.Url("/app/Partners.aspx?format=xml") ...
+//   EXPECT_EQ(portal.LastRequest().body, "<partners-request>...");
+//
+// The server runs on a background thread from construction to destruction. Each connection
+// carries one request and is then closed, so nothing lingers between requests.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace kvad::support {
+
+using HeaderList = std::vector<std::pair<std::string, std::string>>;
+
+struct RecordedRequest {
+  std::string method;  // "POST", "GET", ...
+  std::string target;  // path with query, exactly as sent: "/app/Partners.aspx?format=xml"
+  HeaderList headers;  // in the order received, duplicates kept, names as sent
+  std::string body;    // the exact bytes
+
+  std::string Path() const;  // target without the query
+  // Values of every header with this name (case-insensitive), in the order received.
+  std::vector<std::string> HeaderValues(std::string_view name) const;
+  bool HasHeader(std::string_view name) const { return !HeaderValues(name).empty(); }
+};
+
+struct CannedAnswer {
+  std::string body;
+  int status = 200;
+  std::string content_type = "text/xml; charset=utf-8";
+  HeaderList headers;  // further response headers, e.g. {"Location", "/app/Other.aspx"}
+};
+
+class FakePortal {
+ public:
+  FakePortal();  // listening when the constructor returns
+  ~FakePortal();
+  FakePortal(const FakePortal&) = delete;
+  FakePortal& operator=(const FakePortal&) = delete;
+
+  int Port() const;
+  std::string BaseUrl() const;                     // "http://127.0.0.1:PORT"
+  std::string Url(std::string_view target) const;  // BaseUrl() + target
+
+  // The standing answer for a page. `page` is a path ("/app/Partners.aspx", matching any query)
+  // or a path with query ("/app/Partners.aspx?format=xml", matching only that query); the latter
+  // wins when both are set. A page without any answer gets a 404 HTML page.
+  void Answer(const std::string& page, std::string body, int status = 200);
+  void Answer(const std::string& page, CannedAnswer answer);
+  // A one-time answer: queued answers for a page are given, in order, before its standing one.
+  void Enqueue(const std::string& page, std::string body, int status = 200);
+  void Enqueue(const std::string& page, CannedAnswer answer);
+
+  std::vector<RecordedRequest> Requests() const;
+  RecordedRequest LastRequest() const;  // an empty record when nothing came
+  size_t RequestCount() const;
+  void ClearRequests();
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+// A port on 127.0.0.1 where nothing listens, so a connection to it is refused.
+int UnusedLocalPort();
+
+}  // namespace kvad::support
