@@ -24,7 +24,7 @@ void Delete(const std::string& path);
 
 // Names (not paths) of the regular files in folder whose names match pattern, sorted by name
 // (byte order). The pattern takes "*" (any run of characters) and "?" (one character) and
-// compares ASCII letters without regard to case, as the original file system did ("*.xml"
+// compares ASCII letters without regard to case, as Windows file names do ("*.xml"
 // finds "A.XML"). Folders that cannot be listed give an empty list.
 std::vector<std::string> ListFiles(const std::string& folder, std::string_view pattern);
 // Names of the sub-folders of folder, sorted by name; "." and ".." are not listed.
@@ -40,7 +40,7 @@ std::string ReadAll(const std::string& path);
 void WriteAtomically(const std::string& path, std::string_view bytes);
 
 // folder + "/" + name; no second "/" when folder already ends in one. An empty folder gives
-// "/" + name (the file-system root, as the original's drive root).
+// "/" + name (the file-system root, where a Windows path named the drive root).
 std::string JoinPath(std::string_view folder, std::string_view name);
 
 // The Windows file attributes the controls set on their folder. Linux has no such attributes,
