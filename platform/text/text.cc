@@ -1,0 +1,186 @@
+#include "platform/text/text.h"
+
+#include <stdexcept>
+#include <vector>
+
+#include "platform/text/utf8.h"
+
+namespace kvad::text {
+namespace {
+
+using utf8::DecodeAt;
+
+[[noreturn]] void InvalidArgument(const char* function) {
+  throw std::invalid_argument(std::string("Invalid procedure call or argument: ") + function);
+}
+
+// Byte offset of the character with 0-based index n, or s.size() when s has fewer characters.
+size_t OffsetOfChar(std::string_view s, int n) {
+  size_t i = 0;
+  for (int k = 0; k < n && i < s.size(); ++k) i += DecodeAt(s, i).size;
+  return i;
+}
+
+// boundary[i] is true when a character begins at byte i (and at s.size()).
+std::vector<bool> Boundaries(std::string_view s) {
+  std::vector<bool> boundary(s.size() + 1, false);
+  for (size_t i = 0; i < s.size(); i += DecodeAt(s, i).size) boundary[i] = true;
+  boundary[s.size()] = true;
+  return boundary;
+}
+
+bool MatchesAt(std::string_view s, size_t i, std::string_view find,
+               const std::vector<bool>& boundary) {
+  return s.size() - i >= find.size() && s.compare(i, find.size(), find) == 0 &&
+         boundary[i + find.size()];
+}
+
+char32_t Upper(char32_t c) {
+  if (c < 0x80) return (c >= 'a' && c <= 'z') ? c - 0x20 : c;
+  if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 0x20;
+  if (c == 0xFF) return 0x178;
+  if (c >= 0x100 && c <= 0x17F) {
+    if (c == 0x131) return 'I';
+    if (c == 0x17F) return 'S';
+    if ((c <= 0x137 && c != 0x130) || (c >= 0x14A && c <= 0x177)) return (c & 1) ? c - 1 : c;
+    if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E)) return (c & 1) ? c : c - 1;
+    return c;
+  }
+  if (c >= 0x430 && c <= 0x44F) return c - 0x20;
+  if (c >= 0x450 && c <= 0x45F) return c - 0x50;
+  if ((c >= 0x460 && c <= 0x481) || (c >= 0x48A && c <= 0x4BF) || (c >= 0x4D0 && c <= 0x52F)) {
+    return (c & 1) ? c - 1 : c;
+  }
+  if (c >= 0x4C1 && c <= 0x4CE) return (c & 1) ? c : c - 1;
+  if (c == 0x4CF) return 0x4C0;
+  return c;
+}
+
+char32_t Lower(char32_t c) {
+  if (c < 0x80) return (c >= 'A' && c <= 'Z') ? c + 0x20 : c;
+  if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 0x20;
+  if (c == 0x178) return 0xFF;
+  if (c >= 0x100 && c <= 0x17F) {
+    if (c == 0x130) return 'i';
+    if ((c <= 0x137 && c != 0x131) || (c >= 0x14A && c <= 0x177)) return (c & 1) ? c : c + 1;
+    if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E)) return (c & 1) ? c + 1 : c;
+    return c;
+  }
+  if (c >= 0x410 && c <= 0x42F) return c + 0x20;
+  if (c >= 0x400 && c <= 0x40F) return c + 0x50;
+  if ((c >= 0x460 && c <= 0x481) || (c >= 0x48A && c <= 0x4BF) || (c >= 0x4D0 && c <= 0x52F)) {
+    return (c & 1) ? c : c + 1;
+  }
+  if (c >= 0x4C1 && c <= 0x4CE) return (c & 1) ? c + 1 : c;
+  if (c == 0x4C0) return 0x4CF;
+  return c;
+}
+
+template <typename Map>
+std::string MapCase(std::string_view s, Map map) {
+  std::string out;
+  out.reserve(s.size());
+  for (size_t i = 0; i < s.size();) {
+    const utf8::Char ch = DecodeAt(s, i);
+    if (ch.code_point == utf8::kInvalid) {
+      out += s[i];
+    } else {
+      utf8::Append(out, map(ch.code_point));
+    }
+    i += ch.size;
+  }
+  return out;
+}
+
+}  // namespace
+
+int Length(std::string_view s) {
+  int n = 0;
+  for (size_t i = 0; i < s.size(); i += DecodeAt(s, i).size) ++n;
+  return n;
+}
+
+std::string Left(std::string_view s, int n) {
+  if (n < 0) InvalidArgument("Left");
+  return std::string(s.substr(0, OffsetOfChar(s, n)));
+}
+
+std::string Right(std::string_view s, int n) {
+  if (n < 0) InvalidArgument("Right");
+  const int total = Length(s);
+  if (n >= total) return std::string(s);
+  return std::string(s.substr(OffsetOfChar(s, total - n)));
+}
+
+std::string Mid(std::string_view s, int start) {
+  if (start < 1) InvalidArgument("Mid");
+  return std::string(s.substr(OffsetOfChar(s, start - 1)));
+}
+
+std::string Mid(std::string_view s, int start, int length) {
+  if (start < 1 || length < 0) InvalidArgument("Mid");
+  std::string_view rest = s.substr(OffsetOfChar(s, start - 1));
+  return std::string(rest.substr(0, OffsetOfChar(rest, length)));
+}
+
+int InStr(std::string_view s, std::string_view find) { return InStr(1, s, find); }
+
+int InStr(int start, std::string_view s, std::string_view find) {
+  if (start < 1) InvalidArgument("InStr");
+  if (s.empty()) return 0;
+  const std::vector<bool> boundary = Boundaries(s);
+  int position = 1;
+  size_t i = 0;
+  for (; i < s.size() && position < start; ++position) i += DecodeAt(s, i).size;
+  if (i >= s.size()) return 0;  // start lies past the last character
+  if (find.empty()) return start;
+  for (; i < s.size(); ++position) {
+    if (MatchesAt(s, i, find, boundary)) return position;
+    i += DecodeAt(s, i).size;
+  }
+  return 0;
+}
+
+std::string LTrim(std::string_view s) {
+  const size_t first = s.find_first_not_of(' ');
+  return first == std::string_view::npos ? std::string() : std::string(s.substr(first));
+}
+
+std::string RTrim(std::string_view s) {
+  const size_t last = s.find_last_not_of(' ');
+  return last == std::string_view::npos ? std::string() : std::string(s.substr(0, last + 1));
+}
+
+std::string Trim(std::string_view s) { return LTrim(RTrim(s)); }
+
+std::string UCase(std::string_view s) { return MapCase(s, Upper); }
+std::string LCase(std::string_view s) { return MapCase(s, Lower); }
+
+std::string Replace(std::string_view s, std::string_view find, std::string_view with) {
+  if (find.empty()) return std::string(s);
+  const std::vector<bool> boundary = Boundaries(s);
+  std::string out;
+  out.reserve(s.size());
+  for (size_t i = 0; i < s.size();) {
+    if (MatchesAt(s, i, find, boundary)) {
+      out += with;
+      i += find.size();
+    } else {
+      const size_t size = DecodeAt(s, i).size;
+      out += s.substr(i, size);
+      i += size;
+    }
+  }
+  return out;
+}
+
+bool IsValidUtf8(std::string_view s) {
+  for (size_t i = 0; i < s.size();) {
+    const utf8::Char ch = DecodeAt(s, i);
+    if (ch.code_point == utf8::kInvalid) return false;
+    i += ch.size;
+  }
+  return true;
+}
+
+}  // namespace kvad::text

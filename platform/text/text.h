@@ -1,0 +1,69 @@
+#pragma once
+// Character-counting string functions on UTF-8 text, with the 1-based positions and the argument
+// rules of the BASIC string functions the controls were written with, and conversion between
+// UTF-8 and the legacy Windows code pages.
+//
+// A "character" is one Unicode code point. Text is never cut inside a character. Input that is
+// not well-formed UTF-8 never crashes: each byte that does not begin a well-formed sequence
+// counts as one character of its own and is carried through unchanged (Left, Mid, Replace and
+// friends never lose or alter it).
+//
+// Arguments that BASIC rejected with "Invalid procedure call or argument" (a negative length, a
+// start position below 1) throw std::invalid_argument here.
+
+#include <string>
+#include <string_view>
+
+namespace kvad::text {
+
+// Number of characters.
+int Length(std::string_view s);
+
+// The first / last n characters (all of s when n >= Length(s)). n < 0 throws.
+std::string Left(std::string_view s, int n);
+std::string Right(std::string_view s, int n);
+
+// The characters from the 1-based position start to the end, or at most length of them.
+// A start past the end gives "". start < 1 or length < 0 throws.
+std::string Mid(std::string_view s, int start);
+std::string Mid(std::string_view s, int start, int length);
+
+// 1-based character position of the first occurrence of find in s at or after the position
+// start (default 1), 0 when absent. Exact (binary) comparison. An empty find gives start when
+// start <= Length(s), else 0; an empty s always gives 0. start < 1 throws.
+int InStr(std::string_view s, std::string_view find);
+int InStr(int start, std::string_view s, std::string_view find);
+
+// Remove blanks (" ", U+0020 only; tabs and other white space stay) from both ends / the
+// left end / the right end.
+std::string Trim(std::string_view s);
+std::string LTrim(std::string_view s);
+std::string RTrim(std::string_view s);
+
+// Upper / lower case of the Latin letters (ASCII, Latin-1 and Latin Extended-A, so Polish,
+// Czech and the like) and the Cyrillic letters (including Ё/ё and the Ukrainian and Belarusian
+// letters). Every other character is left as it is; the length in characters never changes.
+std::string UCase(std::string_view s);
+std::string LCase(std::string_view s);
+
+// Every non-overlapping occurrence of find, from left to right, replaced by with. An empty
+// find leaves s unchanged.
+std::string Replace(std::string_view s, std::string_view find, std::string_view with);
+
+// Code pages, by name, case-insensitive: "windows-1250" (alias "cp1250"), "windows-1251"
+// ("cp1251") and "UTF-8" ("utf8"). Any other name throws std::runtime_error.
+//
+// ToUtf8: bytes in the code page to UTF-8. A byte the code page leaves undefined (such as 0x98
+// in windows-1251) becomes U+FFFD; with "UTF-8" every byte that is not part of a well-formed
+// sequence becomes U+FFFD.
+std::string ToUtf8(std::string_view bytes, std::string_view code_page);
+// FromUtf8: UTF-8 text to bytes in the code page. A character the code page cannot hold, and
+// each byte of the input that is not well-formed UTF-8, becomes "?" (one byte per character,
+// so the length in characters is kept). With "UTF-8" the text is returned with each such byte
+// replaced by U+FFFD.
+std::string FromUtf8(std::string_view text, std::string_view code_page);
+
+// True when s is well-formed UTF-8.
+bool IsValidUtf8(std::string_view s);
+
+}  // namespace kvad::text

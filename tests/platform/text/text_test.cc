@@ -1,0 +1,148 @@
+#include "platform/text/text.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+namespace kvad::text {
+namespace {
+
+TEST(TextTest, CyrillicAndPolishLettersCountAsOneCharacter) {
+  const std::string s = "Счёт-фактура №12 żółć";
+  EXPECT_EQ(Length(s), 21);
+  EXPECT_EQ(Length(""), 0);
+  EXPECT_EQ(Left(s, 4), "Счёт");
+  EXPECT_EQ(Left(s, 0), "");
+  EXPECT_EQ(Left(s, 100), s);
+  EXPECT_EQ(Right(s, 4), "żółć");
+  EXPECT_EQ(Right(s, 100), s);
+  EXPECT_EQ(Mid(s, 6), "фактура №12 żółć");
+  EXPECT_EQ(Mid(s, 3, 2), "ёт");
+  EXPECT_EQ(Mid(s, 14, 100), "№12 żółć");
+  EXPECT_EQ(Mid(s, 22), "");
+  EXPECT_EQ(Mid(s, 5, 0), "");
+}
+
+TEST(TextTest, InStrGivesCharacterPositions) {
+  struct Case {
+    int start;
+    const char* s;
+    const char* find;
+    int expected;
+  } cases[] = {
+      {1, "Błąd: Ошибка XML", "Ошибка", 7},
+      {1, "Błąd: Ошибка XML", "XML", 14},
+      {1, "ЁжЁ", "Ё", 1},
+      {2, "ЁжЁ", "Ё", 3},
+      {4, "ЁжЁ", "Ё", 0},
+      {1, "ЁжЁ", "ё", 0},  // exact comparison
+      {1, "abc", "", 1},
+      {3, "abc", "", 3},
+      {4, "abc", "", 0},
+      {1, "", "", 0},
+      {1, "", "a", 0},
+      {1, "ab", "abc", 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(InStr(c.start, c.s, c.find), c.expected) << c.start << " " << c.s << " " << c.find;
+  }
+  EXPECT_EQ(InStr("Błąd: Ошибка", "ка"), 11);
+}
+
+TEST(TextTest, ArgumentsBasicRejectedThrow) {
+  EXPECT_THROW(Left("ab", -1), std::invalid_argument);
+  EXPECT_THROW(Right("ab", -1), std::invalid_argument);
+  EXPECT_THROW(Mid("ab", 0), std::invalid_argument);
+  EXPECT_THROW(Mid("ab", 1, -1), std::invalid_argument);
+  EXPECT_THROW(InStr(0, "ab", "a"), std::invalid_argument);
+}
+
+TEST(TextTest, TrimRemovesBlanksOnly) {
+  EXPECT_EQ(Trim("  Ошибка  "), "Ошибка");
+  EXPECT_EQ(LTrim("  a b  "), "a b  ");
+  EXPECT_EQ(RTrim("  a b  "), "  a b");
+  EXPECT_EQ(Trim("\t a \t"), "\t a \t");
+  EXPECT_EQ(Trim("    "), "");
+}
+
+TEST(TextTest, CaseMapsLatinAndCyrillic) {
+  EXPECT_EQ(UCase("счёт Faktura żółć gęś ґанок ў ї 12"), "СЧЁТ FAKTURA ŻÓŁĆ GĘŚ ҐАНОК Ў Ї 12");
+  EXPECT_EQ(LCase("СЧЁТ FAKTURA ŻÓŁĆ GĘŚ ҐАНОК Ў Ї 12"), "счёт faktura żółć gęś ґанок ў ї 12");
+  EXPECT_EQ(UCase("ß×÷µ"), "ß×÷µ");
+  EXPECT_EQ(UCase("ÿ"), "Ÿ");
+  EXPECT_EQ(LCase("Ÿ"), "ÿ");
+}
+
+TEST(TextTest, ReplaceEveryOccurrence) {
+  EXPECT_EQ(Replace("СЧЁТ_12/34\\5", "/", "_"), "СЧЁТ_12_34\\5");
+  EXPECT_EQ(Replace("ааа", "аа", "б"), "ба");
+  EXPECT_EQ(Replace("abc", "", "x"), "abc");
+  EXPECT_EQ(Replace("", "a", "x"), "");
+  EXPECT_EQ(Replace("Ё-Ё", "Ё", ""), "-");
+}
+
+TEST(TextTest, MalformedUtf8IsCarriedThroughByteByByte) {
+  const std::string bad = "О\xFFк\xD0";  // a stray byte and a cut-off sequence
+  EXPECT_FALSE(IsValidUtf8(bad));
+  EXPECT_TRUE(IsValidUtf8("Ошибка"));
+  EXPECT_EQ(Length(bad), 4);
+  EXPECT_EQ(Left(bad, 2), "О\xFF");
+  EXPECT_EQ(Mid(bad, 3), "к\xD0");
+  EXPECT_EQ(UCase(bad), "О\xFFК\xD0");
+  // A piece of a character never matches inside that character.
+  EXPECT_EQ(InStr("é", "\xC3"), 0);
+  EXPECT_EQ(Replace("é", "\xC3", "x"), "é");
+  EXPECT_EQ(InStr(bad, "\xD0"), 4);
+}
+
+TEST(CodePageTest, RoundTripsThroughTheLegacyCodePages) {
+  struct Case {
+    const char* text;
+    const char* code_page;
+    std::string bytes;
+  } cases[] = {
+      {"Błąd", "windows-1250",
+       "B\xB3\xB9"
+       "d"},
+      {"Zażółć gęślą jaźń", "windows-1250", "Za\xBF\xF3\xB3\xE6 g\xEA\x9Cl\xB9 ja\x9F\xF1"},
+      {"Ошибка", "windows-1251", "\xCE\xF8\xE8\xE1\xEA\xE0"},
+      {"Ёё №1 €", "WINDOWS-1251",
+       "\xA8\xB8 \xB9"
+       "1 \x88"},
+      {"€", "cp1250", "\x80"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FromUtf8(c.text, c.code_page), c.bytes) << c.text;
+    EXPECT_EQ(ToUtf8(c.bytes, c.code_page), c.text) << c.text;
+  }
+  // The same bytes read in the other code page: how Polish log texts look in Cyrillic.
+  EXPECT_EQ(ToUtf8(FromUtf8("Błąd", "windows-1250"), "windows-1251"), "Bі№d");
+}
+
+TEST(CodePageTest, WhatACodePageCannotHoldIsReplaced) {
+  EXPECT_EQ(FromUtf8("Ошибка.", "windows-1250"), "??????.");
+  EXPECT_EQ(FromUtf8("a\xFF"
+                     "b",
+                     "windows-1251"),
+            "a?b");
+  EXPECT_EQ(ToUtf8("a\x98"
+                   "b",
+                   "windows-1251"),
+            "a\uFFFD"
+            "b");
+  EXPECT_EQ(ToUtf8("a\xFF"
+                   "b",
+                   "UTF-8"),
+            "a\uFFFD"
+            "b");
+  EXPECT_EQ(FromUtf8("Ошибка", "utf8"), "Ошибка");
+}
+
+TEST(CodePageTest, UnknownCodePageThrows) {
+  EXPECT_THROW(ToUtf8("a", "koi8-r"), std::runtime_error);
+  EXPECT_THROW(FromUtf8("a", ""), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace kvad::text
