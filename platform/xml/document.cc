@@ -1,0 +1,414 @@
+#include "platform/xml/document.h"
+
+#include <libxml/encoding.h>
+#include <libxml/parser.h>
+#include <libxml/xmlIO.h>
+#include <libxml/xmlsave.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <climits>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <mutex>
+#include <utility>
+#include <vector>
+
+#include "platform/xml/internal.h"
+
+namespace kvad::xml {
+namespace internal {
+namespace {
+
+// What a document carries besides its tree: the nodes that hang in no tree.
+struct DocState {
+  std::vector<xmlNodePtr> detached;
+};
+
+void IgnoreError(void*, xmlErrorPtr) {}
+
+bool IsXmlSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+bool IsBlank(const xmlChar* text) {
+  if (text == nullptr) return true;
+  for (const xmlChar* p = text; *p != 0; ++p) {
+    if (!IsXmlSpace(static_cast<char>(*p))) return false;
+  }
+  return true;
+}
+
+// Drops text nodes that hold only white space (indentation), as the controls expect to see
+// elements as the children of elements. xml:space="preserve" keeps them.
+void DropBlankText(xmlDocPtr doc) {
+  std::vector<xmlNodePtr> pending;
+  for (xmlNodePtr n = doc->children; n != nullptr; n = n->next) {
+    if (n->type == XML_ELEMENT_NODE) pending.push_back(n);
+  }
+  while (!pending.empty()) {
+    xmlNodePtr element = pending.back();
+    pending.pop_back();
+    int preserve = -2;  // not looked up yet
+    xmlNodePtr child = element->children;
+    while (child != nullptr) {
+      xmlNodePtr next = child->next;
+      if (child->type == XML_ELEMENT_NODE) {
+        pending.push_back(child);
+      } else if (child->type == XML_TEXT_NODE && IsBlank(child->content)) {
+        if (preserve == -2) preserve = xmlNodeGetSpacePreserve(element);
+        if (preserve != 1) {
+          xmlUnlinkNode(child);
+          xmlFreeNode(child);
+        }
+      }
+      child = next;
+    }
+  }
+}
+
+// The encoding named by the XML declaration at the start of `text`; "" when there is none.
+std::string DeclaredEncoding(std::string_view text) {
+  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+  if (text.substr(0, 5) != "<?xml" || text.size() < 6 || !IsXmlSpace(text[5])) return "";
+  std::string_view decl = text.substr(0, text.find("?>"));
+  size_t pos = decl.find("encoding");
+  if (pos == std::string_view::npos) return "";
+  pos += 8;
+  while (pos < decl.size() && (IsXmlSpace(decl[pos]) || decl[pos] == '=')) ++pos;
+  if (pos >= decl.size() || (decl[pos] != '"' && decl[pos] != '\'')) return "";
+  char quote = decl[pos++];
+  size_t end = decl.find(quote, pos);
+  if (end == std::string_view::npos) return "";
+  return std::string(decl.substr(pos, end - pos));
+}
+
+std::string Describe(const xmlError* error) {
+  if (error == nullptr || error->message == nullptr) return "The text is not well-formed XML";
+  std::string message = error->message;
+  while (!message.empty() && IsXmlSpace(message.back())) message.pop_back();
+  if (error->line > 0) message = "Line " + std::to_string(error->line) + ": " + message;
+  return message;
+}
+
+// Parses `data`; nullptr and a description in `error` when it is not a well-formed document.
+// `utf8_text`: the data is UTF-8 whatever its declaration says.
+xmlDocPtr Parse(std::string_view data, const char* url, bool utf8_text, std::string* error) {
+  InitLibrary();
+  if (data.size() > static_cast<size_t>(INT_MAX)) {
+    *error = "The document is too large";
+    return nullptr;
+  }
+  xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
+  if (ctxt == nullptr) {
+    *error = "Out of memory";
+    return nullptr;
+  }
+  ctxt->sax->serror = IgnoreError;
+  // No entity substitution, no DTD loading, no network: a document cannot reach outside.
+  // No dictionary, so that nodes can move between documents safely.
+  int options = XML_PARSE_NONET | XML_PARSE_NODICT | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
+  if (utf8_text) options |= XML_PARSE_IGNORE_ENC;
+  xmlDocPtr doc = xmlCtxtReadMemory(ctxt, data.data(), static_cast<int>(data.size()), url,
+                                    utf8_text ? "UTF-8" : nullptr, options);
+  if (doc == nullptr) {
+    *error = Describe(xmlCtxtGetLastError(ctxt));
+  } else if (xmlDocGetRootElement(doc) == nullptr) {
+    xmlFreeDoc(doc);
+    doc = nullptr;
+    *error = "The document has no root element";
+  }
+  xmlFreeParserCtxt(ctxt);
+  if (doc == nullptr) return nullptr;
+  doc->_private = new DocState;
+  DropBlankText(doc);
+  return doc;
+}
+
+void SetEncoding(xmlDocPtr doc, const std::string& encoding) {
+  if (doc->encoding != nullptr) xmlFree(const_cast<xmlChar*>(doc->encoding));
+  doc->encoding = encoding.empty() ? nullptr : xmlStrdup(BAD_CAST encoding.c_str());
+}
+
+bool IsUtf8(const std::string& encoding) {
+  std::string upper = encoding;
+  std::transform(upper.begin(), upper.end(), upper.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  return upper == "UTF-8" || upper == "UTF8";
+}
+
+// `utf8` in `encoding`; characters the encoding cannot hold become character references.
+bool Encode(const std::string& utf8, const std::string& encoding, std::string* out) {
+  if (IsUtf8(encoding)) {
+    *out = utf8;
+    return true;
+  }
+  xmlCharEncodingHandlerPtr handler = xmlFindCharEncodingHandler(encoding.c_str());
+  if (handler == nullptr) return false;
+  xmlBufferPtr buffer = xmlBufferCreate();
+  xmlOutputBufferPtr output = xmlOutputBufferCreateBuffer(buffer, handler);
+  bool ok = output != nullptr;
+  if (ok) {
+    ok = xmlOutputBufferWrite(output, static_cast<int>(utf8.size()), utf8.data()) >= 0;
+    ok = xmlOutputBufferClose(output) >= 0 && ok;
+  } else {
+    xmlCharEncCloseFunc(handler);
+  }
+  if (ok) {
+    out->assign(reinterpret_cast<const char*>(xmlBufferContent(buffer)),
+                static_cast<size_t>(xmlBufferLength(buffer)));
+  }
+  xmlBufferFree(buffer);
+  return ok;
+}
+
+}  // namespace
+
+void InitLibrary() {
+  static std::once_flag once;
+  std::call_once(once, [] { xmlInitParser(); });
+}
+
+xmlDocPtr NewDocument() {
+  InitLibrary();
+  xmlDocPtr doc = xmlNewDoc(BAD_CAST "1.0");
+  if (doc == nullptr) throw Error("Out of memory");
+  doc->_private = new DocState;
+  return doc;
+}
+
+void FreeDocument(xmlDocPtr doc) {
+  if (doc == nullptr) return;
+  if (auto* state = static_cast<DocState*>(doc->_private)) {
+    // Only the tops of detached subtrees are freed; a node placed again since it was detached
+    // now has a parent and goes with its new tree. All parents are read before anything is
+    // freed.
+    std::vector<xmlNodePtr> tops;
+    for (xmlNodePtr n : state->detached) {
+      if (n->parent == nullptr) tops.push_back(n);
+    }
+    std::sort(tops.begin(), tops.end());
+    tops.erase(std::unique(tops.begin(), tops.end()), tops.end());
+    for (xmlNodePtr n : tops) xmlFreeNode(n);
+    delete state;
+    doc->_private = nullptr;
+  }
+  xmlFreeDoc(doc);
+}
+
+void KeepDetached(xmlNodePtr node) {
+  if (node == nullptr) return;
+  xmlDocPtr doc = node->doc;
+  if (doc == nullptr || doc->_private == nullptr) return;
+  static_cast<DocState*>(doc->_private)->detached.push_back(node);
+}
+
+xmlDocPtr DocOf(xmlNodePtr node) {
+  if (node == nullptr) return nullptr;
+  if (node->type == XML_DOCUMENT_NODE) return reinterpret_cast<xmlDocPtr>(node);
+  return node->doc;
+}
+
+std::string SerializeNode(xmlNodePtr node) {
+  if (node == nullptr) return "";
+  if (node->type == XML_DOCUMENT_NODE) {
+    return SerializeDocument(reinterpret_cast<xmlDocPtr>(node), false);
+  }
+  InitLibrary();
+  xmlBufferPtr buffer = xmlBufferCreate();
+  xmlSaveCtxtPtr save = xmlSaveToBuffer(buffer, "UTF-8", XML_SAVE_NO_DECL | XML_SAVE_AS_XML);
+  if (save == nullptr) {
+    xmlBufferFree(buffer);
+    return "";
+  }
+  // Attribute values are written with &#...; references for every non-ASCII character when the
+  // document names no encoding; naming UTF-8 for the time of the call keeps them as characters.
+  xmlDocPtr doc = node->doc;
+  bool lend_encoding = doc != nullptr && doc->encoding == nullptr;
+  if (lend_encoding) doc->encoding = BAD_CAST "UTF-8";
+  xmlSaveTree(save, node);
+  xmlSaveClose(save);
+  if (lend_encoding) doc->encoding = nullptr;
+  std::string out(reinterpret_cast<const char*>(xmlBufferContent(buffer)),
+                  static_cast<size_t>(xmlBufferLength(buffer)));
+  xmlBufferFree(buffer);
+  if (node->type == XML_ATTRIBUTE_NODE && !out.empty() && out.front() == ' ') out.erase(0, 1);
+  return out;
+}
+
+std::string SerializeDocument(xmlDocPtr doc, bool declare_encoding) {
+  if (doc == nullptr) return "";
+  std::string out;
+  // libxml2 leaves standalone at -1 when the text had no declaration, and documents made here
+  // start without one.
+  if (doc->standalone != -1) {
+    out = "<?xml version=\"";
+    out += doc->version != nullptr ? reinterpret_cast<const char*>(doc->version) : "1.0";
+    out += "\"";
+    if (declare_encoding && doc->encoding != nullptr) {
+      out += " encoding=\"";
+      out += reinterpret_cast<const char*>(doc->encoding);
+      out += "\"";
+    }
+    if (doc->standalone == 1) out += " standalone=\"yes\"";
+    if (doc->standalone == 0) out += " standalone=\"no\"";
+    out += "?>";
+  }
+  for (xmlNodePtr n = doc->children; n != nullptr; n = n->next) {
+    if (!out.empty()) out += '\n';
+    out += SerializeNode(n);
+  }
+  return out;
+}
+
+}  // namespace internal
+
+using internal::FreeDocument;
+using internal::NewDocument;
+
+Document::Document() : doc_(NewDocument()) {}
+
+Document::~Document() { FreeDocument(doc_); }
+
+Document::Document(Document&& other) noexcept
+    : doc_(std::exchange(other.doc_, nullptr)), parse_error_(std::move(other.parse_error_)) {}
+
+Document& Document::operator=(Document&& other) noexcept {
+  if (this != &other) {
+    FreeDocument(doc_);
+    doc_ = std::exchange(other.doc_, nullptr);
+    parse_error_ = std::move(other.parse_error_);
+  }
+  return *this;
+}
+
+void Document::Reset(_xmlDoc* doc) {
+  FreeDocument(doc_);
+  doc_ = doc;
+}
+
+bool Document::LoadXml(std::string_view text) {
+  std::string error;
+  xmlDocPtr doc = internal::Parse(text, nullptr, true, &error);
+  if (doc == nullptr) {
+    Reset(NewDocument());
+    parse_error_ = error;
+    return false;
+  }
+  internal::SetEncoding(doc, doc->standalone != -1 ? internal::DeclaredEncoding(text) : "");
+  Reset(doc);
+  parse_error_.clear();
+  return true;
+}
+
+bool Document::LoadBytes(std::string_view bytes) {
+  std::string error;
+  xmlDocPtr doc = internal::Parse(bytes, nullptr, false, &error);
+  if (doc == nullptr) {
+    Reset(NewDocument());
+    parse_error_ = error;
+    return false;
+  }
+  if (doc->standalone == -1) internal::SetEncoding(doc, "");
+  Reset(doc);
+  parse_error_.clear();
+  return true;
+}
+
+bool Document::Load(const std::string& path) {
+  errno = 0;
+  std::ifstream in(path, std::ios::binary);
+  if (!in.is_open()) {
+    int err = errno != 0 ? errno : ENOENT;
+    Reset(NewDocument());
+    parse_error_ = "Cannot open " + path + ": " + std::strerror(err);
+    return false;
+  }
+  std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  return LoadBytes(bytes);
+}
+
+Node Document::Root() const {
+  if (doc_ == nullptr) return Node();
+  return Node(xmlDocGetRootElement(doc_));
+}
+
+std::string Document::RootName() const { return Root().Name(); }
+
+Node Document::DocumentNode() const { return Node(reinterpret_cast<xmlNodePtr>(doc_)); }
+
+bool Document::HasDeclaration() const { return doc_ != nullptr && doc_->standalone != -1; }
+
+std::string Document::Encoding() const {
+  if (doc_ == nullptr || doc_->encoding == nullptr) return "";
+  return reinterpret_cast<const char*>(doc_->encoding);
+}
+
+Node Document::SelectSingleNode(std::string_view xpath) const {
+  return DocumentNode().SelectSingleNode(xpath);
+}
+
+std::vector<Node> Document::SelectNodes(std::string_view xpath) const {
+  return DocumentNode().SelectNodes(xpath);
+}
+
+std::string Document::Xml() const { return internal::SerializeDocument(doc_, false); }
+
+void Document::Save(const std::string& path) const {
+  if (doc_ == nullptr) throw Error("No document to save");
+  std::string encoding = Encoding();
+  if (encoding.empty()) encoding = "UTF-8";
+  std::string bytes;
+  if (!internal::Encode(internal::SerializeDocument(doc_, true) + "\n", encoding, &bytes)) {
+    throw Error("Cannot write the document in the encoding " + encoding);
+  }
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  if (!out) throw Error("Cannot create " + path + ": " + std::strerror(errno));
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  out.close();
+  if (!out) throw Error("Cannot write " + path);
+}
+
+Node Document::CreateElement(std::string_view name) {
+  if (doc_ == nullptr) throw Error("No document");
+  std::string n(name);
+  if (n.empty() || xmlValidateName(BAD_CAST n.c_str(), 0) != 0) {
+    throw Error("Not a valid element name: " + n);
+  }
+  xmlNodePtr node = xmlNewDocNode(doc_, nullptr, BAD_CAST n.c_str(), nullptr);
+  if (node == nullptr) throw Error("Out of memory");
+  internal::KeepDetached(node);
+  return Node(node);
+}
+
+Node Document::CreateTextNode(std::string_view text) {
+  if (doc_ == nullptr) throw Error("No document");
+  xmlNodePtr node = xmlNewDocTextLen(doc_, BAD_CAST text.data(), static_cast<int>(text.size()));
+  if (node == nullptr) throw Error("Out of memory");
+  internal::KeepDetached(node);
+  return Node(node);
+}
+
+Node Document::CreateCDATASection(std::string_view text) {
+  if (doc_ == nullptr) throw Error("No document");
+  xmlNodePtr node = xmlNewCDataBlock(doc_, BAD_CAST text.data(), static_cast<int>(text.size()));
+  if (node == nullptr) throw Error("Out of memory");
+  internal::KeepDetached(node);
+  return Node(node);
+}
+
+Node Document::ImportNode(Node node, bool deep) {
+  if (doc_ == nullptr) throw Error("No document");
+  xmlNodePtr source = NodeAccess::Raw(node);
+  if (source == nullptr) return Node();
+  if (source->type == XML_DOCUMENT_NODE || source->type == XML_ATTRIBUTE_NODE ||
+      source->type == XML_NAMESPACE_DECL) {
+    throw Error("This kind of node cannot be imported");
+  }
+  xmlNodePtr copy = xmlDocCopyNode(source, doc_, deep ? 1 : 2);
+  if (copy == nullptr) throw Error("The node cannot be copied");
+  internal::KeepDetached(copy);
+  return Node(copy);
+}
+
+}  // namespace kvad::xml

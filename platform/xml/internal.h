@@ -1,0 +1,38 @@
+#pragma once
+// Shared between document.cc and node.cc; not for use outside platform/xml.
+
+#include <libxml/tree.h>
+
+#include <string>
+
+#include "platform/xml/node.h"
+
+namespace kvad::xml {
+
+struct NodeAccess {
+  static Node Make(xmlNodePtr node) { return Node(node); }
+  static xmlNodePtr Raw(const Node& node) { return node.node_; }
+};
+
+namespace internal {
+
+// Makes sure libxml2 is initialised; cheap after the first call.
+void InitLibrary();
+
+// A new empty document with its bookkeeping attached; freed only through FreeDocument.
+xmlDocPtr NewDocument();
+void FreeDocument(xmlDocPtr doc);
+
+// Keeps a node that hangs in no tree owned by its document until the document is freed.
+void KeepDetached(xmlNodePtr node);
+
+// The document a node (or document node) belongs to.
+xmlDocPtr DocOf(xmlNodePtr node);
+
+// UTF-8 serialisation of one node; a document node gives the whole document.
+std::string SerializeNode(xmlNodePtr node);
+// The whole document; with `declare_encoding` the declaration names the document's encoding.
+std::string SerializeDocument(xmlDocPtr doc, bool declare_encoding);
+
+}  // namespace internal
+}  // namespace kvad::xml

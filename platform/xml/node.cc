@@ -1,0 +1,321 @@
+#include <libxml/tree.h>
+#include <libxml/xpath.h>
+#include <libxml/xpathInternals.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/xml/internal.h"
+#include "platform/xml/node.h"
+
+namespace kvad::xml {
+namespace {
+
+using internal::DocOf;
+using internal::KeepDetached;
+
+void IgnoreError(void*, xmlErrorPtr) {}
+
+std::string ToString(const xmlChar* text) {
+  return text != nullptr ? std::string(reinterpret_cast<const char*>(text)) : std::string();
+}
+
+// Takes an owned libxml2 string.
+std::string TakeString(xmlChar* text) {
+  std::string out = ToString(text);
+  if (text != nullptr) xmlFree(text);
+  return out;
+}
+
+bool HoldsChildren(const xmlNode* node) {
+  return node != nullptr && (node->type == XML_ELEMENT_NODE || node->type == XML_DOCUMENT_NODE);
+}
+
+std::vector<xmlNodePtr> Evaluate(xmlNodePtr context, std::string_view xpath) {
+  std::vector<xmlNodePtr> found;
+  xmlDocPtr doc = DocOf(context);
+  if (doc == nullptr || xpath.empty()) return found;
+  internal::InitLibrary();
+  std::string expression(xpath);
+  xmlXPathContextPtr ctxt = xmlXPathNewContext(doc);
+  if (ctxt == nullptr) return found;
+  ctxt->node = context;
+  ctxt->error = IgnoreError;
+  xmlXPathObjectPtr result = xmlXPathEvalExpression(BAD_CAST expression.c_str(), ctxt);
+  if (result != nullptr && result->type == XPATH_NODESET && result->nodesetval != nullptr) {
+    xmlNodeSetPtr set = result->nodesetval;
+    xmlXPathNodeSetSort(set);
+    for (int i = 0; i < set->nodeNr; ++i) {
+      // Namespace nodes in a result are copies that die with it: never hand them out.
+      if (set->nodeTab[i]->type != XML_NAMESPACE_DECL) found.push_back(set->nodeTab[i]);
+    }
+  }
+  xmlXPathFreeObject(result);
+  xmlXPathFreeContext(ctxt);
+  return found;
+}
+
+// Links a node that hangs in no tree under `parent`, before `ref` (at the end when null).
+// libxml2's own xmlAddChild and friends merge adjacent text nodes and free the one added,
+// which would leave the caller's handle dangling; this never merges.
+void Link(xmlNodePtr parent, xmlNodePtr node, xmlNodePtr ref) {
+  node->parent = parent;
+  if (ref == nullptr) {
+    node->prev = parent->last;
+    node->next = nullptr;
+    if (parent->last != nullptr) {
+      parent->last->next = node;
+    } else {
+      parent->children = node;
+    }
+    parent->last = node;
+  } else {
+    node->next = ref;
+    node->prev = ref->prev;
+    if (ref->prev != nullptr) {
+      ref->prev->next = node;
+    } else {
+      parent->children = node;
+    }
+    ref->prev = node;
+  }
+}
+
+Node Place(xmlNodePtr parent, xmlNodePtr child, xmlNodePtr ref) {
+  if (parent == nullptr) throw Error("The parent node is null");
+  if (child == nullptr) throw Error("The node to place is null");
+  if (!HoldsChildren(parent)) throw Error("Only elements and documents hold child nodes");
+  if (ref != nullptr && ref->parent != parent) {
+    throw Error("The reference node is not a child of this node");
+  }
+  switch (child->type) {
+    case XML_ELEMENT_NODE:
+    case XML_TEXT_NODE:
+    case XML_CDATA_SECTION_NODE:
+    case XML_ENTITY_REF_NODE:
+    case XML_PI_NODE:
+    case XML_COMMENT_NODE:
+      break;
+    default:
+      throw Error("This kind of node cannot be placed in a tree");
+  }
+  xmlDocPtr doc = DocOf(parent);
+  bool foreign = child->doc != doc;
+  if (!foreign) {
+    for (xmlNodePtr a = parent; a != nullptr; a = a->parent) {
+      if (a == child) throw Error("A node cannot be placed inside itself");
+    }
+  }
+  if (parent->type == XML_DOCUMENT_NODE) {
+    if (child->type != XML_ELEMENT_NODE && child->type != XML_PI_NODE &&
+        child->type != XML_COMMENT_NODE) {
+      throw Error("Text cannot be placed at the top of a document");
+    }
+    xmlNodePtr root = xmlDocGetRootElement(doc);
+    if (child->type == XML_ELEMENT_NODE && root != nullptr && root != child) {
+      throw Error("A document has only one root element");
+    }
+  }
+  if (child == ref) return NodeAccess::Make(child);
+
+  xmlNodePtr node = child;
+  if (foreign) {
+    node = xmlDocCopyNode(child, doc, 1);
+    if (node == nullptr) throw Error("The node cannot be copied into this document");
+    KeepDetached(node);
+  } else if (child->parent != nullptr) {
+    xmlUnlinkNode(child);
+  }
+  Link(parent, node, ref);
+  // An element moved away from the namespace declarations it used gets them declared again.
+  if (node->type == XML_ELEMENT_NODE) xmlReconciliateNs(doc, node);
+  return NodeAccess::Make(node);
+}
+
+}  // namespace
+
+NodeType Node::Type() const {
+  if (node_ == nullptr) return NodeType::kNone;
+  switch (node_->type) {
+    case XML_ELEMENT_NODE:
+      return NodeType::kElement;
+    case XML_ATTRIBUTE_NODE:
+      return NodeType::kAttribute;
+    case XML_TEXT_NODE:
+      return NodeType::kText;
+    case XML_CDATA_SECTION_NODE:
+      return NodeType::kCData;
+    case XML_ENTITY_REF_NODE:
+      return NodeType::kEntityReference;
+    case XML_PI_NODE:
+      return NodeType::kProcessingInstruction;
+    case XML_COMMENT_NODE:
+      return NodeType::kComment;
+    case XML_DOCUMENT_NODE:
+      return NodeType::kDocument;
+    case XML_DTD_NODE:
+      return NodeType::kDocumentType;
+    default:
+      return NodeType::kOther;
+  }
+}
+
+std::string Node::Name() const {
+  if (node_ == nullptr) return "";
+  switch (node_->type) {
+    case XML_ELEMENT_NODE:
+    case XML_ATTRIBUTE_NODE:
+      if (node_->ns != nullptr && node_->ns->prefix != nullptr) {
+        return ToString(node_->ns->prefix) + ":" + ToString(node_->name);
+      }
+      return ToString(node_->name);
+    case XML_TEXT_NODE:
+      return "#text";
+    case XML_CDATA_SECTION_NODE:
+      return "#cdata-section";
+    case XML_COMMENT_NODE:
+      return "#comment";
+    case XML_DOCUMENT_NODE:
+      return "#document";
+    default:
+      return ToString(node_->name);
+  }
+}
+
+std::string Node::Text() const {
+  if (node_ == nullptr) return "";
+  return TakeString(xmlNodeGetContent(node_));
+}
+
+void Node::SetText(std::string_view text) {
+  if (node_ == nullptr) throw Error("The node is null");
+  switch (node_->type) {
+    case XML_ELEMENT_NODE: {
+      // The old children are kept by the document: handles to them stay valid.
+      while (node_->children != nullptr) {
+        xmlNodePtr child = node_->children;
+        xmlUnlinkNode(child);
+        KeepDetached(child);
+      }
+      if (!text.empty()) {
+        xmlNodePtr node =
+            xmlNewDocTextLen(node_->doc, BAD_CAST text.data(), static_cast<int>(text.size()));
+        if (node == nullptr) throw Error("Out of memory");
+        Link(node_, node, nullptr);
+      }
+      return;
+    }
+    case XML_TEXT_NODE:
+    case XML_CDATA_SECTION_NODE:
+    case XML_COMMENT_NODE:
+    case XML_PI_NODE:
+      xmlNodeSetContentLen(node_, BAD_CAST(text.empty() ? "" : text.data()),
+                           static_cast<int>(text.size()));
+      return;
+    case XML_ATTRIBUTE_NODE: {
+      if (node_->parent == nullptr) throw Error("The attribute belongs to no element");
+      std::string value(text);
+      auto* attr = reinterpret_cast<xmlAttrPtr>(node_);
+      // Sets the value as plain text: "&" in it is a character, not the start of an entity.
+      if (xmlSetNsProp(attr->parent, attr->ns, attr->name, BAD_CAST value.c_str()) == nullptr) {
+        throw Error("The attribute cannot be set");
+      }
+      return;
+    }
+    default:
+      throw Error("The text of this node cannot be set");
+  }
+}
+
+std::string Node::Xml() const { return internal::SerializeNode(node_); }
+
+Node Node::SelectSingleNode(std::string_view xpath) const {
+  std::vector<xmlNodePtr> found = Evaluate(node_, xpath);
+  return found.empty() ? Node() : Node(found.front());
+}
+
+std::vector<Node> Node::SelectNodes(std::string_view xpath) const {
+  std::vector<Node> nodes;
+  for (xmlNodePtr n : Evaluate(node_, xpath)) nodes.push_back(Node(n));
+  return nodes;
+}
+
+Node Node::FirstChild() const { return HoldsChildren(node_) ? Node(node_->children) : Node(); }
+
+Node Node::LastChild() const { return HoldsChildren(node_) ? Node(node_->last) : Node(); }
+
+std::vector<Node> Node::ChildNodes() const {
+  std::vector<Node> nodes;
+  if (!HoldsChildren(node_)) return nodes;
+  for (xmlNodePtr n = node_->children; n != nullptr; n = n->next) nodes.push_back(Node(n));
+  return nodes;
+}
+
+bool Node::HasChildNodes() const { return HoldsChildren(node_) && node_->children != nullptr; }
+
+Node Node::ParentNode() const { return node_ != nullptr ? Node(node_->parent) : Node(); }
+
+Node Node::NextSibling() const {
+  if (node_ == nullptr || node_->type == XML_ATTRIBUTE_NODE) return Node();
+  return Node(node_->next);
+}
+
+Node Node::PreviousSibling() const {
+  if (node_ == nullptr || node_->type == XML_ATTRIBUTE_NODE) return Node();
+  return Node(node_->prev);
+}
+
+Node Node::OwnerDocument() const { return Node(reinterpret_cast<xmlNodePtr>(DocOf(node_))); }
+
+Node Node::AppendChild(Node child) { return Place(node_, child.node_, nullptr); }
+
+Node Node::InsertBefore(Node new_child, Node ref) {
+  return Place(node_, new_child.node_, ref.node_);
+}
+
+Node Node::RemoveChild(Node child) {
+  if (node_ == nullptr) throw Error("The node is null");
+  if (child.node_ == nullptr || child.node_->parent != node_ || !HoldsChildren(node_)) {
+    throw Error("The node to remove is not a child of this node");
+  }
+  xmlUnlinkNode(child.node_);
+  KeepDetached(child.node_);
+  return child;
+}
+
+Node Node::AppendCDATASection(std::string_view text) {
+  if (node_ == nullptr) throw Error("The node is null");
+  xmlNodePtr cdata =
+      xmlNewCDataBlock(node_->doc, BAD_CAST text.data(), static_cast<int>(text.size()));
+  if (cdata == nullptr) throw Error("Out of memory");
+  KeepDetached(cdata);
+  return Place(node_, cdata, nullptr);
+}
+
+std::string Node::Attribute(std::string_view name) const {
+  if (node_ == nullptr || node_->type != XML_ELEMENT_NODE) return "";
+  std::string n(name);
+  return TakeString(xmlGetProp(node_, BAD_CAST n.c_str()));
+}
+
+bool Node::HasAttribute(std::string_view name) const {
+  if (node_ == nullptr || node_->type != XML_ELEMENT_NODE) return false;
+  std::string n(name);
+  return xmlHasProp(node_, BAD_CAST n.c_str()) != nullptr;
+}
+
+void Node::SetAttribute(std::string_view name, std::string_view value) {
+  if (node_ == nullptr || node_->type != XML_ELEMENT_NODE) {
+    throw Error("Only elements have attributes");
+  }
+  std::string n(name);
+  if (n.empty() || xmlValidateName(BAD_CAST n.c_str(), 0) != 0) {
+    throw Error("Not a valid attribute name: " + n);
+  }
+  std::string v(value);
+  if (xmlSetProp(node_, BAD_CAST n.c_str(), BAD_CAST v.c_str()) == nullptr) {
+    throw Error("The attribute cannot be set");
+  }
+}
+
+}  // namespace kvad::xml

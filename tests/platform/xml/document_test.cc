@@ -1,0 +1,328 @@
+#include "platform/xml/document.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace kvad::xml {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string DataFile(const std::string& name) {
+  return std::string(KVAD_XML_TEST_DATA) + "/" + name;
+}
+
+std::string ReadBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class TempDirTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    dir_ = fs::path(::testing::TempDir()) /
+           (std::string("kvad_xml_") + info->test_suite_name() + "_" + info->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  std::string PathOf(const std::string& name) const { return (dir_ / name).string(); }
+
+  fs::path dir_;
+};
+
+struct FileCase {
+  const char* file;
+  const char* encoding;
+  const char* path;
+  const char* text;
+};
+
+class LoadFileTest : public ::testing::TestWithParam<FileCase> {};
+
+TEST_P(LoadFileTest, ReadsTheDeclaredEncodingAndDropsIndentation) {
+  const FileCase& c = GetParam();
+  Document doc;
+  ASSERT_TRUE(doc.Load(DataFile(c.file))) << doc.ParseError();
+  EXPECT_EQ(doc.ParseError(), "");
+  EXPECT_TRUE(doc.HasDeclaration());
+  EXPECT_EQ(doc.Encoding(), c.encoding);
+  EXPECT_EQ(doc.SelectSingleNode(c.path).Text(), c.text);
+  // Indentation is gone: the first child of the root is an element.
+  EXPECT_EQ(doc.Root().FirstChild().Type(), NodeType::kElement);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, LoadFileTest,
+    ::testing::Values(
+        FileCase{"invoice.xml", "UTF-8", "/Document-Invoice/Invoice-Header/InvoiceNumber",
+                 "ФВ-17/2024"},
+        FileCase{"partner-1250.xml", "windows-1250", "/partner-info/name", "Zażółć gęślą jaźń"},
+        FileCase{"partner-1251.xml", "windows-1251", "/partner-info/name", "Счёт-фактура №17"}),
+    [](const ::testing::TestParamInfo<FileCase>& info) {
+      std::string name = info.param.file;
+      name = name.substr(0, name.find('.'));
+      for (char& c : name) {
+        if (c == '-') c = '_';
+      }
+      return name;
+    });
+
+TEST(DocumentLoadTest, TextThatIsNotXmlLeavesAnEmptyDocument) {
+  const char* texts[] = {
+      "<html><body><p>Error<br></body></html>",
+      "Server Error in '/' Application.",
+      "",
+      "<a>&nbsp;</a>",  // HTML entity, not declared in XML
+      "<a/><b/>",       // two roots
+      "<a>",
+  };
+  for (const char* text : texts) {
+    Document doc;
+    ASSERT_TRUE(doc.LoadXml("<previous/>"));
+    EXPECT_FALSE(doc.LoadXml(text)) << text;
+    EXPECT_FALSE(doc.Root()) << text;
+    EXPECT_TRUE(doc.Empty());
+    EXPECT_EQ(doc.RootName(), "");
+    EXPECT_EQ(doc.Xml(), "");
+    EXPECT_NE(doc.ParseError(), "") << text;
+    EXPECT_FALSE(doc.SelectSingleNode("/previous"));
+  }
+}
+
+TEST(DocumentLoadTest, MissingFileFails) {
+  Document doc;
+  EXPECT_FALSE(doc.Load(DataFile("no-such-file.xml")));
+  EXPECT_FALSE(doc.Root());
+  EXPECT_NE(doc.ParseError().find("no-such-file.xml"), std::string::npos) << doc.ParseError();
+}
+
+TEST(DocumentLoadTest, DeclaredEncodingDoesNotRereadUtf8Text) {
+  Document doc;
+  ASSERT_TRUE(
+      doc.LoadXml("<?xml version=\"1.0\" encoding=\"windows-1251\"?><name>Счёт-фактура</name>"));
+  EXPECT_EQ(doc.Root().Text(), "Счёт-фактура");
+  EXPECT_EQ(doc.Encoding(), "windows-1251");
+  EXPECT_EQ(doc.Xml(), "<?xml version=\"1.0\"?>\n<name>Счёт-фактура</name>");
+}
+
+TEST(DocumentLoadTest, UndeclaredLegacyBytesLoadOnceADeclarationIsPutInFront) {
+  const std::string bytes = ReadBytes(DataFile("partner-1250.xml"));
+  const std::string body = bytes.substr(bytes.find("?>") + 2);
+  Document doc;
+  EXPECT_FALSE(doc.LoadBytes(body));  // not UTF-8
+  ASSERT_TRUE(doc.LoadBytes("<?xml version=\"1.0\" encoding=\"windows-1250\"?>" + body));
+  EXPECT_EQ(doc.SelectSingleNode("/partner-info/name").Text(), "Zażółć gęślą jaźń");
+  // A file that has its own declaration cannot take a second one.
+  EXPECT_FALSE(doc.LoadBytes("<?xml version=\"1.0\" encoding=\"windows-1250\"?>" + bytes));
+}
+
+TEST(DocumentLoadTest, ExternalEntitiesAreNotRead) {
+  Document doc;
+  ASSERT_TRUE(doc.LoadXml("<!DOCTYPE a [<!ENTITY x SYSTEM \"file:///etc/passwd\">]><a>[&x;]</a>"));
+  EXPECT_EQ(doc.Root().Text(), "[]");
+}
+
+TEST(DocumentSerialiseTest, XmlText) {
+  struct Case {
+    const char* in;
+    const char* out;
+  } cases[] = {
+      {"<a></a>", "<a/>"},
+      {"<?xml version=\"1.0\" encoding=\"windows-1251\"?><a/>", "<?xml version=\"1.0\"?>\n<a/>"},
+      {"<?xml version=\"1.0\" standalone=\"yes\"?>\n<a/>\n",
+       "<?xml version=\"1.0\" standalone=\"yes\"?>\n<a/>"},
+      {"<!--c-->\n<a/>", "<!--c-->\n<a/>"},
+      {"<a x='1 \"q\" &amp; &lt;'>&lt;&amp;&gt;\"'</a>",
+       "<a x=\"1 &quot;q&quot; &amp; &lt;\">&lt;&amp;&gt;\"'</a>"},
+      {"<a t=\"Счёт\">Счёт №1 €</a>", "<a t=\"Счёт\">Счёт №1 €</a>"},
+      {"<a>x<!-- n --><?pi d?></a>", "<a>x<!-- n --><?pi d?></a>"},
+      {"<a>\n  <b> x </b>\n  <c>  </c>\n</a>", "<a><b> x </b><c/></a>"},
+      {"<a xml:space=\"preserve\"> <b/> </a>", "<a xml:space=\"preserve\"> <b/> </a>"},
+      {"<a><![CDATA[ ]]></a>", "<a><![CDATA[ ]]></a>"},
+  };
+  for (const Case& c : cases) {
+    Document doc;
+    ASSERT_TRUE(doc.LoadXml(c.in)) << c.in << ": " << doc.ParseError();
+    EXPECT_EQ(doc.Xml(), c.out) << c.in;
+  }
+}
+
+TEST(DocumentSerialiseTest, CDataRoundTripsExactly) {
+  const char* texts[] = {"Счёт №17 &nbsp; <b>", "&nbsp;", " ", "a]]>b"};
+  for (const char* text : texts) {
+    Document doc;
+    ASSERT_TRUE(doc.LoadXml("<r><v/></r>"));
+    Node cdata = doc.SelectSingleNode("/r/v").AppendCDATASection(text);
+    EXPECT_EQ(cdata.Type(), NodeType::kCData);
+    EXPECT_EQ(cdata.Text(), text);
+    Document back;
+    ASSERT_TRUE(back.LoadXml(doc.Xml())) << doc.Xml();
+    EXPECT_EQ(back.SelectSingleNode("/r/v").Text(), text) << doc.Xml();
+    EXPECT_EQ(back.SelectSingleNode("/r/v").FirstChild().Type(), NodeType::kCData);
+  }
+  Document doc;
+  ASSERT_TRUE(doc.LoadXml("<r/>"));
+  doc.Root().AppendCDATASection("Счёт №17 &nbsp; <b>");
+  EXPECT_EQ(doc.Xml(), "<r><![CDATA[Счёт №17 &nbsp; <b>]]></r>");
+}
+
+// The invoice writer's way: parse a skeleton, fill it by absolute paths, add lines parsed on
+// their own.
+TEST(DocumentSerialiseTest, SkeletonFilledByPaths) {
+  Document doc;
+  ASSERT_TRUE(
+      doc.LoadXml("<Document-Invoice><Invoice-Header><InvoiceNumber/><InvoiceDate/>"
+                  "<InvoiceCurrency>RUB</InvoiceCurrency></Invoice-Header>"
+                  "<Invoice-Parties><Buyer><ILN/><Name><![CDATA[&nbsp;]]></Name>"
+                  "<CityName><![CDATA[&nbsp;]]></CityName><PostalCode/></Buyer></Invoice-Parties>"
+                  "<Invoice-Lines/></Document-Invoice>"));
+  doc.SelectSingleNode("/Document-Invoice/Invoice-Header/InvoiceNumber").SetText("ФВ-17 <A&B>");
+  doc.SelectSingleNode("/Document-Invoice/Invoice-Header/InvoiceDate").SetText("2024-03-05");
+  Node buyer = doc.SelectSingleNode("/Document-Invoice/Invoice-Parties/Buyer");
+  buyer.SelectSingleNode("ILN").SetText("4820000000017");
+  buyer.SelectSingleNode("Name").FirstChild().SetText("ООО «Ромашка»");
+  Node city = buyer.SelectSingleNode("CityName");
+  city.RemoveChild(city.FirstChild());
+  buyer.SelectSingleNode("PostalCode").SetText("");
+
+  Document line;
+  ASSERT_TRUE(line.LoadXml(
+      "<Line><Line-Item><LineNumber>1</LineNumber>"
+      "<ItemDescription><![CDATA[Труба & отвод]]></ItemDescription></Line-Item></Line>"));
+  doc.SelectSingleNode("/Document-Invoice/Invoice-Lines")
+      .AppendChild(line.SelectSingleNode("/Line"));
+
+  const std::string expected =
+      "<Document-Invoice><Invoice-Header><InvoiceNumber>ФВ-17 &lt;A&amp;B&gt;</InvoiceNumber>"
+      "<InvoiceDate>2024-03-05</InvoiceDate><InvoiceCurrency>RUB</InvoiceCurrency>"
+      "</Invoice-Header><Invoice-Parties><Buyer><ILN>4820000000017</ILN>"
+      "<Name><![CDATA[ООО «Ромашка»]]></Name><CityName/><PostalCode/></Buyer>"
+      "</Invoice-Parties><Invoice-Lines><Line><Line-Item><LineNumber>1</LineNumber>"
+      "<ItemDescription><![CDATA[Труба & отвод]]></ItemDescription></Line-Item></Line>"
+      "</Invoice-Lines></Document-Invoice>";
+  EXPECT_EQ(doc.Xml(), expected);
+  EXPECT_EQ(doc.Root().Xml(), expected);
+  EXPECT_TRUE(line.SelectSingleNode("/Line/Line-Item"));  // the line document is untouched
+
+  Document back;
+  ASSERT_TRUE(back.LoadXml(doc.Xml()));
+  EXPECT_EQ(back.SelectSingleNode("/Document-Invoice/Invoice-Header/InvoiceNumber").Text(),
+            "ФВ-17 <A&B>");
+}
+
+TEST(DocumentSerialiseTest, BuiltFromNothing) {
+  Document doc;
+  EXPECT_TRUE(doc.Empty());
+  Node root = doc.DocumentNode().AppendChild(doc.CreateElement("request"));
+  root.SetAttribute("lang", "ру & \"en\"");
+  root.AppendChild(doc.CreateElement("iln")).SetText("4820000000017");
+  EXPECT_EQ(doc.RootName(), "request");
+  EXPECT_FALSE(doc.HasDeclaration());
+  EXPECT_EQ(doc.Xml(),
+            "<request lang=\"ру &amp; &quot;en&quot;\"><iln>4820000000017</iln></request>");
+  EXPECT_THROW(doc.DocumentNode().AppendChild(doc.CreateElement("second")), Error);
+  EXPECT_THROW(doc.DocumentNode().AppendChild(doc.CreateTextNode("x")), Error);
+  EXPECT_THROW(doc.CreateElement("two words"), Error);
+  EXPECT_THROW(doc.CreateElement("<a>"), Error);
+}
+
+TEST(DocumentSerialiseTest, MovedDocumentKeepsItsNodes) {
+  Document a;
+  ASSERT_TRUE(a.LoadXml("<r><v>1</v></r>"));
+  Node v = a.SelectSingleNode("/r/v");
+  Document b = std::move(a);
+  EXPECT_EQ(v.Text(), "1");
+  EXPECT_EQ(b.Xml(), "<r><v>1</v></r>");
+  EXPECT_FALSE(a.Root());  // NOLINT(bugprone-use-after-move): moved-from is empty
+  EXPECT_EQ(a.Xml(), "");  // NOLINT(bugprone-use-after-move)
+  a = std::move(b);
+  EXPECT_EQ(a.RootName(), "r");
+}
+
+using DocumentSaveTest = TempDirTest;
+
+TEST_F(DocumentSaveTest, Utf8FileKeepsCyrillicAsCharacters) {
+  Document declared;
+  ASSERT_TRUE(declared.LoadXml(
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?><a t=\"Счёт\">Счёт <b>№1</b></a>"));
+  declared.Save(PathOf("declared.xml"));
+  EXPECT_EQ(ReadBytes(PathOf("declared.xml")),
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<a t=\"Счёт\">Счёт <b>№1</b></a>\n");
+
+  Document bare;
+  Node root = bare.DocumentNode().AppendChild(bare.CreateElement("a"));
+  root.SetAttribute("t", "Счёт");
+  root.SetText("Счёт");
+  EXPECT_EQ(bare.Xml(), "<a t=\"Счёт\">Счёт</a>");
+  bare.Save(PathOf("bare.xml"));
+  EXPECT_EQ(ReadBytes(PathOf("bare.xml")), "<a t=\"Счёт\">Счёт</a>\n");
+}
+
+TEST_F(DocumentSaveTest, LegacyEncodingsRoundTrip) {
+  struct Case {
+    const char* encoding;
+    const char* text;
+    const char* encoded;  // `text` in the encoding
+  } cases[] = {
+      {"windows-1251", "Счёт-фактура №17",
+       "\xD1\xF7\xB8\xF2-\xF4\xE0\xEA\xF2\xF3\xF0\xE0 \xB9"
+       "17"},
+      {"windows-1250", "Zażółć", "Za\xBF\xF3\xB3\xE6"},
+  };
+  for (const Case& c : cases) {
+    const std::string decl = std::string("<?xml version=\"1.0\" encoding=\"") + c.encoding + "\"?>";
+    Document doc;
+    // 中 exists in neither encoding and is written as a character reference.
+    ASSERT_TRUE(doc.LoadXml(decl + "<a t=\"" + c.text + "\"><b>" + c.text + "</b><c><![CDATA[" +
+                            c.text + "]]></c><d>中</d></a>"));
+    EXPECT_NE(doc.Xml().find(std::string("<a t=\"") + c.text + "\">"), std::string::npos);
+    const std::string path = PathOf(std::string(c.encoding) + ".xml");
+    doc.Save(path);
+    const std::string bytes = ReadBytes(path);
+    EXPECT_EQ(bytes.rfind(decl + "\n", 0), 0u) << bytes;
+    EXPECT_NE(bytes.find(std::string("<b>") + c.encoded + "</b>"), std::string::npos) << bytes;
+    EXPECT_NE(bytes.find("<d>&#20013;</d>"), std::string::npos) << bytes;
+
+    Document back;
+    ASSERT_TRUE(back.Load(path)) << back.ParseError();
+    EXPECT_EQ(back.Encoding(), c.encoding);
+    EXPECT_EQ(back.SelectSingleNode("/a/@t").Text(), c.text);
+    EXPECT_EQ(back.SelectSingleNode("/a/b").Text(), c.text);
+    EXPECT_EQ(back.SelectSingleNode("/a/c").Text(), c.text);
+    EXPECT_EQ(back.SelectSingleNode("/a/d").Text(), "中");
+    EXPECT_EQ(back.Xml(), doc.Xml());
+  }
+}
+
+TEST_F(DocumentSaveTest, AnswerSavedAsReceivedLoadsBackTheSame) {
+  Document answer;
+  ASSERT_TRUE(answer.Load(DataFile("partner-1251.xml")));
+  answer.Save(PathOf("copy.xml"));
+  EXPECT_EQ(ReadBytes(PathOf("copy.xml")),
+            "<?xml version=\"1.0\" encoding=\"windows-1251\"?>\n"
+            "<partner-info><name>\xD1\xF7\xB8\xF2-\xF4\xE0\xEA\xF2\xF3\xF0\xE0 \xB9"
+            "17</name>"
+            "</partner-info>\n");
+}
+
+TEST_F(DocumentSaveTest, FailuresThrowWithADescription) {
+  Document doc;
+  ASSERT_TRUE(doc.LoadXml("<a/>"));
+  try {
+    doc.Save(PathOf("missing-folder/a.xml"));
+    ADD_FAILURE() << "no error";
+  } catch (const Error& e) {
+    EXPECT_NE(std::string(e.what()).find("missing-folder"), std::string::npos) << e.what();
+  }
+  ASSERT_TRUE(doc.LoadXml("<?xml version=\"1.0\" encoding=\"x-unknown\"?><a/>"));
+  EXPECT_THROW(doc.Save(PathOf("a.xml")), Error);
+}
+
+}  // namespace
+}  // namespace kvad::xml
