@@ -1,0 +1,59 @@
+#include "framework/portal/xml_helpers.h"
+
+#include "framework/portal/protocol.h"
+
+namespace kvad::portal {
+namespace {
+
+std::string_view TrimBlanks(std::string_view s) {
+  size_t b = s.find_first_not_of(' ');
+  if (b == std::string_view::npos) return {};
+  size_t e = s.find_last_not_of(' ');
+  return s.substr(b, e - b + 1);
+}
+
+}  // namespace
+
+std::string GetNodeValue(const xml::Node& node, std::string_view path, bool empty_if_missing) {
+  xml::Node found = node ? node.SelectSingleNode(path) : xml::Node();
+  if (!found) return empty_if_missing ? "" : "-1";
+  return found.Text();
+}
+
+std::string GetNodeValue(const xml::Document& doc, std::string_view path, bool empty_if_missing) {
+  return GetNodeValue(doc.DocumentNode(), path, empty_if_missing);
+}
+
+std::string MakeCDATA(std::string_view text) {
+  std::string out = "<![CDATA[";
+  size_t start = 0;
+  for (size_t pos = text.find("]]>"); pos != std::string_view::npos;
+       pos = text.find("]]>", start)) {
+    out.append(text.substr(start, pos + 2 - start));
+    out += "]]><![CDATA[";
+    start = pos + 2;
+  }
+  out.append(text.substr(start));
+  out += "]]>";
+  return out;
+}
+
+std::string MakeXmlElement(std::string_view name, std::string_view value, bool omit_if_empty,
+                           bool as_cdata) {
+  std::string n(name);
+  if (TrimBlanks(value).empty()) {
+    if (omit_if_empty) return "";
+    if (as_cdata) return "<" + n + ">" + MakeCDATA("&nbsp;") + "</" + n + ">";
+    return "<" + n + "/>";
+  }
+  std::string body = as_cdata ? MakeCDATA(value) : EscapeXmlText(value);
+  return "<" + n + ">" + body + "</" + n + ">";
+}
+
+bool HasRoot(const xml::Document& doc, std::string_view root_name) {
+  return doc.RootName() == root_name;
+}
+bool CheckDocumentRoot(const xml::Document& doc) { return HasRoot(doc, "Document-Invoice"); }
+bool CheckOrderRoot(const xml::Document& doc) { return HasRoot(doc, "Document-Order"); }
+
+}  // namespace kvad::portal

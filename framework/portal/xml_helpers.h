@@ -1,0 +1,32 @@
+#pragma once
+// Small XML helpers every document control uses to read values by path and to build the
+// element texts of its document skeletons.
+
+#include <string>
+#include <string_view>
+
+#include "platform/xml/document.h"
+
+namespace kvad::portal {
+
+// The text of the first node the path selects from `node`; when nothing is selected: "" when
+// `empty_if_missing`, else "-1".
+std::string GetNodeValue(const xml::Node& node, std::string_view path, bool empty_if_missing);
+std::string GetNodeValue(const xml::Document& doc, std::string_view path, bool empty_if_missing);
+
+// "<![CDATA[" text "]]>". A "]]>" inside the text is split over two sections so the element
+// stays well-formed and reads back as the same text.
+std::string MakeCDATA(std::string_view text);
+
+// The text of one element: the value (tested trimmed, inserted untrimmed) escaped as XML text
+// or as CDATA; an empty value gives "" when omitted, else "<name/>", or, as CDATA, a section
+// holding "&nbsp;".
+std::string MakeXmlElement(std::string_view name, std::string_view value, bool omit_if_empty,
+                           bool as_cdata);
+
+// True when the document's root element has that name.
+bool CheckDocumentRoot(const xml::Document& doc);  // "Document-Invoice"
+bool CheckOrderRoot(const xml::Document& doc);     // "Document-Order"
+bool HasRoot(const xml::Document& doc, std::string_view root_name);
+
+}  // namespace kvad::portal
