@@ -1,0 +1,33 @@
+#pragma once
+// Internal: character-counting edits of UTF-8 text for the text box and the combo box.
+
+#include <string>
+#include <string_view>
+
+namespace kvad::forms::internal {
+
+int CharCount(std::string_view text);
+// Byte offset of character index chars (clamped to the text).
+std::size_t ByteOffset(std::string_view text, int chars);
+std::string Utf8Of(int code_point);
+std::string CharSlice(std::string_view text, int start, int length);
+
+// An editable text with its caret (start) and selection (length), in characters.
+struct EditState {
+  std::string text;
+  int sel_start = 0;
+  int sel_length = 0;
+};
+
+void ClampSelection(EditState& state);
+// Replaces the selection with insert and puts the caret after it.
+void ReplaceSelection(EditState& state, std::string_view insert);
+// Applies a navigation or deletion key (Left, Right, Home, End, Delete). Returns whether the
+// key is one of them.
+bool ApplyEditKey(EditState& state, int key_code, bool editable);
+// Applies a typed character: printable characters replace the selection (within max_length
+// characters when it is above 0), Backspace deletes, Enter types CR LF when multi_line.
+// Returns whether the character was used.
+bool ApplyEditChar(EditState& state, int ch, bool multi_line, int max_length);
+
+}  // namespace kvad::forms::internal

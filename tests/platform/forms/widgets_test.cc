@@ -1,0 +1,237 @@
+// Date picker, up-down, option groups, text limits, form life cycle and timers.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "platform/forms/forms.h"
+#include "tests/support/headless_container.h"
+
+namespace kvad::forms {
+namespace {
+
+using ::testing::ElementsAre;
+
+class WidgetsTest : public ::testing::Test {
+ protected:
+  headless::HeadlessContainer host;
+  Form form{"DlgTest", &host};
+};
+
+struct DateCase {
+  const char* text;
+  std::optional<DateTime> expected;
+};
+
+TEST(ParseDateTimeTest, ReadsTheTextsTheControlsGiveAPicker) {
+  const std::vector<DateCase> cases = {
+      {"2024-03-15", DateTime::Date(2024, 3, 15)},
+      {"15-03-08", DateTime::Date(2008, 3, 15)},
+      {"01-12-95", DateTime::Date(1995, 12, 1)},
+      {"15.03.2008", DateTime::Date(2008, 3, 15)},
+      {"10:30", DateTime{1899, 12, 30, 10, 30, 0}},
+      {"2024-03-15 23:59:58", DateTime{2024, 3, 15, 23, 59, 58}},
+      {"2023-02-29", std::nullopt},
+      {"31-04-24", std::nullopt},
+      {"25:00", std::nullopt},
+      {"", std::nullopt},
+      {"-1", std::nullopt},
+      {"abc", std::nullopt},
+      {"2024-3", std::nullopt},
+  };
+  for (const DateCase& c : cases) {
+    EXPECT_EQ(ParseDateTime(c.text), c.expected) << c.text;
+  }
+}
+
+TEST_F(WidgetsTest, DatePickerRefusesBadTextAndKeepsItsValue) {
+  auto& picker = form.Add<DatePicker>("dpCDN2");
+  int changes = 0;
+  picker.on_change.Connect([&] { ++changes; });
+  picker.SetValueText("15-03-08");
+  EXPECT_EQ(picker.Value(), DateTime::Date(2008, 3, 15));
+  EXPECT_THROW(picker.SetValueText("31-02-08"), Error);
+  EXPECT_EQ(picker.Value(), DateTime::Date(2008, 3, 15));
+  picker.SetValue(DateTime::Date(2008, 3, 15));  // same value: no Change
+  EXPECT_EQ(changes, 1);
+}
+
+TEST_F(WidgetsTest, DatePickerIsNullOnlyWithItsCheckBox) {
+  auto& picker = form.Add<DatePicker>("dtExpiryDate");
+  EXPECT_THROW(picker.SetValue(std::nullopt), Error);
+  picker.SetCheckBox(true);
+  picker.SetValue(DateTime::Date(2020, 1, 2));
+  picker.SetValue(std::nullopt);
+  EXPECT_TRUE(picker.IsNull());
+  EXPECT_EQ(picker.Displayed(), DateTime::Date(2020, 1, 2));  // still shows its last date
+  form.Show();
+  picker.UserSetChecked(true);
+  EXPECT_EQ(picker.Value(), DateTime::Date(2020, 1, 2));
+}
+
+TEST_F(WidgetsTest, UpDownStepsFromTheBuddyTextAndWritesItBack) {
+  auto& quantity = form.Add<TextBox>("txtQuantity");
+  auto& arrows = form.Add<UpDown>("UpDown1");
+  arrows.SetMin(1);
+  arrows.SetMax(5);
+  arrows.SetBuddy(&quantity);
+  std::vector<std::string> buddy_changes;
+  quantity.on_change.Connect([&] { buddy_changes.push_back(quantity.Text()); });
+  form.Show();
+  quantity.SetText("4");
+  arrows.UserUp();
+  arrows.UserUp();  // at Max: stays
+  arrows.UserDown();
+  EXPECT_EQ(arrows.Value(), 4);
+  EXPECT_THAT(buddy_changes, ElementsAre("4", "5", "4"));
+}
+
+TEST_F(WidgetsTest, OptionButtonsClearTheOthersOfTheirContainer) {
+  auto& frame = form.Add<Frame>("Frame1");
+  auto& a = form.Add<OptionButton>("optA", &frame);
+  auto& b = form.Add<OptionButton>("optB", &frame);
+  auto& outside = form.Add<OptionButton>("optOutside");
+  int clicks = 0;
+  b.on_click.Connect([&] { ++clicks; });
+  outside.SetValue(true);
+  a.SetValue(true);
+  b.SetValue(true);
+  EXPECT_FALSE(a.Value());
+  EXPECT_TRUE(b.Value());
+  EXPECT_TRUE(outside.Value());
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(WidgetsTest, MaxLengthLimitsTypingNotCode) {
+  auto& box = form.Add<TextBox>("txtCDN3");
+  box.SetMaxLength(3);
+  form.Show();
+  host.Type(box, "Пabcd");
+  EXPECT_EQ(box.Text(), "Пab");
+  EXPECT_EQ(box.SelStart(), 3);  // characters, not bytes
+  box.SetText("12345678");
+  EXPECT_EQ(box.Text(), "12345678");
+}
+
+TEST_F(WidgetsTest, BackspaceAndReplaceCountCharacters) {
+  auto& box = form.Add<TextBox>("txt");
+  form.Show();
+  box.SetText("Дата");
+  box.SetSelStart(4);
+  host.PressKey(box, kKeyBack);
+  EXPECT_EQ(box.Text(), "Дат");
+  box.SetSelStart(1);
+  box.SetSelLength(1);
+  EXPECT_EQ(box.SelText(), "а");
+  host.Type(box, "о");
+  EXPECT_EQ(box.Text(), "Дот");
+}
+
+TEST_F(WidgetsTest, ATypedComboTextFindsItsItemOrNone) {
+  auto& combo = form.Add<ComboBox>("cboxUnit");
+  combo.AddItem("PCE");
+  combo.AddItem("KGM");
+  form.Show();
+  host.Type(combo, "KG");
+  EXPECT_EQ(combo.ListIndex(), -1);
+  host.Type(combo, "M");
+  EXPECT_EQ(combo.ListIndex(), 1);
+}
+
+TEST_F(WidgetsTest, ShowLoadsOnceAndHideKeepsTheContents) {
+  int loads = 0;
+  int activations = 0;
+  auto& name = form.Add<TextBox>("txtFakturaPlik");
+  form.on_load.Connect([&] {
+    ++loads;
+    name.SetText("faktura.xml");
+  });
+  form.on_activate.Connect([&] { ++activations; });
+  form.Show();
+  name.SetText("other.xml");
+  form.Hide();
+  form.Show();
+  EXPECT_EQ(loads, 1);
+  EXPECT_EQ(activations, 2);
+  EXPECT_EQ(name.Text(), "other.xml");
+}
+
+TEST_F(WidgetsTest, LazyFormIsMadeAndLoadedOnFirstTouch) {
+  int loads = 0;
+  LazyForm<Form> dialog([&] {
+    auto made = std::make_unique<Form>("DlgDodaj", &host);
+    made->on_load.Connect([&] { ++loads; });
+    return made;
+  });
+  EXPECT_FALSE(dialog.IsLoaded());
+  dialog->SetCaption("one");
+  dialog->SetCaption("two");
+  EXPECT_EQ(loads, 1);
+  dialog.Unload();
+  dialog->Name();
+  EXPECT_EQ(loads, 2);
+}
+
+TEST_F(WidgetsTest, QueryUnloadCanKeepTheFormOpen) {
+  bool refuse = true;
+  int modes = -1;
+  form.on_query_unload.Connect([&](bool& cancel, int mode) {
+    cancel = refuse;
+    modes = mode;
+  });
+  form.Show();
+  EXPECT_FALSE(form.CloseByFrame());
+  EXPECT_TRUE(form.Visible());
+  EXPECT_EQ(modes, kUnloadByFrame);
+  refuse = false;
+  EXPECT_TRUE(form.CloseByFrame());
+  EXPECT_FALSE(form.Visible());
+}
+
+TEST_F(WidgetsTest, OneDefaultAndOneCancelButtonPerForm) {
+  auto& ok = form.Add<CommandButton>("btnOK");
+  auto& other = form.Add<CommandButton>("btnOther");
+  ok.SetDefault(true);
+  other.SetDefault(true);
+  EXPECT_FALSE(ok.Default());
+  EXPECT_EQ(form.DefaultButton(), &other);
+  EXPECT_THROW(form.Add<Label>("btnOK"), Error);
+}
+
+TEST_F(WidgetsTest, TimersFireInDueOrderWhenTheClockAdvances) {
+  auto& minute = form.Add<Timer>("KvadTimer");
+  auto& fast = form.Add<Timer>("tmrFast");
+  std::vector<std::string> fired;
+  minute.on_timer.Connect(
+      [&] { fired.push_back("minute@" + std::to_string(host.TimerClock().Now())); });
+  fast.on_timer.Connect([&] {
+    fired.push_back("fast@" + std::to_string(host.TimerClock().Now()));
+    if (host.TimerClock().Now() >= 80000) fast.SetEnabled(false);  // stops itself
+  });
+  minute.SetInterval(60000);
+  fast.SetInterval(40000);
+  host.Advance(59999);
+  EXPECT_THAT(fired, ElementsAre("fast@40000"));
+  host.Advance(1);
+  host.Advance(120000);
+  EXPECT_THAT(fired, ElementsAre("fast@40000", "minute@60000", "fast@80000", "minute@120000",
+                                 "minute@180000"));
+  minute.SetEnabled(false);
+  minute.SetEnabled(true);  // a fresh interval from now
+  host.Advance(59999);
+  EXPECT_EQ(fired.size(), 5u);
+  host.Advance(1);
+  EXPECT_EQ(fired.back(), "minute@240000");
+}
+
+TEST_F(WidgetsTest, MessageLinesBreakAtCarriageReturns) {
+  EXPECT_THAT(MessageLines("Błąd:\rbrak\r\nodpowiedzi\n"),
+              ElementsAre("Błąd:", "brak", "odpowiedzi", ""));
+}
+
+}  // namespace
+}  // namespace kvad::forms
