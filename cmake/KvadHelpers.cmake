@@ -17,3 +17,21 @@ function(kvad_add_test)
     DISCOVERY_TIMEOUT 30
     PROPERTIES ENVIRONMENT "${T_ENV}" TIMEOUT 60)
 endfunction()
+
+# kvad_add_control(target SOURCES ... LIBS ...)
+# A control library: the deliverable of one control. It registers itself by a static object,
+# so the programs that host controls link every control library whole (see kvad_link_controls).
+function(kvad_add_control target)
+  cmake_parse_arguments(C "" "" "SOURCES;LIBS" ${ARGN})
+  add_library(${target} STATIC ${C_SOURCES})
+  target_link_libraries(${target} PUBLIC ${C_LIBS} kvad_registry)
+  set_property(GLOBAL APPEND PROPERTY KVAD_CONTROL_LIBRARIES ${target})
+endfunction()
+
+# Links every control library into target, whole, so their registrations are kept.
+function(kvad_link_controls target)
+  get_property(libs GLOBAL PROPERTY KVAD_CONTROL_LIBRARIES)
+  foreach(lib IN LISTS libs)
+    target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${lib}>")
+  endforeach()
+endfunction()
