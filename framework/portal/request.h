@@ -1,0 +1,33 @@
+#pragma once
+// The one routine through which a control talks to the portal: a synchronous POST of a request
+// document's XML text, with the page cookie, answered by a parsed document.
+
+#include <string>
+
+#include "framework/log/debug_log.h"
+#include "platform/container/container.h"
+#include "platform/xml/document.h"
+
+namespace kvad::portal {
+
+// What differs between the controls' copies of the routine.
+struct RequestVariant {
+  std::string error_title = "Ошибка в SendXMLDOMRequest()!";
+  std::string log_prefix = "Bі№d w SendXMLDOMRequest():";
+  bool send_cookie = true;  // the translation request goes without it
+};
+
+struct RequestContext {
+  container::Container& container;  // shows the failure box
+  debuglog::DebugLog* log;          // null: the control keeps no log
+  std::string page_cookie;
+};
+
+// Posts the request's XML text to the address and returns the answer parsed into a new document.
+// A text that is no XML (an HTML error page) gives an empty document without a message. A failed
+// send shows one critical box with the error's description, writes the level-2 log line, and
+// gives an empty document. The cookie is never written to the log.
+xml::Document SendXMLDOMRequest(const RequestContext& context, const std::string& address,
+                                const xml::Document& request, const RequestVariant& variant = {});
+
+}  // namespace kvad::portal

@@ -1,0 +1,82 @@
+#include "framework/portal/document_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/text/text.h"
+#include "tests/support/headless_container.h"
+
+namespace kvad::portal {
+namespace {
+
+namespace fs = std::filesystem;
+
+class DocumentFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("kvad_docfile_" + std::to_string(::getpid()));
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  std::string Write(const std::string& name, const std::string& bytes) {
+    const fs::path p = dir_ / name;
+    std::ofstream(p, std::ios::binary) << bytes;
+    return p.string();
+  }
+
+  headless::HeadlessContainer container_;
+  fs::path dir_;
+};
+
+TEST_F(DocumentFileTest, LoadsDirectlyThroughTheFallbackOrRefuses) {
+  const std::string polish = "Bąd źródło";
+  struct Case {
+    std::string name;
+    std::string bytes;
+    bool loads;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"utf8.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><a>Счёт</a>", true, "Счёт"},
+      {"cp1250.xml", "<a>" + text::FromUtf8(polish, "windows-1250") + "</a>", true, polish},
+      {"declared-bad.xml",
+       "<?xml version=\"1.0\" encoding=\"UTF-8\"?><a>" + text::FromUtf8(polish, "windows-1250") +
+           "</a>",
+       false, ""},
+      {"html.xml", "<html><body><p>x<br></body></html>", false, ""},
+  };
+  for (const Case& c : cases) {
+    xml::Document doc;
+    EXPECT_EQ(LoadDocument(container_, doc, Write(c.name, c.bytes), "windows-1250"), c.loads)
+        << c.name;
+    if (c.loads) EXPECT_EQ(doc.Root().Text(), c.text) << c.name;
+  }
+  EXPECT_TRUE(container_.Messages().empty());
+}
+
+TEST_F(DocumentFileTest, MissingFileShowsItsDescription) {
+  xml::Document doc;
+  EXPECT_FALSE(LoadDocument(container_, doc, (dir_ / "none.xml").string(), "windows-1250"));
+  ASSERT_EQ(container_.Messages().size(), 1u);
+  EXPECT_EQ(container_.Messages()[0].title, "Ошибка в LoadDocument()");
+  EXPECT_NE(container_.Messages()[0].text.find("none.xml"), std::string::npos);
+}
+
+TEST_F(DocumentFileTest, SetCdataCases) {
+  xml::Document doc;
+  ASSERT_TRUE(doc.LoadXml("<r><t>old</t><c><![CDATA[old]]></c><e/></r>"));
+  SetCDATA(container_, doc.SelectSingleNode("/r/t"), " x ");
+  SetCDATA(container_, doc.SelectSingleNode("/r/c"), "y");
+  SetCDATA(container_, doc.SelectSingleNode("/r/e"), " z ");
+  EXPECT_EQ(doc.Root().Xml(), "<r><t>x</t><c><![CDATA[y]]></c><e><![CDATA[z]]></e></r>");
+  SetCDATA(container_, doc.SelectSingleNode("/r/t"), "  ");
+  SetCDATA(container_, doc.SelectSingleNode("/r/missing"), "w");
+  EXPECT_EQ(doc.Root().Xml(), "<r><t/><c><![CDATA[y]]></c><e><![CDATA[z]]></e></r>");
+  SetCDATA(container_, doc.SelectSingleNode("/r/t"), "");
+  EXPECT_TRUE(container_.Messages().empty());
+}
+
+}  // namespace
+}  // namespace kvad::portal

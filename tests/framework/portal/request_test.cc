@@ -1,0 +1,101 @@
+#include "framework/portal/request.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "tests/support/fake_portal.h"
+#include "tests/support/headless_container.h"
+
+namespace kvad::portal {
+namespace {
+
+namespace fs = std::filesystem;
+
+class RequestTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    log_path_ = fs::temp_directory_path() / ("kvad_request_" + std::to_string(::getpid()) + ".log");
+    log_.StartLog(log_path_.string(), 4);
+  }
+  void TearDown() override { fs::remove(log_path_); }
+  std::string LogText() const {
+    std::ifstream in(log_path_, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+  }
+  static xml::Document Request(const std::string& text) {
+    xml::Document doc;
+    EXPECT_TRUE(doc.LoadXml(text));
+    return doc;
+  }
+
+  headless::HeadlessContainer container_;
+  debuglog::DebugLog log_;
+  fs::path log_path_;
+};
+
+TEST_F(RequestTest, PostsTheXmlWithOnlyTheCookieAndParsesTheAnswer) {
+  support::FakePortal portal;
+  portal.Answer("/app/Upload.aspx",
+                "<send-document-response><submission-status>OK</submission-status>"
+                "</send-document-response>");
+  RequestContext context{container_, &log_, "ASP.NET_SessionId=secret42"};
+  xml::Document answer = SendXMLDOMRequest(context, portal.Url("/app/Upload.aspx"),
+                                           Request("<order-request><deleteafter>true"
+                                                   "</deleteafter></order-request>"));
+  EXPECT_EQ(answer.RootName(), "send-document-response");
+  ASSERT_EQ(portal.RequestCount(), 1u);
+  const support::RecordedRequest& sent = portal.LastRequest();
+  EXPECT_EQ(sent.method, "POST");
+  EXPECT_EQ(sent.body, "<order-request><deleteafter>true</deleteafter></order-request>");
+  EXPECT_EQ(sent.HeaderValues("Cookie"), std::vector<std::string>{"ASP.NET_SessionId=secret42"});
+  EXPECT_FALSE(sent.HasHeader("Content-Type"));
+  EXPECT_TRUE(container_.Messages().empty());
+  const std::string log = LogText();
+  EXPECT_NE(log.find("Request: " + portal.Url("/app/Upload.aspx")), std::string::npos);
+  EXPECT_NE(log.find("ResponseParsed: "), std::string::npos);
+  EXPECT_EQ(log.find("secret42"), std::string::npos) << "the cookie must never reach the log";
+}
+
+TEST_F(RequestTest, HtmlErrorPageGivesAnEmptyDocumentWithoutABox) {
+  support::FakePortal portal;
+  portal.Answer("/app/Dictionary.aspx", "<html><body><p>Server Error<br></body></html>", 500);
+  RequestContext context{container_, &log_, "c"};
+  xml::Document answer =
+      SendXMLDOMRequest(context, portal.Url("/app/Dictionary.aspx"), Request("<x/>"));
+  EXPECT_TRUE(answer.Empty());
+  EXPECT_TRUE(container_.Messages().empty());
+}
+
+TEST_F(RequestTest, RefusedConnectionShowsOneBoxAndLogsTheFailure) {
+  RequestContext context{container_, &log_, "c"};
+  const std::string address =
+      "http://127.0.0.1:" + std::to_string(support::UnusedLocalPort()) + "/app/Upload.aspx";
+  xml::Document answer = SendXMLDOMRequest(context, address, Request("<x/>"));
+  EXPECT_TRUE(answer.Empty());
+  ASSERT_EQ(container_.Messages().size(), 1u);
+  EXPECT_EQ(container_.Messages()[0].title, "Ошибка в SendXMLDOMRequest()!");
+  EXPECT_EQ(container_.Messages()[0].icon, forms::MsgIcon::kCritical);
+  EXPECT_FALSE(container_.Messages()[0].text.empty());
+  EXPECT_NE(LogText().find("Bі№d w SendXMLDOMRequest():" + container_.Messages()[0].text),
+            std::string::npos);
+}
+
+TEST_F(RequestTest, TranslationVariantSendsNoCookieAndHasItsOwnTitle) {
+  support::FakePortal portal;
+  portal.Answer("/app/Translation.aspx", "<translation-response/>");
+  RequestContext context{container_, nullptr, "secret"};
+  RequestVariant variant{"Viga tekkis SendXMLDOMRequest()!", "Bі№d w SendXMLDOMRequest2():",
+                         false};
+  SendXMLDOMRequest(context, portal.Url("/app/Translation.aspx?format=xml"), Request("<t/>"),
+                    variant);
+  EXPECT_FALSE(portal.LastRequest().HasHeader("Cookie"));
+  EXPECT_EQ(portal.LastRequest().target, "/app/Translation.aspx?format=xml");
+}
+
+}  // namespace
+}  // namespace kvad::portal
