@@ -56,18 +56,19 @@ std::string LogFilePath(const std::string& folder, const std::string& partner_na
   return path + partner_name + log_name;
 }
 
-int DebugLevelNumber(std::string_view text) {
-  // Leading and trailing blanks are allowed, as the original conversion allowed them.
+std::optional<int> ToInt16(std::string_view text) {
   size_t b = text.find_first_not_of(' ');
-  if (b == std::string_view::npos) return 0;
+  if (b == std::string_view::npos) return std::nullopt;
   size_t e = text.find_last_not_of(' ');
   text = text.substr(b, e - b + 1);
   if (!text.empty() && text.front() == '+') text.remove_prefix(1);
   int value = 0;
   auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || ptr != text.data() + text.size()) return 0;
-  if (value < -32768 || value > 32767) return 0;
+  if (ec != std::errc() || ptr != text.data() + text.size()) return std::nullopt;
+  if (value < -32768 || value > 32767) return std::nullopt;
   return value;
 }
+
+int DebugLevelNumber(std::string_view text) { return ToInt16(text).value_or(0); }
 
 }  // namespace kvad::debuglog

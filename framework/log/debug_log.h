@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -48,6 +49,9 @@ class DebugLog {
 std::string LogFilePath(const std::string& folder, const std::string& partner_name,
                         const std::string& log_name);
 
+// A text as a 16-bit signed integer (blanks around it allowed); nothing when it is no number or
+// out of range.
+std::optional<int> ToInt16(std::string_view text);
 // DebugLevel as the start-up reads it: the 16-bit number, or 0 when it is none.
 int DebugLevelNumber(std::string_view debug_level);
 

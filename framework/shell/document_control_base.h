@@ -1,0 +1,129 @@
+#pragma once
+// The shell every document control carries: the persisted properties `OnLine` and
+// `DebugLevel`, the page parameters, the property bag, the mode display, the repaint of the
+// grids, and the module-wide values its routines and forms share (off-line folder, page cookie,
+// debug log). It also holds the steps of the start-up road that every control takes the same
+// way, and the helpers of the controls' error handlers.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "framework/log/debug_log.h"
+#include "framework/portal/request.h"
+#include "framework/store/control_profile.h"
+#include "platform/container/container.h"
+#include "platform/forms/forms.h"
+#include "platform/registry/control.h"
+
+namespace kvad::shell {
+
+// The library's version, shown by the controls as "KVAD  major.minor.0.revision".
+struct LibraryVersion {
+  int major, minor, revision;
+};
+LibraryVersion Version();
+std::string VersionCaption();  // "KVAD  1.0.0.0"
+
+class DocumentControlBase : public registry::Control {
+ public:
+  DocumentControlBase(container::Container& container, store::ControlKind kind);
+  ~DocumentControlBase() override;
+
+  // --- Public properties ---
+  const std::string& OnLine() const { return on_line_; }
+  void SetOnLine(std::string value);
+  // The stored value when it reads as a 16-bit integer; otherwise it becomes "0".
+  std::string DebugLevel();
+  void SetDebugLevel(std::string value);
+  bool IsOffLineMode() const { return on_line_ == "Off"; }
+
+  // --- Life cycle (registry::Control) ---
+  void ReadProperties(container::PropertyBag& bag) override;
+  void WriteProperties(container::PropertyBag& bag) override;
+  void Paint() override;
+  void Terminate() override;
+
+  // --- Module-wide values ---
+  container::Container& Page() const { return container_; }
+  const store::ControlProfile& Profile() const { return profile_; }
+  debuglog::DebugLog& Log() { return log_; }
+  std::string OffLineFolder;
+  std::string PageCookie;
+  std::string PartnerName;
+  std::string PartnerILN;
+  std::string PartnerURL;
+
+  // The portal request routine with this control's cookie and log.
+  xml::Document SendXMLDOMRequest(const std::string& address, const xml::Document& request);
+  xml::Document SendXMLDOMRequest(const std::string& address, std::string_view request_text);
+
+ protected:
+  // The widgets the mode display drives, and the grids a repaint refreshes, in order.
+  virtual forms::Label* OnLineStatusLabel() = 0;
+  virtual forms::Widget* SendButton() = 0;
+  virtual std::vector<forms::Grid*> PaintedGrids() { return {}; }
+  // Called right after a bag key was read; controls that take more from the bag read it here
+  // (the invoice's buyer ILN after "PartnerILN").
+  virtual void AfterPropertyRead(std::string_view /*name*/, container::PropertyBag& /*bag*/) {}
+  // The text of a translated control's message key; the key itself by default.
+  virtual std::string Translate(std::string_view key) { return std::string(key); }
+
+  // What differs in this control's request routine (titles of the failure box and log line).
+  portal::RequestVariant request_variant;
+
+  // --- Steps of the start-up road ---
+  // True the first time only: the road runs once per control, so showing it again never picks
+  // up a second waiting document over the user's work.
+  bool FirstShow();
+  // Reads the folder setting; an empty one shows the control's critical message, disables the
+  // control and gives false.
+  bool ReadOffLineFolderOrDisable();
+  // Starts the log when DebugLevel is 1 or more.
+  void StartLogIfWanted();
+  // On line and in a live page.
+  bool CanGoOnLine();
+  // Reads the page cookie (empty when unreadable).
+  void TakePageCookie();
+  // The portal base of the page address.
+  std::string PortalBase();
+
+  // --- Messages ---
+  forms::MsgAnswer Message(std::string text, forms::MsgIcon icon,
+                           forms::MsgButtons buttons = forms::MsgButtons::kOk);
+  // The critical box of a routine's error handler: title `prefix` + routine + "()".
+  void ShowRoutineError(std::string_view routine, std::string_view description,
+                        std::string_view prefix = "Ошибка в ");
+  // Stops the whole surface from taking input.
+  void Disable();
+
+  // The mode display: "Off-Line" and no send button off line; "On-Line" and the button else.
+  void ApplyModeDisplay();
+
+ private:
+  container::Container& container_;
+  const store::ControlProfile& profile_;
+  debuglog::DebugLog log_;
+  std::string on_line_;
+  std::optional<std::string> debug_level_;  // nothing until the bag or a script sets it
+  bool shown_ = false;
+};
+
+// Disables the control's surface and shows the wait cursor while a command or dialog runs, and
+// enables it again when the scope ends, also on the error path.
+class BusyScope {
+ public:
+  BusyScope(forms::Form& surface, container::Container& container, bool wait_cursor = true);
+  ~BusyScope();
+  BusyScope(const BusyScope&) = delete;
+  BusyScope& operator=(const BusyScope&) = delete;
+
+ private:
+  forms::Form& surface_;
+  container::Container& container_;
+  bool was_enabled_;
+  bool wait_cursor_;
+};
+
+}  // namespace kvad::shell
