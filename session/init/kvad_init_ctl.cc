@@ -1,16 +1,14 @@
 #include "session/init/kvad_init_ctl.h"
 
 #include <exception>
-#include <filesystem>
 #include <optional>
 #include <stdexcept>
-#include <system_error>
 
 #include "framework/portal/protocol.h"
+#include "framework/portal/request.h"
 #include "framework/shell/host_page.h"
 #include "framework/store/offline_folder.h"
 #include "platform/files/files.h"
-#include "platform/http/transport.h"
 
 namespace kvad::session {
 namespace {
@@ -34,17 +32,7 @@ constexpr std::string_view kErrorPageUserInfo = "Error.aspx?code=KvadInit0003";
 // nothing: a save that fails half way leaves the previous file as it was.
 void SaveAnswer(const xml::Document& answer, const std::string& path) {
   if (path.empty()) throw std::runtime_error("Invalid file name");
-  const std::string scratch = path + ".kvad-save";
-  try {
-    answer.Save(scratch);
-    files::WriteAtomically(path, files::ReadAll(scratch));
-  } catch (...) {
-    std::error_code ignored;
-    std::filesystem::remove(scratch, ignored);
-    throw;
-  }
-  std::error_code ignored;
-  std::filesystem::remove(scratch, ignored);
+  answer.Save(path);
 }
 
 }  // namespace
@@ -148,15 +136,9 @@ bool KvadInitCtl::IsXmlParserAvailable() const {
 
 xml::Document KvadInitCtl::SendXMLDOMRequest(const std::string& address,
                                              const xml::Document& request) {
-  xml::Document answer;
-  try {
-    const http::Headers headers{{"Cookie", page_cookie_}};
-    answer.LoadXml(http::DefaultTransport().Post(address, request.Xml(), headers));
-  } catch (const std::exception& e) {
-    ShowError(e.what(), kRequestErrorTitle);
-    return xml::Document();
-  }
-  return answer;
+  // The initialiser keeps no log.
+  return portal::SendXMLDOMRequest({container_, nullptr, page_cookie_}, address, request,
+                                   {std::string(kRequestErrorTitle), "", true});
 }
 
 void KvadInitCtl::Redirect(std::string_view page) {
