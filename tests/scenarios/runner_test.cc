@@ -64,6 +64,7 @@ TEST(ScenarioRunnerTest, ALineThatCannotRunStopsTheScriptAtItsNumber) {
       {"cookie-unreadable\n" + std::string(kCreate) + "click btnDodaj\n",
        "3: \"click btnDodaj\" was refused: its form ProbeCtl is disabled"},
       {std::string(kCreate) + "terminate\nterminate\n", "3: no control is running"},
+      {std::string(kCreate) + "close\n", "2: the control's surface is no dialog"},
       {"print text ${NOPE}\n", "1: unknown variable ${NOPE}"},
       {"portal answer /a nie-ma.xml\n", "1: File not found"},
   };
