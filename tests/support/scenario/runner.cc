@@ -491,6 +491,11 @@ int Runner::Run(std::string_view text) {
     out_.flush();
     err_ << name_ << ":" << stop.line << ": " << stop.reason << std::endl;
     result = kFailed;
+  } catch (const std::exception& e) {
+    // The runner's own trouble (a folder it cannot make, a portal that cannot listen).
+    out_.flush();
+    err_ << name_ << ":" << (line_ != nullptr ? line_->number : 0) << ": " << e.what() << std::endl;
+    result = kFailed;
   }
   Cleanup();
   if (failures_ > 0) {
