@@ -72,7 +72,7 @@ std::string Canonical(std::string_view line) {
 // ---------------------------------------------------------------------------------------------
 // What a script can print and expect.
 
-struct KindSpec {
+struct ValueKind {
   const char* name;
   int min_args;
   int max_args;
@@ -80,7 +80,7 @@ struct KindSpec {
   const char* usage;
 };
 
-constexpr KindSpec kKinds[] = {
+constexpr ValueKind kKinds[] = {
     {"text", 1, 1, false, "text WIDGET"},
     {"caption", 1, 1, false, "caption WIDGET|@FORM"},
     {"enabled", 1, 1, false, "enabled WIDGET|@FORM"},
@@ -120,9 +120,9 @@ constexpr KindSpec kKinds[] = {
     {"written", 0, 0, true, "written"},
 };
 
-const KindSpec* FindKind(std::string_view name) {
-  for (const KindSpec& spec : kKinds) {
-    if (name == spec.name) return &spec;
+const ValueKind* FindKind(std::string_view name) {
+  for (const ValueKind& kind : kKinds) {
+    if (name == kind.name) return &kind;
   }
   return nullptr;
 }
@@ -131,7 +131,7 @@ BlockType BlockOf(const std::vector<std::string>& words) {
   if (words.empty()) return BlockType::kNone;
   if (words[0] == "when") return BlockType::kCommands;
   if (words[0] == "expect" && words.size() >= 2) {
-    const KindSpec* kind = FindKind(words[1]);
+    const ValueKind* kind = FindKind(words[1]);
     if (kind != nullptr && kind->multi) return BlockType::kText;
   }
   return BlockType::kNone;
@@ -188,7 +188,7 @@ class ScenarioContainer : public headless::HeadlessContainer {
 
 class Runner;
 
-struct CommandSpec {
+struct Command {
   const char* name;
   int min_args;
   int max_args;   // -1: any number
@@ -226,7 +226,7 @@ class Runner : public Listener {
   void OnPropertyChanged(std::string_view name) override;
 
  private:
-  static const CommandSpec* FindCommand(std::string_view name);
+  static const Command* FindCommand(std::string_view name);
   void Validate(const std::vector<Line>& lines, bool in_when);
   void ValidateCommand(const Line& line, std::size_t first, bool in_when);
   bool Prepare();
@@ -262,8 +262,8 @@ class Runner : public Listener {
   bool Focused(forms::Widget& widget);
 
   // Printing.
-  std::string Single(const KindSpec& kind, const Args& args);
-  std::vector<std::string> Multi(const KindSpec& kind, const Args& args);
+  std::string Single(const ValueKind& kind, const Args& args);
+  std::vector<std::string> Multi(const ValueKind& kind, const Args& args);
   std::string Label(std::size_t drop_last) const;
 
   // Commands.
@@ -345,8 +345,8 @@ class Runner : public Listener {
   std::size_t requests_seen_ = 0;
 };
 
-const CommandSpec* Runner::FindCommand(std::string_view name) {
-  static const CommandSpec kCommands[] = {
+const Command* Runner::FindCommand(std::string_view name) {
+  static const Command kCommands[] = {
       {"echo", 0, -1, false, false, &Runner::CmdEcho},
       {"setting", 4, 4, false, false, &Runner::CmdSetting},
       {"env", 2, 2, false, false, &Runner::CmdEnv},
@@ -388,8 +388,8 @@ const CommandSpec* Runner::FindCommand(std::string_view name) {
       {"print", 1, -1, false, false, &Runner::CmdPrint},
       {"expect", 1, -1, false, false, &Runner::CmdExpect},
   };
-  for (const CommandSpec& spec : kCommands) {
-    if (name == spec.name) return &spec;
+  for (const Command& command : kCommands) {
+    if (name == command.name) return &command;
   }
   return nullptr;
 }
@@ -403,8 +403,8 @@ void Runner::Validate(const std::vector<Line>& lines, bool in_when) {
     if (line.words[0] == "refused") {
       if (line.words.size() < 2)
         throw ScriptError(line.number, "\"refused\" needs an action after it");
-      const CommandSpec* spec = FindCommand(line.words[1]);
-      if (spec == nullptr || !spec->action) {
+      const Command* command = FindCommand(line.words[1]);
+      if (command == nullptr || !command->action) {
         throw ScriptError(line.number, "\"refused\" goes only before a user's action, not \"" +
                                            line.words[1] + "\"");
       }
@@ -417,23 +417,23 @@ void Runner::Validate(const std::vector<Line>& lines, bool in_when) {
 
 void Runner::ValidateCommand(const Line& line, std::size_t first, bool in_when) {
   const std::string& name = line.words[first];
-  const CommandSpec* spec = FindCommand(name);
-  if (spec == nullptr) throw ScriptError(line.number, "unknown command \"" + name + "\"");
+  const Command* command = FindCommand(name);
+  if (command == nullptr) throw ScriptError(line.number, "unknown command \"" + name + "\"");
   int count = static_cast<int>(line.words.size() - first - 1);
-  if (count < spec->min_args || (spec->max_args >= 0 && count > spec->max_args)) {
-    std::string wanted = spec->min_args == spec->max_args ? std::to_string(spec->min_args)
-                         : spec->max_args < 0 ? "at least " + std::to_string(spec->min_args)
-                                              : std::to_string(spec->min_args) + " to " +
-                                                    std::to_string(spec->max_args);
+  if (count < command->min_args || (command->max_args >= 0 && count > command->max_args)) {
+    std::string wanted = command->min_args == command->max_args ? std::to_string(command->min_args)
+                         : command->max_args < 0 ? "at least " + std::to_string(command->min_args)
+                                                 : std::to_string(command->min_args) + " to " +
+                                                       std::to_string(command->max_args);
     throw ScriptError(line.number, "\"" + name + "\" takes " + wanted + " argument(s), not " +
                                        std::to_string(count) + " (quote a text with blanks)");
   }
-  if (spec->top_only && in_when) {
+  if (command->top_only && in_when) {
     throw ScriptError(line.number, "\"" + name + "\" cannot run inside a \"when\" block");
   }
   auto arg = [&](std::size_t i) -> const std::string& { return line.words[first + 1 + i]; };
   if (name == "print" || name == "expect") {
-    const KindSpec* kind = FindKind(arg(0));
+    const ValueKind* kind = FindKind(arg(0));
     if (kind == nullptr)
       throw ScriptError(line.number, "nothing called \"" + arg(0) + "\" to " + name);
     int kind_args = count - 1;
@@ -587,13 +587,13 @@ void Runner::RunLine(const Line& line) {
   line_ = &line;
   Echo(line);
   std::size_t first = line.words[0] == "refused" ? 1 : 0;
-  const CommandSpec* spec = FindCommand(line.words[first]);
+  const Command* command = FindCommand(line.words[first]);
   Args args;
   for (std::size_t i = first + 1; i < line.words.size(); ++i) args.push_back(Expand(line.words[i]));
   refusal_.clear();
-  bool accepted = (this->*spec->run)(args);
+  bool accepted = (this->*command->run)(args);
   if (stop_) throw *stop_;
-  if (spec->action) {
+  if (command->action) {
     if (first == 1 && accepted) {
       Fail(line.text, "  it was accepted");
     } else if (first == 0 && !accepted) {
@@ -861,7 +861,7 @@ bool Runner::Focused(forms::Widget& widget) {
 // ---------------------------------------------------------------------------------------------
 // Printing and expecting.
 
-std::string Runner::Single(const KindSpec& kind, const Args& args) {
+std::string Runner::Single(const ValueKind& kind, const Args& args) {
   std::string name = kind.name;
   if (name == "setting") return settings::Get(args[0], args[1], args[2], "");
   if (name == "env") return files::GetEnv(args[0]);
@@ -954,7 +954,7 @@ std::string Runner::Single(const KindSpec& kind, const Args& args) {
   return no_such();
 }
 
-std::vector<std::string> Runner::Multi(const KindSpec& kind, const Args& args) {
+std::vector<std::string> Runner::Multi(const ValueKind& kind, const Args& args) {
   std::string name = kind.name;
   std::vector<std::string> lines;
   auto add_text = [&](std::string_view text) {
@@ -1065,7 +1065,7 @@ std::string Runner::Label(std::size_t drop_last) const {
 }
 
 bool Runner::CmdPrint(const Args& args) {
-  const KindSpec& kind = *FindKind(args[0]);
+  const ValueKind& kind = *FindKind(args[0]);
   Args rest(args.begin() + 1, args.end());
   std::string label = Label(0);
   if (kind.multi) {
@@ -1079,7 +1079,7 @@ bool Runner::CmdPrint(const Args& args) {
 }
 
 bool Runner::CmdExpect(const Args& args) {
-  const KindSpec& kind = *FindKind(args[0]);
+  const ValueKind& kind = *FindKind(args[0]);
   if (!kind.multi) {
     Args rest(args.begin() + 1, args.end() - 1);
     std::string actual = Single(kind, rest);
