@@ -3,19 +3,9 @@
 #include <exception>
 
 #include "platform/files/files.h"
+#include "platform/text/text.h"
 
 namespace kvad::portal {
-namespace {
-
-std::string_view TrimBlanks(std::string_view s) {
-  size_t b = s.find_first_not_of(' ');
-  if (b == std::string_view::npos) return {};
-  size_t e = s.find_last_not_of(' ');
-  return s.substr(b, e - b + 1);
-}
-
-}  // namespace
-
 bool LoadDocument(container::Container& container, xml::Document& doc, const std::string& path,
                   std::string_view fallback_encoding) {
   if (doc.Load(path)) return true;
@@ -32,7 +22,7 @@ bool LoadDocument(container::Container& container, xml::Document& doc, const std
 }
 
 void SetCDATA(container::Container& container, xml::Node node, std::string_view text) {
-  const std::string_view t = TrimBlanks(text);
+  const std::string t = text::Trim(text);
   if (!node) return;
   const char* step = "xnode.firstChild = Null";
   try {

@@ -16,10 +16,17 @@ std::string EscapeXmlText(std::string_view value) {
   out.reserve(value.size());
   for (char c : value) {
     switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      default: out += c;
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      default:
+        out += c;
     }
   }
   return out;
@@ -40,7 +47,9 @@ std::string PageFolder(std::string_view page_url) {
   return std::string(page_url.substr(0, last + 1));
 }
 
-std::string PartnersAddress(std::string_view base) { return Cat({base, "Partners.aspx?format=xml"}); }
+std::string PartnersAddress(std::string_view base) {
+  return Cat({base, "Partners.aspx?format=xml"});
+}
 std::string InitPartnersAddress(std::string_view folder) {
   return Cat({folder, "Partners.aspx", "?format=xml"});
 }
@@ -113,7 +122,9 @@ std::string DocumentRequestByNumber(std::string_view iln, std::string_view type,
               "</document-number></document-request>"});
 }
 
-std::string OrderRequest() { return "<order-request><deleteafter>true</deleteafter></order-request>"; }
+std::string OrderRequest() {
+  return "<order-request><deleteafter>true</deleteafter></order-request>";
+}
 std::string CoacsuRequest() {
   return "<coacsu-request><deleteafter>true</deleteafter></coacsu-request>";
 }

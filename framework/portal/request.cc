@@ -19,8 +19,7 @@ xml::Document SendXMLDOMRequest(const RequestContext& context, const std::string
     const std::string response = http::DefaultTransport().Post(address, body, headers);
     if (log != nullptr) log->WriteLogLine("Response: " + response, debuglog::kLevelTrace);
     answer.LoadXml(response);
-    if (log != nullptr)
-      log->WriteLogNode("ResponseParsed: ", answer.Xml(), debuglog::kLevelTrace);
+    if (log != nullptr) log->WriteLogNode("ResponseParsed: ", answer.Xml(), debuglog::kLevelTrace);
   } catch (const std::exception& e) {
     if (log != nullptr) log->WriteLogLine(variant.log_prefix + e.what(), debuglog::kLevelError);
     context.container.Message(e.what(), variant.error_title, forms::MsgIcon::kCritical);

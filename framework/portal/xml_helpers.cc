@@ -1,19 +1,9 @@
 #include "framework/portal/xml_helpers.h"
 
 #include "framework/portal/protocol.h"
+#include "platform/text/text.h"
 
 namespace kvad::portal {
-namespace {
-
-std::string_view TrimBlanks(std::string_view s) {
-  size_t b = s.find_first_not_of(' ');
-  if (b == std::string_view::npos) return {};
-  size_t e = s.find_last_not_of(' ');
-  return s.substr(b, e - b + 1);
-}
-
-}  // namespace
-
 std::string GetNodeValue(const xml::Node& node, std::string_view path, bool empty_if_missing) {
   xml::Node found = node ? node.SelectSingleNode(path) : xml::Node();
   if (!found) return empty_if_missing ? "" : "-1";
@@ -41,7 +31,7 @@ std::string MakeCDATA(std::string_view text) {
 std::string MakeXmlElement(std::string_view name, std::string_view value, bool omit_if_empty,
                            bool as_cdata) {
   std::string n(name);
-  if (TrimBlanks(value).empty()) {
+  if (text::Trim(value).empty()) {
     if (omit_if_empty) return "";
     if (as_cdata) return "<" + n + ">" + MakeCDATA("&nbsp;") + "</" + n + ">";
     return "<" + n + "/>";

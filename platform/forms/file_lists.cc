@@ -152,16 +152,7 @@ void FolderList::ListIndexChanged(int /*old_index*/) {
   if (list_index_ >= 0) on_click.Raise();
 }
 
-bool FolderList::UserSelect(int index) {
-  CheckItemIndex(index);
-  if (!UserFocus()) return false;
-  if (index == list_index_) {
-    on_click.Raise();
-  } else {
-    SetListIndex(index);
-  }
-  return true;
-}
+bool FolderList::UserSelect(int index) { return PickItem(index); }
 
 bool FolderList::UserOpen(int index) {
   std::string target = List(index);
@@ -231,21 +222,8 @@ void FileList::ListIndexChanged(int /*old_index*/) {
   if (list_index_ >= 0) on_click.Raise();
 }
 
-bool FileList::UserSelect(int index) {
-  CheckItemIndex(index);
-  if (!UserFocus()) return false;
-  if (index == list_index_) {
-    on_click.Raise();
-  } else {
-    SetListIndex(index);
-  }
-  return true;
-}
+bool FileList::UserSelect(int index) { return PickItem(index); }
 
-bool FileList::UserDblClickItem(int index) {
-  if (!UserSelect(index)) return false;
-  on_dbl_click.Raise();
-  return true;
-}
+bool FileList::UserDblClickItem(int index) { return PickItemTwice(index); }
 
 }  // namespace kvad::forms

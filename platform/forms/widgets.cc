@@ -147,6 +147,23 @@ void ListControl::CheckItemIndex(int index) const {
   if (index < 0 || index >= ListCount()) throw Error("Invalid property array index");
 }
 
+bool ListControl::PickItem(int index) {
+  CheckItemIndex(index);
+  if (!UserFocus()) return false;
+  if (index == list_index_) {
+    on_click.Raise();
+  } else {
+    SetListIndex(index);
+  }
+  return true;
+}
+
+bool ListControl::PickItemTwice(int index) {
+  if (!PickItem(index)) return false;
+  on_dbl_click.Raise();
+  return true;
+}
+
 void ListControl::SetListIndex(int index) {
   if (index < -1 || index >= ListCount()) throw Error("Invalid property value");
   if (index == list_index_) return;
@@ -295,13 +312,8 @@ void ComboBox::SetSelLength(int length) {
 
 bool ComboBox::UserSelect(int index) {
   CheckItemIndex(index);
-  if (locked_ || !UserFocus()) return false;
-  if (index == list_index_) {
-    on_click.Raise();
-  } else {
-    SetListIndex(index);
-  }
-  return true;
+  if (locked_) return false;
+  return PickItem(index);
 }
 
 void ComboBox::UserEdit(std::string text, int caret) {
@@ -495,22 +507,9 @@ void ListBox::ListIndexChanged(int /*old_index*/) {
   if (list_index_ >= 0) on_click.Raise();
 }
 
-bool ListBox::UserSelect(int index) {
-  CheckItemIndex(index);
-  if (!UserFocus()) return false;
-  if (index == list_index_) {
-    on_click.Raise();
-  } else {
-    SetListIndex(index);
-  }
-  return true;
-}
+bool ListBox::UserSelect(int index) { return PickItem(index); }
 
-bool ListBox::UserDblClickItem(int index) {
-  if (!UserSelect(index)) return false;
-  on_dbl_click.Raise();
-  return true;
-}
+bool ListBox::UserDblClickItem(int index) { return PickItemTwice(index); }
 
 bool ListBox::DefaultKey(int key_code, int /*shift*/) {
   if (key_code != kKeyUp && key_code != kKeyDown) return false;

@@ -113,6 +113,11 @@ class ListControl : public Widget {
   // Runs after ListIndex changed (and was reported), with the index it had before.
   virtual void ListIndexChanged(int old_index) = 0;
   void CheckItemIndex(int index) const;
+  // The user picks an item: the focus moves here first (Validate may refuse); picking the item
+  // already selected raises Click again. Returns false when the focus move was refused.
+  bool PickItem(int index);
+  // As PickItem, then DblClick.
+  bool PickItemTwice(int index);
   void InsertItem(std::string item, int index);
   void EraseItem(int index);
   void ReplaceItems(std::vector<std::string> items);

@@ -1,5 +1,7 @@
 #include "platform/xml/document.h"
 
+#include "platform/files/files.h"
+
 #include <libxml/encoding.h>
 #include <libxml/parser.h>
 #include <libxml/xmlIO.h>
@@ -354,7 +356,7 @@ std::vector<Node> Document::SelectNodes(std::string_view xpath) const {
 
 std::string Document::Xml() const { return internal::SerializeDocument(doc_, false); }
 
-void Document::Save(const std::string& path) const {
+std::string Document::FileBytes() const {
   if (doc_ == nullptr) throw Error("No document to save");
   std::string encoding = Encoding();
   if (encoding.empty()) encoding = "UTF-8";
@@ -362,11 +364,16 @@ void Document::Save(const std::string& path) const {
   if (!internal::Encode(internal::SerializeDocument(doc_, true) + "\n", encoding, &bytes)) {
     throw Error("Cannot write the document in the encoding " + encoding);
   }
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (!out) throw Error("Cannot create " + path + ": " + std::strerror(errno));
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  out.close();
-  if (!out) throw Error("Cannot write " + path);
+  return bytes;
+}
+
+void Document::Save(const std::string& path) const {
+  const std::string bytes = FileBytes();
+  try {
+    files::WriteAtomically(path, bytes);
+  } catch (const std::exception& e) {
+    throw Error(e.what());
+  }
 }
 
 Node Document::CreateElement(std::string_view name) {

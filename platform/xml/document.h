@@ -67,8 +67,10 @@ class Document {
   std::vector<Node> SelectNodes(std::string_view xpath) const;
 
   std::string Xml() const;
-  // Throws Error with a description when the file cannot be written or the declared encoding
-  // is unknown.
+  // The bytes Save() writes: the text in the declared encoding (UTF-8 when none).
+  std::string FileBytes() const;
+  // Writes the file atomically (a failed save leaves the previous file as it was). Throws Error
+  // with a description when the file cannot be written or the declared encoding is unknown.
   void Save(const std::string& path) const;
 
   // New nodes of this document, not yet in the tree (place them with Node::AppendChild).
