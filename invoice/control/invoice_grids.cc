@@ -6,6 +6,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "framework/grid/grid_cells.h"
 #include "framework/numbers/cdn.h"
 #include "framework/numbers/dates.h"
 #include "framework/numbers/numbers.h"
@@ -84,25 +85,6 @@ Amount CellAmount(const std::string& cell) {
   if (!value) throw std::runtime_error("Type mismatch");
   return *value;
 }
-
-void ClearGrdPozycje(forms::Grid& grid, const std::function<void()>& reset_counters) {
-  grid.SetRows(2);
-  grid.SetRow(1);
-  for (int c = 0; c < grid.Cols(); ++c) {
-    grid.SetTextMatrix(1, c, "");
-    if (c == 0) continue;  // the fixed column keeps its colour
-    grid.SetCol(c);
-    grid.SetCellBackColor(forms::kWhite);
-  }
-  if (reset_counters) reset_counters();
-}
-
-void ClearGrdStawki(forms::Grid& grid) {
-  grid.SetRows(2);
-  for (int c = 0; c < grid.Cols(); ++c) grid.SetTextMatrix(1, c, "");
-}
-
-void ClearGrdSuma(forms::Grid& grid) { ClearGrdStawki(grid); }
 
 }  // namespace internal
 
@@ -189,7 +171,7 @@ void KVADFakturaRU::PoprawGrdStawki() {
     forms::Grid& lines = surface_.grdPozycje;
     forms::Grid& rates = surface_.grdStawki;
     if (LineCount >= 1) {
-      internal::ClearGrdStawki(rates);
+      grid::ClearGrdStawki(rates);
       for (int i = 1; i <= LineCount; ++i) {
         if (!FirstEmptyLineField(i)) continue;  // an incomplete line counts for nothing
         const Amount net = internal::CellAmount(lines.TextMatrix(i, 8));
@@ -242,7 +224,7 @@ void KVADFakturaRU::PoprawGrdSuma() {
     if (LineCount < 1) return;  // deleting the last line empties the grids itself
     forms::Grid& rates = surface_.grdStawki;
     forms::Grid& totals = surface_.grdSuma;
-    internal::ClearGrdSuma(totals);
+    grid::ClearGrdSuma(totals);
     Amount sums[5] = {0, 0, 0, 0, 0};
     for (int r = 1; r < rates.Rows(); ++r) {
       if (rates.TextMatrix(r, 0).empty()) continue;
@@ -261,12 +243,12 @@ void KVADFakturaRU::PoprawGrdSuma() {
 }
 
 void KVADFakturaRU::ClearGrids() {
-  internal::ClearGrdPozycje(surface_.grdPozycje, [this] {
+  grid::ClearGrdPozycje(surface_.grdPozycje, [this] {
     LineCount = 0;
     CompleteLineCount = 0;
   });
-  internal::ClearGrdSuma(surface_.grdSuma);
-  internal::ClearGrdStawki(surface_.grdStawki);
+  grid::ClearGrdSuma(surface_.grdSuma);
+  grid::ClearGrdStawki(surface_.grdStawki);
 }
 
 void KVADFakturaRU::ShadeLine(int row, forms::Color color) {

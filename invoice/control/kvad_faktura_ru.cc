@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+#include "framework/grid/grid_cells.h"
 #include "framework/numbers/numbers.h"
 #include "invoice/control/internal.h"
 #include "platform/locale/locale.h"
@@ -37,7 +38,10 @@ KVADFakturaRU::KVADFakturaRU(container::Container& container)
     : DocumentControlBase(container, store::ControlKind::kInvoice),
       surface_(&container),
       line_dialog_([&container] { return std::make_unique<DlgDodaj>(&container); }),
-      iso_codes_(&container) {
+      iso_codes_(&container),
+      lines_editor_(container, surface_.grdPozycje, surface_.txtEdycja),
+      rates_editor_(container, surface_.grdStawki, surface_.txtEdycjaStawki),
+      totals_editor_(container, surface_.grdSuma, surface_.txtEdycjaSuma) {
   // The number routines report to this control's log and message boxes.
   numbers::SetLogSink(
       [this](const std::string& message, int level) { Log().WriteLogLine(message, level); });
@@ -72,6 +76,20 @@ void KVADFakturaRU::ConnectHandlers() {
       guarded("btnUzupelnij_Click", &KVADFakturaRU::btnUzupelnij_Click));
   s.txtBuyerOrderNumber.on_change.Connect(
       guarded("txtBuyerOrderNumber_Change", &KVADFakturaRU::txtBuyerOrderNumber_Change));
+
+  // Only the quantity and the VAT rate of a line are edited in place; a committed value
+  // changes the totals, and leaving the box recalculates every line so its amounts follow.
+  grid::CellEditorOptions& lines = lines_editor_.options();
+  lines.after_commit = [this] { RecalculateTotals(); };
+  lines.box_lost_focus = [this] {
+    btnPrzelicz_Click();
+    RecalculateTotals();
+  };
+  lines.dbl_click = [this] { grdPozycje_DblClick(); };
+  // A grid taking the focus first commits what the other two hold open.
+  lines_editor_.SetCommitFirst({&totals_editor_, &rates_editor_});
+  rates_editor_.SetCommitFirst({&lines_editor_, &totals_editor_});
+  totals_editor_.SetCommitFirst({&lines_editor_, &rates_editor_});
 }
 
 void KVADFakturaRU::UserControl_Initialize() {
@@ -185,6 +203,18 @@ void KVADFakturaRU::btnNowy_Click() {
 
 void KVADFakturaRU::txtBuyerOrderNumber_Change() {
   surface_.dtpBuyerOrderDate.SetEnabled(!text::Trim(surface_.txtBuyerOrderNumber.Text()).empty());
+}
+
+std::int16_t KVADFakturaRU::IndexGrdSuma(int r, int c) const {
+  return grid::IndexGrd(surface_.grdSuma, r, c);
+}
+
+std::int16_t KVADFakturaRU::IndexGrdPozycje(int r, int c) const {
+  return grid::IndexGrd(surface_.grdPozycje, r, c);
+}
+
+std::int16_t KVADFakturaRU::IndexGrdStawki(int r, int c) const {
+  return grid::IndexGrd(surface_.grdStawki, r, c);
 }
 
 void KVADFakturaRU::CommitCellEdits() {

@@ -6,9 +6,11 @@
 // Grid cells hold numbers as text in the user's format. Sums are added in four-decimal fixed
 // point (invoice/common/amount.h) and written with 2 decimals.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "framework/grid/cell_editor.h"
 #include "framework/shell/document_control_base.h"
 #include "invoice/common/amount.h"
 #include "invoice/common/dlg_iso_codes.h"
@@ -91,6 +93,11 @@ class KVADFakturaRU : public shell::DocumentControlBase {
   xml::Document LocalizationsDoc;
   bool LocalizationsLoaded = false;
 
+  // --- Cell indexes: row x Cols + column of each grid, as 16-bit numbers ("Overflow" beyond) ---
+  std::int16_t IndexGrdSuma(int r, int c) const;
+  std::int16_t IndexGrdPozycje(int r, int c) const;
+  std::int16_t IndexGrdStawki(int r, int c) const;
+
   // --- Grids, totals and recalculation ---
   // Header texts of the three grids, each header cell centred.
   void UstawNaglowki();
@@ -120,6 +127,11 @@ class KVADFakturaRU : public shell::DocumentControlBase {
   // The line-edit action on the grid's current row (quiet while QuietEdit is set).
   void btnEdytuj_Click();
   void txtBuyerOrderNumber_Change();
+  // A double click (or Enter) in the lines grid, by the current column: the EAN edits the
+  // line, the name toggles a tall row, the quantity and the VAT rate are edited in place.
+  void grdPozycje_DblClick();
+  // The in-place editors of the three grids.
+  grid::GridCellEditor& LinesEditor() { return lines_editor_; }
 
   // --- Checks ---
   // True when the header and all four parties pass; else one message, the focus moved to the
@@ -157,6 +169,10 @@ class KVADFakturaRU : public shell::DocumentControlBase {
   InvoiceSurface surface_;
   forms::LazyForm<DlgDodaj> line_dialog_;
   IsoCodes iso_codes_;
+  // After the surface: the editors handle events of its grids and boxes.
+  grid::GridCellEditor lines_editor_;
+  grid::GridCellEditor rates_editor_;
+  grid::GridCellEditor totals_editor_;
 };
 
 }  // namespace kvad::invoice

@@ -10,6 +10,7 @@ void KVADFakturaRU::btnEdytuj_Click() {
   // then only the quiet edit of a recalculation runs: it loads the row into the dialog as it
   // stands, so the row writer puts the same line back and the totals and shading follow it.
   if (!QuietEdit || LineCount == 0) return;
+  CommitCellEdits();
   const forms::Grid& lines = surface_.grdPozycje;
   const int r = lines.Row();
   auto cell = [&](int col) -> const std::string& { return lines.TextMatrix(r, col); };
@@ -41,6 +42,33 @@ void KVADFakturaRU::btnEdytuj_Click() {
   }
   d.txtCDN3.SetText(parts[2]);
   d.txtCDN4.SetText(parts[3]);
+}
+
+}  // namespace kvad::invoice
+
+namespace kvad::invoice {
+
+void KVADFakturaRU::grdPozycje_DblClick() {
+  if (LineCount <= 0) return;
+  forms::Grid& lines = surface_.grdPozycje;
+  switch (lines.Col()) {
+    case 1:
+      btnEdytuj_Click();
+      break;
+    case 2: {
+      // A tall row shows a long name on two lines.
+      const int row = lines.Row();
+      lines.SetRowHeight(
+          row, lines.RowHeight(row) < 2 * BaseRowHeight ? 2 * BaseRowHeight : BaseRowHeight);
+      break;
+    }
+    case 3:
+    case 5:
+      lines_editor_.StartCellEdit(forms::kKeySpace);
+      break;
+    default:
+      break;
+  }
 }
 
 }  // namespace kvad::invoice
