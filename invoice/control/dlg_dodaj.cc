@@ -78,7 +78,6 @@ DlgDodaj::DlgDodaj(forms::FormHost* host) : Form("DlgDodaj", host) {
   Place(lblCountry, "Код страны производителя:", y);
   comboCountry.Move(kFieldLeft, y, 2400, kBox);
   btnISOcodes.Move(5040, y, 330, kBox);
-  btnISOcodes.SetPicture("details");
   btnISOcodes.SetToolTipText("ISO коды стран.");
   y += kRow;
   Place(lblCDN, "ГТД:", y);
@@ -91,12 +90,12 @@ DlgDodaj::DlgDodaj(forms::FormHost* host) : Form("DlgDodaj", host) {
   txtCDN4.SetMaxLength(3);
   y += kRow + 120;
   ImageDodaj.Move(kFieldLeft, y, 1200, 480);
-  ImageDodaj.SetPicture("add");
+  ImageDodaj.SetPicture("Добавить");
   ImageModyfikuj.Move(kFieldLeft, y, 1200, 480);
-  ImageModyfikuj.SetPicture("modify");
+  ImageModyfikuj.SetPicture("Изменить");
   ImageModyfikuj.SetVisible(false);
   ImageZamknij.Move(4200, y, 1200, 480);
-  ImageZamknij.SetPicture("close");
+  ImageZamknij.SetPicture("Закрыть");
   frmHidden.SetCaption("Elementy ukryte");
   frmHidden.SetVisible(false);
   ckbOpakZwrotne.SetCaption("Возвратная тара");

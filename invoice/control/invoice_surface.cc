@@ -26,8 +26,8 @@ void PlaceButton(forms::CommandButton& button, std::string caption, int left, in
   button.Move(left, top, width, kButtonHeight);
 }
 
+// The party buttons have no picture of their own: the page shows them as "...".
 void PlaceDetails(forms::ImageButton& button, int left, int top) {
-  button.SetPicture("details");
   button.SetToolTipText("Подробная информация");
   button.Move(left, top, 330, kBoxHeight);
 }
@@ -87,10 +87,10 @@ InvoiceSurface::InvoiceSurface(forms::FormHost* host)
   txtDefNrDost.Move(1680, y, 1800, kBoxHeight);
   PlaceLabel(lblDefDataDost, "от:", 3600, y, 360);
   txtDefDataDost.Move(4020, y, 1500, kBoxHeight);
-  PlaceLabel(lblNrPaymentOrder, "Платежный документ №:", 5700, y, 2100);
-  txtNrPaymentOrder.Move(7860, y, 1500, kBoxHeight);
-  PlaceLabel(lblDataPaymentOrder, "от:", 9480, y, 360);
-  txtDataPaymentOrder.Move(9900, y, 1500, kBoxHeight);
+  PlaceLabel(lblNrPaymentOrder, "Платежный документ №:", 5700, y, 2340);
+  txtNrPaymentOrder.Move(8100, y, 1500, kBoxHeight);
+  PlaceLabel(lblDataPaymentOrder, "от:", 9720, y, 360);
+  txtDataPaymentOrder.Move(10140, y, 1500, kBoxHeight);
 
   y = 1380;
   PlaceLabel(lblNrWayBill, "Накладная №:", 120, y, 1500);
@@ -122,11 +122,11 @@ InvoiceSurface::InvoiceSurface(forms::FormHost* host)
 
   fraDelivery.SetCaption("Доставка");
   fraDelivery.Move(9480, y, 4830, 1080);
-  PlaceLabel(lblDeliveryPoint, "Грузополучатель:", 9600, y + 270, 1620);
-  PlaceDisplay(txtDeliveryPoint, 11280, y + 270, 2520);
+  PlaceLabel(lblDeliveryPoint, "Грузополучатель:", 9600, y + 270, 1800);
+  PlaceDisplay(txtDeliveryPoint, 11460, y + 270, 2340);
   PlaceDetails(btnDeliveryPointDetale, 13860, y + 270);
-  PlaceLabel(lblConsignorName, "Грузоотправитель:", 9600, y + 660, 1620);
-  PlaceDisplay(txtConsignorName, 11280, y + 660, 2520);
+  PlaceLabel(lblConsignorName, "Грузоотправитель:", 9600, y + 660, 1800);
+  PlaceDisplay(txtConsignorName, 11460, y + 660, 2340);
   PlaceDetails(btnConsignorNameDetale, 13860, y + 660);
   for (forms::Frame* frame : {&fraBuyer, &fraSeller, &fraDelivery}) {
     frame->SetBackColor(kSurfaceColor);
@@ -162,7 +162,8 @@ InvoiceSurface::InvoiceSurface(forms::FormHost* host)
   PlaceButton(btnLoadOrder, "Ввести заказ", right, y + 735, right_width);
   PlaceButton(btnWczytaj, "Загрузить", right, y + 1170, right_width);
   PlaceButton(btnZapisz, "Сохранить", right, y + 1605, right_width);
-  btnPrzeslij.SetPicture("send");
+  // No image ships with the control; a page without the picture file shows its name.
+  btnPrzeslij.SetPicture("Отправить");
   btnPrzeslij.SetToolTipText("Отправить");
   btnPrzeslij.Move(right, y + 2040, right_width, 480);
 }
