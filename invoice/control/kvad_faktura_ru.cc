@@ -13,6 +13,9 @@
 namespace kvad::invoice {
 namespace {
 
+// The control whose log and message boxes the number routines report to: the last one made.
+const KVADFakturaRU* number_sinks_owner = nullptr;
+
 // What a party's display box shows: its name, or its GLN when the name is blank.
 const std::string& NameOrIln(const Subject& party) {
   return text::Trim(party.NameStr()).empty() ? party.ILN() : party.NameStr();
@@ -48,13 +51,16 @@ KVADFakturaRU::KVADFakturaRU(container::Container& container)
   numbers::SetErrorBoxSink([&container](const std::string& title, const std::string& message) {
     container.Message(message, title, forms::MsgIcon::kCritical);
   });
+  number_sinks_owner = this;
   ConnectHandlers();
   UserControl_Initialize();
 }
 
 KVADFakturaRU::~KVADFakturaRU() {
+  if (number_sinks_owner != this) return;
   numbers::SetLogSink(nullptr);
   numbers::SetErrorBoxSink(nullptr);
+  number_sinks_owner = nullptr;
 }
 
 void KVADFakturaRU::ConnectHandlers() {

@@ -44,10 +44,6 @@ void KVADFakturaRU::btnEdytuj_Click() {
   d.txtCDN4.SetText(parts[3]);
 }
 
-}  // namespace kvad::invoice
-
-namespace kvad::invoice {
-
 void KVADFakturaRU::grdPozycje_DblClick() {
   if (LineCount <= 0) return;
   forms::Grid& lines = surface_.grdPozycje;

@@ -102,6 +102,24 @@ TEST_F(InvoiceTest, WithoutLinesTheTotalsAreLeftAlone) {
   EXPECT_EQ(totals().TextMatrix(1, 0), "kept");
 }
 
+TEST_F(InvoiceTest, ASumThatCannotBeReadEndsInTheRoutinesBox) {
+  PutLines({CompleteLine(1)});
+  rates().SetTextMatrix(1, 0, "18,00");
+  rates().SetTextMatrix(1, 1, "x");
+  c().PoprawGrdSuma();
+  ASSERT_EQ(page_.Messages().size(), 1u);
+  EXPECT_EQ(page_.Messages()[0].title, "Ошибка в PoprawGrdSuma()");
+  EXPECT_EQ(page_.Messages()[0].text, "Type mismatch");
+  EXPECT_EQ(page_.Messages()[0].icon, forms::MsgIcon::kCritical);
+
+  // More lines counted than the grid holds: the rebuild of the rates stops with its box.
+  page_.ClearMessages();
+  c().LineCount = 3;
+  c().PoprawGrdStawki();
+  ASSERT_EQ(page_.Messages().size(), 1u);
+  EXPECT_EQ(page_.Messages()[0].title, "Ошибка в PoprawGrdStawki()");
+}
+
 TEST_F(InvoiceTest, TheRowWriterTakesTheLineDialogsFields) {
   PutLines({Cells(kLineCols)});
   lines().SetTextMatrix(1, 0, "1");
