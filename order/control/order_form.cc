@@ -11,6 +11,13 @@ void Place(forms::Widget& widget, int left, int top, int width, int height = kRo
   widget.Move(left, top, width, height);
 }
 
+// The forms were designed in the Central European character set; the user's language changes
+// it on the widgets that show translated texts.
+void UseDesignCharset(forms::Form& form) {
+  for (forms::Widget* widget : form.Controls())
+    widget->SetFontCharset(translation::kCharsetCentralEuropean);
+}
+
 }  // namespace
 
 OrderForm::OrderForm(forms::FormHost* host)
@@ -95,6 +102,7 @@ OrderForm::OrderForm(forms::FormHost* host)
   Place(lblOnLineStatus, 120, 8940, 3000, 255);
   Place(lblVersion, 6880, 8940, 5000, 255);
   lblVersion.SetAlignment(forms::TextAlign::kRight);
+  UseDesignCharset(*this);
 }
 
 DlgDodaj::DlgDodaj(forms::FormHost* host, const translation::Translations& translations)
@@ -145,6 +153,7 @@ DlgDodaj::DlgDodaj(forms::FormHost* host, const translation::Translations& trans
   btnDodaj.SetDefault(true);
   btnZamknij.SetCancel(true);
 
+  UseDesignCharset(*this);
   on_load.Connect([this] { Form_Load(); });
   // Closing by the window frame is closing without accepting; a result left from an earlier
   // accept must not add or change a line.
@@ -205,6 +214,7 @@ DlgLokalizacja::DlgLokalizacja(forms::FormHost* host, const translation::Transla
   Place(btnCancel, 4800, 1080, 1440, 375);
   btnOK.SetDefault(true);
   btnCancel.SetCancel(true);
+  UseDesignCharset(*this);
   on_load.Connect([this] { Form_Load(); });
 }
 
