@@ -96,6 +96,7 @@ void KVADFakturaRU::ConnectHandlers() {
   lines_editor_.SetCommitFirst({&totals_editor_, &rates_editor_});
   rates_editor_.SetCommitFirst({&lines_editor_, &totals_editor_});
   totals_editor_.SetCommitFirst({&lines_editor_, &rates_editor_});
+  ConnectDocumentHandlers();
 }
 
 void KVADFakturaRU::UserControl_Initialize() {
@@ -131,14 +132,6 @@ void KVADFakturaRU::UserControl_Initialize() {
 void KVADFakturaRU::Show() {
   if (!FirstShow()) return;
   UserControl_Show();
-}
-
-void KVADFakturaRU::UserControl_Show() {
-  // The start-up road belongs here, in this order: the off-line folder, the log, the user's own
-  // firm and the partner from the local store, the cached dictionaries, on line the partner,
-  // the dictionaries and a waiting order from the portal, the line check, SetHeader and the
-  // product dictionary of the line dialog. Until it runs the control shows the empty invoice
-  // its initialisation built.
 }
 
 void KVADFakturaRU::AfterPropertyRead(std::string_view name, container::PropertyBag& /*bag*/) {

@@ -7,9 +7,12 @@
 // point (invoice/common/amount.h) and written with 2 decimals.
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "framework/dialog/dlg_wczytaj_zapisz.h"
 #include "framework/grid/cell_editor.h"
 #include "framework/shell/document_control_base.h"
 #include "invoice/common/amount.h"
@@ -143,6 +146,54 @@ class KVADFakturaRU : public shell::DocumentControlBase {
   // The report of the lines, to the debug log at level 4.
   void LogLinesReport();
 
+  // --- The document: Document-Invoice built from the form ---
+  // Public members a script of the page may call to fill the sections of a Document-Invoice of
+  // its own from the control's current values. Each sets the nodes its absolute paths select;
+  // a path that selects nothing is an error (the party members show their own box for it).
+  void FillXmlInvoice_Header(xml::Document& xml_document);
+  void FillXmlOrder(xml::Document& xml_document);
+  void FillXmlDelivery(xml::Document& xml_document);
+  void FillXmlBuyer(xml::Document& xml_document);
+  void FillXmlSeller(xml::Document& xml_document);
+  void FillXmlDeliveryPoint(xml::Document& xml_document);
+  void FillXmlConsignor(xml::Document& xml_document);
+  // The whole invoice, built afresh from the form; nothing when building failed (shown in a
+  // box titled after MakeInvoice).
+  std::optional<xml::Document> MakeInvoice();
+  // The empty invoice. The two values are the only ones the skeleton itself carries.
+  static xml::Document NewInvoiceXml(const std::string& order_number, const std::string& currency,
+                                     const std::string& seller_registration_number);
+  // Appends one line (the children of its Line-Item, as text) to Invoice-Lines, and one tax
+  // summary line (the children of Tax-Summary-Line) to Tax-Summary.
+  static void AddInvoiceLine(xml::Document& document, const std::string& line_text);
+  static void AddTaxSummaryLine(xml::Document& document, const std::string& text);
+
+  // --- Files: invoice and order files, saving ---
+  // The load button: a Document-Invoice file chosen in the file dialog read into the form.
+  void btnWczytaj_Click();
+  // Reads the invoice file into the form. A file that cannot be read or is no invoice is
+  // refused before anything of the form changes.
+  void LoadInvoiceFile(const std::string& path);
+  // The order button: a Document-Order file chosen in the file dialog taken into a new invoice.
+  void btnLoadOrder_Click();
+  // Takes the order file into a new invoice; a refused file leaves the form as it was.
+  void LoadOrderFile(const std::string& path);
+  // Fills the form from an order whose root is Document-Order: header, delivery point, lines.
+  void Wczytaj_Zamowienie(xml::Document& order);
+  // The save button: the checked invoice written to the file the user names.
+  void btnZapisz_Click();
+  // The send button: the checked invoice posted to the portal after the user's confirmation.
+  void btnPrzeslij_Click();
+  // The load/save dialog, made on first use.
+  dialog::DlgWczytajZapisz& FileDialog() { return file_dialog_.Get(); }
+
+  // --- The portal ---
+  // The partner's product dictionary of that version and direction, changed since date_from;
+  // nothing when the portal refused (DictionaryError tells why) or gave no status.
+  std::optional<xml::Document> RequestProductDictionary(const std::string& version,
+                                                        const std::string& direction,
+                                                        const std::string& date_from);
+
  protected:
   forms::Label* OnLineStatusLabel() override { return &surface_.lblOnLineStatus; }
   forms::Widget* SendButton() override { return &surface_.btnPrzeslij; }
@@ -152,6 +203,32 @@ class KVADFakturaRU : public shell::DocumentControlBase {
   void AfterPropertyRead(std::string_view name, container::PropertyBag& bag) override;
 
  private:
+  // --- The start-up road and its steps ---
+  // Loads the user's own firm; false (after its message) when the road must end.
+  bool LoadUserInfo();
+  // Loads the partner from the local store; false (after its message) when the road must end.
+  bool LoadPartnerInfo();
+  // Refreshes the partner from the portal; false (after its message) when the road must end.
+  bool RefreshPartnerInfo();
+  // The version (0 or 2) of the dictionary file that loaded, or 0 when none did.
+  int LoadProductDictionary();
+  void RefreshProductDictionary(int version);
+  void RefreshDeliveryLocations();
+  // Picks up a document waiting on the portal; true when an order was taken into the invoice.
+  bool TakeWaitingDocument(std::string& order_number);
+  // Checks every line, counting the complete ones and shading the others.
+  void CheckAndShadeLines();
+  // The closing of an order intake: line check, header, the line dialog's dictionary.
+  void CloseOrderIntake();
+  // Loads the line dialog's product dictionary once per dialog.
+  void LoadLineDialogDictionary();
+  // The handlers of the document buttons.
+  void ConnectDocumentHandlers();
+  // The local store's files of this user and partner.
+  std::string PartnerFile() const;
+  std::string ProductDictionaryFile(std::string_view version) const;
+  std::string DeliveryLocationFile() const;
+
   void UserControl_Initialize();
   void ConnectHandlers();
   // Column counts, widths and alignments of the three grids.
@@ -173,6 +250,8 @@ class KVADFakturaRU : public shell::DocumentControlBase {
   grid::GridCellEditor lines_editor_;
   grid::GridCellEditor rates_editor_;
   grid::GridCellEditor totals_editor_;
+  forms::LazyForm<dialog::DlgWczytajZapisz> file_dialog_{
+      [this] { return std::make_unique<dialog::DlgWczytajZapisz>(&Page()); }};
 };
 
 }  // namespace kvad::invoice

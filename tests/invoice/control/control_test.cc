@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 #include "framework/shell/document_control_base.h"
 #include "platform/registry/control.h"
+#include "platform/settings/settings.h"
 #include "tests/invoice/control/invoice_fixture.h"
 
 namespace kvad::invoice {
@@ -84,6 +90,19 @@ TEST_F(InvoiceTest, RegisteredForThePageAndShowsTheEmptyInvoice) {
   ASSERT_NE(info, nullptr);
   EXPECT_EQ(info->library, "kvad.invoice.ru");
   EXPECT_EQ(info->class_id, kClassId);
+  // An off-line folder with the user's own firm and the partner, as the start-up reads them.
+  const std::filesystem::path root = std::filesystem::temp_directory_path() /
+                                     ("kvad_invoice_registered_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(root / "KVAD");
+  setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
+  settings::Set("KVAD", "KvadActiveX", "OffLinePath", (root / "KVAD").string());
+  std::ofstream(root / "KVAD" / "userinfo.xml")
+      << "<partner-info-response><partner-info><info><iln>4607000000002</iln></info>"
+         "</partner-info></partner-info-response>";
+  std::ofstream(root / "KVAD" / "4607000000002_4607000000001_partner_INFO.xml")
+      << "<partner-info-response><partner-info><info><name>Покупатель</name></info>"
+         "</partner-info></partner-info-response>";
+
   headless::HeadlessContainer page;
   page.Properties().Write("OnLine", "Off");
   page.Properties().Write("PartnerILN", "4607000000001");
@@ -95,8 +114,13 @@ TEST_F(InvoiceTest, RegisteredForThePageAndShowsTheEmptyInvoice) {
   EXPECT_EQ(invoice.Buyer.ILN(), "4607000000001");
   EXPECT_EQ(invoice.Widgets().lblOnLineStatus.Caption(), "Off-Line");
   EXPECT_FALSE(invoice.Widgets().btnPrzeslij.Visible());
-  EXPECT_TRUE(page.Messages().empty());
+  EXPECT_EQ(invoice.Widgets().txtNameBuyer.Text(), "Покупатель");
+  EXPECT_TRUE(invoice.Surface().Enabled());
+  EXPECT_TRUE(page.MessageTexts().empty());
   EXPECT_EQ(page.WaitCursorDepth(), 0);
+  control.reset();
+  unsetenv("XDG_CONFIG_HOME");
+  std::filesystem::remove_all(root);
 }
 
 TEST_F(InvoiceTest, EveryNamedWidgetIsOnTheSurface) {

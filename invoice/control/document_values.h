@@ -1,0 +1,60 @@
+#pragma once
+// Helpers of the invoice's document roads (writer, file reader, order intake, start-up): values
+// set and read by path, dates as the documents write them, and the values of one line element.
+
+#include <chrono>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/forms/forms.h"
+#include "platform/xml/document.h"
+
+namespace kvad::invoice::internal {
+
+// The node the path selects. A path that selects nothing is the run-time error of the routine
+// that needs the node.
+xml::Node RequiredNode(const xml::Node& from, std::string_view path);
+// The text of the node the absolute path selects in the document (same error).
+void SetNodeText(const xml::Document& doc, std::string_view path, std::string_view text);
+
+// The date a picker holds (the date it shows while its value is null).
+std::chrono::year_month_day PickerDate(const forms::DatePicker& picker);
+// The text read as a date the way the date fields read it ("yyyy-mm-dd", "dd.mm.yyyy", ...);
+// any other text is the run-time error "Type mismatch".
+forms::DateTime ReadDate(const std::string& text);
+// "yyyy-mm-dd" of a date.
+std::string XmlDate(const forms::DateTime& date);
+
+// The values of one line of a document (an invoice line, an order line, a tax-summary line),
+// read as the paths "<root>/<item>/NAME" read them from the line parsed on its own: the first
+// NAME element below an <item> child of the line, in document order. A line whose element is
+// not named <root> has no values. With an empty item name the values are the line's own
+// children ("<root>/NAME").
+class LineValues {
+ public:
+  LineValues(const xml::Node& line, std::string_view root, std::string_view item);
+
+  // The value; when missing, "" with empty_if_missing, else "-1".
+  std::string Get(std::string_view name, bool empty_if_missing) const;
+
+ private:
+  void Take(const xml::Node& parent);
+
+  std::vector<std::pair<std::string, std::string>> values_;
+};
+
+// Switches a grid's redraw off for the life of the object.
+class RedrawOff {
+ public:
+  explicit RedrawOff(forms::Grid& grid) : grid_(grid) { grid_.SetRedraw(false); }
+  ~RedrawOff() { grid_.SetRedraw(true); }
+  RedrawOff(const RedrawOff&) = delete;
+  RedrawOff& operator=(const RedrawOff&) = delete;
+
+ private:
+  forms::Grid& grid_;
+};
+
+}  // namespace kvad::invoice::internal

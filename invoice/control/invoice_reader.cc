@@ -1,0 +1,257 @@
+// The file reader: a Document-Invoice file of this control's own profile read back into the
+// form, the reverse of the writer. Values are copied as they are; totals and VAT rows are the
+// file's, not recalculated. The lines are checked and the incomplete ones shaded afterwards.
+
+#include <exception>
+#include <string>
+#include <string_view>
+
+#include "framework/numbers/numbers.h"
+#include "framework/portal/document_file.h"
+#include "framework/portal/xml_helpers.h"
+#include "invoice/control/document_values.h"
+#include "invoice/control/kvad_faktura_ru.h"
+#include "platform/text/text.h"
+
+namespace kvad::invoice {
+namespace {
+
+constexpr char kIncorrectlyFilled[] =
+    "Введенный документ заполнен некорректно или не содержит значения всех требуемых полей.";
+
+std::string Normalized(const std::string& value, int decimals) {
+  std::string text = value;
+  return numbers::NormalizeNumber(text, decimals);
+}
+
+// Reads the party fields below the party's element into the record (under the record's rules).
+void ReadParty(const xml::Document& doc, std::string_view party_element, Subject& party,
+               std::initializer_list<std::pair<const char*, SubjectField>> fields) {
+  const std::string base = "/Document-Invoice/Invoice-Parties/" + std::string(party_element) + "/";
+  for (const auto& [element, field] : fields) {
+    party.Set(field, portal::GetNodeValue(doc, base + element, true));
+  }
+}
+
+// The cells of one file line, column 0 to 22.
+void WriteLineCells(forms::Grid& lines, int row, const internal::LineValues& v) {
+  auto put = [&](int col, std::string text) { lines.SetTextMatrix(row, col, std::move(text)); };
+  put(0, v.Get("LineNumber", false));
+  put(1, v.Get("EAN", false));
+  put(2, v.Get("ItemDescription", true));
+  put(3, Normalized(v.Get("InvoiceQuantity", false), 3));
+  put(4, Normalized(v.Get("InvoiceUnitNetPrice", false), 5));
+  put(5, v.Get("TaxCategoryCode", false) == "E" ? std::string(kNotTaxed)
+                                                : Normalized(v.Get("TaxRate", false), 2));
+  put(6, "");
+  put(7, Normalized(v.Get("TaxAmount", false), 2));
+  put(8, Normalized(v.Get("NetAmount", false), 2));
+  for (int col = 9; col <= 13; ++col) put(col, "");
+  put(14, "-1");
+  put(15, "");
+  put(16, Normalized(v.Get("GrossAmount", false), 2));
+  put(17, v.Get("BuyerItemCode", true));
+  put(18, v.Get("SupplierItemCode", true));
+  put(19, "-1");
+  put(20, v.Get("CountryOfOriginCode", true));
+  put(21, v.Get("CustomsDeclarationNumber", true));
+  put(22, v.Get("UnitOfMeasure", true));
+}
+
+}  // namespace
+
+void KVADFakturaRU::btnWczytaj_Click() {
+  CommitCellEdits();
+  shell::BusyScope busy(surface_, Page(), false);
+  const std::string path = dialog::AskForFile(FileDialog(), &surface_,
+                                              {dialog::Mode::kLoad, "Ввести счет-фактуру", "", ""});
+  if (path.empty()) return;
+  LoadInvoiceFile(path);
+}
+
+void KVADFakturaRU::LoadInvoiceFile(const std::string& path) {
+  // The file is checked before the form is cleared: a refused file costs the user nothing.
+  xml::Document doc;
+  if (!portal::LoadDocument(Page(), doc, path, Profile().fallback_encoding)) {
+    Message("Некорректный XML формат файла", forms::MsgIcon::kExclamation);
+    return;
+  }
+  if (!portal::CheckDocumentRoot(doc)) {
+    Message("Несоответствие документа со спецификацией счета-фактуры.",
+            forms::MsgIcon::kExclamation);
+    return;
+  }
+  btnNowy_Click();
+
+  InvoiceSurface& s = surface_;
+  bool complete = true;
+  try {
+    // Header and parties, in the order the file is read.
+    const std::string number =
+        portal::GetNodeValue(doc, "/Document-Invoice/Invoice-Header/InvoiceNumber", false);
+    if (number == "-1") {
+      complete = false;
+    } else {
+      s.txtNrFakt.SetText(number);
+    }
+    const std::string date =
+        portal::GetNodeValue(doc, "/Document-Invoice/Invoice-Header/InvoiceDate", false);
+    if (date == "-1") {
+      complete = false;
+    } else {
+      s.txtDataFakt.SetValue(internal::ReadDate(date));
+    }
+    const std::string currency =
+        portal::GetNodeValue(doc, "/Document-Invoice/Invoice-Header/InvoiceCurrency", false);
+    if (currency == "RUB") {
+      s.cboxWaluta.SetText(currency);
+    } else {
+      complete = false;
+    }
+    const std::string function_code =
+        portal::GetNodeValue(doc, "/Document-Invoice/Invoice-Header/DocumentFunctionCode", false);
+    if (function_code == "O") {
+      s.cboxDocumentFunctionCode.SetText(function_code);
+    } else {
+      complete = false;
+    }
+    const std::string order_number =
+        portal::GetNodeValue(doc, "/Document-Invoice/Order/BuyerOrderNumber", false);
+    const bool has_order_number = !text::Trim(order_number).empty();
+    if (has_order_number) s.txtBuyerOrderNumber.SetText(order_number);
+    s.dtpBuyerOrderDate.SetEnabled(has_order_number);
+    const std::string order_date =
+        portal::GetNodeValue(doc, "/Document-Invoice/Order/BuyerOrderDate", true);
+    if (!text::Trim(order_date).empty()) {
+      s.dtpBuyerOrderDate.SetValue(internal::ReadDate(order_date));
+    }
+    s.txtReceivingAdviceNumber.SetText(
+        portal::GetNodeValue(doc, "/Document-Invoice/Delivery/ReceivingAdviceNumber", true));
+
+    ReadParty(doc, "Buyer", Buyer,
+              {{"TaxID", SubjectField::kTaxID},
+               {"UtilizationRegisterNumber", SubjectField::kUtilizationRegisterNumber},
+               {"Name", SubjectField::kNameStr},
+               {"StreetAndNumber", SubjectField::kStreetAndNumber},
+               {"CityName", SubjectField::kCityName},
+               {"PostalCode", SubjectField::kPostalCode},
+               {"Country", SubjectField::kCountry}});
+    ReadParty(doc, "Seller", Seller,
+              {{"TaxID", SubjectField::kTaxID},
+               {"UtilizationRegisterNumber", SubjectField::kUtilizationRegisterNumber},
+               {"CodeByBuyer", SubjectField::kCodeBySubject},
+               {"Name", SubjectField::kNameStr},
+               {"ManagingPerson", SubjectField::kManagingPerson},
+               {"AccountingContact", SubjectField::kAccountingContact},
+               {"StreetAndNumber", SubjectField::kStreetAndNumber},
+               {"CityName", SubjectField::kCityName},
+               {"PostalCode", SubjectField::kPostalCode},
+               {"Country", SubjectField::kCountry}});
+    for (auto [element, party] : {std::pair<const char*, Subject*>{"DeliveryPoint", &DeliveryPoint},
+                                  std::pair<const char*, Subject*>{"Consignor", &Consignor}}) {
+      ReadParty(doc, element, *party,
+                {{"ILN", SubjectField::kILN},
+                 {"Name", SubjectField::kNameStr},
+                 {"StreetAndNumber", SubjectField::kStreetAndNumber},
+                 {"CityName", SubjectField::kCityName},
+                 {"PostalCode", SubjectField::kPostalCode},
+                 {"Country", SubjectField::kCountry}});
+    }
+
+    // The buyer and the seller must be the control's own; their GLNs are never taken over.
+    const std::string buyer_iln =
+        portal::GetNodeValue(doc, "/Document-Invoice/Invoice-Parties/Buyer/ILN", true);
+    if (buyer_iln != "-1" && buyer_iln == Buyer.ILN()) {
+      s.txtNameBuyer.SetText(buyer_iln);
+    } else {
+      complete = false;
+    }
+    const std::string seller_iln =
+        portal::GetNodeValue(doc, "/Document-Invoice/Invoice-Parties/Seller/ILN", true);
+    if (seller_iln != "-1" && seller_iln == Seller.ILN()) {
+      s.txtNameSeller.SetText(seller_iln);
+    } else {
+      complete = false;
+    }
+    if (DeliveryPoint.ILN() != "-1") {
+      s.txtDeliveryPoint.SetText(DeliveryPoint.ILN());
+    } else {
+      complete = false;
+    }
+    if (Consignor.ILN() != "-1") {
+      s.txtConsignorName.SetText(Consignor.ILN());
+    } else {
+      complete = false;
+    }
+
+    // Lines.
+    xml::Node file_lines = doc.SelectSingleNode("/Document-Invoice/Invoice-Lines");
+    if (!file_lines) {
+      complete = false;
+    } else {
+      forms::Grid& lines = s.grdPozycje;
+      const std::vector<xml::Node> children = file_lines.ChildNodes();
+      const int n = static_cast<int>(children.size());
+      internal::RedrawOff redraw(lines);
+      lines.SetFixedRows(1);
+      lines.SetRows(n == 0 ? 2 : n + 1);
+      LineCount = n;
+      for (int i = 0; i < n; ++i) {
+        WriteLineCells(lines, i + 1, internal::LineValues(children[i], "Line", "Line-Item"));
+      }
+      lines.SetCol(1);
+      lines.SetRow(1);
+    }
+
+    // Totals.
+    {
+      forms::Grid& totals = s.grdSuma;
+      internal::RedrawOff redraw(totals);
+      const std::string base = "/Document-Invoice/Invoice-Summary/";
+      totals.SetTextMatrix(1, 0, portal::GetNodeValue(doc, base + "TotalLines", false));
+      totals.SetTextMatrix(
+          1, 1, Normalized(portal::GetNodeValue(doc, base + "TotalNetAmount", false), 2));
+      totals.SetTextMatrix(
+          1, 2, Normalized(portal::GetNodeValue(doc, base + "TotalTaxableBasis", false), 2));
+      totals.SetTextMatrix(
+          1, 3, Normalized(portal::GetNodeValue(doc, base + "TotalTaxAmount", false), 2));
+      totals.SetTextMatrix(
+          1, 4, Normalized(portal::GetNodeValue(doc, base + "TotalGrossAmount", false), 2));
+    }
+
+    // VAT rows.
+    xml::Node summary = doc.SelectSingleNode("/Document-Invoice/Invoice-Summary/Tax-Summary");
+    if (!summary) {
+      complete = false;
+    } else {
+      forms::Grid& rates = s.grdStawki;
+      const std::vector<xml::Node> children = summary.ChildNodes();
+      const int m = static_cast<int>(children.size());
+      rates.SetRows(m == 0 ? 2 : m + 1);
+      internal::RedrawOff redraw(rates);
+      constexpr const char* kColumns[] = {"TaxRate", "TaxAmount", "TaxableBasis", "TaxableAmount",
+                                          "GrossAmount"};
+      for (int i = 0; i < m; ++i) {
+        const internal::LineValues v(children[i], "Tax-Summary-Line", "");
+        for (int col = 0; col < 5; ++col) {
+          rates.SetTextMatrix(i + 1, col, Normalized(v.Get(kColumns[col], false), 2));
+        }
+      }
+      rates.SetCol(1);
+      rates.SetRow(1);
+    }
+  } catch (const std::exception&) {
+    // A value that cannot be taken (a date that is no date) ends the reading there.
+    Message(kIncorrectlyFilled, forms::MsgIcon::kCritical);
+    return;
+  }
+  MissingFieldName.clear();
+
+  CheckAndShadeLines();
+  for (forms::CommandButton* button : {&s.btnDodaj, &s.btnUsun, &s.btnEdytuj}) {
+    button->SetEnabled(true);
+  }
+  if (!complete) Message(kIncorrectlyFilled, forms::MsgIcon::kCritical);
+}
+
+}  // namespace kvad::invoice

@@ -1,0 +1,305 @@
+// The writer of Document-Invoice: the skeleton, the seven public members that fill its sections
+// from the form, and MakeInvoice, which adds the lines, the totals and the tax summary.
+//
+// Values are escaped wherever they enter the text of the skeleton or of a line, so a code
+// holding "&" or "<" still gives a well-formed document; ordinary values give the same bytes as
+// plain insertion. Values set on nodes are escaped by the document itself.
+
+#include <exception>
+#include <initializer_list>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "framework/numbers/dates.h"
+#include "framework/numbers/numbers.h"
+#include "framework/portal/document_file.h"
+#include "framework/portal/protocol.h"
+#include "framework/portal/xml_helpers.h"
+#include "invoice/control/document_values.h"
+#include "invoice/control/kvad_faktura_ru.h"
+#include "platform/text/text.h"
+
+namespace kvad::invoice {
+namespace {
+
+constexpr std::string_view kHeader = "/Document-Invoice/Invoice-Header/";
+constexpr std::string_view kParties = "/Document-Invoice/Invoice-Parties/";
+constexpr std::string_view kSummary = "/Document-Invoice/Invoice-Summary/";
+
+// The placeholder of an element whose value is written as a CDATA section.
+std::string Placeholder(std::string_view name) {
+  return portal::MakeXmlElement(name, "", false, true);
+}
+
+std::string Path(std::string_view base, std::string_view name) {
+  return std::string(base) + std::string(name);
+}
+
+// The number form of a cell: two decimals with "."; a blank cell is -1, a text that is no
+// number (the not-taxed rate) stays as it is.
+std::string NumberText(const std::string& cell) {
+  std::string text = cell;
+  return numbers::FormatNumberXml(text, 2);
+}
+
+std::string NumberElement(std::string_view name, const std::string& cell) {
+  const std::string n(name);
+  return "<" + n + ">" + portal::EscapeXmlText(NumberText(cell)) + "</" + n + ">";
+}
+
+std::string PlainElement(std::string_view name, const std::string& cell, bool omit_if_blank) {
+  return portal::MakeXmlElement(name, cell, omit_if_blank, false);
+}
+
+// The fourteen elements of row r of the lines grid, in the document's order.
+std::string LineText(const forms::Grid& lines, int r) {
+  auto cell = [&](int col) -> const std::string& { return lines.TextMatrix(r, col); };
+  std::string text;
+  text.reserve(640);
+  text += PlainElement("LineNumber", cell(0), false);
+  text += PlainElement("EAN", cell(1), false);
+  text += PlainElement("BuyerItemCode", cell(17), true);
+  text += PlainElement("SupplierItemCode", cell(18), false);
+  text += portal::MakeXmlElement("ItemDescription", cell(2), false, true);
+  text += NumberElement("InvoiceQuantity", cell(3));
+  text += PlainElement("UnitOfMeasure", cell(22), false);
+  text += NumberElement("InvoiceUnitNetPrice", cell(4));
+  text += PlainElement("CountryOfOriginCode", cell(20), false);
+  text += NumberElement("TaxRate", cell(5));
+  text += NumberElement("TaxAmount", cell(7));
+  text += NumberElement("NetAmount", cell(8));
+  text += NumberElement("GrossAmount", cell(16));
+  text += PlainElement("CustomsDeclarationNumber", cell(21), true);
+  return text;
+}
+
+// The five elements of row r of the rates grid.
+std::string TaxSummaryText(const forms::Grid& rates, int r) {
+  std::string text;
+  text += NumberElement("TaxRate", rates.TextMatrix(r, 0));
+  text += NumberElement("TaxAmount", rates.TextMatrix(r, 1));
+  text += NumberElement("TaxableBasis", rates.TextMatrix(r, 2));
+  text += NumberElement("TaxableAmount", rates.TextMatrix(r, 3));
+  text += NumberElement("GrossAmount", rates.TextMatrix(r, 4));
+  return text;
+}
+
+// Parses the wrapped text and appends its root element below the node the path selects.
+void AppendParsed(xml::Document& document, std::string_view parent_path, const std::string& text,
+                  std::string_view root_path) {
+  xml::Document part;
+  part.LoadXml(text);
+  xml::Node node = internal::RequiredNode(part.DocumentNode(), root_path);
+  internal::RequiredNode(document.DocumentNode(), parent_path).AppendChild(node);
+}
+
+// A party's field and the element it is written to: as text, or through SetCDATA.
+struct PartyField {
+  const char* element;
+  SubjectField field;
+  bool cdata;
+};
+
+// Writes a party's fields below its element. A failure shows the member's own box; the fields
+// written before it keep their values.
+void FillParty(container::Container& page, xml::Document& xml_document, const Subject& party,
+               std::string_view party_element, std::initializer_list<PartyField> fields,
+               const char* member) {
+  try {
+    const std::string base = Path(kParties, party_element) + "/";
+    for (const PartyField& f : fields) {
+      const std::string path = base + f.element;
+      if (f.cdata) {
+        portal::SetCDATA(page, internal::RequiredNode(xml_document.DocumentNode(), path),
+                         party.Get(f.field));
+      } else {
+        internal::SetNodeText(xml_document, path, party.Get(f.field));
+      }
+    }
+  } catch (const std::exception&) {
+    page.Message(std::string(member) + "()", "Error", forms::MsgIcon::kCritical);
+  }
+}
+
+}  // namespace
+
+xml::Document KVADFakturaRU::NewInvoiceXml(const std::string& order_number,
+                                           const std::string& currency,
+                                           const std::string& seller_registration_number) {
+  std::string s;
+  s.reserve(1200);
+  s += "<Document-Invoice>";
+  s += "<Invoice-Header><InvoiceNumber/><InvoiceDate/>";
+  s += "<InvoiceCurrency>" + portal::EscapeXmlText(text::Trim(currency)) + "</InvoiceCurrency>";
+  s += "<DocumentFunctionCode>O</DocumentFunctionCode>";
+  s += "</Invoice-Header>";
+
+  s += "<Order><BuyerOrderNumber/>";
+  if (!text::Trim(order_number).empty()) s += "<BuyerOrderDate/>";
+  s += "</Order>";
+
+  s += "<Delivery><DeliveryNoteNumber/><ReceivingAdviceNumber/></Delivery>";
+
+  s += "<Invoice-Parties>";
+  s += "<Buyer><ILN/><TaxID/><UtilizationRegisterNumber/>";
+  s += Placeholder("Name") + Placeholder("StreetAndNumber") + Placeholder("CityName");
+  s += "<PostalCode/><Country/></Buyer>";
+
+  s += "<Seller><ILN/><TaxID/>";
+  if (!text::Trim(seller_registration_number).empty()) {
+    s += "<UtilizationRegisterNumber>" + portal::EscapeXmlText(seller_registration_number) +
+         "</UtilizationRegisterNumber>";
+  }
+  s += "<CodeByBuyer/>";
+  s += Placeholder("Name") + Placeholder("ManagingPerson") + Placeholder("AccountingContact") +
+       Placeholder("StreetAndNumber") + Placeholder("CityName");
+  s += "<PostalCode/><Country/></Seller>";
+
+  const std::string place = "<ILN/>" + Placeholder("Name") + Placeholder("StreetAndNumber") +
+                            Placeholder("CityName") + "<PostalCode/><Country/>";
+  s += "<DeliveryPoint>" + place + "</DeliveryPoint>";
+  s += "<Consignor>" + place + "</Consignor>";
+  s += "</Invoice-Parties>";
+
+  s += "<Invoice-Lines/>";
+  s += "<Invoice-Summary>";
+  s += "<TotalLines/><TotalNetAmount/><TotalTaxableBasis/><TotalTaxAmount/><TotalGrossAmount/>";
+  s += "<Tax-Summary/>";
+  s += "</Invoice-Summary>";
+  s += "</Document-Invoice>";
+
+  xml::Document document;
+  document.LoadXml(s);
+  return document;
+}
+
+void KVADFakturaRU::AddInvoiceLine(xml::Document& document, const std::string& line_text) {
+  AppendParsed(document, "/Document-Invoice/Invoice-Lines",
+               "<Line><Line-Item>" + line_text + "</Line-Item></Line>", "/Line");
+}
+
+void KVADFakturaRU::AddTaxSummaryLine(xml::Document& document, const std::string& text) {
+  AppendParsed(document, "/Document-Invoice/Invoice-Summary/Tax-Summary",
+               "<Tax-Summary-Line>" + text + "</Tax-Summary-Line>", "/Tax-Summary-Line");
+}
+
+void KVADFakturaRU::FillXmlInvoice_Header(xml::Document& xml_document) {
+  const InvoiceSurface& s = surface_;
+  internal::SetNodeText(xml_document, Path(kHeader, "InvoiceNumber"), s.txtNrFakt.Text());
+  internal::SetNodeText(xml_document, Path(kHeader, "InvoiceDate"),
+                        numbers::FormatXmlDate(internal::PickerDate(s.txtDataFakt)));
+  internal::SetNodeText(xml_document, Path(kHeader, "InvoiceCurrency"), s.cboxWaluta.Text());
+  internal::SetNodeText(xml_document, Path(kHeader, "DocumentFunctionCode"),
+                        s.cboxDocumentFunctionCode.Text());
+}
+
+void KVADFakturaRU::FillXmlOrder(xml::Document& xml_document) {
+  const InvoiceSurface& s = surface_;
+  const std::string number = text::Trim(s.txtBuyerOrderNumber.Text());
+  if (!number.empty()) {
+    internal::SetNodeText(xml_document, "/Document-Invoice/Order/BuyerOrderNumber", number);
+  }
+  if (OrderNumberEditable) {
+    if (!number.empty()) {
+      internal::SetNodeText(xml_document, "/Document-Invoice/Order/BuyerOrderDate",
+                            numbers::FormatXmlDate(internal::PickerDate(s.dtpBuyerOrderDate)));
+    }
+  } else {
+    internal::SetNodeText(xml_document, "/Document-Invoice/Order/BuyerOrderDate",
+                          internal::XmlDate(internal::ReadDate(s.txtBuyerOrderDate.Text())));
+  }
+}
+
+void KVADFakturaRU::FillXmlDelivery(xml::Document& xml_document) {
+  internal::SetNodeText(xml_document, "/Document-Invoice/Delivery/ReceivingAdviceNumber",
+                        text::Trim(surface_.txtReceivingAdviceNumber.Text()));
+}
+
+void KVADFakturaRU::FillXmlBuyer(xml::Document& xml_document) {
+  FillParty(Page(), xml_document, Buyer, "Buyer",
+            {{"ILN", SubjectField::kILN, false},
+             {"TaxID", SubjectField::kTaxID, false},
+             {"UtilizationRegisterNumber", SubjectField::kUtilizationRegisterNumber, false},
+             {"Name", SubjectField::kNameStr, true},
+             {"StreetAndNumber", SubjectField::kStreetAndNumber, true},
+             {"CityName", SubjectField::kCityName, true},
+             {"PostalCode", SubjectField::kPostalCode, false},
+             {"Country", SubjectField::kCountry, false}},
+            "FillXmlBuyer");
+}
+
+void KVADFakturaRU::FillXmlSeller(xml::Document& xml_document) {
+  FillParty(Page(), xml_document, Seller, "Seller",
+            {{"ILN", SubjectField::kILN, false},
+             {"TaxID", SubjectField::kTaxID, false},
+             {"CodeByBuyer", SubjectField::kCodeBySubject, false},
+             {"Name", SubjectField::kNameStr, true},
+             {"ManagingPerson", SubjectField::kManagingPerson, true},
+             {"AccountingContact", SubjectField::kAccountingContact, true},
+             {"StreetAndNumber", SubjectField::kStreetAndNumber, true},
+             {"CityName", SubjectField::kCityName, true},
+             {"PostalCode", SubjectField::kPostalCode, false},
+             {"Country", SubjectField::kCountry, false}},
+            "FillXmlSeller");
+}
+
+void KVADFakturaRU::FillXmlDeliveryPoint(xml::Document& xml_document) {
+  FillParty(Page(), xml_document, DeliveryPoint, "DeliveryPoint",
+            {{"ILN", SubjectField::kILN, false},
+             {"Name", SubjectField::kNameStr, true},
+             {"StreetAndNumber", SubjectField::kStreetAndNumber, true},
+             {"CityName", SubjectField::kCityName, true},
+             {"PostalCode", SubjectField::kPostalCode, false},
+             {"Country", SubjectField::kCountry, false}},
+            "FillXmlDeliveryPoint");
+}
+
+void KVADFakturaRU::FillXmlConsignor(xml::Document& xml_document) {
+  FillParty(Page(), xml_document, Consignor, "Consignor",
+            {{"ILN", SubjectField::kILN, false},
+             {"Name", SubjectField::kNameStr, true},
+             {"StreetAndNumber", SubjectField::kStreetAndNumber, true},
+             {"CityName", SubjectField::kCityName, true},
+             {"PostalCode", SubjectField::kPostalCode, false},
+             {"Country", SubjectField::kCountry, false}},
+            "FillXmlConsignor");
+}
+
+std::optional<xml::Document> KVADFakturaRU::MakeInvoice() {
+  try {
+    MissingFieldName.clear();
+    const InvoiceSurface& s = surface_;
+    xml::Document document = NewInvoiceXml(s.txtBuyerOrderNumber.Text(), s.cboxWaluta.Text(),
+                                           Seller.UtilizationRegisterNumber());
+    FillXmlInvoice_Header(document);
+    if (!text::Trim(s.txtBuyerOrderNumber.Text()).empty()) FillXmlOrder(document);
+    FillXmlDelivery(document);
+    FillXmlBuyer(document);
+    FillXmlSeller(document);
+    FillXmlDeliveryPoint(document);
+    FillXmlConsignor(document);
+    if (LineCount <= 0) return document;
+
+    const forms::Grid& totals = s.grdSuma;
+    internal::SetNodeText(document, Path(kSummary, "TotalLines"), totals.TextMatrix(1, 0));
+    internal::SetNodeText(document, Path(kSummary, "TotalNetAmount"),
+                          NumberText(totals.TextMatrix(1, 1)));
+    internal::SetNodeText(document, Path(kSummary, "TotalTaxableBasis"),
+                          NumberText(totals.TextMatrix(1, 2)));
+    internal::SetNodeText(document, Path(kSummary, "TotalTaxAmount"),
+                          NumberText(totals.TextMatrix(1, 3)));
+    internal::SetNodeText(document, Path(kSummary, "TotalGrossAmount"),
+                          NumberText(totals.TextMatrix(1, 4)));
+
+    for (int i = 1; i <= LineCount; ++i) AddInvoiceLine(document, LineText(s.grdPozycje, i));
+    const forms::Grid& rates = s.grdStawki;
+    for (int r = 1; r < rates.Rows(); ++r) AddTaxSummaryLine(document, TaxSummaryText(rates, r));
+    return document;
+  } catch (const std::exception& e) {
+    ShowRoutineError("MakeInvoice", std::string(e.what()) + "\r");
+    return std::nullopt;
+  }
+}
+
+}  // namespace kvad::invoice

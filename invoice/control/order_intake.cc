@@ -1,0 +1,148 @@
+// An order taken into the invoice, from a file (the order button) or from the portal at
+// start-up: its number, date, currency, receiving advice number, delivery point and lines. The
+// order reference is then no longer editable, and every line waits for the user to complete it.
+
+#include <exception>
+#include <string>
+
+#include "framework/numbers/numbers.h"
+#include "framework/portal/document_file.h"
+#include "framework/portal/xml_helpers.h"
+#include "invoice/control/document_values.h"
+#include "invoice/control/kvad_faktura_ru.h"
+#include "platform/text/text.h"
+
+namespace kvad::invoice {
+namespace {
+
+constexpr char kOrderTaken[] = "Введены позиции заказа : ";
+
+std::string Normalized(const std::string& value, int decimals) {
+  std::string text = value;
+  return numbers::NormalizeNumber(text, decimals);
+}
+
+}  // namespace
+
+void KVADFakturaRU::btnLoadOrder_Click() {
+  CommitCellEdits();
+  shell::BusyScope busy(surface_, Page(), false);
+  const std::string path =
+      dialog::AskForFile(FileDialog(), &surface_, {dialog::Mode::kLoad, "Ввести Заказ", "", ""});
+  if (!path.empty()) LoadOrderFile(path);
+}
+
+void KVADFakturaRU::LoadOrderFile(const std::string& path) {
+  // The file is checked before the form is cleared: a refused file costs the user nothing.
+  xml::Document order;
+  if (!portal::LoadDocument(Page(), order, path, Profile().fallback_encoding)) {
+    Message("Некорректный XML формат файла", forms::MsgIcon::kExclamation);
+    return;
+  }
+  if (!portal::CheckOrderRoot(order)) {
+    Message("Несоответствие документа со спецификацией Заказ.", forms::MsgIcon::kExclamation);
+    return;
+  }
+  btnNowy_Click();
+  const std::string number =
+      portal::GetNodeValue(order, "/Document-Order/Order-Header/OrderNumber", false);
+  Wczytaj_Zamowienie(order);
+  CloseOrderIntake();
+  Message(kOrderTaken + number, forms::MsgIcon::kInformation);
+}
+
+void KVADFakturaRU::Wczytaj_Zamowienie(xml::Document& order) {
+  shell::BusyScope busy(surface_, Page(), false);
+  try {
+    InvoiceSurface& s = surface_;
+    OrderNumberEditable = false;
+    const std::string header = "/Document-Order/Order-Header/";
+    s.cboxWaluta.SetText(portal::GetNodeValue(order, header + "Currency", true));
+    s.txtReceivingAdviceNumber.SetText(
+        portal::GetNodeValue(order, header + "ReceivingAdviceNumber", true));
+    if (s.cboxWaluta.Text().empty()) s.cboxWaluta.SetText("RUB");
+    s.txtBuyerOrderNumber.SetText(portal::GetNodeValue(order, header + "OrderNumber", true));
+    s.txtBuyerOrderDate.SetText(internal::XmlDate(
+        internal::ReadDate(portal::GetNodeValue(order, header + "OrderDate", true))));
+    DeliveryPoint.SetILN(
+        portal::GetNodeValue(order, "/Document-Order/Order-Parties/DeliveryPoint/ILN", true));
+    const std::string invoicee =
+        portal::GetNodeValue(order, "/Document-Order/Order-Parties/Invoicee/ILN", true);
+
+    // An order delivered to the buyer itself (or to no named place) goes to the buyer's address.
+    if (DeliveryPoint.ILN() == Buyer.ILN() || text::Trim(DeliveryPoint.ILN()).empty()) {
+      DeliveryPoint.SetILN(Buyer.ILN());
+      DeliveryPoint.SetNameStr(Buyer.NameStr());
+      DeliveryPoint.SetStreetAndNumber(Buyer.StreetAndNumber());
+      DeliveryPoint.SetCityName(Buyer.CityName());
+      DeliveryPoint.SetPostalCode(Buyer.PostalCode());
+      DeliveryPoint.SetCountry(Buyer.Country());
+    }
+    s.txtDeliveryPoint.SetText(text::Trim(DeliveryPoint.NameStr()).empty()
+                                   ? DeliveryPoint.ILN()
+                                   : DeliveryPoint.NameStr());
+    s.txtILNInvoicee.SetText(invoicee);
+
+    forms::Grid& lines = s.grdPozycje;
+    lines.SetFixedRows(1);
+    const std::vector<xml::Node> children =
+        internal::RequiredNode(order.DocumentNode(), "/Document-Order/Order-Lines").ChildNodes();
+    const int n = static_cast<int>(children.size());
+    if (n == 0) {
+      lines.SetRows(2);
+      return;
+    }
+    lines.SetRows(n + 1);
+    LineCount = n;
+    internal::RedrawOff redraw(lines);
+    for (int i = 0; i < n; ++i) {
+      const internal::LineValues v(children[i], "Line", "Line-Item");
+      const int row = i + 1;
+      for (int col = 0; col <= 22; ++col) lines.SetTextMatrix(row, col, "");
+      lines.SetTextMatrix(row, 0, std::to_string(row));
+      lines.SetTextMatrix(row, 1, v.Get("EAN", false));
+      lines.SetTextMatrix(row, 2, v.Get("ItemDescription", true));
+      lines.SetTextMatrix(row, 3, Normalized(v.Get("OrderedQuantity", false), 3));
+      lines.SetTextMatrix(row, 4, Normalized(v.Get("OrderedUnitNetPrice", true), 5));
+      lines.SetTextMatrix(row, 17, v.Get("BuyerItemCode", true));
+      lines.SetTextMatrix(row, 18, v.Get("SupplierItemCode", true));
+      lines.SetTextMatrix(row, 22, v.Get("UnitOfMeasure", true));
+    }
+    lines.SetCol(1);
+    lines.SetRow(1);
+  } catch (const std::exception& e) {
+    ShowRoutineError("Wczytaj_Zamowienie", e.what());
+  }
+}
+
+void KVADFakturaRU::CheckAndShadeLines() {
+  CompleteLineCount = 0;
+  container::WaitCursor wait(Page());
+  forms::Grid& lines = surface_.grdPozycje;
+  for (int i = 1; i <= LineCount; ++i) {
+    lines.SetRow(i);
+    if (FirstEmptyLineField(i)) {
+      ++CompleteLineCount;
+    } else {
+      ShadeLine(i, kIncompleteLine);
+    }
+  }
+  lines.SetRow(1);
+  lines.SetCol(1);
+}
+
+void KVADFakturaRU::CloseOrderIntake() {
+  CheckAndShadeLines();
+  SetHeader();
+  LoadLineDialogDictionary();
+}
+
+void KVADFakturaRU::LoadLineDialogDictionary() {
+  DlgDodaj& dialog = LineDialog();
+  if (dialog.dic_sorted) return;
+  dialog.dic_sorted = true;
+  // INVOICE2-MERGE: the line dialog loads and sorts the product dictionary here
+  // (dialog.SortAndLoadDictionaries()) once its dictionary road is in this branch.
+}
+
+}  // namespace kvad::invoice

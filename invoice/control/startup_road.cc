@@ -1,0 +1,273 @@
+// The start-up road, run when the control is first shown: the off-line folder and the log, the
+// user's own firm and the partner from the local store, the cached dictionaries; on line also
+// the partner, the product dictionary and the delivery locations from the portal and a waiting
+// order; then the line check, the header and the line dialog's dictionary.
+
+#include <exception>
+#include <string>
+
+#include "framework/portal/answers.h"
+#include "framework/portal/protocol.h"
+#include "framework/portal/xml_helpers.h"
+#include "framework/store/offline_folder.h"
+#include "invoice/control/document_values.h"
+#include "invoice/control/internal.h"
+#include "invoice/control/kvad_faktura_ru.h"
+#include "platform/files/files.h"
+
+namespace kvad::invoice {
+namespace {
+
+// The partner whose delivery locations are never loaded nor asked for.
+constexpr char kPartnerWithoutLocations[] = "QOR";
+
+// The product dictionary version noted when a file of it loads.
+constexpr int kVersion0 = 0;
+constexpr int kVersion2 = 2;
+
+// The party fields a partner file gives, read from wherever its info element stands.
+void ReadInfo(const xml::Document& doc, Subject& party, bool with_iln) {
+  if (with_iln) party.SetILN(portal::GetNodeValue(doc, "//info/iln", true));
+  party.SetTaxID(portal::GetNodeValue(doc, "//info/nip", true));
+  party.SetNameStr(portal::GetNodeValue(doc, "//info/name", true));
+  party.SetStreetAndNumber(portal::GetNodeValue(doc, "//info/street-and-number", true));
+  party.SetCityName(portal::GetNodeValue(doc, "//info/city-name", true));
+  party.SetPostalCode(portal::GetNodeValue(doc, "//info/postal-code", true));
+  party.SetCountry(portal::GetNodeValue(doc, "//info/country", true));
+}
+
+bool HasInfo(const xml::Document& doc) {
+  xml::Node root = doc.Root();
+  return root && root.SelectSingleNode("partner-info/info");
+}
+
+}  // namespace
+
+std::string KVADFakturaRU::PartnerFile() const {
+  return store::PartnerInfoFile(OffLineFolder, Seller.ILN(), Buyer.ILN());
+}
+
+std::string KVADFakturaRU::ProductDictionaryFile(std::string_view version) const {
+  return store::DictionaryFile(OffLineFolder, Seller.ILN(), Buyer.ILN(),
+                               portal::kTypeProductCatalog, version);
+}
+
+std::string KVADFakturaRU::DeliveryLocationFile() const {
+  return store::DictionaryFile(OffLineFolder, Seller.ILN(), Buyer.ILN(),
+                               portal::kTypePartyInformation, portal::kVersionV0R0);
+}
+
+void KVADFakturaRU::UserControl_Show() {
+  try {
+    if (!ReadOffLineFolderOrDisable()) return;
+    StartLogIfWanted();
+    if (!LoadUserInfo()) return;
+    if (!LoadPartnerInfo()) return;
+    const int version = LoadProductDictionary();
+    if (PartnerName != kPartnerWithoutLocations) {
+      LocalizationsLoaded = LocalizationsDoc.Load(DeliveryLocationFile());
+    } else {
+      LocalizationsLoaded = false;
+    }
+
+    InvoiceSurface& s = surface_;
+    s.txtDefNrDost.SetText("");
+    s.txtDefDataDost.SetValue(internal::Today());
+    s.txtDataZamow.SetValue(internal::Today());
+
+    bool order_taken = false;
+    std::string order_number;
+    if (CanGoOnLine()) {
+      const std::string base = PortalBase();
+      DictionaryUrl = portal::DictionaryAddress(base);
+      PartnersUrl = portal::PartnersAddress(base);
+      UploadUrl = portal::UploadAddress(base, PartnerURL);
+      OrderDataUrl = portal::OrderDataAddress(base, PartnerURL);
+      TakePageCookie();
+
+      if (!RefreshPartnerInfo()) return;
+      RefreshProductDictionary(version);
+      if (PartnerName != kPartnerWithoutLocations) RefreshDeliveryLocations();
+      order_taken = TakeWaitingDocument(order_number);
+      CheckAndShadeLines();
+    }
+
+    SetHeader();
+    LoadLineDialogDictionary();
+    if (order_taken) {
+      Message("Введены позиции заказа : " + order_number, forms::MsgIcon::kInformation);
+    }
+  } catch (const std::exception& e) {
+    ShowRoutineError("UserControl_Show", e.what());
+  }
+}
+
+bool KVADFakturaRU::LoadUserInfo() {
+  UserInfoLoaded = UserInfoDoc.Load(store::UserInfoFile(OffLineFolder));
+  if (!UserInfoLoaded) {
+    Message("Отсутствует или некорректный XML формат файла пользователя.",
+            forms::MsgIcon::kCritical);
+    Disable();
+    return false;
+  }
+  if (HasInfo(UserInfoDoc)) {
+    ReadInfo(UserInfoDoc, Seller, true);
+    // The goods leave from the user's own firm.
+    Consignor.SetILN(Seller.ILN());
+    Consignor.SetNameStr(Seller.NameStr());
+    Consignor.SetStreetAndNumber(Seller.StreetAndNumber());
+    Consignor.SetCityName(Seller.CityName());
+    Consignor.SetPostalCode(Seller.PostalCode());
+    Consignor.SetCountry(Seller.Country());
+  }
+  return true;
+}
+
+bool KVADFakturaRU::LoadPartnerInfo() {
+  PartnerInfoLoaded = PartnerInfoDoc.Load(PartnerFile());
+  if (PartnerInfoLoaded && HasInfo(PartnerInfoDoc)) {
+    // The buyer's GLN stays the page's PartnerILN.
+    ReadInfo(PartnerInfoDoc, Buyer, false);
+    return true;
+  }
+  if (IsOffLineMode()) {
+    Message("Отсутствует или некорректный XML формат файла о партнере.", forms::MsgIcon::kCritical);
+    Disable();
+    return false;
+  }
+  return true;  // on line the partner comes from the portal
+}
+
+bool KVADFakturaRU::RefreshPartnerInfo() {
+  const xml::Document answer = SendXMLDOMRequest(PartnersUrl, portal::PartnersRequest(Buyer.ILN()));
+  xml::Node info = answer.SelectSingleNode(portal::kPathPartnerInfo);
+  PartnerInfoLoaded = info && PartnerInfoDoc.LoadXml(info.Xml());
+  if (!PartnerInfoLoaded) {
+    Message("Неправильный XML формат файла партнера.", forms::MsgIcon::kCritical);
+    Disable();
+    return false;
+  }
+  ReadInfo(PartnerInfoDoc, Buyer, false);
+  answer.Save(PartnerFile());
+  return true;
+}
+
+int KVADFakturaRU::LoadProductDictionary() {
+  ProductCatalogLoaded = ProductCatalogDoc.Load(ProductDictionaryFile(portal::kVersionV2R1));
+  if (ProductCatalogLoaded) return kVersion2;
+  ProductCatalogLoaded = ProductCatalogDoc.Load(ProductDictionaryFile(portal::kVersionV0R1));
+  return kVersion0;
+}
+
+std::optional<xml::Document> KVADFakturaRU::RequestProductDictionary(const std::string& version,
+                                                                     const std::string& direction,
+                                                                     const std::string& date_from) {
+  xml::Document answer = SendXMLDOMRequest(
+      DictionaryUrl, portal::DictionaryRequestA(Buyer.ILN(), portal::kTypeProductCatalog, version,
+                                                date_from, direction));
+  const portal::DictionaryAnswer verdict = portal::ReadDictionaryAnswer(answer);
+  switch (verdict.outcome) {
+    case portal::DictionaryOutcome::kNoStatus:
+      DictionaryError.clear();
+      return std::nullopt;
+    case portal::DictionaryOutcome::kError:
+      DictionaryError = verdict.description;
+      return std::nullopt;
+    default:
+      return answer;
+  }
+}
+
+void KVADFakturaRU::RefreshProductDictionary(int version) {
+  // The saved answer tells the date to ask from, and, by which date it holds, the direction.
+  const portal::DictionaryDate saved = portal::DateOfSavedDictionary(ProductCatalogDoc);
+  const std::string v0(portal::kVersionV0R1);
+  const std::string v2(portal::kVersionV2R1);
+  const std::string in(portal::kDirectionIn);
+  const std::string out(portal::kDirectionOut);
+
+  std::optional<xml::Document> answer;
+  if (saved.direction == portal::kDirectionOut) {
+    answer = RequestProductDictionary(v2, out, saved.date_from);
+    version = kVersion2;
+  } else {
+    if (version == kVersion0) answer = RequestProductDictionary(v0, in, saved.date_from);
+    if (answer) {
+      version = kVersion0;
+    } else {
+      version = kVersion2;
+      answer = RequestProductDictionary(v2, in, saved.date_from);
+      if (!answer) answer = RequestProductDictionary(v2, out, saved.date_from);
+    }
+  }
+  if (!answer ||
+      portal::ReadDictionaryAnswer(*answer).outcome != portal::DictionaryOutcome::kChanged) {
+    return;
+  }
+  // The newer layout replaces the older one: only one dictionary file stays.
+  const std::string old_file = ProductDictionaryFile(portal::kVersionV0R1);
+  if (version == kVersion2 && !old_file.empty() && files::Exists(old_file)) files::Delete(old_file);
+  answer->Save(
+      ProductDictionaryFile(version == kVersion2 ? portal::kVersionV2R1 : portal::kVersionV0R1));
+  ProductCatalogLoaded = ProductCatalogDoc.LoadXml(answer->Xml());
+  Message("Актуализирован справочник товаров.", forms::MsgIcon::kInformation);
+}
+
+void KVADFakturaRU::RefreshDeliveryLocations() {
+  std::string date_from;
+  if (xml::Node root = LocalizationsDoc.Root()) {
+    if (xml::Node date = root.SelectSingleNode(portal::kReceiveDate)) date_from = date.Text();
+  }
+  const xml::Document answer = SendXMLDOMRequest(
+      DictionaryUrl, portal::DictionaryRequestB(Buyer.ILN(), portal::kTypePartyInformation,
+                                                portal::kVersionV0R0, date_from));
+  const portal::DictionaryAnswer verdict = portal::ReadDictionaryAnswer(answer);
+  switch (verdict.outcome) {
+    case portal::DictionaryOutcome::kNoStatus:
+      Message("Неправильный XML формат справочника локализации", forms::MsgIcon::kExclamation);
+      break;
+    case portal::DictionaryOutcome::kChanged:
+      answer.Save(DeliveryLocationFile());
+      LocalizationsLoaded = LocalizationsDoc.LoadXml(answer.Xml());
+      Message("Актуализирован справочник локализации.", forms::MsgIcon::kInformation);
+      break;
+    case portal::DictionaryOutcome::kError:
+      if (verdict.description == portal::kErrorDifferentPartner) {
+        Message("Произошла ошибка при получении справочника локализации.",
+                forms::MsgIcon::kExclamation);
+      } else if (verdict.description == portal::kErrorPbListFailed ||
+                 verdict.description == portal::kErrorMbListFailed) {
+        Message("Нет определенного справочника локализации.", forms::MsgIcon::kInformation);
+      } else {
+        Message("Произошла ошибка при получении справочника локализации",
+                forms::MsgIcon::kExclamation);
+      }
+      break;
+    case portal::DictionaryOutcome::kUnchanged:
+      break;
+  }
+}
+
+bool KVADFakturaRU::TakeWaitingDocument(std::string& order_number) {
+  xml::Document answer = SendXMLDOMRequest(OrderDataUrl, portal::OrderRequest());
+  xml::Node order = answer.SelectSingleNode(portal::kPathWaitingOrder);
+  if (order) {
+    xml::Document document;
+    document.LoadXml(order.Xml());
+    order_number =
+        portal::GetNodeValue(document, "/Document-Order/Order-Header/OrderNumber", false);
+    Wczytaj_Zamowienie(document);
+    return true;
+  }
+  xml::Node response = answer.SelectSingleNode(portal::kPathWaitingOrderResponse);
+  if (response) {
+    xml::Document document;
+    document.LoadXml(response.Xml());
+    const std::string number = portal::GetNodeValue(
+        document, "Document-OrderResponse/OrderResponse-Header/OrderResponseNumber", false);
+    Message("Wczytano pozycje potwierdzenia zamуwienia : " + number, forms::MsgIcon::kInformation);
+  }
+  return false;
+}
+
+}  // namespace kvad::invoice
