@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/invoice/document/document_fixture.h"
+
+namespace kvad::invoice {
+namespace {
+
+class OrderIntakeTest : public DocumentTest {
+ protected:
+  void SetUp() override {
+    DocumentTest::SetUp();
+    WriteParties();
+    StartOffLine();
+    page_.ClearMessages();
+  }
+  void LoadOrder(const std::string& text) {
+    const std::string path = (root_ / "home" / "order.xml").string();
+    std::ofstream(path, std::ios::binary) << text;
+    ChooseFile(path);
+    page_.Click(w().btnLoadOrder);
+  }
+};
+
+TEST_F(OrderIntakeTest, OrderOfThreeLinesStartsANewInvoice) {
+  w().txtNrFakt.SetText("F-old");
+  LoadOrder(OrderXml("4711", 3));
+  const forms::Grid& g = w().grdPozycje;
+  EXPECT_EQ(g.Rows(), 4);
+  EXPECT_EQ(c().LineCount, 3);
+  EXPECT_EQ(c().CompleteLineCount, 0);
+  EXPECT_EQ(Row(g, 2), (std::vector<std::string>{"2",        "4607000001002",
+                                                 "Товар 2",  "2,500",
+                                                 "10,10000", "",
+                                                 "",         "",
+                                                 "",         "",
+                                                 "",         "",
+                                                 "",         "",
+                                                 "",         "",
+                                                 "",         "B-2",
+                                                 "S-2",      "",
+                                                 "",         "",
+                                                 "PCE",      ""}));
+  for (int r = 1; r <= 3; ++r) {
+    EXPECT_EQ(g.FormatAt(r, 1).back_color, kIncompleteLine);
+    EXPECT_EQ(g.FormatAt(r, 22).back_color, kIncompleteLine);
+  }
+  EXPECT_EQ(g.Row(), 1);
+  EXPECT_EQ(g.Col(), 1);
+  EXPECT_TRUE(g.Redraw());
+
+  // The order reference is now the order's, shown read-only.
+  EXPECT_FALSE(c().OrderNumberEditable);
+  EXPECT_EQ(w().txtBuyerOrderNumber.Text(), "4711");
+  EXPECT_TRUE(w().txtBuyerOrderNumber.Locked());
+  EXPECT_EQ(w().txtBuyerOrderDate.Text(), "2024-03-10");
+  EXPECT_TRUE(w().txtBuyerOrderDate.Visible());
+  EXPECT_FALSE(w().dtpBuyerOrderDate.Visible());
+  EXPECT_EQ(w().txtReceivingAdviceNumber.Text(), "ПР-1");
+  EXPECT_EQ(w().cboxWaluta.Text(), "RUB");
+  EXPECT_EQ(w().txtILNInvoicee.Text(), "4607000000026");
+  EXPECT_EQ(w().txtNrFakt.Text(), "");
+  EXPECT_TRUE(c().LineDialog().dic_sorted);
+
+  EXPECT_EQ(page_.MessageTexts(), std::vector<std::string>{"Введены позиции заказа : 4711"});
+  EXPECT_EQ(page_.Messages()[0].icon, forms::MsgIcon::kInformation);
+  EXPECT_TRUE(w().Enabled());
+  EXPECT_EQ(page_.WaitCursorDepth(), 0);
+  EXPECT_EQ(c().FileDialog().Caption(), "Ввести Заказ");
+}
+
+TEST_F(OrderIntakeTest, DeliveryPointOfTheOrder) {
+  struct Case {
+    const char* name;
+    std::string order_iln;
+    std::string old_name;  // the record's name before the order
+    std::string iln, name_after, shown;
+  };
+  const Case cases[] = {
+      {"the buyer", kPartnerIln, "", kPartnerIln, "АО «Покупатель»", "АО «Покупатель»"},
+      {"none", "", "", kPartnerIln, "АО «Покупатель»", "АО «Покупатель»"},
+      {"another place, no name kept", "4607000000033", "", "4607000000033", "", "4607000000033"},
+      {"another place, a name kept", "4607000000033", "Склад", "4607000000033", "Склад", "Склад"},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    c().DeliveryPoint.SetNameStr(test.old_name);
+    LoadOrder(OrderXml("1", 1, test.order_iln));
+    EXPECT_EQ(c().DeliveryPoint.ILN(), test.iln);
+    EXPECT_EQ(c().DeliveryPoint.NameStr(), test.name_after);
+    EXPECT_EQ(w().txtDeliveryPoint.Text(), test.shown);
+  }
+}
+
+TEST_F(OrderIntakeTest, MissingValuesOfAnOrder) {
+  std::string order =
+      "<Document-Order><Order-Header><OrderDate>2024-03-10</OrderDate></Order-Header>"
+      "<Order-Lines><Line><Line-Item><ItemDescription>Без цены</ItemDescription></Line-Item>"
+      "</Line></Order-Lines></Document-Order>";
+  LoadOrder(order);
+  EXPECT_EQ(w().cboxWaluta.Text(), "RUB");
+  EXPECT_EQ(w().grdPozycje.TextMatrix(1, 1), "-1");
+  EXPECT_EQ(w().grdPozycje.TextMatrix(1, 3), "-1,000");
+  EXPECT_EQ(w().grdPozycje.TextMatrix(1, 4), "");
+  EXPECT_EQ(page_.MessageTexts(), std::vector<std::string>{"Введены позиции заказа : -1"});
+}
+
+TEST_F(OrderIntakeTest, EmptyOrderLeavesOneEmptyRow) {
+  std::string order = OrderXml("12", 0);
+  LoadOrder(order);
+  EXPECT_EQ(w().grdPozycje.Rows(), 2);
+  EXPECT_EQ(c().LineCount, 0);
+  EXPECT_EQ(page_.MessageTexts(), std::vector<std::string>{"Введены позиции заказа : 12"});
+}
+
+TEST_F(OrderIntakeTest, OrderDateThatIsNoDateStopsTheIntakeWithItsBox) {
+  std::string order = OrderXml("7", 2);
+  order.replace(order.find("2024-03-10"), 10, "когда-то");
+  LoadOrder(order);
+  ASSERT_EQ(page_.Messages().size(), 2u);
+  EXPECT_EQ(page_.Messages()[0].title, "Ошибка в Wczytaj_Zamowienie()");
+  EXPECT_EQ(page_.Messages()[1].text, "Введены позиции заказа : 7");
+  EXPECT_EQ(c().LineCount, 0);
+  EXPECT_TRUE(w().Enabled());
+}
+
+TEST_F(OrderIntakeTest, RefusedFilesLeaveTheFormAsItWas) {
+  struct Case {
+    const char* name;
+    std::string text;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"no XML", "<Document-Order>", "Некорректный XML формат файла"},
+      {"an order response", "<Document-OrderResponse/>",
+       "Несоответствие документа со спецификацией Заказ."},
+      {"an invoice", "<Document-Invoice/>", "Несоответствие документа со спецификацией Заказ."},
+  };
+  FillInvoice();
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    page_.ClearMessages();
+    LoadOrder(test.text);
+    EXPECT_EQ(page_.MessageTexts(), std::vector<std::string>{test.message});
+    EXPECT_EQ(c().LineCount, 2);
+    EXPECT_EQ(w().txtNrFakt.Text(), "F-2024/17");
+    EXPECT_TRUE(c().OrderNumberEditable);
+    EXPECT_TRUE(w().Enabled());
+  }
+  // Cancelling the dialog changes nothing either.
+  page_.ClearMessages();
+  ChooseFile("");
+  page_.Click(w().btnLoadOrder);
+  EXPECT_EQ(c().LineCount, 2);
+  EXPECT_TRUE(page_.MessageTexts().empty());
+}
+
+}  // namespace
+}  // namespace kvad::invoice

@@ -1,0 +1,265 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/invoice/document/document_fixture.h"
+
+namespace kvad::invoice {
+namespace {
+
+constexpr char kIncorrect[] =
+    "Введенный документ заполнен некорректно или не содержит значения всех требуемых полей.";
+
+// An invoice file of this control's buyer and seller; `header`, `lines` and `summary` replace
+// the parts of a good one.
+std::string InvoiceFile(const std::string& header, const std::string& lines,
+                        const std::string& summary =
+                            "<Invoice-Summary><TotalLines>1</TotalLines>"
+                            "<Tax-Summary/></Invoice-Summary>",
+                        const std::string& buyer_iln = kPartnerIln) {
+  return "<Document-Invoice>" + header +
+         "<Order><BuyerOrderNumber/></Order><Delivery><ReceivingAdviceNumber>R</"
+         "ReceivingAdviceNumber>"
+         "</Delivery><Invoice-Parties><Buyer><ILN>" +
+         buyer_iln +
+         "</ILN><Name>Другой покупатель</Name></Buyer><Seller><ILN>4607000000002</ILN></Seller>"
+         "<DeliveryPoint><ILN>4607000000019</ILN></DeliveryPoint><Consignor><ILN>4607000000002"
+         "</ILN></Consignor></Invoice-Parties>" +
+         lines + summary + "</Document-Invoice>";
+}
+
+std::string Header(const std::string& currency = "RUB", const std::string& function = "O",
+                   const std::string& date = "<InvoiceDate>2024-03-01</InvoiceDate>") {
+  return "<Invoice-Header><InvoiceNumber>F-9</InvoiceNumber>" + date + "<InvoiceCurrency>" +
+         currency + "</InvoiceCurrency><DocumentFunctionCode>" + function +
+         "</DocumentFunctionCode></Invoice-Header>";
+}
+
+std::string OneLine(const std::string& items) {
+  return "<Invoice-Lines><Line><Line-Item>" + items + "</Line-Item></Line></Invoice-Lines>";
+}
+
+class ReaderTest : public DocumentTest {
+ protected:
+  void SetUp() override {
+    DocumentTest::SetUp();
+    WriteParties();
+    StartOffLine();
+    page_.ClearMessages();
+  }
+  // Loads the text as a file through the load button.
+  void Load(const std::string& text) {
+    const std::string path = (root_ / "home" / "invoice.xml").string();
+    std::ofstream(path, std::ios::binary) << text;
+    ChooseFile(path);
+    page_.Click(w().btnWczytaj);
+  }
+};
+
+// What the user sees of an invoice: the shown columns of the lines and the two sum grids.
+struct Visible {
+  std::vector<std::vector<std::string>> lines, rates, totals;
+  bool operator==(const Visible&) const = default;
+};
+
+TEST_F(ReaderTest, SavedInvoiceReloadsWithTheSameCellsAndTotals) {
+  FillInvoice();
+  auto visible = [this] {
+    Visible v;
+    for (int r = 1; r <= c().LineCount; ++r) {
+      std::vector<std::string> cells;
+      for (int col : {0, 1, 2, 3, 4, 5, 7, 8, 16, 17, 18, 20, 21, 22}) {
+        cells.push_back(w().grdPozycje.TextMatrix(r, col));
+      }
+      v.lines.push_back(cells);
+    }
+    for (int r = 1; r < w().grdStawki.Rows(); ++r) v.rates.push_back(Row(w().grdStawki, r));
+    v.totals.push_back(Row(w().grdSuma, 1));
+    return v;
+  };
+  const Visible before = visible();
+  const std::string path = (root_ / "home" / "saved.xml").string();
+  ChooseFile(path);
+  page_.Click(w().btnZapisz);
+  ASSERT_TRUE(std::filesystem::exists(path));
+
+  page_.Click(w().btnNowy);
+  EXPECT_EQ(c().LineCount, 0);
+  ChooseFile(path);
+  page_.Click(w().btnWczytaj);
+
+  EXPECT_EQ(visible(), before);
+  EXPECT_EQ(c().LineCount, 2);
+  EXPECT_EQ(c().CompleteLineCount, 2);
+  EXPECT_EQ(w().txtNrFakt.Text(), "F-2024/17");
+  EXPECT_EQ(w().txtDataFakt.Value()->ToString(), "2024-03-14 00:00:00");
+  EXPECT_EQ(w().txtReceivingAdviceNumber.Text(), "ПР-5");
+  EXPECT_EQ(c().Seller.CodeBySubject(), "K-77");
+  EXPECT_EQ(w().txtNameBuyer.Text(), kPartnerIln);
+  EXPECT_EQ(w().txtDeliveryPoint.Text(), "4607000000019");
+  // The columns the file does not carry read as the file reader gives them.
+  EXPECT_EQ(w().grdPozycje.TextMatrix(1, 14), "-1");
+  EXPECT_EQ(w().grdPozycje.TextMatrix(1, 19), "-1");
+  EXPECT_TRUE(page_.MessageTexts().empty()) << page_.MessageTexts()[0];
+  EXPECT_TRUE(w().Enabled());
+  EXPECT_TRUE(page_.Problems().empty());
+}
+
+// A file that is refused leaves the invoice the user was working on as it was.
+TEST_F(ReaderTest, RefusedFilesLeaveTheFormAsItWas) {
+  struct Case {
+    const char* name;
+    std::string text;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"no XML", "this is no XML", "Некорректный XML формат файла"},
+      {"empty file", "", "Некорректный XML формат файла"},
+      {"an order", OrderXml("1", 1), "Несоответствие документа со спецификацией счета-фактуры."},
+  };
+  FillInvoice();
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    page_.ClearMessages();
+    Load(test.text);
+    ASSERT_EQ(page_.Messages().size(), 1u);
+    EXPECT_EQ(page_.Messages()[0].text, test.message);
+    EXPECT_EQ(page_.Messages()[0].icon, forms::MsgIcon::kExclamation);
+    EXPECT_EQ(w().txtNrFakt.Text(), "F-2024/17");
+    EXPECT_EQ(c().LineCount, 2);
+    EXPECT_EQ(w().grdPozycje.TextMatrix(2, 2), "Сахар");
+    EXPECT_TRUE(w().Enabled());
+  }
+}
+
+TEST_F(ReaderTest, CancellingTheDialogChangesNothing) {
+  FillInvoice();
+  ChooseFile("");
+  page_.Click(w().btnWczytaj);
+  EXPECT_EQ(c().LineCount, 2);
+  EXPECT_EQ(w().txtNrFakt.Text(), "F-2024/17");
+  EXPECT_TRUE(page_.MessageTexts().empty());
+  EXPECT_EQ(page_.ModalForms(), std::vector<std::string>{"DlgWczytajZapisz"});
+  EXPECT_EQ(c().FileDialog().Caption(), "Ввести счет-фактуру");
+  EXPECT_EQ(c().FileDialog().btnWczytaj.Caption(), "&Wczytaj");
+  EXPECT_FALSE(c().FileDialog().NameBox.Enabled());
+}
+
+// Files of another profile or partner are loaded as far as possible and reported.
+TEST_F(ReaderTest, FilesOfAnotherProfileAreLoadedAndReported) {
+  const std::string line = OneLine("<LineNumber>1</LineNumber><EAN>1</EAN>");
+  struct Case {
+    const char* name;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"currency RUR", InvoiceFile(Header("RUR"), line)},
+      {"function code D", InvoiceFile(Header("RUB", "D"), line)},
+      {"another buyer",
+       InvoiceFile(Header(), line, "<Invoice-Summary><Tax-Summary/></Invoice-Summary>",
+                   "4607000000099")},
+      {"no lines element", InvoiceFile(Header(), "")},
+      {"no tax summary", InvoiceFile(Header(), line, "<Invoice-Summary/>")},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    page_.ClearMessages();
+    w().cboxWaluta.SetText("RUB");
+    Load(test.text);
+    ASSERT_EQ(page_.Messages().size(), 1u);
+    EXPECT_EQ(page_.Messages()[0].text, kIncorrect);
+    EXPECT_EQ(page_.Messages()[0].icon, forms::MsgIcon::kCritical);
+    EXPECT_EQ(w().txtNrFakt.Text(), "F-9");
+    EXPECT_EQ(w().cboxWaluta.Text(), "RUB");
+    EXPECT_EQ(c().Buyer.ILN(), kPartnerIln);
+    EXPECT_EQ(c().Buyer.NameStr(), "Другой покупатель");
+    EXPECT_TRUE(w().Enabled());
+  }
+}
+
+TEST_F(ReaderTest, ADateThatIsNoDateStopsTheReadingThere) {
+  Load(InvoiceFile(Header("RUB", "O", "<InvoiceDate/>"), OneLine("<EAN>1</EAN>")));
+  EXPECT_EQ(page_.MessageTexts(), std::vector<std::string>{kIncorrect});
+  EXPECT_EQ(w().txtNrFakt.Text(), "F-9");
+  EXPECT_EQ(c().LineCount, 0);
+  EXPECT_EQ(w().grdPozycje.TextMatrix(1, 1), "");
+  EXPECT_TRUE(w().Enabled());
+}
+
+TEST_F(ReaderTest, LineCellsFollowTheFileReadersRules) {
+  const std::string lines =
+      "<Invoice-Lines>"
+      "<Line><Line-Item><LineNumber>1</LineNumber><EAN>4607000001001</EAN><ItemDescription>"
+      "<![CDATA[Чай]]></ItemDescription><InvoiceUnitNetPrice>12.34567</InvoiceUnitNetPrice>"
+      "<TaxRate>18</TaxRate><TaxCategoryCode>E</TaxCategoryCode><TaxAmount>1</TaxAmount>"
+      "<NetAmount>2</NetAmount><GrossAmount>3</GrossAmount><SupplierItemCode>S</SupplierItemCode>"
+      "<UnitOfMeasure>PCE</UnitOfMeasure></Line-Item></Line>"
+      "<Line><Line-Item><TaxRate>Неоподаткований</TaxRate></Line-Item></Line>"
+      "<Line><Line-Item><InvoiceQuantity>7</InvoiceQuantity></Line-Item></Line>"
+      "</Invoice-Lines>";
+  const std::string summary =
+      "<Invoice-Summary><TotalLines>3</TotalLines><TotalNetAmount>2</TotalNetAmount>"
+      "<Tax-Summary><Tax-Summary-Line><TaxRate>18</TaxRate><TaxAmount>1</TaxAmount>"
+      "</Tax-Summary-Line><Tax-Summary-Line><TaxRate>10</TaxRate></Tax-Summary-Line>"
+      "</Tax-Summary></Invoice-Summary>";
+  Load(InvoiceFile(Header(), lines, summary));
+  EXPECT_TRUE(page_.MessageTexts().empty());
+  const forms::Grid& g = w().grdPozycje;
+  EXPECT_EQ(g.Rows(), 4);
+  EXPECT_EQ(c().LineCount, 3);
+  EXPECT_EQ(Row(g, 1), (std::vector<std::string>{"1",        "4607000001001",
+                                                 "Чай",      "-1,000",
+                                                 "12,34567", kNotTaxed,
+                                                 "",         "1,00",
+                                                 "2,00",     "",
+                                                 "",         "",
+                                                 "",         "",
+                                                 "-1",       "",
+                                                 "3,00",     "",
+                                                 "S",        "-1",
+                                                 "",         "",
+                                                 "PCE",      ""}));
+  EXPECT_EQ(g.TextMatrix(2, 5), kNotTaxed);
+  EXPECT_EQ(g.TextMatrix(3, 3), "7,000");
+  EXPECT_EQ(g.TextMatrix(3, 0), "-1");
+  // The first line is complete (a missing quantity reads as -1); the others are shaded.
+  EXPECT_EQ(c().CompleteLineCount, 1);
+  EXPECT_NE(g.FormatAt(1, 1).back_color, kIncompleteLine);
+  EXPECT_EQ(g.FormatAt(2, 1).back_color, kIncompleteLine);
+  EXPECT_EQ(g.FormatAt(3, 22).back_color, kIncompleteLine);
+  EXPECT_EQ(g.Row(), 1);
+  EXPECT_EQ(g.Col(), 1);
+  EXPECT_TRUE(g.Redraw());
+  EXPECT_EQ(Row(w().grdSuma, 1),
+            (std::vector<std::string>{"3", "2,00", "-1,00", "-1,00", "-1,00"}));
+  EXPECT_EQ(w().grdStawki.Rows(), 3);
+  EXPECT_EQ(Row(w().grdStawki, 1),
+            (std::vector<std::string>{"18,00", "1,00", "-1,00", "-1,00", "-1,00"}));
+  EXPECT_EQ(w().grdStawki.TextMatrix(2, 0), "10,00");
+}
+
+TEST_F(ReaderTest, OrderReferenceOfTheFile) {
+  // Without an order number element the box shows -1 and the date picker is enabled.
+  std::string without_order = InvoiceFile(Header(), OneLine(""));
+  without_order.replace(without_order.find("<Order><BuyerOrderNumber/></Order>"),
+                        std::string("<Order><BuyerOrderNumber/></Order>").size(), "<Order/>");
+  Load(without_order);
+  EXPECT_EQ(w().txtBuyerOrderNumber.Text(), "-1");
+  EXPECT_TRUE(w().dtpBuyerOrderDate.Enabled());
+  EXPECT_TRUE(c().OrderNumberEditable);
+
+  std::string with_order = InvoiceFile(Header(), OneLine(""));
+  with_order.replace(with_order.find("<Order><BuyerOrderNumber/></Order>"),
+                     std::string("<Order><BuyerOrderNumber/></Order>").size(),
+                     "<Order><BuyerOrderNumber>Z-3</BuyerOrderNumber><BuyerOrderDate>2024-02-20"
+                     "</BuyerOrderDate></Order>");
+  page_.ClearMessages();
+  Load(with_order);
+  EXPECT_EQ(w().txtBuyerOrderNumber.Text(), "Z-3");
+  EXPECT_EQ(w().dtpBuyerOrderDate.Value()->ToString(), "2024-02-20 00:00:00");
+  EXPECT_TRUE(w().dtpBuyerOrderDate.Enabled());
+}
+
+}  // namespace
+}  // namespace kvad::invoice

@@ -1,0 +1,390 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/portal/xml_helpers.h"
+#include "tests/invoice/document/document_fixture.h"
+
+namespace kvad::invoice {
+namespace {
+
+// The date element as the request document writes it.
+std::string DateFrom(const std::string& date) {
+  return date.empty() ? "<date-from/>" : "<date-from>" + date + "</date-from>";
+}
+
+std::string ProductRequest(const std::string& version, const std::string& date_from,
+                           const std::string& direction) {
+  return "<dictionary-request><partner-iln>4607000000001</partner-iln><type>PRODUCTCATALOG</type>"
+         "<version>" +
+         version + "</version>" + DateFrom(date_from) + "<direction>" + direction +
+         "</direction></dictionary-request>";
+}
+
+std::string LocationRequest(const std::string& date_from) {
+  return "<dictionary-request><partner-iln>4607000000001</partner-iln><type>PARTYINFORMATION"
+         "</type><version>KVADV0R0</version>" +
+         DateFrom(date_from) + "</dictionary-request>";
+}
+
+const char kV2File[] = "4607000000002_4607000000001_PRODUCTCATALOG_KVADV2R1.xml";
+const char kV0File[] = "4607000000002_4607000000001_PRODUCTCATALOG_KVADV0R1.xml";
+const char kLocationFile[] = "4607000000002_4607000000001_PARTYINFORMATION_KVADV0R0.xml";
+const char kPartnerFile[] = "4607000000002_4607000000001_partner_INFO.xml";
+
+class StartupTest : public DocumentTest {
+ protected:
+  // The partner answer every on-line start needs first.
+  void AnswerPartner() {
+    portal_.Answer(kPartnersPage, PartnerAnswer(kPartnerIln, "АО «Покупатель с портала»"));
+  }
+  // Bodies of the requests to a page, in order.
+  std::vector<std::string> Bodies(const std::string& page) const {
+    std::vector<std::string> bodies;
+    for (const support::RecordedRequest& r : portal_.Requests()) {
+      if (r.Path() == page) bodies.push_back(r.body);
+    }
+    return bodies;
+  }
+};
+
+TEST_F(StartupTest, EmptyFolderSettingStopsAtOnce) {
+  settings::Set("KVAD", "KvadActiveX", "OffLinePath", "");
+  Bag("DebugLevel", "4");
+  Start();
+  EXPECT_EQ(page_.MessageTexts(),
+            std::vector<std::string>{"Не определена ссылка для доступа к ресурсам."});
+  EXPECT_EQ(page_.Messages()[0].icon, forms::MsgIcon::kCritical);
+  EXPECT_FALSE(w().Enabled());
+  EXPECT_EQ(portal_.RequestCount(), 0u);
+  EXPECT_TRUE(std::filesystem::is_empty(folder_));  // no log either
+}
+
+TEST_F(StartupTest, MissingOrBrokenLocalFilesStopTheRoad) {
+  struct Case {
+    const char* name;
+    bool user_file, partner_file, on_line;
+    const char* message;  // "" when the road goes on
+  };
+  const Case cases[] = {
+      {"no user file", false, true, false,
+       "Отсутствует или некорректный XML формат файла пользователя."},
+      {"off line without partner file", true, false, false,
+       "Отсутствует или некорректный XML формат файла о партнере."},
+      {"on line without partner file", true, false, true, ""},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_);
+    if (test.user_file) WriteUserInfo();
+    if (test.partner_file) WritePartnerInfo();
+    page_.ClearMessages();
+    AnswerPartner();
+    Bag("OnLine", test.on_line ? "On" : "Off");
+    Start();
+    if (*test.message != '\0') {
+      EXPECT_EQ(page_.MessageTexts(), std::vector<std::string>{test.message});
+      EXPECT_FALSE(w().Enabled());
+    } else {
+      // On line the partner comes from the portal and is kept in the folder.
+      EXPECT_TRUE(w().Enabled());
+      EXPECT_EQ(c().Buyer.NameStr(), "АО «Покупатель с портала»");
+      EXPECT_TRUE(FileExists(kPartnerFile));
+    }
+  }
+}
+
+TEST_F(StartupTest, OffLineStartReadsTheLocalStoreOnly) {
+  WriteParties();
+  WriteFile(kV2File, DictionaryAnswer("CHANGED", "<receive-date>2024-03-01</receive-date>"));
+  WriteFile(kLocationFile, DictionaryAnswer("CHANGED"));
+  Bag("DebugLevel", "4");
+  StartOffLine();
+  EXPECT_TRUE(page_.MessageTexts().empty());
+  EXPECT_EQ(portal_.RequestCount(), 0u);
+  EXPECT_TRUE(w().Enabled());
+  EXPECT_TRUE(c().UserInfoLoaded);
+  EXPECT_TRUE(c().PartnerInfoLoaded);
+  EXPECT_TRUE(c().ProductCatalogLoaded);
+  EXPECT_TRUE(c().LocalizationsLoaded);
+  EXPECT_TRUE(c().LineDialog().dic_sorted);
+  EXPECT_EQ(c().UploadUrl, "");
+
+  // The seller is the user's own firm; the consignor its copy without the tax number.
+  EXPECT_EQ(c().Seller.ILN(), kOwnIln);
+  EXPECT_EQ(c().Seller.TaxID(), "7700000001");
+  EXPECT_EQ(c().Consignor.NameStr(), "ООО «Продавец»");
+  EXPECT_EQ(c().Consignor.ILN(), kOwnIln);
+  EXPECT_EQ(c().Consignor.TaxID(), "");
+  // The buyer keeps the page's GLN and takes the rest from the partner file.
+  EXPECT_EQ(c().Buyer.ILN(), kPartnerIln);
+  EXPECT_EQ(c().Buyer.TaxID(), "7701234567");
+  EXPECT_EQ(w().txtNameBuyer.Text(), "АО «Покупатель»");
+  EXPECT_EQ(w().txtILNSeller.Text(), kOwnIln);
+  EXPECT_EQ(w().txtConsignorName.Text(), "ООО «Продавец»");
+  EXPECT_EQ(w().txtDataZamow.Value()->ToString(), "2024-03-15 00:00:00");
+  EXPECT_TRUE(FileExists("ACMEFaktura.log"));
+
+  // Showing the control again does not run the road again.
+  c().Show();
+  EXPECT_TRUE(page_.MessageTexts().empty());
+}
+
+TEST_F(StartupTest, PartnerQorHasNoDeliveryLocations) {
+  WriteParties();
+  WriteFile(kLocationFile, DictionaryAnswer("CHANGED"));
+  AnswerPartner();
+  Bag("PartnerName", "QOR");
+  Start();
+  EXPECT_FALSE(c().LocalizationsLoaded);
+  for (const std::string& body : Bodies(kDictionaryPage)) {
+    EXPECT_EQ(body.find("PARTYINFORMATION"), std::string::npos);
+  }
+  // Another letter case is another partner.
+  page_.ClearMessages();
+  Bag("PartnerName", "qor");
+  portal_.ClearRequests();
+  Start();
+  EXPECT_TRUE(c().LocalizationsLoaded);
+  EXPECT_EQ(Bodies(kDictionaryPage).back(), LocationRequest(""));
+}
+
+TEST_F(StartupTest, OnLineRequestsCarryTheCookieToTheFormedAddresses) {
+  WriteParties();
+  AnswerPartner();
+  Start();
+  const std::vector<support::RecordedRequest> requests = portal_.Requests();
+  ASSERT_GE(requests.size(), 3u);
+  EXPECT_EQ(requests[0].target, "/app/Partners.aspx?format=xml");
+  EXPECT_EQ(requests[0].body,
+            "<partners-request><partner-iln>4607000000001</partner-iln><info-name>INFO</info-name>"
+            "</partners-request>");
+  EXPECT_EQ(requests.back().target, kOrderDataPage);
+  EXPECT_EQ(requests.back().body, "<order-request><deleteafter>true</deleteafter></order-request>");
+  for (const support::RecordedRequest& r : requests) {
+    EXPECT_EQ(r.HeaderValues("Cookie"), std::vector<std::string>{kCookie}) << r.target;
+  }
+  EXPECT_EQ(c().UploadUrl, portal_.Url(kUploadPage));
+  EXPECT_EQ(c().DictionaryUrl, portal_.Url(kDictionaryPage));
+  // The partner answer is kept whole in the folder.
+  EXPECT_EQ(ReadFile(Path(kPartnerFile)),
+            PartnerAnswer(kPartnerIln, "АО «Покупатель с портала»") + "\n");
+
+  // Showing the control again sends nothing more.
+  const std::size_t count = portal_.RequestCount();
+  c().Show();
+  EXPECT_EQ(portal_.RequestCount(), count);
+}
+
+// The product dictionary's version and direction follow the saved answer and the portal's
+// refusals; a changed answer replaces the file.
+TEST_F(StartupTest, ProductDictionaryRefresh) {
+  struct Case {
+    const char* name;
+    std::string v2_file, v0_file;      // saved answers ("" for none)
+    std::vector<std::string> answers;  // the portal's answers, in order
+    std::vector<std::string> requests;
+    bool v2_after, v0_after;  // files present afterwards
+    bool refreshed;     // "Актуализирован справочник товаров." shown
+    std::string error;  // DictionaryError afterwards
+  };
+  const std::string changed =
+      DictionaryAnswer("CHANGED", "<receive-date>2024-03-14</receive-date>");
+  const std::string refused = ErrorAnswer("No catalogue");
+  const Case cases[] = {
+      {"saved with send-date: one OUT request",
+       DictionaryAnswer("CHANGED", "<send-date>2024-02-01</send-date>"),
+       "",
+       {DictionaryAnswer("UNCHANGED")},
+       {ProductRequest("KVADV2R1", "2024-02-01", "OUT")},
+       true,
+       false,
+       false,
+       ""},
+      {"old version refused, new one changed: the old file goes",
+       "",
+       DictionaryAnswer("CHANGED", "<receive-date>2024-01-05</receive-date>"),
+       {refused, changed},
+       {ProductRequest("KVADV0R1", "2024-01-05", "IN"),
+        ProductRequest("KVADV2R1", "2024-01-05", "IN")},
+       true,
+       false,
+       true,
+       "No catalogue"},
+      {"nothing saved: the old version first",
+       "",
+       "",
+       {changed},
+       {ProductRequest("KVADV0R1", "", "IN")},
+       false,
+       true,
+       true,
+       ""},
+      {"new version saved, every request refused",
+       DictionaryAnswer("CHANGED", "<receive-date>2024-02-02</receive-date>"),
+       "",
+       {refused, ErrorAnswer("Still none")},
+       {ProductRequest("KVADV2R1", "2024-02-02", "IN"),
+        ProductRequest("KVADV2R1", "2024-02-02", "OUT")},
+       true,
+       false,
+       false,
+       "Still none"},
+      {"no status at all",
+       "",
+       "",
+       {"<html>busy</html>", "<x/>", "<y/>"},
+       {ProductRequest("KVADV0R1", "", "IN"), ProductRequest("KVADV2R1", "", "IN"),
+        ProductRequest("KVADV2R1", "", "OUT")},
+       false,
+       false,
+       false,
+       ""},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_);
+    WriteParties();
+    if (!test.v2_file.empty()) WriteFile(kV2File, test.v2_file);
+    if (!test.v0_file.empty()) WriteFile(kV0File, test.v0_file);
+    AnswerPartner();
+    for (const std::string& answer : test.answers) portal_.Enqueue(kDictionaryPage, answer);
+    portal_.Enqueue(kDictionaryPage, DictionaryAnswer("UNCHANGED"));  // the delivery locations
+    portal_.ClearRequests();
+    page_.ClearMessages();
+    Start();
+    std::vector<std::string> product_requests;
+    for (const std::string& body : Bodies(kDictionaryPage)) {
+      if (body.find("PRODUCTCATALOG") != std::string::npos) product_requests.push_back(body);
+    }
+    EXPECT_EQ(product_requests, test.requests);
+    EXPECT_EQ(FileExists(kV2File), test.v2_after);
+    EXPECT_EQ(FileExists(kV0File), test.v0_after);
+    const std::vector<std::string> expected_messages =
+        test.refreshed ? std::vector<std::string>{"Актуализирован справочник товаров."}
+                       : std::vector<std::string>{};
+    EXPECT_EQ(page_.MessageTexts(), expected_messages);
+    EXPECT_EQ(c().DictionaryError, test.error);
+    if (test.refreshed) {
+      EXPECT_TRUE(c().ProductCatalogLoaded);
+      EXPECT_EQ(c().ProductCatalogDoc.Xml(), changed);
+      EXPECT_EQ(ReadFile(Path(test.v2_after ? kV2File : kV0File)), changed + "\n");
+    }
+  }
+}
+
+TEST_F(StartupTest, DeliveryLocationOutcomes) {
+  struct Case {
+    const char* name;
+    std::string answer;
+    std::string message;
+    forms::MsgIcon icon;
+  };
+  const Case cases[] = {
+      {"no status", "<html/>", "Неправильный XML формат справочника локализации",
+       forms::MsgIcon::kExclamation},
+      {"changed", DictionaryAnswer("CHANGED", "<receive-date>2024-03-15</receive-date>"),
+       "Актуализирован справочник локализации.", forms::MsgIcon::kInformation},
+      {"another partner", ErrorAnswer("Security violation - different partner ILN"),
+       "Произошла ошибка при получении справочника локализации.", forms::MsgIcon::kExclamation},
+      {"no PB list", ErrorAnswer("Request PBLIST_REQ_URL failed or document not found"),
+       "Нет определенного справочника локализации.", forms::MsgIcon::kInformation},
+      {"no MB list", ErrorAnswer("Request MBLIST_REQ_URL failed or document not found"),
+       "Нет определенного справочника локализации.", forms::MsgIcon::kInformation},
+      {"another error", ErrorAnswer("Timeout"),
+       "Произошла ошибка при получении справочника локализации", forms::MsgIcon::kExclamation},
+      {"error without description",
+       "<dictionary-response><status>ERROR</status></dictionary-response>",
+       "Произошла ошибка при получении справочника локализации", forms::MsgIcon::kExclamation},
+      {"unchanged", DictionaryAnswer("UNCHANGED"), "", forms::MsgIcon::kNone},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_);
+    WriteParties();
+    WriteFile(kLocationFile,
+              DictionaryAnswer("CHANGED", "<receive-date>2024-01-31</receive-date>"));
+    AnswerPartner();
+    portal_.Enqueue(kDictionaryPage, DictionaryAnswer("UNCHANGED"));  // the product dictionary
+    portal_.Enqueue(kDictionaryPage, test.answer);
+    portal_.ClearRequests();
+    page_.ClearMessages();
+    Start();
+    EXPECT_EQ(Bodies(kDictionaryPage).back(), LocationRequest("2024-01-31"));
+    if (test.message.empty()) {
+      EXPECT_TRUE(page_.MessageTexts().empty());
+    } else {
+      ASSERT_EQ(page_.Messages().size(), 1u);
+      EXPECT_EQ(page_.Messages()[0].text, test.message);
+      EXPECT_EQ(page_.Messages()[0].icon, test.icon);
+      EXPECT_EQ(page_.Messages()[0].title, "KVAD");
+    }
+    const bool changed = std::string(test.name) == "changed";
+    EXPECT_EQ(ReadFile(Path(kLocationFile)) == test.answer + "\n", changed);
+    EXPECT_TRUE(c().LocalizationsLoaded);
+  }
+}
+
+TEST_F(StartupTest, WaitingOrderIsTakenIntoTheInvoice) {
+  WriteParties();
+  AnswerPartner();
+  portal_.Answer(kDictionaryPage, DictionaryAnswer("UNCHANGED"));
+  portal_.Answer(kOrderDataPage, "<receive-document-response><document-content>" +
+                                     OrderXml("Z-77", 2) +
+                                     "</document-content></receive-document-response>");
+  Start();
+  EXPECT_EQ(page_.MessageTexts(), std::vector<std::string>{"Введены позиции заказа : Z-77"});
+  EXPECT_EQ(c().LineCount, 2);
+  EXPECT_EQ(c().CompleteLineCount, 0);
+  EXPECT_EQ(w().grdPozycje.FormatAt(2, 1).back_color, kIncompleteLine);
+  EXPECT_FALSE(c().OrderNumberEditable);
+  EXPECT_EQ(w().txtBuyerOrderNumber.Text(), "Z-77");
+  EXPECT_TRUE(w().txtBuyerOrderDate.Visible());
+  EXPECT_TRUE(w().Enabled());
+  EXPECT_EQ(page_.WaitCursorDepth(), 0);
+}
+
+TEST_F(StartupTest, WaitingOrderResponseIsOnlyReported) {
+  WriteParties();
+  AnswerPartner();
+  portal_.Answer(kDictionaryPage, DictionaryAnswer("UNCHANGED"));
+  portal_.Answer(kOrderDataPage,
+                 "<show-document-response><document-content><Document-OrderResponse>"
+                 "<OrderResponse-Header><OrderResponseNumber>OR-5</OrderResponseNumber>"
+                 "</OrderResponse-Header></Document-OrderResponse></document-content>"
+                 "</show-document-response>");
+  Start();
+  EXPECT_EQ(page_.MessageTexts(),
+            std::vector<std::string>{"Wczytano pozycje potwierdzenia zamуwienia : OR-5"});
+  EXPECT_EQ(c().LineCount, 0);
+  EXPECT_TRUE(c().OrderNumberEditable);
+}
+
+TEST_F(StartupTest, PortalThatIsDownGivesTheRequestBoxThenThePartnerOutcome) {
+  WriteParties();
+  page_.SetPageUrl("http://127.0.0.1:" + std::to_string(support::UnusedLocalPort()) +
+                   "/app/Invoices/Invoice.aspx");
+  Start();
+  ASSERT_EQ(page_.Messages().size(), 2u);
+  EXPECT_EQ(page_.Messages()[0].title, "Ошибка в SendXMLDOMRequest()!");
+  EXPECT_EQ(page_.Messages()[1].text, "Неправильный XML формат файла партнера.");
+  EXPECT_FALSE(w().Enabled());
+  // The partner file of the local store is left as it was.
+  EXPECT_EQ(ReadFile(Path(kPartnerFile)), PartnerAnswer(kPartnerIln, "АО «Покупатель»"));
+}
+
+TEST_F(StartupTest, PageWithoutCookieStaysOffLine) {
+  WriteParties();
+  page_.SetCookieUnreadable(true);
+  Start();
+  EXPECT_EQ(portal_.RequestCount(), 0u);
+  EXPECT_TRUE(page_.MessageTexts().empty());
+  EXPECT_EQ(w().lblOnLineStatus.Caption(), "On-Line");
+}
+
+}  // namespace
+}  // namespace kvad::invoice

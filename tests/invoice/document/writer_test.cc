@@ -1,0 +1,220 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "framework/portal/xml_helpers.h"
+#include "tests/invoice/document/document_fixture.h"
+
+namespace kvad::invoice {
+namespace {
+
+using portal::GetNodeValue;
+
+class WriterTest : public DocumentTest {
+ protected:
+  void SetUp() override {
+    DocumentTest::SetUp();
+    WriteParties();
+    StartOffLine();
+    page_.ClearMessages();
+  }
+  xml::Document Make() {
+    std::optional<xml::Document> doc = c().MakeInvoice();
+    EXPECT_TRUE(doc.has_value());
+    return doc ? std::move(*doc) : xml::Document();
+  }
+};
+
+TEST_F(WriterTest, TwoLineInvoiceGivesExactlyTheDocument) {
+  FillInvoice();
+  const std::string place_tail = "<PostalCode>125047</PostalCode><Country>RU</Country>";
+  const std::string expected =
+      "<Document-Invoice>"
+      "<Invoice-Header><InvoiceNumber>F-2024/17</InvoiceNumber><InvoiceDate>2024-03-14"
+      "</InvoiceDate><InvoiceCurrency>RUB</InvoiceCurrency><DocumentFunctionCode>O"
+      "</DocumentFunctionCode></Invoice-Header>"
+      "<Order><BuyerOrderNumber/></Order>"
+      "<Delivery><DeliveryNoteNumber/><ReceivingAdviceNumber>ПР-5</ReceivingAdviceNumber>"
+      "</Delivery>"
+      "<Invoice-Parties>"
+      "<Buyer><ILN>4607000000001</ILN><TaxID>7701234567</TaxID><UtilizationRegisterNumber>"
+      "780101001</UtilizationRegisterNumber><Name><![CDATA[АО «Покупатель»]]></Name>"
+      "<StreetAndNumber><![CDATA[ул. Лесная, 1]]></StreetAndNumber><CityName><![CDATA[Москва]]>"
+      "</CityName>" +
+      place_tail +
+      "</Buyer>"
+      "<Seller><ILN>4607000000002</ILN><TaxID>7700000001</TaxID><UtilizationRegisterNumber>"
+      "770101001</UtilizationRegisterNumber><CodeByBuyer>K-77</CodeByBuyer><Name><![CDATA["
+      "ООО «Продавец»]]></Name><ManagingPerson><![CDATA[Иванов И. И.]]></ManagingPerson>"
+      "<AccountingContact><![CDATA[Петрова А. А.]]></AccountingContact><StreetAndNumber>"
+      "<![CDATA[ул. Лесная, 1]]></StreetAndNumber><CityName><![CDATA[Москва]]></CityName>" +
+      place_tail +
+      "</Seller>"
+      "<DeliveryPoint><ILN>4607000000019</ILN><Name><![CDATA[Склад]]></Name><StreetAndNumber>"
+      "<![CDATA[ул. Складская, 2]]></StreetAndNumber><CityName><![CDATA[Химки]]></CityName>"
+      "<PostalCode>141400</PostalCode><Country>RU</Country></DeliveryPoint>"
+      "<Consignor><ILN>4607000000002</ILN><Name><![CDATA[ООО «Продавец»]]></Name>"
+      "<StreetAndNumber><![CDATA[ул. Лесная, 1]]></StreetAndNumber><CityName><![CDATA[Москва]]>"
+      "</CityName>" +
+      place_tail +
+      "</Consignor>"
+      "</Invoice-Parties>"
+      "<Invoice-Lines>"
+      "<Line><Line-Item><LineNumber>1</LineNumber><EAN>4607000001001</EAN><BuyerItemCode>B-1"
+      "</BuyerItemCode><SupplierItemCode>S-1</SupplierItemCode><ItemDescription><![CDATA[Чай]]>"
+      "</ItemDescription><InvoiceQuantity>2.50</InvoiceQuantity><UnitOfMeasure>PCE"
+      "</UnitOfMeasure><InvoiceUnitNetPrice>10.10</InvoiceUnitNetPrice><CountryOfOriginCode>RU"
+      "</CountryOfOriginCode><TaxRate>18.00</TaxRate><TaxAmount>4.55</TaxAmount><NetAmount>25.25"
+      "</NetAmount><GrossAmount>29.80</GrossAmount></Line-Item></Line>"
+      "<Line><Line-Item><LineNumber>2</LineNumber><EAN/><SupplierItemCode>S-2</SupplierItemCode>"
+      "<ItemDescription><![CDATA[Сахар]]></ItemDescription><InvoiceQuantity>1.00"
+      "</InvoiceQuantity><UnitOfMeasure>KGM</UnitOfMeasure><InvoiceUnitNetPrice>50.00"
+      "</InvoiceUnitNetPrice><CountryOfOriginCode/><TaxRate>10.00</TaxRate><TaxAmount>5.00"
+      "</TaxAmount><NetAmount>50.00</NetAmount><GrossAmount>55.00</GrossAmount></Line-Item>"
+      "</Line>"
+      "</Invoice-Lines>"
+      "<Invoice-Summary><TotalLines>2</TotalLines><TotalNetAmount>75.25</TotalNetAmount>"
+      "<TotalTaxableBasis>75.25</TotalTaxableBasis><TotalTaxAmount>9.55</TotalTaxAmount>"
+      "<TotalGrossAmount>84.80</TotalGrossAmount><Tax-Summary>"
+      "<Tax-Summary-Line><TaxRate>18.00</TaxRate><TaxAmount>4.55</TaxAmount><TaxableBasis>25.25"
+      "</TaxableBasis><TaxableAmount>25.25</TaxableAmount><GrossAmount>29.80</GrossAmount>"
+      "</Tax-Summary-Line>"
+      "<Tax-Summary-Line><TaxRate>10.00</TaxRate><TaxAmount>5.00</TaxAmount><TaxableBasis>50.00"
+      "</TaxableBasis><TaxableAmount>50.00</TaxableAmount><GrossAmount>55.00</GrossAmount>"
+      "</Tax-Summary-Line>"
+      "</Tax-Summary></Invoice-Summary>"
+      "</Document-Invoice>";
+  EXPECT_EQ(Make().Xml(), expected);
+  EXPECT_TRUE(page_.MessageTexts().empty());
+}
+
+TEST_F(WriterTest, InvoiceWithoutLinesKeepsEveryHeaderElementAndEmptyTotals) {
+  w().txtNrFakt.SetText("F-1");
+  const std::string xml = Make().Xml();
+  EXPECT_NE(xml.find("<Invoice-Lines/><Invoice-Summary><TotalLines/><TotalNetAmount/>"
+                     "<TotalTaxableBasis/><TotalTaxAmount/><TotalGrossAmount/><Tax-Summary/>"
+                     "</Invoice-Summary>"),
+            std::string::npos)
+      << xml;
+  EXPECT_NE(xml.find("<DeliveryNoteNumber/>"), std::string::npos);
+  // A seller without registration number has no such element; the buyer always has one.
+  EXPECT_NE(xml.find("<Seller><ILN>4607000000002</ILN><TaxID>7700000001</TaxID><CodeByBuyer/>"),
+            std::string::npos)
+      << xml;
+  EXPECT_NE(xml.find("<UtilizationRegisterNumber/>"), std::string::npos);
+}
+
+TEST_F(WriterTest, OrderDateComesFromThePickerOrFromTheTakenOrder) {
+  FillInvoice();
+  w().txtBuyerOrderNumber.SetText("  Z-9 ");
+  w().dtpBuyerOrderDate.SetValue(forms::DateTime{2024, 2, 29, 13, 5, 0});
+  xml::Document typed = Make();
+  EXPECT_EQ(GetNodeValue(typed, "/Document-Invoice/Order/BuyerOrderNumber", false), "Z-9");
+  EXPECT_EQ(GetNodeValue(typed, "/Document-Invoice/Order/BuyerOrderDate", false), "2024-02-29");
+
+  c().OrderNumberEditable = false;
+  w().txtBuyerOrderDate.SetText("2024-01-31");
+  xml::Document taken = Make();
+  EXPECT_EQ(GetNodeValue(taken, "/Document-Invoice/Order/BuyerOrderDate", false), "2024-01-31");
+
+  // A taken order's date that is no date stops the building with the writer's box.
+  w().txtBuyerOrderDate.SetText("31 лютого");
+  EXPECT_FALSE(c().MakeInvoice().has_value());
+  ASSERT_EQ(page_.Messages().size(), 1u);
+  EXPECT_EQ(page_.Messages()[0].title, "Ошибка в MakeInvoice()");
+  EXPECT_EQ(page_.Messages()[0].icon, forms::MsgIcon::kCritical);
+  EXPECT_EQ(page_.Messages()[0].text.back(), '\r');
+}
+
+TEST_F(WriterTest, CellValueForms) {
+  FillInvoice();
+  PutLine(
+      2,
+      {"2",  "", "   ", "", "50,00000", kNotTaxed, "", "", "50,00", "", "",
+       "",   "", "",    "", "",         "55,00",   "", "", "CU",    "", "10702030/140324/0012345",
+       "KGM"});
+  xml::Document doc = Make();
+  const xml::Node line = doc.SelectSingleNode("/Document-Invoice/Invoice-Lines/Line[2]/Line-Item");
+  ASSERT_TRUE(line);
+  EXPECT_EQ(GetNodeValue(line, "ItemDescription", false), "&nbsp;");
+  EXPECT_EQ(GetNodeValue(line, "InvoiceQuantity", false), "-1");
+  EXPECT_EQ(GetNodeValue(line, "TaxAmount", false), "-1");
+  EXPECT_EQ(GetNodeValue(line, "TaxRate", false), kNotTaxed);
+  EXPECT_EQ(GetNodeValue(line, "CustomsDeclarationNumber", false), "10702030/140324/0012345");
+  EXPECT_TRUE(line.SelectSingleNode("SupplierItemCode"));
+  EXPECT_FALSE(line.SelectSingleNode("BuyerItemCode"));
+  // A blank rate row still becomes a tax summary line, of -1 values.
+  w().grdStawki.AddItem("");
+  xml::Document with_blank_row = Make();
+  const std::vector<xml::Node> rows =
+      with_blank_row.SelectNodes("/Document-Invoice/Invoice-Summary/Tax-Summary/Tax-Summary-Line");
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[2].Xml(),
+            "<Tax-Summary-Line><TaxRate>-1</TaxRate><TaxAmount>-1</TaxAmount><TaxableBasis>-1"
+            "</TaxableBasis><TaxableAmount>-1</TaxableAmount><GrossAmount>-1</GrossAmount>"
+            "</Tax-Summary-Line>");
+}
+
+TEST_F(WriterTest, PartyNamesAreTrimmedAndBlankOnesLeaveTheElementEmpty) {
+  FillInvoice();
+  c().DeliveryPoint.SetNameStr("  Склад № 3  ");
+  c().Consignor.SetNameStr("   ");
+  xml::Document doc = Make();
+  EXPECT_EQ(doc.SelectSingleNode("/Document-Invoice/Invoice-Parties/DeliveryPoint/Name").Xml(),
+            "<Name><![CDATA[Склад № 3]]></Name>");
+  EXPECT_EQ(doc.SelectSingleNode("/Document-Invoice/Invoice-Parties/Consignor/Name").Xml(),
+            "<Name/>");
+}
+
+// Values holding markup give a well-formed document that reads back as the same values.
+TEST_F(WriterTest, MarkupInValuesStaysText) {
+  FillInvoice();
+  w().grdPozycje.SetTextMatrix(1, 18, "A&B<1>");
+  w().grdPozycje.SetTextMatrix(1, 2, "Болт ]]> М8 & <гайка>");
+  w().txtNrFakt.SetText("F&1<2>");
+  w().txtBuyerOrderNumber.SetText("Z&<1");
+  c().Seller.SetUtilizationRegisterNumber("77&<1");
+  c().Buyer.SetNameStr("Name ]]> & <b>");
+  w().cboxWaluta.SetText("R&B");
+  page_.ClearMessages();  // the record's warning that the number is no number
+  std::optional<xml::Document> doc = c().MakeInvoice();
+  ASSERT_TRUE(doc.has_value());
+  xml::Document again;
+  ASSERT_TRUE(again.LoadXml(doc->Xml())) << doc->Xml();
+  const std::string line = "/Document-Invoice/Invoice-Lines/Line[1]/Line-Item/";
+  EXPECT_EQ(GetNodeValue(again, line + "SupplierItemCode", false), "A&B<1>");
+  EXPECT_EQ(GetNodeValue(again, line + "ItemDescription", false), "Болт ]]> М8 & <гайка>");
+  EXPECT_EQ(GetNodeValue(again, "/Document-Invoice/Invoice-Header/InvoiceNumber", false), "F&1<2>");
+  EXPECT_EQ(GetNodeValue(again, "/Document-Invoice/Invoice-Header/InvoiceCurrency", false), "R&B");
+  EXPECT_EQ(GetNodeValue(again, "/Document-Invoice/Order/BuyerOrderNumber", false), "Z&<1");
+  EXPECT_EQ(GetNodeValue(
+                again, "/Document-Invoice/Invoice-Parties/Seller/UtilizationRegisterNumber", false),
+            "77&<1");
+  EXPECT_EQ(GetNodeValue(again, "/Document-Invoice/Invoice-Parties/Buyer/Name", false),
+            "Name ]]> & <b>");
+  EXPECT_TRUE(page_.MessageTexts().empty());
+}
+
+TEST_F(WriterTest, PublicMembersFillAScriptsOwnDocument) {
+  FillInvoice();
+  xml::Document doc = KVADFakturaRU::NewInvoiceXml("", "RUB", "");
+  c().FillXmlDeliveryPoint(doc);
+  c().FillXmlInvoice_Header(doc);
+  EXPECT_EQ(GetNodeValue(doc, "/Document-Invoice/Invoice-Parties/DeliveryPoint/ILN", false),
+            "4607000000019");
+  EXPECT_EQ(GetNodeValue(doc, "/Document-Invoice/Invoice-Header/InvoiceNumber", false),
+            "F-2024/17");
+
+  // A document without the party: the party member shows its own box and returns; the header
+  // member leaves the failure to its caller.
+  xml::Document other;
+  ASSERT_TRUE(other.LoadXml("<Document-Invoice><Invoice-Header/></Document-Invoice>"));
+  c().FillXmlBuyer(other);
+  ASSERT_EQ(page_.Messages().size(), 1u);
+  EXPECT_EQ(page_.Messages()[0].title, "Error");
+  EXPECT_EQ(page_.Messages()[0].text, "FillXmlBuyer()");
+  EXPECT_THROW(c().FillXmlInvoice_Header(other), std::exception);
+}
+
+}  // namespace
+}  // namespace kvad::invoice
