@@ -1,0 +1,198 @@
+#include "framework/dialog/dlg_wczytaj_zapisz.h"
+
+#include <exception>
+
+#include "framework/store/offline_folder.h"
+#include "platform/files/files.h"
+
+namespace kvad::dialog {
+namespace {
+
+constexpr char kRoot[] = "/";
+
+// The folder the dialog starts in: the user's home folder, or the root when there is none.
+std::string StartFolder() {
+  std::string home = files::UserProfileFolder();
+  return !home.empty() && files::FolderExists(home) ? home : kRoot;
+}
+
+}  // namespace
+
+Mode ModeOfCaption(std::string_view caption) {
+  if (caption == kLoadCaption) return Mode::kLoad;
+  if (caption == kSaveCaption) return Mode::kSave;
+  if (caption == kSetFolderCaption) return Mode::kSetFolder;
+  return Mode::kNone;
+}
+
+DlgWczytajZapisz::DlgWczytajZapisz(forms::FormHost* host, DialogOptions options)
+    : Form("DlgWczytajZapisz", host),
+      Frame1(Add<forms::Frame>("Frame1")),
+      Drive(Add<forms::DriveList>("Drive", &Frame1)),
+      DirList(Add<forms::FolderList>("DirList", &Frame1)),
+      FileList(Add<forms::FileList>("FileList", &Frame1)),
+      NameBox(Add<forms::TextBox>(options.name_box)),
+      lblOffLinePath(Add<forms::TextBox>("lblOffLinePath")),
+      btnWczytaj(Add<forms::CommandButton>("btnWczytaj")),
+      ImageWczytaj(Add<forms::ImageButton>("ImageWczytaj")),
+      ImageZapisz(Add<forms::ImageButton>("ImageZapisz")),
+      ImageZamknij(Add<forms::ImageButton>("ImageZamknij")),
+      btmZamknij(options.style == Style::kButtons ? &Add<forms::CommandButton>("btmZamknij")
+                                                  : nullptr),
+      options_(std::move(options)) {
+  FileList.SetPattern("*.xml");
+  ImageWczytaj.SetPicture("ImageWczytaj");
+  ImageZapisz.SetPicture("ImageZapisz");
+  ImageZamknij.SetPicture("ImageZamknij");
+  if (options_.style == Style::kImages) {
+    btnWczytaj.SetCaption(std::string(kLoadCaption));
+    btnWczytaj.SetVisible(false);
+  } else {
+    ImageWczytaj.SetVisible(false);
+    ImageZapisz.SetVisible(false);
+    ImageZamknij.SetVisible(false);
+    btnWczytaj.on_click.Connect([this] { Guard("btnWczytaj_Click", [this] { OK(); }); });
+    btmZamknij->on_click.Connect([this] { Hide(); });
+  }
+
+  on_load.Connect([this] { Guard("Form_Load", [this] { FormLoad(); }); });
+  // Files saved since the last use appear.
+  on_paint.Connect([this] { Guard("Form_Paint", [this] { FileList.Refresh(); }); });
+  Drive.on_change.Connect(
+      [this] { Guard("Drive_Change", [this] { DirList.SetPath(Drive.Drive()); }); });
+  DirList.on_change.Connect([this] { Guard("DirList_Change", [this] { DirListChange(); }); });
+  FileList.on_click.Connect(
+      [this] { Guard("FileList_Click", [this] { NameBox.SetText(FileList.FileName()); }); });
+  FileList.on_dbl_click.Connect([this] {
+    Guard("FileList_DblClick", [this] {
+      OK();
+      FileList.Refresh();
+    });
+  });
+  ImageWczytaj.on_click.Connect([this] { Guard("ImageWczytaj_Click", [this] { OK(); }); });
+  ImageZapisz.on_click.Connect([this] { Guard("ImageZapisz_Click", [this] { OK(); }); });
+  // Closing leaves SelectedFilePath as the caller set it.
+  ImageZamknij.on_click.Connect([this] { Hide(); });
+}
+
+void DlgWczytajZapisz::FormLoad() {
+  if (btmZamknij != nullptr) btmZamknij->SetCaption(options_.close_caption);
+  Drive.SetDrive(kRoot);
+  std::string start = StartFolder();
+  try {
+    DirList.SetPath(start);
+  } catch (const forms::Error&) {
+    DirList.SetPath(kRoot);
+  }
+  // Setting the folder it already showed raises no Change; the file list and the label must
+  // follow it all the same.
+  DirListChange();
+  SelectedFilePath.clear();
+}
+
+void DlgWczytajZapisz::DirListChange() {
+  const std::string& path = DirList.Path();
+  FileList.SetPath(path);
+  lblOffLinePath.SetText(files::JoinPath(path, store::kFolderName));
+}
+
+Mode DlgWczytajZapisz::CurrentMode() const {
+  return options_.style == Style::kImages ? ModeOfCaption(btnWczytaj.Caption()) : set_mode_;
+}
+
+void DlgWczytajZapisz::SetMode(Mode mode) {
+  if (options_.style == Style::kButtons) {
+    set_mode_ = mode;
+    return;
+  }
+  switch (mode) {
+    case Mode::kLoad:
+      btnWczytaj.SetCaption(std::string(kLoadCaption));
+      break;
+    case Mode::kSave:
+      btnWczytaj.SetCaption(std::string(kSaveCaption));
+      break;
+    case Mode::kSetFolder:
+      btnWczytaj.SetCaption(std::string(kSetFolderCaption));
+      break;
+    case Mode::kNone:
+      btnWczytaj.SetCaption("");
+      break;
+  }
+}
+
+void DlgWczytajZapisz::OK() {
+  switch (CurrentMode()) {
+    case Mode::kLoad:
+      if (FileList.ListIndex() >= 0) {
+        SelectedFilePath = files::JoinPath(DirList.Path(), FileList.FileName());
+      }
+      break;
+    case Mode::kSave: {
+      const std::string& name = NameBox.Text();
+      if (name.empty()) break;
+      std::string path =
+          name.find('/') != std::string::npos ? name : files::JoinPath(DirList.Path(), name);
+      if (!options_.overwrite_question.empty() && files::Exists(path)) {
+        forms::MsgAnswer answer = host()->ShowMessage(
+            forms::MessageBox{options_.overwrite_question, "KVAD", forms::MsgIcon::kQuestion,
+                              forms::MsgButtons::kYesNo});
+        // A declined file is not chosen: the dialog stays open for another choice and closing
+        // it then hands over nothing.
+        if (answer != forms::MsgAnswer::kYes) return;
+      }
+      SelectedFilePath = std::move(path);
+      break;
+    }
+    case Mode::kSetFolder: {
+      std::string folder = lblOffLinePath.Text();
+      if (!files::FolderExists(folder)) files::MakeFolder(folder);
+      store::WriteOffLineFolder(folder);
+      SelectedFolder = folder;
+      if (options_.folder_set) options_.folder_set(folder);
+      break;
+    }
+    case Mode::kNone:
+      break;
+  }
+  Hide();
+}
+
+void DlgWczytajZapisz::Guard(const char* routine, const std::function<void()>& body) {
+  try {
+    body();
+  } catch (const std::exception& error) {
+    if (host() == nullptr) return;
+    host()->ShowMessage(forms::MessageBox{error.what(),
+                                          options_.error_title_prefix + routine + "()",
+                                          forms::MsgIcon::kCritical, forms::MsgButtons::kOk});
+  }
+}
+
+std::string AskForFile(DlgWczytajZapisz& dialog, forms::Form* owner, const FileRequest& request) {
+  bool saving = request.mode == Mode::kSave;
+  if (dialog.options().style == Style::kImages) {
+    dialog.ImageWczytaj.SetVisible(request.mode == Mode::kLoad);
+    dialog.ImageZapisz.SetVisible(request.mode != Mode::kLoad);
+  } else {
+    dialog.btnWczytaj.SetCaption(request.ok_caption);
+  }
+  dialog.SetCaption(request.caption);
+  dialog.SetMode(request.mode);
+  if (saving) {
+    dialog.NameBox.SetVisible(true);
+    dialog.NameBox.SetEnabled(true);
+    dialog.NameBox.SetText(request.file_name);
+  } else if (dialog.options().hide_name_box_for_load) {
+    dialog.NameBox.SetVisible(false);
+  } else {
+    dialog.NameBox.SetVisible(true);
+    dialog.NameBox.SetEnabled(false);
+  }
+  dialog.SelectedFilePath.clear();
+  dialog.SelectedFolder.clear();
+  dialog.Show(forms::ShowMode::kModal, owner);
+  return request.mode == Mode::kSetFolder ? dialog.SelectedFolder : dialog.SelectedFilePath;
+}
+
+}  // namespace kvad::dialog

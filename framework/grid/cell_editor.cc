@@ -1,0 +1,163 @@
+#include "framework/grid/cell_editor.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "framework/numbers/numbers.h"
+
+namespace kvad::grid {
+namespace {
+
+// The character a KeyPress code stands for, as UTF-8. A negative code is a 16-bit code unit
+// that came through a signed integer; surrogates stand for no character on their own.
+std::string CharOf(int key) {
+  char32_t cp = static_cast<char32_t>(key < 0 ? key & 0xFFFF : key);
+  if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) cp = 0xFFFD;
+  std::string out;
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    out += static_cast<char>(0xC0 | (cp >> 6));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else if (cp < 0x10000) {
+    out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (cp >> 18));
+    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+  return out;
+}
+
+}  // namespace
+
+bool CheckNumeric(forms::FormHost& host, const std::string& text, const NumericCheck& check) {
+  if (numbers::IsLocaleNumber(text)) return true;
+  host.ShowMessage(forms::MessageBox{check.text, check.title, forms::MsgIcon::kExclamation,
+                                     forms::MsgButtons::kOk});
+  return false;
+}
+
+GridCellEditor::GridCellEditor(container::Container& container, forms::Grid& grid,
+                               forms::TextBox& box, CellEditorOptions options)
+    : container_(container), grid_(grid), box_(box), options_(std::move(options)) {
+  box_.SetVisible(false);
+  box_.SetBackColor(kEditBoxColor);
+
+  const std::string& g = grid_.Name();
+  const std::string& b = box_.Name();
+  grid_.on_got_focus.Connect([this, g] { Guard(g + "_GotFocus", [this] { GridGotFocus(); }); });
+  grid_.on_leave_cell.Connect([this, g] { Guard(g + "_LeaveCell", [this] { Commit(); }); });
+  grid_.on_key_press.Connect([this, g](int& key_ascii) {
+    if (key_ascii != forms::kKeyReturn || !options_.dbl_click) return;
+    Guard(g + "_KeyPress", [this] { options_.dbl_click(); });
+  });
+  grid_.on_dbl_click.Connect([this, g] {
+    if (options_.dbl_click) Guard(g + "_DblClick", [this] { options_.dbl_click(); });
+  });
+  grid_.on_scroll.Connect([this, g] {
+    if (Editing()) Guard(g + "_Scroll", [this] { PlaceBox(); });
+  });
+  box_.on_key_down.Connect([this](int& key_code, int shift) { EditKeyCode(key_code, shift); });
+  // Enter is taken by KeyDown; swallowing its character keeps the box from beeping.
+  box_.on_key_press.Connect([](int& key_ascii) {
+    if (key_ascii == forms::kKeyReturn) key_ascii = 0;
+  });
+  box_.on_validate.Connect(
+      [this, b](bool& /*cancel*/) { Guard(b + "_Validate", [this] { BoxValidate(); }); });
+  box_.on_lost_focus.Connect([this, b] {
+    if (options_.box_lost_focus) Guard(b + "_LostFocus", [this] { options_.box_lost_focus(); });
+  });
+}
+
+bool GridCellEditor::CheckNumeric(const std::string& text) {
+  return grid::CheckNumeric(container_, text, options_.numeric);
+}
+
+void GridCellEditor::PlaceBox() {
+  box_.Move(grid_.Left() + grid_.CellLeft(), grid_.Top() + grid_.CellTop(),
+            std::max(0, grid_.CellWidth() - 4), std::max(0, grid_.CellHeight() - 4));
+}
+
+void GridCellEditor::StartCellEdit(int key) {
+  if (key < 0 || key > forms::kKeySpace) {
+    box_.SetText(CharOf(key));
+    box_.SetSelStart(1);
+  } else {
+    box_.SetText(grid_.Text());
+    box_.SetSelStart(1000);  // past the end: the caret goes after the last character
+  }
+  PlaceBox();
+  box_.SetVisible(true);
+  box_.SetFocus();
+}
+
+void GridCellEditor::Commit() {
+  if (!box_.Visible()) return;
+  grid_.SetText(box_.Text());
+  // Hidden before anything else runs, so that a commit set off from inside (a LostFocus or
+  // after_commit that moves the current cell) finds nothing left to write.
+  box_.SetVisible(false);
+  if (options_.after_commit) options_.after_commit();
+}
+
+void GridCellEditor::GridGotFocus() {
+  for (GridCellEditor* other : commit_first_) {
+    if (other != nullptr && other != this) other->Commit();
+  }
+  Commit();
+}
+
+void GridCellEditor::BoxValidate() {
+  std::string text = box_.Text();
+  box_.SetText(numbers::NormalizeNumber(text, options_.decimals));
+  // A refused value is dropped: the hidden box is not written by the commit that follows.
+  box_.SetVisible(CheckNumeric(box_.Text()));
+}
+
+void GridCellEditor::Confirm() {
+  std::string text = box_.Text();
+  box_.SetText(numbers::NormalizeNumber(text, options_.decimals));
+  box_.SetVisible(CheckNumeric(box_.Text()));
+  grid_.SetFocus();
+}
+
+void GridCellEditor::EditKeyCode(int key_code, int /*shift*/) {
+  Guard("EditKeyCode", [this, key_code] {
+    switch (key_code) {
+      case forms::kKeyReturn:
+        Confirm();
+        break;
+      case forms::kKeyEscape:
+        box_.SetVisible(false);
+        grid_.SetFocus();
+        break;
+      case forms::kKeyUp:
+        Confirm();
+        container_.DoEvents();
+        if (grid_.Row() > grid_.FixedRows()) grid_.SetRow(grid_.Row() - 1);
+        break;
+      case forms::kKeyDown:
+        Confirm();
+        container_.DoEvents();
+        if (grid_.Row() < grid_.Rows() - 1) grid_.SetRow(grid_.Row() + 1);
+        break;
+      default:
+        break;
+    }
+  });
+}
+
+void GridCellEditor::Guard(const std::string& routine, const std::function<void()>& body) {
+  try {
+    body();
+  } catch (const std::exception& error) {
+    container_.Message(error.what(), options_.error_title_prefix + routine + "()",
+                       forms::MsgIcon::kCritical);
+  }
+}
+
+}  // namespace kvad::grid

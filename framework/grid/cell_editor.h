@@ -1,0 +1,128 @@
+#pragma once
+// The in-place grid cell editor. The document grids cannot edit a cell themselves: a hidden
+// single-line text box of the control's surface is moved over the current cell, takes the
+// cell's text, and on confirmation writes the number back into the cell once it reads as a
+// number. A control makes one editor per grid and box and connects nothing itself: the editor
+// handles the grid's GotFocus, LeaveCell, KeyPress, DblClick and Scroll and the box's KeyDown,
+// KeyPress, Validate and LostFocus.
+//
+// The box's visibility is the editor's state: a visible box holds an edit not yet written to
+// its grid. Committing writes it into the grid's current cell, so the events that commit run
+// before the current cell moves: moving the focus from the box to the grid runs the box's
+// Validate, its LostFocus, then the grid's GotFocus (the commit); changing the grid's current
+// cell runs LeaveCell (the commit) before the change. Clicking another cell while editing
+// therefore commits into the edited cell, not into the clicked one.
+//
+// What differs from control to control is in CellEditorOptions: the decimals a value is
+// committed with, the text of the "not a number" box, what a commit sets off, the grid's own
+// double click, and what the box losing the focus sets off.
+//
+// The editor must live as long as its grid and box can raise events: declare it after the
+// surface that owns them.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/container/container.h"
+#include "platform/forms/grid.h"
+#include "platform/forms/widgets.h"
+
+namespace kvad::grid {
+
+inline constexpr char kInvalidNumberText[] = "Некорректное значение поля Номер.";
+inline constexpr char kMessageTitle[] = "KVAD";
+// The light grey of the edit boxes.
+inline constexpr forms::Color kEditBoxColor = forms::Rgb(224, 224, 224);
+
+// The box that tells the user a typed value is no number.
+struct NumericCheck {
+  std::string text = kInvalidNumberText;
+  std::string title = kMessageTitle;
+};
+
+// True when text reads as a number in the user's locale (an empty text does not); otherwise
+// shows check.text with the exclamation icon and check.title, and returns false.
+bool CheckNumeric(forms::FormHost& host, const std::string& text, const NumericCheck& check = {});
+
+struct CellEditorOptions {
+  // Decimals of a committed value, written in the user's format (2 in most controls, 3 for
+  // the quantities of the order control).
+  int decimals = 2;
+  NumericCheck numeric;
+  // Title of the box of an error inside the editor's own routines: this followed by the
+  // routine's name and "()", e.g. "Ошибка в EditKeyCode()".
+  std::string error_title_prefix = "Ошибка в ";
+  // Runs after an edit was written into the grid (RecalculateTotals, CountCompleteLines).
+  std::function<void()> after_commit;
+  // Runs when the box loses the focus, before the grid's GotFocus commits it (the invoice's
+  // full recalculation).
+  std::function<void()> box_lost_focus;
+  // The grid's double click, the control's own (it usually calls StartCellEdit on the cells it
+  // edits in place). Enter pressed in the grid runs it too. Unset: both do nothing.
+  std::function<void()> dbl_click;
+};
+
+class GridCellEditor {
+ public:
+  // Connects the handlers and hides the box, giving it the editor's grey.
+  GridCellEditor(container::Container& container, forms::Grid& grid, forms::TextBox& box,
+                 CellEditorOptions options = {});
+  GridCellEditor(const GridCellEditor&) = delete;
+  GridCellEditor& operator=(const GridCellEditor&) = delete;
+
+  forms::Grid& grid() const { return grid_; }
+  forms::TextBox& box() const { return box_; }
+  // Texts may change after start-up (a translated control sets them once its texts arrived).
+  CellEditorOptions& options() { return options_; }
+
+  // The editors whose open edits this grid's GotFocus commits first, in this order.
+  void SetCommitFirst(std::vector<GridCellEditor*> others) { commit_first_ = std::move(others); }
+
+  // True while an edit is open (the box is visible).
+  bool Editing() const { return box_.Visible(); }
+
+  // Opens the editor over the grid's current cell. A key below 0 or above 32 (a typed
+  // printable character) starts the box with that character and the caret after it; 0 to 32
+  // (the controls pass 32) start it with the cell's text and the caret at its end. The box is
+  // moved over the cell (PlaceBox), shown and given the focus.
+  void StartCellEdit(int key);
+
+  // The box's KeyDown. Enter: the text becomes NormalizeNumber of it; the box stays visible
+  // only when CheckNumeric accepts it; the focus goes to the grid, whose GotFocus commits a
+  // visible box. Esc: the box is hidden (the edit is dropped) and the grid takes the focus.
+  // Up, Down: as Enter, then pending events run, then the current row moves one up (while
+  // above the fixed rows) or down (while below the last row), even when the value was refused.
+  // Other keys: nothing. An error shows its description in a critical box titled
+  // error_title_prefix + "EditKeyCode()" and the key is ignored. The shift state is unused.
+  void EditKeyCode(int key_code, int shift);
+
+  // The grid's LeaveCell: when the box is visible, its text goes into the grid's current cell,
+  // the box is hidden and after_commit runs; when it is hidden, nothing. Controls call it to
+  // commit an open edit before a command (new document, add or delete a line).
+  void Commit();
+
+  // CheckNumeric with this editor's texts.
+  bool CheckNumeric(const std::string& text);
+
+  // Moves the box over the grid's current cell: left = grid.Left + CellLeft, top = grid.Top +
+  // CellTop, width and height 4 twips less than the cell's, so the cell's grid lines stay
+  // visible around it.
+  void PlaceBox();
+
+ private:
+  // Runs a handler; an error shows its description in a critical box titled after routine.
+  void Guard(const std::string& routine, const std::function<void()>& body);
+  // Enter: normalise, check, focus to the grid.
+  void Confirm();
+  void GridGotFocus();
+  void BoxValidate();
+
+  container::Container& container_;
+  forms::Grid& grid_;
+  forms::TextBox& box_;
+  CellEditorOptions options_;
+  std::vector<GridCellEditor*> commit_first_;
+};
+
+}  // namespace kvad::grid

@@ -1,0 +1,50 @@
+#include "framework/grid/grid_cells.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <stdexcept>
+
+namespace kvad::grid {
+namespace {
+
+constexpr int kMin16 = std::numeric_limits<std::int16_t>::min();
+constexpr int kMax16 = std::numeric_limits<std::int16_t>::max();
+
+bool Fits16(long long value) { return value >= kMin16 && value <= kMax16; }
+
+// Rows = 2 and the first cols cells of row 1 emptied.
+void ClearFirstRow(forms::Grid& grid, int cols) {
+  grid.SetRows(2);
+  int last = cols < 0 ? grid.Cols() : std::min(cols, grid.Cols());
+  for (int c = 0; c < last; ++c) grid.SetTextMatrix(1, c, "");
+}
+
+}  // namespace
+
+std::int16_t IndexGrd(const forms::Grid& grid, int r, int c) {
+  if (!Fits16(r) || !Fits16(c)) throw std::overflow_error("Overflow");
+  long long index = static_cast<long long>(r) * grid.Cols() + c;
+  if (!Fits16(index)) throw std::overflow_error("Overflow");
+  return static_cast<std::int16_t>(index);
+}
+
+void ClearGrdPozycje(forms::Grid& grid, const std::function<void()>& reset_counters,
+                     int first_white_col) {
+  grid.SetRows(2);
+  grid.SetRow(1);
+  for (int c = 0; c < grid.Cols(); ++c) {
+    grid.SetTextMatrix(1, c, "");
+    if (c >= first_white_col) {
+      grid.SetCol(c);
+      grid.SetCellBackColor(forms::kWhite);
+    }
+  }
+  if (reset_counters) reset_counters();
+}
+
+void ClearGrdStawki(forms::Grid& grid, int cols) { ClearFirstRow(grid, cols); }
+
+void ClearGrdSuma(forms::Grid& grid, int cols) { ClearFirstRow(grid, cols); }
+
+}  // namespace kvad::grid

@@ -1,0 +1,38 @@
+#pragma once
+// Addressing and emptying the document grids.
+//
+// The controls address every cell of a grid as one element of its flat text array:
+// index = row x Cols + column, row 0 being the header row. Index, row and column are 16-bit
+// signed integers, so a grid can be addressed only as far as its index fits: the 24-column
+// lines grid up to row 1364 in full.
+
+#include <cstdint>
+#include <functional>
+
+#include "platform/forms/grid.h"
+
+namespace kvad::grid {
+
+// r x grid.Cols() + c as a 16-bit index (IndexGrdPozycje, IndexGrdSuma, IndexGrdStawki and their
+// like are this function on their grid). Throws std::overflow_error("Overflow") when r, c or
+// the index leaves the 16-bit signed range; callers show the description in their error box.
+// The cell itself is not checked: the grid does that when the index is used.
+std::int16_t IndexGrd(const forms::Grid& grid, int r, int c);
+
+// Every column, for the clear functions below.
+inline constexpr int kAllCols = -1;
+
+// Empties the lines grid for a new document: Rows = 2 (the header and one empty line row),
+// current row 1, every cell of row 1 emptied; from first_white_col on each cell of row 1 is
+// also made the current cell's column and given the white back colour (column 0 is the fixed
+// column and keeps its colour), so the current column ends on the last one. Then
+// reset_counters runs: the control sets its LineCount and CompleteLineCount to 0 there.
+void ClearGrdPozycje(forms::Grid& grid, const std::function<void()>& reset_counters = {},
+                     int first_white_col = 1);
+
+// Rows = 2, then the cells of row 1 in columns 0 to cols - 1 emptied (every column with
+// kAllCols; a control whose last total column keeps its text passes the count it clears).
+void ClearGrdStawki(forms::Grid& grid, int cols = kAllCols);
+void ClearGrdSuma(forms::Grid& grid, int cols = kAllCols);
+
+}  // namespace kvad::grid

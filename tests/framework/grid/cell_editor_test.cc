@@ -1,0 +1,337 @@
+// The in-place editor on a surface laid out like the invoice's: the lines grid with its box,
+// the rate and total grids with theirs, and a button that takes the focus away.
+
+#include "framework/grid/cell_editor.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "platform/locale/locale.h"
+#include "tests/support/headless_container.h"
+
+namespace kvad::grid {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+constexpr int kQty = 3;  // the in-place edited column of the lines grid
+
+class CellEditorTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    UseSeparator(",");
+    grdPozycje.Move(100, 1200, 9000, 3000);
+    grdPozycje.SetCols(24);
+    grdPozycje.SetRows(4);
+    for (int r = 1; r < 4; ++r) grdPozycje.SetTextMatrix(r, kQty, "1,00");
+    for (forms::Grid* g : {&grdStawki, &grdSuma}) {
+      g->SetCols(5);
+      g->SetTextMatrix(1, 1, "0,00");
+    }
+    grdStawki.Move(100, 4400, 9000, 800);
+    grdSuma.Move(100, 5400, 9000, 500);
+
+    CellEditorOptions lines;
+    lines.after_commit = [this] { log.push_back("RecalculateTotals"); };
+    lines.dbl_click = [this] {
+      log.push_back("grdPozycje_DblClick");
+      if (grdPozycje.Col() == kQty) pozycje->StartCellEdit(forms::kKeySpace);
+    };
+    pozycje = std::make_unique<GridCellEditor>(host, grdPozycje, txtEdycja, lines);
+    CellEditorOptions rates;
+    rates.after_commit = [this] { log.push_back("commit grdStawki"); };
+    stawki = std::make_unique<GridCellEditor>(host, grdStawki, txtEdycjaStawki, rates);
+    CellEditorOptions totals;
+    totals.after_commit = [this] { log.push_back("commit grdSuma"); };
+    suma = std::make_unique<GridCellEditor>(host, grdSuma, txtEdycjaSuma, totals);
+    pozycje->SetCommitFirst({suma.get(), stawki.get()});
+    stawki->SetCommitFirst({pozycje.get(), suma.get()});
+    suma->SetCommitFirst({pozycje.get(), stawki.get()});
+  }
+  void TearDown() override { locale::ClearOverride(); }
+
+  static void UseSeparator(const std::string& sep) {
+    locale::Override({sep, "%d.%m.%Y", "%H:%M:%S"});
+  }
+
+  // Opens the quantity editor of a row the way the user does, and types over its text.
+  void EditQuantity(int row, const std::string& text) {
+    ASSERT_TRUE(host.DblClickCell(grdPozycje, row, kQty));
+    ASSERT_TRUE(txtEdycja.Visible());
+    ASSERT_TRUE(host.ReplaceText(txtEdycja, text));
+    log.clear();
+  }
+
+  headless::HeadlessContainer host;
+  forms::Form surface{"UserControl", &host, forms::FormKind::kSurface};
+  forms::CommandButton& btnDodaj = surface.Add<forms::CommandButton>("btnDodaj");
+  forms::Grid& grdPozycje = surface.Add<forms::Grid>("grdPozycje");
+  forms::TextBox& txtEdycja = surface.Add<forms::TextBox>("txtEdycja");
+  forms::Grid& grdStawki = surface.Add<forms::Grid>("grdStawki");
+  forms::TextBox& txtEdycjaStawki = surface.Add<forms::TextBox>("txtEdycjaStawki");
+  forms::Grid& grdSuma = surface.Add<forms::Grid>("grdSuma");
+  forms::TextBox& txtEdycjaSuma = surface.Add<forms::TextBox>("txtEdycjaSuma");
+  std::vector<std::string> log;
+  std::unique_ptr<GridCellEditor> pozycje, stawki, suma;
+};
+
+TEST_F(CellEditorTest, BoxesStartHiddenAndGrey) {
+  for (forms::TextBox* box : {&txtEdycja, &txtEdycjaStawki, &txtEdycjaSuma}) {
+    EXPECT_FALSE(box->Visible());
+    EXPECT_EQ(box->BackColor(), forms::Rgb(224, 224, 224));
+  }
+}
+
+TEST_F(CellEditorTest, StartCellEditPlacesTheBoxOverTheCurrentCell) {
+  grdPozycje.SetColWidth(kQty, 1300);
+  grdPozycje.SetTextMatrix(2, kQty, "12,50");
+  EditQuantity(2, "12,50");  // opened by the double click with the cell's text
+  EXPECT_EQ(txtEdycja.Left(), 100 + grdPozycje.ColPos(kQty));
+  EXPECT_EQ(txtEdycja.Top(), 1200 + grdPozycje.RowPos(2));
+  EXPECT_EQ(txtEdycja.Width(), 1300 - 4);
+  EXPECT_EQ(txtEdycja.Height(), forms::kDefaultRowHeight - 4);
+  EXPECT_TRUE(txtEdycja.HasFocus());
+}
+
+TEST_F(CellEditorTest, StartCellEditTakesATypedCharacterOrTheCellText) {
+  struct Case {
+    int key;
+    std::string text;
+    int caret;
+  };
+  grdPozycje.SetRow(1);
+  grdPozycje.SetCol(kQty);
+  grdPozycje.SetText("7,25");
+  const Case cases[] = {
+      {'5', "5", 1},   {0x416, "Ж", 1}, {-1, "\xEF\xBF\xBF", 1},
+      {32, "7,25", 4}, {0, "7,25", 4},  {13, "7,25", 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    pozycje->StartCellEdit(c.key);
+    EXPECT_EQ(txtEdycja.Text(), c.text);
+    EXPECT_EQ(txtEdycja.SelStart(), c.caret);
+    EXPECT_TRUE(txtEdycja.Visible());
+    EXPECT_TRUE(txtEdycja.HasFocus());
+  }
+}
+
+// The keys of the box, in both locales: what lands in the cell, whether the "not a number" box
+// came, and where the current row ends.
+TEST_F(CellEditorTest, KeysInTheBoxCommitDropOrMove) {
+  struct Case {
+    const char* sep;
+    int row;
+    const char* typed;
+    int key;
+    const char* cell;  // the edited cell afterwards
+    bool refused;
+    int row_after;
+  };
+  const Case cases[] = {
+      {",", 2, "12.5", forms::kKeyReturn, "12,50", false, 2},
+      {".", 2, "12,5", forms::kKeyReturn, "12.50", false, 2},
+      {",", 2, "-3", forms::kKeyReturn, "-3,00", false, 2},
+      {",", 2, "abc", forms::kKeyReturn, "1,00", true, 2},
+      {".", 2, "abc", forms::kKeyReturn, "1,00", true, 2},
+      {",", 2, "", forms::kKeyReturn, "1,00", true, 2},
+      {",", 2, "1.234,5", forms::kKeyReturn, "1,00", true, 2},
+      {",", 2, "9", forms::kKeyEscape, "1,00", false, 2},
+      {",", 1, "4", forms::kKeyUp, "4,00", false, 1},
+      {",", 2, "4", forms::kKeyUp, "4,00", false, 1},
+      {",", 2, "x", forms::kKeyUp, "1,00", true, 1},
+      {".", 3, "4.5", forms::kKeyDown, "4.50", false, 3},
+      {",", 2, "4", forms::kKeyDown, "4,00", false, 3},
+      {",", 2, "x", forms::kKeyDown, "1,00", true, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.sep) + " row " + std::to_string(c.row) + " \"" + c.typed +
+                 "\" key " + std::to_string(c.key));
+    UseSeparator(c.sep);
+    grdPozycje.SetTextMatrix(c.row, kQty, "1,00");
+    host.ClearMessages();
+    EditQuantity(c.row, c.typed);
+    host.PressKey(txtEdycja, c.key);
+
+    EXPECT_EQ(grdPozycje.TextMatrix(c.row, kQty), c.cell);
+    EXPECT_FALSE(txtEdycja.Visible());
+    EXPECT_TRUE(grdPozycje.HasFocus());
+    EXPECT_EQ(grdPozycje.Row(), c.row_after);
+    bool committed = !c.refused && c.key != forms::kKeyEscape;
+    EXPECT_EQ(log, committed ? std::vector<std::string>{"RecalculateTotals"}
+                             : std::vector<std::string>{});
+    if (c.refused) {
+      ASSERT_EQ(host.Messages().size(), 1u);
+      const headless::ShownMessage& m = host.Messages()[0];
+      EXPECT_EQ(m.text, "Некорректное значение поля Номер.");
+      EXPECT_EQ(m.title, "KVAD");
+      EXPECT_EQ(m.icon, forms::MsgIcon::kExclamation);
+    } else {
+      EXPECT_THAT(host.Messages(), IsEmpty());
+    }
+    grdPozycje.SetRow(1);
+  }
+  EXPECT_THAT(host.Problems(), IsEmpty());
+}
+
+TEST_F(CellEditorTest, ClickingAnotherCellCommitsIntoTheEditedCell) {
+  EditQuantity(2, "12.5");
+  ASSERT_TRUE(host.ClickCell(grdPozycje, 3, 5));
+  EXPECT_EQ(grdPozycje.TextMatrix(2, kQty), "12,50");
+  EXPECT_EQ(grdPozycje.TextMatrix(3, 5), "");
+  EXPECT_EQ(grdPozycje.TextMatrix(3, kQty), "1,00");
+  EXPECT_EQ(grdPozycje.Row(), 3);
+  EXPECT_EQ(grdPozycje.Col(), 5);
+  EXPECT_FALSE(txtEdycja.Visible());
+  EXPECT_THAT(log, ElementsAre("RecalculateTotals"));
+}
+
+TEST_F(CellEditorTest, LeavingTheBoxWithNoNumberDropsTheEdit) {
+  EditQuantity(2, "abc");
+  ASSERT_TRUE(host.ClickCell(grdPozycje, 3, kQty));
+  EXPECT_EQ(grdPozycje.TextMatrix(2, kQty), "1,00");
+  EXPECT_EQ(grdPozycje.TextMatrix(3, kQty), "1,00");
+  EXPECT_FALSE(txtEdycja.Visible());
+  EXPECT_THAT(host.MessageTexts(), ElementsAre("Некорректное значение поля Номер."));
+  EXPECT_THAT(log, IsEmpty());
+}
+
+TEST_F(CellEditorTest, ScrollingKeepsTheBoxOverTheEditedCell) {
+  grdPozycje.SetRows(30);
+  grdPozycje.SetRowHeight(-1, 300);
+  EditQuantity(20, "5");
+  int before = txtEdycja.Top();
+  ASSERT_TRUE(grdPozycje.UserScroll(8, 1));
+  EXPECT_TRUE(txtEdycja.Visible());
+  EXPECT_EQ(txtEdycja.Top(), before - 7 * 300);
+  EXPECT_EQ(txtEdycja.Top(), 1200 + grdPozycje.CellTop());
+  EXPECT_EQ(txtEdycja.Text(), "5");
+
+  // A closed box stays where it was.
+  host.PressKey(txtEdycja, forms::kKeyEscape);
+  int left = txtEdycja.Left();
+  ASSERT_TRUE(grdPozycje.UserScroll(1, 4));
+  EXPECT_EQ(txtEdycja.Left(), left);
+}
+
+// A box left open when the focus went elsewhere is committed when any grid takes the focus,
+// the other grids' boxes first, in the order the control gave.
+TEST_F(CellEditorTest, AGridTakingTheFocusCommitsTheOtherBoxesFirst) {
+  grdStawki.SetRow(1);
+  grdStawki.SetCol(1);
+  stawki->StartCellEdit('8');
+  host.Click(btnDodaj);  // Validate passes: the box stays open
+  grdSuma.SetRow(1);
+  grdSuma.SetCol(1);
+  suma->StartCellEdit('9');
+  host.Click(btnDodaj);
+  ASSERT_TRUE(txtEdycjaStawki.Visible());
+  ASSERT_TRUE(txtEdycjaSuma.Visible());
+  log.clear();
+
+  host.Focus(grdPozycje);
+  EXPECT_THAT(log, ElementsAre("commit grdSuma", "commit grdStawki"));
+  EXPECT_EQ(grdStawki.TextMatrix(1, 1), "8,00");
+  EXPECT_EQ(grdSuma.TextMatrix(1, 1), "9,00");
+  EXPECT_FALSE(txtEdycjaStawki.Visible());
+  EXPECT_FALSE(txtEdycjaSuma.Visible());
+}
+
+TEST_F(CellEditorTest, CommitFromCodeWritesAnOpenEditOnce) {
+  EditQuantity(2, "6");
+  host.Click(btnDodaj);
+  pozycje->Commit();
+  pozycje->Commit();
+  EXPECT_EQ(grdPozycje.TextMatrix(2, kQty), "6,00");
+  EXPECT_THAT(log, ElementsAre("RecalculateTotals"));
+}
+
+TEST_F(CellEditorTest, EnterInTheGridActsAsItsDoubleClick) {
+  grdPozycje.SetRow(2);
+  grdPozycje.SetCol(kQty);
+  host.PressKey(grdPozycje, forms::kKeyReturn);
+  EXPECT_THAT(log, ElementsAre("grdPozycje_DblClick"));
+  EXPECT_TRUE(txtEdycja.Visible());
+  EXPECT_EQ(txtEdycja.Text(), "1,00");
+
+  // Grids without a double click of their own ignore both.
+  host.PressKey(grdStawki, forms::kKeyReturn);
+  host.DblClickCell(grdSuma, 1, 1);
+  EXPECT_FALSE(txtEdycjaStawki.Visible());
+  EXPECT_FALSE(txtEdycjaSuma.Visible());
+}
+
+TEST_F(CellEditorTest, EnterTypesNothingIntoTheBox) {
+  EditQuantity(2, "x");
+  int key = forms::kKeyReturn;
+  txtEdycja.on_key_press.Raise(key);
+  EXPECT_EQ(key, 0);
+  key = 'a';
+  txtEdycja.on_key_press.Raise(key);
+  EXPECT_EQ(key, 'a');
+}
+
+TEST_F(CellEditorTest, TheBoxLosesTheFocusBeforeTheGridCommits) {
+  pozycje->options().box_lost_focus = [this] { log.push_back("txtEdycja_LostFocus"); };
+  EditQuantity(2, "2");
+  host.PressKey(txtEdycja, forms::kKeyReturn);
+  EXPECT_THAT(log, ElementsAre("txtEdycja_LostFocus", "RecalculateTotals"));
+}
+
+// The order control's edition: quantities with 3 decimals and its own translated message.
+TEST_F(CellEditorTest, DecimalsAndMessageAreTheControlsOwn) {
+  pozycje->options().decimals = 3;
+  pozycje->options().numeric = {"Vigane väärtus", "KVAD"};
+  EditQuantity(2, "2.5");
+  host.PressKey(txtEdycja, forms::kKeyReturn);
+  EXPECT_EQ(grdPozycje.TextMatrix(2, kQty), "2,500");
+  EditQuantity(2, "x");
+  host.PressKey(txtEdycja, forms::kKeyReturn);
+  EXPECT_THAT(host.MessageTexts(), ElementsAre("Vigane väärtus"));
+}
+
+TEST_F(CellEditorTest, AnErrorInEditKeyCodeIsShownAndTheKeyIgnored) {
+  EditQuantity(2, "3");
+  grdPozycje.SetEnabled(false);  // the grid can no longer take the focus
+  host.PressKey(txtEdycja, forms::kKeyReturn);
+  ASSERT_EQ(host.Messages().size(), 1u);
+  EXPECT_EQ(host.Messages()[0].title, "Ошибка в EditKeyCode()");
+  EXPECT_EQ(host.Messages()[0].icon, forms::MsgIcon::kCritical);
+  EXPECT_FALSE(host.Messages()[0].text.empty());
+  EXPECT_EQ(grdPozycje.TextMatrix(2, kQty), "1,00");
+}
+
+TEST_F(CellEditorTest, AFailingCommitFollowUpIsShownNotThrown) {
+  pozycje->options().after_commit = [] { throw std::runtime_error("Division by zero"); };
+  EditQuantity(2, "3");
+  EXPECT_NO_THROW(host.PressKey(txtEdycja, forms::kKeyReturn));
+  EXPECT_EQ(grdPozycje.TextMatrix(2, kQty), "3,00");
+  ASSERT_EQ(host.Messages().size(), 1u);
+  EXPECT_EQ(host.Messages()[0].text, "Division by zero");
+  EXPECT_EQ(host.Messages()[0].title, "Ошибка в grdPozycje_GotFocus()");
+}
+
+TEST_F(CellEditorTest, CheckNumericFollowsTheLocale) {
+  struct Case {
+    const char* sep;
+    const char* text;
+    bool numeric;
+  };
+  const Case cases[] = {{",", "12,5", true}, {",", "12.5", false}, {".", "12.5", true},
+                        {".", " -7 ", true}, {",", "", false},     {",", "1e3", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.sep) + " \"" + c.text + "\"");
+    UseSeparator(c.sep);
+    host.ClearMessages();
+    EXPECT_EQ(CheckNumeric(host, c.text), c.numeric);
+    EXPECT_EQ(host.Messages().size(), c.numeric ? 0u : 1u);
+  }
+}
+
+}  // namespace
+}  // namespace kvad::grid

@@ -1,0 +1,99 @@
+#include "framework/grid/grid_cells.h"
+
+#include <stdexcept>
+#include <string>
+
+#include <gtest/gtest.h>
+
+namespace kvad::grid {
+namespace {
+
+TEST(IndexGrdTest, IndexIsRowTimesColsPlusColumnWithin16Bits) {
+  struct Case {
+    int cols;
+    int r;
+    int c;
+    int index;  // -1: overflow
+  };
+  const Case cases[] = {
+      {24, 2, 3, 51},         {5, 2, 3, 13},      {24, 0, 0, 0},         {24, 1364, 23, 32759},
+      {24, 1365, 7, 32767},   {24, 1365, 8, -1},  {19, 1723, 18, 32755}, {27, 1213, 17, -1},
+      {24, -1365, 0, -32760}, {24, -1366, 0, -1}, {5, 40000, 0, -1},     {5, 0, 40000, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.cols) + " cols, (" + std::to_string(c.r) + ", " +
+                 std::to_string(c.c) + ")");
+    forms::Grid grid;
+    grid.SetCols(c.cols);
+    if (c.index == -1) {
+      try {
+        IndexGrd(grid, c.r, c.c);
+        ADD_FAILURE() << "no overflow";
+      } catch (const std::overflow_error& error) {
+        EXPECT_STREQ(error.what(), "Overflow");
+      }
+    } else {
+      EXPECT_EQ(IndexGrd(grid, c.r, c.c), c.index);
+    }
+  }
+}
+
+TEST(IndexGrdTest, TheIndexAddressesTheSameCellAsRowAndColumn) {
+  forms::Grid grid;
+  grid.SetCols(24);
+  grid.SetRows(5);
+  grid.SetTextMatrix(2, 3, "12,50");
+  EXPECT_EQ(grid.TextArray(IndexGrd(grid, 2, 3)), "12,50");
+}
+
+// A grid as a finished document leaves it: several lines, texts everywhere, shaded cells.
+void FillLikeADocument(forms::Grid& grid, int rows) {
+  grid.SetRows(rows);
+  for (int r = 1; r < rows; ++r) {
+    for (int c = 0; c < grid.Cols(); ++c) {
+      grid.SetTextMatrix(r, c, std::to_string(r * 100 + c));
+      grid.SetRow(r);
+      grid.SetCol(c);
+      grid.SetCellBackColor(forms::Rgb(255, 192, 192));
+    }
+  }
+}
+
+TEST(ClearGridsTest, ClearGrdPozycjeLeavesOneEmptyWhiteLine) {
+  forms::Grid grid;
+  grid.SetCols(24);
+  FillLikeADocument(grid, 6);
+  int resets = 0;
+  ClearGrdPozycje(grid, [&] { ++resets; });
+
+  EXPECT_EQ(grid.Rows(), 2);
+  EXPECT_EQ(grid.Row(), 1);
+  EXPECT_EQ(resets, 1);
+  for (int c = 0; c < 24; ++c) {
+    SCOPED_TRACE(c);
+    EXPECT_EQ(grid.TextMatrix(1, c), "");
+    // The fixed column keeps its own colour.
+    EXPECT_EQ(grid.FormatAt(1, c).back_color, c == 0 ? forms::Rgb(255, 192, 192) : forms::kWhite);
+  }
+}
+
+TEST(ClearGridsTest, TotalsGridsLoseTheValuesOfTheLastDocument) {
+  forms::Grid stawki, suma;
+  stawki.SetCols(5);
+  suma.SetCols(5);
+  FillLikeADocument(stawki, 4);
+  FillLikeADocument(suma, 2);
+  ClearGrdStawki(stawki);
+  ClearGrdSuma(suma, 4);  // a control whose fifth total column keeps its text
+
+  EXPECT_EQ(stawki.Rows(), 2);
+  EXPECT_EQ(suma.Rows(), 2);
+  for (int c = 0; c < 5; ++c) {
+    SCOPED_TRACE(c);
+    EXPECT_EQ(stawki.TextMatrix(1, c), "");
+    EXPECT_EQ(suma.TextMatrix(1, c), c < 4 ? "" : "104");
+  }
+}
+
+}  // namespace
+}  // namespace kvad::grid
