@@ -51,7 +51,9 @@ TEST_F(DocumentFileTest, LoadsDirectlyThroughTheFallbackOrRefuses) {
     xml::Document doc;
     EXPECT_EQ(LoadDocument(container_, doc, Write(c.name, c.bytes), "windows-1250"), c.loads)
         << c.name;
-    if (c.loads) EXPECT_EQ(doc.Root().Text(), c.text) << c.name;
+    if (c.loads) {
+      EXPECT_EQ(doc.Root().Text(), c.text) << c.name;
+    }
   }
   EXPECT_TRUE(container_.Messages().empty());
 }

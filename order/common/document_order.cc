@@ -1,0 +1,75 @@
+#include "order/common/document_order.h"
+
+#include "framework/portal/protocol.h"
+#include "framework/portal/xml_helpers.h"
+#include "platform/text/text.h"
+
+namespace kvad::order {
+namespace {
+
+xml::Node Required(const xml::Document& doc, std::string_view path) {
+  xml::Node node = doc.SelectSingleNode(path);
+  if (!node) throw xml::Error("Object required: " + std::string(path));
+  return node;
+}
+
+// Parses a fragment in a document of its own, as the element is then placed into the order.
+xml::Document ParseFragment(const std::string& fragment) {
+  xml::Document part;
+  if (!part.LoadXml(fragment)) throw xml::Error(part.ParseError());
+  return part;
+}
+
+void AppendElement(std::string& out, std::string_view name, std::string_view value) {
+  out += "<";
+  out += name;
+  out += ">";
+  out += portal::EscapeXmlText(value);
+  out += "</";
+  out += name;
+  out += ">";
+}
+
+}  // namespace
+
+xml::Document NewOrderXml() {
+  xml::Document doc;
+  doc.LoadXml(kEmptyOrder);
+  return doc;
+}
+
+void SetOrderValue(xml::Document& doc, std::string_view path, std::string_view value) {
+  Required(doc, path).SetText(value);
+}
+
+void SetOrderRemarks(xml::Document& doc, std::string_view remarks) {
+  xml::Node header = Required(doc, kPathOrderHeader);
+  const std::string fragment =
+      remarks.empty() ? "<Remarks/>" : "<Remarks>" + portal::MakeCDATA(remarks) + "</Remarks>";
+  xml::Document part = ParseFragment(fragment);
+  header.AppendChild(part.Root());
+}
+
+std::string OrderLineXml(const OrderLine& line) {
+  std::string out = "<Line><Line-Item>";
+  AppendElement(out, "LineNumber", line.LineNumber);
+  AppendElement(out, "EAN", line.EAN);
+  AppendElement(out, "BuyerItemCode", text::Trim(line.BuyerItemCode));
+  AppendElement(out, "SupplierItemCode", text::Trim(line.SupplierItemCode));
+  out += "<ItemDescription>" + portal::MakeCDATA(line.ItemDescription) + "</ItemDescription>";
+  AppendElement(out, "ItemType", line.ItemType);
+  AppendElement(out, "OrderedQuantity", line.OrderedQuantity);
+  AppendElement(out, "OrderedUnitPacksize", line.OrderedUnitPacksize);
+  AppendElement(out, "UnitOfMeasure", line.UnitOfMeasure);
+  AppendElement(out, "OrderedUnitNetPrice", line.OrderedUnitNetPrice);
+  out += "</Line-Item></Line>";
+  return out;
+}
+
+void AddOrderLine(xml::Document& doc, const OrderLine& line) {
+  xml::Node lines = Required(doc, kPathOrderLines);
+  xml::Document part = ParseFragment(OrderLineXml(line));
+  lines.AppendChild(part.Root());
+}
+
+}  // namespace kvad::order

@@ -1,0 +1,379 @@
+#include "order/control/order_control.h"
+
+#include <chrono>
+#include <exception>
+#include <stdexcept>
+
+#include "framework/numbers/dates.h"
+#include "framework/numbers/numbers.h"
+#include "framework/portal/xml_helpers.h"
+#include "order/translation/captions.h"
+#include "order/translation/translated_file_dialog.h"
+#include "platform/text/text.h"
+
+namespace kvad::order {
+namespace {
+
+// The translation request goes without the cookie, under its own failure title.
+const portal::RequestVariant kTranslationVariant{"Viga tekkis SendXMLDOMRequest()!",
+                                                 "Bі№d w SendXMLDOMRequest2():", false};
+// Every other portal request of the control.
+const portal::RequestVariant kRequestVariant{"Bі№d w SendXMLDOMRequest()!",
+                                             "Bі№d w SendXMLDOMRequest():", true};
+
+const translation::FileDialogKeys kFileDialogKeys{
+    "txtZamowieniePlik", "DlgWczytajZapisz.btmZamknij", "DlgwWczytajZapisz.MsgBox1", ""};
+
+// Button widths come from the caption length; the layout keeps them in the 16-bit range the
+// container's extender properties hold.
+int ButtonWidth(const std::string& caption, int extra) {
+  const long width = static_cast<long>(text::Length(caption)) * 100 + extra;
+  if (width > 32767) throw std::overflow_error("Overflow");
+  return static_cast<int>(width);
+}
+
+}  // namespace
+
+KVADZamowienieV::KVADZamowienieV(container::Container& container)
+    : DocumentControlBase(container, store::ControlKind::kOrder),
+      form_(&container),
+      dlg_dodaj_([this] { return std::make_unique<DlgDodaj>(&Page(), translations_); }),
+      dlg_lokalizacja_([this] { return std::make_unique<DlgLokalizacja>(&Page(), translations_); }),
+      dlg_wczytaj_zapisz_([this] {
+        return std::make_unique<dialog::DlgWczytajZapisz>(
+            &Page(), translation::TranslatedFileDialogOptions(translations_, kFileDialogKeys));
+      }),
+      quantity_editor_(container, form_.grdPozycje, form_.txtEdycja, QuantityEditorOptions()),
+      totals_editor_(container, form_.grdSuma, form_.txtEdycjaSuma) {
+  request_variant = kRequestVariant;
+  quantity_editor_.SetCommitFirst({&totals_editor_});
+  TranslateEditors();
+  ConnectHandlers();
+  UserControl_Initialize();
+}
+
+KVADZamowienieV::~KVADZamowienieV() = default;
+
+grid::CellEditorOptions KVADZamowienieV::QuantityEditorOptions() {
+  grid::CellEditorOptions options;
+  options.decimals = 3;
+  options.after_commit = [this] { CountCompleteLines(); };
+  options.dbl_click = [this] { grdPozycje_DblClick(); };
+  return options;
+}
+
+void KVADZamowienieV::UserControl_Initialize() {
+  try {
+    forms::Grid& lines = form_.grdPozycje;
+    lines.SetCols(kLineCols);
+    const int widths[kLineCols] = {525, 1600, 5300, 1000, 1250, 0, 0, 0, 0, 0, 1400, 0};
+    for (int c = 0; c < kLineCols; ++c) lines.SetColWidth(c, widths[c]);
+    lines.SetColAlignment(kColDescription, forms::CellAlign::kLeftCenter);
+    lines.SetColAlignment(kColUnit, forms::CellAlign::kCenterCenter);
+
+    forms::Grid& totals = form_.grdSuma;
+    totals.SetFixedCols(0);
+    totals.SetCols(3);
+    const int total_widths[3] = {1600, 1600, 2000};
+    for (int c = 0; c < 3; ++c) {
+      totals.SetColWidth(c, total_widths[c]);
+      totals.SetColAlignment(c, forms::CellAlign::kCenterCenter);
+    }
+
+    BaseRowHeight = lines.RowHeight(1);
+    form_.txtEdycja.SetText("");
+    decimal_separator_ = numbers::GetDecimalSeparator();
+    form_.lblVersion.SetCaption(translation::VersionLabel("KVADZamowienie", shell::Version()));
+  } catch (const std::exception& e) {
+    Page().Message(std::string(e.what()) + "\r" + translations_.Text("MsgBox13"),
+                   translations_.ErrorTitle("UserControl_Initialize"), forms::MsgIcon::kCritical);
+    // A control that could not set itself up stays inert rather than half working.
+    Disable();
+  }
+}
+
+void KVADZamowienieV::ConnectHandlers() {
+  form_.btnDodaj.Click().Connect([this] { btnDodaj_Click(); });
+  form_.btnEdytuj.Click().Connect([this] { btnEdytuj_Click(); });
+  form_.btnUsun.Click().Connect([this] { btnUsun_Click(); });
+  form_.btnNoweZam.Click().Connect([this] { btnNoweZam_Click(); });
+  for (forms::ComboBox* combo : {&form_.cboxDPAddress, &form_.cboxDPILN, &form_.cboxDPName}) {
+    combo->on_click.Connect([this, combo] { SyncDeliveryPoints(*combo); });
+  }
+}
+
+void KVADZamowienieV::AfterPropertyRead(std::string_view name, container::PropertyBag& bag) {
+  if (name != "PartnerURL") return;
+  // The two buyer keys follow the common ones; each is read on its own.
+  try {
+    BuyerName = bag.Read("BuyerName");
+  } catch (...) {
+  }
+  try {
+    BuyerILN = bag.Read("BuyerILN");
+  } catch (...) {
+  }
+}
+
+void KVADZamowienieV::Show() {
+  if (!FirstShow()) return;
+  try {
+    if (IsOffLineMode()) {
+      Message("Online required", forms::MsgIcon::kCritical);
+      Disable();
+      return;
+    }
+    // Texts first, so that every later message is in the user's language.
+    LoadTranslations();
+    TranslateEditors();
+    ApplyLanguageCharset();
+    SetControlsText();
+    LayoutButtons();
+    UstawNaglowki();
+    // The road goes on from here with the off-line folder and the log, the own firm and the
+    // partner from the portal, the two dictionaries, and ends with SetHeader and the pickers'
+    // lists.
+  } catch (const std::exception& e) {
+    ShowError(" UserControl_Show", e.what());
+  }
+}
+
+std::string KVADZamowienieV::RegionalNumber(const std::string& tempText) const {
+  std::string out = text::Replace(tempText, ".", decimal_separator_);
+  return text::Replace(out, ",", decimal_separator_);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Texts
+
+void KVADZamowienieV::LoadTranslations() {
+  translations_.Load({Page(), &Log(), PageCookie}, Page().PageUrl(), kTranslationDocument,
+                     kTranslationVariant);
+}
+
+void KVADZamowienieV::ApplyLanguageCharset() {
+  const int charset = translation::LanguageCharset(translations_.Lang());
+  OrderForm& f = form_;
+  for (UserControl1* button : {&f.btnDodaj, &f.btnEdytuj, &f.btnNoweZam, &f.btnPrzeslij, &f.btnUsun,
+                               &f.btnWczytaj, &f.btnZapisz}) {
+    button->SetCharset(charset);
+  }
+  forms::Widget* const own[] = {
+      &f.labSumma,         &f.labPozycje,  &f.labUwagi,      &f.labDaneNaglowka,
+      &f.lblVersion,       &f.lblNrZam,    &f.lblDataZam,    &f.lblILNKup,
+      &f.lblILNSprzed,     &f.lblDataDost, &f.lblCzasDost,   &f.lblILNMiejscaDost,
+      &f.lblILNPunktuWys,  &f.Label4,      &f.Label5,        &f.Label1,
+      &f.txtNrZam,         &f.txtDataZam,  &f.lblILNKupWart, &f.lblNazwaKupWart,
+      &f.lblILNSprzedWart, &f.txtDataDost, &f.txtCzasDost,   &f.txtILNPunktuWys,
+      &f.grdPozycje,       &f.grdSuma,     &f.txtEdycja,     &f.txtEdycjaSuma};
+  translation::ApplyCharset(charset, own);
+
+  // Touching a dialog loads it, so its own texts are put on it now that they are known.
+  DlgLokalizacja& loc = dlgLokalizacja();
+  forms::Widget* const location[] = {&loc.lblILNMiejscaDost,
+                                     &loc.lblNazwaMiejscaDost,
+                                     &loc.txtILNLokalizacje,
+                                     &loc.cboxILNLokalizacje,
+                                     &loc.btnOK,
+                                     &loc.btnCancel};
+  translation::ApplyCharset(charset, location);
+
+  dialog::DlgWczytajZapisz& file = dlgWczytajZapisz();
+  std::vector<forms::Widget*> files = {&file.btnWczytaj, &file.DirList, &file.FileList,
+                                       &file.lblOffLinePath, &file.NameBox};
+  if (file.btmZamknij != nullptr) files.insert(files.begin(), file.btmZamknij);
+  translation::ApplyCharset(charset, files);
+
+  DlgDodaj& d = dlgDodaj();
+  forms::Widget* const line[] = {
+      &d.lblPozycjaTow, &d.lblNazwaProd,      &d.cboxNazwaProd,      &d.txtNazwaProd,
+      &d.lblEANProd,    &d.cboxEANProd,       &d.txtEANProd,         &d.lblIlosc,
+      &d.txtIloscWart,  &d.lblJendostkaMiary, &d.cboxJednostkaMiary, &d.lblIloscWOpak,
+      &d.txtIloscWOpak, &d.lblKodAPP,         &d.txtKodSprzed,       &d.lblKodKup,
+      &d.txtKodKup,     &d.lblCenaNetto,      &d.txtCenaNetto,       &d.lblOpakZwrotne,
+      &d.btnDodaj,      &d.btnZamknij,        &d.lblDostIlosc,       &d.txtDostIlosc};
+  translation::ApplyCharset(charset, line);
+}
+
+void KVADZamowienieV::SetControlsText() {
+  OrderForm& f = form_;
+  const translation::KeyedCaption captions[] = {
+      {"labSumma", &f.labSumma},
+      {"labUwagi", &f.labUwagi},
+      {"labPozycje", &f.labPozycje},
+      {"labDaneNaglowka", &f.labDaneNaglowka},
+      {"btnDodaj", &f.btnDodaj.Face()},
+      {"btnNowy", &f.btnNoweZam.Face()},
+      {"btnWczytaj", &f.btnWczytaj.Face()},
+      {"btnZapisz", &f.btnZapisz.Face()},
+      {"btnPrzeslij", &f.btnPrzeslij.Face()},
+      {"btnUsun", &f.btnUsun.Face()},
+      {"btnEdytuj", &f.btnEdytuj.Face()},
+  };
+  translation::ApplyCaptions(translations_, captions);
+  f.lblVersion.SetCaption(
+      translation::VersionLabel(translations_.Text("lblVersion"), shell::Version()));
+  const translation::KeyedCaption labels[] = {
+      {"lblNrZam", &f.lblNrZam},
+      {"lblDataZam", &f.lblDataZam},
+      {"lblILNKup", &f.lblILNKup},
+      {"lblILNSprzed", &f.lblILNSprzed},
+      {"lblDataDost", &f.lblDataDost},
+      {"lblCzasDost", &f.lblCzasDost},
+      {"lblILNMiejscaDost", &f.lblILNMiejscaDost},
+      {"lblILNPunktuWys", &f.lblILNPunktuWys},
+      {"lblNazKup", &f.Label4},
+      {"deliverydestname", &f.Label5},
+      {"deliverydestaddress", &f.Label1},
+  };
+  translation::ApplyCaptions(translations_, labels);
+}
+
+void KVADZamowienieV::LayoutButtons() {
+  OrderForm& f = form_;
+  // The document buttons from the new-order button's place to the right, touching.
+  int x = f.btnNoweZam.Face().Left();
+  bool first = true;
+  for (UserControl1* button : {&f.btnNoweZam, &f.btnWczytaj, &f.btnZapisz, &f.btnPrzeslij}) {
+    const int w = ButtonWidth(button->Caption(), 500);
+    if (!first) button->Face().SetLeft(x);
+    button->Face().SetWidth(w);
+    first = false;
+    x += w;
+    if (x > 32767) throw std::overflow_error("Overflow");
+  }
+  // The line buttons from the edit button's right edge to the left.
+  x = f.btnEdytuj.Face().Left() + f.btnEdytuj.Face().Width();
+  for (UserControl1* button : {&f.btnEdytuj, &f.btnUsun, &f.btnDodaj}) {
+    const int w = ButtonWidth(button->Caption(), button == &f.btnEdytuj ? 350 : 500);
+    x -= w;
+    if (x < -32768) throw std::overflow_error("Overflow");
+    button->Face().SetWidth(w);
+    button->Face().SetLeft(x);
+  }
+}
+
+void KVADZamowienieV::UstawNaglowki() {
+  try {
+    forms::Grid& lines = form_.grdPozycje;
+    lines.SetRow(0);
+    for (int c = 0; c <= kColValue; ++c) {
+      lines.SetCol(c);
+      lines.SetText(translations_.Text("grdPozycje" + std::to_string(c)));
+      lines.SetCellAlignment(forms::CellAlign::kCenterCenter);
+      lines.SetWordWrap(true);
+    }
+    forms::Grid& totals = form_.grdSuma;
+    totals.SetRow(0);
+    for (int c = 0; c < 3; ++c) {
+      totals.SetCol(c);
+      totals.SetText(translations_.Text("grdSuma" + std::to_string(c)));
+      totals.SetCellAlignment(forms::CellAlign::kCenterCenter);
+    }
+    totals.SetRow(1);
+    for (int c = 0; c < 3; ++c) {
+      totals.SetCol(c);
+      totals.SetCellAlignment(forms::CellAlign::kRightCenter);
+    }
+    totals.SetCol(0);
+  } catch (const std::exception& e) {
+    ShowError("UstawNaglowki", e.what());
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Header
+
+void KVADZamowienieV::SetHeader() {
+  try {
+    OrderForm& f = form_;
+    f.lblILNKupWart.SetCaption(OwnILN);
+    f.lblILNMiejscaDostWart.SetCaption(OwnILN);
+    f.lblNazwaKupWart.SetCaption(OwnName);
+    f.lblILNSprzedWart.SetCaption(PartnerILN);
+    f.lblILNPunktuWysWart.SetCaption(PartnerILN);
+    f.txtILNPunktuWys.SetText(PartnerILN);
+
+    const std::chrono::year_month_day today = numbers::Today();
+    const forms::DateTime date = forms::DateTime::Date(
+        static_cast<int>(today.year()), static_cast<int>(static_cast<unsigned>(today.month())),
+        static_cast<int>(static_cast<unsigned>(today.day())));
+    f.txtDataZam.SetValue(date);
+    f.txtDataDost.SetValue(date);
+    f.txtNrZam.SetText("");
+    f.txtCzasDost.SetValue(forms::DateTime{});  // 00:00:00 of the zero date
+
+    if (LocalizationsLoaded) FillDeliveryPoints();
+
+    f.txtUwagi.SetText("");
+    f.btnDodaj.SetEnabled(true);
+    f.btnUsun.SetEnabled(true);
+    f.btnEdytuj.SetEnabled(true);
+
+    forms::ComboBox& units = dlgDodaj().cboxJednostkaMiary;
+    if (units.ListCount() > 0) units.SetListIndex(0);
+  } catch (const std::exception& e) {
+    ShowError("SetHeader", e.what());
+  }
+}
+
+void KVADZamowienieV::FillDeliveryPoints() {
+  OrderForm& f = form_;
+  f.cboxDPILN.Clear();
+  f.cboxDPName.Clear();
+  f.cboxDPAddress.Clear();
+  xml::Node list = LocalizationsDoc.Root().SelectSingleNode(
+      "document-content/Document-LocalizationsCatalog/localizations");
+  if (!list) throw std::runtime_error("Object required: localizations");
+  for (const xml::Node& child : list.ChildNodes()) {
+    if (child.Type() != xml::NodeType::kElement) continue;
+    xml::Document location;
+    location.LoadXml(child.Xml());
+    f.cboxDPILN.AddItem(portal::GetNodeValue(location, "localization/iln", false));
+    f.cboxDPName.AddItem(portal::GetNodeValue(location, "localization/number", false));
+    f.cboxDPAddress.AddItem(portal::GetNodeValue(location, "localization/address", true));
+  }
+  if (f.cboxDPILN.ListCount() > 0) {
+    f.cboxDPILN.SetListIndex(0);
+    f.cboxDPName.SetListIndex(0);
+    f.cboxDPAddress.SetListIndex(0);
+  }
+}
+
+void KVADZamowienieV::SyncDeliveryPoints(const forms::ComboBox& chosen) {
+  const int index = chosen.ListIndex();
+  if (index < 0) return;
+  for (forms::ComboBox* combo : {&form_.cboxDPAddress, &form_.cboxDPILN, &form_.cboxDPName}) {
+    if (combo != &chosen && index < combo->ListCount()) combo->SetListIndex(index);
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Helpers
+
+void KVADZamowienieV::ShowError(std::string_view routine, std::string_view description) {
+  ShowRoutineError(routine, description, translations_.Text(translation::kErrorTitleKey));
+}
+
+forms::MsgAnswer KVADZamowienieV::MessageKey(std::string_view key, forms::MsgIcon icon,
+                                             forms::MsgButtons buttons) {
+  return Message(translations_.Text(key), icon, buttons);
+}
+
+void KVADZamowienieV::TranslateEditors() {
+  const std::string prefix = translations_.Text(translation::kErrorTitleKey);
+  quantity_editor_.options().numeric.text = translations_.Text("MsgBox26");
+  quantity_editor_.options().error_title_prefix = prefix;
+  totals_editor_.options().error_title_prefix = prefix;
+}
+
+void KVADZamowienieV::CommitCellEdits() {
+  quantity_editor_.Commit();
+  totals_editor_.Commit();
+}
+
+void KVADZamowienieV::MoveFocusTo(forms::Widget& widget) {
+  if (widget.CanTakeFocus()) widget.SetFocus();
+}
+
+}  // namespace kvad::order

@@ -1,0 +1,177 @@
+#pragma once
+// KVADZamowienieV: the order control. The buyer, logged in to the portal, writes an order to one
+// partner (the seller) and sends it, saves it to a file or loads it back. It works on line only,
+// and carries no wording of its own: every caption and message is the text of a key in the
+// translation answer the portal gives in the user's language ("KVADOrder").
+//
+// The lines grid holds one order line per row (columns below); the totals grid the count of
+// complete lines, the quantity sum and the amount. Numbers in both are text in the user's
+// locale; the document carries them with ".".
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "framework/dialog/dlg_wczytaj_zapisz.h"
+#include "framework/grid/cell_editor.h"
+#include "framework/shell/document_control_base.h"
+#include "order/control/order_form.h"
+#include "order/translation/translations.h"
+#include "platform/forms/forms.h"
+#include "platform/xml/document.h"
+
+namespace kvad::order {
+
+inline constexpr char kOrderRegisteredName[] = "KVADOrderVorneML.KVADZamowienieV";
+inline constexpr char kOrderClassId[] = "{4B0D8E52-7A61-4C1F-9E3D-2F86C1A05B71}";
+inline constexpr char kButtonRegisteredName[] = "KVADOrderVorneML.UserControl1";
+inline constexpr char kButtonClassId[] = "{9C3A71E4-25D8-4F0B-8A6E-D14B7F20C983}";
+inline constexpr char kOrderLibrary[] = "kvad.order.vorne.ml";
+
+// The document name of the order control's texts.
+inline constexpr std::string_view kTranslationDocument = "KVADOrder";
+
+// Columns of the lines grid.
+enum OrderColumn : int {
+  kColLineNumber = 0,
+  kColEan = 1,
+  kColDescription = 2,
+  kColQuantity = 3,
+  kColPrice = 4,
+  kColItemType = 5,
+  kColBuyerCode = 6,
+  kColSupplierCode = 7,
+  kColUnit = 8,
+  kColPackSize = 9,
+  kColValue = 10,
+  kLineCols = 12,
+};
+
+// The shade of nothing: complete lines, and lines being rewritten.
+inline constexpr forms::Color kLineWhite = forms::kWhite;
+
+class KVADZamowienieV : public shell::DocumentControlBase {
+ public:
+  explicit KVADZamowienieV(container::Container& container);
+  ~KVADZamowienieV() override;
+
+  forms::Form& Surface() override { return form_; }
+  // The start-up road, on the first display only. Off line it refuses to start; on line it puts
+  // the texts of the user's language on the control first.
+  void Show() override;
+
+  // --- Public interface of the control ---
+  // The text with every "." and then every "," replaced by the user's decimal separator.
+  std::string RegionalNumber(const std::string& tempText) const;
+  // Puts the texts of the translation answer on the control's labels, frames and buttons. The
+  // page may call it at any time.
+  void SetControlsText();
+
+  // Page parameters kept beside the common ones; nothing in the order uses them.
+  std::string BuyerName;
+  std::string BuyerILN;
+
+  // --- State of the start-up, used by the header and the writer ---
+  std::string OwnILN;
+  std::string OwnName;
+  std::string PartnersUrl;
+  std::string DictionaryUrl;
+  std::string UploadUrl;
+  xml::Document ProductCatalogDoc;
+  bool ProductCatalogLoaded = false;
+  xml::Document LocalizationsDoc;
+  bool LocalizationsLoaded = false;
+
+  // --- Lines ---
+  int LineCount = 0;           // lines in grid rows 1..LineCount
+  int CompleteLineCount = 0;   // lines that passed the line check at the last count
+  std::string LineErrorField;  // the field that failed the last checked line (for the log)
+  int BaseRowHeight = 0;       // height of lines-grid row 1 at initialisation
+
+  // --- Texts (translated interface) ---
+  const translation::Translations& Translations() const { return translations_; }
+  translation::Translations& Translations() { return translations_; }
+  void LoadTranslations();
+  void ApplyLanguageCharset();
+  void LayoutButtons();
+  void UstawNaglowki();
+
+  // --- Header ---
+  // Fills the header of a new order: ILNs and names, today's dates, no number, the delivery
+  // points of the location dictionary, no remarks.
+  void SetHeader();
+
+  // --- Lines grid and totals ---
+  void btnDodaj_Click();
+  void btnEdytuj_Click();
+  void btnUsun_Click();
+  void btnNoweZam_Click();
+  void grdPozycje_DblClick();
+  // Writes the line dialog's fields into the grid row.
+  void ZatwierdzPozycje(int row);
+  // The line check of a row; writes the line value of a complete line.
+  bool PozycjaKompletna(int row);
+  void CountCompleteLines();
+  void PoprawGrdSuma();
+  void ClearGrids();
+  void ClearGrdPozycje();
+  void ClearGrdSuma();
+  // The quantity editor's check: a number, or the MsgBox26 box and false.
+  bool CheckNumeric(const std::string& text);
+
+  // --- Writer ---
+  // The checks before an order is built; the first failure shows its box, moves the focus to
+  // its field and gives false.
+  bool CheckOrderHeader();
+  // The order built from the header and the lines; nothing after a failure (shown in a box).
+  std::optional<xml::Document> MakeOrder();
+
+  // --- Widgets and dialogs ---
+  OrderForm& form() { return form_; }
+  DlgDodaj& dlgDodaj() { return dlg_dodaj_.Get(); }
+  DlgLokalizacja& dlgLokalizacja() { return dlg_lokalizacja_.Get(); }
+  bool IsDlgDodajLoaded() const { return dlg_dodaj_.IsLoaded(); }
+  // The file dialog, translated; its texts are those of the answer when it is first touched.
+  dialog::DlgWczytajZapisz& dlgWczytajZapisz() { return dlg_wczytaj_zapisz_.Get(); }
+  grid::GridCellEditor& QuantityEditor() { return quantity_editor_; }
+
+ protected:
+  forms::Label* OnLineStatusLabel() override { return &form_.lblOnLineStatus; }
+  forms::Widget* SendButton() override { return &form_.btnPrzeslij.Face(); }
+  std::vector<forms::Grid*> PaintedGrids() override { return {&form_.grdPozycje, &form_.grdSuma}; }
+  void AfterPropertyRead(std::string_view name, container::PropertyBag& bag) override;
+  std::string Translate(std::string_view key) override { return translations_.Text(key); }
+
+ private:
+  void UserControl_Initialize();
+  grid::CellEditorOptions QuantityEditorOptions();
+  void ConnectHandlers();
+  // A routine's error box: the error's description under MsgBox1's text and the routine.
+  void ShowError(std::string_view routine, std::string_view description);
+  forms::MsgAnswer MessageKey(std::string_view key, forms::MsgIcon icon,
+                              forms::MsgButtons buttons = forms::MsgButtons::kOk);
+  // Commits an open in-place edit of either grid.
+  void CommitCellEdits();
+  // Sets the back colour of a row's cells from column `first` to `last`.
+  void ShadeRow(int row, int first, int last, forms::Color color);
+  void FillDeliveryPoints();
+  void SyncDeliveryPoints(const forms::ComboBox& chosen);
+  void MoveFocusTo(forms::Widget& widget);
+  // The in-place editors take their message texts from the translation answer.
+  void TranslateEditors();
+
+  translation::Translations translations_;
+  OrderForm form_;
+  forms::LazyForm<DlgDodaj> dlg_dodaj_;
+  forms::LazyForm<DlgLokalizacja> dlg_lokalizacja_;
+  forms::LazyForm<dialog::DlgWczytajZapisz> dlg_wczytaj_zapisz_;
+  // The quantity column is the only cell edited in place; nothing opens the totals' editor,
+  // which is there so that its commit runs like the lines'.
+  grid::GridCellEditor quantity_editor_;
+  grid::GridCellEditor totals_editor_;
+  std::string decimal_separator_;
+};
+
+}  // namespace kvad::order

@@ -1,0 +1,334 @@
+// The lines grid and the totals of the order control: adding, editing and deleting lines, the
+// line check, the totals, the new order.
+
+#include <exception>
+#include <stdexcept>
+
+#include "framework/log/debug_log.h"
+#include "framework/numbers/numbers.h"
+#include "framework/shell/document_control_base.h"
+#include "order/control/order_control.h"
+#include "platform/text/text.h"
+
+namespace kvad::order {
+namespace {
+
+// Line numbers and counts are 16-bit: the grid holds at most this many lines.
+constexpr int kMaxLines = 32767;
+
+// Switches a grid's redrawing off for a scope, and on again also on the error path.
+class RedrawOff {
+ public:
+  explicit RedrawOff(forms::Grid& grid) : grid_(grid) { grid_.SetRedraw(false); }
+  ~RedrawOff() { grid_.SetRedraw(true); }
+  RedrawOff(const RedrawOff&) = delete;
+  RedrawOff& operator=(const RedrawOff&) = delete;
+
+ private:
+  forms::Grid& grid_;
+};
+
+// A number from its user's-locale text; nothing when the text is no number.
+std::optional<double> Number(const std::string& text) { return numbers::ToLocaleDouble(text); }
+
+// The line value: price times quantity with two decimals.
+std::string LineValue(double price, double quantity) {
+  std::string product = numbers::DoubleToText(price * quantity);
+  return numbers::NormalizeNumber(product, 2);
+}
+
+}  // namespace
+
+void KVADZamowienieV::btnDodaj_Click() {
+  try {
+    CommitCellEdits();
+    forms::Grid& grid = form_.grdPozycje;
+    DlgDodaj& dlg = dlgDodaj();
+    {
+      shell::BusyScope busy(form_, Page(), /*wait_cursor=*/false);
+      dlg.Dodaj();
+      dlg.SetCaption(translations_.Text("DlgDodaj.dodaj"));
+      dlg.lblPozycjaTow.SetCaption(translations_.Text("DlgDodaj.lblPozycjaTow") +
+                                   std::to_string(LineCount + 1));
+      dlg.btnDodaj.SetCaption(translations_.Text("DlgDodaj.btnDodaj"));
+      for (forms::ComboBox* list :
+           {&dlg.cboxNazwaProd, &dlg.cboxEANProd, &dlg.cboxKodAPP, &dlg.cboxKodSprzed}) {
+        list->SetListIndex(-1);
+      }
+      for (forms::TextBox* box :
+           {&dlg.txtNazwaProd, &dlg.txtEANProd, &dlg.txtKodSprzed, &dlg.txtKodKup,
+            &dlg.txtIloscWart, &dlg.txtCenaNetto, &dlg.txtIloscWOpak}) {
+        box->SetText("");
+      }
+      dlg.ckbOpakZwrotne.SetValue(0);
+      dlg.Show(forms::ShowMode::kModal, &form_);
+    }
+    if (dlg.DialogResult == 1) {
+      if (LineCount >= kMaxLines) throw std::overflow_error("Overflow");
+      RedrawOff redraw(grid);
+      if (LineCount != 0) {
+        ++LineCount;
+        grid.AddItem(std::to_string(LineCount));
+        grid.SetRows(LineCount + 1);
+      } else {
+        LineCount = 1;
+        grid.SetRows(2);
+        grid.SetTextMatrix(1, kColLineNumber, "1");
+      }
+      ZatwierdzPozycje(LineCount);
+    }
+    MoveFocusTo(grid);
+    grid.SetRow(LineCount);
+    grid.SetCol(kColEan);
+    // Keep the new line in sight: eleven lines fit the grid.
+    if (LineCount > 11) grid.SetTopRow(LineCount - 10);
+  } catch (const std::exception& e) {
+    ShowError("btnDodaj_Click", e.what());
+  }
+}
+
+void KVADZamowienieV::btnEdytuj_Click() {
+  try {
+    if (LineCount == 0) return;
+    forms::Grid& grid = form_.grdPozycje;
+    const int r = grid.Row();
+    if (r < 1 || r > LineCount) return;  // the header row is no line
+    CommitCellEdits();
+    shell::BusyScope busy(form_, Page(), /*wait_cursor=*/false);
+    DlgDodaj& dlg = dlgDodaj();
+    dlg.cboxEANProd.SetListIndex(-1);
+    dlg.cboxNazwaProd.SetListIndex(-1);
+    dlg.txtEANProd.SetText(grid.TextMatrix(r, kColEan));
+    // Every equal entry is chosen in turn, so the last one stays chosen; choosing it fills the
+    // dialog from the product dictionary.
+    for (int i = 0; i < dlg.cboxEANProd.ListCount(); ++i) {
+      if (dlg.cboxEANProd.List(i) == dlg.txtEANProd.Text()) dlg.cboxEANProd.SetListIndex(i);
+    }
+    // What the line holds wins over the dictionary.
+    if (!grid.TextMatrix(r, kColDescription).empty())
+      dlg.txtNazwaProd.SetText(grid.TextMatrix(r, kColDescription));
+    dlg.txtIloscWart.SetText(grid.TextMatrix(r, kColQuantity));
+    dlg.txtCenaNetto.SetText(grid.TextMatrix(r, kColPrice));
+    dlg.txtKodSprzed.SetText(grid.TextMatrix(r, kColSupplierCode));
+    dlg.txtKodKup.SetText(grid.TextMatrix(r, kColBuyerCode));
+    dlg.txtIloscWOpak.SetText(grid.TextMatrix(r, kColPackSize));
+    dlg.ckbOpakZwrotne.SetValue(grid.TextMatrix(r, kColItemType) == "RC" ? 1 : 0);
+
+    dlg.Edytuj();
+    dlg.SetCaption(translations_.Text("DlgDodaj.edycja"));
+    dlg.lblPozycjaTow.SetCaption(translations_.Text("DlgDodaj.lblPozycjaTow") + std::to_string(r));
+    dlg.btnDodaj.SetCaption(translations_.Text("DlgDodaj.btnZatwierdz"));
+    dlg.Show(forms::ShowMode::kModal, &form_);
+    if (dlg.DialogResult == 2) {
+      RedrawOff redraw(grid);
+      ZatwierdzPozycje(r);
+      ShadeRow(r, kColEan, kColValue, kLineWhite);
+    }
+  } catch (const std::exception& e) {
+    ShowError("btnEdytuj_Click", e.what());
+  }
+}
+
+void KVADZamowienieV::ZatwierdzPozycje(int row) {
+  try {
+    forms::Grid& grid = form_.grdPozycje;
+    DlgDodaj& dlg = dlgDodaj();
+    grid.SetTextMatrix(row, kColEan, dlg.txtEANProd.Text());
+    grid.SetTextMatrix(row, kColDescription, dlg.txtNazwaProd.Text());
+    grid.SetTextMatrix(row, kColQuantity, numbers::FormatDecimals(dlg.txtIloscWart.Text(), 3));
+    const std::string price = numbers::FormatDecimals(dlg.txtCenaNetto.Text(), 2);
+    grid.SetTextMatrix(row, kColPrice, price);
+    grid.SetTextMatrix(row, kColItemType, dlg.ckbOpakZwrotne.Value() == 1 ? "RC" : "CU");
+    grid.SetTextMatrix(row, kColBuyerCode, dlg.txtKodKup.Text());
+    grid.SetTextMatrix(row, kColSupplierCode, dlg.txtKodSprzed.Text());
+    grid.SetTextMatrix(row, kColUnit, dlg.symbolJednostkiMiary(dlg.cboxJednostkaMiary.ListIndex()));
+    grid.SetTextMatrix(row, kColPackSize, dlg.txtIloscWOpak.Text());
+    // A line without a usable price or quantity has no value yet; the line check marks it.
+    const std::optional<double> p = Number(price);
+    const std::optional<double> q = Number(grid.TextMatrix(row, kColQuantity));
+    grid.SetTextMatrix(row, kColValue, p && q ? LineValue(*p, *q) : "");
+    grid.SetRow(row);
+    CountCompleteLines();
+  } catch (const std::exception& e) {
+    ShowError("ZatwierdzPozycje", e.what());
+  }
+}
+
+bool KVADZamowienieV::PozycjaKompletna(int row) {
+  const forms::Grid& grid = form_.grdPozycje;
+  LineErrorField.clear();
+  const std::string& ean = grid.TextMatrix(row, kColEan);
+  if (ean.empty() || !numbers::IsLocaleNumber(ean) || text::Length(ean) >= 15) {
+    LineErrorField = "EAN produktu";
+    return false;
+  }
+  const std::string quantity = RegionalNumber(grid.TextMatrix(row, kColQuantity));
+  if (!numbers::IsLocaleNumber(quantity)) {
+    LineErrorField = "Zamawiana ilosc";
+    return false;
+  }
+  const std::string price = RegionalNumber(grid.TextMatrix(row, kColPrice));
+  if (!numbers::IsLocaleNumber(price)) {
+    LineErrorField = "Cena netto";
+    return false;
+  }
+  // The pack size is optional; when given it must be a positive number.
+  const std::string pack = text::Trim(grid.TextMatrix(row, kColPackSize));
+  if (!pack.empty()) {
+    const std::optional<double> size = Number(pack);
+    if (!size || *size <= 0) {
+      LineErrorField = "Ilosc sztuk w opakowaniu handlowym";
+      return false;
+    }
+  }
+  const std::optional<double> q = Number(quantity);
+  const std::optional<double> p = Number(price);
+  try {
+    if (q && p) {
+      form_.grdPozycje.SetTextMatrix(row, kColValue, LineValue(*p, *q));
+      return true;
+    }
+  } catch (const numbers::NumberError&) {
+    // A value out of range is no value.
+  }
+  LineErrorField = "Bі№d liczenia wartosci.";
+  return false;
+}
+
+void KVADZamowienieV::CountCompleteLines() {
+  CompleteLineCount = 0;
+  for (int i = 1; i <= LineCount; ++i) {
+    if (PozycjaKompletna(i)) {
+      ++CompleteLineCount;
+      Log().WriteLogLine("Position " + std::to_string(i) + ":" + "OK", debuglog::kLevelReport);
+    } else {
+      Log().WriteLogLine("Error on position " + std::to_string(i) + ":" + LineErrorField,
+                         debuglog::kLevelReport);
+    }
+  }
+  forms::Grid& grid = form_.grdPozycje;
+  const int row = grid.Row();
+  const int col = grid.Col();
+  PoprawGrdSuma();
+  grid.SetRow(row);
+  grid.SetCol(col);
+}
+
+void KVADZamowienieV::PoprawGrdSuma() {
+  try {
+    if (LineCount < 1) return;
+    forms::Grid& grid = form_.grdPozycje;
+    forms::Grid& totals = form_.grdSuma;
+    ClearGrdSuma();
+    totals.SetTextMatrix(1, 0, std::to_string(CompleteLineCount));
+    // Every line with usable numbers counts, also one that fails the check for another reason.
+    double quantity_sum = 0;
+    double amount = 0;
+    for (int i = 1; i <= LineCount; ++i) {
+      const std::optional<double> q = Number(RegionalNumber(grid.TextMatrix(i, kColQuantity)));
+      const std::optional<double> p = Number(RegionalNumber(grid.TextMatrix(i, kColPrice)));
+      if (q) quantity_sum += *q;
+      if (q && p) amount += *q * *p;
+    }
+    totals.SetTextMatrix(1, 1, numbers::FormatDecimals(quantity_sum, 3));
+    totals.SetTextMatrix(1, 2, numbers::FormatDecimals(amount, 2));
+    grid.SetRow(LineCount);
+    grid.SetCol(kColPrice);
+  } catch (const std::exception& e) {
+    ShowError("PoprawGrdSuma", e.what());
+  }
+}
+
+void KVADZamowienieV::btnUsun_Click() {
+  try {
+    if (LineCount == 0) return;
+    CommitCellEdits();
+    forms::Grid& grid = form_.grdPozycje;
+    RedrawOff redraw(grid);
+    if (LineCount > 1) {
+      const int row = grid.Row();
+      if (row < 1 || row > LineCount) return;  // the header row is no line
+      grid.RemoveItem(row);
+      --LineCount;
+      for (int i = 1; i <= LineCount; ++i) grid.SetTextMatrix(i, kColLineNumber, std::to_string(i));
+    } else {
+      ClearGrids();
+    }
+    CountCompleteLines();
+    MoveFocusTo(grid);
+  } catch (const std::exception& e) {
+    ShowError("btnUsun_Click", e.what());
+  }
+}
+
+void KVADZamowienieV::btnNoweZam_Click() {
+  try {
+    CommitCellEdits();
+    SetHeader();
+    ClearGrids();
+  } catch (const std::exception& e) {
+    ShowError("btnNoweZam_Click", e.what());
+  }
+}
+
+void KVADZamowienieV::grdPozycje_DblClick() {
+  try {
+    if (LineCount <= 0) return;
+    forms::Grid& grid = form_.grdPozycje;
+    switch (grid.Col()) {
+      case kColEan:
+        btnEdytuj_Click();
+        break;
+      case kColDescription: {
+        // Room for a long description, and back.
+        const int row = grid.Row();
+        grid.SetRowHeight(
+            row, grid.RowHeight(row) < 2 * BaseRowHeight ? 2 * BaseRowHeight : BaseRowHeight);
+        break;
+      }
+      case kColQuantity:
+        quantity_editor_.StartCellEdit(forms::kKeySpace);
+        break;
+      default:
+        break;
+    }
+  } catch (const std::exception& e) {
+    ShowError("grdPozycje_DblClick", e.what());
+  }
+}
+
+void KVADZamowienieV::ClearGrdPozycje() {
+  forms::Grid& grid = form_.grdPozycje;
+  grid.SetRows(2);
+  grid.SetRow(1);
+  LineCount = 0;
+  CompleteLineCount = 0;
+  for (int c = 0; c < grid.Cols(); ++c) grid.SetTextMatrix(1, c, "");
+  ShadeRow(1, kColEan, grid.Cols() - 1, kLineWhite);
+}
+
+void KVADZamowienieV::ClearGrdSuma() {
+  forms::Grid& totals = form_.grdSuma;
+  totals.SetRows(2);
+  for (int c = 0; c < 3; ++c) totals.SetTextMatrix(1, c, "");
+}
+
+void KVADZamowienieV::ClearGrids() {
+  ClearGrdPozycje();
+  ClearGrdSuma();
+}
+
+bool KVADZamowienieV::CheckNumeric(const std::string& text) {
+  return quantity_editor_.CheckNumeric(text);
+}
+
+void KVADZamowienieV::ShadeRow(int row, int first, int last, forms::Color color) {
+  forms::Grid& grid = form_.grdPozycje;
+  grid.SetRow(row);
+  for (int c = first; c <= last; ++c) {
+    grid.SetCol(c);
+    grid.SetCellBackColor(color);
+  }
+}
+
+}  // namespace kvad::order

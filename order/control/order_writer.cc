@@ -1,0 +1,91 @@
+// The order writer: the header check and the Document-Order built from the form and the grids.
+
+#include <exception>
+
+#include "framework/numbers/dates.h"
+#include "framework/numbers/numbers.h"
+#include "order/common/document_order.h"
+#include "order/common/text_helpers.h"
+#include "order/control/order_control.h"
+#include "platform/text/text.h"
+
+namespace kvad::order {
+namespace {
+
+// A picker's date as documents write it; "" when it holds none.
+std::string DateText(const forms::DatePicker& picker) {
+  if (picker.IsNull()) return "";
+  const forms::DateTime& v = *picker.Value();
+  return numbers::FormatXmlDate(std::chrono::year_month_day{
+      std::chrono::year(v.year), std::chrono::month(static_cast<unsigned>(v.month)),
+      std::chrono::day(static_cast<unsigned>(v.day))});
+}
+
+std::string TimeText(const forms::DatePicker& picker) {
+  return picker.IsNull() ? "" : FormatTime(*picker.Value());
+}
+
+}  // namespace
+
+bool KVADZamowienieV::CheckOrderHeader() {
+  OrderForm& f = form_;
+  auto refuse = [this](std::string_view key, forms::Widget& field) {
+    MessageKey(key, forms::MsgIcon::kExclamation);
+    MoveFocusTo(field);
+    return false;
+  };
+  if (f.txtNrZam.Text().empty()) return refuse("MsgBox27", f.txtNrZam);
+  if (f.txtDataZam.IsNull()) return refuse("MsgBox28", f.txtDataZam);
+  if (f.cboxDPILN.Text().empty()) return refuse("MsgBox29", f.cboxDPILN);
+  const std::string& ship_from = f.txtILNPunktuWys.Text();
+  const int length = text::Length(ship_from);
+  if (length < 13 || length > 14 || !numbers::IsLocaleNumber(ship_from)) {
+    return refuse("MsgBox30", f.txtILNPunktuWys);
+  }
+  return true;
+}
+
+std::optional<xml::Document> KVADZamowienieV::MakeOrder() {
+  try {
+    OrderForm& f = form_;
+    xml::Document doc = NewOrderXml();
+    SetOrderValue(doc, kPathOrderNumber, f.txtNrZam.Text());
+    SetOrderValue(doc, kPathOrderDate, DateText(f.txtDataZam));
+    SetOrderValue(doc, kPathExpectedDeliveryDate, DateText(f.txtDataDost));
+    SetOrderValue(doc, kPathExpectedDeliveryTime, TimeText(f.txtCzasDost));
+    SetOrderValue(doc, kPathPromotionReference, "");
+    SetOrderRemarks(doc, f.txtUwagi.Text());
+
+    SetOrderValue(doc, kPathBuyerIln, f.lblILNKupWart.Caption());
+    SetOrderValue(doc, kPathSellerIln, f.lblILNSprzedWart.Caption());
+    SetOrderValue(doc, kPathDeliveryPointIln, f.cboxDPILN.Text());
+    SetOrderValue(doc, kPathShipFromIln, f.txtILNPunktuWys.Text());
+
+    if (LineCount >= 1) {
+      const forms::Grid& totals = f.grdSuma;
+      SetOrderValue(doc, kPathTotalLines, totals.TextMatrix(1, 0));
+      SetOrderValue(doc, kPathTotalOrderedAmount,
+                    CommaToDot(numbers::FormatDecimals(totals.TextMatrix(1, 1), 3)));
+      const forms::Grid& grid = f.grdPozycje;
+      for (int r = 1; r <= LineCount; ++r) {
+        auto cell = [&grid, r](int c) { return grid.TextMatrix(r, c); };
+        AddOrderLine(doc, OrderLine{.LineNumber = cell(kColLineNumber),
+                                    .EAN = cell(kColEan),
+                                    .ItemDescription = cell(kColDescription),
+                                    .OrderedQuantity = CommaToDot(cell(kColQuantity)),
+                                    .OrderedUnitNetPrice = CommaToDot(cell(kColPrice)),
+                                    .BuyerItemCode = cell(kColBuyerCode),
+                                    .SupplierItemCode = cell(kColSupplierCode),
+                                    .ItemType = cell(kColItemType),
+                                    .OrderedUnitPacksize = CommaToDot(cell(kColPackSize)),
+                                    .UnitOfMeasure = cell(kColUnit)});
+      }
+    }
+    return doc;
+  } catch (const std::exception& e) {
+    ShowError("MakeOrder", e.what());
+    return std::nullopt;
+  }
+}
+
+}  // namespace kvad::order
