@@ -1,9 +1,23 @@
 #include "invoice/dialogs/country_picking.h"
 
+#include "invoice/common/dlg_iso_codes.h"
 #include "platform/forms/widgets.h"
 #include "platform/text/text.h"
 
 namespace kvad::invoice {
+
+CountryPicking CountryPickingOf(IsoCodes& codes) {
+  return {[&codes](forms::Form& owner) {
+            codes.ShowPicker(&owner);
+            return codes.SelectedIsoCountry;
+          },
+          [&codes](const std::string& text) {
+            // The check upper-cases the text it is given; the caller's stays as it is.
+            std::string copy = text;
+            codes.CheckIsoCode(copy);
+            return IsoCodeCheck{codes.IsoCodeFound, codes.IsoCodeChecked};
+          }};
+}
 
 void PickCountryInto(forms::ComboBox& combo, const CountryPicking& countries, forms::Form& owner) {
   if (!countries.pick) return;

@@ -12,6 +12,8 @@ class Form;
 
 namespace kvad::invoice {
 
+class IsoCodes;
+
 struct IsoCodeCheck {
   bool found = false;
   std::string code;  // the bare two-letter code when found ("" for an empty text)
@@ -24,6 +26,9 @@ struct CountryPicking {
   // CheckIsoCode of a text.
   std::function<IsoCodeCheck(const std::string& text)> check;
 };
+
+// The control's ISO picker and code check (IsoCodes, which must outlive the dialogs).
+CountryPicking CountryPickingOf(IsoCodes& codes);
 
 // The country button of a dialog: shows the picker, puts its choice into the combo's text,
 // appends the choice to the list when no entry equals it (without regard to case), and selects

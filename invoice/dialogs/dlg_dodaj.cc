@@ -95,7 +95,7 @@ void DlgDodaj::Layout() {
   txtKodSprzed.Move(kFieldLeft, top, 2400, kRowHeight);
   txtKodSprzed.SetMaxLength(18);
   top += 400;
-  label(lblIlosc, "Количество по счету-фактуре:", top);
+  label(lblIloscWart, "Количество по счету-фактуре:", top);
   txtIloscWart.Move(kFieldLeft, top, 1500, kRowHeight);
   txtIloscWart.SetMaxLength(10);
   txtIloscWart.SetAlignment(forms::TextAlign::kRight);
@@ -103,7 +103,7 @@ void DlgDodaj::Layout() {
   label(lblJednostkaMiary, "Единица измерения:", top);
   cboxJednostkaMiary.Move(kFieldLeft, top, 2400, kRowHeight);
   top += 400;
-  label(lblCenaNetto, "Цена без НДС:", top);
+  label(lblInvoiceUnitNetPrice, "Цена без НДС:", top);
   txtInvoiceUnitNetPrice.Move(kFieldLeft, top, 1500, kRowHeight);
   txtInvoiceUnitNetPrice.SetMaxLength(10);
   txtInvoiceUnitNetPrice.SetAlignment(forms::TextAlign::kRight);
@@ -123,7 +123,7 @@ void DlgDodaj::Layout() {
     box->SetEnabled(false);
   }
   top += 400;
-  label(lblKraj, "Код страны производителя:", top);
+  label(lblCountry, "Код страны производителя:", top);
   comboCountry.Move(kFieldLeft, top, 2400, kRowHeight);
   btnISOcodes.Move(kFieldLeft + 2460, top, 600, kRowHeight);
   btnISOcodes.SetPicture("ISO");
@@ -270,15 +270,15 @@ std::string DlgDodaj::symbolJednostkiMiary(int index) const {
   return SymbolAt(UnitTable(), index, cboxJednostkaMiary.Text());
 }
 
-int DlgDodaj::indexJednostkiMiary(const std::string& symbol) const {
+int DlgDodaj::indexJednostkiMiary(const std::string& symbol) {
   return IndexOfSymbol(UnitTable(), symbol);
 }
 
-std::string DlgDodaj::symbolKraj(int index, const std::string& country_text) const {
+std::string DlgDodaj::symbolKraj(int index, const std::string& country_text) {
   return SymbolAt(CountryShortList(), index, country_text);
 }
 
-int DlgDodaj::indexKraj(const std::string& symbol) const {
+int DlgDodaj::indexKraj(const std::string& symbol) {
   return IndexOfSymbol(CountryShortList(), symbol);
 }
 

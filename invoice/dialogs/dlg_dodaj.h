@@ -69,10 +69,10 @@ class DlgDodaj : public forms::Form {
   bool Walidacja(bool quietMode, std::int16_t korekta);
   // The unit code of a position of the unit list (-1: the combo's typed text).
   std::string symbolJednostkiMiary(int index) const;
-  int indexJednostkiMiary(const std::string& symbol) const;
+  static int indexJednostkiMiary(const std::string& symbol);
   // The country code of a position of the country list (-1: country_text).
-  std::string symbolKraj(int index, const std::string& country_text) const;
-  int indexKraj(const std::string& symbol) const;
+  static std::string symbolKraj(int index, const std::string& country_text);
+  static int indexKraj(const std::string& symbol);
   // The amount chain's VAT step and net step, also run by the control after loading a line.
   void cboxStawkaVAT_Change();
   void txtIloscWart_Change();
@@ -98,11 +98,11 @@ class DlgDodaj : public forms::Form {
   forms::TextBox& txtKodKup = Add<forms::TextBox>("txtKodKup");
   forms::Label& lblKodSprzed = Add<forms::Label>("lblKodSprzed");
   forms::TextBox& txtKodSprzed = Add<forms::TextBox>("txtKodSprzed");
-  forms::Label& lblIlosc = Add<forms::Label>("lblIlosc");
+  forms::Label& lblIloscWart = Add<forms::Label>("lblIloscWart");
   forms::TextBox& txtIloscWart = Add<forms::TextBox>("txtIloscWart");
   forms::Label& lblJednostkaMiary = Add<forms::Label>("lblJednostkaMiary");
   forms::ComboBox& cboxJednostkaMiary = Add<forms::ComboBox>("cboxJednostkaMiary");
-  forms::Label& lblCenaNetto = Add<forms::Label>("lblCenaNetto");
+  forms::Label& lblInvoiceUnitNetPrice = Add<forms::Label>("lblInvoiceUnitNetPrice");
   forms::TextBox& txtInvoiceUnitNetPrice = Add<forms::TextBox>("txtInvoiceUnitNetPrice");
   forms::Label& lblNetAmount = Add<forms::Label>("lblNetAmount");
   forms::TextBox& txtNetAmount = Add<forms::TextBox>("txtNetAmount");
@@ -111,7 +111,7 @@ class DlgDodaj : public forms::Form {
   forms::TextBox& txtTaxAmount = Add<forms::TextBox>("txtTaxAmount");
   forms::Label& lblGrossAmount = Add<forms::Label>("lblGrossAmount");
   forms::TextBox& txtGrossAmount = Add<forms::TextBox>("txtGrossAmount");
-  forms::Label& lblKraj = Add<forms::Label>("lblKraj");
+  forms::Label& lblCountry = Add<forms::Label>("lblCountry");
   forms::ComboBox& comboCountry = Add<forms::ComboBox>("comboCountry");
   forms::ImageButton& btnISOcodes = Add<forms::ImageButton>("btnISOcodes");
   forms::Label& lblCDN = Add<forms::Label>("lblCDN");

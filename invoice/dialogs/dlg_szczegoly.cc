@@ -43,13 +43,14 @@ void SetBox(forms::TextBox& box, const char* hint, int max_length) {
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
-// PartyDialog
+// PartyDialogBase
 
-PartyDialog::PartyDialog(std::string name, forms::FormHost* host, CountryPicking countries)
+PartyDialogBase::PartyDialogBase(std::string name, forms::FormHost* host, CountryPicking countries)
     : Form(std::move(name), host), countries_(std::move(countries)) {}
 
-void PartyDialog::Finish(forms::Label& title, forms::ComboBox& country, forms::ImageButton& iso,
-                         forms::CommandButton& ok, forms::CommandButton& close, int buttons_top) {
+void PartyDialogBase::Finish(forms::Label& title, forms::ComboBox& country, forms::ImageButton& iso,
+                             forms::CommandButton& ok, forms::CommandButton& close,
+                             int buttons_top) {
   title.Move(kLabelLeft, 120, kLabelWidth + kFieldWidth, kRowHeight);
   title.SetFontBold(true);
   iso.SetToolTipText("ISO коды стран.");
@@ -83,31 +84,31 @@ void PartyDialog::Finish(forms::Label& title, forms::ComboBox& country, forms::I
   });
 }
 
-std::string PartyDialog::Translated(std::string_view key) const {
+std::string PartyDialogBase::Translated(std::string_view key) const {
   if (translation_ == nullptr) return "";
   return portal::GetNodeValue(*translation_, "/translation-response/item/" + std::string(key),
                               true);
 }
 
-void PartyDialog::Box(const std::string& text, forms::MsgIcon icon) {
+void PartyDialogBase::Box(const std::string& text, forms::MsgIcon icon) {
   host()->ShowMessage(forms::MessageBox{text, kTitle, icon, forms::MsgButtons::kOk});
 }
 
-bool PartyDialog::IsValidGln(const std::string& gln) {
+bool PartyDialogBase::IsValidGln(const std::string& gln) {
   const int length = text::Length(gln);
   return length >= 13 && length <= 14 && numbers::IsLocaleNumber(gln);
 }
 
-void PartyDialog::FocusIfAble(forms::Widget& widget) {
+void PartyDialogBase::FocusIfAble(forms::Widget& widget) {
   if (auto* box = dynamic_cast<forms::TextBox*>(&widget); box != nullptr && box->Locked()) return;
   if (widget.CanTakeFocus()) widget.SetFocus();
 }
 
-bool PartyDialog::IsMarked(const forms::Widget& widget) {
+bool PartyDialogBase::IsMarked(const forms::Widget& widget) {
   return text::UCase(widget.Tag()) == text::UCase(kMandatory);
 }
 
-bool PartyDialog::CheckGlnRule(forms::TextBox& gln, bool allow_empty) {
+bool PartyDialogBase::CheckGlnRule(forms::TextBox& gln, bool allow_empty) {
   if (allow_empty && gln.Text().empty()) return true;
   if (IsValidGln(gln.Text())) return true;
   Box(Translated("MsgBox35"), forms::MsgIcon::kCritical);
@@ -115,7 +116,7 @@ bool PartyDialog::CheckGlnRule(forms::TextBox& gln, bool allow_empty) {
   return false;
 }
 
-bool PartyDialog::CheckCountryStep(forms::ComboBox& country) {
+bool PartyDialogBase::CheckCountryStep(forms::ComboBox& country) {
   const IsoCodeCheck check = CheckCountry(countries_, country.Text());
   if (text::Trim(country.Text()).empty() || !check.found) {
     Box(kMsgIso, forms::MsgIcon::kExclamation);
@@ -129,7 +130,7 @@ bool PartyDialog::CheckCountryStep(forms::ComboBox& country) {
 // DlgSzczegoly
 
 DlgSzczegoly::DlgSzczegoly(forms::FormHost* host, CountryPicking countries)
-    : PartyDialog("DlgSzczegoly", host, std::move(countries)) {
+    : PartyDialogBase("DlgSzczegoly", host, std::move(countries)) {
   Place(lblILN, "GLN:", ILN, 0, 2400);
   SetBox(ILN, "GLN", 14);
   Place(lblTaxID, "ИНН:", TaxID, 1, 2400);
@@ -206,7 +207,7 @@ bool DlgSzczegoly::Walidacja() {
 // DlgSzczegolyDelivery
 
 DlgSzczegolyDelivery::DlgSzczegolyDelivery(forms::FormHost* host, CountryPicking countries)
-    : PartyDialog("DlgSzczegolyDelivery", host, std::move(countries)) {
+    : PartyDialogBase("DlgSzczegolyDelivery", host, std::move(countries)) {
   Place(lblILN, "GLN:", ILN, 0, 2400);
   SetBox(ILN, "ILN odbiorcy pіatnoњci", 13);
   Place(lblNazwa, "Название:", Nazwa, 1);

@@ -27,7 +27,7 @@ inline constexpr std::string_view kMandatory = "Mandatory";
 
 // What the two party dialogs share: the result, the translation document, the title label,
 // the country list with its button, the two buttons, the GLN and country checks.
-class PartyDialog : public forms::Form {
+class PartyDialogBase : public forms::Form {
  public:
   // 2 after "Изменить" accepted the input, 0 after "Закрыть" (or closing the window).
   std::int16_t DialogResult = 0;
@@ -40,7 +40,7 @@ class PartyDialog : public forms::Form {
   virtual bool Walidacja() = 0;
 
  protected:
-  PartyDialog(std::string name, forms::FormHost* host, CountryPicking countries);
+  PartyDialogBase(std::string name, forms::FormHost* host, CountryPicking countries);
 
   // The text of a key of the translation document ("" when missing).
   std::string Translated(std::string_view key) const;
@@ -64,7 +64,7 @@ class PartyDialog : public forms::Form {
   const xml::Document* translation_ = nullptr;
 };
 
-class DlgSzczegoly : public PartyDialog {
+class DlgSzczegoly : public PartyDialogBase {
  public:
   DlgSzczegoly(forms::FormHost* host, CountryPicking countries);
 
@@ -105,7 +105,7 @@ class DlgSzczegoly : public PartyDialog {
   void CheckLengthOnLeave(forms::TextBox& box, int min_length, int max_length, bool& cancel);
 };
 
-class DlgSzczegolyDelivery : public PartyDialog {
+class DlgSzczegolyDelivery : public PartyDialogBase {
  public:
   DlgSzczegolyDelivery(forms::FormHost* host, CountryPicking countries);
 

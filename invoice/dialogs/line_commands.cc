@@ -51,7 +51,7 @@ LineCommands::LineCommands(container::Container& container, debuglog::DebugLog* 
 
 void LineCommands::btnDodaj_Click() {
   forms::Grid& grid = *hooks_.grid;
-  std::int16_t& line_count = *hooks_.line_count;
+  int& line_count = *hooks_.line_count;
   try {
     hooks_.commit_cell_edits();
     DlgDodaj& dlg = *dialog_;
@@ -224,7 +224,7 @@ bool LineCommands::btnEdytuj_Click(bool quiet) {
 }
 
 void LineCommands::btnUsun_Click() {
-  std::int16_t& line_count = *hooks_.line_count;
+  int& line_count = *hooks_.line_count;
   if (line_count == 0) return;
   try {
     hooks_.commit_cell_edits();

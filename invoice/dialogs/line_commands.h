@@ -47,7 +47,7 @@ inline constexpr int kUnit = 22;
 struct LineGridHooks {
   forms::Form* surface = nullptr;        // the control: owner of the dialog, disabled meanwhile
   forms::Grid* grid = nullptr;           // grdPozycje
-  std::int16_t* line_count = nullptr;    // LineCount
+  int* line_count = nullptr;             // LineCount
   std::function<int()> base_row_height;  // BaseRowHeight
   // Commits any cell edit still open in the control's grids.
   std::function<void()> commit_cell_edits;

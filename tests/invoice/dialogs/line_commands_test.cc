@@ -103,7 +103,7 @@ class LineCommandsTest : public testing::DialogsTest {
 
   forms::Form surface{"KVADFakturaRU", &page, forms::FormKind::kSurface};
   forms::Grid& grid = surface.Add<forms::Grid>("grdPozycje");
-  std::int16_t line_count = 0;
+  int line_count = 0;
   forms::LazyForm<DlgDodaj> dialog{[this] {
     DlgDodaj::Services services;
     services.product_catalog = [this]() -> const xml::Document* {
