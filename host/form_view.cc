@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimer>
+#include <algorithm>
 #include <iostream>
 
 namespace kvad::host {
@@ -128,6 +129,24 @@ void FormView::Build() {
   for (const auto& mirror : mirrors_) Watch(*mirror);
   ApplyFormState();
   ApplyFocus();
+}
+
+void FormView::AddMissingMirrors() {
+  const std::vector<forms::Widget*>& controls = form_->Controls();
+  if (controls.size() == mirrors_.size()) return;
+  std::vector<const forms::Frame*> areas;
+  for (std::size_t i = mirrors_.size(); i < controls.size(); ++i) {
+    forms::Widget* widget = controls[i];
+    std::unique_ptr<Mirror> mirror = MakeMirror(*this, *widget, AreaOf(widget->Container()));
+    by_widget_[widget] = mirror.get();
+    mirror->SyncAll();
+    Watch(*mirror);
+    mirrors_.push_back(std::move(mirror));
+    if (std::find(areas.begin(), areas.end(), widget->Container()) == areas.end()) {
+      areas.push_back(widget->Container());
+    }
+  }
+  for (const forms::Frame* frame : areas) LayoutArea(frame);
 }
 
 void FormView::Watch(Mirror& mirror) {
@@ -288,6 +307,7 @@ void FormView::ApplyFormState() {
 
 void FormView::OnChange(const forms::Change& change) {
   if (form_ == nullptr) return;
+  AddMissingMirrors();
   if (change.prop == Prop::kFocus) {
     ApplyFocus();
     return;

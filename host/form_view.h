@@ -4,7 +4,8 @@
 // model events.
 //
 // Layout. A widget whose Width and Height are both set (twips) sits at Left/Top (twips / 15 =
-// pixels): relative to the form, or to its frame when the frame is placed too. The other widgets
+// pixels): positions are the form's, so inside a placed frame they count from the frame's
+// corner; inside a frame that flows they count from that frame's corner. The other widgets
 // flow in declaration order, top to bottom, below the placed ones: runs of buttons share a row,
 // a label shares a row with the field after it, a text box with the up-down after it. A width or
 // height set alone fixes that size in the flow. Placed widgets are stacked above the flow, and
@@ -16,6 +17,9 @@
 // the model leaves to the toolkit (date editing, clipboard keys) also reaches Qt. A mouse press
 // moves the model's focus first, and is dropped when Validate refuses. Clicks, picks and edits
 // go to the widgets' User* methods.
+//
+// Widgets added to the form after the view was made get their Qt widgets with the form's next
+// change notice.
 
 #include <QPointer>
 #include <QWidget>
@@ -68,6 +72,8 @@ class FormView : public QWidget, public MirrorHost, private forms::FormObserver 
  private:
   void OnChange(const forms::Change& change) override;
   void Build();
+  // Makes the mirrors of widgets added to the form since the view was built.
+  void AddMissingMirrors();
   void Watch(Mirror& mirror);
   Mirror* MirrorOf(const forms::Widget* widget) const;
   // The Qt widget the children of the frame (null: of the form) are laid out in.

@@ -347,6 +347,48 @@ void GridView::Apply(const forms::Change& change) {
   }
 }
 
+namespace {
+
+// The first shown index (TopRow or LeftCol) that keeps current in view, given the sizes in
+// pixels of the scrolling rows or columns and the room they have.
+int FirstToShow(int current, int first, int fixed, int count, int room,
+                const std::function<int(int)>& size) {
+  if (current < fixed || room <= 0) return first;
+  if (current < first) return current;
+  int used = 0;
+  int last = first - 1;
+  for (int i = first; i < count; ++i) {
+    used += size(i);
+    if (used > room) break;
+    last = i;
+  }
+  if (current <= last) return first;
+  int start = current;
+  used = size(current);
+  while (start - 1 >= fixed && used + size(start - 1) <= room) used += size(--start);
+  return start;
+}
+
+}  // namespace
+
+void GridView::EnsureCurrentVisible() {
+  int fixed_height = 0;
+  for (int r = 0; r < std::min(grid_.FixedRows(), grid_.Rows()); ++r) {
+    fixed_height += Px(grid_.RowHeight(r));
+  }
+  int fixed_width = 0;
+  for (int c = 0; c < std::min(grid_.FixedCols(), grid_.Cols()); ++c) {
+    fixed_width += Px(grid_.ColWidth(c));
+  }
+  int top = FirstToShow(grid_.Row(), grid_.TopRow(), grid_.FixedRows(), grid_.Rows(),
+                        table_->viewport()->height() - fixed_height,
+                        [this](int r) { return Px(grid_.RowHeight(r)); });
+  int left = FirstToShow(grid_.Col(), grid_.LeftCol(), grid_.FixedCols(), grid_.Cols(),
+                         table_->viewport()->width() - fixed_width,
+                         [this](int c) { return Px(grid_.ColWidth(c)); });
+  if (top != grid_.TopRow() || left != grid_.LeftCol()) grid_.UserScroll(top, left);
+}
+
 QRect GridView::CellRect(int row, int col) const {
   if (row >= model_->rowCount() || col >= model_->columnCount()) return {};
   if (table_->isRowHidden(row) || table_->isColumnHidden(col)) return {};

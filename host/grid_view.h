@@ -61,6 +61,9 @@ class GridView : public QWidget {
   void SyncAll();
   // After a user action: current cell, scroll position and scroll bars.
   void SyncState();
+  // After the user moved the current cell with a key: scrolls (UserScroll) so that it shows,
+  // as the original grid follows the keyboard.
+  void EnsureCurrentVisible();
   // The cell's rectangle in this widget's coordinates (empty when the cell is not shown).
   QRect CellRect(int row, int col) const;
 

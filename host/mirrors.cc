@@ -836,6 +836,7 @@ class GridMirror : public Mirror {
   QWidget* Outer() const override { return view_; }
   QWidget* FocusTarget() const override { return view_->Table(); }
   void AfterUser() override { view_->SyncState(); }
+  void AfterKey(const ModelKey& /*key*/) override { view_->EnsureCurrentVisible(); }
   // The grid view handles its own mouse.
   bool Mouse(QObject* /*watched*/, QMouseEvent* /*event*/) override { return false; }
 

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QMainWindow>
+#include <QScreen>
 #include <QScrollArea>
 #include <QStatusBar>
 #include <iostream>
@@ -97,7 +98,11 @@ int RunProgram(int argc, char** argv, const ProgramHooks& hooks) {
     page.SetMainWindow(&window);
     view->on_paint = [&control] { control->Paint(); };
     window.statusBar()->showMessage(ToQt(info->registered_name));
-    window.resize(view->sizeHint() + QSize(24, 48));
+    QSize size = view->sizeHint() + QSize(24, 48);
+    if (QScreen* screen = window.screen()) {
+      size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
+    }
+    window.resize(size);
 
     QEventLoop loop;
     bool closed = false;

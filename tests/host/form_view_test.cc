@@ -163,6 +163,17 @@ TEST_F(FormViewTest, ModelChangesShowInQt) {
   EXPECT_FALSE(View().isEnabled());
 }
 
+TEST_F(FormViewTest, AWidgetAddedLaterShowsWithTheNextChange) {
+  View();
+  forms::Label& late = form_.Add<forms::Label>("lblLate", &form_.fraOptions);
+  late.SetCaption("added at run time");
+  auto* label = QtOf<QLabel>(late);
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->text(), QStringLiteral("added at run time"));
+  EXPECT_EQ(label->parentWidget(), QtOf<QGroupBox>(form_.fraOptions));
+  EXPECT_TRUE(label->isVisible());
+}
+
 TEST_F(FormViewTest, AClickMovesTheFocusFirstThenReachesTheClickHandler) {
   Log log;
   Trace(form_.txtName, &log);
@@ -279,6 +290,22 @@ TEST_F(FormViewTest, GridScrollsBetweenModelAndScrollBar) {
   EXPECT_EQ(view->VerticalBar()->value(), 30);
   EXPECT_TRUE(table->isRowHidden(29));
   EXPECT_FALSE(table->isRowHidden(30));
+
+  // Moving down with the keyboard scrolls to keep the current cell in view.
+  int scrolls = 0;
+  grid.on_scroll.Connect([&scrolls] { ++scrolls; });
+  grid.SetFocus();
+  grid.SetRow(30);
+  for (int i = 0; i < 60; ++i) QTest::keyClick(table, Qt::Key_Down);
+  EXPECT_EQ(grid.Row(), 90);
+  EXPECT_GT(grid.TopRow(), 30);
+  EXPECT_GT(scrolls, 0);
+  QRect cell = table->visualRect(table->model()->index(90, 1));
+  EXPECT_TRUE(table->viewport()->rect().contains(cell)) << "row 90 is shown whole";
+  QTest::keyClick(table, Qt::Key_Home);
+  grid.SetRow(grid.TopRow());
+  QTest::keyClick(table, Qt::Key_Up);
+  EXPECT_EQ(grid.TopRow(), grid.Row());
 }
 
 // A form whose grid has explicit geometry, and an editor laid over its cells.
