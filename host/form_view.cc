@@ -432,6 +432,12 @@ bool FormView::eventFilter(QObject* watched, QEvent* event) {
   return mirror->Mouse(watched, static_cast<QMouseEvent*>(event));
 }
 
+void FormView::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  // Made before it had a window, the view gives the Qt focus once it shows.
+  ApplyFocus();
+}
+
 void FormView::paintEvent(QPaintEvent* event) {
   QWidget::paintEvent(event);
   if (paint_pending_ || !on_paint) return;

@@ -68,6 +68,7 @@ class FormView : public QWidget, public MirrorHost, private forms::FormObserver 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void OnChange(const forms::Change& change) override;

@@ -91,6 +91,7 @@ int RunProgram(int argc, char** argv, const ProgramHooks& hooks) {
     window.setWindowTitle(QStringLiteral("kvad - ") + ToQt(info->registered_name));
     auto* scroll = new QScrollArea(&window);
     scroll->setWidgetResizable(true);
+    scroll->setFocusPolicy(Qt::NoFocus);
     auto* view = new FormView(control->Surface());
     scroll->setWidget(view);
     window.setCentralWidget(scroll);

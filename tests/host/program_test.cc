@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QStatusBar>
+#include <QTest>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -204,7 +205,15 @@ TEST(ProgramTest, RunsTheControlAndSavesItsPropertiesOnClose) {
     title = window.windowTitle();
     for (QLabel* label : window.findChildren<QLabel*>()) labels << label->text();
     EXPECT_FALSE(ProbeControl::terminated);
-    ProbeControl::last->surface().txtName.SetText("typed");
+    // The user clicks into the name box and types: the keys reach the model through the Qt
+    // focus the view keeps in step with it.
+    QCoreApplication::processEvents();
+    forms::TextBox& name = ProbeControl::last->surface().txtName;
+    name.SetText("");
+    name.SetFocus();
+    QWidget* focus = QApplication::focusWidget();
+    EXPECT_NE(focus, nullptr);
+    if (focus != nullptr) QTest::keyClicks(focus, QStringLiteral("typed"));
     window.close();
   };
   int status =
