@@ -138,12 +138,12 @@ void DlgDodaj::Layout() {
   txtCDN4.SetMaxLength(3);
   top += 560;
   ImageDodaj.Move(4800, top, 1200, 420);
-  ImageDodaj.SetPicture("Dodaj");
+  ImageDodaj.SetPicture("Добавить");
   ImageModyfikuj.Move(4800, top, 1200, 420);
-  ImageModyfikuj.SetPicture("Zatwierdz");
+  ImageModyfikuj.SetPicture("Изменить");
   ImageModyfikuj.SetVisible(false);
   ImageZamknij.Move(6240, top, 1200, 420);
-  ImageZamknij.SetPicture("Zamknij");
+  ImageZamknij.SetPicture("Закрыть");
 
   frmHidden.SetCaption("Elementy ukryte");
   frmHidden.SetVisible(false);
