@@ -43,16 +43,16 @@ bool KVADFakturaRU::SprawdzNaglowek() {
   if (Length(s.txtReceivingAdviceNumber.Text()) > 70) {
     return refuse("Некорректное значение поля  'Номер приемки:'", &s.txtReceivingAdviceNumber);
   }
-  if (!CheckBuyerComplete(Buyer, MissingFieldName)) {
+  if (!CheckBuyerComplete()) {
     return refuse("Не задано значение " + MissingFieldName + " субъекта Покупателя", nullptr);
   }
-  if (!CheckSellerComplete(Seller, MissingFieldName)) {
+  if (!CheckSellerComplete()) {
     return refuse("Не задано значение " + MissingFieldName + " субъекта Поставщика", nullptr);
   }
-  if (!CheckDeliveryPointComplete(DeliveryPoint, MissingFieldName)) {
+  if (!CheckDeliveryPointComplete()) {
     return refuse("Не задано значение " + MissingFieldName + " субъекта Грузополучателя", nullptr);
   }
-  if (!CheckConsignorComplete(Consignor, MissingFieldName)) {
+  if (!CheckConsignorComplete()) {
     return refuse("Не задано значение " + MissingFieldName + " субъекта Грузоотправителя", nullptr);
   }
   return true;

@@ -267,10 +267,12 @@ void KVADFakturaRU::btnPrzelicz_Click() {
   forms::Grid& lines = surface_.grdPozycje;
   for (int r = 1; r <= LineCount; ++r) {
     lines.SetRow(r);
+    // A line that passes the line dialog's check is written back from the dialog; one that
+    // fails keeps its cells, and only the totals are brought up to date.
     QuietEdit = true;
-    btnEdytuj_Click();
-    ZatwierdzPozycje(r, 2);
+    const bool written = lines_.btnEdytuj_Click(QuietEdit);
     QuietEdit = false;
+    if (!written) RecalculateTotals();
     ShadeLine(r, FirstEmptyLineField(r) ? forms::kWhite : kIncompleteLine);
   }
   lines.SetRow(1);

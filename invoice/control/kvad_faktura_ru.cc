@@ -40,11 +40,29 @@ forms::DateTime Now() {
 KVADFakturaRU::KVADFakturaRU(container::Container& container)
     : DocumentControlBase(container, store::ControlKind::kInvoice),
       surface_(&container),
-      line_dialog_([&container] { return std::make_unique<DlgDodaj>(&container); }),
       iso_codes_(&container),
+      line_dialog_([this] { return MakeLineDialog(); }),
+      party_dialog_([this, &container] {
+        return std::make_unique<DlgSzczegoly>(&container, CountryPickingOf(iso_codes_));
+      }),
+      delivery_dialog_([this, &container] {
+        return std::make_unique<DlgSzczegolyDelivery>(&container, CountryPickingOf(iso_codes_));
+      }),
       lines_editor_(container, surface_.grdPozycje, surface_.txtEdycja),
       rates_editor_(container, surface_.grdStawki, surface_.txtEdycjaStawki),
-      totals_editor_(container, surface_.grdSuma, surface_.txtEdycjaSuma) {
+      totals_editor_(container, surface_.grdSuma, surface_.txtEdycjaSuma),
+      lines_(container, &Log(), line_dialog_,
+             LineGridHooks{
+                 .surface = &surface_,
+                 .grid = &surface_.grdPozycje,
+                 .line_count = &LineCount,
+                 .base_row_height = [this] { return BaseRowHeight; },
+                 .commit_cell_edits = [this] { CommitCellEdits(); },
+                 .write_row = [this](int row, int mode) { ZatwierdzPozycje(row, mode); },
+                 .recalculate_totals = [this] { RecalculateTotals(); },
+                 .clear_grids = [this] { ClearGrids(); },
+                 .start_cell_edit = [this] { lines_editor_.StartCellEdit(forms::kKeySpace); },
+             }) {
   // The number routines report to this control's log and message boxes.
   numbers::SetLogSink(
       [this](const std::string& message, int level) { Log().WriteLogLine(message, level); });
@@ -80,6 +98,18 @@ void KVADFakturaRU::ConnectHandlers() {
   s.btnNadpisz.on_click.Connect(guarded("btnNadpisz_Click", &KVADFakturaRU::btnNadpisz_Click));
   s.btnUzupelnij.on_click.Connect(
       guarded("btnUzupelnij_Click", &KVADFakturaRU::btnUzupelnij_Click));
+  // The line buttons and the party buttons handle their own errors.
+  s.btnDodaj.on_click.Connect([this] { btnDodaj_Click(); });
+  s.btnEdytuj.on_click.Connect([this] { btnEdytuj_Click(); });
+  s.btnUsun.on_click.Connect([this] { btnUsun_Click(); });
+  s.btnKupujacyDetale.on_click.Connect(
+      guarded("btnKupujacyDetale_Click", &KVADFakturaRU::btnKupujacyDetale_Click));
+  s.btnSprzedajacyDetale.on_click.Connect(
+      guarded("btnSprzedajacyDetale_Click", &KVADFakturaRU::btnSprzedajacyDetale_Click));
+  s.btnDeliveryPointDetale.on_click.Connect(
+      guarded("btnDeliveryPointDetale_Click", &KVADFakturaRU::btnDeliveryPointDetale_Click));
+  s.btnConsignorNameDetale.on_click.Connect(
+      guarded("btnConsignorNameDetale_Click", &KVADFakturaRU::btnConsignorNameDetale_Click));
   s.txtBuyerOrderNumber.on_change.Connect(
       guarded("txtBuyerOrderNumber_Change", &KVADFakturaRU::txtBuyerOrderNumber_Change));
 

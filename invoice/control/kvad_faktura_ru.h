@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/dialog/dlg_wczytaj_zapisz.h"
@@ -18,8 +19,10 @@
 #include "invoice/common/amount.h"
 #include "invoice/common/dlg_iso_codes.h"
 #include "invoice/common/subject.h"
-#include "invoice/control/dlg_dodaj.h"
 #include "invoice/control/invoice_surface.h"
+#include "invoice/dialogs/dlg_dodaj.h"
+#include "invoice/dialogs/dlg_szczegoly.h"
+#include "invoice/dialogs/line_commands.h"
 #include "platform/xml/document.h"
 
 namespace kvad::invoice {
@@ -36,8 +39,6 @@ inline constexpr int kFirstShadedCol = 1;
 inline constexpr int kLastShadedCol = 22;
 // The shade of an incomplete line.
 inline constexpr forms::Color kIncompleteLine = forms::Rgb(255, 192, 192);
-// The rate text of a line that is not taxed.
-inline constexpr char kNotTaxed[] = "Неоподаткований";
 
 class KVADFakturaRU : public shell::DocumentControlBase {
  public:
@@ -54,6 +55,9 @@ class KVADFakturaRU : public shell::DocumentControlBase {
   DlgDodaj& LineDialog() { return line_dialog_.Get(); }
   // The country picker and the country-code check.
   IsoCodes& Countries() { return iso_codes_; }
+  // The party dialogs, made on first use: buyer and seller; consignor and delivery point.
+  DlgSzczegoly& PartyDialog() { return party_dialog_.Get(); }
+  DlgSzczegolyDelivery& DeliveryDialog() { return delivery_dialog_.Get(); }
 
   // --- Members ---
   // The invoice's four parties.
@@ -127,14 +131,35 @@ class KVADFakturaRU : public shell::DocumentControlBase {
   void btnPrzelicz_Click();
   void btnNadpisz_Click();
   void btnUzupelnij_Click();
-  // The line-edit action on the grid's current row (quiet while QuietEdit is set).
+  // Adds a line through the line dialog.
+  void btnDodaj_Click();
+  // The line-edit action on the grid's current row: shown, or quiet while QuietEdit is set
+  // (a line that passes the dialog's check is written back, one that fails is left alone).
   void btnEdytuj_Click();
+  // Deletes the current line and renumbers the others.
+  void btnUsun_Click();
   void txtBuyerOrderNumber_Change();
   // A double click (or Enter) in the lines grid, by the current column: the EAN edits the
   // line, the name toggles a tall row, the quantity and the VAT rate are edited in place.
   void grdPozycje_DblClick();
   // The in-place editors of the three grids.
   grid::GridCellEditor& LinesEditor() { return lines_editor_; }
+
+  // --- Parties ---
+  // The buttons of the four parties: each shows its party in its dialog and takes the
+  // dialog's boxes back into the record when the user accepted them.
+  void btnKupujacyDetale_Click();
+  void btnSprzedajacyDetale_Click();
+  void btnDeliveryPointDetale_Click();
+  void btnConsignorNameDetale_Click();
+  // Prepares the buyer and seller dialog for party_key "Buyer" or "Seller" in mode "edycja"
+  // or "dodaj" (editable) or any other (read-only).
+  void PreparePartyDialog(std::string_view party_key, std::string_view mode);
+  // Completeness of each party; on failure MissingFieldName names the first blank field.
+  bool CheckBuyerComplete();
+  bool CheckSellerComplete();
+  bool CheckDeliveryPointComplete();
+  bool CheckConsignorComplete();
 
   // --- Checks ---
   // True when the header and all four parties pass; else one message, the focus moved to the
@@ -237,6 +262,10 @@ class KVADFakturaRU : public shell::DocumentControlBase {
   void UserControl_Show();
   // Commits an open in-place edit in any of the three grids.
   void CommitCellEdits();
+  // The line dialog as the control hands it its log, dictionary and country picker.
+  std::unique_ptr<DlgDodaj> MakeLineDialog();
+  // Shows a party in the delivery dialog with its captions, and takes the result back.
+  void EditDeliveryParty(Subject& party, const char* caption, const char* title);
   // Sets the back colour of columns 1 to 22 of the row.
   void ShadeLine(int row, forms::Color color);
   // Puts the rate combo's text into the VAT rate of every line (only the empty ones with
@@ -244,12 +273,15 @@ class KVADFakturaRU : public shell::DocumentControlBase {
   void FillRates(const std::string& question, bool only_empty);
 
   InvoiceSurface surface_;
-  forms::LazyForm<DlgDodaj> line_dialog_;
   IsoCodes iso_codes_;
+  forms::LazyForm<DlgDodaj> line_dialog_;
+  forms::LazyForm<DlgSzczegoly> party_dialog_;
+  forms::LazyForm<DlgSzczegolyDelivery> delivery_dialog_;
   // After the surface: the editors handle events of its grids and boxes.
   grid::GridCellEditor lines_editor_;
   grid::GridCellEditor rates_editor_;
   grid::GridCellEditor totals_editor_;
+  LineCommands lines_;
   forms::LazyForm<dialog::DlgWczytajZapisz> file_dialog_{
       [this] { return std::make_unique<dialog::DlgWczytajZapisz>(&Page()); }};
 };

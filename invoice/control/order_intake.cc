@@ -141,8 +141,7 @@ void KVADFakturaRU::LoadLineDialogDictionary() {
   DlgDodaj& dialog = LineDialog();
   if (dialog.dic_sorted) return;
   dialog.dic_sorted = true;
-  // INVOICE2-MERGE: the line dialog loads and sorts the product dictionary here
-  // (dialog.SortAndLoadDictionaries()) once its dictionary road is in this branch.
+  dialog.SortAndLoadDictionaries();
 }
 
 }  // namespace kvad::invoice

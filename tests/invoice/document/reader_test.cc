@@ -210,7 +210,7 @@ TEST_F(ReaderTest, LineCellsFollowTheFileReadersRules) {
   EXPECT_EQ(c().LineCount, 3);
   EXPECT_EQ(Row(g, 1), (std::vector<std::string>{"1",        "4607000001001",
                                                  "Чай",      "-1,000",
-                                                 "12,34567", kNotTaxed,
+                                                 "12,34567", std::string(kNotTaxed),
                                                  "",         "1,00",
                                                  "2,00",     "",
                                                  "",         "",

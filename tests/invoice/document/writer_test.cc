@@ -128,11 +128,18 @@ TEST_F(WriterTest, OrderDateComesFromThePickerOrFromTheTakenOrder) {
 
 TEST_F(WriterTest, CellValueForms) {
   FillInvoice();
-  PutLine(
-      2,
-      {"2",  "", "   ", "", "50,00000", kNotTaxed, "", "", "50,00", "", "",
-       "",   "", "",    "", "",         "55,00",   "", "", "CU",    "", "10702030/140324/0012345",
-       "KGM"});
+  PutLine(2, {"2",        "",
+              "   ",      "",
+              "50,00000", std::string(kNotTaxed),
+              "",         "",
+              "50,00",    "",
+              "",         "",
+              "",         "",
+              "",         "",
+              "55,00",    "",
+              "",         "CU",
+              "",         "10702030/140324/0012345",
+              "KGM"});
   xml::Document doc = Make();
   const xml::Node line = doc.SelectSingleNode("/Document-Invoice/Invoice-Lines/Line[2]/Line-Item");
   ASSERT_TRUE(line);
