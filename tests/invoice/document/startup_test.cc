@@ -98,7 +98,10 @@ TEST_F(StartupTest, MissingOrBrokenLocalFilesStopTheRoad) {
 
 TEST_F(StartupTest, OffLineStartReadsTheLocalStoreOnly) {
   WriteParties();
-  WriteFile(kV2File, DictionaryAnswer("CHANGED", "<receive-date>2024-03-01</receive-date>"));
+  WriteFile(kV2File, DictionaryAnswer("CHANGED", "<receive-date>2024-03-01</receive-date>",
+                                      "<Document-ProductCatalog><items><item><ean>2</ean><name>Б"
+                                      "</name></item><item><ean>1</ean><name>А</name></item>"
+                                      "</items></Document-ProductCatalog>"));
   WriteFile(kLocationFile, DictionaryAnswer("CHANGED"));
   Bag("DebugLevel", "4");
   StartOffLine();
@@ -109,7 +112,10 @@ TEST_F(StartupTest, OffLineStartReadsTheLocalStoreOnly) {
   EXPECT_TRUE(c().PartnerInfoLoaded);
   EXPECT_TRUE(c().ProductCatalogLoaded);
   EXPECT_TRUE(c().LocalizationsLoaded);
+  // The line dialog has its products before it is first shown.
   EXPECT_TRUE(c().LineDialog().dic_sorted);
+  EXPECT_EQ(c().LineDialog().cboxEANProd.ListCount(), 2);
+  EXPECT_EQ(c().LineDialog().cboxEANProd.List(0), "1");
   EXPECT_EQ(c().UploadUrl, "");
 
   // The seller is the user's own firm; the consignor its copy without the tax number.
