@@ -122,11 +122,12 @@ void FillParty(container::Container& page, xml::Document& xml_document, const Su
   }
 }
 
-}  // namespace
-
-xml::Document KVADFakturaRU::NewInvoiceXml(const std::string& order_number,
-                                           const std::string& currency,
-                                           const std::string& seller_registration_number) {
+// The text of the empty invoice, or of one that already holds its lines and tax summary lines
+// (each wrapped in its Line or Tax-Summary-Line). Two values are carried by the skeleton itself:
+// the currency, trimmed, and the seller's registration number.
+std::string SkeletonText(const std::string& order_number, const std::string& currency,
+                         const std::string& seller_registration_number, const std::string& lines,
+                         const std::string& tax_lines) {
   std::string s;
   s.reserve(1200);
   s += "<Document-Invoice>";
@@ -162,15 +163,23 @@ xml::Document KVADFakturaRU::NewInvoiceXml(const std::string& order_number,
   s += "<Consignor>" + place + "</Consignor>";
   s += "</Invoice-Parties>";
 
-  s += "<Invoice-Lines/>";
+  s += lines.empty() ? "<Invoice-Lines/>" : "<Invoice-Lines>" + lines + "</Invoice-Lines>";
   s += "<Invoice-Summary>";
   s += "<TotalLines/><TotalNetAmount/><TotalTaxableBasis/><TotalTaxAmount/><TotalGrossAmount/>";
-  s += "<Tax-Summary/>";
+  s += tax_lines.empty() ? "<Tax-Summary/>" : "<Tax-Summary>" + tax_lines + "</Tax-Summary>";
   s += "</Invoice-Summary>";
   s += "</Document-Invoice>";
 
+  return s;
+}
+
+}  // namespace
+
+xml::Document KVADFakturaRU::NewInvoiceXml(const std::string& order_number,
+                                           const std::string& currency,
+                                           const std::string& seller_registration_number) {
   xml::Document document;
-  document.LoadXml(s);
+  document.LoadXml(SkeletonText(order_number, currency, seller_registration_number, "", ""));
   return document;
 }
 
@@ -270,8 +279,25 @@ std::optional<xml::Document> KVADFakturaRU::MakeInvoice() {
   try {
     MissingFieldName.clear();
     const InvoiceSurface& s = surface_;
-    xml::Document document = NewInvoiceXml(s.txtBuyerOrderNumber.Text(), s.cboxWaluta.Text(),
-                                           Seller.UtilizationRegisterNumber());
+    // The lines and tax summary lines are parsed with the skeleton, in one pass: every value in
+    // their text is escaped, so the text stays well-formed whatever the cells hold.
+    std::string lines;
+    std::string tax_lines;
+    if (LineCount > 0) {
+      lines.reserve(static_cast<std::size_t>(LineCount) * 700);
+      for (int i = 1; i <= LineCount; ++i) {
+        lines += "<Line><Line-Item>" + LineText(s.grdPozycje, i) + "</Line-Item></Line>";
+      }
+      const forms::Grid& rates = s.grdStawki;
+      for (int r = 1; r < rates.Rows(); ++r) {
+        tax_lines += "<Tax-Summary-Line>" + TaxSummaryText(rates, r) + "</Tax-Summary-Line>";
+      }
+    }
+    xml::Document document;
+    if (!document.LoadXml(SkeletonText(s.txtBuyerOrderNumber.Text(), s.cboxWaluta.Text(),
+                                       Seller.UtilizationRegisterNumber(), lines, tax_lines))) {
+      throw std::runtime_error(document.ParseError());
+    }
     FillXmlInvoice_Header(document);
     if (!text::Trim(s.txtBuyerOrderNumber.Text()).empty()) FillXmlOrder(document);
     FillXmlDelivery(document);
@@ -291,10 +317,6 @@ std::optional<xml::Document> KVADFakturaRU::MakeInvoice() {
                           NumberText(totals.TextMatrix(1, 3)));
     internal::SetNodeText(document, Path(kSummary, "TotalGrossAmount"),
                           NumberText(totals.TextMatrix(1, 4)));
-
-    for (int i = 1; i <= LineCount; ++i) AddInvoiceLine(document, LineText(s.grdPozycje, i));
-    const forms::Grid& rates = s.grdStawki;
-    for (int r = 1; r < rates.Rows(); ++r) AddTaxSummaryLine(document, TaxSummaryText(rates, r));
     return document;
   } catch (const std::exception& e) {
     ShowRoutineError("MakeInvoice", std::string(e.what()) + "\r");

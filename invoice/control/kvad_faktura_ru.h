@@ -189,7 +189,8 @@ class KVADFakturaRU : public shell::DocumentControlBase {
   static xml::Document NewInvoiceXml(const std::string& order_number, const std::string& currency,
                                      const std::string& seller_registration_number);
   // Appends one line (the children of its Line-Item, as text) to Invoice-Lines, and one tax
-  // summary line (the children of Tax-Summary-Line) to Tax-Summary.
+  // summary line (the children of Tax-Summary-Line) to Tax-Summary. MakeInvoice gives the same
+  // document but parses all its lines together with the skeleton, in one pass.
   static void AddInvoiceLine(xml::Document& document, const std::string& line_text);
   static void AddTaxSummaryLine(xml::Document& document, const std::string& text);
 

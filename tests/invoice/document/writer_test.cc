@@ -202,6 +202,37 @@ TEST_F(WriterTest, MarkupInValuesStaysText) {
   EXPECT_TRUE(page_.MessageTexts().empty());
 }
 
+// A script that builds the invoice piece by piece gets the document MakeInvoice gives.
+TEST_F(WriterTest, LinesAppendedOneByOneGiveTheSameDocument) {
+  FillInvoice();
+  xml::Document doc =
+      KVADFakturaRU::NewInvoiceXml("", "RUB", c().Seller.UtilizationRegisterNumber());
+  c().FillXmlInvoice_Header(doc);
+  c().FillXmlDelivery(doc);
+  c().FillXmlBuyer(doc);
+  c().FillXmlSeller(doc);
+  c().FillXmlDeliveryPoint(doc);
+  c().FillXmlConsignor(doc);
+  xml::Document made = Make();
+  for (const char* total : {"TotalLines", "TotalNetAmount", "TotalTaxableBasis", "TotalTaxAmount",
+                            "TotalGrossAmount"}) {
+    const std::string path = std::string("/Document-Invoice/Invoice-Summary/") + total;
+    doc.SelectSingleNode(path).SetText(GetNodeValue(made, path, false));
+  }
+  for (const xml::Node& line : made.SelectNodes("/Document-Invoice/Invoice-Lines/Line/Line-Item")) {
+    std::string text;
+    for (const xml::Node& child : line.ChildNodes()) text += child.Xml();
+    KVADFakturaRU::AddInvoiceLine(doc, text);
+  }
+  for (const xml::Node& row :
+       made.SelectNodes("/Document-Invoice/Invoice-Summary/Tax-Summary/Tax-Summary-Line")) {
+    std::string text;
+    for (const xml::Node& child : row.ChildNodes()) text += child.Xml();
+    KVADFakturaRU::AddTaxSummaryLine(doc, text);
+  }
+  EXPECT_EQ(doc.Xml(), made.Xml());
+}
+
 TEST_F(WriterTest, PublicMembersFillAScriptsOwnDocument) {
   FillInvoice();
   xml::Document doc = KVADFakturaRU::NewInvoiceXml("", "RUB", "");
