@@ -37,10 +37,24 @@ std::vector<xmlNodePtr> Evaluate(xmlNodePtr context, std::string_view xpath) {
   if (doc == nullptr || xpath.empty()) return found;
   internal::InitLibrary();
   std::string expression(xpath);
-  xmlXPathContextPtr ctxt = xmlXPathNewContext(doc);
-  if (ctxt == nullptr) return found;
+  // A new context registers every XPath function anew, which costs far more than evaluating a
+  // short path; each thread keeps one context and points it at the document of each call.
+  thread_local struct ContextHolder {
+    xmlXPathContextPtr ctxt = nullptr;
+    ~ContextHolder() {
+      if (ctxt != nullptr) xmlXPathFreeContext(ctxt);
+    }
+  } holder;
+  if (holder.ctxt == nullptr) {
+    holder.ctxt = xmlXPathNewContext(nullptr);
+    if (holder.ctxt == nullptr) return found;
+    holder.ctxt->error = IgnoreError;
+  }
+  xmlXPathContextPtr ctxt = holder.ctxt;
+  ctxt->doc = doc;
   ctxt->node = context;
-  ctxt->error = IgnoreError;
+  ctxt->contextSize = -1;
+  ctxt->proximityPosition = -1;
   xmlXPathObjectPtr result = xmlXPathEvalExpression(BAD_CAST expression.c_str(), ctxt);
   if (result != nullptr && result->type == XPATH_NODESET && result->nodesetval != nullptr) {
     xmlNodeSetPtr set = result->nodesetval;
@@ -51,7 +65,8 @@ std::vector<xmlNodePtr> Evaluate(xmlNodePtr context, std::string_view xpath) {
     }
   }
   xmlXPathFreeObject(result);
-  xmlXPathFreeContext(ctxt);
+  ctxt->doc = nullptr;
+  ctxt->node = nullptr;
   return found;
 }
 
