@@ -1,0 +1,298 @@
+// The invoice's heavy roads, each next to the bare library cost of the same bytes in the same
+// run:
+//   - MakeInvoice with serialisation, and reading the saved file back into the control, against
+//     libxml2 parsing and serialising that file;
+//   - the line dialog's product dictionary (the file loaded, its products read, both lists
+//     sorted and filled), against libxml2 parsing that file plus std::sort of the same keys.
+// Each road runs at several sizes, so the growth with the number of lines or products shows.
+//
+//   build/bench/invoice_bench [--benchmark_filter=REGEX]
+
+#include <benchmark/benchmark.h>
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "invoice/control/kvad_faktura_ru.h"
+#include "platform/container/container.h"
+#include "platform/locale/locale.h"
+
+namespace kvad::bench {
+namespace {
+
+// A page that answers every box with OK and shows no form.
+class BenchPage : public container::Container {
+ public:
+  container::PropertyBag& Properties() override { return bag_; }
+  void PropertyChanged(std::string_view) override {}
+  std::string PageUrl() override { return ""; }
+  std::optional<std::string> PageCookie() override { return std::nullopt; }
+  void ExecScript(std::string_view) override {}
+  void PushWaitCursor() override {}
+  void PopWaitCursor() override {}
+  void DoEvents() override {}
+  forms::MsgAnswer ShowMessage(const forms::MessageBox&) override {
+    ++messages;
+    return forms::MsgAnswer::kOk;
+  }
+  void ShowModal(forms::Form&, forms::Form*) override {}
+  forms::Clock& TimerClock() override { return clock_; }
+
+  int messages = 0;
+
+ private:
+  container::PropertyBag bag_;
+  forms::Clock clock_;
+};
+
+std::filesystem::path Scratch(const std::string& name) {
+  static const std::filesystem::path folder = [] {
+    std::filesystem::path p = std::filesystem::temp_directory_path() / "kvad_invoice_bench";
+    std::filesystem::create_directories(p);
+    return p;
+  }();
+  return folder / name;
+}
+
+std::string ReadAll(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A deterministic spread of numbers, so the keys do not arrive sorted.
+std::uint32_t Mix(std::uint32_t x) {
+  x ^= x >> 16;
+  x *= 0x7feb352dU;
+  x ^= x >> 15;
+  x *= 0x846ca68bU;
+  x ^= x >> 16;
+  return x;
+}
+
+// --- Invoices -------------------------------------------------------------------------------
+
+// A control holding a complete invoice of n lines, recalculated, with its parties filled.
+struct InvoiceFixture {
+  BenchPage page;
+  std::unique_ptr<invoice::KVADFakturaRU> control;
+
+  explicit InvoiceFixture(int n) {
+    locale::Override({",", "%d.%m.%Y", "%H:%M:%S"});
+    control = std::make_unique<invoice::KVADFakturaRU>(page);
+    invoice::KVADFakturaRU& c = *control;
+    invoice::InvoiceSurface& s = c.Widgets();
+    s.txtNrFakt.SetText("СФ-2024/1300");
+    s.txtReceivingAdviceNumber.SetText("ПР-17");
+    c.Buyer.SetILN("4607654300003");
+    c.Seller.SetILN("4601234500005");
+    for (invoice::Subject* party : {&c.Buyer, &c.Seller, &c.DeliveryPoint, &c.Consignor}) {
+      party->SetNameStr("ООО «Торговая компания»");
+      party->SetStreetAndNumber("ул. Лесная, д. 12");
+      party->SetCityName("Москва");
+      party->SetPostalCode("125047");
+      party->SetCountry("RU");
+    }
+    c.DeliveryPoint.SetILN("4607654300010");
+    c.Consignor.SetILN("4601234500005");
+    forms::Grid& lines = s.grdPozycje;
+    lines.SetRows(n + 1);
+    const char* rates[] = {"18,00", "10,00", "0,00"};
+    for (int i = 1; i <= n; ++i) {
+      const std::uint32_t r = Mix(static_cast<std::uint32_t>(i));
+      auto put = [&](int col, std::string text) { lines.SetTextMatrix(i, col, std::move(text)); };
+      put(0, std::to_string(i));
+      put(1, std::to_string(4600000000000LL + r % 1000000));
+      put(2, "Товар № " + std::to_string(i) + ", упаковка " + std::to_string(r % 50 + 1) + " шт.");
+      put(3, std::to_string(r % 900 + 1) + ",000");
+      put(4, std::to_string(r % 5000 + 1) + ",25000");
+      put(5, rates[i % 3]);
+      put(7, "12,34");
+      put(8, "123,40");
+      put(16, "135,74");
+      put(17, "B-" + std::to_string(r % 100000));
+      put(18, "S-" + std::to_string(r % 100000));
+      put(19, "CU");
+      put(20, "RU");
+      put(22, "PCE");
+    }
+    c.LineCount = n;
+    c.RecalculateTotals();
+  }
+  ~InvoiceFixture() { locale::ClearOverride(); }
+};
+
+// The bytes of the invoice of n lines, saved once per size.
+const std::string& InvoiceFile(int n) {
+  static std::map<int, std::string> paths;
+  auto found = paths.find(n);
+  if (found != paths.end()) return found->second;
+  InvoiceFixture fixture(n);
+  const std::string path = Scratch("invoice_" + std::to_string(n) + ".xml").string();
+  fixture.control->MakeInvoice()->Save(path);
+  return paths[n] = path;
+}
+
+void BM_MakeInvoice(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  InvoiceFixture fixture(n);
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    std::optional<xml::Document> doc = fixture.control->MakeInvoice();
+    std::string text = doc->Xml();
+    bytes = text.size();
+    benchmark::DoNotOptimize(text);
+  }
+  state.SetComplexityN(n);
+  state.counters["bytes"] = static_cast<double>(bytes);
+}
+
+void BM_ReadInvoiceFile(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  const std::string& path = InvoiceFile(n);
+  InvoiceFixture fixture(1);
+  for (auto _ : state) {
+    fixture.control->LoadInvoiceFile(path);
+    benchmark::DoNotOptimize(fixture.control->LineCount);
+  }
+  if (fixture.control->LineCount != n || fixture.page.messages != 0) {
+    state.SkipWithError("the invoice did not read back whole");
+  }
+  state.SetComplexityN(n);
+}
+
+// The bare cost: libxml2 parses the file's bytes and serialises the tree.
+void BM_LibxmlInvoice(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  const std::string bytes = ReadAll(InvoiceFile(n));
+  for (auto _ : state) {
+    xmlDocPtr doc = xmlReadMemory(bytes.data(), static_cast<int>(bytes.size()), nullptr, nullptr,
+                                  XML_PARSE_NONET);
+    xmlChar* out = nullptr;
+    int size = 0;
+    xmlDocDumpMemory(doc, &out, &size);
+    benchmark::DoNotOptimize(out);
+    xmlFree(out);
+    xmlFreeDoc(doc);
+  }
+  state.SetComplexityN(n);
+}
+
+// --- The product dictionary -------------------------------------------------------------------
+
+const char* const kWords[] = {"Чай",      "Кофе", "Сахар",  "Печенье", "Масло",   "Вода",
+                              "Сок",      "Мука", "Крупа",  "Соль",    "Конфеты", "Рис",
+                              "Макароны", "Сыр",  "Молоко", "Хлеб"};
+
+// A saved dictionary answer of n products, written once per size.
+const std::string& DictionaryFile(int n) {
+  static std::map<int, std::string> paths;
+  auto found = paths.find(n);
+  if (found != paths.end()) return found->second;
+  const std::string path = Scratch("dictionary_" + std::to_string(n) + ".xml").string();
+  std::ofstream out(path, std::ios::binary);
+  out << "<dictionary-response><status>CHANGED</status><receive-date>2024-03-01</receive-date>"
+         "<document-content><Document-ProductCatalog><items>";
+  for (int i = 0; i < n; ++i) {
+    const std::uint32_t r = Mix(static_cast<std::uint32_t>(i) + 7);
+    out << "<item><ean>" << 4600000000000LL + r % 10000000 << "</ean><name>" << kWords[r % 16]
+        << " " << kWords[(r >> 4) % 16] << " " << r % 100000 << "</name><suppliercode>SL-" << i
+        << "</suppliercode><unitnetprice>" << r % 1000
+        << ".50</unitnetprice><vat-code>S</vat-code><vat-rate>" << (r % 2 ? 18 : 10)
+        << "</vat-rate><unitofmeasure>PCE</unitofmeasure><buyercode/></item>";
+  }
+  out << "</items></Document-ProductCatalog></document-content></dictionary-response>";
+  return paths[n] = path;
+}
+
+void BM_ProductDictionary(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  const std::string& path = DictionaryFile(n);
+  InvoiceFixture fixture(1);
+  invoice::KVADFakturaRU& c = *fixture.control;
+  invoice::DlgDodaj& dialog = c.LineDialog();
+  for (auto _ : state) {
+    c.ProductCatalogLoaded = c.ProductCatalogDoc.Load(path);
+    dialog.SortAndLoadDictionaries();
+    benchmark::DoNotOptimize(dialog.cboxEANProd.ListCount());
+  }
+  if (dialog.cboxEANProd.ListCount() != n || fixture.page.messages != 0) {
+    state.SkipWithError("the dictionary did not load whole");
+  }
+  state.SetComplexityN(n);
+}
+
+// The bare cost: libxml2 parses the file; the EANs and names are taken from the tree and each
+// list is sorted with std::sort.
+void BM_LibxmlDictionary(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  const std::string& path = DictionaryFile(n);
+  auto child_text = [](xmlNodePtr item, const char* name) {
+    for (xmlNodePtr c = item->children; c != nullptr; c = c->next) {
+      if (c->type == XML_ELEMENT_NODE && xmlStrcmp(c->name, BAD_CAST name) == 0) {
+        xmlChar* t = xmlNodeGetContent(c);
+        std::string s(reinterpret_cast<const char*>(t));
+        xmlFree(t);
+        return s;
+      }
+    }
+    return std::string();
+  };
+  std::size_t keys = 0;
+  for (auto _ : state) {
+    xmlDocPtr doc = xmlReadFile(path.c_str(), nullptr, XML_PARSE_NONET);
+    std::vector<std::string> eans;
+    std::vector<std::string> names;
+    eans.reserve(static_cast<std::size_t>(n));
+    names.reserve(static_cast<std::size_t>(n));
+    // dictionary-response / document-content / Document-ProductCatalog / items / item
+    xmlNodePtr items = xmlDocGetRootElement(doc);
+    for (const char* step : {"document-content", "Document-ProductCatalog", "items"}) {
+      xmlNodePtr next = nullptr;
+      for (xmlNodePtr c = items->children; c != nullptr && next == nullptr; c = c->next) {
+        if (c->type == XML_ELEMENT_NODE && xmlStrcmp(c->name, BAD_CAST step) == 0) next = c;
+      }
+      items = next;
+    }
+    for (xmlNodePtr item = items->children; item != nullptr; item = item->next) {
+      if (item->type != XML_ELEMENT_NODE) continue;
+      eans.push_back(child_text(item, "ean"));
+      names.push_back(child_text(item, "name"));
+    }
+    std::sort(eans.begin(), eans.end());
+    std::sort(names.begin(), names.end());
+    keys = eans.size();
+    benchmark::DoNotOptimize(names.data());
+    xmlFreeDoc(doc);
+  }
+  if (keys != static_cast<std::size_t>(n)) state.SkipWithError("the file did not parse whole");
+  state.SetComplexityN(n);
+}
+
+// The sizes of the issue (1,300 lines, 50,000 products), a quarter of them and four times them.
+void InvoiceSizes(benchmark::internal::Benchmark* b) {
+  b->Arg(325)->Arg(1300)->Arg(5200)->Unit(benchmark::kMillisecond)->Complexity();
+}
+void DictionarySizes(benchmark::internal::Benchmark* b) {
+  b->Arg(12500)->Arg(50000)->Arg(200000)->Unit(benchmark::kMillisecond)->Complexity();
+}
+
+BENCHMARK(BM_MakeInvoice)->Apply(InvoiceSizes);
+BENCHMARK(BM_ReadInvoiceFile)->Apply(InvoiceSizes);
+BENCHMARK(BM_LibxmlInvoice)->Apply(InvoiceSizes);
+BENCHMARK(BM_ProductDictionary)->Apply(DictionarySizes);
+BENCHMARK(BM_LibxmlDictionary)->Apply(DictionarySizes);
+
+}  // namespace
+}  // namespace kvad::bench
+
+BENCHMARK_MAIN();
