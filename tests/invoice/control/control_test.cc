@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -9,6 +8,7 @@
 #include "platform/registry/control.h"
 #include "platform/settings/settings.h"
 #include "tests/invoice/control/invoice_fixture.h"
+#include "tests/support/scoped_env.h"
 
 namespace kvad::invoice {
 namespace {
@@ -94,7 +94,7 @@ TEST_F(InvoiceTest, RegisteredForThePageAndShowsTheEmptyInvoice) {
   const std::filesystem::path root = std::filesystem::temp_directory_path() /
                                      ("kvad_invoice_registered_" + std::to_string(::getpid()));
   std::filesystem::create_directories(root / "KVAD");
-  setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
+  const support::ScopedEnv config("XDG_CONFIG_HOME", (root / "config").string());
   settings::Set("KVAD", "KvadActiveX", "OffLinePath", (root / "KVAD").string());
   std::ofstream(root / "KVAD" / "userinfo.xml")
       << "<partner-info-response><partner-info><info><iln>4607000000002</iln></info>"
@@ -119,7 +119,6 @@ TEST_F(InvoiceTest, RegisteredForThePageAndShowsTheEmptyInvoice) {
   EXPECT_TRUE(page.MessageTexts().empty());
   EXPECT_EQ(page.WaitCursorDepth(), 0);
   control.reset();
-  unsetenv("XDG_CONFIG_HOME");
   std::filesystem::remove_all(root);
 }
 

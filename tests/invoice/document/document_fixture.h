@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "platform/settings/settings.h"
 #include "tests/support/fake_portal.h"
 #include "tests/support/headless_container.h"
+#include "tests/support/scoped_env.h"
 
 namespace kvad::invoice {
 
@@ -99,8 +101,8 @@ class DocumentTest : public ::testing::Test {
     folder_ = root_ / "KVAD";
     std::filesystem::create_directories(folder_);
     std::filesystem::create_directories(root_ / "home");
-    setenv("XDG_CONFIG_HOME", (root_ / "config").c_str(), 1);
-    setenv("USERPROFILE", (root_ / "home").c_str(), 1);
+    config_env_.emplace("XDG_CONFIG_HOME", (root_ / "config").string());
+    profile_env_.emplace("USERPROFILE", (root_ / "home").string());
     settings::Set("KVAD", "KvadActiveX", "OffLinePath", folder_.string());
     page_.SetPageUrl(portal_.Url("/app/Invoices/Invoice.aspx"));
     page_.SetCookie(kCookie);
@@ -112,8 +114,8 @@ class DocumentTest : public ::testing::Test {
     control_.reset();
     locale::ClearOverride();
     locale::ClearNowOverride();
-    unsetenv("USERPROFILE");
-    unsetenv("XDG_CONFIG_HOME");
+    profile_env_.reset();
+    config_env_.reset();
     std::filesystem::remove_all(root_);
   }
 
@@ -226,6 +228,8 @@ class DocumentTest : public ::testing::Test {
   std::unique_ptr<KVADFakturaRU> control_;
   std::filesystem::path root_;
   std::filesystem::path folder_;
+  std::optional<support::ScopedEnv> config_env_;
+  std::optional<support::ScopedEnv> profile_env_;
 };
 
 }  // namespace kvad::invoice
