@@ -1,0 +1,191 @@
+#include "order/control/dlg_dodaj.h"
+
+#include <optional>
+
+#include "framework/numbers/numbers.h"
+#include "order/control/form_layout.h"
+#include "platform/text/text.h"
+
+namespace kvad::order {
+
+using layout::Place;
+using layout::UseDesignCharset;
+
+DlgDodaj::DlgDodaj(container::Container& container, const translation::Translations& translations,
+                   debuglog::DebugLog* log)
+    : Form("DlgDodaj", &container), container_(container), translations_(translations), log_(log) {
+  SetSize(8940, 5100);
+  Place(lblPozycjaTow, 120, 120, 8640, 255);
+  lblPozycjaTow.SetFontBold(true);
+  auto row = [](int i) { return 480 + i * 390; };
+  constexpr int kLabel = 120, kLabelWidth = 2400, kList = 2640, kText = 5760, kWidth = 3000;
+  struct Line {
+    forms::Label* label;
+    forms::Widget* list;
+    forms::Widget* text;
+  };
+  const Line lines[] = {
+      {&lblNazwaProd, &cboxNazwaProd, &txtNazwaProd},
+      {&lblEANProd, &cboxEANProd, &txtEANProd},
+      {&lblKodAPP, &cboxKodSprzed, &txtKodSprzed},
+      {&lblKodKup, &cboxKodAPP, &txtKodKup},
+      {&lblIlosc, nullptr, &txtIloscWart},
+      {&lblJendostkaMiary, &cboxJednostkaMiary, nullptr},
+      {&lblIloscWOpak, nullptr, &txtIloscWOpak},
+      {&lblCenaNetto, nullptr, &txtCenaNetto},
+      {&lblDostIlosc, nullptr, &txtDostIlosc},
+      {&lblOpakZwrotne, &ckbOpakZwrotne, nullptr},
+  };
+  for (int i = 0; i < static_cast<int>(std::size(lines)); ++i) {
+    Place(*lines[i].label, kLabel, row(i), kLabelWidth);
+    if (lines[i].list != nullptr) {
+      const bool check = lines[i].list == &ckbOpakZwrotne;
+      Place(*lines[i].list, kList, row(i), check ? 300 : kWidth);
+    }
+    if (lines[i].text != nullptr) {
+      // Quantities, prices and pack sizes stand in the list column, the chosen keys beside it.
+      const bool number_only = lines[i].list == nullptr;
+      Place(*lines[i].text, number_only ? kList : kText, row(i), number_only ? 1600 : kWidth);
+    }
+  }
+  for (forms::TextBox* number : {&txtIloscWart, &txtIloscWOpak, &txtCenaNetto, &txtDostIlosc}) {
+    number->SetAlignment(forms::TextAlign::kRight);
+  }
+  txtDostIlosc.SetLocked(true);
+  cboxJednostkaMiary.SetToolTipText(
+      "W przypadku wprowadzania nie predefiniowanej jednostki miary proszę o podanie jej symbolu "
+      "zamiast nazwy");
+  Place(btnDodaj, 5760, row(10), 1440, 375);
+  Place(btnZamknij, 7320, row(10), 1440, 375);
+  btnDodaj.SetDefault(true);
+  btnZamknij.SetCancel(true);
+
+  UseDesignCharset(*this);
+  on_load.Connect([this] { Form_Load(); });
+  // Closing by the window frame is closing without accepting; a result left from an earlier
+  // accept must not add or change a line.
+  on_query_unload.Connect([this](bool& /*cancel*/, int mode) {
+    if (mode == forms::kUnloadByFrame) DialogResult = 0;
+  });
+  ConnectHandlers();
+}
+
+void DlgDodaj::ConnectHandlers() {
+  btnDodaj.on_click.Connect([this] { btnDodaj_Click(); });
+  btnZamknij.on_click.Connect([this] { btnZamknij_Click(); });
+  txtCenaNetto.on_validate.Connect([this](bool&) { NormalizeBox(txtCenaNetto, 2); });
+  txtIloscWart.on_validate.Connect([this](bool&) { NormalizeBox(txtIloscWart, 3); });
+  txtIloscWOpak.on_validate.Connect([this](bool&) { NormalizeBox(txtIloscWOpak, 3); });
+}
+
+void DlgDodaj::Form_Load() {
+  const std::pair<std::string_view, forms::Widget*> captions[] = {
+      {"DlgDodaj.lblNazwaProd", &lblNazwaProd},
+      {"DlgDodaj.lblEANProd", &lblEANProd},
+      {"DlgDodaj.lblIlosc", &lblIlosc},
+      {"DlgDodaj.lblJendostkaMiary", &lblJendostkaMiary},
+      {"DlgDodaj.lblIloscWOpak", &lblIloscWOpak},
+      {"DlgDodaj.lblKodAPP", &lblKodAPP},
+      {"DlgDodaj.lblKodKup", &lblKodKup},
+      {"DlgDodaj.lblCenaNetto", &lblCenaNetto},
+      {"DlgDodaj.lblOpakZwrotne", &lblOpakZwrotne},
+      {"DlgDodaj.btnZamknij", &btnZamknij},
+      {"DlgDodaj.lblDostIlosc", &lblDostIlosc},
+  };
+  for (const auto& [key, widget] : captions) {
+    if (auto* label = dynamic_cast<forms::Label*>(widget)) {
+      label->SetCaption(translations_.Text(key));
+    } else if (auto* button = dynamic_cast<forms::CommandButton*>(widget)) {
+      button->SetCaption(translations_.Text(key));
+    }
+  }
+  cboxJednostkaMiary.Clear();
+  for (std::string_view code : kUnitCodes) cboxJednostkaMiary.AddItem(translations_.Text(code));
+}
+
+std::string DlgDodaj::symbolJednostkiMiary(int index) const {
+  if (index == -1) return cboxJednostkaMiary.Text();
+  if (index < 0 || index >= static_cast<int>(std::size(kUnitCodes))) return "";
+  return std::string(kUnitCodes[index]);
+}
+
+int DlgDodaj::indexJednostkiMiary(std::string_view symbol) const {
+  const std::string wanted = text::UCase(symbol);
+  for (int i = 0; i < static_cast<int>(std::size(kUnitCodes)); ++i) {
+    if (wanted == kUnitCodes[i]) return i;
+  }
+  return -1;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Accepting and closing
+
+void DlgDodaj::NormalizeBox(forms::TextBox& box, int decimals) {
+  std::string text = box.Text();
+  box.SetText(numbers::NormalizeNumber(text, decimals));
+}
+
+void DlgDodaj::Refuse(std::string_view key) {
+  container_.Message(translations_.Text(key), "KVAD", forms::MsgIcon::kCritical);
+}
+
+bool DlgDodaj::Walidacja() {
+  const std::string& ean = txtEANProd.Text();
+  if (ean.empty() || text::Length(ean) >= 15 || !numbers::IsLocaleNumber(ean)) {
+    Refuse("MsgBox31");
+    if (cboxEANProd.Enabled() && cboxEANProd.CanTakeFocus()) cboxEANProd.SetFocus();
+    return false;
+  }
+  NormalizeBox(txtIloscWart, 3);
+  if (!numbers::IsLocaleNumber(txtIloscWart.Text())) {
+    Refuse("MsgBox32");
+    if (txtIloscWart.CanTakeFocus()) txtIloscWart.SetFocus();
+    return false;
+  }
+  NormalizeBox(txtIloscWOpak, 3);
+  const std::string pack = text::Trim(txtIloscWOpak.Text());
+  if (!pack.empty()) {
+    const std::optional<double> size = numbers::ToLocaleDouble(pack);
+    if (!size) {
+      Refuse("MsgBox34");
+      return false;
+    }
+    if (*size <= 0) {
+      Refuse("MsgBox33");
+      return false;
+    }
+  }
+  NormalizeBox(txtCenaNetto, 2);
+  const std::string& price = txtCenaNetto.Text();
+  if (!price.empty() && !numbers::IsLocaleNumber(price)) {
+    Refuse("MsgBox35");
+    if (txtCenaNetto.CanTakeFocus()) txtCenaNetto.SetFocus();
+    return false;
+  }
+  return true;
+}
+
+void DlgDodaj::FocusProductName() {
+  forms::Widget& target = cboxNazwaProd.Enabled() ? static_cast<forms::Widget&>(cboxNazwaProd)
+                                                  : static_cast<forms::Widget&>(txtNazwaProd);
+  if (target.CanTakeFocus()) target.SetFocus();
+}
+
+void DlgDodaj::btnDodaj_Click() {
+  if (!Walidacja()) return;
+  if (add_mode_) {
+    DialogResult = 1;
+  } else if (edit_mode_) {
+    DialogResult = 2;
+  }
+  FocusProductName();
+  Hide();
+}
+
+void DlgDodaj::btnZamknij_Click() {
+  DialogResult = 0;
+  if (cboxNazwaProd.Enabled() && cboxNazwaProd.CanTakeFocus()) cboxNazwaProd.SetFocus();
+  Hide();
+}
+
+}  // namespace kvad::order

@@ -1,0 +1,102 @@
+#pragma once
+// DlgDodaj, the order control's line dialog and product picker. The user picks a product of
+// the seller's catalogue by any of four keys (EAN, name, the buyer's and the seller's item
+// code), sees its codes, pack size, unit, net price and available quantity, types the quantity
+// and accepts. The add and edit buttons of the control open it (DialogResult tells how it was
+// closed); one instance serves the control's whole life, hidden between uses.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "framework/log/debug_log.h"
+#include "order/translation/translations.h"
+#include "platform/container/container.h"
+#include "platform/forms/forms.h"
+
+namespace kvad::order {
+
+// The unit codes of the line dialog's unit list, in list order; each is also the key of its
+// translated name.
+inline constexpr std::string_view kUnitCodes[] = {"PCE", "KGM", "MTR", "KMT", "PA",
+                                                  "SET", "PR",  "TNE", "LTR"};
+
+class DlgDodaj : public forms::Form {
+ public:
+  // Messages, the wait cursor and the modal showing come from the container; the trace lines
+  // go to the log when there is one.
+  DlgDodaj(container::Container& container, const translation::Translations& translations,
+           debuglog::DebugLog* log = nullptr);
+
+  forms::Label& lblPozycjaTow = Add<forms::Label>("lblPozycjaTow");
+  forms::Label& lblNazwaProd = Add<forms::Label>("lblNazwaProd");
+  forms::ComboBox& cboxNazwaProd = Add<forms::ComboBox>("cboxNazwaProd");
+  forms::TextBox& txtNazwaProd = Add<forms::TextBox>("txtNazwaProd");
+  forms::Label& lblEANProd = Add<forms::Label>("lblEANProd");
+  forms::ComboBox& cboxEANProd = Add<forms::ComboBox>("cboxEANProd");
+  forms::TextBox& txtEANProd = Add<forms::TextBox>("txtEANProd");
+  forms::Label& lblKodAPP = Add<forms::Label>("lblKodAPP");
+  forms::ComboBox& cboxKodSprzed = Add<forms::ComboBox>("cboxKodSprzed");
+  forms::TextBox& txtKodSprzed = Add<forms::TextBox>("txtKodSprzed");
+  forms::Label& lblKodKup = Add<forms::Label>("lblKodKup");
+  forms::ComboBox& cboxKodAPP = Add<forms::ComboBox>("cboxKodAPP");
+  forms::TextBox& txtKodKup = Add<forms::TextBox>("txtKodKup");
+  forms::Label& lblIlosc = Add<forms::Label>("lblIlosc");
+  forms::TextBox& txtIloscWart = Add<forms::TextBox>("txtIloscWart");
+  forms::Label& lblJendostkaMiary = Add<forms::Label>("lblJendostkaMiary");
+  forms::ComboBox& cboxJednostkaMiary = Add<forms::ComboBox>("cboxJednostkaMiary");
+  forms::Label& lblIloscWOpak = Add<forms::Label>("lblIloscWOpak");
+  forms::TextBox& txtIloscWOpak = Add<forms::TextBox>("txtIloscWOpak");
+  forms::Label& lblCenaNetto = Add<forms::Label>("lblCenaNetto");
+  forms::TextBox& txtCenaNetto = Add<forms::TextBox>("txtCenaNetto");
+  forms::Label& lblDostIlosc = Add<forms::Label>("lblDostIlosc");
+  forms::TextBox& txtDostIlosc = Add<forms::TextBox>("txtDostIlosc");
+  forms::Label& lblOpakZwrotne = Add<forms::Label>("lblOpakZwrotne");
+  forms::CheckBox& ckbOpakZwrotne = Add<forms::CheckBox>("ckbOpakZwrotne");
+  forms::CommandButton& btnDodaj = Add<forms::CommandButton>("btnDodaj");
+  forms::CommandButton& btnZamknij = Add<forms::CommandButton>("btnZamknij");
+
+  // 1 after an accepted add, 2 after an accepted edit, 0 after closing; kept until the next
+  // accept or close.
+  int DialogResult = 0;
+
+  void Dodaj() {
+    add_mode_ = true;
+    edit_mode_ = false;
+  }
+  void Edytuj() {
+    edit_mode_ = true;
+    add_mode_ = false;
+  }
+  bool AddMode() const { return add_mode_; }
+  bool EditMode() const { return edit_mode_; }
+
+  // The unit code of a position of the unit list; -1 gives the list's typed text, a position
+  // outside the list the empty text.
+  std::string symbolJednostkiMiary(int index) const;
+  // The position of a unit code in the unit list, without regard to case; -1 when not listed.
+  int indexJednostkiMiary(std::string_view symbol) const;
+
+  // The accept check, in order, stopping at the first failure with its box: the EAN, then the
+  // quantity, the pack size and the price, each number box normalised first.
+  bool Walidacja();
+
+ private:
+  void Form_Load();
+  void ConnectHandlers();
+  void btnDodaj_Click();
+  void btnZamknij_Click();
+  // A number box left by the user shows its number with its decimals.
+  void NormalizeBox(forms::TextBox& box, int decimals);
+  void FocusProductName();
+  void Refuse(std::string_view key);
+
+  container::Container& container_;
+  const translation::Translations& translations_;
+  debuglog::DebugLog* log_;
+  bool add_mode_ = false;
+  bool edit_mode_ = false;
+};
+
+}  // namespace kvad::order
