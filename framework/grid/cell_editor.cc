@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "framework/numbers/numbers.h"
+#include "platform/text/text.h"
 
 namespace kvad::grid {
 namespace {
@@ -11,25 +12,7 @@ namespace {
 // The character a KeyPress code stands for, as UTF-8. A negative code is a 16-bit code unit
 // that came through a signed integer; surrogates stand for no character on their own.
 std::string CharOf(int key) {
-  char32_t cp = static_cast<char32_t>(key < 0 ? key & 0xFFFF : key);
-  if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) cp = 0xFFFD;
-  std::string out;
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-  return out;
+  return text::CharToUtf8(static_cast<char32_t>(key < 0 ? key & 0xFFFF : key));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "framework/log/debug_log.h"
 #include "framework/portal/request.h"
+#include "framework/shell/object_safety.h"
 #include "framework/store/control_profile.h"
 #include "platform/container/container.h"
 #include "platform/forms/forms.h"
@@ -26,7 +27,7 @@ struct LibraryVersion {
 LibraryVersion Version();
 std::string VersionCaption();  // "KVAD  1.0.0.0"
 
-class DocumentControlBase : public registry::Control {
+class DocumentControlBase : public registry::Control, public SafeForScripting {
  public:
   DocumentControlBase(container::Container& container, store::ControlKind kind);
   ~DocumentControlBase() override;

@@ -29,4 +29,17 @@ HResult GetInterfaceSafetyOptions(const char* riid, std::uint32_t* supported,
 HResult SetInterfaceSafetyOptions(const char* riid, std::uint32_t option_mask,
                                   std::uint32_t enabled_options);
 
+// The two IObjectSafety members every control class carries.
+class SafeForScripting {
+ public:
+  HResult GetInterfaceSafetyOptions(const char* riid, std::uint32_t* supported,
+                                    std::uint32_t* enabled) const {
+    return ::kvad::shell::GetInterfaceSafetyOptions(riid, supported, enabled);
+  }
+  HResult SetInterfaceSafetyOptions(const char* riid, std::uint32_t option_mask,
+                                    std::uint32_t enabled_options) {
+    return ::kvad::shell::SetInterfaceSafetyOptions(riid, option_mask, enabled_options);
+  }
+};
+
 }  // namespace kvad::shell

@@ -66,4 +66,8 @@ std::string FromUtf8(std::string_view text, std::string_view code_page);
 // True when s is well-formed UTF-8.
 bool IsValidUtf8(std::string_view s);
 
+// One character as UTF-8; a code point that is no character (a surrogate, past U+10FFFF) gives
+// U+FFFD.
+std::string CharToUtf8(char32_t code_point);
+
 }  // namespace kvad::text

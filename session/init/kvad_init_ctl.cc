@@ -50,16 +50,6 @@ void KvadInitCtl::Show() {
   }
 }
 
-shell::HResult KvadInitCtl::GetInterfaceSafetyOptions(const char* riid, std::uint32_t* supported,
-                                                      std::uint32_t* enabled) const {
-  return shell::GetInterfaceSafetyOptions(riid, supported, enabled);
-}
-
-shell::HResult KvadInitCtl::SetInterfaceSafetyOptions(const char* riid, std::uint32_t option_mask,
-                                                      std::uint32_t enabled_options) {
-  return shell::SetInterfaceSafetyOptions(riid, option_mask, enabled_options);
-}
-
 void KvadInitCtl::UserControl_Show() {
   bool page_reachable = false;
   try {

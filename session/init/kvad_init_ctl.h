@@ -21,7 +21,7 @@ inline constexpr std::string_view kInitRegisteredName = "KvadInitializerControl.
 inline constexpr std::string_view kInitClassId = "{5B2C7E41-8D3A-4F6B-9C12-3E7A6D0F4B81}";
 inline constexpr std::string_view kInitLibrary = "KvadInit";
 
-class KvadInitCtl : public registry::Control {
+class KvadInitCtl : public registry::Control, public shell::SafeForScripting {
  public:
   explicit KvadInitCtl(container::Container& container);
 
@@ -32,12 +32,6 @@ class KvadInitCtl : public registry::Control {
   // replaces the page, so a later Show has nothing left to do.
   void Show() override;
   void WriteProperties(container::PropertyBag& /*bag*/) override {}
-
-  // Safe for scripting and for initialisation.
-  shell::HResult GetInterfaceSafetyOptions(const char* riid, std::uint32_t* supported,
-                                           std::uint32_t* enabled) const;
-  shell::HResult SetInterfaceSafetyOptions(const char* riid, std::uint32_t option_mask,
-                                           std::uint32_t enabled_options);
 
  private:
   void UserControl_Show();

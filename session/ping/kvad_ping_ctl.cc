@@ -158,16 +158,6 @@ void KvadPingCtl::SetPingInterval(const std::string& value) {
   }
 }
 
-shell::HResult KvadPingCtl::GetInterfaceSafetyOptions(const char* riid, std::uint32_t* supported,
-                                                      std::uint32_t* enabled) const {
-  return shell::GetInterfaceSafetyOptions(riid, supported, enabled);
-}
-
-shell::HResult KvadPingCtl::SetInterfaceSafetyOptions(const char* riid, std::uint32_t option_mask,
-                                                      std::uint32_t enabled_options) {
-  return shell::SetInterfaceSafetyOptions(riid, option_mask, enabled_options);
-}
-
 void KvadPingCtl::KvadTimer_Timer() {
   try {
     try {

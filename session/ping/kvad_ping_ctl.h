@@ -23,7 +23,7 @@ inline constexpr std::string_view kPingLibrary = "KvadPing";
 // Milliseconds between two ticks of the timer; the ping interval counts ticks.
 inline constexpr int kPingTickMs = 60000;
 
-class KvadPingCtl : public registry::Control {
+class KvadPingCtl : public registry::Control, public shell::SafeForScripting {
  public:
   explicit KvadPingCtl(container::Container& container);
 
@@ -43,12 +43,6 @@ class KvadPingCtl : public registry::Control {
   // Accepts a number that rounds (half to even) to a whole number from 0 to 30 and stores it
   // rounded; anything else is refused with a box and the stored value stays.
   void SetPingInterval(const std::string& value);
-
-  // Safe for scripting and for initialisation.
-  shell::HResult GetInterfaceSafetyOptions(const char* riid, std::uint32_t* supported,
-                                           std::uint32_t* enabled) const;
-  shell::HResult SetInterfaceSafetyOptions(const char* riid, std::uint32_t option_mask,
-                                           std::uint32_t enabled_options);
 
   // Ticks left until the next ping (a ping is due at 0 or below).
   int TickCounter() const { return tick_counter_; }

@@ -7,33 +7,14 @@
 #include "framework/store/control_profile.h"
 #include "framework/store/offline_folder.h"
 #include "platform/files/files.h"
+#include "tests/support/scoped_env.h"
 
 namespace kvad::store {
 namespace {
 
 namespace fs = std::filesystem;
 
-// Sets or clears one environment variable for the life of the object.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, std::optional<std::string> value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    if (value)
-      setenv(name, value->c_str(), 1);
-    else
-      unsetenv(name);
-  }
-  ~ScopedEnv() {
-    if (old_)
-      setenv(name_, old_->c_str(), 1);
-    else
-      unsetenv(name_);
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
+using support::ScopedEnv;
 
 class OffLineFolderTest : public ::testing::Test {
  protected:

@@ -16,6 +16,7 @@
 #include "platform/xml/document.h"
 #include "tests/support/fake_portal.h"
 #include "tests/support/headless_container.h"
+#include "tests/support/scoped_env.h"
 
 namespace kvad::session {
 namespace {
@@ -54,29 +55,7 @@ constexpr char kToError1[] = "window.location.href=\"Error.aspx?code=KvadInit000
 constexpr char kToError2[] = "window.location.href=\"Error.aspx?code=KvadInit0002\"";
 constexpr char kToError3[] = "window.location.href=\"Error.aspx?code=KvadInit0003\"";
 
-// Sets or clears one environment variable for the life of the object.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, std::optional<std::string> value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    if (value)
-      setenv(name, value->c_str(), 1);
-    else
-      unsetenv(name);
-  }
-  ~ScopedEnv() {
-    if (old_)
-      setenv(name_, old_->c_str(), 1);
-    else
-      unsetenv(name_);
-  }
-  ScopedEnv(const ScopedEnv&) = delete;
-  ScopedEnv& operator=(const ScopedEnv&) = delete;
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
+using support::ScopedEnv;
 
 std::string Read(const fs::path& path) { return files::ReadAll(path.string()); }
 

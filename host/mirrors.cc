@@ -1,0 +1,1040 @@
+#include "host/mirrors.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "host/grid_view.h"
+#include "platform/locale/locale.h"
+
+namespace kvad::host {
+namespace {
+
+using forms::Change;
+using forms::Kind;
+using forms::Prop;
+
+bool IsClipboardKey(const ModelKey& key) {
+  if ((key.shift & forms::kAltMask) != 0) return false;
+  if ((key.shift & forms::kCtrlMask) != 0) {
+    switch (key.key_code) {
+      case 'A':
+      case 'C':
+      case 'V':
+      case 'X':
+      case 'Y':
+      case 'Z':
+      case 45:  // Ctrl+Insert copies
+        return true;
+      default:
+        return false;
+    }
+  }
+  return key.key_code == 45 && (key.shift & forms::kShiftMask) != 0;  // Shift+Insert pastes
+}
+
+// Copies a model caption into a button: the "&" access key shows underlined, but Qt gets no
+// shortcut for it, so Alt+letter goes through the form's key routing like every other key.
+void SetButtonText(QAbstractButton* button, const std::string& caption) {
+  QString text = ToQt(caption);
+  if (button->text() != text) {
+    button->setText(text);
+    button->setShortcut(QKeySequence());
+  }
+}
+
+QIcon IconOf(const std::string& picture) {
+  QString path = ToQt(picture);
+  if (!path.isEmpty() && QFileInfo::exists(path)) return QIcon(path);
+  return {};
+}
+
+// A strftime pattern of the locale service ("%d.%m.%Y") as a Qt date-time format.
+QString QtFormatOfStrftime(const std::string& pattern) {
+  QString out;
+  for (std::size_t i = 0; i < pattern.size(); ++i) {
+    char c = pattern[i];
+    if (c != '%' || i + 1 == pattern.size()) {
+      if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) {
+        out += QStringLiteral("'") + QChar(QLatin1Char(c)) + QStringLiteral("'");
+      } else {
+        out += QLatin1Char(c);
+      }
+      continue;
+    }
+    switch (pattern[++i]) {
+      case 'd':
+        out += QStringLiteral("dd");
+        break;
+      case 'e':
+        out += QStringLiteral("d");
+        break;
+      case 'm':
+        out += QStringLiteral("MM");
+        break;
+      case 'b':
+        out += QStringLiteral("MMM");
+        break;
+      case 'B':
+        out += QStringLiteral("MMMM");
+        break;
+      case 'Y':
+        out += QStringLiteral("yyyy");
+        break;
+      case 'y':
+        out += QStringLiteral("yy");
+        break;
+      case 'H':
+        out += QStringLiteral("HH");
+        break;
+      case 'I':
+        out += QStringLiteral("hh");
+        break;
+      case 'M':
+        out += QStringLiteral("mm");
+        break;
+      case 'S':
+        out += QStringLiteral("ss");
+        break;
+      case 'p':
+        out += QStringLiteral("AP");
+        break;
+      case '%':
+        out += QLatin1Char('%');
+        break;
+      default:
+        break;
+    }
+  }
+  return out;
+}
+
+// A picker's custom format ("yyy-MM-dd", "HH:mm", "tt") as a Qt format: a run of three or
+// more y is the full year, t and tt the AM/PM marker; quoted text stays literal.
+QString QtFormatOfCustom(const std::string& pattern) {
+  QString out;
+  for (std::size_t i = 0; i < pattern.size();) {
+    char c = pattern[i];
+    if (c == '\'') {
+      std::size_t end = pattern.find('\'', i + 1);
+      if (end == std::string::npos) end = pattern.size() - 1;
+      out += ToQt(pattern.substr(i, end - i + 1));
+      i = end + 1;
+      continue;
+    }
+    std::size_t run = 1;
+    while (i + run < pattern.size() && pattern[i + run] == c) ++run;
+    if (c == 'y') {
+      out += run >= 3 ? QStringLiteral("yyyy") : QStringLiteral("yy");
+    } else if (c == 't') {
+      out += QStringLiteral("AP");
+    } else if (c == 'd' || c == 'M' || c == 'h' || c == 'H' || c == 'm' || c == 's') {
+      out += QString(static_cast<qsizetype>(std::min<std::size_t>(run, 4)), QLatin1Char(c));
+    } else if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) {
+      out += QStringLiteral("'") + ToQt(pattern.substr(i, run)) + QStringLiteral("'");
+    } else {
+      out += ToQt(pattern.substr(i, run));
+    }
+    i += run;
+  }
+  return out;
+}
+
+QDateTime ToQDateTime(const forms::DateTime& value) {
+  return QDateTime(QDate(value.year, value.month, value.day),
+                   QTime(value.hour, value.minute, value.second));
+}
+
+forms::DateTime FromQDateTime(const QDateTime& value) {
+  return {value.date().year(), value.date().month(),  value.date().day(),
+          value.time().hour(), value.time().minute(), value.time().second()};
+}
+
+// ---------------------------------------------------------------------------------------------
+
+class LabelMirror : public Mirror {
+ public:
+  LabelMirror(MirrorHost& host, forms::Label& model, QWidget* parent)
+      : Mirror(host, model), label_(new QLabel(parent)), model_label_(model) {
+    label_->setTextFormat(Qt::PlainText);
+  }
+  QWidget* Outer() const override { return label_; }
+  bool Mouse(QObject* watched, QMouseEvent* event) override {
+    if (event->button() == Qt::LeftButton) {
+      if (event->type() == QEvent::MouseButtonRelease) {
+        RunUser([this] { model_.UserClick(); });
+      } else if (event->type() == QEvent::MouseButtonDblClick) {
+        RunUser([this] { model_.UserDblClick(); });
+      }
+    }
+    return Mirror::Mouse(watched, event);
+  }
+
+ protected:
+  void SyncOwn() override {
+    label_->setText(ToQtLines(model_label_.Caption()));
+    label_->setAlignment(ToQtAlignment(model_label_.Alignment()));
+  }
+
+ private:
+  QLabel* label_;
+  forms::Label& model_label_;
+};
+
+// A group box whose preferred size covers the widgets placed in it at explicit positions.
+class FrameBox : public QGroupBox {
+ public:
+  explicit FrameBox(QWidget* parent) : QGroupBox(parent) {}
+  QSize sizeHint() const override { return QGroupBox::sizeHint().expandedTo(PlacedExtent(this)); }
+  QSize minimumSizeHint() const override {
+    return QGroupBox::minimumSizeHint().expandedTo(PlacedExtent(this));
+  }
+};
+
+class FrameMirror : public Mirror {
+ public:
+  FrameMirror(MirrorHost& host, forms::Frame& model, QWidget* parent)
+      : Mirror(host, model), box_(new FrameBox(parent)), frame_(model) {}
+  QWidget* Outer() const override { return box_; }
+  QWidget* Area() const override { return box_; }
+  bool OwnsDescendants() const override { return false; }
+
+ protected:
+  void SyncOwn() override { box_->setTitle(ToQt(frame_.Caption())); }
+
+ private:
+  QGroupBox* box_;
+  forms::Frame& frame_;
+};
+
+// A single-line QLineEdit, or a QPlainTextEdit while the box is multi-line. The model edits
+// the text (typed keys go to the form); Qt's own edits (paste, input methods) come back
+// through UserEdit, and the user's mouse selection through SelStart/SelLength.
+class TextBoxMirror : public Mirror {
+ public:
+  TextBoxMirror(MirrorHost& host, forms::TextBox& model, QWidget* parent)
+      : Mirror(host, model),
+        outer_(new QWidget(parent)),
+        line_(new QLineEdit(outer_)),
+        plain_(new QPlainTextEdit(outer_)),
+        box_(model) {
+    auto* layout = new QVBoxLayout(outer_);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(line_);
+    layout->addWidget(plain_);
+    for (QWidget* w : {static_cast<QWidget*>(line_), static_cast<QWidget*>(plain_)}) {
+      w->setFocusPolicy(Qt::NoFocus);
+    }
+    line_->setContextMenuPolicy(Qt::NoContextMenu);
+    plain_->setContextMenuPolicy(Qt::NoContextMenu);
+    QObject::connect(line_, &QLineEdit::textEdited, outer_, [this](const QString& text) {
+      std::string value = FromQt(text);
+      int caret = ModelPosition(value, line_->cursorPosition(), false);
+      RunUser([this, value, caret] { box_.UserEdit(value, caret); });
+    });
+    QObject::connect(plain_, &QPlainTextEdit::textChanged, outer_, [this] {
+      std::string value = FromQtLines(plain_->toPlainText());
+      int caret = ModelPosition(value, plain_->textCursor().position(), true);
+      RunUser([this, value, caret] { box_.UserEdit(value, caret); });
+    });
+    QObject::connect(line_, &QLineEdit::selectionChanged, outer_, [this] { SelectionFromQt(); });
+    QObject::connect(line_, &QLineEdit::cursorPositionChanged, outer_,
+                     [this] { SelectionFromQt(); });
+    QObject::connect(plain_, &QPlainTextEdit::cursorPositionChanged, outer_,
+                     [this] { SelectionFromQt(); });
+  }
+  QWidget* Outer() const override { return outer_; }
+  QWidget* FocusTarget() const override {
+    return box_.MultiLine() ? static_cast<QWidget*>(plain_) : line_;
+  }
+  bool PassKeyToQt(const ModelKey& key) const override {
+    if (IsClipboardKey(key)) return true;
+    return box_.MultiLine() &&
+           (key.key_code == forms::kKeyUp || key.key_code == forms::kKeyDown ||
+            key.key_code == forms::kKeyPageUp || key.key_code == forms::kKeyPageDown);
+  }
+  bool Mouse(QObject* watched, QMouseEvent* event) override {
+    if (event->type() == QEvent::MouseButtonPress) {
+      pressed_ = !Mirror::Mouse(watched, event);
+      return !pressed_;
+    }
+    if (event->button() != Qt::LeftButton) return Mirror::Mouse(watched, event);
+    if (event->type() == QEvent::MouseButtonRelease && pressed_) {
+      pressed_ = false;
+      host_.Guard([this] { model_.UserClick(); });
+    } else if (event->type() == QEvent::MouseButtonDblClick) {
+      if (Mirror::Mouse(watched, event)) return true;
+      host_.Guard([this] { model_.UserDblClick(); });
+    }
+    return false;
+  }
+
+ protected:
+  void SyncOwn() override {
+    bool multi = box_.MultiLine();
+    line_->setVisible(!multi);
+    plain_->setVisible(multi);
+    line_->setReadOnly(box_.Locked());
+    plain_->setReadOnly(box_.Locked());
+    line_->setAlignment(ToQtAlignment(box_.Alignment()));
+    line_->setFrame(box_.BorderStyle() != 0);
+    plain_->setFrameShape(box_.BorderStyle() != 0 ? QFrame::StyledPanel : QFrame::NoFrame);
+    line_->setToolTip(ToQt(model_.ToolTipText()));
+    plain_->setToolTip(ToQt(model_.ToolTipText()));
+    SyncText();
+  }
+  void ApplyOwn(const Change& change) override {
+    switch (change.prop) {
+      case Prop::kText:
+      case Prop::kSelection:
+        SyncText();
+        return;
+      default:
+        SyncOwn();
+    }
+  }
+
+ private:
+  void SyncText() {
+    if (from_qt_) return;
+    const std::string& text = box_.Text();
+    const int start = QtPosition(text, box_.SelStart(), box_.MultiLine());
+    const int end = QtPosition(text, box_.SelStart() + box_.SelLength(), box_.MultiLine());
+    if (box_.MultiLine()) {
+      QSignalBlocker block(plain_);
+      QString shown = ToQtLines(text);
+      if (plain_->toPlainText() != shown) plain_->setPlainText(shown);
+      QTextCursor cursor = plain_->textCursor();
+      if (cursor.selectionStart() != start || cursor.selectionEnd() != end ||
+          (start == end && cursor.position() != start)) {
+        cursor.setPosition(start);
+        cursor.setPosition(end, QTextCursor::KeepAnchor);
+        plain_->setTextCursor(cursor);
+      }
+    } else {
+      QSignalBlocker block(line_);
+      QString shown = ToQt(text);
+      if (line_->text() != shown) line_->setText(shown);
+      if (start == end) {
+        if (line_->hasSelectedText() || line_->cursorPosition() != start) {
+          line_->setCursorPosition(start);
+        }
+      } else if (!line_->hasSelectedText() || line_->selectionStart() != start ||
+                 line_->selectionEnd() != end) {
+        line_->setSelection(start, end - start);
+      }
+    }
+  }
+
+  // The user moved the caret or selected with the mouse: the model follows, without events.
+  void SelectionFromQt() {
+    if (!host_.Attached()) return;
+    const std::string& text = box_.Text();
+    bool multi = box_.MultiLine();
+    int start = 0;
+    int end = 0;
+    if (multi) {
+      QTextCursor cursor = plain_->textCursor();
+      start = cursor.selectionStart();
+      end = cursor.selectionEnd();
+    } else if (line_->hasSelectedText()) {
+      start = line_->selectionStart();
+      end = line_->selectionEnd();
+    } else {
+      start = end = line_->cursorPosition();
+    }
+    int model_start = ModelPosition(text, start, multi);
+    int model_end = ModelPosition(text, end, multi);
+    if (model_start == box_.SelStart() && model_end - model_start == box_.SelLength()) return;
+    from_qt_ = true;
+    host_.Guard([this, model_start, model_end] {
+      box_.SetSelStart(model_start);
+      box_.SetSelLength(model_end - model_start);
+    });
+    from_qt_ = false;
+  }
+
+  QWidget* outer_;
+  QLineEdit* line_;
+  QPlainTextEdit* plain_;
+  forms::TextBox& box_;
+  bool from_qt_ = false;
+  bool pressed_ = false;  // the last press reached Qt, so its release is a click
+};
+
+class ComboMirror : public Mirror {
+ public:
+  ComboMirror(MirrorHost& host, forms::ComboBox& model, QWidget* parent)
+      : Mirror(host, model), combo_(new QComboBox(parent)), box_(model) {
+    combo_->setFocusPolicy(Qt::NoFocus);
+    combo_->setInsertPolicy(QComboBox::NoInsert);
+    combo_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    combo_->setMinimumContentsLength(8);
+    QObject::connect(combo_, &QComboBox::activated, combo_, [this](int index) {
+      RunUser([this, index] {
+        if (index >= 0 && index < box_.ListCount()) box_.UserSelect(index);
+      });
+    });
+  }
+  QWidget* Outer() const override { return combo_; }
+  QWidget* FocusTarget() const override {
+    return combo_->lineEdit() != nullptr ? static_cast<QWidget*>(combo_->lineEdit()) : combo_;
+  }
+  bool PassKeyToQt(const ModelKey& key) const override {
+    return box_.Style() == forms::ComboStyle::kDropDownCombo && IsClipboardKey(key);
+  }
+  void AfterKey(const ModelKey& key) override {
+    bool alt = (key.shift & forms::kAltMask) != 0;
+    if (key.key_code == 115 || (alt && key.key_code == forms::kKeyDown)) combo_->showPopup();
+  }
+
+ protected:
+  void SyncOwn() override {
+    SyncStyle();
+    SyncItems();
+    SyncText();
+  }
+  void ApplyOwn(const Change& change) override {
+    switch (change.prop) {
+      case Prop::kItems:
+        SyncItems();
+        SyncText();
+        return;
+      case Prop::kText:
+      case Prop::kListIndex:
+      case Prop::kSelection:
+        SyncText();
+        return;
+      default:
+        SyncOwn();
+    }
+  }
+
+ private:
+  void SyncStyle() {
+    bool editable = box_.Style() == forms::ComboStyle::kDropDownCombo;
+    if (combo_->isEditable() != editable) {
+      QSignalBlocker block(combo_);
+      combo_->setEditable(editable);
+      if (QLineEdit* line = combo_->lineEdit()) {
+        line->setFocusPolicy(Qt::NoFocus);
+        line->setContextMenuPolicy(Qt::NoContextMenu);
+        combo_->setCompleter(nullptr);  // type-ahead is the controls' own business
+        QObject::connect(line, &QLineEdit::textEdited, combo_, [this, line](const QString& text) {
+          std::string value = FromQt(text);
+          int caret = ModelPosition(value, line->cursorPosition(), false);
+          RunUser([this, value, caret] { box_.UserEdit(value, caret); });
+        });
+      }
+      host_.Rewatch(*this);
+    }
+    if (QLineEdit* line = combo_->lineEdit()) line->setReadOnly(box_.Locked());
+  }
+
+  void SyncItems() {
+    QStringList items;
+    for (int i = 0; i < box_.ListCount(); ++i) items << ToQt(box_.List(i));
+    bool same = combo_->count() == items.size();
+    for (int i = 0; same && i < items.size(); ++i) same = combo_->itemText(i) == items[i];
+    if (same) return;
+    QSignalBlocker block(combo_);
+    combo_->clear();
+    combo_->addItems(items);
+  }
+
+  void SyncText() {
+    QSignalBlocker block(combo_);
+    if (combo_->currentIndex() != box_.ListIndex()) combo_->setCurrentIndex(box_.ListIndex());
+    if (QLineEdit* line = combo_->lineEdit()) {
+      QSignalBlocker block_line(line);
+      const std::string& text = box_.Text();
+      QString shown = ToQt(text);
+      if (line->text() != shown) line->setText(shown);
+      int start = QtPosition(text, box_.SelStart(), false);
+      int end = QtPosition(text, box_.SelStart() + box_.SelLength(), false);
+      if (start == end) {
+        if (line->hasSelectedText() || line->cursorPosition() != start) {
+          line->setCursorPosition(start);
+        }
+      } else {
+        line->setSelection(start, end - start);
+      }
+    }
+  }
+
+  QComboBox* combo_;
+  forms::ComboBox& box_;
+};
+
+class CheckBoxMirror : public Mirror {
+ public:
+  CheckBoxMirror(MirrorHost& host, forms::CheckBox& model, QWidget* parent)
+      : Mirror(host, model), check_(new QCheckBox(parent)), box_(model) {
+    check_->setFocusPolicy(Qt::NoFocus);
+    QObject::connect(check_, &QCheckBox::clicked, check_,
+                     [this] { RunUser([this] { model_.UserClick(); }); });
+  }
+  QWidget* Outer() const override { return check_; }
+
+ protected:
+  void SyncOwn() override {
+    QSignalBlocker block(check_);
+    SetButtonText(check_, box_.Caption());
+    check_->setTristate(box_.Value() == 2);
+    check_->setCheckState(box_.Value() == 1   ? Qt::Checked
+                          : box_.Value() == 2 ? Qt::PartiallyChecked
+                                              : Qt::Unchecked);
+  }
+
+ private:
+  QCheckBox* check_;
+  forms::CheckBox& box_;
+};
+
+class OptionMirror : public Mirror {
+ public:
+  OptionMirror(MirrorHost& host, forms::OptionButton& model, QWidget* parent)
+      : Mirror(host, model), radio_(new QRadioButton(parent)), option_(model) {
+    radio_->setFocusPolicy(Qt::NoFocus);
+    radio_->setAutoExclusive(false);  // the model keeps the group
+    QObject::connect(radio_, &QRadioButton::clicked, radio_,
+                     [this] { RunUser([this] { model_.UserClick(); }); });
+  }
+  QWidget* Outer() const override { return radio_; }
+
+ protected:
+  void SyncOwn() override {
+    QSignalBlocker block(radio_);
+    SetButtonText(radio_, option_.Caption());
+    radio_->setChecked(option_.Value());
+  }
+
+ private:
+  QRadioButton* radio_;
+  forms::OptionButton& option_;
+};
+
+class CommandMirror : public Mirror {
+ public:
+  CommandMirror(MirrorHost& host, forms::CommandButton& model, QWidget* parent)
+      : Mirror(host, model), button_(new QPushButton(parent)), command_(model) {
+    button_->setFocusPolicy(Qt::NoFocus);
+    button_->setAutoDefault(false);
+    QObject::connect(button_, &QPushButton::clicked, button_,
+                     [this] { RunUser([this] { model_.UserClick(); }); });
+  }
+  QWidget* Outer() const override { return button_; }
+
+ protected:
+  void SyncOwn() override {
+    SetButtonText(button_, command_.Caption());
+    button_->setDefault(command_.Default());
+  }
+
+ private:
+  QPushButton* button_;
+  forms::CommandButton& command_;
+};
+
+// Image buttons and composite (picture and caption) buttons.
+class ToolMirror : public Mirror {
+ public:
+  ToolMirror(MirrorHost& host, forms::Widget& model, QWidget* parent)
+      : Mirror(host, model), button_(new QToolButton(parent)) {
+    button_->setFocusPolicy(Qt::NoFocus);
+    QObject::connect(button_, &QToolButton::clicked, button_,
+                     [this] { RunUser([this] { model_.UserClick(); }); });
+  }
+  QWidget* Outer() const override { return button_; }
+
+ protected:
+  void SyncOwn() override {
+    if (model_.kind() == Kind::kCompositeButton) {
+      auto& composite = static_cast<forms::CompositeButton&>(model_);
+      button_->setIcon(IconOf(composite.Picture()));
+      SetButtonText(button_, composite.Caption());
+      button_->setToolButtonStyle(button_->icon().isNull() ? Qt::ToolButtonTextOnly
+                                                           : Qt::ToolButtonTextBesideIcon);
+    } else {
+      auto& image = static_cast<forms::ImageButton&>(model_);
+      QIcon icon = IconOf(image.Picture());
+      button_->setAutoRaise(true);
+      button_->setIcon(icon);
+      // Without the picture file the button shows the picture's name, so it can be found.
+      QString name = QFileInfo(ToQt(image.Picture())).completeBaseName();
+      button_->setText(icon.isNull() ? (name.isEmpty() ? QStringLiteral("...") : name) : QString());
+      button_->setToolButtonStyle(icon.isNull() ? Qt::ToolButtonTextOnly : Qt::ToolButtonIconOnly);
+    }
+  }
+
+ private:
+  QToolButton* button_;
+};
+
+// The list box and the file-dialog lists.
+class ListMirror : public Mirror {
+ public:
+  ListMirror(MirrorHost& host, forms::ListControl& model, QWidget* parent)
+      : Mirror(host, model), list_(new QListWidget(parent)), control_(model) {
+    list_->setFocusPolicy(Qt::NoFocus);
+    list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    list_->setContextMenuPolicy(Qt::NoContextMenu);
+    QObject::connect(list_, &QListWidget::itemClicked, list_, [this](QListWidgetItem* item) {
+      int index = IndexOfRow(list_->row(item));
+      RunUser([this, index] { Select(index); });
+    });
+    QObject::connect(list_, &QListWidget::itemDoubleClicked, list_, [this](QListWidgetItem* item) {
+      int index = IndexOfRow(list_->row(item));
+      RunUser([this, index] { Open(index); });
+    });
+  }
+  QWidget* Outer() const override { return list_; }
+  // The lists without keys of their own in the model move with Up and Down.
+  void AfterKey(const ModelKey& key) override {
+    if (model_.kind() != Kind::kFileList && model_.kind() != Kind::kFolderList) return;
+    if (key.key_code != forms::kKeyUp && key.key_code != forms::kKeyDown) return;
+    int index = control_.ListIndex() + (key.key_code == forms::kKeyUp ? -1 : 1);
+    if (index >= 0 && index < control_.ListCount()) RunUser([this, index] { Select(index); });
+  }
+
+ protected:
+  void SyncOwn() override {
+    QSignalBlocker block(list_);
+    QStringList items;
+    int first = FirstItemRow();
+    if (model_.kind() == Kind::kFolderList) {
+      auto& folders = static_cast<forms::FolderList&>(model_);
+      // Root first, down to the current folder, then its subfolders, indented by depth.
+      for (int k = folders.AncestorCount(); k >= 1; --k) {
+        int depth = folders.AncestorCount() - k;
+        items << QString(depth * 2, QLatin1Char(' ')) + LastPart(folders.List(-k));
+      }
+      for (int i = 0; i < folders.ListCount(); ++i) {
+        items << QString(folders.AncestorCount() * 2, QLatin1Char(' ')) + LastPart(folders.List(i));
+      }
+    } else {
+      for (int i = 0; i < control_.ListCount(); ++i) items << ToQt(control_.List(i));
+    }
+    bool same = list_->count() == items.size();
+    for (int i = 0; same && i < items.size(); ++i) same = list_->item(i)->text() == items[i];
+    if (!same) {
+      list_->clear();
+      list_->addItems(items);
+    }
+    int row = control_.ListIndex() + first;
+    if (row < 0 || row >= list_->count()) {
+      list_->setCurrentRow(-1);
+      list_->clearSelection();
+    } else if (list_->currentRow() != row) {
+      list_->setCurrentRow(row);
+    }
+  }
+
+ private:
+  static QString LastPart(const std::string& path) {
+    if (path == "/") return QStringLiteral("/");
+    QString name = QFileInfo(ToQt(path)).fileName();
+    return name.isEmpty() ? ToQt(path) : name;
+  }
+  // The folder list shows the current folder and its ancestors above its items.
+  int FirstItemRow() const {
+    if (model_.kind() != Kind::kFolderList) return 0;
+    return static_cast<const forms::FolderList&>(model_).AncestorCount();
+  }
+  int IndexOfRow(int row) const { return row - FirstItemRow(); }
+
+  void Select(int index) {
+    switch (model_.kind()) {
+      case Kind::kListBox:
+        if (index >= 0) static_cast<forms::ListBox&>(model_).UserSelect(index);
+        return;
+      case Kind::kFileList:
+        if (index >= 0) static_cast<forms::FileList&>(model_).UserSelect(index);
+        return;
+      case Kind::kFolderList:
+        if (index >= 0) {
+          static_cast<forms::FolderList&>(model_).UserSelect(index);
+        } else {
+          model_.UserFocus();
+        }
+        return;
+      default:
+        if (model_.UserFocus() && index >= 0) control_.SetListIndex(index);
+        return;
+    }
+  }
+  void Open(int index) {
+    if (model_.kind() == Kind::kFolderList) {
+      static_cast<forms::FolderList&>(model_).UserOpen(index);
+    } else {
+      model_.UserDblClick();
+    }
+  }
+
+  QListWidget* list_;
+  forms::ListControl& control_;
+};
+
+class DriveMirror : public Mirror {
+ public:
+  DriveMirror(MirrorHost& host, forms::DriveList& model, QWidget* parent)
+      : Mirror(host, model), combo_(new QComboBox(parent)), drives_(model) {
+    combo_->setFocusPolicy(Qt::NoFocus);
+    QObject::connect(combo_, &QComboBox::activated, combo_, [this](int index) {
+      RunUser([this, index] {
+        if (drives_.UserFocus() && index >= 0 && index < drives_.ListCount()) {
+          drives_.SetListIndex(index);
+        }
+      });
+    });
+  }
+  QWidget* Outer() const override { return combo_; }
+
+ protected:
+  void SyncOwn() override {
+    QSignalBlocker block(combo_);
+    combo_->clear();
+    for (int i = 0; i < drives_.ListCount(); ++i) combo_->addItem(ToQt(drives_.List(i)));
+    int index = drives_.ListIndex();
+    if (index < 0) index = combo_->findText(ToQt(drives_.Drive()));
+    combo_->setCurrentIndex(index);
+  }
+
+ private:
+  QComboBox* combo_;
+  forms::DriveList& drives_;
+};
+
+// A date-time edit, with the "no value" check box in front of it when the picker has one. A
+// null value shows the last date greyed out.
+class DateMirror : public Mirror {
+ public:
+  DateMirror(MirrorHost& host, forms::DatePicker& model, QWidget* parent)
+      : Mirror(host, model),
+        outer_(new QWidget(parent)),
+        check_(new QCheckBox(outer_)),
+        edit_(new QDateTimeEdit(outer_)),
+        picker_(model) {
+    auto* layout = new QHBoxLayout(outer_);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    layout->addWidget(check_);
+    layout->addWidget(edit_, 1);
+    check_->setFocusPolicy(Qt::NoFocus);
+    edit_->setFocusPolicy(Qt::NoFocus);
+    edit_->setMinimumDateTime(QDateTime(QDate(1601, 1, 1), QTime(0, 0)));
+    edit_->setMaximumDateTime(QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59)));
+    QObject::connect(edit_, &QDateTimeEdit::dateTimeChanged, edit_, [this](const QDateTime& value) {
+      forms::DateTime date = FromQDateTime(value);
+      RunUser([this, date] { picker_.UserSetValue(date); });
+    });
+    QObject::connect(check_, &QCheckBox::clicked, check_, [this](bool checked) {
+      RunUser([this, checked] { picker_.UserSetChecked(checked); });
+    });
+  }
+  QWidget* Outer() const override { return outer_; }
+  QWidget* FocusTarget() const override { return edit_; }
+  bool PassKeyToQt(const ModelKey& /*key*/) const override { return true; }
+
+ protected:
+  void SyncOwn() override {
+    QSignalBlocker block_edit(edit_);
+    QSignalBlocker block_check(check_);
+    QString format;
+    switch (picker_.Format()) {
+      case forms::DateFormat::kLongDate:
+        format = QLocale().dateFormat(QLocale::LongFormat);
+        break;
+      case forms::DateFormat::kShortDate:
+        format = QtFormatOfStrftime(locale::Current().short_date);
+        break;
+      case forms::DateFormat::kTime:
+        format = QtFormatOfStrftime(locale::Current().time);
+        break;
+      case forms::DateFormat::kCustom:
+        format = QtFormatOfCustom(picker_.CustomFormat());
+        break;
+    }
+    if (format.isEmpty()) format = QStringLiteral("yyyy-MM-dd");
+    if (edit_->displayFormat() != format) edit_->setDisplayFormat(format);
+    edit_->setCalendarPopup(picker_.Format() != forms::DateFormat::kTime &&
+                            (edit_->displayedSections() & QDateTimeEdit::DateSections_Mask));
+    QDateTime shown = ToQDateTime(picker_.Displayed());
+    if (edit_->dateTime() != shown) edit_->setDateTime(shown);
+    check_->setVisible(picker_.CheckBox());
+    check_->setChecked(!picker_.IsNull());
+    edit_->setEnabled(!picker_.IsNull());
+    edit_->setToolTip(ToQt(model_.ToolTipText()));
+  }
+
+ private:
+  QWidget* outer_;
+  QCheckBox* check_;
+  QDateTimeEdit* edit_;
+  forms::DatePicker& picker_;
+};
+
+// Two arrow buttons; the value shows in the buddy text box.
+class UpDownMirror : public Mirror {
+ public:
+  UpDownMirror(MirrorHost& host, forms::UpDown& model, QWidget* parent)
+      : Mirror(host, model),
+        outer_(new QWidget(parent)),
+        up_(new QToolButton(outer_)),
+        down_(new QToolButton(outer_)),
+        updown_(model) {
+    auto* layout = new QVBoxLayout(outer_);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(up_);
+    layout->addWidget(down_);
+    up_->setArrowType(Qt::UpArrow);
+    down_->setArrowType(Qt::DownArrow);
+    for (QToolButton* button : {up_, down_}) {
+      button->setFocusPolicy(Qt::NoFocus);
+      button->setAutoRepeat(true);
+      button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    }
+    QObject::connect(up_, &QToolButton::clicked, up_,
+                     [this] { RunUser([this] { updown_.UserUp(); }); });
+    QObject::connect(down_, &QToolButton::clicked, down_,
+                     [this] { RunUser([this] { updown_.UserDown(); }); });
+  }
+  QWidget* Outer() const override { return outer_; }
+
+ protected:
+  void SyncOwn() override {}
+
+ private:
+  QWidget* outer_;
+  QToolButton* up_;
+  QToolButton* down_;
+  forms::UpDown& updown_;
+};
+
+class GridMirror : public Mirror {
+ public:
+  GridMirror(MirrorHost& host, forms::Grid& model, QWidget* parent)
+      : Mirror(host, model),
+        view_(new GridView(
+            model, [this](const std::function<void()>& action) { RunUser(action); }, parent)) {}
+  QWidget* Outer() const override { return view_; }
+  QWidget* FocusTarget() const override { return view_->Table(); }
+  void AfterUser() override { view_->SyncState(); }
+  void AfterKey(const ModelKey& /*key*/) override { view_->EnsureCurrentVisible(); }
+  // The grid view handles its own mouse.
+  bool Mouse(QObject* /*watched*/, QMouseEvent* /*event*/) override { return false; }
+
+ protected:
+  void SyncOwn() override { view_->SyncAll(); }
+  void ApplyOwn(const Change& change) override { view_->Apply(change); }
+
+ private:
+  GridView* view_;
+};
+
+// A timer shows nothing; the container's clock drives it.
+class TimerMirror : public Mirror {
+ public:
+  TimerMirror(MirrorHost& host, forms::Timer& model) : Mirror(host, model) {}
+  QWidget* Outer() const override { return nullptr; }
+
+ protected:
+  void SyncOwn() override {}
+};
+
+bool DefaultBack(Kind kind, forms::Color color) {
+  switch (kind) {
+    case Kind::kLabel:
+    case Kind::kFrame:
+    case Kind::kCheckBox:
+    case Kind::kOptionButton:
+    case Kind::kCommandButton:
+    case Kind::kCompositeButton:
+      return color == forms::kButtonFace;
+    default:
+      return color == forms::kWhite;
+  }
+}
+
+bool EditsText(Kind kind) {
+  switch (kind) {
+    case Kind::kTextBox:
+    case Kind::kComboBox:
+    case Kind::kListBox:
+    case Kind::kDriveList:
+    case Kind::kFolderList:
+    case Kind::kFileList:
+    case Kind::kDatePicker:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+bool TakesFocus(Kind kind) {
+  switch (kind) {
+    case Kind::kLabel:
+    case Kind::kFrame:
+    case Kind::kImageButton:
+    case Kind::kUpDown:
+    case Kind::kTimer:
+      return false;
+    default:
+      return true;
+  }
+}
+
+void Mirror::SyncAll() {
+  QWidget* outer = Outer();
+  if (outer != nullptr) {
+    outer->setEnabled(model_.Enabled());
+    outer->setToolTip(ToQt(model_.ToolTipText()));
+    outer->setFont(ToQFont(model_.TextFont(), QApplication::font()));
+    ApplyColors();
+  }
+  SyncOwn();
+  if (outer != nullptr) outer->setVisible(model_.Visible());
+}
+
+void Mirror::Apply(const Change& change) {
+  QWidget* outer = Outer();
+  switch (change.prop) {
+    case Prop::kEnabled:
+      if (outer != nullptr) outer->setEnabled(model_.Enabled());
+      return;
+    case Prop::kVisible:
+      if (outer != nullptr) outer->setVisible(model_.Visible());
+      return;
+    case Prop::kToolTipText:
+      if (outer != nullptr) outer->setToolTip(ToQt(model_.ToolTipText()));
+      SyncOwn();
+      return;
+    case Prop::kFont:
+      if (outer != nullptr) outer->setFont(ToQFont(model_.TextFont(), QApplication::font()));
+      ApplyOwn(change);
+      return;
+    case Prop::kColors:
+      ApplyColors();
+      ApplyOwn(change);
+      return;
+    case Prop::kRefresh:
+      if (outer != nullptr) outer->update();
+      ApplyOwn(change);
+      return;
+    case Prop::kGeometry:
+    case Prop::kTabOrder:
+    case Prop::kFocus:
+    case Prop::kInterval:
+      return;
+    default:
+      ApplyOwn(change);
+      return;
+  }
+}
+
+void Mirror::ApplyColors() {
+  QWidget* outer = Outer();
+  if (outer == nullptr || model_.kind() == Kind::kGrid) return;
+  const bool default_back = DefaultBack(model_.kind(), model_.BackColor());
+  const bool default_fore = model_.ForeColor() == forms::kBlack;
+  if (default_back && default_fore) {
+    outer->setPalette(QPalette());
+    outer->setAutoFillBackground(false);
+    return;
+  }
+  QPalette palette = outer->palette();
+  const bool input = EditsText(model_.kind());
+  if (!default_back) {
+    QColor back = ToQColor(model_.BackColor());
+    palette.setColor(input ? QPalette::Base : QPalette::Window, back);
+    if (!input) palette.setColor(QPalette::Button, back);
+  }
+  if (!default_fore) {
+    QColor fore = ToQColor(model_.ForeColor());
+    palette.setColor(QPalette::Text, fore);
+    palette.setColor(QPalette::WindowText, fore);
+    palette.setColor(QPalette::ButtonText, fore);
+  }
+  outer->setPalette(palette);
+  outer->setAutoFillBackground(!default_back && !input);
+}
+
+bool Mirror::Mouse(QObject* /*watched*/, QMouseEvent* event) {
+  if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick) {
+    return false;
+  }
+  if (!TakesFocus(model_.kind()) || model_.HasFocus()) return false;
+  bool moved = false;
+  host_.Guard([this, &moved] { moved = model_.UserFocus(); });
+  return !moved;
+}
+
+std::unique_ptr<Mirror> MakeMirror(MirrorHost& host, forms::Widget& model, QWidget* parent) {
+  switch (model.kind()) {
+    case Kind::kLabel:
+      return std::make_unique<LabelMirror>(host, static_cast<forms::Label&>(model), parent);
+    case Kind::kTextBox:
+      return std::make_unique<TextBoxMirror>(host, static_cast<forms::TextBox&>(model), parent);
+    case Kind::kComboBox:
+      return std::make_unique<ComboMirror>(host, static_cast<forms::ComboBox&>(model), parent);
+    case Kind::kCheckBox:
+      return std::make_unique<CheckBoxMirror>(host, static_cast<forms::CheckBox&>(model), parent);
+    case Kind::kOptionButton:
+      return std::make_unique<OptionMirror>(host, static_cast<forms::OptionButton&>(model), parent);
+    case Kind::kFrame:
+      return std::make_unique<FrameMirror>(host, static_cast<forms::Frame&>(model), parent);
+    case Kind::kCommandButton:
+      return std::make_unique<CommandMirror>(host, static_cast<forms::CommandButton&>(model),
+                                             parent);
+    case Kind::kImageButton:
+    case Kind::kCompositeButton:
+      return std::make_unique<ToolMirror>(host, model, parent);
+    case Kind::kListBox:
+    case Kind::kFolderList:
+    case Kind::kFileList:
+      return std::make_unique<ListMirror>(host, static_cast<forms::ListControl&>(model), parent);
+    case Kind::kDriveList:
+      return std::make_unique<DriveMirror>(host, static_cast<forms::DriveList&>(model), parent);
+    case Kind::kDatePicker:
+      return std::make_unique<DateMirror>(host, static_cast<forms::DatePicker&>(model), parent);
+    case Kind::kUpDown:
+      return std::make_unique<UpDownMirror>(host, static_cast<forms::UpDown&>(model), parent);
+    case Kind::kTimer:
+      return std::make_unique<TimerMirror>(host, static_cast<forms::Timer&>(model));
+    case Kind::kGrid:
+      return std::make_unique<GridMirror>(host, static_cast<forms::Grid&>(model), parent);
+  }
+  return nullptr;
+}
+
+QSize PlacedExtent(const QWidget* area) {
+  QRect bounds;
+  for (QObject* child : area->children()) {
+    auto* widget = qobject_cast<QWidget*>(child);
+    if (widget == nullptr || widget->isWindow()) continue;
+    if (!widget->property("kvadPlaced").toBool()) continue;
+    bounds = bounds.united(widget->geometry());
+  }
+  if (bounds.isNull()) return {0, 0};
+  return {bounds.right() + 1, bounds.bottom() + 1};
+}
+
+}  // namespace kvad::host

@@ -1,0 +1,112 @@
+#include <string>
+
+#include "framework/log/debug_log.h"
+#include "framework/numbers/cdn.h"
+#include "framework/numbers/numbers.h"
+#include "invoice/control/kvad_faktura_ru.h"
+#include "platform/text/text.h"
+
+namespace kvad::invoice {
+namespace {
+
+bool IsNumber(const std::string& s) { return numbers::IsLocaleNumber(s); }
+bool IsBlank(const std::string& s) { return text::Trim(s).empty(); }
+int Length(const std::string& s) { return text::Length(s); }
+
+}  // namespace
+
+bool KVADFakturaRU::SprawdzNaglowek() {
+  InvoiceSurface& s = surface_;
+  // One message for the first failing field, whose box then gets the focus where it can.
+  auto refuse = [this](const std::string& message, forms::Widget* focus) {
+    Message(message, forms::MsgIcon::kExclamation);
+    if (focus != nullptr && focus->CanTakeFocus()) focus->SetFocus();
+    return false;
+  };
+  // An invoice built from an order must keep the order's number.
+  if (!OrderNumberEditable && IsBlank(s.txtBuyerOrderNumber.Text())) {
+    return refuse("Не задано поле 'Номер заказа'", &s.txtBuyerOrderNumber);
+  }
+  if (IsBlank(s.txtNrFakt.Text())) {
+    return refuse("Не задано поле 'Номер счета-фактуры'", &s.txtNrFakt);
+  }
+  const std::string& delivery_iln = DeliveryPoint.ILN();
+  if (IsBlank(delivery_iln)) {
+    return refuse("Не задано поле 'ILN адреса доставки'", &s.txtDeliveryPoint);
+  }
+  if (Length(delivery_iln) != 13 || !IsNumber(delivery_iln)) {
+    return refuse("Некорректное значение поля  'ILN адреса доставки'", &s.txtDeliveryPoint);
+  }
+  if (IsBlank(s.txtReceivingAdviceNumber.Text())) {
+    return refuse("Не задано поле 'Номер приемки:'", &s.txtReceivingAdviceNumber);
+  }
+  if (Length(s.txtReceivingAdviceNumber.Text()) > 70) {
+    return refuse("Некорректное значение поля  'Номер приемки:'", &s.txtReceivingAdviceNumber);
+  }
+  if (!CheckBuyerComplete()) {
+    return refuse("Не задано значение " + MissingFieldName + " субъекта Покупателя", nullptr);
+  }
+  if (!CheckSellerComplete()) {
+    return refuse("Не задано значение " + MissingFieldName + " субъекта Поставщика", nullptr);
+  }
+  if (!CheckDeliveryPointComplete()) {
+    return refuse("Не задано значение " + MissingFieldName + " субъекта Грузополучателя", nullptr);
+  }
+  if (!CheckConsignorComplete()) {
+    return refuse("Не задано значение " + MissingFieldName + " субъекта Грузоотправителя", nullptr);
+  }
+  return true;
+}
+
+bool KVADFakturaRU::FirstEmptyLineField(int row) {
+  const forms::Grid& lines = surface_.grdPozycje;
+  auto cell = [&](int col) -> const std::string& { return lines.TextMatrix(row, col); };
+  auto fail = [this](std::string field) {
+    MissingFieldName = std::move(field);
+    return false;
+  };
+  const std::string& ean = cell(1);
+  if (!ean.empty() && (!IsNumber(ean) || Length(ean) >= 15)) return fail("EAN produktu");
+  if (IsBlank(cell(2)) || Length(cell(2)) >= 71) return fail("ItemDescription");
+  if (!IsNumber(cell(3))) return fail("InvoiceQuantity");
+  if (!IsNumber(cell(4))) return fail("InvoiceUnitNetPrice");
+  if (cell(5) != kNotTaxed && !IsNumber(cell(5))) return fail("TaxRate");
+  if (!IsNumber(cell(7))) return fail("TaxAmount");
+  if (!IsNumber(cell(8))) return fail("NetAmount");
+  if (!IsNumber(cell(16))) return fail("GrossAmount [" + cell(16) + "]");
+  if (Length(cell(17)) >= 19) return fail("BuyerItemCode");
+  if (IsBlank(cell(18)) || Length(cell(18)) >= 19) return fail("SupplierItemCode");
+  if (Length(cell(20)) >= 4) return fail("CountryOfOriginCode");
+  if (Length(cell(21)) >= 71) return fail("CustomsDeclarationNumber");
+  if (IsBlank(cell(22)) || Length(cell(22)) >= 4) return fail("Jednostka miary");
+
+  // A customs declaration number is optional; a given one must be well formed part by part.
+  const numbers::CdnParts parts = numbers::SplitCDN(cell(21));
+  if (parts[0].empty() && parts[2].empty()) return true;
+  if (!numbers::IsCDNPartNumeric(parts[0]) || Length(parts[0]) != 8) {
+    return fail("CustomsDeclarationNumber_1");
+  }
+  if (!IsNumber(parts[1]) || Length(parts[1]) != 6) return fail("CustomsDeclarationNumber_2");
+  if (!numbers::IsCDNPartNumeric(parts[2]) || Length(parts[2]) != 7) {
+    return fail("CustomsDeclarationNumber_3");
+  }
+  if (!parts[3].empty() && Length(parts[3]) >= 4) return fail("CustomsDeclarationNumber_4");
+  return true;
+}
+
+void KVADFakturaRU::LogLinesReport() {
+  const int level = debuglog::kLevelTrace;
+  Log().WriteLogLine("Raport pozycji faktury typu: oryginal", level);
+  Log().WriteLogLine("  Liczba pozycji: " + std::to_string(LineCount), level);
+  Log().WriteLogLine("  Liczba pozycji w pelni wypelnionych: " + std::to_string(CompleteLineCount),
+                     level);
+  Log().WriteLogLine("  Pozycje nie wypelnione:", level);
+  for (int i = 1; i <= LineCount; ++i) {
+    if (!FirstEmptyLineField(i)) {
+      Log().WriteLogLine(
+          "Pozycja nr " + std::to_string(i) + ": Nie wypelnione pole " + MissingFieldName, level);
+    }
+  }
+}
+
+}  // namespace kvad::invoice

@@ -1,0 +1,313 @@
+#include "invoice/control/kvad_faktura_ru.h"
+
+#include <array>
+#include <chrono>
+#include <exception>
+#include <optional>
+#include <stdexcept>
+
+#include "framework/grid/grid_cells.h"
+#include "framework/numbers/cdn.h"
+#include "framework/numbers/dates.h"
+#include "framework/numbers/numbers.h"
+#include "invoice/control/internal.h"
+#include "platform/text/text.h"
+
+namespace kvad::invoice {
+namespace {
+
+// Header texts of the lines grid, columns 0 to 22 (column 23 has none).
+constexpr std::array<const char*, 23> kLineHeaders = {
+    "№",
+    "EAN продукта",
+    "Название продукта",
+    "Количество",
+    "Цена",
+    "НДС",
+    "PKWiU",
+    "Сумма НДС",
+    "Сумма без НДС",
+    "Numer zamуwienia",
+    "Data zamуwienia",
+    "Numer faktury korygowanej",
+    "Data faktury korygowanej",
+    "ILN sklepu",
+    "Data dostawy",
+    "Numer dostawy",
+    "Kod Stawki VAT",
+    "Kod produktu kupuj№cego",
+    "Kod produktu sprzedaj№cego",
+    "",
+    "",
+    "",
+    "",
+};
+
+constexpr std::array<int, kLineCols> kLineWidths = {
+    500, 1750, 2900, 1300, 1120, 850, 0, 1300, 1600, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+
+constexpr std::array<const char*, 5> kRateHeaders = {
+    "Ставка НДС", "Сумма НДС", "Сумма налогооблажения", "Сумма без НДС", "Сумма с НДС"};
+constexpr std::array<int, 5> kRateWidths = {1500, 2500, 3000, 2000, 2000};
+
+constexpr std::array<const char*, 5> kTotalHeaders = {
+    "Количество строк", "Сумма без НДС", "Сумма налогооблажения", "Сума НДС", "Сума с НДС"};
+constexpr std::array<int, 5> kTotalWidths = {2200, 2000, 2800, 2000, 2000};
+
+template <std::size_t N>
+void SetHeaderRow(forms::Grid& grid, const std::array<const char*, N>& headers) {
+  grid.SetRow(0);
+  for (std::size_t c = 0; c < N; ++c) {
+    grid.SetCol(static_cast<int>(c));
+    grid.SetText(headers[c]);
+    grid.SetCellAlignment(forms::CellAlign::kCenterCenter);
+  }
+}
+
+template <std::size_t N>
+void SetWidths(forms::Grid& grid, const std::array<int, N>& widths) {
+  grid.SetCols(static_cast<int>(N));
+  grid.SetFixedRows(1);
+  grid.SetFixedCols(1);
+  for (std::size_t c = 0; c < N; ++c) grid.SetColWidth(static_cast<int>(c), widths[c]);
+}
+
+std::chrono::year_month_day DateOf(const forms::DatePicker& picker) {
+  const forms::DateTime& d = picker.Value() ? *picker.Value() : picker.Displayed();
+  return std::chrono::year{d.year} / std::chrono::month{static_cast<unsigned>(d.month)} /
+         std::chrono::day{static_cast<unsigned>(d.day)};
+}
+
+}  // namespace
+
+namespace internal {
+
+Amount CellAmount(const std::string& cell) {
+  std::optional<Amount> value = ParseAmount(cell);
+  if (!value) throw std::runtime_error("Type mismatch");
+  return *value;
+}
+
+}  // namespace internal
+
+void KVADFakturaRU::LayOutGrids() {
+  InvoiceSurface& s = surface_;
+  SetWidths(s.grdPozycje, kLineWidths);
+  s.grdPozycje.SetColAlignment(2, forms::CellAlign::kLeftCenter);
+  s.grdPozycje.SetColAlignment(5, forms::CellAlign::kCenterCenter);
+  SetWidths(s.grdStawki, kRateWidths);
+  s.grdStawki.SetColAlignment(0, forms::CellAlign::kRightCenter);
+  SetWidths(s.grdSuma, kTotalWidths);
+  s.grdSuma.SetColAlignment(0, forms::CellAlign::kCenterCenter);
+}
+
+void KVADFakturaRU::UstawNaglowki() {
+  try {
+    InvoiceSurface& s = surface_;
+    SetHeaderRow(s.grdPozycje, kLineHeaders);
+    s.grdPozycje.SetRow(1);
+    s.grdPozycje.SetCol(1);
+    SetHeaderRow(s.grdStawki, kRateHeaders);
+    s.grdStawki.SetRow(1);
+    s.grdStawki.SetCol(0);
+    SetHeaderRow(s.grdSuma, kTotalHeaders);
+    s.grdSuma.SetRow(1);
+    s.grdSuma.SetCol(0);
+  } catch (const std::exception& e) {
+    ShowRoutineError("UstawNaglowki", e.what());
+  }
+}
+
+void KVADFakturaRU::ZatwierdzPozycje(int row, int /*mode*/) {
+  // Each step names itself first, so that a failure tells which field it stopped at.
+  std::string step;
+  try {
+    DlgDodaj& d = LineDialog();
+    forms::Grid& lines = surface_.grdPozycje;
+    step = "txtEANProd";
+    lines.SetTextMatrix(row, 1, d.txtEANProd.Text());
+    step = "txtNazwaProd";
+    lines.SetTextMatrix(row, 2, d.txtNazwaProd.Text());
+    step = "txtIloscWart";
+    lines.SetTextMatrix(row, 3, numbers::FormatDecimals(d.txtIloscWart.Text(), 3));
+    step = "txtInvoiceUnitNetPrice";
+    lines.SetTextMatrix(row, 4, numbers::FormatDecimals(d.txtInvoiceUnitNetPrice.Text(), 5));
+    step = "cboxStawkaVAT";
+    lines.SetTextMatrix(row, 5, text::Trim(d.cboxStawkaVAT.Text()));
+    step = "txtTaxAmount";
+    lines.SetTextMatrix(row, 7, numbers::FormatDecimals(d.txtTaxAmount.Text(), 2));
+    step = "txtNetAmount";
+    lines.SetTextMatrix(row, 8, numbers::FormatDecimals(d.txtNetAmount.Text(), 2));
+    step = "txtGrossAmount";
+    lines.SetTextMatrix(row, 16, numbers::FormatDecimals(d.txtGrossAmount.Text(), 2));
+    step = "txtKodKup";
+    lines.SetTextMatrix(row, 17, d.txtKodKup.Text());
+    step = "txtKodSprzed";
+    lines.SetTextMatrix(row, 18, d.txtKodSprzed.Text());
+    lines.SetTextMatrix(row, 19, d.ckbOpakZwrotne.Value() == 1 ? "RC" : "CU");
+    step = "symbolJednostkiMiary";
+    lines.SetTextMatrix(row, 22, d.symbolJednostkiMiary(d.cboxJednostkaMiary.ListIndex()));
+    step = "comboCountry";
+    lines.SetTextMatrix(row, 20,
+                        DlgDodaj::symbolKraj(d.comboCountry.ListIndex(), d.comboCountry.Text()));
+    step = "txtCustomsDeclarationNumber";
+    lines.SetTextMatrix(row, 21,
+                        numbers::JoinCDN(d.txtCDN1.Text(), numbers::FormatCDNDate(DateOf(d.dpCDN2)),
+                                         d.txtCDN3.Text(), d.txtCDN4.Text()));
+    step = "Podsumowanie";
+    lines.SetRow(row);
+    RecalculateTotals();
+  } catch (const std::exception& e) {
+    ShowRoutineError("ZatwierdzPozycje", std::string(e.what()) + "\r" + step);
+  }
+}
+
+void KVADFakturaRU::RecalculateTotals() {
+  CompleteLineCount = 0;
+  PoprawGrdStawki();
+  PoprawGrdSuma();
+}
+
+void KVADFakturaRU::PoprawGrdStawki() {
+  try {
+    forms::Grid& lines = surface_.grdPozycje;
+    forms::Grid& rates = surface_.grdStawki;
+    if (LineCount >= 1) {
+      grid::ClearGrdStawki(rates);
+      for (int i = 1; i <= LineCount; ++i) {
+        if (!FirstEmptyLineField(i)) continue;  // an incomplete line counts for nothing
+        const Amount net = internal::CellAmount(lines.TextMatrix(i, 8));
+        PoprawStawke(lines.TextMatrix(i, 5), internal::CellAmount(lines.TextMatrix(i, 7)), net, net,
+                     internal::CellAmount(lines.TextMatrix(i, 16)));
+        ++CompleteLineCount;
+      }
+    }
+    // Greatest rate first; rates that are no number sort with 0.
+    rates.SetRow(1);
+    rates.SetCol(0);
+    rates.SetRowSel(rates.Rows() - 1);
+    rates.SetColSel(0);
+    rates.SetSort(forms::GridSort::kNumericDescending);
+    rates.SetRowSel(rates.Row());
+  } catch (const std::exception& e) {
+    ShowRoutineError("PoprawGrdStawki", e.what());
+  }
+}
+
+void KVADFakturaRU::PoprawStawke(const std::string& rate, Amount tax_amount, Amount taxable_amount,
+                                 Amount net_amount, Amount gross_amount) {
+  try {
+    forms::Grid& rates = surface_.grdStawki;
+    const Amount amounts[5] = {0, tax_amount, taxable_amount, net_amount, gross_amount};
+    for (int r = 1; r < rates.Rows(); ++r) {
+      if (rates.TextMatrix(r, 0) != rate) continue;
+      for (int c = 1; c <= 4; ++c) {
+        const Amount sum = AddAmounts(internal::CellAmount(rates.TextMatrix(r, c)), amounts[c]);
+        rates.SetTextMatrix(r, c, FormatAmount(sum, 2));
+      }
+      return;
+    }
+    // A new rate: into the blank row an emptied grid keeps, else into a new row.
+    int row = rates.Rows() - 1;
+    if (!rates.TextMatrix(row, 0).empty()) {
+      rates.AddItem(rate);
+      row = rates.Rows() - 1;
+    } else {
+      rates.SetTextMatrix(row, 0, rate);
+    }
+    for (int c = 1; c <= 4; ++c) rates.SetTextMatrix(row, c, FormatAmount(amounts[c], 2));
+  } catch (const std::exception& e) {
+    ShowRoutineError("PoprawStawke", e.what());
+  }
+}
+
+void KVADFakturaRU::PoprawGrdSuma() {
+  try {
+    if (LineCount < 1) return;  // deleting the last line empties the grids itself
+    forms::Grid& rates = surface_.grdStawki;
+    forms::Grid& totals = surface_.grdSuma;
+    grid::ClearGrdSuma(totals);
+    Amount sums[5] = {0, 0, 0, 0, 0};
+    for (int r = 1; r < rates.Rows(); ++r) {
+      if (rates.TextMatrix(r, 0).empty()) continue;
+      for (int c = 1; c <= 4; ++c) {
+        sums[c] = AddAmounts(sums[c], internal::CellAmount(rates.TextMatrix(r, c)));
+      }
+    }
+    totals.SetTextMatrix(1, 0, std::to_string(CompleteLineCount));
+    totals.SetTextMatrix(1, 1, FormatAmount(sums[2], 2));
+    totals.SetTextMatrix(1, 2, FormatAmount(sums[3], 2));
+    totals.SetTextMatrix(1, 3, FormatAmount(sums[1], 2));
+    totals.SetTextMatrix(1, 4, FormatAmount(sums[4], 2));
+  } catch (const std::exception& e) {
+    ShowRoutineError("PoprawGrdSuma", e.what());
+  }
+}
+
+void KVADFakturaRU::ClearGrids() {
+  grid::ClearGrdPozycje(surface_.grdPozycje, [this] {
+    LineCount = 0;
+    CompleteLineCount = 0;
+  });
+  grid::ClearGrdSuma(surface_.grdSuma);
+  grid::ClearGrdStawki(surface_.grdStawki);
+}
+
+void KVADFakturaRU::ShadeLine(int row, forms::Color color) {
+  forms::Grid& lines = surface_.grdPozycje;
+  lines.SetRow(row);
+  for (int c = kFirstShadedCol; c <= kLastShadedCol; ++c) {
+    lines.SetCol(c);
+    lines.SetCellBackColor(color);
+  }
+}
+
+void KVADFakturaRU::btnPrzelicz_Click() {
+  container::WaitCursor wait(Page());
+  forms::Grid& lines = surface_.grdPozycje;
+  for (int r = 1; r <= LineCount; ++r) {
+    lines.SetRow(r);
+    // A line that passes the line dialog's check is written back from the dialog; one that
+    // fails keeps its cells, and only the totals are brought up to date.
+    QuietEdit = true;
+    const bool written = lines_.btnEdytuj_Click(QuietEdit);
+    QuietEdit = false;
+    if (!written) RecalculateTotals();
+    ShadeLine(r, FirstEmptyLineField(r) ? forms::kWhite : kIncompleteLine);
+  }
+  lines.SetRow(1);
+  lines.SetCol(1);
+}
+
+void KVADFakturaRU::FillRates(const std::string& question, bool only_empty) {
+  if (Message(question, forms::MsgIcon::kQuestion, forms::MsgButtons::kYesNo) !=
+      forms::MsgAnswer::kYes) {
+    return;
+  }
+  forms::Grid& lines = surface_.grdPozycje;
+  const std::string rate = surface_.cboxStawkaVAT.Text();
+  bool filled = false;
+  for (int r = 1; r < lines.Rows(); ++r) {
+    if (lines.TextMatrix(r, 0).empty()) continue;
+    if (only_empty && !lines.TextMatrix(r, 5).empty()) continue;
+    lines.SetTextMatrix(r, 5, rate);
+    filled = true;
+  }
+  if (!filled) return;
+  QuietEdit = true;
+  btnPrzelicz_Click();
+  QuietEdit = false;
+}
+
+void KVADFakturaRU::btnNadpisz_Click() {
+  FillRates(
+      "Вы уверены, что хотите заполнить все поля для НДС выбранной ставкой?\r"
+      "В этом случае текущие значения будут изменены.",
+      false);
+}
+
+void KVADFakturaRU::btnUzupelnij_Click() {
+  FillRates("Пустые поля для НДС будут заполнены.", true);
+}
+
+}  // namespace kvad::invoice

@@ -1,0 +1,262 @@
+#include "invoice/control/kvad_faktura_ru.h"
+
+#include <exception>
+#include <functional>
+#include <memory>
+
+#include "framework/grid/grid_cells.h"
+#include "framework/numbers/numbers.h"
+#include "invoice/control/internal.h"
+#include "platform/locale/locale.h"
+#include "platform/text/text.h"
+
+namespace kvad::invoice {
+namespace {
+
+// The control whose log and message boxes the number routines report to: the last one made.
+const KVADFakturaRU* number_sinks_owner = nullptr;
+
+// What a party's display box shows: its name, or its GLN when the name is blank.
+const std::string& NameOrIln(const Subject& party) {
+  return text::Trim(party.NameStr()).empty() ? party.ILN() : party.NameStr();
+}
+
+}  // namespace
+
+namespace internal {
+
+forms::DateTime Today() {
+  const locale::LocalTime now = locale::LocalNow();
+  return forms::DateTime::Date(now.year, now.month, now.day);
+}
+
+forms::DateTime Now() {
+  const locale::LocalTime now = locale::LocalNow();
+  return {now.year, now.month, now.day, now.hour, now.minute, now.second};
+}
+
+}  // namespace internal
+
+KVADFakturaRU::KVADFakturaRU(container::Container& container)
+    : DocumentControlBase(container, store::ControlKind::kInvoice),
+      surface_(&container),
+      iso_codes_(&container),
+      line_dialog_([this] { return MakeLineDialog(); }),
+      party_dialog_([this, &container] {
+        return std::make_unique<DlgSzczegoly>(&container, CountryPickingOf(iso_codes_));
+      }),
+      delivery_dialog_([this, &container] {
+        return std::make_unique<DlgSzczegolyDelivery>(&container, CountryPickingOf(iso_codes_));
+      }),
+      lines_editor_(container, surface_.grdPozycje, surface_.txtEdycja),
+      rates_editor_(container, surface_.grdStawki, surface_.txtEdycjaStawki),
+      totals_editor_(container, surface_.grdSuma, surface_.txtEdycjaSuma),
+      lines_(container, &Log(), line_dialog_,
+             LineGridHooks{
+                 .surface = &surface_,
+                 .grid = &surface_.grdPozycje,
+                 .line_count = &LineCount,
+                 .base_row_height = [this] { return BaseRowHeight; },
+                 .commit_cell_edits = [this] { CommitCellEdits(); },
+                 .write_row = [this](int row, int mode) { ZatwierdzPozycje(row, mode); },
+                 .recalculate_totals = [this] { RecalculateTotals(); },
+                 .clear_grids = [this] { ClearGrids(); },
+                 .start_cell_edit = [this] { lines_editor_.StartCellEdit(forms::kKeySpace); },
+             }) {
+  // The number routines report to this control's log and message boxes.
+  numbers::SetLogSink(
+      [this](const std::string& message, int level) { Log().WriteLogLine(message, level); });
+  numbers::SetErrorBoxSink([&container](const std::string& title, const std::string& message) {
+    container.Message(message, title, forms::MsgIcon::kCritical);
+  });
+  number_sinks_owner = this;
+  ConnectHandlers();
+  UserControl_Initialize();
+}
+
+KVADFakturaRU::~KVADFakturaRU() {
+  if (number_sinks_owner != this) return;
+  numbers::SetLogSink(nullptr);
+  numbers::SetErrorBoxSink(nullptr);
+  number_sinks_owner = nullptr;
+}
+
+void KVADFakturaRU::ConnectHandlers() {
+  InvoiceSurface& s = surface_;
+  // A handler's run-time error ends in its own box; nothing reaches the page's event loop.
+  auto guarded = [this](const char* routine, void (KVADFakturaRU::*handler)()) {
+    return [this, routine, handler] {
+      try {
+        (this->*handler)();
+      } catch (const std::exception& e) {
+        ShowRoutineError(routine, e.what());
+      }
+    };
+  };
+  s.btnNowy.on_click.Connect(guarded("btnNowy_Click", &KVADFakturaRU::btnNowy_Click));
+  s.btnPrzelicz.on_click.Connect(guarded("btnPrzelicz_Click", &KVADFakturaRU::btnPrzelicz_Click));
+  s.btnNadpisz.on_click.Connect(guarded("btnNadpisz_Click", &KVADFakturaRU::btnNadpisz_Click));
+  s.btnUzupelnij.on_click.Connect(
+      guarded("btnUzupelnij_Click", &KVADFakturaRU::btnUzupelnij_Click));
+  // The line buttons and the party buttons handle their own errors.
+  s.btnDodaj.on_click.Connect([this] { btnDodaj_Click(); });
+  s.btnEdytuj.on_click.Connect([this] { btnEdytuj_Click(); });
+  s.btnUsun.on_click.Connect([this] { btnUsun_Click(); });
+  s.btnKupujacyDetale.on_click.Connect(
+      guarded("btnKupujacyDetale_Click", &KVADFakturaRU::btnKupujacyDetale_Click));
+  s.btnSprzedajacyDetale.on_click.Connect(
+      guarded("btnSprzedajacyDetale_Click", &KVADFakturaRU::btnSprzedajacyDetale_Click));
+  s.btnDeliveryPointDetale.on_click.Connect(
+      guarded("btnDeliveryPointDetale_Click", &KVADFakturaRU::btnDeliveryPointDetale_Click));
+  s.btnConsignorNameDetale.on_click.Connect(
+      guarded("btnConsignorNameDetale_Click", &KVADFakturaRU::btnConsignorNameDetale_Click));
+  s.txtBuyerOrderNumber.on_change.Connect(
+      guarded("txtBuyerOrderNumber_Change", &KVADFakturaRU::txtBuyerOrderNumber_Change));
+
+  // Only the quantity and the VAT rate of a line are edited in place; a committed value
+  // changes the totals, and leaving the box recalculates every line so its amounts follow.
+  grid::CellEditorOptions& lines = lines_editor_.options();
+  lines.after_commit = [this] { RecalculateTotals(); };
+  lines.box_lost_focus = [this] {
+    btnPrzelicz_Click();
+    RecalculateTotals();
+  };
+  lines.dbl_click = [this] { grdPozycje_DblClick(); };
+  // A grid taking the focus first commits what the other two hold open.
+  lines_editor_.SetCommitFirst({&totals_editor_, &rates_editor_});
+  rates_editor_.SetCommitFirst({&lines_editor_, &totals_editor_});
+  totals_editor_.SetCommitFirst({&lines_editor_, &rates_editor_});
+}
+
+void KVADFakturaRU::UserControl_Initialize() {
+  try {
+    // The four parties are members, empty until the start-up fills them.
+    OrderNumberEditable = true;
+    LineDialog().dic_sorted = false;
+
+    forms::ComboBox& rates = surface_.cboxStawkaVAT;
+    rates.Clear();
+    for (const char* rate : {"18", "10", "0"}) {
+      std::string value = rate;
+      rates.AddItem(numbers::NormalizeNumber(value, 2));
+    }
+    rates.SetText(rates.List(0));
+
+    LayOutGrids();
+    UstawNaglowki();
+    BaseRowHeight = surface_.grdPozycje.RowHeight(1);
+
+    surface_.txtEdycja.SetText("");
+    DecimalSeparator = numbers::GetDecimalSeparator();
+    surface_.lblVersion.SetCaption(shell::VersionCaption());
+  } catch (const std::exception& e) {
+    // The control stays in the page, disabled, instead of ending the program.
+    ShowRoutineError(
+        "UserControl_Initialize",
+        std::string(e.what()) + "\rУбедитесь, что все требуемые компоненты установлены.");
+    Disable();
+  }
+}
+
+void KVADFakturaRU::Show() {
+  if (!FirstShow()) return;
+  UserControl_Show();
+}
+
+void KVADFakturaRU::UserControl_Show() {
+  // The start-up road belongs here, in this order: the off-line folder, the log, the user's own
+  // firm and the partner from the local store, the cached dictionaries, on line the partner,
+  // the dictionaries and a waiting order from the portal, the line check, SetHeader and the
+  // product dictionary of the line dialog. Until it runs the control shows the empty invoice
+  // its initialisation built.
+}
+
+void KVADFakturaRU::AfterPropertyRead(std::string_view name, container::PropertyBag& /*bag*/) {
+  if (name == "PartnerILN") Buyer.SetILN(PartnerILN);
+}
+
+void KVADFakturaRU::SetHeader() {
+  try {
+    InvoiceSurface& s = surface_;
+    s.txtNrFakt.SetText("");
+    LineDialog().correctflag = 0;
+
+    s.txtNameBuyer.SetText(Buyer.NameStr());
+    s.txtILNBuyer.SetText(Buyer.ILN());
+    s.txtNameSeller.SetText(Seller.NameStr());
+    s.txtILNSeller.SetText(Seller.ILN());
+    s.txtConsignorName.SetText(NameOrIln(Consignor));
+    s.txtDeliveryPoint.SetText(NameOrIln(DeliveryPoint));
+
+    s.txtDefNrDost.SetText("");
+    s.txtNrPaymentOrder.SetText("");
+    s.txtNrWayBill.SetText("");
+    const forms::DateTime today = internal::Today();
+    s.txtDataFakt.SetValue(today);
+    s.txtDefDataDost.SetValue(today);
+    s.txtDataPaymentOrder.SetValue(today);
+    s.txtDataWayBill.SetValue(today);
+    s.dtpBuyerOrderDate.SetValue(internal::Now());
+
+    // The order number is the user's to type, or the taken order's to show.
+    forms::TextBox& number = s.txtBuyerOrderNumber;
+    if (OrderNumberEditable) {
+      number.SetBackColor(forms::kWhite);
+      number.SetForeColor(forms::kBlack);
+      number.SetBorderStyle(1);
+      number.SetAppearance(1);
+      number.SetLocked(false);
+    } else {
+      number.SetBackColor(InvoiceSurface::kSurfaceColor);
+      number.SetForeColor(forms::kWhite);
+      number.SetBorderStyle(0);
+      number.SetAppearance(0);
+      number.SetLocked(true);
+    }
+    s.dtpBuyerOrderDate.SetVisible(OrderNumberEditable);
+    s.txtBuyerOrderDate.SetVisible(!OrderNumberEditable);
+
+    for (forms::CommandButton* button : {&s.btnDodaj, &s.btnUsun, &s.btnEdytuj, &s.btnPrzelicz}) {
+      button->SetEnabled(true);
+    }
+  } catch (const std::exception& e) {
+    ShowRoutineError("SetHeader", e.what());
+  }
+}
+
+void KVADFakturaRU::btnNowy_Click() {
+  InvoiceSurface& s = surface_;
+  CommitCellEdits();
+  OrderNumberEditable = true;
+  SetHeader();
+  s.txtDeliveryPoint.SetText("");
+  s.txtBuyerOrderNumber.SetText("");
+  s.dtpBuyerOrderDate.SetEnabled(false);
+  s.txtDataZamow.SetValue(internal::Today());
+  s.txtILNInvoicee.SetText("");
+  ClearGrids();
+}
+
+void KVADFakturaRU::txtBuyerOrderNumber_Change() {
+  surface_.dtpBuyerOrderDate.SetEnabled(!text::Trim(surface_.txtBuyerOrderNumber.Text()).empty());
+}
+
+std::int16_t KVADFakturaRU::IndexGrdSuma(int r, int c) const {
+  return grid::IndexGrd(surface_.grdSuma, r, c);
+}
+
+std::int16_t KVADFakturaRU::IndexGrdPozycje(int r, int c) const {
+  return grid::IndexGrd(surface_.grdPozycje, r, c);
+}
+
+std::int16_t KVADFakturaRU::IndexGrdStawki(int r, int c) const {
+  return grid::IndexGrd(surface_.grdStawki, r, c);
+}
+
+void KVADFakturaRU::CommitCellEdits() {
+  surface_.grdPozycje.on_leave_cell.Raise();
+  surface_.grdSuma.on_leave_cell.Raise();
+  surface_.grdStawki.on_leave_cell.Raise();
+}
+
+}  // namespace kvad::invoice

@@ -1,0 +1,211 @@
+#pragma once
+// The invoice control KVADFakturaRU: edits one Russian VAT invoice. It holds the invoice in its
+// form: the header fields, the four party records, the lines grid grdPozycje, the sums per VAT
+// rate grdStawki and the totals grdSuma. Registered as "KVADFakturaCtl.KVADFakturaRU".
+//
+// Grid cells hold numbers as text in the user's format. Sums are added in four-decimal fixed
+// point (invoice/common/amount.h) and written with 2 decimals.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "framework/grid/cell_editor.h"
+#include "framework/shell/document_control_base.h"
+#include "invoice/common/amount.h"
+#include "invoice/common/dlg_iso_codes.h"
+#include "invoice/common/subject.h"
+#include "invoice/control/invoice_surface.h"
+#include "invoice/dialogs/dlg_dodaj.h"
+#include "invoice/dialogs/dlg_szczegoly.h"
+#include "invoice/dialogs/line_commands.h"
+#include "platform/xml/document.h"
+
+namespace kvad::invoice {
+
+// The registration of the control.
+inline constexpr char kRegisteredName[] = "KVADFakturaCtl.KVADFakturaRU";
+inline constexpr char kClassId[] = "{6F0B2C4E-93A1-4D57-8E2B-71C5A9D3E846}";
+inline constexpr char kLibrary[] = "kvad.invoice.ru";
+
+// The line grid's columns.
+inline constexpr int kLineCols = 24;
+// Columns of a line that show whether it is complete.
+inline constexpr int kFirstShadedCol = 1;
+inline constexpr int kLastShadedCol = 22;
+// The shade of an incomplete line.
+inline constexpr forms::Color kIncompleteLine = forms::Rgb(255, 192, 192);
+
+class KVADFakturaRU : public shell::DocumentControlBase {
+ public:
+  explicit KVADFakturaRU(container::Container& container);
+  ~KVADFakturaRU() override;
+
+  // --- registry::Control ---
+  forms::Form& Surface() override { return surface_; }
+  void Show() override;
+
+  // The widgets of the surface.
+  InvoiceSurface& Widgets() { return surface_; }
+  // The line dialog, made on first use.
+  DlgDodaj& LineDialog() { return line_dialog_.Get(); }
+  // The country picker and the country-code check.
+  IsoCodes& Countries() { return iso_codes_; }
+  // The party dialogs, made on first use: buyer and seller; consignor and delivery point.
+  DlgSzczegoly& PartyDialog() { return party_dialog_.Get(); }
+  DlgSzczegolyDelivery& DeliveryDialog() { return delivery_dialog_.Get(); }
+
+  // --- Members ---
+  // The invoice's four parties.
+  Subject Buyer;
+  Subject Seller;
+  Subject Consignor;
+  Subject DeliveryPoint;
+  // True while the buyer's order number and date are typed by the user; false once an order
+  // has been taken into the invoice.
+  bool OrderNumberEditable = true;
+  // Lines are rows 1 to LineCount of grdPozycje; CompleteLineCount of them passed the line
+  // check at the last recalculation.
+  int LineCount = 0;
+  int CompleteLineCount = 0;
+  // Height of the lines grid's row 1 at initialisation (a tall row is twice that).
+  int BaseRowHeight = 0;
+  // While true, the line-edit action works on the current row without showing the dialog.
+  bool QuietEdit = false;
+  // The field that failed the last line check or party check.
+  std::string MissingFieldName;
+  // The portal addresses of the on-line start-up.
+  std::string PartnersUrl;
+  std::string DictionaryUrl;
+  std::string UploadUrl;
+  std::string OrderDataUrl;
+  // Description of the last refused product-dictionary request.
+  std::string DictionaryError;
+  // Invoice number of the last accepted upload.
+  std::string LastSentNumber;
+  // The user's decimal separator, taken at initialisation.
+  std::string DecimalSeparator;
+  // The user's own firm, the partner, the partner's product dictionary and delivery locations,
+  // each with whether its last load parsed.
+  xml::Document UserInfoDoc;
+  bool UserInfoLoaded = false;
+  xml::Document PartnerInfoDoc;
+  bool PartnerInfoLoaded = false;
+  xml::Document ProductCatalogDoc;
+  bool ProductCatalogLoaded = false;
+  xml::Document LocalizationsDoc;
+  bool LocalizationsLoaded = false;
+
+  // --- Cell indexes: row x Cols + column of each grid, as 16-bit numbers ("Overflow" beyond) ---
+  std::int16_t IndexGrdSuma(int r, int c) const;
+  std::int16_t IndexGrdPozycje(int r, int c) const;
+  std::int16_t IndexGrdStawki(int r, int c) const;
+
+  // --- Grids, totals and recalculation ---
+  // Header texts of the three grids, each header cell centred.
+  void UstawNaglowki();
+  // Writes the line dialog's fields into the row, makes it current and recalculates the
+  // totals. mode is 1 from adding a line, 2 from editing or recalculating.
+  void ZatwierdzPozycje(int row, int mode);
+  // CompleteLineCount = 0, PoprawGrdStawki, PoprawGrdSuma.
+  void RecalculateTotals();
+  // Rebuilds grdStawki from the complete lines, counting them, and sorts its rows by rate,
+  // greatest first.
+  void PoprawGrdStawki();
+  // Adds one line's amounts to the row of its rate (a new row for a new rate).
+  void PoprawStawke(const std::string& rate, Amount tax_amount, Amount taxable_amount,
+                    Amount net_amount, Amount gross_amount);
+  // Rebuilds row 1 of grdSuma from grdStawki.
+  void PoprawGrdSuma();
+  // Empties the three grids (lines, totals, rates) and the line counters.
+  void ClearGrids();
+  // Resets the header fields for a new invoice.
+  void SetHeader();
+
+  // --- Buttons and fields ---
+  void btnNowy_Click();
+  void btnPrzelicz_Click();
+  void btnNadpisz_Click();
+  void btnUzupelnij_Click();
+  // Adds a line through the line dialog.
+  void btnDodaj_Click();
+  // The line-edit action on the grid's current row: shown, or quiet while QuietEdit is set
+  // (a line that passes the dialog's check is written back, one that fails is left alone).
+  void btnEdytuj_Click();
+  // Deletes the current line and renumbers the others.
+  void btnUsun_Click();
+  void txtBuyerOrderNumber_Change();
+  // A double click (or Enter) in the lines grid, by the current column: the EAN edits the
+  // line, the name toggles a tall row, the quantity and the VAT rate are edited in place.
+  void grdPozycje_DblClick();
+  // The in-place editors of the three grids.
+  grid::GridCellEditor& LinesEditor() { return lines_editor_; }
+
+  // --- Parties ---
+  // The buttons of the four parties: each shows its party in its dialog and takes the
+  // dialog's boxes back into the record when the user accepted them.
+  void btnKupujacyDetale_Click();
+  void btnSprzedajacyDetale_Click();
+  void btnDeliveryPointDetale_Click();
+  void btnConsignorNameDetale_Click();
+  // Prepares the buyer and seller dialog for party_key "Buyer" or "Seller" in mode "edycja"
+  // or "dodaj" (editable) or any other (read-only).
+  void PreparePartyDialog(std::string_view party_key, std::string_view mode);
+  // Completeness of each party; on failure MissingFieldName names the first blank field.
+  bool CheckBuyerComplete();
+  bool CheckSellerComplete();
+  bool CheckDeliveryPointComplete();
+  bool CheckConsignorComplete();
+
+  // --- Checks ---
+  // True when the header and all four parties pass; else one message, the focus moved to the
+  // failing field where it can take it, and false.
+  bool SprawdzNaglowek();
+  // True when the line in the row is complete; else MissingFieldName names the first failing
+  // field.
+  bool FirstEmptyLineField(int row);
+  // The report of the lines, to the debug log at level 4.
+  void LogLinesReport();
+
+ protected:
+  forms::Label* OnLineStatusLabel() override { return &surface_.lblOnLineStatus; }
+  forms::Widget* SendButton() override { return &surface_.btnPrzeslij; }
+  std::vector<forms::Grid*> PaintedGrids() override {
+    return {&surface_.grdPozycje, &surface_.grdSuma, &surface_.grdStawki};
+  }
+  void AfterPropertyRead(std::string_view name, container::PropertyBag& bag) override;
+
+ private:
+  void UserControl_Initialize();
+  void ConnectHandlers();
+  // Column counts, widths and alignments of the three grids.
+  void LayOutGrids();
+  // The start-up road, run when the control is first shown.
+  void UserControl_Show();
+  // Commits an open in-place edit in any of the three grids.
+  void CommitCellEdits();
+  // The line dialog as the control hands it its log, dictionary and country picker.
+  std::unique_ptr<DlgDodaj> MakeLineDialog();
+  // Shows a party in the delivery dialog with its captions, and takes the result back.
+  void EditDeliveryParty(Subject& party, const char* caption, const char* title);
+  // Sets the back colour of columns 1 to 22 of the row.
+  void ShadeLine(int row, forms::Color color);
+  // Puts the rate combo's text into the VAT rate of every line (only the empty ones with
+  // only_empty) after the user agreed, then recalculates every line when one was filled.
+  void FillRates(const std::string& question, bool only_empty);
+
+  InvoiceSurface surface_;
+  IsoCodes iso_codes_;
+  forms::LazyForm<DlgDodaj> line_dialog_;
+  forms::LazyForm<DlgSzczegoly> party_dialog_;
+  forms::LazyForm<DlgSzczegolyDelivery> delivery_dialog_;
+  // After the surface: the editors handle events of its grids and boxes.
+  grid::GridCellEditor lines_editor_;
+  grid::GridCellEditor rates_editor_;
+  grid::GridCellEditor totals_editor_;
+  LineCommands lines_;
+};
+
+}  // namespace kvad::invoice

@@ -1,0 +1,482 @@
+#include "invoice/dialogs/dlg_dodaj.h"
+
+#include <cmath>
+#include <exception>
+#include <optional>
+#include <stdexcept>
+#include <utility>
+
+#include "framework/log/debug_log.h"
+#include "framework/numbers/cdn.h"
+#include "framework/numbers/numbers.h"
+#include "invoice/dialogs/code_tables.h"
+#include "invoice/dialogs/combo_sync.h"
+#include "invoice/dialogs/key_press.h"
+#include "platform/container/container.h"
+#include "platform/text/text.h"
+
+namespace kvad::invoice {
+namespace {
+
+constexpr char kTitle[] = "KVAD";
+constexpr char kModeAdd[] = "&Dodaj";
+
+// Field messages of the line check.
+constexpr char kMsgNoEan[] = "Не задано поле 'EAN продукта'";
+constexpr char kMsgBadEan[] = "Некорректное значение поля 'EAN продукта'";
+constexpr char kMsgQuantity[] =
+    "Отсутствует или некорректное значение поля 'Количество по счету-фактуре'";
+constexpr char kMsgPrice[] = "Нет или ошибочная величина для поля 'Цена нетто'";
+constexpr char kMsgRate[] = "Отсутствует или некорректное значение поля 'Ставка НДС'";
+constexpr char kMsgNetAmount[] = "Некорректное значение поля 'Сума без НДС'";
+constexpr char kMsgGrossAmount[] = "Некорректное значение поля 'Сума с НДС'";
+constexpr char kMsgUnit[] = "Не задано поле 'Единица измерения'";
+constexpr char kMsgCdn[] = "ГТД - обязательный";
+constexpr char kMsgIso[] = "Код ISO неправильный";
+
+constexpr int kQuantityDecimals = 3;
+constexpr int kPriceDecimals = 5;
+constexpr int kAmountDecimals = 3;
+
+// A number box that holds a number too large for it.
+bool Overflows(const std::string& text, int decimals) {
+  std::optional<double> value = numbers::ToLocaleDouble(text);
+  return value && !FitsNumberBox(*value, decimals);
+}
+
+// A number box holding a number that fits it.
+bool HoldsNumber(const std::string& text, int decimals) {
+  std::optional<double> value = numbers::ToLocaleDouble(text);
+  return value && FitsNumberBox(*value, decimals);
+}
+
+}  // namespace
+
+bool FitsNumberBox(double value, int decimals) {
+  return std::isfinite(value) &&
+         std::fabs(value) < std::pow(10.0, kMaxSignificantDigits - decimals);
+}
+
+DlgDodaj::DlgDodaj(container::Container& container, Services services)
+    : Form("DlgDodaj", &container), container_(container), services_(std::move(services)) {
+  Layout();
+  Connect();
+}
+
+void DlgDodaj::Layout() {
+  SetSize(7800, 7000);
+  constexpr int kLabelLeft = 120;
+  constexpr int kLabelWidth = 2760;
+  constexpr int kFieldLeft = 3000;
+  constexpr int kRowHeight = 315;
+  auto label = [&](forms::Label& l, const char* caption, int top) {
+    l.SetCaption(caption);
+    l.Move(kLabelLeft, top + 30, kLabelWidth, kRowHeight - 30);
+  };
+  lblPozycjaTow.Move(kLabelLeft, 120, 7400, kRowHeight);
+  lblPozycjaTow.SetFontBold(true);
+
+  int top = 560;
+  label(lblNazwaProd, "Название продукта:", top);
+  cboxNazwaProd.Move(kFieldLeft, top, 4560, kRowHeight);
+  txtNazwaProd.Move(kFieldLeft, top + 360, 4560, kRowHeight);
+  txtNazwaProd.SetMaxLength(35);
+  top += 800;
+  label(lblEANProd, "EAN продукта:", top);
+  cboxEANProd.Move(kFieldLeft, top, 2400, kRowHeight);
+  txtEANProd.Move(kFieldLeft, top + 360, 2400, kRowHeight);
+  txtEANProd.SetMaxLength(14);
+  top += 800;
+  label(lblKodKup, "Внутренний код покупателя:", top);
+  txtKodKup.Move(kFieldLeft, top, 2400, kRowHeight);
+  txtKodKup.SetMaxLength(18);
+  top += 400;
+  label(lblKodSprzed, "Внутренний код продавца:", top);
+  txtKodSprzed.Move(kFieldLeft, top, 2400, kRowHeight);
+  txtKodSprzed.SetMaxLength(18);
+  top += 400;
+  label(lblIloscWart, "Количество по счету-фактуре:", top);
+  txtIloscWart.Move(kFieldLeft, top, 1500, kRowHeight);
+  txtIloscWart.SetMaxLength(10);
+  txtIloscWart.SetAlignment(forms::TextAlign::kRight);
+  top += 400;
+  label(lblJednostkaMiary, "Единица измерения:", top);
+  cboxJednostkaMiary.Move(kFieldLeft, top, 2400, kRowHeight);
+  top += 400;
+  label(lblInvoiceUnitNetPrice, "Цена без НДС:", top);
+  txtInvoiceUnitNetPrice.Move(kFieldLeft, top, 1500, kRowHeight);
+  txtInvoiceUnitNetPrice.SetMaxLength(10);
+  txtInvoiceUnitNetPrice.SetAlignment(forms::TextAlign::kRight);
+  top += 400;
+  label(lblNetAmount, "Сума без НДС:", top);
+  txtNetAmount.Move(kFieldLeft, top, 1500, kRowHeight);
+  top += 400;
+  label(lblStawkaVAT, "Ставка НДС:", top);
+  cboxStawkaVAT.Move(kFieldLeft, top, 1500, kRowHeight);
+  txtTaxAmount.Move(kFieldLeft + 1620, top, 1500, kRowHeight);
+  top += 400;
+  label(lblGrossAmount, "Сума с НДС:", top);
+  txtGrossAmount.Move(kFieldLeft, top, 1500, kRowHeight);
+  for (forms::TextBox* box : {&txtNetAmount, &txtTaxAmount, &txtGrossAmount}) {
+    box->SetAlignment(forms::TextAlign::kRight);
+    box->SetLocked(true);
+    box->SetEnabled(false);
+  }
+  top += 400;
+  label(lblCountry, "Код страны производителя:", top);
+  comboCountry.Move(kFieldLeft, top, 2400, kRowHeight);
+  btnISOcodes.Move(kFieldLeft + 2460, top, 600, kRowHeight);
+  btnISOcodes.SetPicture("ISO");
+  top += 400;
+  label(lblCDN, "ГТД:", top);
+  txtCDN1.Move(kFieldLeft, top, 1140, kRowHeight);
+  txtCDN1.SetMaxLength(8);
+  dpCDN2.Move(kFieldLeft + 1200, top, 1380, kRowHeight);
+  txtCDN3.Move(kFieldLeft + 2640, top, 1020, kRowHeight);
+  txtCDN3.SetMaxLength(7);
+  txtCDN4.Move(kFieldLeft + 3720, top, 600, kRowHeight);
+  txtCDN4.SetMaxLength(3);
+  top += 560;
+  ImageDodaj.Move(4800, top, 1200, 420);
+  ImageDodaj.SetPicture("Добавить");
+  ImageModyfikuj.Move(4800, top, 1200, 420);
+  ImageModyfikuj.SetPicture("Изменить");
+  ImageModyfikuj.SetVisible(false);
+  ImageZamknij.Move(6240, top, 1200, 420);
+  ImageZamknij.SetPicture("Закрыть");
+
+  frmHidden.SetCaption("Elementy ukryte");
+  frmHidden.SetVisible(false);
+  frmHidden.Move(120, top, 3000, 900);
+  ckbOpakZwrotne.SetCaption("Возвратная тара");
+  ckbOpakZwrotne.Move(240, top + 240, 2400, 255);
+  btnDodaj.SetCaption(kModeAdd);
+  btnDodaj.Move(240, top + 540, 1200, 300);
+}
+
+void DlgDodaj::Connect() {
+  on_load.Connect([this] { Form_Load(); });
+  on_activate.Connect([this] { Form_Activate(); });
+  on_query_unload.Connect([this](bool&, int) { DialogResult = 0; });
+
+  txtIloscWart.on_change.Connect([this] { txtIloscWart_Change(); });
+  txtInvoiceUnitNetPrice.on_change.Connect([this] { txtIloscWart_Change(); });
+  cboxStawkaVAT.on_change.Connect([this] { cboxStawkaVAT_Change(); });
+  txtTaxAmount.on_change.Connect([this] { txtTaxAmount_Change(); });
+
+  txtIloscWart.on_validate.Connect(
+      [this](bool&) { LeaveNumberBox(txtIloscWart, kQuantityDecimals); });
+  txtInvoiceUnitNetPrice.on_validate.Connect(
+      [this](bool&) { LeaveNumberBox(txtInvoiceUnitNetPrice, kPriceDecimals); });
+  txtNetAmount.on_validate.Connect([this](bool&) {
+    LeaveNumberBox(txtNetAmount, kAmountDecimals);
+    cboxStawkaVAT_Change();
+  });
+  txtTaxAmount.on_validate.Connect(
+      [this](bool&) { LeaveNumberBox(txtTaxAmount, kAmountDecimals); });
+  txtGrossAmount.on_validate.Connect(
+      [this](bool&) { LeaveNumberBox(txtGrossAmount, kAmountDecimals); });
+  comboCountry.on_validate.Connect([this](bool&) {
+    if (comboCountry.ListIndex() == -1) comboCountry.SetText(text::Trim(comboCountry.Text()));
+  });
+  txtCDN1.on_validate.Connect(
+      [this](bool&) { txtCDN1.SetText(numbers::PadCDNPart(txtCDN1.Text(), 8)); });
+  txtCDN3.on_validate.Connect(
+      [this](bool&) { txtCDN3.SetText(numbers::PadCDNPart(txtCDN3.Text(), 7)); });
+
+  btnISOcodes.on_click.Connect(
+      [this] { PickCountryInto(comboCountry, services_.countries, *this); });
+  ImageDodaj.on_click.Connect([this] { Accept(); });
+  ImageModyfikuj.on_click.Connect([this] { Accept(); });
+  ImageZamknij.on_click.Connect([this] { Close(); });
+
+  cboxEANProd.on_change.Connect([this] { cboxEANProd_Change(); });
+  cboxNazwaProd.on_change.Connect([this] { cboxNazwaProd_Change(); });
+  cboxNazwaProd.on_key_press.Connect(
+      [](int& key_ascii) { key_ascii = AnsiKeyToUnicode(key_ascii); });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Life cycle
+
+void DlgDodaj::Form_Load() {
+  combo_sync_mode_ = kSyncNone;
+  try {
+    FillCombo(cboxJednostkaMiary, UnitTable());
+  } catch (const std::exception& e) {
+    RoutineError("Form_Load() (Добавить)", e.what());
+  }
+  try {
+    FillCombo(comboCountry, CountryShortList());
+  } catch (const std::exception& e) {
+    RoutineError("Form_Load() (Добавить)", e.what());
+  }
+}
+
+void DlgDodaj::Form_Activate() {
+  if (dic_sorted) return;
+  dic_sorted = true;
+  SortAndLoadDictionaries();
+}
+
+void DlgDodaj::SortAndLoadDictionaries() {
+  container::WaitCursor wait(container_);
+  std::vector<std::string> rates;
+  try {
+    products_.clear();
+    ean_order_ = {};
+    name_order_ = {};
+    cboxEANProd.Clear();
+    cboxNazwaProd.Clear();
+    const xml::Document* catalog =
+        services_.product_catalog ? services_.product_catalog() : nullptr;
+    if (catalog == nullptr) {
+      cboxNazwaProd.SetEnabled(false);
+      cboxEANProd.SetEnabled(false);
+    } else {
+      Trace("Form_Load start przetwarzania slownika produktow");
+      if (std::optional<std::vector<CatalogItem>> items = ReadProductCatalog(*catalog)) {
+        products_ = std::move(*items);
+        for (const CatalogItem& item : products_) {
+          ean_order_.keys.push_back(item.ean);
+          name_order_.keys.push_back(item.name);
+        }
+        ean_order_.Sort();
+        name_order_.Sort();
+        for (int k = 0; k < name_order_.Count(); ++k) cboxNazwaProd.AddItem(name_order_.KeyAt(k));
+        for (int k = 0; k < ean_order_.Count(); ++k) cboxEANProd.AddItem(ean_order_.KeyAt(k));
+      }
+      Trace("Form_Load przetworzono slownik produktow");
+    }
+  } catch (const std::exception& e) {
+    RoutineError("SortAndLoadDictionaries() (Добавить)", e.what());
+  }
+  try {
+    for (const CatalogItem& item : products_) rates.push_back(item.rate_text);
+    for (std::string& rate : StandardRates()) rates.push_back(std::move(rate));
+    cboxStawkaVAT.Clear();
+    for (std::string& rate : BuildRateList(rates, RateListRules{})) {
+      cboxStawkaVAT.AddItem(std::move(rate));
+    }
+  } catch (const std::exception& e) {
+    RoutineError("SortAndLoadDictionaries() (Добавить)", e.what());
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Code tables
+
+std::string DlgDodaj::symbolJednostkiMiary(int index) const {
+  return SymbolAt(UnitTable(), index, cboxJednostkaMiary.Text());
+}
+
+int DlgDodaj::indexJednostkiMiary(const std::string& symbol) {
+  return IndexOfSymbol(UnitTable(), symbol);
+}
+
+std::string DlgDodaj::symbolKraj(int index, const std::string& country_text) {
+  return SymbolAt(CountryShortList(), index, country_text);
+}
+
+int DlgDodaj::indexKraj(const std::string& symbol) {
+  return IndexOfSymbol(CountryShortList(), symbol);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The amount chain
+
+void DlgDodaj::txtIloscWart_Change() {
+  if (txtIloscWart.Text().empty() || txtInvoiceUnitNetPrice.Text().empty()) return;
+  std::string quantity = txtIloscWart.Text();
+  std::string price = txtInvoiceUnitNetPrice.Text();
+  const double product = numbers::MyDouble(quantity) * numbers::MyDouble(price);
+  // Rounded to whole units in fixed point; a product beyond the box is shown unrounded, and the
+  // check refuses it.
+  const double net =
+      FitsNumberBox(product, kAmountDecimals) ? numbers::MyRound(product, 0) : product;
+  SetAmount(txtNetAmount, net, kAmountDecimals);
+  cboxStawkaVAT_Change();
+}
+
+void DlgDodaj::cboxStawkaVAT_Change() {
+  const std::string& rate_text = cboxStawkaVAT.Text();
+  const std::string& net_text = txtNetAmount.Text();
+  if (rate_text.empty() || net_text.empty()) return;
+  std::optional<double> rate =
+      rate_text == kNotTaxed ? std::optional<double>(0) : numbers::ToLocaleDouble(rate_text);
+  std::optional<double> net = numbers::ToLocaleDouble(net_text);
+  if (!rate || !net) {
+    // No VAT can be computed from a rate that is no number; the check refuses such a rate.
+    txtTaxAmount.SetText("");
+    txtGrossAmount.SetText("");
+    return;
+  }
+  SetAmount(txtTaxAmount, *rate * *net / 100, kAmountDecimals);
+}
+
+void DlgDodaj::txtTaxAmount_Change() {
+  if (txtNetAmount.Text().empty() || txtTaxAmount.Text().empty()) return;
+  std::optional<double> tax = numbers::ToLocaleDouble(txtTaxAmount.Text());
+  std::optional<double> net = numbers::ToLocaleDouble(txtNetAmount.Text());
+  if (!tax || !net) return;
+  SetAmount(txtGrossAmount, *tax + *net, kAmountDecimals);
+}
+
+void DlgDodaj::SetAmount(forms::TextBox& box, double value, int decimals) {
+  box.SetText(FitsNumberBox(value, decimals) ? numbers::FormatDecimals(value, decimals)
+                                             : numbers::DoubleToText(value));
+}
+
+void DlgDodaj::LeaveNumberBox(forms::TextBox& box, int decimals) {
+  std::string text = box.Text();
+  std::string normal = numbers::NormalizeNumber(text, decimals);
+  if (Overflows(text, decimals)) return;
+  box.SetText(std::move(normal));
+}
+
+// ---------------------------------------------------------------------------------------------
+// The product lists
+
+void DlgDodaj::cboxEANProd_Change() {
+  try {
+    Trace("cboxEANProd_Change start");
+    {
+      ComboSyncScope sync(combo_sync_mode_, kSyncEan);
+      txtEANProd.SetText(cboxEANProd.Text());
+      const int position = cboxEANProd.ListIndex();
+      const int entry = ean_order_.EntryAt(position);
+      if (entry >= 0) {
+        const CatalogItem& item = products_[entry];
+        if (sync.Mode() != kSyncName) cboxNazwaProd.SetValue(item.name);
+        txtKodSprzed.SetText(item.supplier_code);
+        txtInvoiceUnitNetPrice.SetText(item.unit_net_price);
+        setTaxesFieldsValues(position);
+      }
+    }
+    Trace("cboxEANProd_Change koniec");
+  } catch (const std::exception& e) {
+    container_.Message(e.what(), std::string(kTitle) + ": cboxEANProd_Change",
+                       forms::MsgIcon::kCritical);
+  }
+}
+
+void DlgDodaj::cboxNazwaProd_Change() {
+  try {
+    Trace("cboxNazwaProd_Change start");
+    {
+      ComboSyncScope sync(combo_sync_mode_, kSyncName);
+      txtNazwaProd.SetText(cboxNazwaProd.Text());
+      const int entry = name_order_.EntryAt(cboxNazwaProd.ListIndex());
+      if (entry >= 0 && sync.Mode() != kSyncEan) cboxEANProd.SetValue(products_[entry].ean);
+    }
+    Trace("cboxNazwaProd_Change koniec");
+  } catch (const std::exception& e) {
+    container_.Message(e.what(), std::string(kTitle) + ": cboxNazwaProd_Change",
+                       forms::MsgIcon::kCritical);
+  }
+}
+
+void DlgDodaj::setTaxesFieldsValues(int position) {
+  try {
+    if (position < 0) {
+      cboxStawkaVAT.SetListIndex(-1);
+      cboxJednostkaMiary.SetListIndex(-1);
+      return;
+    }
+    const int entry = ean_order_.EntryAt(position);
+    if (entry < 0) throw std::out_of_range("Subscript out of range");
+    const CatalogItem& item = products_[entry];
+    cboxStawkaVAT.SetText(item.rate_text);
+    const int unit = indexJednostkiMiary(item.unit_code);
+    if (unit < 0) {
+      cboxJednostkaMiary.SetText(item.unit_code);
+    } else {
+      cboxJednostkaMiary.SetListIndex(unit);
+    }
+  } catch (const std::exception& e) {
+    RoutineError("setTaxesFieldsValues()", e.what());
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The check, accept and close
+
+bool DlgDodaj::Walidacja(bool quietMode, std::int16_t /*korekta*/) {
+  auto fail = [&](const char* message, forms::Widget& focus) {
+    if (!quietMode) {
+      Box(message, forms::MsgIcon::kExclamation);
+      if (focus.CanTakeFocus()) focus.SetFocus();
+    }
+    return false;
+  };
+  if (txtEANProd.Text().empty()) return fail(kMsgNoEan, txtEANProd);
+  if (!numbers::IsLocaleNumber(txtEANProd.Text())) return fail(kMsgBadEan, txtEANProd);
+  LeaveNumberBox(txtIloscWart, kQuantityDecimals);
+  if (!HoldsNumber(txtIloscWart.Text(), kQuantityDecimals)) {
+    return fail(kMsgQuantity, txtIloscWart);
+  }
+  LeaveNumberBox(txtInvoiceUnitNetPrice, kPriceDecimals);
+  if (!HoldsNumber(txtInvoiceUnitNetPrice.Text(), kPriceDecimals)) {
+    return fail(kMsgPrice, txtInvoiceUnitNetPrice);
+  }
+  const std::string& rate = cboxStawkaVAT.Text();
+  if (rate != kNotTaxed && !numbers::IsLocaleNumber(rate)) return fail(kMsgRate, cboxStawkaVAT);
+  // The amounts follow from quantity, price and rate; one too large for its box is refused
+  // rather than cut, with the focus on the quantity (the amount boxes take no focus).
+  if (Overflows(txtNetAmount.Text(), kAmountDecimals)) return fail(kMsgNetAmount, txtIloscWart);
+  if (Overflows(txtTaxAmount.Text(), kAmountDecimals) ||
+      Overflows(txtGrossAmount.Text(), kAmountDecimals)) {
+    return fail(kMsgGrossAmount, txtIloscWart);
+  }
+  if (text::Trim(cboxJednostkaMiary.Text()).empty()) return fail(kMsgUnit, cboxJednostkaMiary);
+  if (!txtCDN1.Text().empty() || !txtCDN3.Text().empty()) {
+    txtCDN1.SetText(numbers::PadCDNPart(txtCDN1.Text(), 8));
+    if (text::Length(txtCDN1.Text()) < 8 || !numbers::IsCDNPartNumeric(txtCDN1.Text())) {
+      return fail(kMsgCdn, txtCDN1);
+    }
+    txtCDN3.SetText(numbers::PadCDNPart(txtCDN3.Text(), 7));
+    if (text::Length(txtCDN3.Text()) != 7 || !numbers::IsCDNPartNumeric(txtCDN3.Text())) {
+      return fail(kMsgCdn, txtCDN3);
+    }
+  }
+  const IsoCodeCheck country = CheckCountry(services_.countries, comboCountry.Text());
+  if (!country.found) return fail(kMsgIso, comboCountry);
+  comboCountry.SetText(country.code);
+  return true;
+}
+
+void DlgDodaj::Accept() {
+  if (!Walidacja(false, correctflag)) return;
+  DialogResult = text::UCase(btnDodaj.Caption()) == text::UCase(kModeAdd) ? 1 : 2;
+  FocusProductName();
+  Hide();
+}
+
+void DlgDodaj::Close() {
+  DialogResult = 0;
+  FocusProductName();
+  Hide();
+}
+
+void DlgDodaj::FocusProductName() {
+  forms::Widget& target =
+      cboxNazwaProd.Enabled() ? static_cast<forms::Widget&>(cboxNazwaProd) : txtNazwaProd;
+  if (target.CanTakeFocus()) target.SetFocus();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Messages and traces
+
+void DlgDodaj::Trace(const std::string& message) const {
+  if (services_.log != nullptr) services_.log->WriteLogLine(message, debuglog::kLevelTrace);
+}
+
+void DlgDodaj::RoutineError(const std::string& routine, const std::string& description) {
+  container_.Message(description, "Ошибка в " + routine, forms::MsgIcon::kCritical);
+}
+
+void DlgDodaj::Box(const std::string& text, forms::MsgIcon icon) {
+  container_.Message(text, kTitle, icon);
+}
+
+}  // namespace kvad::invoice

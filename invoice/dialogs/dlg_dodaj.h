@@ -1,0 +1,157 @@
+#pragma once
+// The line dialog of the invoice: one line's product (typed, or picked from the partner's
+// product dictionary by EAN or by name), item codes, quantity and unit, unit net price, VAT
+// rate, country of origin and customs declaration number. It computes the line's net, VAT and
+// gross amounts while the user types, checks the line before it closes (Walidacja) and reports
+// through DialogResult how it was closed. The control also uses it hidden, in quiet mode, to
+// recompute and check a line of the grid.
+//
+// The amount chain: a change of quantity or price recomputes the net amount, a change of the
+// net amount or of the rate recomputes the VAT amount, a change of the VAT amount recomputes the
+// gross amount; each amount box shows its number with its own decimals. A number too large for
+// its box (more whole digits than the box carries exactly, see kMaxSignificantDigits) is never
+// cut to fit: it stays as it is and the check refuses the line with the field's message.
+//
+// Made on first use and afterwards only hidden and shown again, so fields and lists keep their
+// contents between uses; the product dictionary is loaded once (dic_sorted).
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "invoice/dialogs/country_picking.h"
+#include "invoice/dialogs/key_sort.h"
+#include "invoice/dialogs/product_catalog.h"
+#include "platform/forms/forms.h"
+
+namespace kvad::container {
+class Container;
+}
+namespace kvad::debuglog {
+class DebugLog;
+}
+namespace kvad::xml {
+class Document;
+}
+
+namespace kvad::invoice {
+
+// Whole digits and decimals of a number box together: the digits the number routines carry
+// exactly. A quantity (3 decimals) may so have 12 whole digits, a unit price (5 decimals) 10.
+inline constexpr int kMaxSignificantDigits = 15;
+
+// True when the value fits a number box with that many decimals.
+bool FitsNumberBox(double value, int decimals);
+
+class DlgDodaj : public forms::Form {
+ public:
+  struct Services {
+    debuglog::DebugLog* log = nullptr;  // trace lines at level 4; none without
+    // The saved dictionary answer, or null while none is loaded (ProductCatalogLoaded false).
+    std::function<const xml::Document*()> product_catalog;
+    CountryPicking countries;
+  };
+
+  // The container shows the dialog's boxes, runs it modally and gives the wait cursor.
+  DlgDodaj(container::Container& container, Services services);
+
+  // --- Public members ---
+  bool dic_sorted = false;
+  std::int16_t DialogResult = 0;  // 1 accepted in add mode, 2 in modify mode, 0 closed
+  std::int16_t correctflag = 0;
+
+  // Builds the product lists and the rate list from the dictionary (once per dialog: guarded by
+  // dic_sorted at activation; callers that load it earlier set dic_sorted themselves).
+  void SortAndLoadDictionaries();
+  // Checks the fields, in order, stopping at the first failure: a box with its message and the
+  // focus on the field, or, with quietMode, nothing shown and no focus moved.
+  bool Walidacja(bool quietMode, std::int16_t korekta);
+  // The unit code of a position of the unit list (-1: the combo's typed text).
+  std::string symbolJednostkiMiary(int index) const;
+  static int indexJednostkiMiary(const std::string& symbol);
+  // The country code of a position of the country list (-1: country_text).
+  static std::string symbolKraj(int index, const std::string& country_text);
+  static int indexKraj(const std::string& symbol);
+  // The amount chain's VAT step and net step, also run by the control after loading a line.
+  void cboxStawkaVAT_Change();
+  void txtIloscWart_Change();
+  // Puts the rate and unit of the product at that position of the EAN list into the fields;
+  // a negative position clears both.
+  void setTaxesFieldsValues(int position);
+
+  // The dictionary as loaded, for the control and tests.
+  const std::vector<CatalogItem>& Products() const { return products_; }
+  const SortedColumn& EanOrder() const { return ean_order_; }
+  const SortedColumn& NameOrder() const { return name_order_; }
+  std::int16_t ComboSyncMode() const { return combo_sync_mode_; }
+
+  // --- Widgets, in tab order ---
+  forms::Label& lblPozycjaTow = Add<forms::Label>("lblPozycjaTow");
+  forms::Label& lblNazwaProd = Add<forms::Label>("lblNazwaProd");
+  forms::ComboBox& cboxNazwaProd = Add<forms::ComboBox>("cboxNazwaProd");
+  forms::TextBox& txtNazwaProd = Add<forms::TextBox>("txtNazwaProd");
+  forms::Label& lblEANProd = Add<forms::Label>("lblEANProd");
+  forms::ComboBox& cboxEANProd = Add<forms::ComboBox>("cboxEANProd");
+  forms::TextBox& txtEANProd = Add<forms::TextBox>("txtEANProd");
+  forms::Label& lblKodKup = Add<forms::Label>("lblKodKup");
+  forms::TextBox& txtKodKup = Add<forms::TextBox>("txtKodKup");
+  forms::Label& lblKodSprzed = Add<forms::Label>("lblKodSprzed");
+  forms::TextBox& txtKodSprzed = Add<forms::TextBox>("txtKodSprzed");
+  forms::Label& lblIloscWart = Add<forms::Label>("lblIloscWart");
+  forms::TextBox& txtIloscWart = Add<forms::TextBox>("txtIloscWart");
+  forms::Label& lblJednostkaMiary = Add<forms::Label>("lblJednostkaMiary");
+  forms::ComboBox& cboxJednostkaMiary = Add<forms::ComboBox>("cboxJednostkaMiary");
+  forms::Label& lblInvoiceUnitNetPrice = Add<forms::Label>("lblInvoiceUnitNetPrice");
+  forms::TextBox& txtInvoiceUnitNetPrice = Add<forms::TextBox>("txtInvoiceUnitNetPrice");
+  forms::Label& lblNetAmount = Add<forms::Label>("lblNetAmount");
+  forms::TextBox& txtNetAmount = Add<forms::TextBox>("txtNetAmount");
+  forms::Label& lblStawkaVAT = Add<forms::Label>("lblStawkaVAT");
+  forms::ComboBox& cboxStawkaVAT = Add<forms::ComboBox>("cboxStawkaVAT");
+  forms::TextBox& txtTaxAmount = Add<forms::TextBox>("txtTaxAmount");
+  forms::Label& lblGrossAmount = Add<forms::Label>("lblGrossAmount");
+  forms::TextBox& txtGrossAmount = Add<forms::TextBox>("txtGrossAmount");
+  forms::Label& lblCountry = Add<forms::Label>("lblCountry");
+  forms::ComboBox& comboCountry = Add<forms::ComboBox>("comboCountry");
+  forms::ImageButton& btnISOcodes = Add<forms::ImageButton>("btnISOcodes");
+  forms::Label& lblCDN = Add<forms::Label>("lblCDN");
+  forms::TextBox& txtCDN1 = Add<forms::TextBox>("txtCDN1");
+  forms::DatePicker& dpCDN2 = Add<forms::DatePicker>("dpCDN2");
+  forms::TextBox& txtCDN3 = Add<forms::TextBox>("txtCDN3");
+  forms::TextBox& txtCDN4 = Add<forms::TextBox>("txtCDN4");
+  forms::ImageButton& ImageDodaj = Add<forms::ImageButton>("ImageDodaj");
+  forms::ImageButton& ImageModyfikuj = Add<forms::ImageButton>("ImageModyfikuj");
+  forms::ImageButton& ImageZamknij = Add<forms::ImageButton>("ImageZamknij");
+  forms::Frame& frmHidden = Add<forms::Frame>("frmHidden");
+  forms::CheckBox& ckbOpakZwrotne = Add<forms::CheckBox>("ckbOpakZwrotne", &frmHidden);
+  forms::CommandButton& btnDodaj = Add<forms::CommandButton>("btnDodaj", &frmHidden);
+
+ private:
+  void Layout();
+  void Connect();
+  void Form_Load();
+  void Form_Activate();
+  void cboxEANProd_Change();
+  void cboxNazwaProd_Change();
+  void txtTaxAmount_Change();
+  // Leaving a number box: its text with the box's decimals, unless it is a number too large
+  // for the box, which stays as typed.
+  void LeaveNumberBox(forms::TextBox& box, int decimals);
+  // Writes a computed amount: with the box's decimals when it fits, in full otherwise.
+  void SetAmount(forms::TextBox& box, double value, int decimals);
+  void Accept();
+  void Close();
+  void FocusProductName();
+  void Trace(const std::string& message) const;
+  void RoutineError(const std::string& routine, const std::string& description);
+  void Box(const std::string& text, forms::MsgIcon icon);
+
+  container::Container& container_;
+  Services services_;
+  std::int16_t combo_sync_mode_ = 0;
+  std::vector<CatalogItem> products_;
+  SortedColumn ean_order_;
+  SortedColumn name_order_;
+};
+
+}  // namespace kvad::invoice

@@ -1,0 +1,280 @@
+#include "invoice/dialogs/line_commands.h"
+
+#include <exception>
+#include <utility>
+
+#include "framework/log/debug_log.h"
+#include "framework/numbers/cdn.h"
+#include "framework/numbers/dates.h"
+#include "framework/numbers/numbers.h"
+#include "framework/shell/document_control_base.h"
+#include "platform/container/container.h"
+#include "platform/text/text.h"
+
+namespace kvad::invoice {
+namespace {
+
+constexpr char kLineLabel[] = "Товарная позиция № ";
+
+// Switches a grid's redraw off for the life of the object.
+class RedrawOff {
+ public:
+  explicit RedrawOff(forms::Grid& grid) : grid_(grid) { grid_.SetRedraw(false); }
+  ~RedrawOff() { grid_.SetRedraw(true); }
+  RedrawOff(const RedrawOff&) = delete;
+  RedrawOff& operator=(const RedrawOff&) = delete;
+
+ private:
+  forms::Grid& grid_;
+};
+
+forms::DateTime TodayDate() {
+  const std::chrono::year_month_day today = numbers::Today();
+  return forms::DateTime::Date(static_cast<int>(today.year()),
+                               static_cast<int>(static_cast<unsigned>(today.month())),
+                               static_cast<int>(static_cast<unsigned>(today.day())));
+}
+
+void SelectOrType(forms::ComboBox& combo, int index, const std::string& text) {
+  if (index >= 0) {
+    combo.SetListIndex(index);
+  } else {
+    combo.SetText(text);
+  }
+}
+
+}  // namespace
+
+LineCommands::LineCommands(container::Container& container, debuglog::DebugLog* log,
+                           forms::LazyForm<DlgDodaj>& dialog, LineGridHooks hooks)
+    : container_(container), log_(log), dialog_(dialog), hooks_(std::move(hooks)) {}
+
+void LineCommands::btnDodaj_Click() {
+  forms::Grid& grid = *hooks_.grid;
+  int& line_count = *hooks_.line_count;
+  try {
+    hooks_.commit_cell_edits();
+    DlgDodaj& dlg = *dialog_;
+    {
+      shell::BusyScope busy(*hooks_.surface, container_, /*wait_cursor=*/false);
+      dlg.correctflag = 0;
+      dlg.ImageModyfikuj.SetVisible(false);
+      dlg.ImageDodaj.SetVisible(true);
+      dlg.txtNazwaProd.SetText("");
+      dlg.txtEANProd.SetText("");
+      dlg.txtKodKup.SetText("");
+      dlg.cboxStawkaVAT.SetListIndex(-1);
+      dlg.txtNetAmount.SetText("");
+      dlg.ckbOpakZwrotne.SetValue(0);
+      dlg.txtIloscWart.SetText("");
+      dlg.txtKodSprzed.SetText("");
+      dlg.txtInvoiceUnitNetPrice.SetText("");
+      dlg.txtTaxAmount.SetText("");
+      dlg.txtGrossAmount.SetText("");
+      dlg.cboxJednostkaMiary.SetText("");
+      dlg.comboCountry.SetText("");
+      dlg.txtCDN1.SetText("");
+      dlg.dpCDN2.SetValue(TodayDate());
+      dlg.txtCDN3.SetText("");
+      dlg.txtCDN4.SetText("");
+      dlg.SetCaption("Добавить товарную позицию");
+      dlg.lblPozycjaTow.SetCaption(kLineLabel + std::to_string(line_count + 1));
+      dlg.btnDodaj.SetCaption("&Dodaj");
+      dlg.Show(forms::ShowMode::kModal, hooks_.surface);
+    }
+    if (dlg.DialogResult == 1) {
+      RedrawOff redraw(grid);
+      if (line_count != 0) {
+        ++line_count;
+        grid.AddItem(std::to_string(line_count));
+        grid.SetRows(line_count + 1);
+      } else {
+        line_count = 1;
+        grid.SetRows(2);
+        grid.SetTextMatrix(1, line_col::kNumber, "1");
+      }
+      hooks_.write_row(line_count, 1);
+    }
+    FocusGrid();
+  } catch (const std::exception& e) {
+    container_.Message(e.what(), "Ошибка в btnDodaj_Click()", forms::MsgIcon::kCritical);
+  }
+}
+
+void LineCommands::LoadLine(DlgDodaj& dlg, int r) {
+  const forms::Grid& grid = *hooks_.grid;
+  auto cell = [&](int col) -> const std::string& { return grid.TextMatrix(r, col); };
+
+  dlg.cboxEANProd.SetText("");
+  dlg.cboxNazwaProd.SetText("");
+  const std::string& ean = cell(line_col::kEan);
+  dlg.txtEANProd.SetText(ean);
+  for (int i = 0; i < dlg.cboxEANProd.ListCount(); ++i) {
+    if (dlg.cboxEANProd.List(i) == ean) {
+      // Picking the product fills its fields from the dictionary; the line's own values below
+      // take precedence.
+      dlg.cboxEANProd.SetText(ean);
+      break;
+    }
+  }
+  step_ = "Ustawiono EAN";
+  dlg.txtNazwaProd.SetText(cell(line_col::kName));
+  step_ = "Ustawiono NAZWA";
+  dlg.txtIloscWart.SetText(cell(line_col::kQuantity));
+  step_ = "Ustawiono Iloњж";
+  if (!cell(line_col::kPrice).empty()) dlg.txtInvoiceUnitNetPrice.SetText(cell(line_col::kPrice));
+  // The line keeps its own rate, whatever its text; only a line without one takes the
+  // dictionary's rate of its product.
+  if (!cell(line_col::kRate).empty()) {
+    dlg.txtNetAmount.SetText(cell(line_col::kNetAmount));
+    dlg.txtTaxAmount.SetText(cell(line_col::kTaxAmount));
+    dlg.txtGrossAmount.SetText(cell(line_col::kGrossAmount));
+    dlg.cboxStawkaVAT.SetText(cell(line_col::kRate));
+  }
+  if (!cell(line_col::kBuyerCode).empty()) dlg.txtKodKup.SetText(cell(line_col::kBuyerCode));
+  if (!cell(line_col::kSupplierCode).empty()) {
+    dlg.txtKodSprzed.SetText(cell(line_col::kSupplierCode));
+  }
+  dlg.ckbOpakZwrotne.SetValue(cell(line_col::kItemType) == "RC" ? 1 : 0);
+  SelectOrType(dlg.cboxJednostkaMiary, dlg.indexJednostkiMiary(cell(line_col::kUnit)),
+               cell(line_col::kUnit));
+  SelectOrType(dlg.comboCountry, dlg.indexKraj(cell(line_col::kCountry)), cell(line_col::kCountry));
+
+  const numbers::CdnParts parts = numbers::SplitCDN(cell(line_col::kCustomsNumber));
+  const bool part1_ok = numbers::IsCDNPartNumeric(parts[0]) && text::Length(parts[0]) == 8;
+  dlg.txtCDN1.SetText(part1_ok ? parts[0] : "");
+  const std::string& date = parts[1];
+  bool date_set = false;
+  if (!date.empty() && numbers::IsLocaleNumber(date) && text::Length(date) == 6) {
+    const std::string dd = text::Mid(date, 1, 2);
+    const std::string mm = text::Mid(date, 3, 2);
+    const std::string yy = text::Mid(date, 5, 2);
+    Trace("Edycja-DD: " + dd);
+    Trace("Edycja-MM: " + mm);
+    Trace("Edycja-YY: " + yy);
+    try {
+      dlg.dpCDN2.SetValueText(dd + "-" + mm + "-" + yy);
+      date_set = true;
+    } catch (const forms::Error&) {
+      // No valid date: the picker keeps today, as for a number without a date.
+    }
+  }
+  if (!date_set) dlg.dpCDN2.SetValue(TodayDate());
+  const bool part3_ok = numbers::IsCDNPartNumeric(parts[2]) && text::Length(parts[2]) == 7;
+  dlg.txtCDN3.SetText(part3_ok ? parts[2] : "");
+  const int part4_length = text::Length(parts[3]);
+  dlg.txtCDN4.SetText(part4_length >= 1 && part4_length <= 3 ? parts[3] : "");
+}
+
+bool LineCommands::btnEdytuj_Click(bool quiet) {
+  step_.clear();
+  try {
+    DlgDodaj& dlg = *dialog_;
+    dlg.cboxStawkaVAT.SetListIndex(-1);
+    dlg.txtNetAmount.SetText("");
+    dlg.txtKodKup.SetText("");
+    dlg.txtKodSprzed.SetText("");
+    dlg.txtInvoiceUnitNetPrice.SetText("");
+    dlg.txtTaxAmount.SetText("");
+    dlg.txtGrossAmount.SetText("");
+    step_ = "wyzerowane pola";
+    if (*hooks_.line_count == 0) return false;
+    step_ = "opuszczanie grid";
+    hooks_.commit_cell_edits();
+    step_ = "opuszczono grid";
+
+    shell::BusyScope busy(*hooks_.surface, container_, /*wait_cursor=*/false);
+    dlg.correctflag = 0;
+    dlg.ImageModyfikuj.SetVisible(true);
+    dlg.ImageDodaj.SetVisible(false);
+    forms::Grid& grid = *hooks_.grid;
+    const int r = grid.Row();
+    LoadLine(dlg, r);
+
+    step_ = "Walidacja CDN";
+    dlg.txtIloscWart_Change();
+    dlg.cboxStawkaVAT_Change();
+    dlg.SetCaption("Издание товарной позиции");
+    dlg.lblPozycjaTow.SetCaption(kLineLabel + std::to_string(r));
+    dlg.btnDodaj.SetCaption("&Zatwierdz");
+
+    if (quiet) {
+      if (!dlg.Walidacja(true, dlg.correctflag)) return false;
+      RedrawOff redraw(grid);
+      hooks_.write_row(r, 2);
+      return true;
+    }
+    dlg.Show(forms::ShowMode::kModal, hooks_.surface);
+    if (dlg.DialogResult == 2) {
+      RedrawOff redraw(grid);
+      hooks_.write_row(r, 2);
+      const int col = grid.Col();
+      for (int c = line_col::kEan; c <= line_col::kUnit; ++c) {
+        grid.SetCol(c);
+        grid.SetCellBackColor(forms::kWhite);
+      }
+      grid.SetCol(col);
+    }
+    return false;
+  } catch (const std::exception& e) {
+    container_.Message(std::string(e.what()) + " " + step_, "Ошибка в btnEdytuj_Click() ",
+                       forms::MsgIcon::kCritical);
+    return false;
+  }
+}
+
+void LineCommands::btnUsun_Click() {
+  int& line_count = *hooks_.line_count;
+  if (line_count == 0) return;
+  try {
+    hooks_.commit_cell_edits();
+    forms::Grid& grid = *hooks_.grid;
+    RedrawOff redraw(grid);
+    if (line_count > 1) {
+      --line_count;
+      grid.RemoveItem(grid.Row());
+      grid.SetRows(line_count + 1);
+      for (int i = 1; i <= line_count; ++i)
+        grid.SetTextMatrix(i, line_col::kNumber, std::to_string(i));
+    } else {
+      line_count = 0;
+      hooks_.clear_grids();
+    }
+    hooks_.recalculate_totals();
+    FocusGrid();
+  } catch (const std::exception& e) {
+    container_.Message(e.what(), "Ошибка в btnUsun_Click()", forms::MsgIcon::kCritical);
+  }
+}
+
+void LineCommands::grdPozycje_DblClick() {
+  if (*hooks_.line_count <= 0) return;
+  forms::Grid& grid = *hooks_.grid;
+  switch (grid.Col()) {
+    case line_col::kEan:
+      btnEdytuj_Click(false);
+      break;
+    case line_col::kName: {
+      const int base = hooks_.base_row_height();
+      const int row = grid.Row();
+      grid.SetRowHeight(row, grid.RowHeight(row) < 2 * base ? 2 * base : base);
+      break;
+    }
+    case line_col::kQuantity:
+    case line_col::kRate:
+      if (hooks_.start_cell_edit) hooks_.start_cell_edit();
+      break;
+    default:
+      break;
+  }
+}
+
+void LineCommands::FocusGrid() {
+  if (hooks_.grid->CanTakeFocus()) hooks_.grid->SetFocus();
+}
+
+void LineCommands::Trace(const std::string& message) const {
+  if (log_ != nullptr) log_->WriteLogLine(message, debuglog::kLevelTrace);
+}
+
+}  // namespace kvad::invoice

@@ -1,0 +1,464 @@
+#include "host/form_view.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+#include <memory>
+
+#include "host/grid_view.h"
+#include "host/qt_container.h"
+#include "tests/host/qt_app.h"
+#include "tests/host/test_forms.h"
+
+namespace kvad::host {
+namespace {
+
+using ::testing::ElementsAre;
+using testing::Log;
+using testing::TestApp;
+using testing::TestSurface;
+using testing::Trace;
+
+// Types a character no key of the test keyboard has (as an input method would hand it over).
+void TypeCharacter(QWidget* widget, const QString& text) {
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
+  QApplication::sendEvent(widget, &press);
+}
+
+class FormViewTest : public ::testing::Test {
+ protected:
+  FormViewTest() { page_.SetRealTimeClock(false); }
+
+  FormView& View() {
+    if (!view_) {
+      view_ = std::make_unique<FormView>(form_);
+      view_->resize(640, 520);
+      view_->show();
+      QCoreApplication::processEvents();
+    }
+    return *view_;
+  }
+  template <class T>
+  T* QtOf(const forms::Widget& widget) {
+    return qobject_cast<T*>(View().QtWidget(widget));
+  }
+  QLineEdit* LineOf(const forms::TextBox& box) {
+    return View().QtWidget(box)->findChild<QLineEdit*>();
+  }
+  GridView* GridOf(const forms::Grid& grid) {
+    return dynamic_cast<GridView*>(View().QtWidget(grid));
+  }
+  QVariant Cell(const forms::Grid& grid, int row, int col, int role = Qt::DisplayRole) {
+    QAbstractItemModel* model = GridOf(grid)->Table()->model();
+    return model->data(model->index(row, col), role);
+  }
+
+  QApplication& app_ = TestApp();
+  QtContainer page_;
+  TestSurface form_{&page_};
+  std::unique_ptr<FormView> view_;
+};
+
+TEST_F(FormViewTest, ShowsTheModelsTextsAndCells) {
+  QLineEdit* name = LineOf(form_.txtName);
+  ASSERT_NE(name, nullptr);
+  EXPECT_EQ(name->text(), QStringLiteral("Bolts & nuts"));
+  EXPECT_TRUE(name->isVisible());
+  EXPECT_EQ(QtOf<QLabel>(form_.lblTitle)->text(), QStringLiteral("Document lines"));
+  QPushButton* save = QtOf<QPushButton>(form_.cmdSave);
+  ASSERT_NE(save, nullptr);
+  EXPECT_EQ(save->text(), QStringLiteral("&Save"));
+  EXPECT_TRUE(save->isDefault());
+  EXPECT_TRUE(save->shortcut().isEmpty()) << "access keys go through the form, not Qt";
+
+  QComboBox* kind = QtOf<QComboBox>(form_.cboKind);
+  ASSERT_NE(kind, nullptr);
+  EXPECT_FALSE(kind->isEditable());
+  ASSERT_EQ(kind->count(), 3);
+  EXPECT_EQ(kind->itemText(1), QStringLiteral("Order"));
+  EXPECT_EQ(kind->currentIndex(), -1);
+
+  // Frames become group boxes holding their widgets.
+  auto* frame = QtOf<QGroupBox>(form_.fraOptions);
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(QtOf<QCheckBox>(form_.chkOnLine)->parentWidget(), frame);
+  EXPECT_EQ(QtOf<QRadioButton>(form_.optFirst)->parentWidget(), frame);
+
+  GridView* grid = GridOf(form_.grdLines);
+  ASSERT_NE(grid, nullptr);
+  QTableView* table = grid->Table();
+  EXPECT_EQ(table->model()->rowCount(), 4);
+  EXPECT_EQ(table->model()->columnCount(), 4);
+  EXPECT_EQ(Cell(form_.grdLines, 0, 2).toString(), QStringLiteral("Quantity"));
+  EXPECT_EQ(Cell(form_.grdLines, 1, 1).toString(), QStringLiteral("Bolt M8"));
+  // Fixed cells in the fixed colour, numbers right, column widths in twips / 15, width 0 hidden.
+  EXPECT_EQ(Cell(form_.grdLines, 0, 1, Qt::BackgroundRole).value<QColor>(),
+            ToQColor(forms::kButtonFace));
+  EXPECT_EQ(Cell(form_.grdLines, 2, 2, Qt::BackgroundRole).value<QColor>(), QColor(Qt::white));
+  EXPECT_TRUE(Cell(form_.grdLines, 1, 2, Qt::TextAlignmentRole).value<Qt::Alignment>() &
+              Qt::AlignRight);
+  EXPECT_TRUE(Cell(form_.grdLines, 1, 1, Qt::TextAlignmentRole).value<Qt::Alignment>() &
+              Qt::AlignLeft);
+  EXPECT_EQ(table->columnWidth(1), 100);
+  EXPECT_EQ(table->columnWidth(0), 20);
+  EXPECT_TRUE(table->isColumnHidden(3));
+  EXPECT_FALSE(table->isColumnHidden(2));
+}
+
+TEST_F(FormViewTest, ModelChangesShowInQt) {
+  QLineEdit* name = LineOf(form_.txtName);
+  form_.txtName.SetText("Washers");
+  EXPECT_EQ(name->text(), QStringLiteral("Washers"));
+
+  form_.grdLines.SetTextMatrix(2, 1, "Washer 8");
+  EXPECT_EQ(Cell(form_.grdLines, 2, 1).toString(), QStringLiteral("Washer 8"));
+  form_.grdLines.AddItem("\tScrew\t5");
+  EXPECT_EQ(GridOf(form_.grdLines)->Table()->model()->rowCount(), 5);
+  EXPECT_EQ(Cell(form_.grdLines, 4, 1).toString(), QStringLiteral("Screw"));
+  form_.grdLines.SetRow(2);
+  form_.grdLines.SetCol(1);
+  form_.grdLines.SetCellBackColor(forms::Rgb(255, 0, 0));
+  form_.grdLines.SetCellFontBold(true);
+  EXPECT_EQ(Cell(form_.grdLines, 2, 1, Qt::BackgroundRole).value<QColor>(), QColor(255, 0, 0));
+  EXPECT_TRUE(Cell(form_.grdLines, 2, 1, Qt::FontRole).value<QFont>().bold());
+  form_.grdLines.SetColWidth(1, 0);
+  EXPECT_TRUE(GridOf(form_.grdLines)->Table()->isColumnHidden(1));
+
+  QPushButton* open = QtOf<QPushButton>(form_.cmdOpen);
+  EXPECT_TRUE(open->isVisible());
+  form_.cmdOpen.SetVisible(false);
+  EXPECT_FALSE(open->isVisible());
+  form_.cmdOpen.SetCaption("&Open file");
+  EXPECT_EQ(open->text(), QStringLiteral("&Open file"));
+  form_.cmdSave.SetEnabled(false);
+  EXPECT_FALSE(QtOf<QPushButton>(form_.cmdSave)->isEnabled());
+
+  form_.cboKind.SetListIndex(2);
+  EXPECT_EQ(QtOf<QComboBox>(form_.cboKind)->currentIndex(), 2);
+  form_.chkOnLine.SetValue(2);
+  EXPECT_EQ(QtOf<QCheckBox>(form_.chkOnLine)->checkState(), Qt::PartiallyChecked);
+  form_.optFirst.SetValue(true);
+  form_.optSecond.SetValue(true);
+  EXPECT_FALSE(QtOf<QRadioButton>(form_.optFirst)->isChecked());
+  EXPECT_TRUE(QtOf<QRadioButton>(form_.optSecond)->isChecked());
+  form_.lblTitle.SetCaption("First line\r\nSecond line");
+  EXPECT_EQ(QtOf<QLabel>(form_.lblTitle)->text(), QStringLiteral("First line\nSecond line"));
+  form_.fraOptions.SetVisible(false);
+  EXPECT_FALSE(QtOf<QCheckBox>(form_.chkOnLine)->isVisible());
+
+  form_.SetEnabled(false);
+  EXPECT_FALSE(View().isEnabled());
+}
+
+TEST_F(FormViewTest, AWidgetAddedLaterShowsWithTheNextChange) {
+  View();
+  forms::Label& late = form_.Add<forms::Label>("lblLate", &form_.fraOptions);
+  late.SetCaption("added at run time");
+  auto* label = QtOf<QLabel>(late);
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->text(), QStringLiteral("added at run time"));
+  EXPECT_EQ(label->parentWidget(), QtOf<QGroupBox>(form_.fraOptions));
+  EXPECT_TRUE(label->isVisible());
+}
+
+TEST_F(FormViewTest, AClickMovesTheFocusFirstThenReachesTheClickHandler) {
+  Log log;
+  Trace(form_.txtName, &log);
+  Trace(form_.cmdSave, &log);
+  View();
+  form_.txtName.SetFocus();
+  log.clear();
+  QTest::mouseClick(QtOf<QPushButton>(form_.cmdSave), Qt::LeftButton);
+  EXPECT_THAT(log, ElementsAre("txtName.Validate", "txtName.LostFocus", "cmdSave.GotFocus",
+                               "cmdSave.Click"));
+  EXPECT_EQ(form_.ActiveControl(), &form_.cmdSave);
+}
+
+TEST_F(FormViewTest, ARefusedValidateDropsTheClick) {
+  Log log;
+  Trace(form_.txtName, &log);
+  Trace(form_.cmdSave, &log);
+  form_.txtName.on_validate.Connect([](bool& cancel) { cancel = true; });
+  View();
+  form_.txtName.SetFocus();
+  log.clear();
+  QTest::mouseClick(QtOf<QPushButton>(form_.cmdSave), Qt::LeftButton);
+  QtOf<QPushButton>(form_.cmdSave)->click();
+  EXPECT_THAT(log, ElementsAre("txtName.Validate", "txtName.Validate"));
+  EXPECT_EQ(form_.ActiveControl(), &form_.txtName);
+}
+
+TEST_F(FormViewTest, TypingGoesThroughTheModel) {
+  Log log;
+  Trace(form_.cmdSave, &log);
+  int changes = 0;
+  form_.txtName.on_change.Connect([&changes] { ++changes; });
+  // The control refuses digits in this box.
+  form_.txtName.on_key_press.Connect([](int& key_ascii) {
+    if (key_ascii >= '0' && key_ascii <= '9') key_ascii = 0;
+  });
+  form_.txtName.SetText("");
+  QLineEdit* line = LineOf(form_.txtName);
+  form_.txtName.SetFocus();
+  changes = 0;
+
+  QTest::keyClicks(line, QStringLiteral("ab1c"));
+  EXPECT_EQ(form_.txtName.Text(), "abc");
+  EXPECT_EQ(line->text(), QStringLiteral("abc"));
+  EXPECT_EQ(changes, 3);
+  QTest::keyClick(line, Qt::Key_Left);
+  TypeCharacter(line, QStringLiteral("ż"));
+  EXPECT_EQ(form_.txtName.Text(), "abżc");
+  EXPECT_EQ(form_.txtName.SelStart(), 3);
+  EXPECT_EQ(line->cursorPosition(), 3);
+  QTest::keyClick(line, Qt::Key_Backspace);
+  EXPECT_EQ(line->text(), QStringLiteral("abc"));
+
+  // Enter clicks the default button.
+  QTest::keyClick(line, Qt::Key_Return);
+  EXPECT_THAT(log, ElementsAre("cmdSave.Click"));
+}
+
+TEST_F(FormViewTest, MouseSelectionReachesTheModel) {
+  form_.txtName.SetText("Zażółć");
+  QLineEdit* line = LineOf(form_.txtName);
+  form_.txtName.SetFocus();
+  line->setSelection(2, 3);  // as a mouse drag would
+  EXPECT_EQ(form_.txtName.SelStart(), 2);
+  EXPECT_EQ(form_.txtName.SelLength(), 3);
+  EXPECT_EQ(form_.txtName.SelText(), "żół");
+}
+
+TEST_F(FormViewTest, GridClicksMoveTheCurrentCell) {
+  Log log;
+  forms::Grid& grid = form_.grdLines;
+  Trace(grid, &log);
+  grid.on_leave_cell.Connect([&log] { log.push_back("LeaveCell"); });
+  grid.on_enter_cell.Connect([&log] { log.push_back("EnterCell"); });
+  QTableView* table = GridOf(grid)->Table();
+  QPoint center = table->visualRect(table->model()->index(2, 2)).center();
+
+  QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, center);
+  EXPECT_EQ(grid.Row(), 2);
+  EXPECT_EQ(grid.Col(), 2);
+  EXPECT_THAT(log, ElementsAre("grdLines.GotFocus", "LeaveCell", "EnterCell", "grdLines.Click"));
+  EXPECT_EQ(table->currentIndex(), table->model()->index(2, 2));
+
+  log.clear();
+  QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, center);
+  EXPECT_THAT(log, ::testing::Contains("grdLines.DblClick"));
+
+  // Keys go to the form, which moves the cell.
+  QTest::keyClick(table, Qt::Key_Up);
+  EXPECT_EQ(grid.Row(), 1);
+  // A click on a fixed cell does not move it.
+  QPoint header = table->visualRect(table->model()->index(0, 2)).center();
+  QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, header);
+  EXPECT_EQ(grid.Row(), 1);
+}
+
+TEST_F(FormViewTest, GridScrollsBetweenModelAndScrollBar) {
+  forms::Grid& grid = form_.grdLines;
+  grid.SetRedraw(false);
+  for (int i = 0; i < 120; ++i) grid.AddItem("\tline " + std::to_string(i));
+  grid.SetRedraw(true);
+  GridView* view = GridOf(grid);
+  QTableView* table = view->Table();
+  ASSERT_EQ(table->model()->rowCount(), 124);
+  EXPECT_TRUE(view->VerticalBar()->isVisible());
+
+  view->VerticalBar()->setValue(10);  // the user drags the bar
+  EXPECT_EQ(grid.TopRow(), 10);
+  EXPECT_FALSE(table->isRowHidden(0)) << "the fixed row stays";
+  EXPECT_TRUE(table->isRowHidden(5));
+  EXPECT_FALSE(table->isRowHidden(10));
+
+  grid.SetTopRow(30);
+  EXPECT_EQ(view->VerticalBar()->value(), 30);
+  EXPECT_TRUE(table->isRowHidden(29));
+  EXPECT_FALSE(table->isRowHidden(30));
+
+  // Moving down with the keyboard scrolls to keep the current cell in view.
+  int scrolls = 0;
+  grid.on_scroll.Connect([&scrolls] { ++scrolls; });
+  grid.SetFocus();
+  grid.SetRow(30);
+  for (int i = 0; i < 60; ++i) QTest::keyClick(table, Qt::Key_Down);
+  EXPECT_EQ(grid.Row(), 90);
+  EXPECT_GT(grid.TopRow(), 30);
+  EXPECT_GT(scrolls, 0);
+  QRect cell = table->visualRect(table->model()->index(90, 1));
+  EXPECT_TRUE(table->viewport()->rect().contains(cell)) << "row 90 is shown whole";
+  QTest::keyClick(table, Qt::Key_Home);
+  grid.SetRow(grid.TopRow());
+  QTest::keyClick(table, Qt::Key_Up);
+  EXPECT_EQ(grid.TopRow(), grid.Row());
+}
+
+// A form whose grid has explicit geometry, and an editor laid over its cells.
+class OverlayForm : public forms::Form {
+ public:
+  explicit OverlayForm(forms::FormHost* host)
+      : Form("OverlayForm", host, forms::FormKind::kSurface) {
+    grdPozycje.Move(150, 300, 6000, 3000);
+    grdPozycje.SetRows(10);
+    grdPozycje.SetCols(4);
+    grdPozycje.SetColWidth(1, 1800);
+    txtEdycja.SetVisible(false);
+    lblNote.SetCaption("below the grid");
+  }
+  // Declared before the grid: stacking must not depend on the order.
+  forms::TextBox& txtEdycja = Add<forms::TextBox>("txtEdycja");
+  forms::Grid& grdPozycje = Add<forms::Grid>("grdPozycje");
+  forms::Label& lblNote = Add<forms::Label>("lblNote");
+};
+
+TEST(FormViewLayoutTest, AnEditorMovedOverAGridCellCoversThatCell) {
+  TestApp();
+  QtContainer page;
+  page.SetRealTimeClock(false);
+  OverlayForm form(&page);
+  FormView view(form);
+  view.show();
+  QCoreApplication::processEvents();
+  auto* grid_view = dynamic_cast<GridView*>(view.QtWidget(form.grdPozycje));
+  ASSERT_NE(grid_view, nullptr);
+  EXPECT_EQ(grid_view->geometry(), QRect(10, 20, 400, 200));
+  // The flow starts below what is placed.
+  EXPECT_GE(view.QtWidget(form.lblNote)->geometry().top(), 220);
+
+  // The control's editing road: the editor follows the current cell.
+  forms::Grid& grid = form.grdPozycje;
+  QWidget* editor = view.QtWidget(form.txtEdycja);
+  for (auto [row, col] : {std::pair{3, 2}, std::pair{5, 1}}) {
+    SCOPED_TRACE(::testing::Message() << "cell " << row << "," << col);
+    grid.SetRow(row);
+    grid.SetCol(col);
+    form.txtEdycja.Move(grid.Left() + grid.CellLeft(), grid.Top() + grid.CellTop(),
+                        grid.CellWidth(), grid.CellHeight());
+    form.txtEdycja.SetVisible(true);
+
+    QRect cell = grid_view->CellRect(row, col);
+    cell.moveTopLeft(grid_view->mapTo(&view, cell.topLeft()));
+    QRect placed = editor->geometry();
+    EXPECT_NEAR(placed.left(), cell.left(), 2);
+    EXPECT_NEAR(placed.top(), cell.top(), 2);
+    EXPECT_NEAR(placed.width(), cell.width(), 2);
+    EXPECT_NEAR(placed.height(), cell.height(), 2);
+    QWidget* on_top = view.childAt(cell.center());
+    EXPECT_TRUE(on_top == editor || editor->isAncestorOf(on_top));
+  }
+}
+
+class PickerForm : public forms::Form {
+ public:
+  explicit PickerForm(forms::FormHost* host) : Form("PickerForm", host, forms::FormKind::kSurface) {
+    dtpDate.SetFormat(forms::DateFormat::kCustom);
+    dtpDate.SetCustomFormat("yyy-MM-dd");
+    dtpDate.SetValueText("2024-03-15");
+    cboUnit.AddItem("kg");
+    cboUnit.AddItem("pcs");
+    lstCodes.AddItem("A1");
+    lstCodes.AddItem("B2");
+    updQty.SetBuddy(&txtQty);
+    updQty.SetMax(5);
+  }
+  forms::DatePicker& dtpDate = Add<forms::DatePicker>("dtpDate");
+  forms::ComboBox& cboUnit = Add<forms::ComboBox>("cboUnit");
+  forms::ListBox& lstCodes = Add<forms::ListBox>("lstCodes");
+  forms::TextBox& txtQty = Add<forms::TextBox>("txtQty");
+  forms::UpDown& updQty = Add<forms::UpDown>("updQty");
+};
+
+class OtherWidgetsTest : public ::testing::Test {
+ protected:
+  OtherWidgetsTest() {
+    page_.SetRealTimeClock(false);
+    view_.show();
+  }
+  QApplication& app_ = TestApp();
+  QtContainer page_;
+  PickerForm form_{&page_};
+  FormView view_{form_};
+};
+
+TEST_F(OtherWidgetsTest, DatePickerShowsTheValueAndTheNoValueBox) {
+  auto* edit = view_.QtWidget(form_.dtpDate)->findChild<QDateTimeEdit*>();
+  auto* check = view_.QtWidget(form_.dtpDate)->findChild<QCheckBox*>();
+  ASSERT_NE(edit, nullptr);
+  EXPECT_EQ(edit->date(), QDate(2024, 3, 15));
+  EXPECT_EQ(edit->text(), QStringLiteral("2024-03-15"));
+  EXPECT_FALSE(check->isVisible());
+
+  form_.dtpDate.SetCheckBox(true);
+  form_.dtpDate.SetValue(std::nullopt);
+  EXPECT_TRUE(check->isVisible());
+  EXPECT_FALSE(check->isChecked());
+  EXPECT_FALSE(edit->isEnabled());
+
+  int changes = 0;
+  form_.dtpDate.on_change.Connect([&changes] { ++changes; });
+  check->click();
+  ASSERT_FALSE(form_.dtpDate.IsNull());
+  EXPECT_EQ(*form_.dtpDate.Value(), forms::DateTime::Date(2024, 3, 15));
+  edit->setDateTime(QDateTime(QDate(2024, 4, 1), QTime(0, 0)));  // as the user's edit
+  EXPECT_EQ(*form_.dtpDate.Value(), forms::DateTime::Date(2024, 4, 1));
+  EXPECT_EQ(changes, 2);
+}
+
+TEST_F(OtherWidgetsTest, ComboPicksAndTypingReachTheModel) {
+  auto* combo = qobject_cast<QComboBox*>(view_.QtWidget(form_.cboUnit));
+  ASSERT_NE(combo, nullptr);
+  EXPECT_TRUE(combo->isEditable());
+  Log log;
+  Trace(form_.cboUnit, &log);
+  emit combo->activated(1);  // the user picks "pcs" from the list
+  EXPECT_EQ(form_.cboUnit.ListIndex(), 1);
+  EXPECT_EQ(form_.cboUnit.Text(), "pcs");
+  EXPECT_THAT(log, ElementsAre("cboUnit.GotFocus", "cboUnit.Click"));
+
+  form_.cboUnit.SetText("");
+  QTest::keyClicks(combo->lineEdit(), QStringLiteral("kg"));
+  EXPECT_EQ(form_.cboUnit.Text(), "kg");
+  EXPECT_EQ(form_.cboUnit.ListIndex(), 0);
+  EXPECT_EQ(combo->lineEdit()->text(), QStringLiteral("kg"));
+}
+
+TEST_F(OtherWidgetsTest, ListBoxAndUpDownReachTheModel) {
+  auto* list = qobject_cast<QListWidget*>(view_.QtWidget(form_.lstCodes));
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->count(), 2);
+  Log log;
+  Trace(form_.lstCodes, &log);
+  QRect item = list->visualItemRect(list->item(1));
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
+  EXPECT_EQ(form_.lstCodes.ListIndex(), 1);
+  EXPECT_THAT(log, ElementsAre("lstCodes.GotFocus", "lstCodes.Click"));
+  form_.lstCodes.SetListIndex(0);
+  EXPECT_EQ(list->currentRow(), 0);
+
+  auto buttons = view_.QtWidget(form_.updQty)->findChildren<QToolButton*>();
+  ASSERT_EQ(buttons.size(), 2);
+  QToolButton* up = buttons[0]->arrowType() == Qt::UpArrow ? buttons[0] : buttons[1];
+  up->click();
+  up->click();
+  EXPECT_EQ(form_.updQty.Value(), 2);
+  EXPECT_EQ(form_.txtQty.Text(), "2");
+  EXPECT_EQ(view_.QtWidget(form_.txtQty)->findChild<QLineEdit*>()->text(), QStringLiteral("2"));
+}
+
+}  // namespace
+}  // namespace kvad::host

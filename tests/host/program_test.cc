@@ -1,0 +1,243 @@
+#include "host/program.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QMainWindow>
+#include <QStatusBar>
+#include <QTest>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "host/command_line.h"
+#include "host/qt_container.h"
+#include "platform/registry/control.h"
+#include "tests/host/qt_app.h"
+#include "tests/host/test_forms.h"
+
+namespace kvad::host {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::Pair;
+
+// A control for the program's tests: shows the test surface, reads "Caption" into its title,
+// saves the name box as "LastName".
+class ProbeControl : public registry::Control {
+ public:
+  explicit ProbeControl(container::Container& page) : page_(page), surface_(&page) {
+    last = this;
+    ++made;
+  }
+  forms::Form& Surface() override { return surface_; }
+  void ReadProperties(container::PropertyBag& bag) override {
+    surface_.lblTitle.SetCaption(bag.Read("Caption"));
+  }
+  void Show() override {
+    url = page_.PageUrl();
+    cookie = page_.PageCookie();
+  }
+  void WriteProperties(container::PropertyBag& bag) override {
+    bag.Write("LastName", surface_.txtName.Text());
+  }
+  void Terminate() override { terminated = true; }
+
+  testing::TestSurface& surface() { return surface_; }
+
+  static inline ProbeControl* last = nullptr;
+  static inline int made = 0;
+  static inline bool terminated = false;
+  static inline std::string url;
+  static inline std::optional<std::string> cookie;
+
+ private:
+  container::Container& page_;
+  testing::TestSurface surface_;
+};
+
+const registry::Registrar kProbe({"KvadTest.HostProbe", "{6D1A2C3B-0000-4000-8000-00000000B0B0}",
+                                  "kvad_host_test", [](container::Container& page) {
+                                    return std::make_unique<ProbeControl>(page);
+                                  }});
+
+std::string ReadAll(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void WriteAll(const std::filesystem::path& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+std::filesystem::path TempPath(const std::string& name) {
+  auto dir = std::filesystem::path(::testing::TempDir()) / "kvad_host_test";
+  std::filesystem::create_directories(dir);
+  return dir / name;
+}
+
+int RunKvad(std::vector<std::string> args, const ProgramHooks& hooks = {}) {
+  args.insert(args.begin(), "kvad");
+  std::vector<char*> argv;
+  for (std::string& arg : args) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  return RunProgram(static_cast<int>(args.size()), argv.data(), hooks);
+}
+
+TEST(CommandLineTest, ReadsTheArguments) {
+  Options options;
+  ASSERT_EQ(
+      ParseCommandLine({"KVADFakturaCtl.KVADFakturaRU", "--param", "OnLine=1",
+                        "--param=DebugLevel=3", "--param", "PartnerURL=https://x/?a=b",
+                        "--page-url", "https://portal/doc.aspx", "--cookie=", "--bag", "page.bag"},
+                       &options),
+      "");
+  EXPECT_EQ(options.action, Options::Action::kRun);
+  EXPECT_EQ(options.control, "KVADFakturaCtl.KVADFakturaRU");
+  EXPECT_THAT(options.params, ElementsAre(Pair("OnLine", "1"), Pair("DebugLevel", "3"),
+                                          Pair("PartnerURL", "https://x/?a=b")));
+  EXPECT_EQ(options.page_url, "https://portal/doc.aspx");
+  EXPECT_EQ(options.cookie, std::optional<std::string>(""));
+  EXPECT_EQ(options.bag_file, std::optional<std::string>("page.bag"));
+
+  ASSERT_EQ(ParseCommandLine({"Some.Control"}, &options), "");
+  EXPECT_EQ(options.cookie, std::nullopt) << "no --cookie: the cookie cannot be read";
+  ASSERT_EQ(ParseCommandLine({"--list"}, &options), "");
+  EXPECT_EQ(options.action, Options::Action::kList);
+  ASSERT_EQ(ParseCommandLine({"Some.Control", "--help"}, &options), "");
+  EXPECT_EQ(options.action, Options::Action::kHelp);
+}
+
+TEST(CommandLineTest, RefusesBadArguments) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string error;
+  };
+  const Case cases[] = {
+      {{}, "no control named"},
+      {{"A.B", "--param", "NoEquals"}, "--param needs NAME=VALUE, got \"NoEquals\""},
+      {{"A.B", "--param", "=value"}, "--param needs NAME=VALUE"},
+      {{"A.B", "--param"}, "--param needs a value"},
+      {{"A.B", "--bag"}, "--bag needs a value"},
+      {{"A.B", "--bag="}, "--bag needs a file name"},
+      {{"A.B", "--verbose"}, "unknown option \"--verbose\""},
+      {{"A.B", "C.D"}, "one control at a time"},
+  };
+  for (const Case& c : cases) {
+    Options options;
+    EXPECT_THAT(ParseCommandLine(c.args, &options), HasSubstr(c.error));
+  }
+}
+
+TEST(BagFileTest, ReadsNameValueLines) {
+  auto path = TempPath("read.bag");
+  WriteAll(path, "# page parameters\r\nOnLine=1\r\n\r\nPartnerURL=https://x/?a=b\nEmpty=\n");
+  BagValues values;
+  ASSERT_EQ(ReadBagFile(path.string(), &values), "");
+  EXPECT_THAT(values, ElementsAre(Pair("OnLine", "1"), Pair("PartnerURL", "https://x/?a=b"),
+                                  Pair("Empty", "")));
+
+  WriteAll(path, "OnLine=1\nthis line has no value\n");
+  values.clear();
+  EXPECT_THAT(ReadBagFile(path.string(), &values), HasSubstr("line 2: expected NAME=VALUE"));
+  EXPECT_THAT(ReadBagFile(TempPath("missing.bag").string(), &values),
+              HasSubstr("cannot read the bag file"));
+}
+
+TEST(BagFileTest, UpdatesOnlyWhatWasWritten) {
+  auto path = TempPath("update.bag");
+  WriteAll(path, "# kept\nOnLine=1\nDebugLevel=0\n");
+  EXPECT_EQ(
+      UpdateBagFile(path.string(), {{"DebugLevel", "2"}, {"OffLine", "a=b"}, {"OffLine", "c"}}),
+      "");
+  EXPECT_EQ(ReadAll(path), "# kept\nOnLine=1\nDebugLevel=2\nOffLine=c\n");
+
+  // A value with a line break cannot be a line: it is named, the rest is written.
+  EXPECT_THAT(UpdateBagFile(path.string(), {{"Note", "two\r\nlines"}, {"OnLine", "0"}}),
+              HasSubstr("Note"));
+  EXPECT_EQ(ReadAll(path), "# kept\nOnLine=0\nDebugLevel=2\nOffLine=c\n");
+
+  auto fresh = TempPath("fresh.bag");
+  std::filesystem::remove(fresh);
+  EXPECT_EQ(UpdateBagFile(fresh.string(), {{"LastName", "x"}}), "");
+  EXPECT_EQ(ReadAll(fresh), "LastName=x\n");
+}
+
+TEST(ProgramTest, HelpAndListExitZero) {
+  ::testing::internal::CaptureStdout();
+  EXPECT_EQ(RunKvad({"--help"}), 0);
+  EXPECT_THAT(::testing::internal::GetCapturedStdout(), HasSubstr("NAME=VALUE per line"));
+  ::testing::internal::CaptureStdout();
+  EXPECT_EQ(RunKvad({"--list"}), 0);
+  EXPECT_THAT(
+      ::testing::internal::GetCapturedStdout(),
+      HasSubstr("KvadTest.HostProbe  {6D1A2C3B-0000-4000-8000-00000000B0B0}  kvad_host_test"));
+}
+
+TEST(ProgramTest, BadInputFailsBeforeAnyWindow) {
+  int made = ProbeControl::made;
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(RunKvad({"NoSuchControl"}), 2);
+  EXPECT_THAT(::testing::internal::GetCapturedStderr(),
+              HasSubstr("no control is registered as \"NoSuchControl\""));
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(RunKvad({"KvadTest.HostProbe", "--bag", TempPath("missing.bag").string()}), 2);
+  EXPECT_THAT(::testing::internal::GetCapturedStderr(), HasSubstr("cannot read the bag file"));
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(RunKvad({"KvadTest.HostProbe", "--param", "broken"}), 2);
+  EXPECT_THAT(::testing::internal::GetCapturedStderr(), HasSubstr("--param needs NAME=VALUE"));
+  EXPECT_EQ(ProbeControl::made, made) << "no control is made for bad input";
+}
+
+TEST(ProgramTest, RunsTheControlAndSavesItsPropertiesOnClose) {
+  testing::TestApp();
+  auto bag = TempPath("run.bag");
+  WriteAll(bag, "# page\nCaption=From the file\nKeep=1\nLastName=old\n");
+  ProbeControl::terminated = false;
+  QString title;
+  QStringList labels;
+  ProgramHooks hooks;
+  hooks.after_show = [&](QMainWindow& window, QtContainer&) {
+    title = window.windowTitle();
+    for (QLabel* label : window.findChildren<QLabel*>()) labels << label->text();
+    EXPECT_FALSE(ProbeControl::terminated);
+    // The user clicks into the name box and types: the keys reach the model through the Qt
+    // focus the view keeps in step with it.
+    QCoreApplication::processEvents();
+    forms::TextBox& name = ProbeControl::last->surface().txtName;
+    name.SetText("");
+    name.SetFocus();
+    QWidget* focus = QApplication::focusWidget();
+    EXPECT_NE(focus, nullptr);
+    if (focus != nullptr) QTest::keyClicks(focus, QStringLiteral("typed"));
+    window.close();
+  };
+  int status =
+      RunKvad({"kvadtest.hostprobe", "--bag", bag.string(), "--param", "Caption=From a param",
+               "--page-url", "https://portal/doc.aspx", "--cookie", "session=1"},
+              hooks);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(title, QStringLiteral("kvad - KvadTest.HostProbe"));
+  EXPECT_TRUE(labels.contains(QStringLiteral("From a param"))) << "params override the file";
+  EXPECT_EQ(ProbeControl::url, "https://portal/doc.aspx");
+  EXPECT_EQ(ProbeControl::cookie, std::optional<std::string>("session=1"));
+  EXPECT_TRUE(ProbeControl::terminated);
+  // Only what the control saved is written; the page parameters stay as they were.
+  EXPECT_EQ(ReadAll(bag), "# page\nCaption=From the file\nKeep=1\nLastName=typed\n");
+}
+
+TEST(ProgramTest, WithoutABagNothingIsWrittenAndTheCookieIsUnreadable) {
+  testing::TestApp();
+  ProgramHooks hooks;
+  hooks.after_show = [](QMainWindow& window, QtContainer&) { window.close(); };
+  EXPECT_EQ(RunKvad({"KvadTest.HostProbe"}, hooks), 0);
+  EXPECT_EQ(ProbeControl::cookie, std::nullopt);
+  EXPECT_TRUE(ProbeControl::terminated);
+}
+
+}  // namespace
+}  // namespace kvad::host

@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/invoice/control/invoice_fixture.h"
+
+namespace kvad::invoice {
+namespace {
+
+class HeaderCheckTest : public InvoiceTest {
+ protected:
+  // A header and four parties that pass every check.
+  void MakeValid() {
+    for (Subject* party : {&c().Buyer, &c().Seller, &c().Consignor, &c().DeliveryPoint}) {
+      for (SubjectField field :
+           {SubjectField::kILN, SubjectField::kTaxID, SubjectField::kUtilizationRegisterNumber,
+            SubjectField::kCodeBySubject, SubjectField::kNameStr, SubjectField::kManagingPerson,
+            SubjectField::kAccountingContact, SubjectField::kStreetAndNumber,
+            SubjectField::kCityName, SubjectField::kPostalCode, SubjectField::kCountry}) {
+        party->Set(field, "1");
+      }
+    }
+    c().DeliveryPoint.SetILN("4607000000004");
+    w().txtNrFakt.SetText("F-1");
+    w().txtReceivingAdviceNumber.SetText("R-1");
+  }
+  std::string FocusName() {
+    const forms::Widget* focus = w().ActiveControl();
+    return focus ? focus->Name() : "";
+  }
+};
+
+TEST_F(HeaderCheckTest, TheFirstFailingFieldWinsAndGetsTheFocus) {
+  struct Case {
+    const char* name;
+    std::function<void(KVADFakturaRU&)> spoil;
+    const char* message;  // nullptr: passes
+    const char* focus;    // the focus afterwards ("btnNowy": left where it was)
+  };
+  auto party_blank = [](Subject KVADFakturaRU::*party) {
+    return [party](KVADFakturaRU& c) {
+      Subject fresh;
+      fresh.SetILN((c.*party).ILN());
+      c.*party = fresh;
+    };
+  };
+  const Case cases[] = {
+      {"valid", [](KVADFakturaRU&) {}, nullptr, "btnNowy"},
+      {"typed invoice without order number", [](KVADFakturaRU&) {}, nullptr, "btnNowy"},
+      {"order number lost from an order's invoice",
+       [](KVADFakturaRU& c) {
+         c.OrderNumberEditable = false;
+         c.Widgets().txtBuyerOrderNumber.SetText("  ");
+         c.Widgets().txtNrFakt.SetText("");
+       },
+       "Не задано поле 'Номер заказа'", "txtBuyerOrderNumber"},
+      {"invoice number blank before a bad delivery GLN",
+       [](KVADFakturaRU& c) {
+         c.Widgets().txtNrFakt.SetText(" ");
+         c.DeliveryPoint.SetILN("123");
+       },
+       "Не задано поле 'Номер счета-фактуры'", "txtNrFakt"},
+      {"delivery GLN of 12 digits",
+       [](KVADFakturaRU& c) { c.DeliveryPoint.SetILN("460700000000"); },
+       "Некорректное значение поля  'ILN адреса доставки'", "txtDeliveryPoint"},
+      {"delivery GLN with a letter",
+       [](KVADFakturaRU& c) { c.DeliveryPoint.SetILN("460700000000A"); },
+       "Некорректное значение поля  'ILN адреса доставки'", "txtDeliveryPoint"},
+      {"receiving advice number missing",
+       [](KVADFakturaRU& c) { c.Widgets().txtReceivingAdviceNumber.SetText(""); },
+       "Не задано поле 'Номер приемки:'", "txtReceivingAdviceNumber"},
+      {"receiving advice number of 70",
+       [](KVADFakturaRU& c) { c.Widgets().txtReceivingAdviceNumber.SetText(std::string(70, 'x')); },
+       nullptr, "btnNowy"},
+      {"receiving advice number of 71",
+       [](KVADFakturaRU& c) { c.Widgets().txtReceivingAdviceNumber.SetText(std::string(71, 'x')); },
+       "Некорректное значение поля  'Номер приемки:'", "txtReceivingAdviceNumber"},
+      {"buyer without KPP", party_blank(&KVADFakturaRU::Buyer),
+       "Не задано значение ИНН субъекта Покупателя", "btnNowy"},
+      {"seller incomplete", party_blank(&KVADFakturaRU::Seller),
+       "Не задано значение ИНН субъекта Поставщика", "btnNowy"},
+      {"delivery point incomplete", party_blank(&KVADFakturaRU::DeliveryPoint),
+       "Не задано значение Название субъекта Грузополучателя", "btnNowy"},
+      {"consignor incomplete", party_blank(&KVADFakturaRU::Consignor),
+       "Не задано значение Название субъекта Грузоотправителя", "btnNowy"},
+  };
+  for (const Case& hc : cases) {
+    SCOPED_TRACE(hc.name);
+    MakeControl();
+    page_.ClearMessages();
+    MakeValid();
+    hc.spoil(c());
+    page_.ClearMessages();  // a GLN with a letter warns as it is stored
+    w().btnNowy.SetFocus();
+    EXPECT_EQ(c().SprawdzNaglowek(), hc.message == nullptr);
+    if (hc.message == nullptr) {
+      EXPECT_TRUE(page_.Messages().empty());
+    } else {
+      ASSERT_EQ(page_.Messages().size(), 1u);
+      EXPECT_EQ(page_.Messages()[0].text, hc.message);
+      EXPECT_EQ(page_.Messages()[0].title, "KVAD");
+      EXPECT_EQ(page_.Messages()[0].icon, forms::MsgIcon::kExclamation);
+    }
+    EXPECT_EQ(FocusName(), hc.focus);
+  }
+}
+
+class LineCheckTest : public InvoiceTest {};
+
+std::string Repeat(const std::string& s, int n) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += s;
+  return out;
+}
+
+TEST_F(LineCheckTest, EachFieldOfALineIsChecked) {
+  struct Case {
+    int col;
+    std::string value;
+    const char* missing;  // nullptr: the line stays complete
+  };
+  const Case cases[] = {
+      {1, "", nullptr},
+      {1, "46070012345678", nullptr},
+      {1, "460700123456789", "EAN produktu"},
+      {1, "4607A", "EAN produktu"},
+      {2, "   ", "ItemDescription"},
+      {2, std::string(70, 'x'), nullptr},
+      {2, std::string(71, 'x'), "ItemDescription"},
+      {2, Repeat("Ж", 70), nullptr},
+      {3, "", "InvoiceQuantity"},
+      {3, "10.000", "InvoiceQuantity"},  // not a number with "," as separator
+      {4, "x", "InvoiceUnitNetPrice"},
+      {5, "Неоподаткований", nullptr},
+      {5, "неоподаткований", "TaxRate"},
+      {5, "", "TaxRate"},
+      {7, "", "TaxAmount"},
+      {8, "abc", "NetAmount"},
+      {16, "x", "GrossAmount [x]"},
+      {17, std::string(18, '1'), nullptr},
+      {17, std::string(19, '1'), "BuyerItemCode"},
+      {18, " ", "SupplierItemCode"},
+      {18, std::string(19, '1'), "SupplierItemCode"},
+      {20, "RU", nullptr},
+      {20, "RUSS", "CountryOfOriginCode"},
+      {21, std::string(71, '1'), "CustomsDeclarationNumber"},
+      {22, "", "Jednostka miary"},
+      {22, "PCES", "Jednostka miary"},
+      {21, "12345678/150308/1234567", nullptr},
+      {21, "П1234567/150308/1234567/12", nullptr},
+      {21, "123456789/150308/1234567", "CustomsDeclarationNumber_1"},
+      {21, "A2345678/150308/1234567", "CustomsDeclarationNumber_1"},
+      {21, "12345678/1503/1234567", "CustomsDeclarationNumber_2"},
+      {21, "12345678/150308/123456", "CustomsDeclarationNumber_3"},
+      {21, "12345678/150308/1234567/1234", "CustomsDeclarationNumber_4"},
+  };
+  for (const Case& lc : cases) {
+    std::vector<std::string> line = CompleteLine(1);
+    line[static_cast<std::size_t>(lc.col)] = lc.value;
+    PutLines({line});
+    c().MissingFieldName = "previous";
+    EXPECT_EQ(c().FirstEmptyLineField(1), lc.missing == nullptr) << lc.col << " " << lc.value;
+    EXPECT_EQ(c().MissingFieldName, lc.missing ? lc.missing : "previous")
+        << lc.col << " " << lc.value;
+  }
+}
+
+TEST_F(LineCheckTest, TheReportNamesEachIncompleteLine) {
+  namespace fs = std::filesystem;
+  const fs::path path =
+      fs::temp_directory_path() / ("kvad_invoice_report_" + std::to_string(::getpid()) + ".log");
+  c().Log().StartLog(path.string(), 4);
+  std::vector<std::string> second = CompleteLine(2);
+  second[22] = "";
+  PutLines({CompleteLine(1), second, CompleteLine(3)});
+  c().RecalculateTotals();
+  c().LogLinesReport();
+
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  std::vector<std::string> found;
+  std::string line;
+  while (std::getline(text, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    for (const char* expected :
+         {"Raport pozycji faktury typu: oryginal", "  Liczba pozycji: 3",
+          "  Liczba pozycji w pelni wypelnionych: 2",
+          "  Pozycje nie wypelnione:", "Pozycja nr 2: Nie wypelnione pole Jednostka miary"}) {
+      const std::string tail = expected;
+      if (line.size() >= tail.size() &&
+          line.compare(line.size() - tail.size(), tail.size(), tail) == 0) {
+        found.push_back(tail);
+      }
+    }
+  }
+  fs::remove(path);
+  EXPECT_EQ(found, (std::vector<std::string>{
+                       "Raport pozycji faktury typu: oryginal", "  Liczba pozycji: 3",
+                       "  Liczba pozycji w pelni wypelnionych: 2", "  Pozycje nie wypelnione:",
+                       "Pozycja nr 2: Nie wypelnione pole Jednostka miary"}));
+}
+
+}  // namespace
+}  // namespace kvad::invoice

@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "tests/invoice/control/invoice_fixture.h"
+
+namespace kvad::invoice {
+namespace {
+
+class EditingTest : public InvoiceTest {
+ protected:
+  void SetUp() override {
+    InvoiceTest::SetUp();
+    PutLines({CompleteLine(1), CompleteLine(2)});
+    c().RecalculateTotals();
+  }
+  forms::TextBox& box() { return w().txtEdycja; }
+};
+
+TEST_F(EditingTest, QuantityAndRateAreEditedInPlace) {
+  ASSERT_TRUE(page_.DblClickCell(lines(), 1, 3));
+  ASSERT_TRUE(box().Visible());
+  EXPECT_EQ(box().Text(), "10,000");
+  EXPECT_TRUE(box().HasFocus());
+  EXPECT_EQ(box().Left(), lines().Left() + lines().CellLeft());
+
+  page_.ReplaceText(box(), "12.5");
+  page_.PressKey(box(), forms::kKeyReturn);
+  EXPECT_FALSE(box().Visible());
+  // Committed with 2 decimals, then leaving the box recalculates the line, which writes its
+  // quantity with 3.
+  EXPECT_EQ(lines().TextMatrix(1, 3), "12,500");
+  EXPECT_TRUE(page_.Messages().empty());
+  EXPECT_EQ(totals().TextMatrix(1, 0), "2");
+  EXPECT_EQ(page_.WaitCursorDepth(), 0);
+
+  // The rate column too; Enter in the grid acts as the double click.
+  lines().SetCol(5);
+  lines().SetRow(2);
+  page_.PressKey(lines(), forms::kKeyReturn);
+  ASSERT_TRUE(box().Visible());
+  page_.ReplaceText(box(), "10");
+  page_.PressKey(box(), forms::kKeyReturn);
+  EXPECT_EQ(lines().TextMatrix(2, 5), "10,00");
+  EXPECT_EQ(rates().Rows(), 3);  // the totals follow the new rate
+  EXPECT_EQ(rates().TextMatrix(2, 0), "10,00");
+}
+
+TEST_F(EditingTest, ARefusedOrCancelledEditLeavesTheCell) {
+  page_.DblClickCell(lines(), 1, 3);
+  page_.ReplaceText(box(), "abc");
+  page_.PressKey(box(), forms::kKeyReturn);
+  ASSERT_EQ(page_.Messages().size(), 1u);
+  EXPECT_EQ(page_.Messages()[0].text, "Некорректное значение поля Номер.");
+  EXPECT_EQ(lines().TextMatrix(1, 3), "10,000");
+  EXPECT_FALSE(box().Visible());
+
+  page_.DblClickCell(lines(), 2, 3);
+  page_.ReplaceText(box(), "7");
+  page_.PressKey(box(), forms::kKeyEscape);
+  EXPECT_EQ(lines().TextMatrix(2, 3), "10,000");
+  EXPECT_FALSE(box().Visible());
+}
+
+TEST_F(EditingTest, ClickingAnotherCellCommitsIntoTheEditedOne) {
+  page_.DblClickCell(lines(), 1, 3);
+  page_.ReplaceText(box(), "3");
+  page_.ClickCell(lines(), 2, 4);
+  EXPECT_EQ(lines().TextMatrix(1, 3), "3,000");
+  EXPECT_EQ(lines().TextMatrix(2, 4), "12,55000");
+  EXPECT_FALSE(box().Visible());
+}
+
+TEST_F(EditingTest, ANewInvoiceCommitsTheOpenEditFirst) {
+  page_.DblClickCell(lines(), 1, 3);
+  page_.ReplaceText(box(), "3");
+  c().btnNowy_Click();
+  EXPECT_FALSE(box().Visible());
+  EXPECT_EQ(lines().TextMatrix(1, 3), "");
+  EXPECT_TRUE(page_.Messages().empty());
+}
+
+TEST_F(EditingTest, OtherColumnsDoNotOpenTheEditor) {
+  page_.DblClickCell(lines(), 1, 4);
+  EXPECT_FALSE(box().Visible());
+  // The name column makes the row tall, and back.
+  page_.DblClickCell(lines(), 1, 2);
+  EXPECT_EQ(lines().RowHeight(1), 2 * c().BaseRowHeight);
+  page_.DblClickCell(lines(), 1, 2);
+  EXPECT_EQ(lines().RowHeight(1), c().BaseRowHeight);
+
+  c().ClearGrids();
+  page_.DblClickCell(lines(), 1, 3);
+  EXPECT_FALSE(box().Visible());
+}
+
+TEST_F(EditingTest, CellIndexesAreSixteenBit) {
+  EXPECT_EQ(c().IndexGrdPozycje(2, 3), 51);
+  EXPECT_EQ(c().IndexGrdStawki(1, 4), 9);
+  EXPECT_EQ(c().IndexGrdSuma(1, 0), 5);
+  EXPECT_THROW(c().IndexGrdPozycje(1365, 8), std::overflow_error);
+}
+
+}  // namespace
+}  // namespace kvad::invoice

@@ -1,0 +1,334 @@
+#include "invoice/dialogs/dlg_dodaj.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "invoice/dialogs/combo_sync.h"
+#include "tests/invoice/dialogs/dialogs_fixture.h"
+
+namespace kvad::invoice {
+namespace {
+
+using testing::CatalogAnswer;
+using testing::Item;
+
+class DlgDodajTest : public testing::DialogsTest {
+ protected:
+  // A shown dialog (modeless, so the test can act as the user) with a valid line in it.
+  std::unique_ptr<DlgDodaj> ShownWithValidLine(const std::string& catalog_xml = "") {
+    auto dlg = MakeLineDialog(catalog_xml);
+    dlg->Show();
+    dlg->txtEANProd.SetText("5901234123457");
+    dlg->txtIloscWart.SetText("10");
+    dlg->txtInvoiceUnitNetPrice.SetText("12,55");
+    dlg->cboxStawkaVAT.SetText("18,00");
+    dlg->cboxJednostkaMiary.SetListIndex(0);
+    return dlg;
+  }
+  static std::string Focused(const DlgDodaj& dlg) {
+    return dlg.ActiveControl() ? dlg.ActiveControl()->Name() : "";
+  }
+};
+
+TEST_F(DlgDodajTest, WalidacjaStopsAtTheFirstBadFieldWithItsMessageAndFocus) {
+  struct Case {
+    const char* name;
+    std::function<void(DlgDodaj&)> change;
+    const char* message;  // "" when the line passes
+    const char* focus;
+  };
+  const Case cases[] = {
+      {"valid", [](DlgDodaj&) {}, "", ""},
+      {"no EAN", [](DlgDodaj& d) { d.txtEANProd.SetText(""); }, "Не задано поле 'EAN продукта'",
+       "txtEANProd"},
+      {"EAN with letters", [](DlgDodaj& d) { d.txtEANProd.SetText("59A1"); },
+       "Некорректное значение поля 'EAN продукта'", "txtEANProd"},
+      {"no quantity", [](DlgDodaj& d) { d.txtIloscWart.SetText(""); },
+       "Отсутствует или некорректное значение поля 'Количество по счету-фактуре'", "txtIloscWart"},
+      {"quantity too large for its box",
+       [](DlgDodaj& d) { d.txtIloscWart.SetText("1234567890123"); },
+       "Отсутствует или некорректное значение поля 'Количество по счету-фактуре'", "txtIloscWart"},
+      {"no price", [](DlgDodaj& d) { d.txtInvoiceUnitNetPrice.SetText(""); },
+       "Нет или ошибочная величина для поля 'Цена нетто'", "txtInvoiceUnitNetPrice"},
+      {"no rate", [](DlgDodaj& d) { d.cboxStawkaVAT.SetText(""); },
+       "Отсутствует или некорректное значение поля 'Ставка НДС'", "cboxStawkaVAT"},
+      {"rate no number", [](DlgDodaj& d) { d.cboxStawkaVAT.SetText("18%"); },
+       "Отсутствует или некорректное значение поля 'Ставка НДС'", "cboxStawkaVAT"},
+      {"not taxed", [](DlgDodaj& d) { d.cboxStawkaVAT.SetText("Неоподаткований"); }, "", ""},
+      {"net amount too large",
+       [](DlgDodaj& d) {
+         d.txtIloscWart.SetText("9999999999");
+         d.txtInvoiceUnitNetPrice.SetText("9999999999");
+       },
+       "Некорректное значение поля 'Сума без НДС'", "txtIloscWart"},
+      {"blank unit", [](DlgDodaj& d) { d.cboxJednostkaMiary.SetText("  "); },
+       "Не задано поле 'Единица измерения'", "cboxJednostkaMiary"},
+      {"customs part 3 missing", [](DlgDodaj& d) { d.txtCDN1.SetText("123"); },
+       "ГТД - обязательный", "txtCDN3"},
+      {"customs part 1 missing", [](DlgDodaj& d) { d.txtCDN3.SetText("1234"); },
+       "ГТД - обязательный", "txtCDN1"},
+      {"customs part 1 with a letter",
+       [](DlgDodaj& d) {
+         d.txtCDN1.SetText("12A45678");
+         d.txtCDN3.SetText("1234567");
+       },
+       "ГТД - обязательный", "txtCDN1"},
+      {"customs number padded",
+       [](DlgDodaj& d) {
+         d.txtCDN1.SetText("П123");
+         d.txtCDN3.SetText("1234");
+       },
+       "", ""},
+      {"country by name", [](DlgDodaj& d) { d.comboCountry.SetText("Россия"); },
+       "Код ISO неправильный", "comboCountry"},
+      {"country in brackets", [](DlgDodaj& d) { d.comboCountry.SetText("(ru)Россия"); }, "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto dlg = ShownWithValidLine();
+    page.ClearMessages();
+    c.change(*dlg);
+    const bool ok = dlg->Walidacja(false, 0);
+    EXPECT_EQ(ok, std::string(c.message).empty());
+    if (!ok) {
+      ASSERT_FALSE(page.Messages().empty());
+      const auto& box = page.Messages().back();
+      EXPECT_EQ(box.text, c.message);
+      EXPECT_EQ(box.title, "KVAD");
+      EXPECT_EQ(box.icon, forms::MsgIcon::kExclamation);
+      EXPECT_EQ(Focused(*dlg), c.focus);
+    } else {
+      EXPECT_TRUE(page.Messages().empty());
+    }
+  }
+}
+
+TEST_F(DlgDodajTest, WalidacjaNormalisesWhatItAccepts) {
+  auto dlg = ShownWithValidLine();
+  dlg->txtCDN1.SetText("П123");
+  dlg->txtCDN3.SetText("1234");
+  dlg->comboCountry.SetText("(ru)Россия");
+  dlg->txtInvoiceUnitNetPrice.SetText("12.55");
+  ASSERT_TRUE(dlg->Walidacja(false, 0));
+  EXPECT_EQ(dlg->txtCDN1.Text(), "П0000123");
+  EXPECT_EQ(dlg->txtCDN3.Text(), "0001234");
+  EXPECT_EQ(dlg->comboCountry.Text(), "RU");
+  EXPECT_EQ(dlg->txtIloscWart.Text(), "10,000");
+  EXPECT_EQ(dlg->txtInvoiceUnitNetPrice.Text(), "12,55000");
+  dlg->comboCountry.SetText("");
+  EXPECT_TRUE(dlg->Walidacja(false, 0));  // the country is optional
+}
+
+TEST_F(DlgDodajTest, QuietWalidacjaShowsNothingAndMovesNoFocus) {
+  auto dlg = ShownWithValidLine();
+  dlg->txtKodKup.SetFocus();
+  dlg->txtEANProd.SetText("");
+  page.ClearMessages();
+  EXPECT_FALSE(dlg->Walidacja(true, 0));
+  EXPECT_TRUE(page.Messages().empty());
+  EXPECT_EQ(Focused(*dlg), "txtKodKup");
+}
+
+TEST_F(DlgDodajTest, AmountChainInBothSeparators) {
+  for (const char* sep : {",", "."}) {
+    SCOPED_TRACE(sep);
+    UseSeparator(sep);
+    const std::string s = sep;
+    auto dlg = MakeLineDialog("");
+    dlg->txtIloscWart.SetText("10");
+    dlg->txtInvoiceUnitNetPrice.SetText("12" + s + "55");
+    EXPECT_EQ(dlg->txtNetAmount.Text(), "126" + s + "000");  // 125.5 rounded half up
+    dlg->cboxStawkaVAT.SetText("18" + s + "00");
+    EXPECT_EQ(dlg->txtTaxAmount.Text(), "22" + s + "680");
+    EXPECT_EQ(dlg->txtGrossAmount.Text(), "148" + s + "680");
+    dlg->cboxStawkaVAT.SetText("Неоподаткований");
+    EXPECT_EQ(dlg->txtTaxAmount.Text(), "0" + s + "000");
+    EXPECT_EQ(dlg->txtGrossAmount.Text(), "126" + s + "000");
+    // A large net amount keeps all its digits.
+    dlg->cboxStawkaVAT.SetText("10" + s + "00");
+    dlg->txtIloscWart.SetText("100");
+    dlg->txtInvoiceUnitNetPrice.SetText("15000");
+    EXPECT_EQ(dlg->txtNetAmount.Text(), "1500000" + s + "000");
+    EXPECT_EQ(dlg->txtTaxAmount.Text(), "150000" + s + "000");
+    EXPECT_EQ(dlg->txtGrossAmount.Text(), "1650000" + s + "000");
+  }
+}
+
+TEST_F(DlgDodajTest, TypedNumbersAreFormattedOnLeavingWithoutBeingCut) {
+  auto dlg = MakeLineDialog("");
+  dlg->Show();
+  page.Type(dlg->txtIloscWart, "10");
+  page.Type(dlg->txtInvoiceUnitNetPrice, "12,34567");
+  // While typing, each value is read with 3 decimals: 10 x 12,346.
+  EXPECT_EQ(dlg->txtNetAmount.Text(), "123,000");
+  page.Focus(dlg->cboxJednostkaMiary);
+  EXPECT_EQ(dlg->txtInvoiceUnitNetPrice.Text(), "12,34567");
+  page.ReplaceText(dlg->txtIloscWart, "1234567");
+  page.Focus(dlg->cboxJednostkaMiary);
+  EXPECT_EQ(dlg->txtIloscWart.Text(), "1234567,000");
+  EXPECT_EQ(dlg->txtNetAmount.Text(), "15241964,000");  // 1234567 x 12,346
+  EXPECT_TRUE(page.Messages().empty());
+}
+
+TEST_F(DlgDodajTest, ARateThatIsNoNumberLeavesNoAmountsBehind) {
+  auto dlg = MakeLineDialog("");
+  dlg->txtIloscWart.SetText("1");
+  dlg->txtInvoiceUnitNetPrice.SetText("100");
+  dlg->cboxStawkaVAT.SetText("18,00");
+  ASSERT_EQ(dlg->txtGrossAmount.Text(), "118,000");
+  dlg->cboxStawkaVAT.SetText("18.00");
+  EXPECT_EQ(dlg->txtTaxAmount.Text(), "");
+  EXPECT_EQ(dlg->txtGrossAmount.Text(), "");
+}
+
+class DlgDodajDictionaryTest : public DlgDodajTest {
+ protected:
+  std::unique_ptr<DlgDodaj> WithDictionary() {
+    auto dlg = MakeLineDialog(CatalogAnswer({
+        Item("9", "pear", "20", "KGM", "3.5", "P-9"),
+        Item("10", "Apple", "18", "KG", "2", "A-10"),
+        "<ean>11</ean><name>salt</name><vat-code>e</vat-code><unitofmeasure>PCE</unitofmeasure>",
+        Item("10", "apple juice", "10", "LTR", "4", "J-10"),
+    }));
+    dlg->Show();  // activation loads the dictionary
+    return dlg;
+  }
+  static std::vector<std::string> ListOf(const forms::ComboBox& combo) {
+    std::vector<std::string> items;
+    for (int i = 0; i < combo.ListCount(); ++i) items.push_back(combo.List(i));
+    return items;
+  }
+};
+
+TEST_F(DlgDodajDictionaryTest, ListsAreSortedAndTheRatesListedOnce) {
+  auto dlg = WithDictionary();
+  EXPECT_TRUE(dlg->dic_sorted);
+  EXPECT_EQ(ListOf(dlg->cboxEANProd), (std::vector<std::string>{"10", "10", "11", "9"}));
+  EXPECT_EQ(ListOf(dlg->cboxNazwaProd),
+            (std::vector<std::string>{"Apple", "apple juice", "pear", "salt"}));
+  EXPECT_EQ(ListOf(dlg->cboxStawkaVAT),
+            (std::vector<std::string>{"20,00", "18,00", "10,00", "0,00", "Неоподаткований"}));
+  // A second activation does not load again.
+  dlg->Hide();
+  dlg->Show();
+  EXPECT_EQ(dlg->cboxEANProd.ListCount(), 4);
+}
+
+TEST_F(DlgDodajDictionaryTest, PickingANameFillsTheProductThroughItsEan) {
+  auto dlg = WithDictionary();
+  page.Focus(dlg->cboxNazwaProd);
+  dlg->cboxNazwaProd.UserSelect(2);  // pear
+  EXPECT_EQ(dlg->txtNazwaProd.Text(), "pear");
+  EXPECT_EQ(dlg->cboxEANProd.Text(), "9");
+  EXPECT_EQ(dlg->cboxEANProd.ListIndex(), 3);
+  EXPECT_EQ(dlg->txtEANProd.Text(), "9");
+  EXPECT_EQ(dlg->txtKodSprzed.Text(), "P-9");
+  EXPECT_EQ(dlg->txtInvoiceUnitNetPrice.Text(), "3,50000");
+  EXPECT_EQ(dlg->cboxStawkaVAT.Text(), "20,00");
+  EXPECT_EQ(dlg->cboxJednostkaMiary.ListIndex(), 1);
+  EXPECT_EQ(dlg->ComboSyncMode(), kSyncNone);
+}
+
+TEST_F(DlgDodajDictionaryTest, PickingAnEanFillsTheNameToo) {
+  auto dlg = WithDictionary();
+  dlg->cboxEANProd.UserSelect(2);  // 11, salt, not taxed
+  EXPECT_EQ(dlg->cboxNazwaProd.Text(), "salt");
+  EXPECT_EQ(dlg->txtNazwaProd.Text(), "salt");
+  EXPECT_EQ(dlg->txtEANProd.Text(), "11");
+  EXPECT_EQ(dlg->cboxStawkaVAT.Text(), "Неоподаткований");
+  EXPECT_EQ(dlg->ComboSyncMode(), kSyncNone);
+}
+
+TEST_F(DlgDodajDictionaryTest, AShareddEanLeadsToItsFirstProductAndAnUnknownUnitIsTyped) {
+  auto dlg = WithDictionary();
+  dlg->cboxNazwaProd.UserSelect(1);  // apple juice, EAN 10 shared with Apple
+  EXPECT_EQ(dlg->cboxEANProd.ListIndex(), 0);
+  EXPECT_EQ(dlg->txtNazwaProd.Text(), "apple juice");  // the name picked stays
+  EXPECT_EQ(dlg->txtKodSprzed.Text(), "A-10");         // the fields come from Apple
+  EXPECT_EQ(dlg->cboxJednostkaMiary.Text(), "KG");
+  EXPECT_EQ(dlg->cboxJednostkaMiary.ListIndex(), -1);
+  EXPECT_EQ(dlg->symbolJednostkiMiary(-1), "KG");
+}
+
+TEST_F(DlgDodajDictionaryTest, TypedTextThatIsNoEntryOnlyFillsItsBox) {
+  auto dlg = WithDictionary();
+  page.Type(dlg->cboxNazwaProd, "Хлеб");
+  EXPECT_EQ(dlg->txtNazwaProd.Text(), "Хлеб");
+  EXPECT_EQ(dlg->cboxEANProd.Text(), "");
+  EXPECT_EQ(dlg->txtKodSprzed.Text(), "");
+  // A key of the ANSI code page reaches the list as its Cyrillic letter.
+  dlg->PressKey(0, 0, 0xC0);
+  EXPECT_EQ(dlg->txtNazwaProd.Text(), "ХлебА");
+}
+
+TEST_F(DlgDodajDictionaryTest, WithoutDictionaryTheProductListsAreOff) {
+  auto dlg = MakeLineDialog("");
+  dlg->Show();
+  EXPECT_FALSE(dlg->cboxEANProd.Enabled());
+  EXPECT_FALSE(dlg->cboxNazwaProd.Enabled());
+  EXPECT_EQ(dlg->cboxEANProd.ListCount(), 0);
+  EXPECT_EQ(ListOf(dlg->cboxStawkaVAT), (std::vector<std::string>{"18,00", "10,00", "0,00"}));
+  EXPECT_EQ(Focused(*dlg), "txtNazwaProd");
+}
+
+TEST_F(DlgDodajTest, AcceptAndCloseSetTheResult) {
+  auto dlg = ShownWithValidLine();
+  dlg->btnDodaj.SetCaption("&DODAJ");
+  page.Click(dlg->ImageDodaj);
+  EXPECT_EQ(dlg->DialogResult, 1);
+  EXPECT_FALSE(dlg->Visible());
+  dlg->Show();
+  dlg->btnDodaj.SetCaption("&Zatwierdz");
+  dlg->ImageDodaj.SetVisible(false);
+  dlg->ImageModyfikuj.SetVisible(true);
+  page.Click(dlg->ImageModyfikuj);
+  EXPECT_EQ(dlg->DialogResult, 2);
+  dlg->Show();
+  dlg->txtEANProd.SetText("");
+  page.Click(dlg->ImageModyfikuj);  // refused: stays open, result kept
+  EXPECT_TRUE(dlg->Visible());
+  EXPECT_EQ(dlg->DialogResult, 2);
+  page.Click(dlg->ImageZamknij);
+  EXPECT_EQ(dlg->DialogResult, 0);
+  EXPECT_FALSE(dlg->Visible());
+  dlg->DialogResult = 1;
+  dlg->Show();
+  page.CloseByFrame(*dlg);
+  EXPECT_EQ(dlg->DialogResult, 0);
+}
+
+TEST_F(DlgDodajTest, CountryButtonAddsAPickOnce) {
+  auto dlg = MakeLineDialog("");
+  dlg->Show();
+  picks = {"(DE)Германия", "(de)германия", "(RU)Россия"};
+  page.Click(dlg->btnISOcodes);
+  EXPECT_EQ(dlg->comboCountry.ListCount(), 11);
+  EXPECT_EQ(dlg->comboCountry.ListIndex(), 10);
+  EXPECT_EQ(dlg->comboCountry.Text(), "(DE)Германия");
+  page.Click(dlg->btnISOcodes);
+  EXPECT_EQ(dlg->comboCountry.ListCount(), 11);
+  EXPECT_EQ(dlg->comboCountry.Text(), "(de)германия");
+  page.Click(dlg->btnISOcodes);
+  EXPECT_EQ(dlg->comboCountry.ListCount(), 11);
+  EXPECT_EQ(dlg->comboCountry.ListIndex(), 0);
+  EXPECT_EQ(dlg->symbolKraj(dlg->comboCountry.ListIndex(), dlg->comboCountry.Text()), "RU");
+  EXPECT_EQ(picker_shown, 3);
+}
+
+TEST_F(DlgDodajTest, LeavingTheCountryAndCustomsBoxesTidiesThem) {
+  auto dlg = MakeLineDialog("");
+  dlg->Show();
+  page.Type(dlg->comboCountry, " PL ");
+  page.Type(dlg->txtCDN1, "П123");
+  EXPECT_EQ(dlg->comboCountry.Text(), "PL");
+  page.Type(dlg->txtCDN3, "1234");
+  page.Focus(dlg->txtCDN4);
+  EXPECT_EQ(dlg->txtCDN1.Text(), "П0000123");
+  EXPECT_EQ(dlg->txtCDN3.Text(), "0001234");
+}
+
+}  // namespace
+}  // namespace kvad::invoice

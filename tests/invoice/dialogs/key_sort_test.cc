@@ -1,0 +1,158 @@
+#include "invoice/dialogs/key_sort.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "invoice/dialogs/code_tables.h"
+#include "invoice/dialogs/key_press.h"
+#include "invoice/dialogs/product_catalog.h"
+#include "platform/locale/locale.h"
+
+namespace kvad::invoice {
+namespace {
+
+class KeySortTest : public ::testing::Test {
+ protected:
+  void SetUp() override { UseSeparator(","); }
+  void TearDown() override { locale::ClearOverride(); }
+  static void UseSeparator(const std::string& sep) {
+    locale::Override({sep, "%d.%m.%Y", "%H:%M:%S"});
+  }
+  // The keys in the order a sort left them.
+  static std::vector<std::string> Ordered(const std::vector<std::string>& keys,
+                                          const std::vector<std::int32_t>& order) {
+    std::vector<std::string> out;
+    for (std::int32_t i : order) out.push_back(keys[i]);
+    return out;
+  }
+  static std::vector<std::int32_t> Identity(std::size_t n) {
+    std::vector<std::int32_t> order(n);
+    for (std::size_t i = 0; i < n; ++i) order[i] = static_cast<std::int32_t>(i);
+    return order;
+  }
+};
+
+TEST_F(KeySortTest, TextComparisonIgnoresCaseAndComparesDigitsAsCharacters) {
+  struct Case {
+    const char* a;
+    const char* b;
+    int expected;
+  } cases[] = {
+      {"apple", "Apple", 0},   {"10", "9", -1},     {"9", "10", 1},    {"abc", "abd", -1},
+      {"молоко", "МОЛОКО", 0}, {"Ёлка", "Ель", -1}, {"Ёж", "Жук", -1}, {"Еж", "Ёж", -1},
+      {"", "a", -1},           {"ab", "a", 1},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(CompareText(c.a, c.b), c.expected) << c.a << " vs " << c.b;
+  }
+}
+
+TEST_F(KeySortTest, CompareNumbersPutsNonNumbersBelowNumbers) {
+  struct Case {
+    const char* a;
+    const char* b;
+    int expected;
+  } cases[] = {
+      {"5", "abc", 1},     {"abc", "5", -1},   {"-1", "3", -1},   {"18,00", "10,00", 1},
+      {"10,00", "18", -1}, {"0,00", "0", 0},   {"abc", "ABC", 0}, {"abd", "abc", 1},
+      {"-1", "abc", -1},   {"-2", "-1,5", -1},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(CompareNumbers(c.a, c.b), c.expected) << c.a << " vs " << c.b;
+  }
+  EXPECT_EQ(ParseNumber("12,5"), 12.5);
+  EXPECT_EQ(ParseNumber("x"), -1);
+  UseSeparator(".");
+  EXPECT_EQ(ParseNumber("12.5"), 12.5);
+  EXPECT_EQ(ParseNumber("12,5"), -1);
+}
+
+TEST_F(KeySortTest, QuickSortOrdersTheIndexAndKeepsEqualKeysInFileOrder) {
+  // Entries 1, 3 and 5 share a key in different cases; they stay in the order they came.
+  const std::vector<std::string> keys = {"pear", "Apple", "9", "apple", "10", "APPLE", "banana"};
+  std::vector<std::int32_t> order = Identity(keys.size());
+  QuickSort(keys, order, 0, static_cast<std::int32_t>(keys.size()) - 1);
+  EXPECT_EQ(order, (std::vector<std::int32_t>{4, 2, 1, 3, 5, 6, 0}));
+  EXPECT_EQ(keys[0], "pear");  // keys are never moved
+}
+
+TEST_F(KeySortTest, QuickSortTouchesOnlyItsRange) {
+  const std::vector<std::string> keys = {"d", "c", "b", "a"};
+  std::vector<std::int32_t> order = Identity(4);
+  QuickSort(keys, order, 1, 2);
+  EXPECT_EQ(order, (std::vector<std::int32_t>{0, 2, 1, 3}));
+  QuickSort(keys, order, 3, 2);  // empty range
+  QuickSort(keys, order, 0, 0);  // one key
+  EXPECT_EQ(order, (std::vector<std::int32_t>{0, 2, 1, 3}));
+  std::vector<std::int32_t> none;
+  QuickSort({}, none, 0, -1);
+  EXPECT_THROW(QuickSort(keys, order, 0, 4), std::out_of_range);
+  std::vector<std::int32_t> bad = {0, 7};
+  EXPECT_THROW(QuickSort(keys, bad, 0, 1), std::out_of_range);
+}
+
+TEST_F(KeySortTest, QuickSortNumbersOrdersEitherWay) {
+  const std::vector<std::string> keys = {"18,00", "Неоподаткований", "20,00", "-1,00",
+                                         "0,00",  "10,00",           "18,00", "abc"};
+  std::vector<std::int32_t> order = Identity(keys.size());
+  QuickSortNumbers(keys, order, 0, static_cast<std::int32_t>(keys.size()) - 1);
+  EXPECT_EQ(Ordered(keys, order),
+            (std::vector<std::string>{"20,00", "18,00", "18,00", "10,00", "0,00", "Неоподаткований",
+                                      "abc", "-1,00"}));
+  EXPECT_EQ(order[1], 0);  // the two equal rates in file order
+  EXPECT_EQ(order[2], 6);
+  order = Identity(keys.size());
+  QuickSortNumbers(keys, order, 0, static_cast<std::int32_t>(keys.size()) - 1,
+                   NumberOrder::kAscending);
+  EXPECT_EQ(Ordered(keys, order),
+            (std::vector<std::string>{"-1,00", "abc", "Неоподаткований", "0,00", "10,00", "18,00",
+                                      "18,00", "20,00"}));
+}
+
+TEST_F(KeySortTest, SortedColumnMapsListPositionsToEntries) {
+  SortedColumn column;
+  column.keys = {"b", "a", "c"};
+  column.Sort();
+  EXPECT_EQ(column.EntryAt(0), 1);
+  EXPECT_EQ(column.KeyAt(2), "c");
+  EXPECT_EQ(column.EntryAt(-1), -1);
+  EXPECT_EQ(column.EntryAt(3), -1);
+}
+
+TEST_F(KeySortTest, RateListIsDeduplicatedInTheInvoicesAndTheDeliveryNotesWays) {
+  std::vector<std::string> rates = {"20,00", "18,00", "Неоподаткований", "-1,00", ""};
+  for (const std::string& rate : StandardRates()) rates.push_back(rate);
+  EXPECT_EQ(BuildRateList(rates, {}), (std::vector<std::string>{"20,00", "18,00", "10,00", "0,00",
+                                                                "Неоподаткований", "-1,00"}));
+  EXPECT_EQ(BuildRateList(rates, {NumberOrder::kAscending, /*skip_minus_one=*/true}),
+            (std::vector<std::string>{"", "Неоподаткований", "0,00", "10,00", "18,00", "20,00"}));
+  UseSeparator(".");
+  EXPECT_EQ(StandardRates(), (std::vector<std::string>{"18.00", "10.00", "0.00"}));
+}
+
+TEST_F(KeySortTest, CodeTablesMapPositionsAndCodes) {
+  EXPECT_EQ(SymbolAt(UnitTable(), 0, "x"), "PCE");
+  EXPECT_EQ(SymbolAt(UnitTable(), 8, "x"), "LTR");
+  EXPECT_EQ(SymbolAt(UnitTable(), 9, "x"), "");
+  EXPECT_EQ(SymbolAt(UnitTable(), -1, "KG"), "KG");
+  EXPECT_EQ(SymbolAt(CountryShortList(), 10, "any"), "");
+  EXPECT_EQ(IndexOfSymbol(UnitTable(), "kgm"), 1);
+  EXPECT_EQ(IndexOfSymbol(UnitTable(), "KG"), -1);
+  EXPECT_EQ(IndexOfSymbol(CountryShortList(), "ee"), 9);
+  EXPECT_EQ(UnitTable()[0].text, "Штукa");  // the last letter is Latin
+}
+
+TEST_F(KeySortTest, AnsiKeysBecomeTheirCharacters) {
+  EXPECT_EQ(AnsiKeyToUnicode('a'), 'a');
+  EXPECT_EQ(AnsiKeyToUnicode(0xC0), 0x410);   // А
+  EXPECT_EQ(AnsiKeyToUnicode(0xFF), 0x44F);   // я
+  EXPECT_EQ(AnsiKeyToUnicode(0xA8), 0x401);   // Ё
+  EXPECT_EQ(AnsiKeyToUnicode(0x98), 0x98);    // undefined in windows-1251
+  EXPECT_EQ(AnsiKeyToUnicode(0x416), 0x416);  // already a character
+}
+
+}  // namespace
+}  // namespace kvad::invoice
