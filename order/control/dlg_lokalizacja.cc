@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "framework/portal/xml_helpers.h"
+#include "invoice/dialogs/key_sort.h"
 #include "order/control/form_layout.h"
 #include "platform/text/text.h"
 
@@ -79,7 +80,11 @@ void DlgLokalizacja::LoadLoc(const xml::Document& localizations, bool loaded) {
 }
 
 void DlgLokalizacja::SortIndex() {
-  // The product picker's key sort lands with the invoice's dialogs.
+  try {
+    invoice::QuickSort(numbers_, index_, 0, static_cast<std::int32_t>(index_.size()) - 1);
+  } catch (const std::exception& e) {
+    container_.Message(e.what(), translations_.ErrorTitle("QuickSort"), forms::MsgIcon::kCritical);
+  }
 }
 
 void DlgLokalizacja::cboxILNLokalizacje_Change() {

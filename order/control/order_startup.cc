@@ -73,6 +73,7 @@ void KVADZamowienieV::Show() {
     }
 
     SetHeader();
+    dlgDodaj().LoadProducts(ProductCatalogDoc, ProductCatalogLoaded);
     dlgLokalizacja().LoadLoc(LocalizationsDoc, LocalizationsLoaded);
   } catch (const std::exception& e) {
     ShowError(" UserControl_Show", e.what());
