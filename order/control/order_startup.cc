@@ -112,12 +112,9 @@ KVADZamowienieV::Dictionary KVADZamowienieV::ProductDictionary() {
 }
 
 KVADZamowienieV::Dictionary KVADZamowienieV::LocationDictionary() {
-  return {portal::kTypePartyInformation,
-          portal::kVersionV0R0,
-          /*direction_first=*/true,
-          "MsgBox25",
-          LocalizationsDoc,
-          LocalizationsLoaded};
+  return {
+      portal::kTypePartyInformation, portal::kVersionV0R0,
+      /*direction_first=*/true,      "MsgBox25",           LocalizationsDoc, LocalizationsLoaded};
 }
 
 std::string KVADZamowienieV::CacheFile(const Dictionary& dictionary) const {
