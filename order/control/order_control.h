@@ -77,8 +77,11 @@ class KVADZamowienieV : public shell::DocumentControlBase {
   ~KVADZamowienieV() override;
 
   forms::Form& Surface() override { return form_; }
-  // The start-up road, on the first display only. Off line it refuses to start; on line it puts
-  // the texts of the user's language on the control first.
+  // The start-up road, on the first display only. Off line it refuses to start and asks the
+  // portal nothing. On line: the texts of the user's language first, then the off-line folder
+  // and the log, the own firm and the partner from the portal (either missing leaves the
+  // control disabled), the two dictionary caches refreshed from the portal when the page is
+  // live, and a new order with the product and location pickers filled.
   void Show() override;
 
   // --- Public interface of the control ---
