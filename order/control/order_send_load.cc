@@ -7,14 +7,16 @@
 
 #include "framework/numbers/dates.h"
 #include "framework/numbers/numbers.h"
+#include "framework/portal/document_file.h"
 #include "framework/portal/protocol.h"
 #include "framework/portal/xml_helpers.h"
 #include "framework/store/control_profile.h"
 #include "order/common/document_order.h"
 #include "order/common/text_helpers.h"
 #include "order/control/order_control.h"
+
+#include "framework/portal/document_file.h"
 #include "order/translation/translated_file_dialog.h"
-#include "platform/files/files.h"
 
 namespace kvad::order {
 namespace {
@@ -162,17 +164,8 @@ void KVADZamowienieV::btnWczytaj_Click() {
 }
 
 bool KVADZamowienieV::LoadDocument(xml::Document& doc, const std::string& path) {
-  try {
-    if (doc.Load(path)) return true;
-    // Files of the old code page carry no declaration of it.
-    const std::string bytes = files::ReadAll(path);
-    return doc.LoadBytes("<?xml version=\"1.0\" encoding=\"" +
-                         std::string(Profile().fallback_encoding) + "\"?>" + bytes);
-  } catch (const std::exception& e) {
-    ShowError("LoadDocument", e.what());
-    doc = xml::Document();
-    return false;
-  }
+  return portal::LoadDocument(Page(), doc, path, Profile().fallback_encoding,
+                              translations_.Text(translation::kErrorTitleKey) + "LoadDocument()");
 }
 
 bool KVADZamowienieV::MapOrder(const xml::Document& doc, bool& delivery_date_supplied) {
