@@ -7,7 +7,7 @@
 
 namespace kvad::portal {
 bool LoadDocument(container::Container& container, xml::Document& doc, const std::string& path,
-                  std::string_view fallback_encoding) {
+                  std::string_view fallback_encoding, std::string_view error_title) {
   if (doc.Load(path)) return true;
   try {
     const std::string bytes = files::ReadAll(path);
@@ -15,7 +15,7 @@ bool LoadDocument(container::Container& container, xml::Document& doc, const std
         "<?xml version=\"1.0\" encoding=\"" + std::string(fallback_encoding) + "\"?>" + bytes;
     return doc.LoadBytes(declared);
   } catch (const std::exception& e) {
-    container.Message(e.what(), "Ошибка в LoadDocument()", forms::MsgIcon::kCritical);
+    container.Message(e.what(), std::string(error_title), forms::MsgIcon::kCritical);
     doc = xml::Document();
     return false;
   }

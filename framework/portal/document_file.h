@@ -12,10 +12,11 @@ namespace kvad::portal {
 // Loads the file into doc. A file that does not parse as it stands is read again with a
 // declaration of `fallback_encoding` put in front of its bytes (files of the old code page carry
 // none); a file that already has a declaration therefore stays refused. A file that cannot be
-// read shows its description in a critical box titled "Ошибка в LoadDocument()". Returns
-// whether doc now holds the file's content.
+// read shows its description in a critical box titled `error_title`. Returns whether doc now
+// holds the file's content.
 bool LoadDocument(container::Container& container, xml::Document& doc, const std::string& path,
-                  std::string_view fallback_encoding);
+                  std::string_view fallback_encoding,
+                  std::string_view error_title = "Ошибка в LoadDocument()");
 
 // Sets an element's text from `text` trimmed of blanks: the first child's text when it has
 // children (the child keeps its kind), else a new CDATA section; an empty text removes the first

@@ -33,6 +33,9 @@ inline constexpr std::string_view kPathExpectedDeliveryTime =
     "/Document-Order/Order-Header/ExpectedDeliveryTime";
 inline constexpr std::string_view kPathPromotionReference =
     "/Document-Order/Order-Header/PromotionReference";
+inline constexpr std::string_view kPathDocumentFunctionCode =
+    "/Document-Order/Order-Header/DocumentFunctionCode";
+inline constexpr std::string_view kPathRemarks = "/Document-Order/Order-Header/Remarks";
 inline constexpr std::string_view kPathBuyerIln = "/Document-Order/Order-Parties/Buyer/ILN";
 inline constexpr std::string_view kPathSellerIln = "/Document-Order/Order-Parties/Seller/ILN";
 inline constexpr std::string_view kPathDeliveryPointIln =

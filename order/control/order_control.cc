@@ -37,8 +37,8 @@ int ButtonWidth(const std::string& caption, int extra) {
 KVADZamowienieV::KVADZamowienieV(container::Container& container)
     : DocumentControlBase(container, store::ControlKind::kOrder),
       form_(&container),
-      dlg_dodaj_([this] { return std::make_unique<DlgDodaj>(&Page(), translations_); }),
-      dlg_lokalizacja_([this] { return std::make_unique<DlgLokalizacja>(&Page(), translations_); }),
+      dlg_dodaj_([this] { return std::make_unique<DlgDodaj>(Page(), translations_, &Log()); }),
+      dlg_lokalizacja_([this] { return std::make_unique<DlgLokalizacja>(Page(), translations_); }),
       dlg_wczytaj_zapisz_([this] {
         return std::make_unique<dialog::DlgWczytajZapisz>(
             &Page(), translation::TranslatedFileDialogOptions(translations_, kFileDialogKeys));
@@ -97,6 +97,9 @@ void KVADZamowienieV::ConnectHandlers() {
   form_.btnEdytuj.Click().Connect([this] { btnEdytuj_Click(); });
   form_.btnUsun.Click().Connect([this] { btnUsun_Click(); });
   form_.btnNoweZam.Click().Connect([this] { btnNoweZam_Click(); });
+  form_.btnPrzeslij.Click().Connect([this] { btnPrzeslij_Click(); });
+  form_.btnZapisz.Click().Connect([this] { btnZapisz_Click(); });
+  form_.btnWczytaj.Click().Connect([this] { btnWczytaj_Click(); });
   for (forms::ComboBox* combo : {&form_.cboxDPAddress, &form_.cboxDPILN, &form_.cboxDPName}) {
     combo->on_click.Connect([this, combo] { SyncDeliveryPoints(*combo); });
   }
@@ -112,29 +115,6 @@ void KVADZamowienieV::AfterPropertyRead(std::string_view name, container::Proper
   try {
     BuyerILN = bag.Read("BuyerILN");
   } catch (...) {
-  }
-}
-
-void KVADZamowienieV::Show() {
-  if (!FirstShow()) return;
-  try {
-    if (IsOffLineMode()) {
-      Message("Online required", forms::MsgIcon::kCritical);
-      Disable();
-      return;
-    }
-    // Texts first, so that every later message is in the user's language.
-    LoadTranslations();
-    TranslateEditors();
-    ApplyLanguageCharset();
-    SetControlsText();
-    LayoutButtons();
-    UstawNaglowki();
-    // The road goes on from here with the off-line folder and the log, the own firm and the
-    // partner from the portal, the two dictionaries, and ends with SetHeader and the pickers'
-    // lists.
-  } catch (const std::exception& e) {
-    ShowError(" UserControl_Show", e.what());
   }
 }
 

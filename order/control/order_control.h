@@ -17,6 +17,8 @@
 #include "framework/dialog/dlg_wczytaj_zapisz.h"
 #include "framework/grid/cell_editor.h"
 #include "framework/shell/document_control_base.h"
+#include "order/control/dlg_dodaj.h"
+#include "order/control/dlg_lokalizacja.h"
 #include "order/control/order_form.h"
 #include "order/translation/translations.h"
 #include "platform/forms/forms.h"
@@ -51,6 +53,23 @@ enum OrderColumn : int {
 
 // The shade of nothing: complete lines, and lines being rewritten.
 inline constexpr forms::Color kLineWhite = forms::kWhite;
+// The shade of a loaded line that fails the line check.
+inline constexpr forms::Color kLineIncomplete = forms::Rgb(255, 192, 192);
+
+// Line numbers and counts are 16-bit: the grid holds at most this many lines.
+inline constexpr int kMaxLines = 32767;
+
+// Switches a grid's redrawing off for a scope, and on again also on the error path.
+class RedrawOff {
+ public:
+  explicit RedrawOff(forms::Grid& grid) : grid_(grid) { grid_.SetRedraw(false); }
+  ~RedrawOff() { grid_.SetRedraw(true); }
+  RedrawOff(const RedrawOff&) = delete;
+  RedrawOff& operator=(const RedrawOff&) = delete;
+
+ private:
+  forms::Grid& grid_;
+};
 
 class KVADZamowienieV : public shell::DocumentControlBase {
  public:
@@ -58,8 +77,11 @@ class KVADZamowienieV : public shell::DocumentControlBase {
   ~KVADZamowienieV() override;
 
   forms::Form& Surface() override { return form_; }
-  // The start-up road, on the first display only. Off line it refuses to start; on line it puts
-  // the texts of the user's language on the control first.
+  // The start-up road, on the first display only. Off line it refuses to start and asks the
+  // portal nothing. On line: the texts of the user's language first, then the off-line folder
+  // and the log, the own firm and the partner from the portal (either missing leaves the
+  // control disabled), the two dictionary caches refreshed from the portal when the page is
+  // live, and a new order with the product and location pickers filled.
   void Show() override;
 
   // --- Public interface of the control ---
@@ -98,6 +120,15 @@ class KVADZamowienieV : public shell::DocumentControlBase {
   void LayoutButtons();
   void UstawNaglowki();
 
+  // --- Start-up ---
+  // The own firm from the portal's partners page: false when the answer is not the own firm's
+  // (no "INFO" info-name). Throws when its info element lacks a value.
+  bool ReadOwnFirm();
+  // The partner from the partners page: false when the answer carries no partner info.
+  bool ReadPartner();
+  // Loads both dictionary caches of the off-line folder; a missing file leaves its flag false.
+  void LoadDictionaryCaches();
+
   // --- Header ---
   // Fills the header of a new order: ILNs and names, today's dates, no number, the delivery
   // points of the location dictionary, no remarks.
@@ -120,6 +151,17 @@ class KVADZamowienieV : public shell::DocumentControlBase {
   void ClearGrdSuma();
   // The quantity editor's check: a number, or the MsgBox26 box and false.
   bool CheckNumeric(const std::string& text);
+
+  // --- Send, save, load ---
+  void btnPrzeslij_Click();
+  void btnZapisz_Click();
+  void btnWczytaj_Click();
+  // Loads an order file into doc, read again with the old code page's declaration when it does
+  // not parse as it stands. False, with a box when the file cannot be read, when it gives no
+  // document.
+  bool LoadDocument(xml::Document& doc, const std::string& path);
+  // The order number of the last order the portal accepted in this page; "" before any.
+  std::string LastSentNumber;
 
   // --- Writer ---
   // The checks before an order is built; the first failure shows its box, moves the focus to
@@ -145,6 +187,29 @@ class KVADZamowienieV : public shell::DocumentControlBase {
   std::string Translate(std::string_view key) override { return translations_.Text(key); }
 
  private:
+  // One partner dictionary: its type and version, which request form goes first (the one
+  // with the outward direction, or the bare one), the box shown when neither answer carries a
+  // status, and where it is kept.
+  struct Dictionary {
+    std::string_view type;
+    std::string_view version;
+    bool direction_first;
+    std::string_view no_status_key;
+    xml::Document& doc;
+    bool& loaded;
+  };
+  Dictionary ProductDictionary();
+  Dictionary LocationDictionary();
+  // The cache file of a dictionary in the off-line folder; "" when its name would leave it.
+  std::string CacheFile(const Dictionary& dictionary) const;
+  // Asks the portal for a newer dictionary; a changed one replaces the cache file and the
+  // document in memory.
+  void RefreshDictionary(const Dictionary& dictionary);
+  // Maps an order file onto a new order. False when a required value was missing.
+  bool MapOrder(const xml::Document& doc, bool& delivery_date_supplied);
+  // The line check of every line after a load: incomplete lines are shaded.
+  void CheckLoadedLines();
+
   void UserControl_Initialize();
   grid::CellEditorOptions QuantityEditorOptions();
   void ConnectHandlers();

@@ -1,7 +1,7 @@
 #pragma once
-// The order control's surface and its two dialogs of its own: the line dialog DlgDodaj (the
-// product picker) and the delivery-location picker DlgLokalizacja. The third dialog, the file
-// dialog, is the framework's.
+// The order control's surface. Its dialogs of its own are the line dialog DlgDodaj (the
+// product picker, dlg_dodaj.h) and the delivery-location picker DlgLokalizacja
+// (dlg_lokalizacja.h); the third, the file dialog, is the framework's.
 //
 // Widgets are declared in tab order; each has its place in twips so that a renderer shows the
 // designed layout.
@@ -72,90 +72,5 @@ class OrderForm : public forms::Form {
   forms::Label& lblOnLineStatus = Add<forms::Label>("lblOnLineStatus");
   forms::Label& lblVersion = Add<forms::Label>("lblVersion");
 };
-
-// The line dialog: the product picker the add and edit buttons open.
-class DlgDodaj : public forms::Form {
- public:
-  DlgDodaj(forms::FormHost* host, const translation::Translations& translations);
-
-  forms::Label& lblPozycjaTow = Add<forms::Label>("lblPozycjaTow");
-  forms::Label& lblNazwaProd = Add<forms::Label>("lblNazwaProd");
-  forms::ComboBox& cboxNazwaProd = Add<forms::ComboBox>("cboxNazwaProd");
-  forms::TextBox& txtNazwaProd = Add<forms::TextBox>("txtNazwaProd");
-  forms::Label& lblEANProd = Add<forms::Label>("lblEANProd");
-  forms::ComboBox& cboxEANProd = Add<forms::ComboBox>("cboxEANProd");
-  forms::TextBox& txtEANProd = Add<forms::TextBox>("txtEANProd");
-  forms::Label& lblKodAPP = Add<forms::Label>("lblKodAPP");
-  forms::ComboBox& cboxKodSprzed = Add<forms::ComboBox>("cboxKodSprzed");
-  forms::TextBox& txtKodSprzed = Add<forms::TextBox>("txtKodSprzed");
-  forms::Label& lblKodKup = Add<forms::Label>("lblKodKup");
-  forms::ComboBox& cboxKodAPP = Add<forms::ComboBox>("cboxKodAPP");
-  forms::TextBox& txtKodKup = Add<forms::TextBox>("txtKodKup");
-  forms::Label& lblIlosc = Add<forms::Label>("lblIlosc");
-  forms::TextBox& txtIloscWart = Add<forms::TextBox>("txtIloscWart");
-  forms::Label& lblJendostkaMiary = Add<forms::Label>("lblJendostkaMiary");
-  forms::ComboBox& cboxJednostkaMiary = Add<forms::ComboBox>("cboxJednostkaMiary");
-  forms::Label& lblIloscWOpak = Add<forms::Label>("lblIloscWOpak");
-  forms::TextBox& txtIloscWOpak = Add<forms::TextBox>("txtIloscWOpak");
-  forms::Label& lblCenaNetto = Add<forms::Label>("lblCenaNetto");
-  forms::TextBox& txtCenaNetto = Add<forms::TextBox>("txtCenaNetto");
-  forms::Label& lblDostIlosc = Add<forms::Label>("lblDostIlosc");
-  forms::TextBox& txtDostIlosc = Add<forms::TextBox>("txtDostIlosc");
-  forms::Label& lblOpakZwrotne = Add<forms::Label>("lblOpakZwrotne");
-  forms::CheckBox& ckbOpakZwrotne = Add<forms::CheckBox>("ckbOpakZwrotne");
-  forms::CommandButton& btnDodaj = Add<forms::CommandButton>("btnDodaj");
-  forms::CommandButton& btnZamknij = Add<forms::CommandButton>("btnZamknij");
-
-  // 1 after an accepted add, 2 after an accepted edit, 0 after closing; kept until the next
-  // accept or close.
-  int DialogResult = 0;
-
-  void Dodaj() {
-    add_mode_ = true;
-    edit_mode_ = false;
-  }
-  void Edytuj() {
-    edit_mode_ = true;
-    add_mode_ = false;
-  }
-  bool AddMode() const { return add_mode_; }
-  bool EditMode() const { return edit_mode_; }
-
-  // The unit code of a position of the unit list; -1 gives the list's typed text, a position
-  // outside the list the empty text.
-  std::string symbolJednostkiMiary(int index) const;
-  // The position of a unit code in the unit list, without regard to case; -1 when not listed.
-  int indexJednostkiMiary(std::string_view symbol) const;
-
- private:
-  void Form_Load();
-
-  const translation::Translations& translations_;
-  bool add_mode_ = false;
-  bool edit_mode_ = false;
-};
-
-// The delivery-location picker; the control fills it at start-up and never shows it.
-class DlgLokalizacja : public forms::Form {
- public:
-  DlgLokalizacja(forms::FormHost* host, const translation::Translations& translations);
-
-  forms::Label& lblNazwaMiejscaDost = Add<forms::Label>("lblNazwaMiejscaDost");
-  forms::ComboBox& cboxILNLokalizacje = Add<forms::ComboBox>("cboxILNLokalizacje");
-  forms::Label& lblILNMiejscaDost = Add<forms::Label>("lblILNMiejscaDost");
-  forms::TextBox& txtILNLokalizacje = Add<forms::TextBox>("txtILNLokalizacje");
-  forms::CommandButton& btnOK = Add<forms::CommandButton>("btnOK");
-  forms::CommandButton& btnCancel = Add<forms::CommandButton>("btnCancel");
-
- private:
-  void Form_Load();
-
-  const translation::Translations& translations_;
-};
-
-// The unit codes of the line dialog's unit list, in list order; each is also the key of its
-// translated name.
-inline constexpr std::string_view kUnitCodes[] = {"PCE", "KGM", "MTR", "KMT", "PA",
-                                                  "SET", "PR",  "TNE", "LTR"};
 
 }  // namespace kvad::order

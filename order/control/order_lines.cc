@@ -13,21 +13,6 @@
 namespace kvad::order {
 namespace {
 
-// Line numbers and counts are 16-bit: the grid holds at most this many lines.
-constexpr int kMaxLines = 32767;
-
-// Switches a grid's redrawing off for a scope, and on again also on the error path.
-class RedrawOff {
- public:
-  explicit RedrawOff(forms::Grid& grid) : grid_(grid) { grid_.SetRedraw(false); }
-  ~RedrawOff() { grid_.SetRedraw(true); }
-  RedrawOff(const RedrawOff&) = delete;
-  RedrawOff& operator=(const RedrawOff&) = delete;
-
- private:
-  forms::Grid& grid_;
-};
-
 // A number from its user's-locale text; nothing when the text is no number.
 std::optional<double> Number(const std::string& text) { return numbers::ToLocaleDouble(text); }
 

@@ -32,8 +32,8 @@ TEST_F(OrderControlTest, OffLineRefusesToStartWithoutAnyRequest) {
 TEST_F(OrderControlTest, EveryKeyedCaptionShowsTheTextOfItsKey) {
   KVADZamowienieV& c = Start();
   const OrderForm& f = c.form();
-  ASSERT_EQ(portal_.RequestCount(), 1u);
-  const support::RecordedRequest sent = portal_.LastRequest();
+  ASSERT_GE(portal_.RequestCount(), 1u);
+  const support::RecordedRequest sent = portal_.Requests()[0];
   EXPECT_EQ(sent.target, "/app/Translation.aspx?format=xml");
   EXPECT_EQ(sent.body,
             "<translation-request><document-name>KVADOrder</document-name>"
@@ -211,14 +211,19 @@ TEST_F(OrderControlTest, MissingCaptionsGiveBareButtons) {
   EXPECT_EQ(f.btnPrzeslij.Face().Left(), 120 + 3 * 500);
 }
 
-TEST_F(OrderControlTest, UnreachableTranslationPageLeavesEveryTextEmpty) {
+TEST_F(OrderControlTest, UnreachablePortalLeavesEveryTextEmpty) {
   page_.SetPageUrl("http://127.0.0.1:" + std::to_string(support::UnusedLocalPort()) +
                    "/app/Orders/Order.aspx");
   KVADZamowienieV& c = Start();
-  ASSERT_EQ(page_.Messages().size(), 1u);
+  // The translation request fails with its own box and the start-up goes on, up to the own
+  // firm, whose failed request leaves the control without a buyer.
+  ASSERT_EQ(page_.Messages().size(), 3u);
   EXPECT_EQ(page_.Messages()[0].title, "Viga tekkis SendXMLDOMRequest()!");
   EXPECT_EQ(page_.Messages()[0].icon, forms::MsgIcon::kCritical);
-  EXPECT_TRUE(c.Surface().Enabled()) << "the start-up goes on";
+  EXPECT_EQ(page_.Messages()[1].title, "Bі№d w SendXMLDOMRequest()!");
+  EXPECT_EQ(page_.Messages()[2].text, "") << "MsgBox20 has no text either";
+  EXPECT_EQ(page_.Messages()[2].title, "KVAD");
+  EXPECT_FALSE(c.Surface().Enabled());
   const OrderForm& f = c.form();
   EXPECT_EQ(f.btnDodaj.Caption(), "");
   EXPECT_EQ(f.btnEdytuj.Face().Width(), 350);
@@ -241,8 +246,9 @@ TEST_F(OrderControlTest, ACaptionTooLongForTheLayoutEndsTheStartUpWithItsBox) {
 
 TEST_F(OrderControlTest, ShowRunsTheStartUpOnce) {
   KVADZamowienieV& c = Start();
+  const size_t requests = portal_.RequestCount();
   c.Show();
-  EXPECT_EQ(portal_.RequestCount(), 1u);
+  EXPECT_EQ(portal_.RequestCount(), requests);
 }
 
 TEST_F(OrderControlTest, PageParametersAreReadAndTheCommonOnesWrittenBack) {

@@ -72,6 +72,28 @@ inline std::string IdentityAnswer(std::string_view lang = "pl") {
   return TranslationAnswer(lang, items);
 }
 
+inline constexpr char kOwnIln[] = "5900000000001";
+inline constexpr char kOwnName[] = "Kupiec Sp. z o.o.";
+inline constexpr char kPartnerIln[] = "5907777777777";
+
+// A partners answer about one firm.
+inline std::string PartnerAnswer(std::string_view iln, std::string_view name,
+                                 bool with_info_name = true) {
+  std::string out = "<partner-info-response>";
+  if (with_info_name) out += "<info-name>INFO</info-name>";
+  out += "<partner-info><info><iln>" + std::string(iln) + "</iln><nip>1234567890</nip><name>" +
+         std::string(name) + "</name><account>PL61109010140000071219812874</account></info>" +
+         "</partner-info></partner-info-response>";
+  return out;
+}
+
+// A dictionary answer with a status and, for "CHANGED", the dictionary.
+inline std::string DictionaryAnswer(std::string_view status, std::string_view content = "") {
+  std::string out = "<dictionary-response><status>" + std::string(status) + "</status>";
+  if (!content.empty()) out += "<document-content>" + std::string(content) + "</document-content>";
+  return out + "</dictionary-response>";
+}
+
 // One line as the user fills the line dialog.
 struct LineInput {
   std::string ean = "5901234123457";
@@ -89,6 +111,8 @@ class OrderControlTest : public ::testing::Test {
  protected:
   static constexpr char kCookie[] = "ASP.NET_SessionId=zz91; .KVADAUTH=0F0F";
   static constexpr char kTranslationPage[] = "/app/Translation.aspx";
+  static constexpr char kPartnersPage[] = "/app/Partners.aspx";
+  static constexpr char kDictionaryPage[] = "/app/Dictionary.aspx";
 
   void SetUp() override {
     locale::Override({",", "%d.%m.%Y", "%H:%M:%S"});
@@ -102,7 +126,16 @@ class OrderControlTest : public ::testing::Test {
     setenv("USERPROFILE", (root_ / "home").c_str(), 1);
     page_.SetPageUrl(portal_.Url("/app/Orders/Order.aspx"));
     page_.SetCookie(kCookie);
+    page_.Properties().Write("PartnerILN", kPartnerIln);
+    page_.Properties().Write("PartnerURL", "vorne");
+    // Both partners requests are answered by the own firm's answer, which also carries the
+    // partner info the partner request asks for; the dictionaries have not changed.
+    portal_.Answer(kPartnersPage, PartnerAnswer(kOwnIln, kOwnName));
+    portal_.Answer(kDictionaryPage, DictionaryAnswer("UNCHANGED"));
   }
+
+  // The off-line folder the start-up makes when the user has none set.
+  std::filesystem::path Folder() const { return root_ / "home" / "KVAD"; }
   void TearDown() override {
     control_.reset();
     locale::ClearOverride();

@@ -1,0 +1,147 @@
+#pragma once
+// DlgDodaj, the order control's line dialog and product picker. The user picks a product of
+// the seller's catalogue by any of four keys (EAN, name, the buyer's and the seller's item
+// code), sees its codes, pack size, unit, net price and available quantity, types the quantity
+// and accepts. The add and edit buttons of the control open it (DialogResult tells how it was
+// closed); one instance serves the control's whole life, hidden between uses.
+//
+// The four key lists are sorted each on its own, so entry k of one list and entry k of another
+// are in general different products. Choosing an entry in one list moves the others to the
+// chosen product and fills the fields from it; the sync mode keeps the lists that are set in
+// turn from setting the first one back. A list set to a key that several products share goes
+// to the first entry of that key, as the user would see it; an empty key (a product without a
+// buyer's or seller's code) empties that list instead, since it names no product.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "framework/log/debug_log.h"
+#include "invoice/dialogs/key_sort.h"
+#include "order/control/product_catalogue.h"
+#include "order/translation/translations.h"
+#include "platform/container/container.h"
+#include "platform/forms/forms.h"
+
+namespace kvad::order {
+
+// The unit codes of the line dialog's unit list, in list order; each is also the key of its
+// translated name.
+inline constexpr std::string_view kUnitCodes[] = {"PCE", "KGM", "MTR", "KMT", "PA",
+                                                  "SET", "PR",  "TNE", "LTR"};
+
+class DlgDodaj : public forms::Form {
+ public:
+  // Messages, the wait cursor and the modal showing come from the container; the trace lines
+  // go to the log when there is one.
+  DlgDodaj(container::Container& container, const translation::Translations& translations,
+           debuglog::DebugLog* log = nullptr);
+
+  forms::Label& lblPozycjaTow = Add<forms::Label>("lblPozycjaTow");
+  forms::Label& lblNazwaProd = Add<forms::Label>("lblNazwaProd");
+  forms::ComboBox& cboxNazwaProd = Add<forms::ComboBox>("cboxNazwaProd");
+  forms::TextBox& txtNazwaProd = Add<forms::TextBox>("txtNazwaProd");
+  forms::Label& lblEANProd = Add<forms::Label>("lblEANProd");
+  forms::ComboBox& cboxEANProd = Add<forms::ComboBox>("cboxEANProd");
+  forms::TextBox& txtEANProd = Add<forms::TextBox>("txtEANProd");
+  forms::Label& lblKodAPP = Add<forms::Label>("lblKodAPP");
+  forms::ComboBox& cboxKodSprzed = Add<forms::ComboBox>("cboxKodSprzed");
+  forms::TextBox& txtKodSprzed = Add<forms::TextBox>("txtKodSprzed");
+  forms::Label& lblKodKup = Add<forms::Label>("lblKodKup");
+  forms::ComboBox& cboxKodAPP = Add<forms::ComboBox>("cboxKodAPP");
+  forms::TextBox& txtKodKup = Add<forms::TextBox>("txtKodKup");
+  forms::Label& lblIlosc = Add<forms::Label>("lblIlosc");
+  forms::TextBox& txtIloscWart = Add<forms::TextBox>("txtIloscWart");
+  forms::Label& lblJendostkaMiary = Add<forms::Label>("lblJendostkaMiary");
+  forms::ComboBox& cboxJednostkaMiary = Add<forms::ComboBox>("cboxJednostkaMiary");
+  forms::Label& lblIloscWOpak = Add<forms::Label>("lblIloscWOpak");
+  forms::TextBox& txtIloscWOpak = Add<forms::TextBox>("txtIloscWOpak");
+  forms::Label& lblCenaNetto = Add<forms::Label>("lblCenaNetto");
+  forms::TextBox& txtCenaNetto = Add<forms::TextBox>("txtCenaNetto");
+  forms::Label& lblDostIlosc = Add<forms::Label>("lblDostIlosc");
+  forms::TextBox& txtDostIlosc = Add<forms::TextBox>("txtDostIlosc");
+  forms::Label& lblOpakZwrotne = Add<forms::Label>("lblOpakZwrotne");
+  forms::CheckBox& ckbOpakZwrotne = Add<forms::CheckBox>("ckbOpakZwrotne");
+  forms::CommandButton& btnDodaj = Add<forms::CommandButton>("btnDodaj");
+  forms::CommandButton& btnZamknij = Add<forms::CommandButton>("btnZamknij");
+
+  // 1 after an accepted add, 2 after an accepted edit, 0 after closing; kept until the next
+  // accept or close.
+  int DialogResult = 0;
+
+  void Dodaj() {
+    add_mode_ = true;
+    edit_mode_ = false;
+  }
+  void Edytuj() {
+    edit_mode_ = true;
+    add_mode_ = false;
+  }
+  bool AddMode() const { return add_mode_; }
+  bool EditMode() const { return edit_mode_; }
+
+  // The unit code of a position of the unit list; -1 gives the list's typed text, a position
+  // outside the list the empty text.
+  std::string symbolJednostkiMiary(int index) const;
+  // The position of a unit code in the unit list, without regard to case; -1 when not listed.
+  int indexJednostkiMiary(std::string_view symbol) const;
+
+  // The accept check, in order, stopping at the first failure with its box: the EAN, then the
+  // quantity, the pack size and the price, each number box normalised first.
+  bool Walidacja();
+
+  // Fills the product table and the four key lists from the saved "PRODUCTCATALOG" answer.
+  // Without a loaded answer the EAN and name lists are disabled and every list stays empty; an
+  // answer without a catalogue leaves them empty; a catalogue without products gives each list
+  // one empty entry. Throws std::overflow_error for more than 32767 products.
+  void LoadProducts(const xml::Document& catalog, bool loaded);
+
+  // The products as loaded, and the sorted order of each key list.
+  const std::vector<PickerProduct>& Products() const { return products_; }
+  const invoice::SortedColumn& EanOrder() const { return ean_order_; }
+  const invoice::SortedColumn& NameOrder() const { return name_order_; }
+  const invoice::SortedColumn& SupplierCodeOrder() const { return supplier_order_; }
+  const invoice::SortedColumn& BuyerCodeOrder() const { return buyer_order_; }
+  // Which list started the synchronisation running now (invoice::ComboSyncMode); 0 when none.
+  std::int16_t ComboSyncMode() const { return combo_sync_mode_; }
+
+ private:
+  void Form_Load();
+  void ConnectHandlers();
+  void btnDodaj_Click();
+  void btnZamknij_Click();
+  // A number box left by the user shows its number with its decimals.
+  void NormalizeBox(forms::TextBox& box, int decimals);
+  void FocusProductName();
+  void Refuse(std::string_view key);
+  void Trace(std::string_view message) const;
+
+  // The change handlers of the four key lists.
+  void cboxEANProd_Change();
+  void cboxNazwaProd_Change();
+  void cboxKodAPP_Change();
+  void cboxKodSprzed_Change();
+  // Runs a change handler between its trace lines; an error ends it with its box.
+  void ListChange(const char* handler, const std::function<void()>& body);
+  // Moves a key list to the first entry of the key, or to no entry for an empty key.
+  void SetKey(forms::ComboBox& list, const std::string& key);
+  // Puts the codes, pack size, unit, price and available quantity of the product at a position
+  // of the EAN list into the fields.
+  void setFieldsValues(int position);
+
+  container::Container& container_;
+  const translation::Translations& translations_;
+  debuglog::DebugLog* log_;
+  bool add_mode_ = false;
+  bool edit_mode_ = false;
+  std::int16_t combo_sync_mode_ = 0;
+  std::vector<PickerProduct> products_;
+  invoice::SortedColumn ean_order_;
+  invoice::SortedColumn name_order_;
+  invoice::SortedColumn supplier_order_;
+  invoice::SortedColumn buyer_order_;
+};
+
+}  // namespace kvad::order

@@ -1,0 +1,108 @@
+#include "order/control/dlg_lokalizacja.h"
+
+#include <stdexcept>
+
+#include "framework/portal/xml_helpers.h"
+#include "invoice/dialogs/key_sort.h"
+#include "order/control/form_layout.h"
+#include "platform/text/text.h"
+
+namespace kvad::order {
+
+using layout::Place;
+using layout::UseDesignCharset;
+
+DlgLokalizacja::DlgLokalizacja(container::Container& container,
+                               const translation::Translations& translations)
+    : Form("DlgLokalizacja", &container), container_(container), translations_(translations) {
+  SetSize(6480, 1860);
+  Place(lblNazwaMiejscaDost, 120, 120, 2400);
+  Place(cboxILNLokalizacje, 2640, 120, 3600);
+  cboxILNLokalizacje.SetStyle(forms::ComboStyle::kDropDownList);
+  Place(lblILNMiejscaDost, 120, 540, 2400);
+  Place(txtILNLokalizacje, 2640, 540, 3600);
+  txtILNLokalizacje.SetLocked(true);
+  Place(btnOK, 2640, 1080, 1440, 375);
+  Place(btnCancel, 4800, 1080, 1440, 375);
+  btnOK.SetDefault(true);
+  btnCancel.SetCancel(true);
+  UseDesignCharset(*this);
+  on_load.Connect([this] { Form_Load(); });
+  // Picking an entry whose number another location shares changes no text, so the click
+  // counts too.
+  cboxILNLokalizacje.on_change.Connect([this] { cboxILNLokalizacje_Change(); });
+  cboxILNLokalizacje.on_click.Connect([this] { cboxILNLokalizacje_Change(); });
+  btnOK.on_click.Connect([this] {
+    Result = 1;
+    ConfirmedILN = txtILNLokalizacje.Text();
+    Hide();
+  });
+  btnCancel.on_click.Connect([this] {
+    Result = 0;
+    Hide();
+  });
+}
+
+void DlgLokalizacja::Form_Load() {
+  SetCaption(translations_.Text("DlgLokalizacja.title"));
+  lblILNMiejscaDost.SetCaption(translations_.Text("DlgLokalizacja.lblILNMiejscaDost"));
+  lblNazwaMiejscaDost.SetCaption(translations_.Text("DlgLokalizacja.lblNazwaMiejscaDost"));
+  btnOK.SetCaption(translations_.Text("DlgLokalizacja.btnOK"));
+  btnCancel.SetCaption(translations_.Text("DlgLokalizacja.btnCancel"));
+}
+
+void DlgLokalizacja::LoadLoc(const xml::Document& localizations, bool loaded) {
+  if (!loaded) return;
+  xml::Node root = localizations.Root();
+  if (!root || !root.SelectSingleNode("document-content/Document-LocalizationsCatalog")) return;
+  xml::Node list =
+      root.SelectSingleNode("document-content/Document-LocalizationsCatalog/localizations");
+  if (!list) throw std::runtime_error("Object required: localizations");
+
+  std::vector<xml::Node> children;
+  for (const xml::Node& child : list.ChildNodes())
+    if (child.Type() == xml::NodeType::kElement) children.push_back(child);
+  const size_t n = children.size();
+  numbers_.assign(std::max<size_t>(n, 1), "");
+  ilns_.assign(std::max<size_t>(n, 1), "");
+  index_.assign(std::max<size_t>(n, 1), 0);
+  for (size_t k = 0; k < n; ++k) {
+    xml::Document location;
+    location.LoadXml(children[k].Xml());
+    numbers_[k] = portal::GetNodeValue(location, "localization/number", false);
+    ilns_[k] = portal::GetNodeValue(location, "localization/iln", false);
+    index_[k] = static_cast<std::int32_t>(k);
+  }
+  SortIndex();
+
+  cboxILNLokalizacje.Clear();
+  for (std::int32_t k : index_) cboxILNLokalizacje.AddItem(numbers_[static_cast<size_t>(k)]);
+}
+
+void DlgLokalizacja::SortIndex() {
+  try {
+    invoice::QuickSort(numbers_, index_, 0, static_cast<std::int32_t>(index_.size()) - 1);
+  } catch (const std::exception& e) {
+    container_.Message(e.what(), translations_.ErrorTitle("QuickSort"), forms::MsgIcon::kCritical);
+  }
+}
+
+void DlgLokalizacja::cboxILNLokalizacje_Change() {
+  const int j = cboxILNLokalizacje.ListIndex();
+  txtILNLokalizacje.SetText(j >= 0 && j < static_cast<int>(index_.size())
+                                ? ilns_[static_cast<size_t>(index_[static_cast<size_t>(j)])]
+                                : "");
+}
+
+void DlgLokalizacja::setcboxILNLokalizacje() {
+  cboxILNLokalizacje.SetText("");
+  const std::string wanted = text::UCase(ConfirmedILN);
+  int found = -1;
+  for (int j = 0; j < static_cast<int>(index_.size()) && j < cboxILNLokalizacje.ListCount(); ++j) {
+    if (text::UCase(ilns_[static_cast<size_t>(index_[static_cast<size_t>(j)])]) == wanted)
+      found = j;
+  }
+  if (found >= 0) cboxILNLokalizacje.SetListIndex(found);
+}
+
+}  // namespace kvad::order

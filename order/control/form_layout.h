@@ -1,0 +1,22 @@
+#pragma once
+// Placing the widgets of the order control's forms.
+
+#include "order/translation/translations.h"
+#include "platform/forms/forms.h"
+
+namespace kvad::order::layout {
+
+inline constexpr int kRowHeight = 315;
+
+inline void Place(forms::Widget& widget, int left, int top, int width, int height = kRowHeight) {
+  widget.Move(left, top, width, height);
+}
+
+// The forms were designed in the Central European character set; the user's language changes
+// it on the widgets that show translated texts.
+inline void UseDesignCharset(forms::Form& form) {
+  for (forms::Widget* widget : form.Controls())
+    widget->SetFontCharset(translation::kCharsetCentralEuropean);
+}
+
+}  // namespace kvad::order::layout

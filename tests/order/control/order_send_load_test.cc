@@ -1,0 +1,424 @@
+// Sending, saving and loading orders: the checks and questions of each road, the messages, the
+// file dialog, the upload against the fake portal and the reader's mapping.
+
+#include <gmock/gmock.h>
+
+#include "framework/dialog/dlg_wczytaj_zapisz.h"
+#include "order/common/text_helpers.h"
+#include "platform/text/text.h"
+#include "tests/order/control/order_fixture.h"
+
+namespace kvad::order {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+constexpr char kLocations[] =
+    "<Document-LocalizationsCatalog><localizations>"
+    "<localization><iln>5900000000101</iln><number>Magazyn 1</number><address>Polna 1</address>"
+    "</localization><localization><iln>5900000000102</iln><number>Magazyn 2</number>"
+    "<address>Leśna 2</address></localization><localization><iln>5900000000103</iln>"
+    "<number>Sklep 3</number><address>Kraków</address></localization>"
+    "</localizations></Document-LocalizationsCatalog>";
+constexpr char kUploadPage[] = "/app/vorne/Upload.aspx";
+
+// An order file as another buyer's control might have written it; each case changes a part.
+constexpr char kOrderFile[] =
+    "<Document-Order><Order-Header><OrderNumber>ZAM/9</OrderNumber>"
+    "<OrderDate>2024-03-10</OrderDate><ExpectedDeliveryDate>2024-03-20</ExpectedDeliveryDate>"
+    "<ExpectedDeliveryTime>08:30</ExpectedDeliveryTime><PromotionReference/>"
+    "<DocumentFunctionCode>O</DocumentFunctionCode><Remarks><![CDATA[Uwaga]]></Remarks>"
+    "</Order-Header><Order-Parties><Buyer><ILN>5900000000999</ILN></Buyer><Seller>"
+    "<ILN>5900000000888</ILN></Seller><DeliveryPoint><ILN>5900000000102</ILN></DeliveryPoint>"
+    "<ShipFrom><ILN>5907777777770</ILN></ShipFrom></Order-Parties><Order-Lines><Line><Line-Item>"
+    "<LineNumber>1</LineNumber><EAN>5901234123457</EAN><BuyerItemCode>K-1</BuyerItemCode>"
+    "<SupplierItemCode/><ItemDescription><![CDATA[Kawa]]></ItemDescription><ItemType>CU</ItemType>"
+    "<OrderedQuantity>2.5</OrderedQuantity><OrderedUnitPacksize>6</OrderedUnitPacksize>"
+    "<UnitOfMeasure>KGM</UnitOfMeasure><OrderedUnitNetPrice>10</OrderedUnitNetPrice></Line-Item>"
+    "</Line></Order-Lines><Order-Summary><TotalLines>1</TotalLines>"
+    "<TotalOrderedAmount>2.500</TotalOrderedAmount></Order-Summary></Document-Order>";
+
+std::string Replaced(std::string text, std::string_view from, std::string_view to) {
+  const size_t at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  if (at != std::string::npos) text.replace(at, from.size(), to);
+  return text;
+}
+
+int IndexOf(const forms::ListControl& list, const std::string& name) {
+  for (int i = 0; i < list.ListCount(); ++i)
+    if (list.List(i) == name) return i;
+  return -1;
+}
+
+class OrderSendLoadTest : public OrderControlTest {
+ protected:
+  // A started control with three delivery points, showing a new order.
+  KVADZamowienieV& StartWithLocations() {
+    portal_.Enqueue(kDictionaryPage, DictionaryAnswer("UNCHANGED"));
+    portal_.Enqueue(kDictionaryPage, DictionaryAnswer("CHANGED", kLocations));
+    return Start();
+  }
+  // The order ZAM/7 with two complete lines.
+  KVADZamowienieV& Ready() {
+    KVADZamowienieV& c = StartWithLocations();
+    c.form().txtNrZam.SetText("ZAM/7");
+    AddLine(
+        {.ean = "5901234123457", .name = "Kawa & <mielona>", .pack = "6,000", .buyer_code = "K-1"});
+    AddLine({.ean = "5901234123464",
+             .name = "Butelka",
+             .quantity = "10",
+             .price = "0,5",
+             .returnable = true,
+             .unit = 1});
+    return c;
+  }
+  std::filesystem::path Home() const { return root_ / "home"; }
+
+  // The user saves under a name in the dialog's folder (the home folder); the offered name is
+  // kept in offered.
+  void SaveAs(const std::string& name, std::string* offered = nullptr) {
+    page_.OnModalAs<dialog::DlgWczytajZapisz>("DlgWczytajZapisz",
+                                              [this, name, offered](dialog::DlgWczytajZapisz& d) {
+                                                if (offered != nullptr) *offered = d.NameBox.Text();
+                                                d.NameBox.SetText(name);
+                                                page_.Click(d.btnWczytaj);
+                                              });
+    ASSERT_TRUE(page_.Click(control_->form().btnZapisz.Face()));
+  }
+  // The user loads a file of the dialog's folder.
+  void LoadFile(const std::string& name) {
+    page_.OnModalAs<dialog::DlgWczytajZapisz>(
+        "DlgWczytajZapisz", [this, name](dialog::DlgWczytajZapisz& d) {
+          EXPECT_EQ(d.Caption(), "DlgWczytajZapisz.wczytaj");
+          EXPECT_EQ(d.btnWczytaj.Caption(), "DlgWczytajZapisz.btnWczytaj");
+          EXPECT_FALSE(d.NameBox.Visible());
+          d.FileList.Refresh();
+          d.FileList.UserSelect(IndexOf(d.FileList, name));
+          page_.Click(d.btnWczytaj);
+        });
+    ASSERT_TRUE(page_.Click(control_->form().btnWczytaj.Face()));
+  }
+  void WriteHome(const std::string& name, std::string_view bytes) {
+    std::ofstream(Home() / name, std::ios::binary) << bytes;
+  }
+  // Every cell of the lines grid, columns 0 to 10.
+  std::vector<std::vector<std::string>> Lines() const {
+    std::vector<std::vector<std::string>> rows;
+    for (int r = 1; r <= control_->LineCount; ++r) {
+      std::vector<std::string> row;
+      for (int c = 0; c <= kColValue; ++c) row.push_back(Cell(r, c));
+      rows.push_back(row);
+    }
+    return rows;
+  }
+  std::vector<std::string> UploadBodies() const {
+    std::vector<std::string> bodies;
+    for (const support::RecordedRequest& r : portal_.Requests())
+      if (r.Path() == kUploadPage) bodies.push_back(r.body);
+    return bodies;
+  }
+};
+
+TEST_F(OrderSendLoadTest, SavedOrderLoadsBackAndIsSentAsSaved) {
+  KVADZamowienieV& c = Ready();
+  OrderForm& f = c.form();
+  f.txtDataDost.SetValueText("2024-03-20");
+  f.txtCzasDost.SetValueText("14:05");
+  f.txtUwagi.SetText("Rano\r\nbrama 2");
+  f.cboxDPILN.UserSelect(1);
+  const std::vector<std::vector<std::string>> lines = Lines();
+  const std::vector<std::string> totals = {Total(0), Total(1), Total(2)};
+
+  std::string offered;
+  SaveAs("zam7.xml", &offered);
+  EXPECT_EQ(offered, "orderZAM_7.xml") << "separators of the number never reach the file name";
+  EXPECT_EQ(f.txtNrZam.Text(), "ZAM/7");
+  const std::string saved = ReadFile(Home() / "zam7.xml");
+  EXPECT_THAT(saved, ::testing::HasSubstr("<Remarks><![CDATA[Rano\nbrama 2]]></Remarks>"));
+  EXPECT_THAT(saved, ::testing::HasSubstr("<DeliveryPoint><ILN>5900000000102</ILN>"));
+  EXPECT_TRUE(c.Surface().Enabled());
+
+  page_.Click(f.btnNoweZam.Face());
+  ASSERT_EQ(c.LineCount, 0);
+  ASSERT_EQ(f.txtNrZam.Text(), "");
+
+  LoadFile("zam7.xml");
+  EXPECT_THAT(page_.Messages(), IsEmpty());
+  EXPECT_EQ(f.txtNrZam.Text(), "ZAM/7");
+  EXPECT_EQ(f.txtDataZam.Value(), forms::DateTime::Date(2024, 3, 15));
+  EXPECT_EQ(f.txtDataDost.Value(), forms::DateTime::Date(2024, 3, 20));
+  EXPECT_EQ(FormatTime(*f.txtCzasDost.Value()), "14:05");
+  EXPECT_EQ(f.txtUwagi.Text(), "Rano\r\nbrama 2");
+  EXPECT_EQ(f.cboxDPILN.Text(), "5900000000102");
+  EXPECT_EQ(f.cboxDPName.Text(), "Magazyn 2");
+  EXPECT_EQ(f.cboxDPAddress.Text(), "Leśna 2");
+  EXPECT_EQ(Lines(), lines);
+  EXPECT_EQ(c.CompleteLineCount, 2);
+  EXPECT_EQ((std::vector<std::string>{Total(0), Total(1), Total(2)}), totals);
+  EXPECT_EQ(f.grdPozycje.Row(), 1);
+  EXPECT_EQ(f.grdPozycje.Col(), kColEan);
+  EXPECT_TRUE(c.Surface().Enabled());
+
+  // Sent: the question, the upload with the page's cookie, the portal's handle.
+  portal_.Answer(kUploadPage,
+                 "<send-document-response><submission-status>OK</submission-status>"
+                 "<submission-handle>H-42</submission-handle></send-document-response>");
+  page_.QueueAnswer(forms::MsgAnswer::kYes);
+  page_.Click(f.btnPrzeslij.Face());
+  EXPECT_THAT(UploadBodies(), ElementsAre(saved.substr(0, saved.size() - 1)))
+      << "the portal gets what the file holds";
+  EXPECT_THAT(portal_.LastRequest().HeaderValues("Cookie"), ElementsAre(kCookie));
+  ASSERT_EQ(page_.Messages().size(), 2u);
+  EXPECT_EQ(page_.Messages()[0].text, "MsgBox6");
+  EXPECT_EQ(page_.Messages()[0].icon, forms::MsgIcon::kQuestion);
+  EXPECT_EQ(page_.Messages()[0].buttons, forms::MsgButtons::kYesNo);
+  EXPECT_EQ(page_.Messages()[1].text, "MsgBox7\rSubmission handle: \rH-42");
+  EXPECT_EQ(page_.Messages()[1].icon, forms::MsgIcon::kInformation);
+  EXPECT_EQ(c.LastSentNumber, "ZAM/7");
+  EXPECT_EQ(page_.WaitCursorDepth(), 0);
+
+  // The same number again asks the other question; No sends nothing.
+  page_.ClearMessages();
+  page_.QueueAnswer(forms::MsgAnswer::kNo);
+  page_.Click(f.btnPrzeslij.Face());
+  EXPECT_THAT(page_.MessageTexts(), ElementsAre("MsgBox5\rCzy kontynuowaж?"));
+  EXPECT_EQ(UploadBodies().size(), 1u);
+  EXPECT_TRUE(c.Surface().Enabled());
+  EXPECT_THAT(page_.Problems(), IsEmpty());
+}
+
+TEST_F(OrderSendLoadTest, SendIsRefusedOrFailsWithItsBox) {
+  struct Case {
+    const char* name;
+    std::function<void(KVADZamowienieV&)> prepare;
+    std::string upload;                 // the portal's answer; "" leaves the page unanswered
+    std::vector<std::string> messages;  // texts of the boxes, in order
+    forms::MsgIcon last_icon;
+    size_t uploads;
+  };
+  const std::string refused =
+      "<send-document-response><submission-status>ERR</submission-status>"
+      "</send-document-response>";
+  const Case cases[] = {
+      {"no number",
+       [](KVADZamowienieV& c) { c.form().txtNrZam.SetText(""); },
+       refused,
+       {"MsgBox27"},
+       forms::MsgIcon::kExclamation,
+       0},
+      {"no lines",
+       [this](KVADZamowienieV& c) {
+         c.btnNoweZam_Click();
+         c.form().txtNrZam.SetText("1");
+       },
+       refused,
+       {"MsgBox3"},
+       forms::MsgIcon::kExclamation,
+       0},
+      {"an incomplete line",
+       [this](KVADZamowienieV&) { AddLine({.ean = "59012A"}); },
+       refused,
+       {"MsgBox4"},
+       forms::MsgIcon::kExclamation,
+       0},
+      {"refused by the portal",
+       [](KVADZamowienieV&) {},
+       refused,
+       {"MsgBox6", "MsgBox8ERR"},
+       forms::MsgIcon::kCritical,
+       1},
+      {"no answer",
+       [](KVADZamowienieV&) {},
+       "",
+       {"MsgBox6", "MsgBox8-1"},
+       forms::MsgIcon::kCritical,
+       1},
+  };
+  for (const Case& cs : cases) {
+    SCOPED_TRACE(cs.name);
+    control_.reset();
+    portal_.ClearRequests();
+    if (cs.upload.empty()) {
+      portal_.Answer(kUploadPage, "<html>Not found</html>", 404);
+    } else {
+      portal_.Answer(kUploadPage, cs.upload);
+    }
+    KVADZamowienieV& c = Ready();
+    cs.prepare(c);
+    page_.ClearMessages();
+    page_.Click(c.form().btnPrzeslij.Face());
+    EXPECT_EQ(page_.MessageTexts(), cs.messages);
+    if (!page_.Messages().empty()) {
+      EXPECT_EQ(page_.Messages().back().icon, cs.last_icon);
+      EXPECT_EQ(page_.Messages().back().title, "KVAD");
+    }
+    EXPECT_EQ(UploadBodies().size(), cs.uploads);
+    EXPECT_EQ(c.LastSentNumber, "");
+    EXPECT_TRUE(c.Surface().Enabled());
+  }
+}
+
+TEST_F(OrderSendLoadTest, SavingChecksFirstAndWritesOnlyAChosenFile) {
+  KVADZamowienieV& c = Ready();
+  // A line that fails its check: refused before the dialog opens.
+  AddLine({.ean = "", .name = "bez EAN"});
+  page_.ClearMessages();
+  page_.Click(c.form().btnZapisz.Face());
+  EXPECT_THAT(page_.MessageTexts(), ElementsAre("MsgBox12"));
+  EXPECT_THAT(page_.ModalForms(), ::testing::Each(::testing::Ne("DlgWczytajZapisz")));
+
+  // An order without lines is saved with empty lines and summary; closing the dialog writes
+  // nothing.
+  c.btnNoweZam_Click();
+  c.form().txtNrZam.SetText("PUSTE");
+  page_.ClearMessages();
+  page_.OnModal("DlgWczytajZapisz", [this](forms::Form& d) { page_.CloseByFrame(d); });
+  page_.Click(c.form().btnZapisz.Face());
+  EXPECT_FALSE(std::filesystem::exists(Home() / "orderPUSTE.xml"));
+  SaveAs("orderPUSTE.xml");
+  const std::string saved = ReadFile(Home() / "orderPUSTE.xml");
+  EXPECT_THAT(saved, ::testing::HasSubstr(
+                         "<Order-Lines/><Order-Summary><TotalLines/><TotalOrderedAmount/>"));
+  EXPECT_THAT(page_.Messages(), IsEmpty());
+  EXPECT_TRUE(c.Surface().Enabled());
+}
+
+TEST_F(OrderSendLoadTest, LoadingMapsTheFileAndReportsWhatIsMissing) {
+  struct Case {
+    const char* name;
+    std::string file;
+    std::vector<std::string> messages;
+    forms::MsgIcon icon;  // of the box, when there is one
+    const char* number;   // txtNrZam afterwards
+    int lines;
+    int complete_lines;
+  };
+  const std::string good = kOrderFile;
+  const Case cases[] = {
+      {"complete", good, {}, forms::MsgIcon::kNone, "ZAM/9", 1, 1},
+      {"not XML",
+       "<Document-Order><OrderNumber>",
+       {"MsgBox9"},
+       forms::MsgIcon::kExclamation,
+       "STARE",
+       1,
+       1},
+      {"not an order",
+       "<Document-Invoice/>",
+       {"MsgBox10"},
+       forms::MsgIcon::kExclamation,
+       "STARE",
+       1,
+       1},
+      {"no delivery date",
+       Replaced(good, "<ExpectedDeliveryDate>2024-03-20</ExpectedDeliveryDate>", ""),
+       {"MsgBox10bis"},
+       forms::MsgIcon::kInformation,
+       "ZAM/9",
+       1,
+       1},
+      {"no delivery time",
+       Replaced(good, "<ExpectedDeliveryTime>08:30</ExpectedDeliveryTime>", ""),
+       {},
+       forms::MsgIcon::kNone,
+       "ZAM/9",
+       1,
+       1},
+      {"no number",
+       Replaced(good, "<OrderNumber>ZAM/9</OrderNumber>", "<OrderNumber/>"),
+       {"MsgBox11"},
+       forms::MsgIcon::kCritical,
+       "",
+       1,
+       1},
+      {"another function code",
+       Replaced(good, "<DocumentFunctionCode>O</DocumentFunctionCode>",
+                "<DocumentFunctionCode>R</DocumentFunctionCode>"),
+       {"MsgBox11"},
+       forms::MsgIcon::kCritical,
+       "ZAM/9",
+       1,
+       1},
+      {"an impossible date",
+       Replaced(good, "<OrderDate>2024-03-10</OrderDate>", "<OrderDate>2024-13-45</OrderDate>"),
+       {"MsgBox11"},
+       forms::MsgIcon::kCritical,
+       "ZAM/9",
+       0,
+       0},
+      {"a quantity that is no number",
+       Replaced(good, "<OrderedQuantity>2.5</OrderedQuantity>",
+                "<OrderedQuantity>dwa</OrderedQuantity>"),
+       {},
+       forms::MsgIcon::kNone,
+       "ZAM/9",
+       1,
+       0},
+      {"a line without price",
+       Replaced(good, "<OrderedUnitNetPrice>10</OrderedUnitNetPrice>", ""),
+       {"MsgBox11"},
+       forms::MsgIcon::kCritical,
+       "ZAM/9",
+       1,
+       0},
+  };
+  for (const Case& cs : cases) {
+    SCOPED_TRACE(cs.name);
+    control_.reset();
+    KVADZamowienieV& c = StartWithLocations();
+    c.form().txtNrZam.SetText("STARE");
+    AddLine({});
+    WriteHome("plik.xml", cs.file);
+    page_.ClearMessages();
+    LoadFile("plik.xml");
+    EXPECT_EQ(page_.MessageTexts(), cs.messages);
+    if (!page_.Messages().empty()) {
+      EXPECT_EQ(page_.Messages()[0].icon, cs.icon);
+    }
+    EXPECT_EQ(c.form().txtNrZam.Text(), cs.number);
+    EXPECT_EQ(c.LineCount, cs.lines);
+    EXPECT_EQ(c.CompleteLineCount, cs.complete_lines);
+    EXPECT_TRUE(c.Surface().Enabled());
+    EXPECT_THAT(page_.Problems(), IsEmpty());
+  }
+}
+
+TEST_F(OrderSendLoadTest, ALoadedFileFillsTheHeaderAndTheLines) {
+  KVADZamowienieV& c = StartWithLocations();
+  const OrderForm& f = c.form();
+  // No delivery time; a delivery point the dictionary does not list; an old code-page remark.
+  std::string file = Replaced(kOrderFile, "<ExpectedDeliveryTime>08:30</ExpectedDeliveryTime>", "");
+  file = Replaced(file, "5900000000102", "5900000000555");
+  file = Replaced(file, "<![CDATA[Uwaga]]>",
+                  "<![CDATA[\xA3\xF3"
+                  "d\x9F\nPolna]]>");
+  WriteHome("stare.xml", file);
+  LoadFile("stare.xml");
+  EXPECT_THAT(page_.Messages(), IsEmpty());
+  EXPECT_EQ(f.txtDataZam.Value(), forms::DateTime::Date(2024, 3, 10));
+  EXPECT_EQ(f.txtCzasDost.Value(), forms::DateTime{});
+  EXPECT_EQ(f.txtUwagi.Text(), "Łódź\r\nPolna");
+  EXPECT_EQ(f.cboxDPILN.ListIndex(), 0) << "an unknown delivery point keeps the first";
+  EXPECT_EQ(f.txtILNPunktuWys.Text(), "5907777777770");
+  EXPECT_EQ(f.lblILNKupWart.Caption(), kOwnIln) << "the file's buyer is not read";
+  EXPECT_THAT(Lines(), ElementsAre(ElementsAre("1", "5901234123457", "Kawa", "2,500", "10,00", "CU",
+                                               "K-1", "", "KGM", "6,000", "25,00")));
+  EXPECT_EQ(Total(0), "1");
+  EXPECT_EQ(Total(1), "2,500");
+  EXPECT_EQ(Total(2), "25,00");
+
+  // A line that fails its check is shaded and keeps the order from being sent.
+  WriteHome("zle.xml", Replaced(kOrderFile, "<EAN>5901234123457</EAN>", "<EAN>59012A</EAN>"));
+  LoadFile("zle.xml");
+  const forms::Grid& grid = f.grdPozycje;
+  EXPECT_EQ(grid.FormatAt(1, kColEan).back_color, std::optional<forms::Color>(kLineIncomplete));
+  EXPECT_EQ(grid.FormatAt(1, kColValue).back_color, std::optional<forms::Color>(kLineIncomplete));
+  EXPECT_EQ(Total(0), "0");
+  page_.Click(f.btnPrzeslij.Face());
+  EXPECT_THAT(page_.MessageTexts(), ElementsAre("MsgBox4"));
+}
+
+}  // namespace
+}  // namespace kvad::order

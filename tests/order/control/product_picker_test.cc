@@ -1,0 +1,311 @@
+// The product picker: the catalogue read into four sorted key lists, the lists kept on one
+// product, the fields filled from it, and the accept check.
+
+#include <gmock/gmock.h>
+
+#include "order/control/dlg_dodaj.h"
+#include "tests/order/control/order_fixture.h"
+
+namespace kvad::order {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+std::string CatalogueLine(std::string_view ean, std::string_view name, std::string_view supplier,
+                          std::string_view buyer, std::string_view unit, std::string_view price,
+                          std::string_view pack) {
+  std::string out = "<Line><Line-Item>";
+  auto add = [&out](std::string_view tag, std::string_view value) {
+    if (!value.empty())
+      out += "<" + std::string(tag) + ">" + std::string(value) + "</" + std::string(tag) + ">";
+  };
+  add("EAN", ean);
+  add("BuyerItemCode", buyer);
+  add("SupplierItemCode", supplier);
+  add("ItemDescription", name);
+  add("UnitOfMeasure", unit);
+  add("UnitNetPrice", price);
+  if (!pack.empty())
+    out += "<PackDetails><UnitPacksize>" + std::string(pack) + "</UnitPacksize></PackDetails>";
+  return out + "</Line-Item></Line>";
+}
+
+std::string CatalogueAnswer(const std::string& lines) {
+  return DictionaryAnswer("CHANGED", "<Document-ProductCatalogue><ProductCatalogue-Lines>" + lines +
+                                         "</ProductCatalogue-Lines></Document-ProductCatalogue>");
+}
+
+// Three products whose four keys sort in four different orders; the second name is written
+// in lower case, which the sort ignores.
+const std::string kThree =
+    CatalogueLine("5901234123464", "Kawa mielona", "V-20", "K-200", "PCE", "12.5", "12") +
+    CatalogueLine("5901234123457", "kawa ziarnista", "V-30", "K-100", "KGM", "48", "6") +
+    CatalogueLine("5901234123471", "Herbata", "V-10", "K-300", "BOX", "7.99", "");
+
+std::vector<std::string> Items(const forms::ComboBox& combo) {
+  std::vector<std::string> items;
+  for (int i = 0; i < combo.ListCount(); ++i) items.push_back(combo.List(i));
+  return items;
+}
+
+class ProductPickerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    locale::Override({",", "%d.%m.%Y", "%H:%M:%S"});
+    xml::Document answer;
+    ASSERT_TRUE(answer.LoadXml(IdentityAnswer()));
+    translations_.Replace(std::move(answer));
+  }
+  void TearDown() override { locale::ClearOverride(); }
+
+  // A fresh picker loaded with the catalogue answer.
+  DlgDodaj& Picker(const std::string& answer, bool loaded = true) {
+    picker_ = std::make_unique<DlgDodaj>(page_, translations_);
+    picker_->EnsureLoaded();
+    xml::Document catalog;
+    catalog.LoadXml(answer);
+    picker_->LoadProducts(catalog, loaded);
+    return *picker_;
+  }
+
+  headless::HeadlessContainer page_;
+  translation::Translations translations_;
+  std::unique_ptr<DlgDodaj> picker_;
+};
+
+TEST_F(ProductPickerTest, EachListIsSortedOnItsOwn) {
+  DlgDodaj& d = Picker(CatalogueAnswer(kThree));
+  EXPECT_THAT(Items(d.cboxEANProd), ElementsAre("5901234123457", "5901234123464", "5901234123471"));
+  EXPECT_THAT(Items(d.cboxNazwaProd), ElementsAre("Herbata", "Kawa mielona", "kawa ziarnista"));
+  EXPECT_THAT(Items(d.cboxKodSprzed), ElementsAre("V-10", "V-20", "V-30"));
+  EXPECT_THAT(Items(d.cboxKodAPP), ElementsAre("K-100", "K-200", "K-300"));
+  EXPECT_TRUE(d.cboxEANProd.Enabled());
+  EXPECT_EQ(d.ComboSyncMode(), 0);
+}
+
+TEST_F(ProductPickerTest, MissingValuesAndMissingCatalogues) {
+  DlgDodaj& d =
+      Picker(CatalogueAnswer(CatalogueLine("", "", "", "", "", "", "") +
+                             CatalogueLine("1", "Z", "", "", "-1", "3", "") + "<Other/>"));
+  ASSERT_EQ(d.Products().size(), 3u);
+  EXPECT_EQ(d.Products()[0].ean, "-1");
+  EXPECT_EQ(d.Products()[0].name, "-1");
+  EXPECT_EQ(d.Products()[0].unit_code, "");
+  EXPECT_EQ(d.Products()[0].pack_size, "1");
+  EXPECT_EQ(d.Products()[0].net_price, "");
+  EXPECT_EQ(d.Products()[1].unit_code, "");
+  EXPECT_EQ(d.Products()[1].net_price, "3,00");
+  EXPECT_EQ(d.Products()[2].ean, "-1") << "a child that is no Line has no values";
+  EXPECT_THAT(Items(d.cboxEANProd), ElementsAre("-1", "-1", "1"));
+
+  // A catalogue without products: one empty entry in each list.
+  DlgDodaj& empty = Picker(CatalogueAnswer(""));
+  for (const forms::ComboBox* list :
+       {&empty.cboxEANProd, &empty.cboxNazwaProd, &empty.cboxKodAPP, &empty.cboxKodSprzed})
+    EXPECT_THAT(Items(*list), ElementsAre("")) << list->Name();
+
+  // An answer without a catalogue: empty lists that can still be typed into.
+  DlgDodaj& none = Picker(DictionaryAnswer("CHANGED", "<Document-LocalizationsCatalog/>"));
+  EXPECT_EQ(none.cboxEANProd.ListCount(), 0);
+  EXPECT_TRUE(none.cboxEANProd.Enabled());
+
+  // No dictionary at all: the EAN and name lists are off.
+  DlgDodaj& off = Picker(CatalogueAnswer(kThree), /*loaded=*/false);
+  EXPECT_FALSE(off.cboxEANProd.Enabled());
+  EXPECT_FALSE(off.cboxNazwaProd.Enabled());
+  EXPECT_TRUE(off.cboxKodAPP.Enabled());
+  EXPECT_EQ(off.cboxKodAPP.ListCount(), 0);
+  EXPECT_THAT(page_.Messages(), IsEmpty());
+}
+
+TEST_F(ProductPickerTest, AChoiceInAnyListPutsAllFourOnTheProduct) {
+  struct Product {
+    const char *ean, *name, *supplier, *buyer, *pack, *unit, *price;
+    int unit_index;
+  };
+  const Product coffee_beans{"5901234123457", "kawa ziarnista", "V-30", "K-100", "6",
+                             "KGM",           "48,00",          1};
+  const Product tea{"5901234123471", "Herbata", "V-10", "K-300", "1", "BOX", "7,99", -1};
+  const Product ground{"5901234123464", "Kawa mielona", "V-20", "K-200", "12", "PCE", "12,50", 0};
+  struct Case {
+    const char* name;
+    const char* list;
+    int position;
+    Product chosen;
+  };
+  const Case cases[] = {
+      {"EAN", "cboxEANProd", 0, coffee_beans},
+      {"name", "cboxNazwaProd", 0, tea},
+      {"seller's code", "cboxKodSprzed", 1, ground},
+      {"buyer's code", "cboxKodAPP", 2, tea},
+      {"buyer's code, first", "cboxKodAPP", 0, coffee_beans},
+  };
+  for (const Case& cs : cases) {
+    SCOPED_TRACE(cs.name);
+    DlgDodaj& d = Picker(CatalogueAnswer(kThree));
+    d.ControlAs<forms::ComboBox>(cs.list).SetListIndex(cs.position);
+    const Product& p = cs.chosen;
+    EXPECT_EQ(d.cboxEANProd.Text(), p.ean);
+    EXPECT_EQ(d.cboxNazwaProd.Text(), p.name);
+    EXPECT_EQ(d.cboxKodSprzed.Text(), p.supplier);
+    EXPECT_EQ(d.cboxKodAPP.Text(), p.buyer);
+    EXPECT_EQ(d.txtEANProd.Text(), p.ean);
+    EXPECT_EQ(d.txtNazwaProd.Text(), p.name);
+    EXPECT_EQ(d.txtKodSprzed.Text(), p.supplier);
+    EXPECT_EQ(d.txtKodKup.Text(), p.buyer);
+    EXPECT_EQ(d.txtIloscWOpak.Text(), p.pack);
+    EXPECT_EQ(d.cboxJednostkaMiary.Text(), p.unit);
+    EXPECT_EQ(d.cboxJednostkaMiary.ListIndex(), p.unit_index);
+    EXPECT_EQ(d.txtCenaNetto.Text(), p.price);
+    EXPECT_EQ(d.txtDostIlosc.Text(), "");
+    EXPECT_EQ(d.ComboSyncMode(), 0) << "the round ended";
+  }
+  EXPECT_THAT(page_.Messages(), IsEmpty());
+}
+
+TEST_F(ProductPickerTest, SharedAndEmptyKeys) {
+  // Two products share a name: the buyer's code of the second ends on the first entry of the
+  // name, which drives the other lists and the fields; the chosen code stays in its list.
+  DlgDodaj& shared =
+      Picker(CatalogueAnswer(CatalogueLine("1", "Kawa", "V-1", "K-1", "PCE", "1", "") +
+                             CatalogueLine("2", "Kawa", "V-2", "K-2", "PCE", "2", "")));
+  shared.cboxKodAPP.SetListIndex(1);
+  EXPECT_EQ(shared.cboxKodAPP.Text(), "K-2");
+  EXPECT_EQ(shared.cboxEANProd.Text(), "1");
+  EXPECT_EQ(shared.cboxKodSprzed.Text(), "V-1");
+  EXPECT_EQ(shared.txtKodKup.Text(), "K-1");
+  EXPECT_EQ(shared.txtCenaNetto.Text(), "1,00");
+
+  // Products without a buyer's code: choosing one empties that list instead of moving to
+  // another product without a code.
+  DlgDodaj& d =
+      Picker(CatalogueAnswer(CatalogueLine("1", "Anyż", "V-1", "", "PCE", "1", "") +
+                             CatalogueLine("2", "Bazylia", "V-2", "", "PCE", "2", "") +
+                             CatalogueLine("3", "Cynamon", "V-3", "K-3", "PCE", "3", "")));
+  d.cboxEANProd.SetListIndex(2);
+  EXPECT_EQ(d.cboxKodAPP.Text(), "K-3");
+  d.cboxEANProd.SetListIndex(1);
+  EXPECT_EQ(d.cboxNazwaProd.Text(), "Bazylia");
+  EXPECT_EQ(d.cboxEANProd.Text(), "2");
+  EXPECT_EQ(d.cboxKodAPP.ListIndex(), -1);
+  EXPECT_EQ(d.txtKodKup.Text(), "");
+  EXPECT_EQ(d.txtCenaNetto.Text(), "2,00");
+
+  // A text that is no entry is only copied into its box.
+  d.cboxNazwaProd.SetText("Kmin");
+  EXPECT_EQ(d.txtNazwaProd.Text(), "Kmin");
+  EXPECT_EQ(d.cboxEANProd.Text(), "2");
+  EXPECT_EQ(d.txtCenaNetto.Text(), "2,00");
+  EXPECT_THAT(page_.Messages(), IsEmpty());
+}
+
+TEST_F(ProductPickerTest, TheListsTraceTheirRounds) {
+  const std::filesystem::path path =
+      std::filesystem::temp_directory_path() / ("kvad_picker_" + std::to_string(::getpid()));
+  {
+    debuglog::DebugLog log;
+    log.StartLog(path.string(), debuglog::kLevelTrace);
+    DlgDodaj d(page_, translations_, &log);
+    d.EnsureLoaded();
+    xml::Document catalog;
+    catalog.LoadXml(CatalogueAnswer(kThree));
+    d.LoadProducts(catalog, true);
+    d.cboxNazwaProd.SetListIndex(0);
+  }
+  std::ifstream in(path);
+  std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::filesystem::remove(path);
+  for (const char* line :
+       {"Form_Load start", "Form_Load przetworzono slownik produktow", "cboxNazwaProd_Change start",
+        "cboxEANProd_Change start", "cboxEANProd_Change koniec", "cboxNazwaProd_Change koniec"}) {
+    EXPECT_THAT(all, ::testing::HasSubstr(line));
+  }
+  EXPECT_LT(all.find("cboxEANProd_Change koniec"), all.find("cboxNazwaProd_Change koniec"));
+}
+
+TEST_F(ProductPickerTest, WalidacjaRefusesTheFirstBadField) {
+  struct Case {
+    const char *ean, *quantity, *pack, *price;
+    const char* refusal;  // "" when the line passes
+  };
+  const Case cases[] = {
+      {"", "1", "", "", "MsgBox31"},
+      {"590123412345678", "1", "", "", "MsgBox31"},
+      {"5901A", "1", "", "", "MsgBox31"},
+      {"59012341234567", "", "", "", "MsgBox32"},
+      {"59012341234567", "abc", "", "", "MsgBox32"},
+      {"59012341234567", "1", "0", "", "MsgBox33"},
+      {"59012341234567", "1", "-2", "", "MsgBox33"},
+      {"59012341234567", "1", "abc", "", "MsgBox34"},
+      {"59012341234567", "1", "", "abc", "MsgBox35"},
+      {"59012341234567", "1", " ", "", ""},
+      {"59012341234567", "2.5", "6", "10", ""},
+  };
+  DlgDodaj& d = Picker(CatalogueAnswer(kThree));
+  for (const Case& cs : cases) {
+    SCOPED_TRACE(std::string(cs.ean) + "/" + cs.quantity + "/" + cs.pack + "/" + cs.price);
+    page_.ClearMessages();
+    d.txtEANProd.SetText(cs.ean);
+    d.txtIloscWart.SetText(cs.quantity);
+    d.txtIloscWOpak.SetText(cs.pack);
+    d.txtCenaNetto.SetText(cs.price);
+    EXPECT_EQ(d.Walidacja(), std::string(cs.refusal).empty());
+    if (std::string(cs.refusal).empty()) {
+      EXPECT_THAT(page_.Messages(), IsEmpty());
+    } else {
+      ASSERT_EQ(page_.Messages().size(), 1u);
+      EXPECT_EQ(page_.Messages()[0].text, cs.refusal);
+      EXPECT_EQ(page_.Messages()[0].title, "KVAD");
+      EXPECT_EQ(page_.Messages()[0].icon, forms::MsgIcon::kCritical);
+    }
+  }
+  // The numbers as accepted.
+  EXPECT_EQ(d.txtIloscWart.Text(), "2,500");
+  EXPECT_EQ(d.txtIloscWOpak.Text(), "6,000");
+  EXPECT_EQ(d.txtCenaNetto.Text(), "10,00");
+}
+
+// The picker as the control uses it: its lists come from the start-up, a choice fills the
+// line, a refused accept keeps the dialog open.
+TEST_F(OrderControlTest, ALinePickedFromTheCatalogue) {
+  portal_.Enqueue(kDictionaryPage, CatalogueAnswer(kThree));
+  KVADZamowienieV& c = Start();
+  ASSERT_TRUE(c.ProductCatalogLoaded);
+  ASSERT_EQ(c.dlgDodaj().cboxEANProd.ListCount(), 3);
+
+  page_.OnModalAs<DlgDodaj>("DlgDodaj", [this](DlgDodaj& d) {
+    d.cboxNazwaProd.UserSelect(2);
+    d.txtIloscWart.SetText("3");
+    page_.Click(d.btnDodaj);
+  });
+  page_.Click(c.form().btnDodaj.Face());
+  EXPECT_EQ(c.LineCount, 1);
+  EXPECT_EQ(Cell(1, kColEan), "5901234123457");
+  EXPECT_EQ(Cell(1, kColDescription), "kawa ziarnista");
+  EXPECT_EQ(Cell(1, kColUnit), "KGM");
+  EXPECT_EQ(Cell(1, kColPackSize), "6,000");
+  EXPECT_EQ(Cell(1, kColBuyerCode), "K-100");
+  EXPECT_EQ(Cell(1, kColValue), "144,00");
+  EXPECT_EQ(c.CompleteLineCount, 1);
+
+  // Editing finds the line's product by its EAN; a bad quantity is refused and the dialog
+  // stays open until closed; closing changes nothing.
+  page_.OnModalAs<DlgDodaj>("DlgDodaj", [this](DlgDodaj& d) {
+    EXPECT_EQ(d.cboxNazwaProd.Text(), "kawa ziarnista");
+    EXPECT_EQ(d.txtIloscWart.Text(), "3,000");
+    d.txtIloscWart.SetText("trzy");
+    page_.Click(d.btnDodaj);
+    EXPECT_TRUE(d.Visible());
+    page_.Click(d.btnZamknij);
+    EXPECT_EQ(d.DialogResult, 0);
+  });
+  c.form().grdPozycje.SetRow(1);
+  page_.Click(c.form().btnEdytuj.Face());
+  EXPECT_THAT(page_.MessageTexts(), ElementsAre("MsgBox32"));
+  EXPECT_EQ(Cell(1, kColQuantity), "3,000");
+  EXPECT_THAT(page_.Problems(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace kvad::order
