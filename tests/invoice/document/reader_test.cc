@@ -239,6 +239,19 @@ TEST_F(ReaderTest, LineCellsFollowTheFileReadersRules) {
   EXPECT_EQ(w().grdStawki.TextMatrix(2, 0), "10,00");
 }
 
+// Files written in the old code page carry no declaration; they still load.
+TEST_F(ReaderTest, FileOfTheOldCodePageLoads) {
+  std::string file = InvoiceFile(Header(), OneLine("<EAN>1</EAN>"));
+  file.replace(file.find("Другой покупатель"), std::string("Другой покупатель").size(), "Kupiec");
+  file.replace(file.find("F-9"), 3,
+               "F-\xA3\xF3"
+               "d\x9F");  // "F-Łódź" in windows-1250
+  Load(file);
+  EXPECT_EQ(w().txtNrFakt.Text(), "F-Łódź");
+  EXPECT_EQ(c().LineCount, 1);
+  EXPECT_TRUE(page_.MessageTexts().empty());
+}
+
 TEST_F(ReaderTest, OrderReferenceOfTheFile) {
   // Without an order number element the box shows -1 and the date picker is enabled.
   std::string without_order = InvoiceFile(Header(), OneLine(""));
