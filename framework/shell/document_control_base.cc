@@ -48,8 +48,10 @@ void DocumentControlBase::ReadProperties(container::PropertyBag& bag) {
     const char* name;
     std::string* target;
   };
-  const Key keys[] = {{"OnLine", &on_line_},         {"DebugLevel", nullptr},
-                      {"PartnerName", &PartnerName}, {"PartnerILN", &PartnerILN},
+  const Key keys[] = {{"OnLine", &on_line_},
+                      {"DebugLevel", nullptr},
+                      {"PartnerName", &PartnerName},
+                      {"PartnerILN", &PartnerILN},
                       {"PartnerURL", &PartnerURL}};
   for (const Key& key : keys) {
     try {
@@ -148,6 +150,17 @@ void DocumentControlBase::ShowRoutineError(std::string_view routine, std::string
 }
 
 void DocumentControlBase::Disable() { Surface().SetEnabled(false); }
+
+std::function<void()> DocumentControlBase::Guarded(std::string routine,
+                                                   std::function<void()> body) {
+  return [this, routine = std::move(routine), body = std::move(body)] {
+    try {
+      body();
+    } catch (const std::exception& e) {
+      ShowRoutineError(routine, e.what());
+    }
+  };
+}
 
 BusyScope::BusyScope(forms::Form& surface, container::Container& container, bool wait_cursor)
     : surface_(surface),

@@ -5,6 +5,7 @@
 // debug log). It also holds the steps of the start-up road that every control takes the same
 // way, and the helpers of the controls' error handlers.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -98,6 +99,9 @@ class DocumentControlBase : public registry::Control, public SafeForScripting {
                         std::string_view prefix = "Ошибка в ");
   // Stops the whole surface from taking input.
   void Disable();
+  // An event handler that ends any run-time error of `body` in the routine's critical box, so no
+  // error reaches the page's event loop.
+  std::function<void()> Guarded(std::string routine, std::function<void()> body);
 
   // The mode display: "Off-Line" and no send button off line; "On-Line" and the button else.
   void ApplyModeDisplay();

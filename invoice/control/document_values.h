@@ -45,16 +45,5 @@ class LineValues {
   std::vector<std::pair<std::string, std::string>> values_;
 };
 
-// Switches a grid's redraw off for the life of the object.
-class RedrawOff {
- public:
-  explicit RedrawOff(forms::Grid& grid) : grid_(grid) { grid_.SetRedraw(false); }
-  ~RedrawOff() { grid_.SetRedraw(true); }
-  RedrawOff(const RedrawOff&) = delete;
-  RedrawOff& operator=(const RedrawOff&) = delete;
-
- private:
-  forms::Grid& grid_;
-};
 
 }  // namespace kvad::invoice::internal

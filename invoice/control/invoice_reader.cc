@@ -192,7 +192,7 @@ void KVADFakturaRU::LoadInvoiceFile(const std::string& path) {
       forms::Grid& lines = s.grdPozycje;
       const std::vector<xml::Node> children = file_lines.ChildNodes();
       const int n = static_cast<int>(children.size());
-      internal::RedrawOff redraw(lines);
+      forms::RedrawOff redraw(lines);
       lines.SetFixedRows(1);
       lines.SetRows(n == 0 ? 2 : n + 1);
       LineCount = n;
@@ -206,7 +206,7 @@ void KVADFakturaRU::LoadInvoiceFile(const std::string& path) {
     // Totals.
     {
       forms::Grid& totals = s.grdSuma;
-      internal::RedrawOff redraw(totals);
+      forms::RedrawOff redraw(totals);
       const std::string base = "/Document-Invoice/Invoice-Summary/";
       totals.SetTextMatrix(1, 0, portal::GetNodeValue(doc, base + "TotalLines", false));
       totals.SetTextMatrix(
@@ -228,7 +228,7 @@ void KVADFakturaRU::LoadInvoiceFile(const std::string& path) {
       const std::vector<xml::Node> children = summary.ChildNodes();
       const int m = static_cast<int>(children.size());
       rates.SetRows(m == 0 ? 2 : m + 1);
-      internal::RedrawOff redraw(rates);
+      forms::RedrawOff redraw(rates);
       constexpr const char* kColumns[] = {"TaxRate", "TaxAmount", "TaxableBasis", "TaxableAmount",
                                           "GrossAmount"};
       for (int i = 0; i < m; ++i) {

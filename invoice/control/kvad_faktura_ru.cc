@@ -84,34 +84,25 @@ KVADFakturaRU::~KVADFakturaRU() {
 void KVADFakturaRU::ConnectHandlers() {
   InvoiceSurface& s = surface_;
   // A handler's run-time error ends in its own box; nothing reaches the page's event loop.
-  auto guarded = [this](const char* routine, void (KVADFakturaRU::*handler)()) {
-    return [this, routine, handler] {
-      try {
-        (this->*handler)();
-      } catch (const std::exception& e) {
-        ShowRoutineError(routine, e.what());
-      }
-    };
-  };
-  s.btnNowy.on_click.Connect(guarded("btnNowy_Click", &KVADFakturaRU::btnNowy_Click));
-  s.btnPrzelicz.on_click.Connect(guarded("btnPrzelicz_Click", &KVADFakturaRU::btnPrzelicz_Click));
-  s.btnNadpisz.on_click.Connect(guarded("btnNadpisz_Click", &KVADFakturaRU::btnNadpisz_Click));
+  s.btnNowy.on_click.Connect(Handler("btnNowy_Click", &KVADFakturaRU::btnNowy_Click));
+  s.btnPrzelicz.on_click.Connect(Handler("btnPrzelicz_Click", &KVADFakturaRU::btnPrzelicz_Click));
+  s.btnNadpisz.on_click.Connect(Handler("btnNadpisz_Click", &KVADFakturaRU::btnNadpisz_Click));
   s.btnUzupelnij.on_click.Connect(
-      guarded("btnUzupelnij_Click", &KVADFakturaRU::btnUzupelnij_Click));
+      Handler("btnUzupelnij_Click", &KVADFakturaRU::btnUzupelnij_Click));
   // The line buttons and the party buttons handle their own errors.
   s.btnDodaj.on_click.Connect([this] { btnDodaj_Click(); });
   s.btnEdytuj.on_click.Connect([this] { btnEdytuj_Click(); });
   s.btnUsun.on_click.Connect([this] { btnUsun_Click(); });
   s.btnKupujacyDetale.on_click.Connect(
-      guarded("btnKupujacyDetale_Click", &KVADFakturaRU::btnKupujacyDetale_Click));
+      Handler("btnKupujacyDetale_Click", &KVADFakturaRU::btnKupujacyDetale_Click));
   s.btnSprzedajacyDetale.on_click.Connect(
-      guarded("btnSprzedajacyDetale_Click", &KVADFakturaRU::btnSprzedajacyDetale_Click));
+      Handler("btnSprzedajacyDetale_Click", &KVADFakturaRU::btnSprzedajacyDetale_Click));
   s.btnDeliveryPointDetale.on_click.Connect(
-      guarded("btnDeliveryPointDetale_Click", &KVADFakturaRU::btnDeliveryPointDetale_Click));
+      Handler("btnDeliveryPointDetale_Click", &KVADFakturaRU::btnDeliveryPointDetale_Click));
   s.btnConsignorNameDetale.on_click.Connect(
-      guarded("btnConsignorNameDetale_Click", &KVADFakturaRU::btnConsignorNameDetale_Click));
+      Handler("btnConsignorNameDetale_Click", &KVADFakturaRU::btnConsignorNameDetale_Click));
   s.txtBuyerOrderNumber.on_change.Connect(
-      guarded("txtBuyerOrderNumber_Change", &KVADFakturaRU::txtBuyerOrderNumber_Change));
+      Handler("txtBuyerOrderNumber_Change", &KVADFakturaRU::txtBuyerOrderNumber_Change));
 
   // Only the quantity and the VAT rate of a line are edited in place; a committed value
   // changes the totals, and leaving the box recalculates every line so its amounts follow.

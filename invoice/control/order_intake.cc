@@ -94,7 +94,7 @@ void KVADFakturaRU::Wczytaj_Zamowienie(xml::Document& order) {
     }
     lines.SetRows(n + 1);
     LineCount = n;
-    internal::RedrawOff redraw(lines);
+    forms::RedrawOff redraw(lines);
     for (int i = 0; i < n; ++i) {
       const internal::LineValues v(children[i], "Line", "Line-Item");
       const int row = i + 1;

@@ -19,20 +19,11 @@ constexpr char kIncompleteLines[] = "Не все товарные позиции
 
 void KVADFakturaRU::ConnectDocumentHandlers() {
   InvoiceSurface& s = surface_;
-  auto guarded = [this](const char* routine, void (KVADFakturaRU::*handler)()) {
-    return [this, routine, handler] {
-      try {
-        (this->*handler)();
-      } catch (const std::exception& e) {
-        ShowRoutineError(routine, e.what());
-      }
-    };
-  };
-  s.btnWczytaj.on_click.Connect(guarded("btnWczytaj_Click", &KVADFakturaRU::btnWczytaj_Click));
+  s.btnWczytaj.on_click.Connect(Handler("btnWczytaj_Click", &KVADFakturaRU::btnWczytaj_Click));
   s.btnLoadOrder.on_click.Connect(
-      guarded("btnLoadOrder_Click", &KVADFakturaRU::btnLoadOrder_Click));
-  s.btnZapisz.on_click.Connect(guarded("btnZapisz_Click", &KVADFakturaRU::btnZapisz_Click));
-  s.btnPrzeslij.on_click.Connect(guarded("btnPrzeslij_Click", &KVADFakturaRU::btnPrzeslij_Click));
+      Handler("btnLoadOrder_Click", &KVADFakturaRU::btnLoadOrder_Click));
+  s.btnZapisz.on_click.Connect(Handler("btnZapisz_Click", &KVADFakturaRU::btnZapisz_Click));
+  s.btnPrzeslij.on_click.Connect(Handler("btnPrzeslij_Click", &KVADFakturaRU::btnPrzeslij_Click));
 }
 
 void KVADFakturaRU::btnPrzeslij_Click() {

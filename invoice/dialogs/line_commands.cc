@@ -16,17 +16,6 @@ namespace {
 
 constexpr char kLineLabel[] = "Товарная позиция № ";
 
-// Switches a grid's redraw off for the life of the object.
-class RedrawOff {
- public:
-  explicit RedrawOff(forms::Grid& grid) : grid_(grid) { grid_.SetRedraw(false); }
-  ~RedrawOff() { grid_.SetRedraw(true); }
-  RedrawOff(const RedrawOff&) = delete;
-  RedrawOff& operator=(const RedrawOff&) = delete;
-
- private:
-  forms::Grid& grid_;
-};
 
 forms::DateTime TodayDate() {
   const std::chrono::year_month_day today = numbers::Today();
@@ -83,7 +72,7 @@ void LineCommands::btnDodaj_Click() {
       dlg.Show(forms::ShowMode::kModal, hooks_.surface);
     }
     if (dlg.DialogResult == 1) {
-      RedrawOff redraw(grid);
+      forms::RedrawOff redraw(grid);
       if (line_count != 0) {
         ++line_count;
         grid.AddItem(std::to_string(line_count));
@@ -200,13 +189,13 @@ bool LineCommands::btnEdytuj_Click(bool quiet) {
 
     if (quiet) {
       if (!dlg.Walidacja(true, dlg.correctflag)) return false;
-      RedrawOff redraw(grid);
+      forms::RedrawOff redraw(grid);
       hooks_.write_row(r, 2);
       return true;
     }
     dlg.Show(forms::ShowMode::kModal, hooks_.surface);
     if (dlg.DialogResult == 2) {
-      RedrawOff redraw(grid);
+      forms::RedrawOff redraw(grid);
       hooks_.write_row(r, 2);
       const int col = grid.Col();
       for (int c = line_col::kEan; c <= line_col::kUnit; ++c) {
@@ -229,7 +218,7 @@ void LineCommands::btnUsun_Click() {
   try {
     hooks_.commit_cell_edits();
     forms::Grid& grid = *hooks_.grid;
-    RedrawOff redraw(grid);
+    forms::RedrawOff redraw(grid);
     if (line_count > 1) {
       --line_count;
       grid.RemoveItem(grid.Row());

@@ -59,17 +59,6 @@ inline constexpr forms::Color kLineIncomplete = forms::Rgb(255, 192, 192);
 // Line numbers and counts are 16-bit: the grid holds at most this many lines.
 inline constexpr int kMaxLines = 32767;
 
-// Switches a grid's redrawing off for a scope, and on again also on the error path.
-class RedrawOff {
- public:
-  explicit RedrawOff(forms::Grid& grid) : grid_(grid) { grid_.SetRedraw(false); }
-  ~RedrawOff() { grid_.SetRedraw(true); }
-  RedrawOff(const RedrawOff&) = delete;
-  RedrawOff& operator=(const RedrawOff&) = delete;
-
- private:
-  forms::Grid& grid_;
-};
 
 class KVADZamowienieV : public shell::DocumentControlBase {
  public:

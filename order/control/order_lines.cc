@@ -50,7 +50,7 @@ void KVADZamowienieV::btnDodaj_Click() {
     }
     if (dlg.DialogResult == 1) {
       if (LineCount >= kMaxLines) throw std::overflow_error("Overflow");
-      RedrawOff redraw(grid);
+      forms::RedrawOff redraw(grid);
       if (LineCount != 0) {
         ++LineCount;
         grid.AddItem(std::to_string(LineCount));
@@ -105,7 +105,7 @@ void KVADZamowienieV::btnEdytuj_Click() {
     dlg.btnDodaj.SetCaption(translations_.Text("DlgDodaj.btnZatwierdz"));
     dlg.Show(forms::ShowMode::kModal, &form_);
     if (dlg.DialogResult == 2) {
-      RedrawOff redraw(grid);
+      forms::RedrawOff redraw(grid);
       ZatwierdzPozycje(r);
       ShadeRow(r, kColEan, kColValue, kLineWhite);
     }
@@ -229,7 +229,7 @@ void KVADZamowienieV::btnUsun_Click() {
     if (LineCount == 0) return;
     CommitCellEdits();
     forms::Grid& grid = form_.grdPozycje;
-    RedrawOff redraw(grid);
+    forms::RedrawOff redraw(grid);
     if (LineCount > 1) {
       const int row = grid.Row();
       if (row < 1 || row > LineCount) return;  // the header row is no line

@@ -213,8 +213,8 @@ bool KVADZamowienieV::MapOrder(const xml::Document& doc, bool& delivery_date_sup
 
   forms::Grid& grid = f.grdPozycje;
   forms::Grid& totals = f.grdSuma;
-  RedrawOff redraw(grid);
-  RedrawOff redraw_totals(totals);
+  forms::RedrawOff redraw(grid);
+  forms::RedrawOff redraw_totals(totals);
   xml::Node lines = doc.SelectSingleNode(kPathOrderLines);
   if (!lines) complete = false;
   std::vector<xml::Node> children;
@@ -268,7 +268,7 @@ bool KVADZamowienieV::MapOrder(const xml::Document& doc, bool& delivery_date_sup
 
 void KVADZamowienieV::CheckLoadedLines() {
   container::WaitCursor wait(Page());
-  RedrawOff redraw(form_.grdPozycje);
+  forms::RedrawOff redraw(form_.grdPozycje);
   CompleteLineCount = 0;
   for (int row = 1; row <= LineCount; ++row) {
     if (PozycjaKompletna(row)) {

@@ -208,4 +208,16 @@ class Grid : public Widget {
   bool redraw_ = true;
 };
 
+// Switches a grid's redrawing off for a scope, and on again also on the error path.
+class RedrawOff {
+ public:
+  explicit RedrawOff(Grid& grid) : grid_(grid) { grid_.SetRedraw(false); }
+  ~RedrawOff() { grid_.SetRedraw(true); }
+  RedrawOff(const RedrawOff&) = delete;
+  RedrawOff& operator=(const RedrawOff&) = delete;
+
+ private:
+  Grid& grid_;
+};
+
 }  // namespace kvad::forms
