@@ -454,6 +454,50 @@ TEST(FormViewColorsTest, BoxesInAColouredFrameShowTheirTextsInTheirOwnColours) {
   EXPECT_EQ(iln->palette().color(QPalette::Text), QApplication::palette(iln).color(QPalette::Text));
 }
 
+// The document controls refresh their grids from the surface's Paint.
+class RefreshingForm : public forms::Form {
+ public:
+  explicit RefreshingForm(forms::FormHost* host)
+      : Form("RefreshingForm", host, forms::FormKind::kSurface) {
+    grdLines.Move(120, 120, 6000, 2000);
+    grdLines.SetRows(3);
+    grdLines.SetCols(3);
+    txtNote.Move(120, 2300, 3000, 315);
+    on_paint.Connect([this] {
+      ++paints;
+      grdLines.Refresh();
+      txtNote.Refresh();
+    });
+  }
+  forms::Grid& grdLines = Add<forms::Grid>("grdLines");
+  forms::TextBox& txtNote = Add<forms::TextBox>("txtNote");
+  int paints = 0;
+};
+
+TEST(FormViewPaintTest, RepaintingTheWidgetsDoesNotPaintTheFormAgain) {
+  TestApp();
+  QtContainer page;
+  page.SetRealTimeClock(false);
+  RefreshingForm form(&page);
+  FormView view(form);
+  view.on_paint = [&form] { form.Paint(); };
+  view.resize(500, 250);
+  view.show();
+  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+  EXPECT_GE(form.paints, 1) << "showing the form paints it";
+
+  // The grid's and the box's repaints are their own, as the original's child windows'
+  // are: they raise no Paint of the form, which would refresh them again, without end.
+  const int shown = form.paints;
+  for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();
+  EXPECT_EQ(form.paints, shown);
+
+  // Uncovering the form itself paints it again.
+  view.repaint();
+  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+  EXPECT_EQ(form.paints, shown + 1);
+}
+
 class PickerForm : public forms::Form {
  public:
   explicit PickerForm(forms::FormHost* host) : Form("PickerForm", host, forms::FormKind::kSurface) {
