@@ -4,6 +4,7 @@
 #include <QBoxLayout>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QTimer>
 #include <algorithm>
 #include <iostream>
@@ -441,6 +442,16 @@ void FormView::showEvent(QShowEvent* event) {
 void FormView::paintEvent(QPaintEvent* event) {
   QWidget::paintEvent(event);
   if (paint_pending_ || !on_paint) return;
+  // The form's widgets are windows of their own in the original, so their repainting never
+  // makes the form paint. Qt paints the view beneath a child that is not opaque whenever the
+  // child repaints (a caret blinks, a grid is refreshed); such a paint covers only children
+  // and is not the form's. Raising Paint for it would loop: the controls refresh their grids
+  // from Paint.
+  QRegion own = event->region();
+  for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (child->isVisible() && !child->isWindow()) own -= child->geometry();
+  }
+  if (own.isEmpty()) return;
   // The form's Paint runs after Qt's painting: a handler may open a box or change widgets,
   // neither of which may happen inside a paint event.
   paint_pending_ = true;

@@ -180,7 +180,7 @@ void GridView::SyncState() {
 void GridView::ApplyLook() {
   table_->setWordWrap(grid_.WordWrap());
   table_->setFont(ToQFont(grid_.TextFont(), QApplication::font()));
-  QPalette palette = table_->palette();
+  QPalette palette = OwnPalette(table_);
   palette.setColor(QPalette::Base, ToQColor(grid_.BackColor()));
   palette.setColor(QPalette::Text, ToQColor(grid_.ForeColor()));
   table_->setPalette(palette);

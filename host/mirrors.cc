@@ -952,28 +952,29 @@ void Mirror::Apply(const Change& change) {
 
 void Mirror::ApplyColors() {
   QWidget* outer = Outer();
-  if (outer == nullptr || model_.kind() == Kind::kGrid) return;
-  const bool default_back = DefaultBack(model_.kind(), model_.BackColor());
-  const bool default_fore = model_.ForeColor() == forms::kBlack;
-  if (default_back && default_fore) {
-    outer->setPalette(QPalette());
-    outer->setAutoFillBackground(false);
+  if (outer == nullptr) return;
+  // Every widget shows its own colours, whatever the frame or form around it has.
+  QPalette palette = OwnPalette(outer);
+  if (model_.kind() == Kind::kGrid) {
+    outer->setPalette(palette);  // the grid view colours its table itself
     return;
   }
-  QPalette palette = outer->palette();
+  const bool default_back = DefaultBack(model_.kind(), model_.BackColor());
   const bool input = EditsText(model_.kind());
   if (!default_back) {
     QColor back = ToQColor(model_.BackColor());
     palette.setColor(input ? QPalette::Base : QPalette::Window, back);
     if (!input) palette.setColor(QPalette::Button, back);
   }
-  if (!default_fore) {
+  if (model_.ForeColor() != forms::kBlack) {
     QColor fore = ToQColor(model_.ForeColor());
     palette.setColor(QPalette::Text, fore);
     palette.setColor(QPalette::WindowText, fore);
     palette.setColor(QPalette::ButtonText, fore);
   }
   outer->setPalette(palette);
+  // A label, button or frame of the default back colour paints no background of its own: the
+  // frame or form behind it shows.
   outer->setAutoFillBackground(!default_back && !input);
 }
 

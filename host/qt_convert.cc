@@ -1,5 +1,6 @@
 #include "host/qt_convert.h"
 
+#include <QApplication>
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <cmath>
@@ -82,6 +83,19 @@ int Px(int twips) {
 
 QColor ToQColor(forms::Color color) {
   return QColor(forms::RedOf(color), forms::GreenOf(color), forms::BlueOf(color));
+}
+
+QPalette OwnPalette(const QWidget* widget) {
+  QPalette palette = QApplication::palette(widget);
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+      if (role == QPalette::NoRole) continue;
+      const auto color_role = static_cast<QPalette::ColorRole>(role);
+      // Setting a brush, even the same one, marks it as the widget's own.
+      palette.setBrush(group, color_role, palette.brush(group, color_role));
+    }
+  }
+  return palette;
 }
 
 Qt::Alignment ToQtAlignment(forms::TextAlign alignment) {

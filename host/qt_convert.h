@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPalette>
 #include <QString>
 #include <Qt>
 #include <string>
@@ -12,6 +13,7 @@
 #include "platform/forms/basics.h"
 
 class QKeyEvent;
+class QWidget;
 
 namespace kvad::host {
 
@@ -31,6 +33,13 @@ int ModelPosition(std::string_view text, int qt_position, bool multi_line);
 int Px(int twips);
 
 QColor ToQColor(forms::Color color);
+// The application's palette for widget with every colour of it set, so that the widget takes
+// none from its parent. A model widget has colours of its own (BackColor, ForeColor), which a
+// frame's or a form's colours never change; Qt, though, hands a parent's palette down to the
+// children that do not set their own, so a frame's white caption colour would otherwise turn
+// the text of the boxes inside it white on white.
+QPalette OwnPalette(const QWidget* widget);
+
 Qt::Alignment ToQtAlignment(forms::TextAlign alignment);
 // A grid cell's alignment; kGeneral puts numbers right and other texts left.
 Qt::Alignment ToQtAlignment(forms::CellAlign alignment, std::string_view text);

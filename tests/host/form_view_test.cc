@@ -7,15 +7,18 @@
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
+#include <cstdlib>
 #include <memory>
 
 #include "host/grid_view.h"
@@ -361,6 +364,138 @@ TEST(FormViewLayoutTest, AnEditorMovedOverAGridCellCoversThatCell) {
     QWidget* on_top = view.childAt(cell.center());
     EXPECT_TRUE(on_top == editor || editor->isAncestorOf(on_top));
   }
+}
+
+// Party boxes as a document surface makes them: placed, read-only boxes in a placed frame
+// whose colours (white caption on the surface's colour) are not the boxes' own.
+class PartyForm : public forms::Form {
+ public:
+  static constexpr forms::Color kSurfaceColor = forms::Rgb(37, 145, 170);
+
+  explicit PartyForm(forms::FormHost* host) : Form("PartyForm", host, forms::FormKind::kSurface) {
+    SetBackColor(kSurfaceColor);
+    fraBuyer.SetCaption("Buyer");
+    fraBuyer.Move(120, 120, 4560, 1080);
+    fraBuyer.SetBackColor(kSurfaceColor);
+    fraBuyer.SetForeColor(forms::kWhite);
+    lblNameBuyer.SetCaption("Name");
+    lblNameBuyer.Move(240, 420, 1080, 255);
+    lblNameBuyer.SetBackColor(kSurfaceColor);
+    lblNameBuyer.SetForeColor(forms::kWhite);
+    for (auto [box, top] : {std::pair{&txtNameBuyer, 390}, std::pair{&txtILNBuyer, 780}}) {
+      box->Move(1380, top, 2820, 315);
+      box->SetLocked(true);
+    }
+  }
+  forms::Frame& fraBuyer = Add<forms::Frame>("fraBuyer");
+  forms::Label& lblNameBuyer = Add<forms::Label>("lblNameBuyer", &fraBuyer);
+  forms::TextBox& txtNameBuyer = Add<forms::TextBox>("txtNameBuyer", &fraBuyer);
+  forms::TextBox& txtILNBuyer = Add<forms::TextBox>("txtILNBuyer", &fraBuyer);
+};
+
+// How many pixels of the widget, as Qt paints it, are close to colour.
+int PixelsNear(QWidget* widget, const QColor& color) {
+  QImage image = widget->grab().toImage();
+  int count = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      QColor pixel = image.pixelColor(x, y);
+      if (std::abs(pixel.red() - color.red()) + std::abs(pixel.green() - color.green()) +
+              std::abs(pixel.blue() - color.blue()) <
+          60) {
+        ++count;
+      }
+    }
+  }
+  return count;
+}
+
+TEST(FormViewColorsTest, BoxesInAColouredFrameShowTheirTextsInTheirOwnColours) {
+  TestApp();
+  QtContainer page;
+  page.SetRealTimeClock(false);
+  PartyForm form(&page);
+  FormView view(form);
+  view.show();
+  QCoreApplication::processEvents();
+  // The control's start-up fills the boxes once the view exists.
+  form.txtNameBuyer.SetText("Trading house Voskhod");
+  form.txtILNBuyer.SetText("4607654300003");
+  QCoreApplication::processEvents();
+
+  for (forms::TextBox* box : {&form.txtNameBuyer, &form.txtILNBuyer}) {
+    SCOPED_TRACE(box->Name());
+    auto* line = view.QtWidget(*box)->findChild<QLineEdit*>();
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->text(), ToQt(box->Text()));
+    EXPECT_TRUE(line->isVisible());
+    // The box's own (default) colours, not the frame's white caption colour.
+    const QPalette defaults = QApplication::palette(line);
+    EXPECT_EQ(line->palette().color(QPalette::Text), defaults.color(QPalette::Text));
+    EXPECT_EQ(line->palette().color(QPalette::Base), defaults.color(QPalette::Base));
+    EXPECT_GT(PixelsNear(line, defaults.color(QPalette::Text)), 10) << "the text is drawn";
+  }
+  // The frame's and the label's own colours still hold for them.
+  auto* frame = qobject_cast<QGroupBox*>(view.QtWidget(form.fraBuyer));
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(frame->palette().color(QPalette::WindowText), QColor(Qt::white));
+  EXPECT_EQ(view.QtWidget(form.lblNameBuyer)->palette().color(QPalette::WindowText),
+            QColor(Qt::white));
+
+  // A box given colours of its own shows them, and goes back to the defaults.
+  form.txtILNBuyer.SetBackColor(PartyForm::kSurfaceColor);
+  form.txtILNBuyer.SetForeColor(forms::kWhite);
+  auto* iln = view.QtWidget(form.txtILNBuyer)->findChild<QLineEdit*>();
+  EXPECT_EQ(iln->palette().color(QPalette::Base), ToQColor(PartyForm::kSurfaceColor));
+  EXPECT_EQ(iln->palette().color(QPalette::Text), QColor(Qt::white));
+  form.txtILNBuyer.SetBackColor(forms::kWhite);
+  form.txtILNBuyer.SetForeColor(forms::kBlack);
+  EXPECT_EQ(iln->palette().color(QPalette::Base), QApplication::palette(iln).color(QPalette::Base));
+  EXPECT_EQ(iln->palette().color(QPalette::Text), QApplication::palette(iln).color(QPalette::Text));
+}
+
+// The document controls refresh their grids from the surface's Paint.
+class RefreshingForm : public forms::Form {
+ public:
+  explicit RefreshingForm(forms::FormHost* host)
+      : Form("RefreshingForm", host, forms::FormKind::kSurface) {
+    grdLines.Move(120, 120, 6000, 2000);
+    grdLines.SetRows(3);
+    grdLines.SetCols(3);
+    txtNote.Move(120, 2300, 3000, 315);
+    on_paint.Connect([this] {
+      ++paints;
+      grdLines.Refresh();
+      txtNote.Refresh();
+    });
+  }
+  forms::Grid& grdLines = Add<forms::Grid>("grdLines");
+  forms::TextBox& txtNote = Add<forms::TextBox>("txtNote");
+  int paints = 0;
+};
+
+TEST(FormViewPaintTest, RepaintingTheWidgetsDoesNotPaintTheFormAgain) {
+  TestApp();
+  QtContainer page;
+  page.SetRealTimeClock(false);
+  RefreshingForm form(&page);
+  FormView view(form);
+  view.on_paint = [&form] { form.Paint(); };
+  view.resize(500, 250);
+  view.show();
+  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+  EXPECT_GE(form.paints, 1) << "showing the form paints it";
+
+  // The grid's and the box's repaints are their own, as the original's child windows'
+  // are: they raise no Paint of the form, which would refresh them again, without end.
+  const int shown = form.paints;
+  for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();
+  EXPECT_EQ(form.paints, shown);
+
+  // Uncovering the form itself paints it again.
+  view.repaint();
+  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+  EXPECT_EQ(form.paints, shown + 1);
 }
 
 class PickerForm : public forms::Form {
