@@ -41,9 +41,11 @@ DlgWczytajZapisz::DlgWczytajZapisz(forms::FormHost* host, DialogOptions options)
                                                   : nullptr),
       options_(std::move(options)) {
   FileList.SetPattern("*.xml");
-  ImageWczytaj.SetPicture("ImageWczytaj");
-  ImageZapisz.SetPicture("ImageZapisz");
-  ImageZamknij.SetPicture("ImageZamknij");
+  // The OK and close pictures; the language-neutral marks stand in for the original images.
+  ImageWczytaj.SetPicture("✔");
+  ImageZapisz.SetPicture("✔");
+  ImageZamknij.SetPicture("✖");
+  Layout();
   if (options_.style == Style::kImages) {
     btnWczytaj.SetCaption(std::string(kLoadCaption));
     btnWczytaj.SetVisible(false);
@@ -73,6 +75,23 @@ DlgWczytajZapisz::DlgWczytajZapisz(forms::FormHost* host, DialogOptions options)
   ImageZapisz.on_click.Connect([this] { Guard("ImageZapisz_Click", [this] { OK(); }); });
   // Closing leaves SelectedFilePath as the caller set it.
   ImageZamknij.on_click.Connect([this] { Hide(); });
+}
+
+void DlgWczytajZapisz::Layout() {
+  // Twips, in form coordinates: the lists in their frame, the name and folder boxes below, the
+  // OK and close pictures (or buttons) at the bottom right. Only one OK picture shows at a time.
+  SetSize(7080, 5400);
+  Frame1.Move(120, 120, 6840, 3480);
+  Drive.Move(240, 360, 3120, 315);
+  DirList.Move(240, 780, 3120, 2700);
+  FileList.Move(3480, 360, 3360, 3120);
+  NameBox.Move(120, 3720, 6840, 315);
+  lblOffLinePath.Move(120, 4140, 6840, 315);
+  ImageWczytaj.Move(5160, 4620, 840, 480);
+  ImageZapisz.Move(5160, 4620, 840, 480);
+  ImageZamknij.Move(6120, 4620, 840, 480);
+  btnWczytaj.Move(4440, 4620, 1200, 420);
+  if (btmZamknij != nullptr) btmZamknij->Move(5760, 4620, 1200, 420);
 }
 
 void DlgWczytajZapisz::FormLoad() {

@@ -111,6 +111,7 @@ class DlgWczytajZapisz : public forms::Form {
   void OK();
 
  private:
+  void Layout();
   void FormLoad();
   void DirListChange();
   // Runs a handler; an error shows its description in a critical box titled after routine.
