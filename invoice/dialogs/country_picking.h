@@ -38,4 +38,7 @@ void PickCountryInto(forms::ComboBox& combo, const CountryPicking& countries, fo
 // CheckIsoCode through the service; without a check every text counts as found unchanged.
 IsoCodeCheck CheckCountry(const CountryPicking& countries, const std::string& text);
 
+// What the dialogs show when CheckCountry finds no country.
+inline constexpr char kMsgBadIsoCode[] = "Код ISO неправильный";
+
 }  // namespace kvad::invoice

@@ -32,7 +32,6 @@ constexpr char kMsgNetAmount[] = "Некорректное значение по
 constexpr char kMsgGrossAmount[] = "Некорректное значение поля 'Сума с НДС'";
 constexpr char kMsgUnit[] = "Не задано поле 'Единица измерения'";
 constexpr char kMsgCdn[] = "ГТД - обязательный";
-constexpr char kMsgIso[] = "Код ISO неправильный";
 
 constexpr int kQuantityDecimals = 3;
 constexpr int kPriceDecimals = 5;
@@ -440,7 +439,7 @@ bool DlgDodaj::Walidacja(bool quietMode, std::int16_t /*korekta*/) {
     }
   }
   const IsoCodeCheck country = CheckCountry(services_.countries, comboCountry.Text());
-  if (!country.found) return fail(kMsgIso, comboCountry);
+  if (!country.found) return fail(kMsgBadIsoCode, comboCountry);
   comboCountry.SetText(country.code);
   return true;
 }

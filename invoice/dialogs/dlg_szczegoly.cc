@@ -15,7 +15,6 @@ constexpr char kTitle[] = "KVAD";
 constexpr char kMsgDigits[] =
     "Неправильное значение поля. Поле предусматривает только цифровые значения.";
 constexpr char kMsgLength[] = "Обратите внимание на количество знаков. Неправильное значение поля";
-constexpr char kMsgIso[] = "Код ISO неправильный";
 constexpr char kHeaderPrefix[] = "Подробная информация о ";
 
 constexpr int kLabelLeft = 120;
@@ -119,7 +118,7 @@ bool PartyDialogBase::CheckGlnRule(forms::TextBox& gln, bool allow_empty) {
 bool PartyDialogBase::CheckCountryStep(forms::ComboBox& country) {
   const IsoCodeCheck check = CheckCountry(countries_, country.Text());
   if (text::Trim(country.Text()).empty() || !check.found) {
-    Box(kMsgIso, forms::MsgIcon::kExclamation);
+    Box(kMsgBadIsoCode, forms::MsgIcon::kExclamation);
     return false;
   }
   country.SetText(check.code);
