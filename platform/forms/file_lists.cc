@@ -100,9 +100,27 @@ void DriveList::SetDrive(std::string_view drive) {
 void DriveList::ListIndexChanged(int /*old_index*/) {}
 
 // ---------------------------------------------------------------------------------------------
+// FolderListing
+
+FolderListing::FolderListing(Kind kind) : ListControl(kind), path_(CurrentFolder()) {}
+
+void FolderListing::SetPath(std::string_view path) {
+  std::string folder = RequireFolder(path);
+  if (folder == path_) return;
+  path_ = std::move(folder);
+  Load();
+  Notify(Prop::kPath);
+  on_change.Raise();
+}
+
+void FolderListing::ListIndexChanged(int /*old_index*/) {
+  if (list_index_ >= 0) on_click.Raise();
+}
+
+// ---------------------------------------------------------------------------------------------
 // FolderList
 
-FolderList::FolderList() : ListControl(Kind::kFolderList), path_(CurrentFolder()) { Load(); }
+FolderList::FolderList() : FolderListing(Kind::kFolderList) { Load(); }
 
 void FolderList::Load() {
   std::vector<std::string> folders;
@@ -125,15 +143,6 @@ void FolderList::Load() {
   ReplaceItems(std::move(folders));
 }
 
-void FolderList::SetPath(std::string_view path) {
-  std::string folder = RequireFolder(path);
-  if (folder == path_) return;
-  path_ = std::move(folder);
-  Load();
-  Notify(Prop::kPath);
-  on_change.Raise();
-}
-
 void FolderList::Refresh() {
   Load();
   Widget::Refresh();
@@ -148,12 +157,6 @@ const std::string& FolderList::List(int index) const {
   return ListControl::List(index);
 }
 
-void FolderList::ListIndexChanged(int /*old_index*/) {
-  if (list_index_ >= 0) on_click.Raise();
-}
-
-bool FolderList::UserSelect(int index) { return PickItem(index); }
-
 bool FolderList::UserOpen(int index) {
   std::string target = List(index);
   if (!UserFocus()) return false;
@@ -164,7 +167,7 @@ bool FolderList::UserOpen(int index) {
 // ---------------------------------------------------------------------------------------------
 // FileList
 
-FileList::FileList() : ListControl(Kind::kFileList), path_(CurrentFolder()) { Load(); }
+FileList::FileList() : FolderListing(Kind::kFileList) { Load(); }
 
 void FileList::Load() {
   std::vector<std::string> files;
@@ -177,15 +180,6 @@ void FileList::Load() {
   }
   std::sort(files.begin(), files.end(), LessNoCase);
   ReplaceItems(std::move(files));
-}
-
-void FileList::SetPath(std::string_view path) {
-  std::string folder = RequireFolder(path);
-  if (folder == path_) return;
-  path_ = std::move(folder);
-  Load();
-  Notify(Prop::kPath);
-  on_change.Raise();
 }
 
 void FileList::SetPattern(std::string pattern) {
@@ -217,12 +211,6 @@ void FileList::Refresh() {
   }
   Widget::Refresh();
 }
-
-void FileList::ListIndexChanged(int /*old_index*/) {
-  if (list_index_ >= 0) on_click.Raise();
-}
-
-bool FileList::UserSelect(int index) { return PickItem(index); }
 
 bool FileList::UserDblClickItem(int index) { return PickItemTwice(index); }
 

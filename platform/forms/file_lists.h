@@ -26,34 +26,43 @@ class DriveList : public ListControl {
   std::string drive_ = "/";
 };
 
+// A list of the entries of one folder, Path: the folder and file lists. Setting Path to another
+// existing folder re-reads the list and raises Change; a path that is no folder is refused
+// (Error "Path not found"). Setting ListIndex to an entry raises Click.
+class FolderListing : public ListControl {
+ public:
+  const std::string& Path() const { return path_; }
+  void SetPath(std::string_view path);
+  // A click on entry index: focus, ListIndex, Click (also when it was selected already).
+  bool UserSelect(int index) { return PickItem(index); }
+
+ protected:
+  explicit FolderListing(Kind kind);  // starts in the process's current folder
+  bool Focusable() const override { return true; }
+  void ListIndexChanged(int old_index) override;
+  // Re-reads the entries of Path.
+  virtual void Load() = 0;
+
+  std::string path_;
+};
+
 // The subfolders of Path, sorted by name without regard to case, hidden (dot) folders left
 // out. List(i) for i >= 0 is the full path of subfolder i; List(-1) is Path itself, List(-2)
 // its parent and so on up to "/". ListIndex -1 is the current folder.
-// Setting Path to another existing folder re-reads the list and raises Change; a path that is
-// no folder is refused (Error "Path not found"). Setting ListIndex raises Click.
-class FolderList : public ListControl {
+class FolderList : public FolderListing {
  public:
-  FolderList();  // starts in the process's current folder
-  const std::string& Path() const { return path_; }
-  void SetPath(std::string_view path);
+  FolderList();
   void Refresh();
   const std::string& List(int index) const override;
   // Number of entries above the subfolders: Path and its ancestors.
   int AncestorCount() const { return static_cast<int>(ancestors_.size()); }
 
-  // A click on entry index (subfolders only): focus, ListIndex, Click.
-  bool UserSelect(int index);
   // A double click on entry index (negative: Path or an ancestor): Path changes to it.
   bool UserOpen(int index);
 
- protected:
-  bool Focusable() const override { return true; }
-  void ListIndexChanged(int old_index) override;
-
  private:
-  void Load();
+  void Load() override;
 
-  std::string path_;
   std::vector<std::string> ancestors_;  // ancestors_[0] = path_, [1] its parent, ...
 };
 
@@ -62,11 +71,9 @@ class FolderList : public ListControl {
 // files left out. FileName is the selected file's name (empty when none). Changing Path or
 // Pattern re-reads the list, clears the selection and raises Change; Refresh re-reads it and
 // keeps the selected name when it is still there. Setting ListIndex raises Click.
-class FileList : public ListControl {
+class FileList : public FolderListing {
  public:
-  FileList();  // starts in the process's current folder with the pattern "*.*"
-  const std::string& Path() const { return path_; }
-  void SetPath(std::string_view path);
+  FileList();  // with the pattern "*.*"
   const std::string& Pattern() const { return pattern_; }
   void SetPattern(std::string pattern);
   std::string FileName() const;
@@ -74,19 +81,12 @@ class FileList : public ListControl {
   void SetFileName(std::string_view name);
   void Refresh();
 
-  // A click on file index: focus, ListIndex, Click (also when it was selected already).
-  bool UserSelect(int index);
   // A double click on file index: as UserSelect, then DblClick.
   bool UserDblClickItem(int index);
 
- protected:
-  bool Focusable() const override { return true; }
-  void ListIndexChanged(int old_index) override;
-
  private:
-  void Load();
+  void Load() override;
 
-  std::string path_;
   std::string pattern_ = "*.*";
 };
 
