@@ -253,15 +253,6 @@ void KVADFakturaRU::ClearGrids() {
   grid::ClearGrdStawki(surface_.grdStawki);
 }
 
-void KVADFakturaRU::ShadeLine(int row, forms::Color color) {
-  forms::Grid& lines = surface_.grdPozycje;
-  lines.SetRow(row);
-  for (int c = kFirstShadedCol; c <= kLastShadedCol; ++c) {
-    lines.SetCol(c);
-    lines.SetCellBackColor(color);
-  }
-}
-
 void KVADFakturaRU::btnPrzelicz_Click() {
   container::WaitCursor wait(Page());
   forms::Grid& lines = surface_.grdPozycje;
@@ -273,7 +264,8 @@ void KVADFakturaRU::btnPrzelicz_Click() {
     const bool written = lines_.btnEdytuj_Click(QuietEdit);
     QuietEdit = false;
     if (!written) RecalculateTotals();
-    ShadeLine(r, FirstEmptyLineField(r) ? forms::kWhite : kIncompleteLine);
+    grid::ShadeRow(lines, r, kFirstShadedCol, kLastShadedCol,
+                   FirstEmptyLineField(r) ? forms::kWhite : kIncompleteLine);
   }
   lines.SetRow(1);
   lines.SetCol(1);
