@@ -117,6 +117,10 @@ TEST_F(ReaderTest, RefusedFilesLeaveTheFormAsItWas) {
       {"no XML", "this is no XML", "Некорректный XML формат файла"},
       {"empty file", "", "Некорректный XML формат файла"},
       {"an order", OrderXml("1", 1), "Несоответствие документа со спецификацией счета-фактуры."},
+      {"an invoice in a namespace",
+       "<Document-Invoice xmlns=\"urn:x\"><Invoice-Header><InvoiceNumber>N/1</InvoiceNumber>"
+       "</Invoice-Header></Document-Invoice>",
+       "Несоответствие документа со спецификацией счета-фактуры."},
   };
   FillInvoice();
   for (const Case& test : cases) {
