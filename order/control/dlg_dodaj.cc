@@ -191,6 +191,15 @@ void DlgDodaj::SetKey(forms::ComboBox& list, const std::string& key) {
   }
 }
 
+void DlgDodaj::SetKeyAndFollow(forms::ComboBox& list, const std::string& key,
+                               void (DlgDodaj::*follow)()) {
+  const std::string before = list.Text();
+  SetKey(list, key);
+  // A list already showing the key raises no change, yet the fields may hold another product's
+  // values by now: the step that fills them runs all the same.
+  if (list.Text() == before) (this->*follow)();
+}
+
 void DlgDodaj::cboxEANProd_Change() {
   ListChange("cboxEANProd_Change", [this] {
     invoice::ComboSyncScope sync(combo_sync_mode_, invoice::kSyncEan);
@@ -216,7 +225,12 @@ void DlgDodaj::cboxNazwaProd_Change() {
     invoice::ComboSyncScope sync(combo_sync_mode_, invoice::kSyncName);
     txtNazwaProd.SetText(cboxNazwaProd.Text());
     const int entry = name_order_.EntryAt(cboxNazwaProd.ListIndex());
-    if (entry >= 0) SetKey(cboxEANProd, products_[static_cast<size_t>(entry)].ean);
+    if (entry >= 0 && sync.Mode() != invoice::kSyncEan) {
+      SetKeyAndFollow(cboxEANProd, products_[static_cast<size_t>(entry)].ean,
+                      &DlgDodaj::cboxEANProd_Change);
+    } else if (entry >= 0) {
+      SetKey(cboxEANProd, products_[static_cast<size_t>(entry)].ean);
+    }
   });
 }
 
@@ -226,7 +240,8 @@ void DlgDodaj::cboxKodAPP_Change() {
     txtKodKup.SetText(cboxKodAPP.Text());
     const int entry = buyer_order_.EntryAt(cboxKodAPP.ListIndex());
     if (entry >= 0 && sync.Mode() != invoice::kSyncName)
-      SetKey(cboxNazwaProd, products_[static_cast<size_t>(entry)].name);
+      SetKeyAndFollow(cboxNazwaProd, products_[static_cast<size_t>(entry)].name,
+                      &DlgDodaj::cboxNazwaProd_Change);
   });
 }
 
@@ -236,7 +251,8 @@ void DlgDodaj::cboxKodSprzed_Change() {
     txtKodSprzed.SetText(cboxKodSprzed.Text());
     const int entry = supplier_order_.EntryAt(cboxKodSprzed.ListIndex());
     if (entry >= 0 && sync.Mode() != invoice::kSyncName)
-      SetKey(cboxNazwaProd, products_[static_cast<size_t>(entry)].name);
+      SetKeyAndFollow(cboxNazwaProd, products_[static_cast<size_t>(entry)].name,
+                      &DlgDodaj::cboxNazwaProd_Change);
   });
 }
 

@@ -127,6 +127,8 @@ class DlgDodaj : public forms::Form {
   void ListChange(const char* handler, const std::function<void()>& body);
   // Moves a key list to the first entry of the key, or to no entry for an empty key.
   void SetKey(forms::ComboBox& list, const std::string& key);
+  // SetKey, then the list's change handler when the list's text stayed as it was.
+  void SetKeyAndFollow(forms::ComboBox& list, const std::string& key, void (DlgDodaj::*follow)());
   // Puts the codes, pack size, unit, price and available quantity of the product at a position
   // of the EAN list into the fields.
   void setFieldsValues(int position);
