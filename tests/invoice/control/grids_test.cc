@@ -173,6 +173,25 @@ TEST_F(InvoiceTest, TheRowWriterNamesTheStepItFailedAt) {
   EXPECT_EQ(page_.Messages()[0].text.substr(page_.Messages()[0].text.size() - 11), "\rtxtEANProd");
 }
 
+TEST_F(InvoiceTest, RecalculatingNeverInventsACustomsDate) {
+  // Numbers whose date or part the line dialog cannot show; the second line is edited in place.
+  for (const char* customs :
+       {"10702030/311324/0012345", "10702030//0012345", "10702030/150308/12345"}) {
+    SCOPED_TRACE(customs);
+    Cells odd = CompleteLine(1);
+    odd[21] = customs;
+    PutLines({odd, CompleteLine(2)});
+    page_.Click(w().btnPrzelicz);
+    EXPECT_EQ(lines().TextMatrix(1, 21), customs);
+    EXPECT_EQ(lines().FormatAt(1, 1).back_color, kIncompleteLine);
+    EXPECT_FALSE(c().FirstEmptyLineField(1));
+    EXPECT_EQ(c().MissingFieldName.rfind("CustomsDeclarationNumber_", 0), 0u);
+    EXPECT_EQ(lines().FormatAt(2, 1).back_color, forms::kWhite);
+    EXPECT_EQ(Row(totals(), 1)[0], "1");
+  }
+  EXPECT_TRUE(page_.Messages().empty());
+}
+
 TEST_F(InvoiceTest, RecalculatingShadesEachLineAndKeepsItsCells) {
   Cells full = CompleteLine(1);
   full[17] = "K-1";
