@@ -1,5 +1,7 @@
 #include "framework/store/control_profile.h"
 
+#include "platform/files/files.h"
+
 namespace kvad::store {
 namespace {
 
@@ -78,7 +80,7 @@ std::string OfferedSaveName(const ControlProfile& profile, std::string_view docu
   if (profile.save_name_fixed) return prefix;
   std::string name = prefix + std::string(document_number) + ".xml";
   for (char& c : name)
-    if (c == '/' || c == '\\') c = '_';
+    if (files::IsForbiddenInName(c)) c = '_';
   return name;
 }
 
