@@ -42,7 +42,7 @@ std::optional<forms::DateTime> OptionalDate(const std::string& text) {
   return ReadDate(text);
 }
 
-std::string Cell(const xml::Node& item, const ReadColumn& column) {
+std::string Cell(const xml::Node& item, const LineColumnSpec& column) {
   const std::string value = portal::GetNodeValue(item, column.path, true);
   switch (column.form) {
     case CellForm::kNumber0:
@@ -154,7 +154,9 @@ std::optional<CatalogueContent> KVADProdukty::ReadCatalogue(const xml::Document&
     for (const xml::Node& item : items) {
       std::vector<std::string> row(kReadCols);
       row[col::kLineNumber] = std::to_string(content.rows.size() + 1);
-      for (const ReadColumn& column : ReadColumns()) row[column.column] = Cell(item, column);
+      for (const LineColumnSpec& column : LineColumns()) {
+        if (column.path != nullptr) row[column.column] = Cell(item, column);
+      }
       if (start_copy) row[col::kLineType] = "4";  // the portal's lines are for information
       content.rows.push_back(std::move(row));
     }

@@ -103,9 +103,10 @@ std::optional<xml::Document> KVADProdukty::MakeProductCatalog() {
     const forms::Grid& lines = s.grdPozycje;
     for (int r = 1; r <= LineCount; ++r) {
       CatalogueLine line;
-      for (const WriteColumn& w : WriteColumns()) {
-        const std::string& cell = lines.TextArray(IndexGrdPozycje(r, w.column));
-        line.*w.value = w.number ? Number3(cell) : cell;
+      for (const LineColumnSpec& column : LineColumns()) {
+        if (column.value == nullptr) continue;
+        const std::string& cell = lines.TextArray(IndexGrdPozycje(r, column.column));
+        line.*column.value = column.form == CellForm::kNumber3 ? Number3(cell) : cell;
       }
       // The unit one level up, when the row names a line of the grid.
       const int related = MyInteger(lines.TextMatrix(r, col::kLink), 0);
