@@ -17,10 +17,13 @@ xml::Document SendXMLDOMRequest(const RequestContext& context, const std::string
     http::Headers headers;
     if (variant.send_cookie) headers.emplace_back("Cookie", context.page_cookie);
     const std::string response = http::DefaultTransport().Post(address, body, headers);
-    if (log != nullptr) log->WriteLogLine("Response: " + response, debuglog::kLevelTrace);
+    // The answer is written to the log only when the log takes it: a dictionary answer runs to
+    // megabytes, and serialising it back costs as much as parsing it.
+    const bool trace = log != nullptr && log->Writes(debuglog::kLevelTrace);
+    if (trace) log->WriteLogLine("Response: " + response, debuglog::kLevelTrace);
     // The answer's bytes, in the encoding its declaration or byte order mark names.
     answer.LoadBytes(response);
-    if (log != nullptr) log->WriteLogNode("ResponseParsed: ", answer.Xml(), debuglog::kLevelTrace);
+    if (trace) log->WriteLogNode("ResponseParsed: ", answer.Xml(), debuglog::kLevelTrace);
   } catch (const std::exception& e) {
     if (log != nullptr) log->WriteLogLine(variant.log_prefix + e.what(), debuglog::kLevelError);
     context.container.Message(e.what(), variant.error_title, forms::MsgIcon::kCritical);

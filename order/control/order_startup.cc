@@ -148,7 +148,10 @@ void KVADZamowienieV::RefreshDictionary(const Dictionary& dictionary) {
       // The cache is replaced whole or not at all, so the next start finds a readable copy.
       const std::string path = CacheFile(dictionary);
       if (!path.empty()) answer.Save(path);
-      dictionary.loaded = dictionary.doc.LoadXml(answer.Xml());
+      // The answer, parsed once, is the dictionary: serialising it and parsing it again would
+      // give the same tree at twice the cost.
+      dictionary.doc = std::move(answer);
+      dictionary.loaded = true;
       break;
     }
     case portal::DictionaryOutcome::kError:

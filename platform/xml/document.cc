@@ -357,7 +357,21 @@ bool Document::Load(const std::string& path) {
     parse_error_ = "Cannot open " + path + ": " + std::strerror(err);
     return false;
   }
-  std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  // Read in one piece into a buffer of the file's size: reading character by character grows
+  // the text several times over, and a dictionary file runs to tens of megabytes.
+  std::string bytes;
+  in.seekg(0, std::ios::end);
+  const std::streamoff size = in.tellg();
+  in.seekg(0, std::ios::beg);
+  if (size > 0 && in) {
+    bytes.resize(static_cast<std::size_t>(size));
+    in.read(bytes.data(), static_cast<std::streamsize>(size));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+  } else {
+    // No size to go by (an empty file or one that cannot seek): read it as it comes.
+    in.clear();
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
   return LoadBytes(bytes);
 }
 
