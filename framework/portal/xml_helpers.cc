@@ -16,14 +16,18 @@ std::string GetNodeValue(const xml::Document& doc, std::string_view path, bool e
 
 std::string MakeCDATA(std::string_view text) {
   std::string out = "<![CDATA[";
-  size_t start = 0;
-  for (size_t pos = text.find("]]>"); pos != std::string_view::npos;
-       pos = text.find("]]>", start)) {
-    out.append(text.substr(start, pos + 2 - start));
-    out += "]]><![CDATA[";
-    start = pos + 2;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r') {
+      // A CR cannot survive inside CDATA (reading turns CR LF into LF): it goes between two
+      // sections as a character reference.
+      out += "]]>&#13;<![CDATA[";
+    } else if (text.substr(i, 3) == "]]>") {
+      out += "]]]]><![CDATA[>";
+      i += 2;
+    } else {
+      out += text[i];
+    }
   }
-  out.append(text.substr(start));
   out += "]]>";
   return out;
 }

@@ -15,7 +15,8 @@ std::string GetNodeValue(const xml::Node& node, std::string_view path, bool empt
 std::string GetNodeValue(const xml::Document& doc, std::string_view path, bool empty_if_missing);
 
 // "<![CDATA[" text "]]>". A "]]>" inside the text is split over two sections so the element
-// stays well-formed and reads back as the same text.
+// stays well-formed, and a CR stands between two sections as "&#13;", so that the element reads
+// back as the same text.
 std::string MakeCDATA(std::string_view text);
 
 // The text of one element: the value (tested trimmed, inserted untrimmed) escaped as XML text

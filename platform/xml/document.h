@@ -6,8 +6,9 @@
 // says why. A document whose DOCTYPE declares anything or names an external DTD is refused the
 // same way, before any of it is read (no document here needs a DTD; entity declarations are
 // how a small text blows up on every read). Network access is off. Text nodes holding only
-// white space are dropped on load (except under xml:space="preserve"), so the children of an
-// element are its elements, not its indentation; CDATA sections are kept as they are.
+// white space are dropped on load (except under xml:space="preserve", or beside a CDATA section),
+// so the children of an element are its elements, not its indentation; CDATA sections are kept as
+// they are.
 //
 // Serialisation (Xml(), Node::Xml()) gives UTF-8 text without added indentation:
 //   - the declaration first, when the document has one, as <?xml version="1.0"?> (the
