@@ -16,21 +16,34 @@ std::string GetNodeValue(const xml::Document& doc, std::string_view path, bool e
 
 std::string MakeCDATA(std::string_view text) {
   std::string out = "<![CDATA[";
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\r') {
-      // A CR cannot survive inside CDATA (reading turns CR LF into LF): it goes between two
-      // sections as a character reference.
-      out += "]]>&#13;<![CDATA[";
-    } else if (text.substr(i, 3) == "]]>") {
-      out += "]]]]><![CDATA[>";
-      i += 2;
-    } else {
-      out += text[i];
-    }
+  size_t start = 0;
+  for (size_t pos = text.find("]]>"); pos != std::string_view::npos;
+       pos = text.find("]]>", start)) {
+    out.append(text.substr(start, pos + 2 - start));
+    out += "]]><![CDATA[";
+    start = pos + 2;
   }
+  out.append(text.substr(start));
   out += "]]>";
   return out;
 }
+
+namespace {
+
+// A CR cannot survive inside CDATA (reading turns CR LF into LF): it stands between two
+// sections as a character reference.
+std::string CDataKeepingCR(std::string_view text) {
+  std::string out;
+  size_t start = 0;
+  for (size_t cr = text.find('\r'); cr != std::string_view::npos; cr = text.find('\r', start)) {
+    out += MakeCDATA(text.substr(start, cr - start));
+    out += "&#13;";
+    start = cr + 1;
+  }
+  return out + MakeCDATA(text.substr(start));
+}
+
+}  // namespace
 
 std::string MakeXmlElement(std::string_view name, std::string_view value, bool omit_if_empty,
                            bool as_cdata) {
@@ -40,7 +53,7 @@ std::string MakeXmlElement(std::string_view name, std::string_view value, bool o
     if (as_cdata) return "<" + n + ">" + MakeCDATA("&nbsp;") + "</" + n + ">";
     return "<" + n + "/>";
   }
-  std::string body = as_cdata ? MakeCDATA(value) : EscapeXmlText(value);
+  std::string body = as_cdata ? CDataKeepingCR(value) : EscapeXmlText(value);
   return "<" + n + ">" + body + "</" + n + ">";
 }
 
