@@ -402,9 +402,15 @@ std::string Document::FileBytes() const {
   std::string encoding = Encoding();
   if (encoding.empty()) encoding = "UTF-8";
   std::string bytes;
-  if (!internal::Encode(internal::SerializeDocument(doc_, true) + "\n", encoding, &bytes)) {
-    throw Error("Cannot write the document in the encoding " + encoding);
+  if (internal::Encode(internal::SerializeDocument(doc_, true) + "\n", encoding, &bytes)) {
+    return bytes;
   }
+  // An encoding this system cannot write (a portal answer may declare any): the text goes out
+  // as UTF-8 and says so, rather than not at all.
+  const xmlChar* declared = doc_->encoding;
+  doc_->encoding = BAD_CAST "UTF-8";
+  bytes = internal::SerializeDocument(doc_, true) + "\n";
+  doc_->encoding = declared;
   return bytes;
 }
 

@@ -70,10 +70,12 @@ class Document {
   std::vector<Node> SelectNodes(std::string_view xpath) const;
 
   std::string Xml() const;
-  // The bytes Save() writes: the text in the declared encoding (UTF-8 when none).
+  // The bytes Save() writes: the text in the declared encoding (UTF-8 when none, or when the
+  // declared one cannot be written).
   std::string FileBytes() const;
   // Writes the file atomically (a failed save leaves the previous file as it was). Throws Error
-  // with a description when the file cannot be written or the declared encoding is unknown.
+  // with a description when the file cannot be written. A document whose declared encoding
+  // cannot be written is written as UTF-8, its declaration saying so.
   void Save(const std::string& path) const;
 
   // New nodes of this document, not yet in the tree (place them with Node::AppendChild).

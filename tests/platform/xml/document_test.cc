@@ -381,8 +381,18 @@ TEST_F(DocumentSaveTest, FailuresThrowWithADescription) {
   } catch (const Error& e) {
     EXPECT_NE(std::string(e.what()).find("missing-folder"), std::string::npos) << e.what();
   }
-  ASSERT_TRUE(doc.LoadXml("<?xml version=\"1.0\" encoding=\"x-unknown\"?><a/>"));
-  EXPECT_THROW(doc.Save(PathOf("a.xml")), Error);
+}
+
+TEST_F(DocumentSaveTest, AnEncodingThatCannotBeWrittenIsSavedAsUtf8) {
+  Document doc;
+  ASSERT_TRUE(doc.LoadXml("<?xml version=\"1.0\" encoding=\"x-unknown\"?><a>Счёт</a>"));
+  doc.Save(PathOf("a.xml"));
+  EXPECT_EQ(ReadBytes(PathOf("a.xml")),
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<a>Счёт</a>\n");
+  EXPECT_EQ(doc.Encoding(), "x-unknown");
+  Document back;
+  ASSERT_TRUE(back.Load(PathOf("a.xml")));
+  EXPECT_EQ(back.Root().Text(), "Счёт");
 }
 
 }  // namespace
