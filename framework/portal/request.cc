@@ -54,7 +54,8 @@ xml::Document SendXMLDOMRequest(const RequestContext& context, const std::string
     if (log != nullptr) {
       log->WriteLogLine("Response: " + debuglog::Excerpt(response), debuglog::kLevelTrace);
     }
-    answer.LoadXml(response);
+    // The answer's bytes, in the encoding its declaration or byte order mark names.
+    answer.LoadBytes(response);
     if (log != nullptr) {
       log->WriteLogNode("ResponseParsed: ", debuglog::Excerpt(answer.Xml()), debuglog::kLevelTrace);
     }
