@@ -49,11 +49,13 @@ DlgWczytajZapisz::DlgWczytajZapisz(forms::FormHost* host, DialogOptions options)
   if (options_.style == Style::kImages) {
     btnWczytaj.SetCaption(std::string(kLoadCaption));
     btnWczytaj.SetVisible(false);
+    SetEscapeButton(&ImageZamknij);
   } else {
     ImageWczytaj.SetVisible(false);
     ImageZapisz.SetVisible(false);
     ImageZamknij.SetVisible(false);
     btnWczytaj.on_click.Connect([this] { Guard("btnWczytaj_Click", [this] { OK(); }); });
+    btmZamknij->SetCancel(true);
     btmZamknij->on_click.Connect([this] { Hide(); });
   }
 

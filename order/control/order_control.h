@@ -59,7 +59,6 @@ inline constexpr forms::Color kLineIncomplete = forms::Rgb(255, 192, 192);
 // Line numbers and counts are 16-bit: the grid holds at most this many lines.
 inline constexpr int kMaxLines = 32767;
 
-
 class KVADZamowienieV : public shell::DocumentControlBase {
  public:
   explicit KVADZamowienieV(container::Container& container);
@@ -72,6 +71,12 @@ class KVADZamowienieV : public shell::DocumentControlBase {
   // control disabled), the two dictionary caches refreshed from the portal when the page is
   // live, and a new order with the product and location pickers filled.
   void Show() override;
+  // The language of the portal's translation answer; Polish, the wording it is designed in,
+  // until an answer names one.
+  std::string Language() const override {
+    std::string lang = translations_.Lang();
+    return lang.empty() ? "pl" : lang;
+  }
 
   // --- Public interface of the control ---
   // The text with every "." and then every "," replaced by the user's decimal separator.

@@ -191,6 +191,15 @@ TEST_F(DlgWczytajZapiszTest, FolderLabelShowsTheFolderFollowedByKvad) {
   });
 }
 
+TEST_F(DlgWczytajZapiszTest, EscapeClosesWithNothingChosen) {
+  EXPECT_EQ(Save("faktura.xml",
+                 [&](DlgWczytajZapisz& d) {
+                   host.PressKey(d.NameBox, forms::kKeyEscape);
+                   EXPECT_FALSE(d.Visible());
+                 }),
+            "");
+}
+
 TEST_F(DlgWczytajZapiszTest, ASecondUseStartsWhereTheFirstEnded) {
   std::string first = Load([&](DlgWczytajZapisz& d) {
     d.DirList.UserOpen(IndexOf(d.DirList, (home / "docs").string()));
