@@ -72,6 +72,12 @@ class KVADZamowienieV : public shell::DocumentControlBase {
   // control disabled), the two dictionary caches refreshed from the portal when the page is
   // live, and a new order with the product and location pickers filled.
   void Show() override;
+  // The language of the portal's translation answer; Polish, the wording it is designed in,
+  // until an answer names one.
+  std::string Language() const override {
+    std::string lang = translations_.Lang();
+    return lang.empty() ? "pl" : lang;
+  }
 
   // --- Public interface of the control ---
   // The text with every "." and then every "," replaced by the user's decimal separator.
