@@ -54,8 +54,9 @@ xml::Document SendXMLDOMRequest(const RequestContext& context, const std::string
     if (log != nullptr) {
       log->WriteLogLine("Response: " + debuglog::Excerpt(response), debuglog::kLevelTrace);
     }
-    // The answer's bytes, in the encoding its declaration or byte order mark names.
-    answer.LoadBytes(response);
+    // The answer's bytes, in the encoding its declaration or byte order mark names; an encoding
+    // the parser does not know leaves UTF-8, the portal's own, so such an answer still reads.
+    if (!answer.LoadBytes(response)) answer.LoadXml(response);
     if (log != nullptr) {
       log->WriteLogNode("ResponseParsed: ", debuglog::Excerpt(answer.Xml()), debuglog::kLevelTrace);
     }
