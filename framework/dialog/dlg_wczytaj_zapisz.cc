@@ -41,6 +41,7 @@ DlgWczytajZapisz::DlgWczytajZapisz(forms::FormHost* host, DialogOptions options)
                                                   : nullptr),
       options_(std::move(options)) {
   FileList.SetPattern("*.xml");
+  NameBox.SetText(options_.name_box_text);
   // The OK and close pictures; the language-neutral marks stand in for the original images.
   ImageWczytaj.SetPicture("✔");
   ImageZapisz.SetPicture("✔");

@@ -29,5 +29,9 @@ struct RequestContext {
 // gives an empty document. The cookie is never written to the log.
 xml::Document SendXMLDOMRequest(const RequestContext& context, const std::string& address,
                                 const xml::Document& request, const RequestVariant& variant = {});
+// The same for a request composed as text: the text is posted byte for byte, as composed.
+xml::Document SendXMLDOMRequest(const RequestContext& context, const std::string& address,
+                                const std::string& request_text,
+                                const RequestVariant& variant = {});
 
 }  // namespace kvad::portal
