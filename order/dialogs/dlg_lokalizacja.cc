@@ -1,10 +1,10 @@
-#include "order/control/dlg_lokalizacja.h"
+#include "order/dialogs/dlg_lokalizacja.h"
 
 #include <stdexcept>
 
+#include "framework/lists/key_sort.h"
 #include "framework/portal/xml_helpers.h"
-#include "invoice/dialogs/key_sort.h"
-#include "order/control/form_layout.h"
+#include "order/common/form_layout.h"
 #include "platform/text/text.h"
 
 namespace kvad::order {
@@ -81,7 +81,7 @@ void DlgLokalizacja::LoadLoc(const xml::Document& localizations, bool loaded) {
 
 void DlgLokalizacja::SortIndex() {
   try {
-    invoice::QuickSort(numbers_, index_, 0, static_cast<std::int32_t>(index_.size()) - 1);
+    lists::QuickSort(numbers_, index_, 0, static_cast<std::int32_t>(index_.size()) - 1);
   } catch (const std::exception& e) {
     container_.Message(e.what(), translations_.ErrorTitle("QuickSort"), forms::MsgIcon::kCritical);
   }
