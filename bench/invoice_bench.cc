@@ -23,6 +23,8 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_support.h"
+#include "bench/invoice_fixture.h"
 #include "invoice/control/kvad_faktura_ru.h"
 #include "platform/container/container.h"
 #include "platform/locale/locale.h"
@@ -30,106 +32,7 @@
 namespace kvad::bench {
 namespace {
 
-// A page that answers every box with OK and shows no form.
-class BenchPage : public container::Container {
- public:
-  container::PropertyBag& Properties() override { return bag_; }
-  void PropertyChanged(std::string_view) override {}
-  std::string PageUrl() override { return ""; }
-  std::optional<std::string> PageCookie() override { return std::nullopt; }
-  void ExecScript(std::string_view) override {}
-  void PushWaitCursor() override {}
-  void PopWaitCursor() override {}
-  void DoEvents() override {}
-  forms::MsgAnswer ShowMessage(const forms::MessageBox&) override {
-    ++messages;
-    return forms::MsgAnswer::kOk;
-  }
-  void ShowModal(forms::Form&, forms::Form*) override {}
-  forms::Clock& TimerClock() override { return clock_; }
-
-  int messages = 0;
-
- private:
-  container::PropertyBag bag_;
-  forms::Clock clock_;
-};
-
-std::filesystem::path Scratch(const std::string& name) {
-  static const std::filesystem::path folder = [] {
-    std::filesystem::path p = std::filesystem::temp_directory_path() / "kvad_invoice_bench";
-    std::filesystem::create_directories(p);
-    return p;
-  }();
-  return folder / name;
-}
-
-std::string ReadAll(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// A deterministic spread of numbers, so the keys do not arrive sorted.
-std::uint32_t Mix(std::uint32_t x) {
-  x ^= x >> 16;
-  x *= 0x7feb352dU;
-  x ^= x >> 15;
-  x *= 0x846ca68bU;
-  x ^= x >> 16;
-  return x;
-}
-
 // --- Invoices -------------------------------------------------------------------------------
-
-// A control holding a complete invoice of n lines, recalculated, with its parties filled.
-struct InvoiceFixture {
-  BenchPage page;
-  std::unique_ptr<invoice::KVADFakturaRU> control;
-
-  explicit InvoiceFixture(int n) {
-    locale::Override({",", "%d.%m.%Y", "%H:%M:%S"});
-    control = std::make_unique<invoice::KVADFakturaRU>(page);
-    invoice::KVADFakturaRU& c = *control;
-    invoice::InvoiceSurface& s = c.Widgets();
-    s.txtNrFakt.SetText("СФ-2024/1300");
-    s.txtReceivingAdviceNumber.SetText("ПР-17");
-    c.Buyer.SetILN("4607654300003");
-    c.Seller.SetILN("4601234500005");
-    for (invoice::Subject* party : {&c.Buyer, &c.Seller, &c.DeliveryPoint, &c.Consignor}) {
-      party->SetNameStr("ООО «Торговая компания»");
-      party->SetStreetAndNumber("ул. Лесная, д. 12");
-      party->SetCityName("Москва");
-      party->SetPostalCode("125047");
-      party->SetCountry("RU");
-    }
-    c.DeliveryPoint.SetILN("4607654300010");
-    c.Consignor.SetILN("4601234500005");
-    forms::Grid& lines = s.grdPozycje;
-    lines.SetRows(n + 1);
-    const char* rates[] = {"18,00", "10,00", "0,00"};
-    for (int i = 1; i <= n; ++i) {
-      const std::uint32_t r = Mix(static_cast<std::uint32_t>(i));
-      auto put = [&](int col, std::string text) { lines.SetTextMatrix(i, col, std::move(text)); };
-      put(0, std::to_string(i));
-      put(1, std::to_string(4600000000000LL + r % 1000000));
-      put(2, "Товар № " + std::to_string(i) + ", упаковка " + std::to_string(r % 50 + 1) + " шт.");
-      put(3, std::to_string(r % 900 + 1) + ",000");
-      put(4, std::to_string(r % 5000 + 1) + ",25000");
-      put(5, rates[i % 3]);
-      put(7, "12,34");
-      put(8, "123,40");
-      put(16, "135,74");
-      put(17, "B-" + std::to_string(r % 100000));
-      put(18, "S-" + std::to_string(r % 100000));
-      put(19, "CU");
-      put(20, "RU");
-      put(22, "PCE");
-    }
-    c.LineCount = n;
-    c.RecalculateTotals();
-  }
-  ~InvoiceFixture() { locale::ClearOverride(); }
-};
 
 // The bytes of the invoice of n lines, saved once per size.
 const std::string& InvoiceFile(int n) {
