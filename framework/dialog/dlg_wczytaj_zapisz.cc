@@ -45,6 +45,7 @@ DlgWczytajZapisz::DlgWczytajZapisz(forms::FormHost* host, DialogOptions options)
   FileList.SetPattern("*.xml");
   lblDirList.SetCaption(options_.folders_label);
   lblFileList.SetCaption(options_.files_label);
+  NameBox.SetText(options_.name_box_text);
   // The OK and close pictures; the language-neutral marks stand in for the original images.
   ImageWczytaj.SetPicture("✔");
   ImageZapisz.SetPicture("✔");

@@ -50,6 +50,7 @@ enum class Style {
 
 struct DialogOptions {
   std::string name_box = "txtFakturaPlik";
+  std::string name_box_text = "faktura.xml";  // the name box's text when the dialog is made
   Style style = Style::kImages;
   // AskForFile hides the name box for loading (and setting the folder) instead of disabling it.
   bool hide_name_box_for_load = false;

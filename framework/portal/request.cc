@@ -35,8 +35,12 @@ void ApplyExchangeSettings() {
 
 xml::Document SendXMLDOMRequest(const RequestContext& context, const std::string& address,
                                 const xml::Document& request, const RequestVariant& variant) {
+  return SendXMLDOMRequest(context, address, request.Xml(), variant);
+}
+
+xml::Document SendXMLDOMRequest(const RequestContext& context, const std::string& address,
+                                const std::string& body, const RequestVariant& variant) {
   debuglog::DebugLog* log = context.log;
-  const std::string body = request.Xml();
   if (log != nullptr) log->WriteLogNode("Request: " + address, body, debuglog::kLevelTrace);
 
   xml::Document answer;

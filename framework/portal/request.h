@@ -39,5 +39,9 @@ void ApplyExchangeSettings();
 // first 64 kB, and an HTTP status other than 200 is logged at level 2.
 xml::Document SendXMLDOMRequest(const RequestContext& context, const std::string& address,
                                 const xml::Document& request, const RequestVariant& variant = {});
+// The same for a request composed as text: the text is posted byte for byte, as composed.
+xml::Document SendXMLDOMRequest(const RequestContext& context, const std::string& address,
+                                const std::string& request_text,
+                                const RequestVariant& variant = {});
 
 }  // namespace kvad::portal

@@ -100,6 +100,11 @@ TEST_F(DlgWczytajZapiszTest, FirstUseStartsInTheHomeFolderShowingItsXmlFiles) {
   EXPECT_THAT(host.Problems(), IsEmpty());
 }
 
+TEST_F(DlgWczytajZapiszTest, TheNameBoxStartsWithTheDefaultFileName) {
+  EXPECT_EQ(dlg->NameBox.Name(), "txtFakturaPlik");
+  EXPECT_EQ(dlg->NameBox.Text(), "faktura.xml");
+}
+
 TEST_F(DlgWczytajZapiszTest, LoadChoosesTheSelectedFileOrNothing) {
   struct Case {
     const char* what;
