@@ -143,6 +143,10 @@ forms::MsgAnswer DocumentControlBase::Message(std::string text, forms::MsgIcon i
   return container_.Message(std::move(text), "KVAD", icon, buttons);
 }
 
+void DocumentControlBase::ShowRoutineError(std::string_view routine, std::string_view description) {
+  ShowRoutineError(routine, description, error_title_prefix_);
+}
+
 void DocumentControlBase::ShowRoutineError(std::string_view routine, std::string_view description,
                                            std::string_view prefix) {
   container_.Message(std::string(description), std::string(prefix) + std::string(routine) + "()",

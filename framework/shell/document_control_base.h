@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "framework/log/debug_log.h"
@@ -94,9 +95,14 @@ class DocumentControlBase : public registry::Control, public SafeForScripting {
   // --- Messages ---
   forms::MsgAnswer Message(std::string text, forms::MsgIcon icon,
                            forms::MsgButtons buttons = forms::MsgButtons::kOk);
-  // The critical box of a routine's error handler: title `prefix` + routine + "()".
+  // The critical box of a routine's error handler: title prefix + routine + "()", with this
+  // control's prefix unless the caller passes one (a translated control).
+  void ShowRoutineError(std::string_view routine, std::string_view description);
   void ShowRoutineError(std::string_view routine, std::string_view description,
-                        std::string_view prefix = "Ошибка в ");
+                        std::string_view prefix);
+  // The start of the titles of `ShowRoutineError` and `Guarded`; controls differ in it.
+  const std::string& ErrorTitlePrefix() const { return error_title_prefix_; }
+  void SetErrorTitlePrefix(std::string prefix) { error_title_prefix_ = std::move(prefix); }
   // Stops the whole surface from taking input.
   void Disable();
   // An event handler that ends any run-time error of `body` in the routine's critical box, so no
@@ -112,6 +118,7 @@ class DocumentControlBase : public registry::Control, public SafeForScripting {
   debuglog::DebugLog log_;
   std::string on_line_;
   std::optional<std::string> debug_level_;  // nothing until the bag or a script sets it
+  std::string error_title_prefix_ = "Ошибка в ";
   bool shown_ = false;
 };
 

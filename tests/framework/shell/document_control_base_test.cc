@@ -32,6 +32,9 @@ class TestControl : public DocumentControlBase {
     if (!ReadOffLineFolderOrDisable()) return;
     StartLogIfWanted();
   }
+  using DocumentControlBase::Guarded;
+  using DocumentControlBase::SetErrorTitlePrefix;
+  using DocumentControlBase::ShowRoutineError;
   shell::Surface surface_;
 
  protected:
@@ -163,6 +166,24 @@ TEST_F(DocumentControlBaseTest, BusyScopeRestoresTheSurfaceOnEveryPath) {
   }
   EXPECT_TRUE(control.Surface().Enabled());
   EXPECT_EQ(page_.WaitCursorDepth(), 0);
+}
+
+TEST_F(DocumentControlBaseTest, ErrorTitlesTakeTheControlsPrefix) {
+  TestControl control(page_, store::ControlKind::kInvoice);
+  auto failing = control.Guarded("SetHeader", [] { throw std::runtime_error("bad header"); });
+  failing();
+  control.SetErrorTitlePrefix("Ошибка в: ");
+  failing();
+  control.ShowRoutineError("LoadDocument", "bad file");
+  control.ShowRoutineError("Wczytaj", "bad file", "Error in ");
+  const auto& shown = page_.Messages();
+  ASSERT_EQ(shown.size(), 4u);
+  EXPECT_EQ(shown[0].title, "Ошибка в SetHeader()");
+  EXPECT_EQ(shown[0].text, "bad header");
+  EXPECT_EQ(shown[0].icon, forms::MsgIcon::kCritical);
+  EXPECT_EQ(shown[1].title, "Ошибка в: SetHeader()");
+  EXPECT_EQ(shown[2].title, "Ошибка в: LoadDocument()");
+  EXPECT_EQ(shown[3].title, "Error in Wczytaj()");
 }
 
 TEST(VersionTest, CaptionHasTwoBlanksAndAZeroBuild) {
