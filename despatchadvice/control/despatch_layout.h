@@ -155,24 +155,25 @@ struct PackageColumn {
   int width;
   bool centred;
   const char* element;  // in the document's Packing-Sequence; nullptr: not written
+  bool number;          // written with "," turned into "."
 };
 
 inline constexpr std::array<PackageColumn, kPackCols> kPackageColumns = {{
-    {"№ п.п", 525, false, nullptr},
-    {nullptr, 0, false, nullptr},
-    {"ID упаковки", 1150, true, nullptr},
-    {"Описание упаковки", 4605, false, nullptr},
-    {"Уровень", 950, true, nullptr},
-    {nullptr, 0, false, "PackageWeight"},
-    {nullptr, 0, false, "PackageWidth"},
-    {nullptr, 0, false, "PackageHeight"},
-    {nullptr, 0, false, "ParentId"},
-    {nullptr, 0, false, "PackageType"},
-    {nullptr, 0, false, "SerialNumber"},
-    {nullptr, 0, false, "DeliveryPlace"},
-    {nullptr, 0, false, "PackageLength"},
-    {"ID упаковки", 0, true, "PackageId"},
-    {nullptr, 0, false, nullptr},
+    {"№ п.п", 525, false, nullptr, false},
+    {nullptr, 0, false, nullptr, false},
+    {"ID упаковки", 1150, true, nullptr, false},
+    {"Описание упаковки", 4605, false, nullptr, false},
+    {"Уровень", 950, true, nullptr, false},
+    {nullptr, 0, false, "PackageWeight", true},
+    {nullptr, 0, false, "PackageWidth", true},
+    {nullptr, 0, false, "PackageHeight", true},
+    {nullptr, 0, false, "ParentId", false},
+    {nullptr, 0, false, "PackageType", false},
+    {nullptr, 0, false, "SerialNumber", false},
+    {nullptr, 0, false, "DeliveryPlace", false},
+    {nullptr, 0, false, "PackageLength", true},
+    {"ID упаковки", 0, true, "PackageId", false},
+    {nullptr, 0, false, nullptr, false},
 }};
 
 // The children of a Packing-Sequence after PackageId, in document order, by column; each is

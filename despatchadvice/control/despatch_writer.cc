@@ -90,8 +90,10 @@ xml::Document AwizoWysylki::NewDespatchAdviceXml(const std::string& advice_time,
 void AwizoWysylki::AddPackingSequence(xml::Document& doc, const std::vector<std::string>& package) {
   std::string text = "<Packing-Sequence>" + Element("PackageId", package.at(kPackId));
   for (int col : kPackingSequenceOrder) {
+    const PackageColumn& column = kPackageColumns[static_cast<size_t>(col)];
     const std::string& value = package.at(static_cast<size_t>(col));
-    if (!value.empty()) text += Element(kPackageColumns[static_cast<size_t>(col)].element, value);
+    if (value.empty()) continue;
+    text += Element(column.element, column.number ? order::CommaToDot(value) : value);
   }
   text += "</Packing-Sequence>";
   AppendFragment(doc, std::string("/") + kRoot + "/DespatchAdvice-Consignment", text);

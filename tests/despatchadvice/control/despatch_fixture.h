@@ -232,4 +232,15 @@ class DespatchTest : public ::testing::Test {
   std::optional<support::ScopedEnv> profile_env_;
 };
 
+// A control started off line with the user's firm and the partner, its boxes so far forgotten.
+class OffLineDespatchTest : public DespatchTest {
+ protected:
+  void SetUp() override {
+    DespatchTest::SetUp();
+    WriteParties();
+    StartOffLine();
+    page_.ClearMessages();
+  }
+};
+
 }  // namespace kvad::despatch
