@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -46,12 +47,23 @@ bool IsComment(const std::string& line) {
   return first == std::string::npos || line[first] == '#';
 }
 
+// The cookie is the file's first line, without its line end.
+std::string ReadCookieFile(const std::string& path, std::string* cookie) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return "cannot read the cookie file \"" + path + "\"";
+  std::getline(in, *cookie);
+  if (in.bad()) return "cannot read the cookie file \"" + path + "\"";
+  if (!cookie->empty() && cookie->back() == '\r') cookie->pop_back();
+  return {};
+}
+
 }  // namespace
 
 std::string ParseCommandLine(const std::vector<std::string>& args, Options* options) {
   *options = Options();
   bool help = false;
   bool list = false;
+  std::optional<std::string> cookie_file;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     std::string error;
@@ -73,6 +85,10 @@ std::string ParseCommandLine(const std::vector<std::string>& args, Options* opti
     } else if (TakeValue(args, &i, "--cookie", &value, &error)) {
       if (!error.empty()) return error;
       options->cookie = *value;
+    } else if (TakeValue(args, &i, "--cookie-file", &value, &error)) {
+      if (!error.empty()) return error;
+      if (value->empty()) return "--cookie-file needs a file name";
+      cookie_file = *value;
     } else if (TakeValue(args, &i, "--bag", &value, &error)) {
       if (!error.empty()) return error;
       if (value->empty()) return "--bag needs a file name";
@@ -85,6 +101,14 @@ std::string ParseCommandLine(const std::vector<std::string>& args, Options* opti
       return "one control at a time: \"" + options->control + "\" and \"" + arg + "\"";
     }
   }
+  if (options->cookie && cookie_file) return "--cookie and --cookie-file: give only one";
+  if (cookie_file) {
+    std::string error = ReadCookieFile(*cookie_file, &options->cookie.emplace());
+    if (!error.empty()) return error;
+  } else if (!options->cookie) {
+    // The environment is not on show to other users the way arguments are.
+    if (const char* cookie = std::getenv("KVAD_COOKIE")) options->cookie = cookie;
+  }
   if (help) {
     options->action = Options::Action::kHelp;
   } else if (list) {
@@ -96,7 +120,8 @@ std::string ParseCommandLine(const std::vector<std::string>& args, Options* opti
 }
 
 std::string HelpText() {
-  return R"(Usage: kvad CONTROL [--param NAME=VALUE]... [--page-url URL] [--cookie TEXT] [--bag FILE]
+  return R"(Usage: kvad CONTROL [--param NAME=VALUE]... [--page-url URL]
+            [--cookie-file FILE | --cookie TEXT] [--bag FILE]
        kvad --list
        kvad --help
 
@@ -107,8 +132,10 @@ Runs a KVAD control in a window; the program plays the web page that holds the c
   --param NAME=VALUE  a page parameter put in the control's property bag; may be repeated;
                       applied after the bag file
   --page-url URL      the address of the page around the control
-  --cookie TEXT       the page's cookie; without this option the cookie cannot be read, as
-                      for a control outside a live page
+  --cookie-file FILE  the page's cookie, read from the first line of FILE; without a cookie
+                      the cookie cannot be read, as for a control outside a live page
+  --cookie TEXT       the page's cookie given on the command line, where every local user
+                      can read it (ps); prefer --cookie-file or KVAD_COOKIE
   --bag FILE          a property bag file: one NAME=VALUE per line (UTF-8); the value is
                       everything after the first "="; blank lines and lines starting with "#"
                       are skipped. When the window closes, the properties the control saves
@@ -116,6 +143,8 @@ Runs a KVAD control in a window; the program plays the web page that holds the c
   --list              lists every registered control: registered name, class identifier,
                       library
   --help              shows this text
+
+Environment: KVAD_COOKIE is the page's cookie when neither --cookie-file nor --cookie is given.
 
 Scripts the control runs in the page (such as going to another page) are not run: they are
 shown in the window's status line and printed to standard error.

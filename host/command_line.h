@@ -17,12 +17,13 @@ struct Options {
   std::string control;  // registered name
   std::vector<std::pair<std::string, std::string>> params;
   std::string page_url;
-  std::optional<std::string> cookie;  // nothing: the page's cookie cannot be read
+  // From --cookie, --cookie-file or KVAD_COOKIE; nothing: the page's cookie cannot be read.
+  std::optional<std::string> cookie;
   std::optional<std::string> bag_file;
 };
 
-// Reads the arguments after the program name. Returns the error, or the empty text when the
-// arguments are good.
+// Reads the arguments after the program name, and the cookie from its file or the environment.
+// Returns the error, or the empty text when the arguments are good.
 std::string ParseCommandLine(const std::vector<std::string>& args, Options* options);
 
 std::string HelpText();

@@ -29,6 +29,22 @@ std::int16_t IndexGrd(const forms::Grid& grid, int r, int c) {
   return static_cast<std::int16_t>(index);
 }
 
+std::int32_t IndexGrd32(const forms::Grid& grid, std::int32_t r, int c) {
+  if (!Fits16(c)) throw std::overflow_error("Overflow");
+  long long index = static_cast<long long>(r) * grid.Cols() + c;
+  if (index < std::numeric_limits<std::int32_t>::min() ||
+      index > std::numeric_limits<std::int32_t>::max()) {
+    throw std::overflow_error("Overflow");
+  }
+  return static_cast<std::int32_t>(index);
+}
+
+void ToggleRowHeight(forms::Grid& grid, int normal_height) {
+  const int row = grid.Row();
+  grid.SetRowHeight(row,
+                    grid.RowHeight(row) < 2 * normal_height ? 2 * normal_height : normal_height);
+}
+
 void ClearGrdPozycje(forms::Grid& grid, const std::function<void()>& reset_counters,
                      int first_white_col) {
   grid.SetRows(2);

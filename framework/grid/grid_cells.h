@@ -18,6 +18,13 @@ namespace kvad::grid {
 // the index leaves the 16-bit signed range; callers show the description in their error box.
 // The cell itself is not checked: the grid does that when the index is used.
 std::int16_t IndexGrd(const forms::Grid& grid, int r, int c);
+// The same with a 32-bit row and index (a control whose lines grid outgrows 16 bits): throws
+// std::overflow_error("Overflow") when c leaves the 16-bit or the index the 32-bit signed range.
+std::int32_t IndexGrd32(const forms::Grid& grid, std::int32_t r, int c);
+
+// The tall-row toggle of a lines grid's description column: the current row becomes twice
+// normal_height high, or normal_height again when it already is at least that tall.
+void ToggleRowHeight(forms::Grid& grid, int normal_height);
 
 // Every column, for the clear functions below.
 inline constexpr int kAllCols = -1;

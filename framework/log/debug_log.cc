@@ -1,7 +1,11 @@
 #include "framework/log/debug_log.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <charconv>
 
+#include "platform/files/files.h"
 #include "platform/locale/locale.h"
 
 namespace kvad::debuglog {
@@ -17,8 +21,14 @@ void DebugLog::StartLog(const std::string& path, int level) {
   log_level_ = level;
   stream_.reset();
   if (path.empty()) return;
-  std::FILE* f = std::fopen(path.c_str(), "wb");
-  if (f == nullptr) return;
+  // For the owner alone: the log holds whole portal answers.
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (fd < 0) return;
+  std::FILE* f = ::fdopen(fd, "wb");
+  if (f == nullptr) {
+    ::close(fd);
+    return;
+  }
   // Unbuffered, so a trace is on disk even if the host dies right after it.
   std::setvbuf(f, nullptr, _IONBF, 0);
   stream_.reset(f);
@@ -48,9 +58,7 @@ void DebugLog::WriteRaw(std::string_view text) {
 std::string LogFilePath(const std::string& folder, const std::string& partner_name,
                         const std::string& log_name) {
   if (folder.empty()) return "";
-  if (partner_name.find('/') != std::string::npos ||
-      partner_name.find('\\') != std::string::npos || partner_name.find("..") != std::string::npos)
-    return "";
+  if (!files::IsSafeNamePart(partner_name)) return "";
   std::string path = folder;
   if (path.back() != '/') path += '/';
   return path + partner_name + log_name;

@@ -24,7 +24,8 @@ class DebugLog {
   DebugLog(const DebugLog&) = delete;
   DebugLog& operator=(const DebugLog&) = delete;
 
-  // Sets the level, creates or empties the file at path and writes " Start logowania...".
+  // Sets the level, creates (for the owner alone) or empties the file at path and writes
+  // " Start logowania...".
   void StartLog(const std::string& path, int level);
   void WriteLogLine(std::string_view message, int level);
   // The message line, then the node's XML text as a second line without date or time.
@@ -45,7 +46,8 @@ class DebugLog {
 
 // The log file's path: folder, separator, PartnerName and the control's log name, with no
 // separator between the last two ("ABC" + "Faktura.log" -> ".../ABCFaktura.log"). A PartnerName
-// that would leave the folder (a separator or "..") gives "" so that no log is written.
+// that is no safe name part (a separator, "..", NUL or another control character) gives "" so
+// that no log is written.
 std::string LogFilePath(const std::string& folder, const std::string& partner_name,
                         const std::string& log_name);
 

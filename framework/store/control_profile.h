@@ -24,11 +24,11 @@ enum class ControlKind {
 };
 
 struct ControlProfile {
-  std::string_view log_name;            // appended to PartnerName: "Faktura.log"
-  std::string_view save_name_prefix;    // text, or a translation key when prefix_is_key
+  std::string_view log_name;          // appended to PartnerName: "Faktura.log"
+  std::string_view save_name_prefix;  // text, or a translation key when prefix_is_key
   bool save_name_prefix_is_key = false;
-  bool save_name_fixed = false;         // the prefix is the whole name; no number, no ".xml"
-  std::string_view fallback_encoding;   // declaration put in front of a file that fails to load
+  bool save_name_fixed = false;            // the prefix is the whole name; no number, no ".xml"
+  std::string_view fallback_encoding;      // declaration put in front of a file that fails to load
   std::string_view empty_setting_message;  // text, or a translation key when message_is_key
   bool empty_setting_message_is_key = false;
   bool writes_setting_at_termination = false;
@@ -36,9 +36,9 @@ struct ControlProfile {
 
 const ControlProfile& Profile(ControlKind kind);
 
-// The file name a control's save offers. Path separators in the document number become "_", so
-// the offered name always stays in the folder the user picks. `translate` maps a key to its text
-// for the translated controls.
+// The file name a control's save offers. Path separators and control characters in the
+// document number become "_", so the offered name always stays in the folder the user picks.
+// `translate` maps a key to its text for the translated controls.
 std::string OfferedSaveName(const ControlProfile& profile, std::string_view document_number,
                             const std::function<std::string(std::string_view)>& translate = {});
 

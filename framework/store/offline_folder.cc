@@ -6,11 +6,6 @@
 namespace kvad::store {
 namespace {
 
-bool IsSafeNamePart(std::string_view part) {
-  return part.find('/') == std::string_view::npos && part.find('\\') == std::string_view::npos &&
-         part.find("..") == std::string_view::npos && part.find('\0') == std::string_view::npos;
-}
-
 std::string LastComponent(const std::string& path) {
   std::string p = path;
   while (p.size() > 1 && p.back() == '/') p.pop_back();
@@ -55,12 +50,13 @@ PrepareResult PrepareOffLineFolder(std::string& folder) {
   if (!(files::FolderExists(folder) && LastComponent(folder) == kFolderName)) {
     files::MakeFolder(folder);
   }
-  files::SetAttributes(folder, {.hidden = true, .system = true, .readonly = false, .archive = false});
+  files::SetAttributes(folder,
+                       {.hidden = true, .system = true, .readonly = false, .archive = false});
   return PrepareResult::kReady;
 }
 
 std::string FileInFolder(const std::string& folder, std::string_view name) {
-  if (folder.empty() || name.empty() || !IsSafeNamePart(name)) return "";
+  if (folder.empty() || name.empty() || !files::IsSafeNamePart(name)) return "";
   return files::JoinPath(folder, name);
 }
 
@@ -71,16 +67,16 @@ std::string RelationsFile(const std::string& folder) {
 
 std::string PartnerInfoFile(const std::string& folder, std::string_view own_iln,
                             std::string_view partner_iln) {
-  if (!IsSafeNamePart(own_iln) || !IsSafeNamePart(partner_iln)) return "";
-  return FileInFolder(folder, std::string(own_iln) + "_" + std::string(partner_iln) +
-                                  "_partner_INFO.xml");
+  if (!files::IsSafeNamePart(own_iln) || !files::IsSafeNamePart(partner_iln)) return "";
+  return FileInFolder(folder,
+                      std::string(own_iln) + "_" + std::string(partner_iln) + "_partner_INFO.xml");
 }
 
 std::string DictionaryFile(const std::string& folder, std::string_view own_iln,
                            std::string_view partner_iln, std::string_view type,
                            std::string_view version) {
   for (std::string_view part : {own_iln, partner_iln, type, version})
-    if (!IsSafeNamePart(part)) return "";
+    if (!files::IsSafeNamePart(part)) return "";
   return FileInFolder(folder, std::string(own_iln) + "_" + std::string(partner_iln) + "_" +
                                   std::string(type) + "_" + std::string(version) + ".xml");
 }

@@ -32,8 +32,8 @@ enum class PrepareResult {
 // a description, for the caller's error road.
 PrepareResult PrepareOffLineFolder(std::string& folder);
 
-// File names in the folder. A name part holding a path separator or ".." would leave the folder:
-// such a name gives "" and callers treat it as a file that cannot be read or written.
+// File names in the folder. A name part that is not safe (a path separator, "..", NUL or another
+// control character) gives "" and callers treat it as a file that cannot be read or written.
 std::string UserInfoFile(const std::string& folder);
 std::string RelationsFile(const std::string& folder);
 std::string PartnerInfoFile(const std::string& folder, std::string_view own_iln,

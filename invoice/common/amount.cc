@@ -1,5 +1,6 @@
 #include "invoice/common/amount.h"
 
+#include <cstdint>
 #include <stdexcept>
 
 #include "framework/numbers/numbers.h"
@@ -8,6 +9,23 @@ namespace kvad::invoice {
 namespace {
 
 constexpr char kOverflow[] = "Overflow";
+
+// The magnitude of value in units of 10^-decimals, rounded half away from zero.
+std::uint64_t RoundedUnits(Amount value, int decimals) {
+  if (decimals < 0 || decimals > 4)
+    throw numbers::NumberError("Invalid procedure call or argument");
+  Amount divisor = 1;
+  for (int i = decimals; i < 4; ++i) divisor *= 10;
+  // Work on the magnitude as unsigned so the most negative value cannot overflow.
+  const std::uint64_t magnitude = value < 0 ? std::uint64_t(0) - static_cast<std::uint64_t>(value)
+                                            : static_cast<std::uint64_t>(value);
+  std::uint64_t units = magnitude / static_cast<std::uint64_t>(divisor);
+  if ((magnitude % static_cast<std::uint64_t>(divisor)) * 2 >=
+      static_cast<std::uint64_t>(divisor)) {
+    ++units;
+  }
+  return units;
+}
 
 }  // namespace
 
@@ -32,19 +50,8 @@ std::optional<Amount> ParseAmount(const std::string& text) {
 }
 
 std::string FormatAmount(Amount value, int decimals) {
-  if (decimals < 0 || decimals > 4)
-    throw numbers::NumberError("Invalid procedure call or argument");
-  Amount divisor = 1;
-  for (int i = decimals; i < 4; ++i) divisor *= 10;
   const bool negative = value < 0;
-  // Work on the magnitude as unsigned so the most negative value cannot overflow.
-  const std::uint64_t magnitude = negative ? std::uint64_t(0) - static_cast<std::uint64_t>(value)
-                                           : static_cast<std::uint64_t>(value);
-  std::uint64_t units = magnitude / static_cast<std::uint64_t>(divisor);
-  if ((magnitude % static_cast<std::uint64_t>(divisor)) * 2 >=
-      static_cast<std::uint64_t>(divisor)) {
-    ++units;
-  }
+  const std::uint64_t units = RoundedUnits(value, decimals);
   std::uint64_t scale = 1;
   for (int i = 0; i < decimals; ++i) scale *= 10;
   std::string out = negative && units != 0 ? "-" : "";
@@ -55,6 +62,19 @@ std::string FormatAmount(Amount value, int decimals) {
     out += std::string(static_cast<std::size_t>(decimals) - fraction.size(), '0') + fraction;
   }
   return out;
+}
+
+Amount RoundAmount(Amount value, int decimals) {
+  const std::uint64_t units = RoundedUnits(value, decimals);
+  std::uint64_t scale = 1;
+  for (int i = decimals; i < 4; ++i) scale *= 10;
+  std::uint64_t magnitude;
+  if (__builtin_mul_overflow(units, scale, &magnitude) ||
+      magnitude > static_cast<std::uint64_t>(INT64_MAX)) {
+    throw numbers::NumberError(kOverflow);
+  }
+  const Amount rounded = static_cast<Amount>(magnitude);
+  return value < 0 ? -rounded : rounded;
 }
 
 Amount AddAmounts(Amount a, Amount b) {

@@ -22,6 +22,10 @@ std::optional<Amount> ParseAmount(const std::string& text);
 // away from zero; no "-" when every written digit is 0. With 0 decimals no separator is written.
 std::string FormatAmount(Amount value, int decimals);
 
+// The value FormatAmount writes, as an amount: rounded half away from zero to `decimals` (0 to
+// 4). Throws numbers::NumberError("Overflow") when the rounded value leaves the range.
+Amount RoundAmount(Amount value, int decimals);
+
 // a + b; throws numbers::NumberError("Overflow") when the sum leaves the range.
 Amount AddAmounts(Amount a, Amount b);
 

@@ -156,7 +156,7 @@ void KVADFakturaRU::ZatwierdzPozycje(int row, int /*mode*/) {
                                          d.txtCDN3.Text(), d.txtCDN4.Text()));
     step = "Podsumowanie";
     lines.SetRow(row);
-    RecalculateTotals();
+    if (!totals_deferred_) RecalculateTotals();
   } catch (const std::exception& e) {
     ShowRoutineError("ZatwierdzPozycje", std::string(e.what()) + "\r" + step);
   }
@@ -169,6 +169,7 @@ void KVADFakturaRU::RecalculateTotals() {
 }
 
 void KVADFakturaRU::PoprawGrdStawki() {
+  rate_rows_.clear();
   try {
     forms::Grid& lines = surface_.grdPozycje;
     forms::Grid& rates = surface_.grdStawki;
@@ -181,6 +182,7 @@ void KVADFakturaRU::PoprawGrdStawki() {
                      internal::CellAmount(lines.TextMatrix(i, 16)));
         ++CompleteLineCount;
       }
+      WriteRateRows();
     }
     // Greatest rate first; rates that are no number sort with 0.
     rates.SetRow(1);
@@ -190,6 +192,7 @@ void KVADFakturaRU::PoprawGrdStawki() {
     rates.SetSort(forms::GridSort::kNumericDescending);
     rates.SetRowSel(rates.Row());
   } catch (const std::exception& e) {
+    WriteRateRows();  // the sums of the lines before the failure stay
     ShowRoutineError("PoprawGrdStawki", e.what());
   }
 }
@@ -197,27 +200,34 @@ void KVADFakturaRU::PoprawGrdStawki() {
 void KVADFakturaRU::PoprawStawke(const std::string& rate, Amount tax_amount, Amount taxable_amount,
                                  Amount net_amount, Amount gross_amount) {
   try {
-    forms::Grid& rates = surface_.grdStawki;
-    const Amount amounts[5] = {0, tax_amount, taxable_amount, net_amount, gross_amount};
-    for (int r = 1; r < rates.Rows(); ++r) {
-      if (rates.TextMatrix(r, 0) != rate) continue;
-      for (int c = 1; c <= 4; ++c) {
-        const Amount sum = AddAmounts(internal::CellAmount(rates.TextMatrix(r, c)), amounts[c]);
-        rates.SetTextMatrix(r, c, FormatAmount(sum, 2));
-      }
+    const Amount amounts[4] = {tax_amount, taxable_amount, net_amount, gross_amount};
+    for (RateRow& row : rate_rows_) {
+      if (row.rate != rate) continue;
+      for (int c = 0; c < 4; ++c) row.sums[c] = RoundAmount(AddAmounts(row.sums[c], amounts[c]), 2);
       return;
     }
-    // A new rate: into the blank row an emptied grid keeps, else into a new row.
-    int row = rates.Rows() - 1;
-    if (!rates.TextMatrix(row, 0).empty()) {
-      rates.AddItem(rate);
-      row = rates.Rows() - 1;
-    } else {
-      rates.SetTextMatrix(row, 0, rate);
-    }
-    for (int c = 1; c <= 4; ++c) rates.SetTextMatrix(row, c, FormatAmount(amounts[c], 2));
+    RateRow& row = rate_rows_.emplace_back();
+    row.rate = rate;
+    for (int c = 0; c < 4; ++c) row.sums[c] = RoundAmount(amounts[c], 2);
   } catch (const std::exception& e) {
     ShowRoutineError("PoprawStawke", e.what());
+  }
+}
+
+void KVADFakturaRU::WriteRateRows() {
+  const std::vector<RateRow> rows = std::move(rate_rows_);
+  rate_rows_.clear();
+  forms::Grid& rates = surface_.grdStawki;
+  for (const RateRow& rate_row : rows) {
+    // The first rate goes into the blank row an emptied grid keeps, the others into new rows.
+    int row = rates.Rows() - 1;
+    if (!rates.TextMatrix(row, 0).empty()) {
+      rates.AddItem(rate_row.rate);
+      row = rates.Rows() - 1;
+    } else {
+      rates.SetTextMatrix(row, 0, rate_row.rate);
+    }
+    for (int c = 0; c < 4; ++c) rates.SetTextMatrix(row, c + 1, FormatAmount(rate_row.sums[c], 2));
   }
 }
 
@@ -265,16 +275,27 @@ void KVADFakturaRU::ShadeLine(int row, forms::Color color) {
 void KVADFakturaRU::btnPrzelicz_Click() {
   container::WaitCursor wait(Page());
   forms::Grid& lines = surface_.grdPozycje;
-  for (int r = 1; r <= LineCount; ++r) {
-    lines.SetRow(r);
-    // A line that passes the line dialog's check is written back from the dialog; one that
-    // fails keeps its cells, and only the totals are brought up to date.
-    QuietEdit = true;
-    const bool written = lines_.btnEdytuj_Click(QuietEdit);
-    QuietEdit = false;
-    if (!written) RecalculateTotals();
-    ShadeLine(r, FirstEmptyLineField(r) ? forms::kWhite : kIncompleteLine);
+  // A line that passes the line dialog's check is written back from the dialog; one that fails
+  // keeps its cells. Nothing in the loop reads the totals, so they are recomputed once after
+  // it rather than after every line: the recalculation stays linear in the number of lines.
+  const int line_count = LineCount;
+  {
+    const bool outer = totals_deferred_;
+    totals_deferred_ = true;
+    struct Restore {
+      bool& flag;
+      bool value;
+      ~Restore() { flag = value; }
+    } restore{totals_deferred_, outer};
+    for (int r = 1; r <= LineCount; ++r) {
+      lines.SetRow(r);
+      QuietEdit = true;
+      lines_.btnEdytuj_Click(QuietEdit);
+      QuietEdit = false;
+      ShadeLine(r, FirstEmptyLineField(r) ? forms::kWhite : kIncompleteLine);
+    }
   }
+  if (line_count >= 1 && !totals_deferred_) RecalculateTotals();
   lines.SetRow(1);
   lines.SetCol(1);
 }

@@ -116,7 +116,8 @@ class KVADFakturaRU : public shell::DocumentControlBase {
   // Rebuilds grdStawki from the complete lines, counting them, and sorts its rows by rate,
   // greatest first.
   void PoprawGrdStawki();
-  // Adds one line's amounts to the row of its rate (a new row for a new rate).
+  // Adds one line's amounts to the sums of its rate (a new row for a new rate) while
+  // PoprawGrdStawki rebuilds grdStawki; each sum is rounded to 2 decimals after every addition.
   void PoprawStawke(const std::string& rate, Amount tax_amount, Amount taxable_amount,
                     Amount net_amount, Amount gross_amount);
   // Rebuilds row 1 of grdSuma from grdStawki.
@@ -276,6 +277,20 @@ class KVADFakturaRU : public shell::DocumentControlBase {
   // Puts the rate combo's text into the VAT rate of every line (only the empty ones with
   // only_empty) after the user agreed, then recalculates every line when one was filled.
   void FillRates(const std::string& question, bool only_empty);
+
+  // Writes the rate sums PoprawStawke gathered into the emptied grdStawki, in the order the
+  // rates first appeared, and forgets them.
+  void WriteRateRows();
+
+  // One row of grdStawki while it is rebuilt: the rate and its four sums (VAT, taxable, net,
+  // gross), kept as amounts so each line adds without reading and writing text.
+  struct RateRow {
+    std::string rate;
+    Amount sums[4] = {0, 0, 0, 0};
+  };
+  std::vector<RateRow> rate_rows_;
+  // While set, writing a row leaves the totals to the end of the full recalculation.
+  bool totals_deferred_ = false;
 
   InvoiceSurface surface_;
   IsoCodes iso_codes_;

@@ -3,6 +3,7 @@
 #include <exception>
 #include <utility>
 
+#include "framework/grid/grid_cells.h"
 #include "framework/log/debug_log.h"
 #include "framework/numbers/cdn.h"
 #include "framework/numbers/dates.h"
@@ -15,7 +16,6 @@ namespace kvad::invoice {
 namespace {
 
 constexpr char kLineLabel[] = "Товарная позиция № ";
-
 
 forms::DateTime TodayDate() {
   const std::chrono::year_month_day today = numbers::Today();
@@ -243,12 +243,9 @@ void LineCommands::grdPozycje_DblClick() {
     case line_col::kEan:
       btnEdytuj_Click(false);
       break;
-    case line_col::kName: {
-      const int base = hooks_.base_row_height();
-      const int row = grid.Row();
-      grid.SetRowHeight(row, grid.RowHeight(row) < 2 * base ? 2 * base : base);
+    case line_col::kName:
+      grid::ToggleRowHeight(grid, hooks_.base_row_height());
       break;
-    }
     case line_col::kQuantity:
     case line_col::kRate:
       if (hooks_.start_cell_edit) hooks_.start_cell_edit();

@@ -1,5 +1,6 @@
 #include "platform/files/files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
@@ -10,6 +11,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <random>
 #include <stdexcept>
@@ -60,6 +62,50 @@ std::pair<std::string, std::string> SplitPath(const std::string& path) {
   const size_t slash = p.rfind('/');
   if (slash == std::string::npos) return {".", p};
   return {slash == 0 ? "/" : p.substr(0, slash), p.substr(slash + 1)};
+}
+
+// Temporary files of saves: short, so that any name valid in the folder can be saved.
+constexpr std::string_view kTempPrefix = ".kvad-tmp-";
+constexpr std::string_view kTempRandom = "XXXXXX";
+// A temporary file this old is the leftover of a save that was killed; a running save's file is
+// always younger.
+constexpr std::time_t kStaleTemporaryAge = 24 * 60 * 60;
+
+bool AllDigits(std::string_view s) {
+  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Names of our own temporary files: the current ".kvad-tmp-XXXXXX", and the longer
+// ".NAME.tmp-PID-N-RANDOM" of earlier versions, whose leftovers may still lie about.
+bool IsOwnTemporaryName(std::string_view name) {
+  if (name.starts_with(kTempPrefix)) return name.size() == kTempPrefix.size() + kTempRandom.size();
+  if (name.size() < 2 || name.front() != '.') return false;
+  const size_t tmp = name.rfind(".tmp-");
+  if (tmp == std::string_view::npos || tmp == 0) return false;
+  std::string_view rest = name.substr(tmp + 5);
+  for (int group = 0; group < 3; ++group) {
+    const size_t dash = group < 2 ? rest.find('-') : rest.size();
+    if (dash == std::string_view::npos || !AllDigits(rest.substr(0, dash))) return false;
+    rest = group < 2 ? rest.substr(dash + 1) : std::string_view();
+  }
+  return true;
+}
+
+// Removes the leftovers of killed saves from a folder. Best effort: whatever cannot be read or
+// removed stays.
+void RemoveStaleTemporaries(const std::string& folder) {
+  DIR* dir = ::opendir(folder.c_str());
+  if (dir == nullptr) return;
+  const std::time_t now = std::time(nullptr);
+  while (const dirent* entry = ::readdir(dir)) {
+    if (!IsOwnTemporaryName(entry->d_name)) continue;
+    struct stat st {};
+    if (::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    if (S_ISREG(st.st_mode) && now - st.st_mtime > kStaleTemporaryAge) {
+      ::unlinkat(::dirfd(dir), entry->d_name, 0);
+    }
+  }
+  ::closedir(dir);
 }
 
 bool IsSidecarName(std::string_view name) {
@@ -171,7 +217,12 @@ bool FolderExists(const std::string& path) {
 
 void MakeFolder(const std::string& path) {
   if (path.empty()) Fail("Cannot create folder", "(empty path)");
-  if (::mkdir(path.c_str(), 0777) == 0) return;
+  // For the owner alone, whatever the umask: the controls keep tax and bank numbers and whole
+  // portal answers in their folders.
+  if (::mkdir(path.c_str(), 0700) == 0) {
+    ::chmod(path.c_str(), 0700);
+    return;
+  }
   const int error = errno;
   if (error == EEXIST) {
     throw std::runtime_error("Cannot create folder: " + path + " (it already exists)");
@@ -237,19 +288,12 @@ void WriteAtomically(const std::string& path, std::string_view bytes) {
   const bool target_exists = ::stat(path.c_str(), &target) == 0;
   if (target_exists && S_ISDIR(target.st_mode)) Fail("Cannot write file", path, EISDIR);
 
-  const auto [folder, name] = SplitPath(path);
-  static std::atomic<unsigned> counter{0};
-  std::random_device random;
-  std::string temp;
-  int fd_value = -1;
-  for (int attempt = 0; fd_value < 0 && attempt < 16; ++attempt) {
-    temp = JoinPath(folder, "." + name + ".tmp-" + std::to_string(::getpid()) + "-" +
-                                std::to_string(counter++) + "-" + std::to_string(random()));
-    // Created with the usual mode less the umask, like any new file.
-    fd_value = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd_value < 0 && errno != EEXIST) Fail("Cannot write file", path, errno);
-  }
-  if (fd_value < 0) Fail("Cannot write file", path, EEXIST);
+  const std::string folder = SplitPath(path).first;
+  // Created for the owner alone (0600), whatever the umask: the folder's files hold tax and
+  // bank numbers. A file that is replaced keeps its mode (below).
+  std::string temp = JoinPath(folder, std::string(kTempPrefix) + std::string(kTempRandom));
+  const int fd_value = ::mkostemp(temp.data(), O_CLOEXEC);
+  if (fd_value < 0) Fail("Cannot write file", path, errno);
   Fd fd(fd_value);
 
   const auto fail = [&](int error) {
@@ -280,6 +324,17 @@ void WriteAtomically(const std::string& path, std::string_view bytes) {
   // Make the rename itself durable; the new file is in place either way.
   Fd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (dir.get() >= 0) ::fsync(dir.get());
+  RemoveStaleTemporaries(folder);
+}
+
+bool IsForbiddenInName(char c) {
+  const auto u = static_cast<unsigned char>(c);
+  return c == '/' || c == '\\' || u < 0x20 || u == 0x7F;
+}
+
+bool IsSafeNamePart(std::string_view part) {
+  return std::none_of(part.begin(), part.end(), IsForbiddenInName) &&
+         part.find("..") == std::string_view::npos;
 }
 
 std::string JoinPath(std::string_view folder, std::string_view name) {

@@ -17,6 +17,7 @@ bool Exists(const std::string& path);
 bool FolderExists(const std::string& path);
 
 // Creates exactly one folder level: the parent must exist and path must not. Throws otherwise.
+// The folder is for the owner alone (0700), whatever the umask.
 void MakeFolder(const std::string& path);
 
 // Deletes a file. A missing file or one that cannot be deleted throws.
@@ -35,9 +36,20 @@ std::string ReadAll(const std::string& path);
 
 // Replaces the file at path with bytes, all or nothing: the bytes go to a temporary file in the
 // same folder, which is flushed to disk and then renamed over path. An existing file keeps its
-// permission bits. On any failure the previous file is left as it was, no temporary file stays
-// behind, and the call throws.
+// permission bits; a new one is for the owner alone (0600), whatever the umask. On any failure
+// the previous file is left as it was, no temporary file stays behind, and the call throws.
+// The temporary name is short (".kvad-tmp-" and six characters), so every name valid in the
+// folder can be saved. After a successful save, temporary files of this pattern older than a
+// day (left by saves that were killed) are removed from the folder.
 void WriteAtomically(const std::string& path, std::string_view bytes);
+
+// A character that may not stand in a file name built from outside values: a path separator of
+// either kind, NUL or another control character (a line break in a name, or a NUL that cuts it
+// short and makes it name another file).
+bool IsForbiddenInName(char c);
+// True when part can be (a piece of) a file name that stays in its folder: no forbidden
+// character and no "..".
+bool IsSafeNamePart(std::string_view part);
 
 // folder + "/" + name; no second "/" when folder already ends in one. An empty folder gives
 // "/" + name (the file-system root, where a Windows path named the drive root).

@@ -2,6 +2,7 @@
 
 #include "platform/files/files.h"
 
+#include <libxml/SAX2.h>
 #include <libxml/encoding.h>
 #include <libxml/parser.h>
 #include <libxml/xmlIO.h>
@@ -85,6 +86,29 @@ std::string DeclaredEncoding(std::string_view text) {
   return std::string(decl.substr(pos, end - pos));
 }
 
+// Set on the parser context while a document is read, so that the DOCTYPE hook can refuse it.
+struct ParseState {
+  bool refused_dtd = false;
+};
+
+// No document of this system needs a DTD. One that brings declarations (an internal subset) or
+// points at an external DTD is refused here, as the DOCTYPE is met and before anything of it
+// is read: entity declarations are how a small text expands to gigabytes on every read of a
+// node's text. A bare <!DOCTYPE name> declares nothing and is let through.
+void RefuseDtd(void* context, const xmlChar* name, const xmlChar* external_id,
+               const xmlChar* system_id) {
+  auto* ctxt = static_cast<xmlParserCtxtPtr>(context);
+  const bool has_internal_subset =
+      ctxt->input != nullptr && ctxt->input->cur != nullptr && *ctxt->input->cur == '[';
+  if (external_id == nullptr && system_id == nullptr && !has_internal_subset) {
+    xmlSAX2InternalSubset(context, name, external_id, system_id);
+    return;
+  }
+  static_cast<ParseState*>(ctxt->_private)->refused_dtd = true;
+  ctxt->wellFormed = 0;
+  xmlStopParser(ctxt);
+}
+
 std::string Describe(const xmlError* error) {
   if (error == nullptr || error->message == nullptr) return "The text is not well-formed XML";
   std::string message = error->message;
@@ -107,13 +131,20 @@ xmlDocPtr Parse(std::string_view data, const char* url, bool utf8_text, std::str
     return nullptr;
   }
   ctxt->sax->serror = IgnoreError;
+  ctxt->sax->internalSubset = RefuseDtd;
+  ParseState state;
+  ctxt->_private = &state;
   // No entity substitution, no DTD loading, no network: a document cannot reach outside.
   // No dictionary, so that nodes can move between documents safely.
   int options = XML_PARSE_NONET | XML_PARSE_NODICT | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
   if (utf8_text) options |= XML_PARSE_IGNORE_ENC;
   xmlDocPtr doc = xmlCtxtReadMemory(ctxt, data.data(), static_cast<int>(data.size()), url,
                                     utf8_text ? "UTF-8" : nullptr, options);
-  if (doc == nullptr) {
+  if (state.refused_dtd) {
+    if (doc != nullptr) xmlFreeDoc(doc);
+    doc = nullptr;
+    *error = "The document declares a DTD, which is not accepted";
+  } else if (doc == nullptr) {
     *error = Describe(xmlCtxtGetLastError(ctxt));
   } else if (xmlDocGetRootElement(doc) == nullptr) {
     xmlFreeDoc(doc);

@@ -3,7 +3,9 @@
 //
 // Loading never throws. A text that is not well-formed XML (an HTML error page, plain text,
 // nothing) leaves the document empty (no root) and the load returns false; ParseError() then
-// says why. External entities, DTD loading and network access are off. Text nodes holding only
+// says why. A document whose DOCTYPE declares anything or names an external DTD is refused the
+// same way, before any of it is read (no document here needs a DTD; entity declarations are
+// how a small text blows up on every read). Network access is off. Text nodes holding only
 // white space are dropped on load (except under xml:space="preserve"), so the children of an
 // element are its elements, not its indentation; CDATA sections are kept as they are.
 //

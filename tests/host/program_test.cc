@@ -16,6 +16,7 @@
 #include "platform/registry/control.h"
 #include "tests/host/qt_app.h"
 #include "tests/host/test_forms.h"
+#include "tests/support/scoped_env.h"
 
 namespace kvad::host {
 namespace {
@@ -110,6 +111,32 @@ TEST(CommandLineTest, ReadsTheArguments) {
   EXPECT_EQ(options.action, Options::Action::kList);
   ASSERT_EQ(ParseCommandLine({"Some.Control", "--help"}, &options), "");
   EXPECT_EQ(options.action, Options::Action::kHelp);
+}
+
+// The cookie can come from a file or the environment, where other local users cannot read it;
+// the command line wins over the environment.
+TEST(CommandLineTest, TakesTheCookieFromAFileOrTheEnvironment) {
+  auto path = TempPath("cookie.txt");
+  WriteAll(path, "ASP.NET_SessionId=f1\r\nsecond line\n");
+  Options options;
+  {
+    support::ScopedEnv env("KVAD_COOKIE", "ASP.NET_SessionId=e1");
+    ASSERT_EQ(ParseCommandLine({"A.B", "--cookie-file", path.string()}, &options), "");
+    EXPECT_EQ(options.cookie, std::optional<std::string>("ASP.NET_SessionId=f1"));
+    ASSERT_EQ(ParseCommandLine({"A.B", "--cookie=c1"}, &options), "");
+    EXPECT_EQ(options.cookie, std::optional<std::string>("c1"));
+    ASSERT_EQ(ParseCommandLine({"A.B"}, &options), "");
+    EXPECT_EQ(options.cookie, std::optional<std::string>("ASP.NET_SessionId=e1"));
+  }
+  support::ScopedEnv unset("KVAD_COOKIE", std::nullopt);
+  ASSERT_EQ(ParseCommandLine({"A.B"}, &options), "");
+  EXPECT_EQ(options.cookie, std::nullopt);
+  EXPECT_THAT(ParseCommandLine({"A.B", "--cookie-file", TempPath("none").string()}, &options),
+              HasSubstr("cannot read the cookie file"));
+  EXPECT_THAT(ParseCommandLine({"A.B", "--cookie=x", "--cookie-file", path.string()}, &options),
+              HasSubstr("give only one"));
+  EXPECT_THAT(ParseCommandLine({"A.B", "--cookie-file="}, &options),
+              HasSubstr("--cookie-file needs a file name"));
 }
 
 TEST(CommandLineTest, RefusesBadArguments) {

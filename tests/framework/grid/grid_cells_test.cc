@@ -46,6 +46,43 @@ TEST(IndexGrdTest, TheIndexAddressesTheSameCellAsRowAndColumn) {
   EXPECT_EQ(grid.TextArray(IndexGrd(grid, 2, 3)), "12,50");
 }
 
+TEST(IndexGrdTest, The32BitFormOverflowsOnlyBeyond32Bits) {
+  struct Case {
+    std::int32_t r;
+    int c;
+    long long index;  // -1: overflow
+  };
+  const Case cases[] = {
+      {2, 5, 113},          {1365, 8, 73718},    {39768215, 37, 2147483647},
+      {39768215, 38, -1LL}, {39768216, 0, -1LL}, {0, 40000, -1LL},
+      {-3, 0, -162},
+  };
+  forms::Grid grid;
+  grid.SetCols(54);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.r) + ", " + std::to_string(c.c));
+    if (c.index == -1) {
+      EXPECT_THROW(IndexGrd32(grid, c.r, c.c), std::overflow_error);
+    } else {
+      EXPECT_EQ(IndexGrd32(grid, c.r, c.c), c.index);
+    }
+  }
+}
+
+TEST(ToggleRowHeightTest, TheCurrentRowSwitchesBetweenNormalAndTwiceNormal) {
+  forms::Grid grid;
+  grid.SetRows(3);
+  grid.SetRow(2);
+  ToggleRowHeight(grid, 300);
+  EXPECT_EQ(grid.RowHeight(2), 600);
+  EXPECT_EQ(grid.RowHeight(1), forms::kDefaultRowHeight);
+  ToggleRowHeight(grid, 300);
+  EXPECT_EQ(grid.RowHeight(2), 300);
+  grid.SetRowHeight(2, 900);  // taller than twice: back to normal
+  ToggleRowHeight(grid, 300);
+  EXPECT_EQ(grid.RowHeight(2), 300);
+}
+
 // A grid as a finished document leaves it: several lines, texts everywhere, shaded cells.
 void FillLikeADocument(forms::Grid& grid, int rows) {
   grid.SetRows(rows);

@@ -1,6 +1,7 @@
 #include "framework/log/debug_log.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -80,9 +81,23 @@ TEST_F(DebugLogTest, RestartOverwritesAndMissingFolderIsSilent) {
 TEST(DebugLogPathTest, PartnerNameJoinsTheLogNameAndStaysInTheFolder) {
   EXPECT_EQ(LogFilePath("/k/KVAD", "ABC", "Faktura.log"), "/k/KVAD/ABCFaktura.log");
   EXPECT_EQ(LogFilePath("/k/KVAD/", "", "Faktura.log"), "/k/KVAD/Faktura.log");
-  EXPECT_EQ(LogFilePath("/k/KVAD", "../x", "Faktura.log"), "");
-  EXPECT_EQ(LogFilePath("/k/KVAD", "a/b", "Faktura.log"), "");
   EXPECT_EQ(LogFilePath("", "ABC", "Faktura.log"), "");
+  // Name parts that would leave the folder, cut the name short or break it over lines.
+  const std::string hostile[] = {"../x", "a/b",  "a\\b", "..",   std::string("userinfo.xml\0", 13),
+                                 "a\nb", "a\rb", "\t",   "a\x7f"};
+  for (const std::string& name : hostile) {
+    EXPECT_EQ(LogFilePath("/k/KVAD", name, "Faktura.log"), "") << name;
+  }
+}
+
+TEST_F(DebugLogTest, LogFileIsForTheOwnerAlone) {
+  const mode_t saved = umask(022);
+  const std::string path = (dir_ / "Faktura.log").string();
+  DebugLog log;
+  log.StartLog(path, 4);
+  umask(saved);
+  EXPECT_EQ(std::filesystem::status(path).permissions(),
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
 TEST(DebugLogPathTest, DebugLevelNumberIsZeroForNoNumber) {
@@ -90,8 +105,8 @@ TEST(DebugLogPathTest, DebugLevelNumberIsZeroForNoNumber) {
     const char* text;
     int value;
   };
-  const Case cases[] = {{"4", 4}, {" 2 ", 2}, {"", 0}, {"abc", 0}, {"40000", 0},
-                        {"-1", -1}, {"32767", 32767}, {"4x", 0}};
+  const Case cases[] = {{"4", 4},     {" 2 ", 2}, {"", 0},          {"abc", 0},
+                        {"40000", 0}, {"-1", -1}, {"32767", 32767}, {"4x", 0}};
   for (const Case& c : cases) EXPECT_EQ(DebugLevelNumber(c.text), c.value) << c.text;
 }
 

@@ -90,11 +90,15 @@ TEST(FileNamesTest, NamesJoinTheirPartsAndNeverLeaveTheFolder) {
             "/u/KVAD/111_222_PRODUCTCATALOG_KVADV2R1.xml");
   EXPECT_EQ(PartnerInfoFile("/u/KVAD", "111", "../../etc/x"), "");
   EXPECT_EQ(DictionaryFile("/u/KVAD", "1/2", "222", "T", "V"), "");
+  EXPECT_EQ(PartnerInfoFile("/u/KVAD", "111", std::string("2\0", 2)), "");
+  EXPECT_EQ(DictionaryFile("/u/KVAD", "111", "222", "T", "V\n"), "");
   EXPECT_EQ(UserInfoFile(""), "");
 }
 
 TEST(ControlProfileTest, OfferedSaveNames) {
   EXPECT_EQ(OfferedSaveName(Profile(ControlKind::kInvoice), "F/12\\3"), "СЧЁТ_F_12_3.xml");
+  EXPECT_EQ(OfferedSaveName(Profile(ControlKind::kInvoice), std::string("1\0\n2\t", 5)),
+            "СЧЁТ_1__2_.xml");
   EXPECT_EQ(OfferedSaveName(Profile(ControlKind::kDeliveryNote), "7"), "Накладная_7.xml");
   EXPECT_EQ(OfferedSaveName(Profile(ControlKind::kLoadReport), "7"), "Рапорт_по_погрузке.xml");
   auto translate = [](std::string_view key) { return key == "order" ? std::string("Zam_") : ""; };

@@ -55,7 +55,10 @@ TEST_F(AmountTest, WritesRoundedHalfAwayFromZero) {
   for (const Case& c : cases) {
     UseSeparator(c.sep);
     EXPECT_EQ(FormatAmount(c.value, c.decimals), c.text) << c.value;
+    // Rounding without writing gives what reading the written text back gives.
+    EXPECT_EQ(RoundAmount(c.value, c.decimals), *ParseAmount(c.text)) << c.value;
   }
+  EXPECT_THROW(RoundAmount(INT64_MAX, 0), numbers::NumberError);
 }
 
 TEST_F(AmountTest, SumsStayExact) {

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -82,6 +83,53 @@ TEST_F(FilesTest, RewriteKeepsThePermissionBits) {
   struct stat st {};
   ASSERT_EQ(stat(file.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 07777, 0640u);
+}
+
+TEST_F(FilesTest, NewFilesAndFoldersAreForTheOwnerAloneUnderAnyUmask) {
+  const mode_t saved = umask(022);
+  WriteAtomically(Path("new.xml"), "x");
+  MakeFolder(Path("KVAD"));
+  umask(saved);
+  struct stat st {};
+  ASSERT_EQ(stat(Path("new.xml").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0600u);
+  ASSERT_EQ(stat(Path("KVAD").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0700u);
+}
+
+TEST_F(FilesTest, EveryValidNameCanBeSaved) {
+  const std::string name = std::string(246, 'n') + ".xml";  // 250 bytes
+  WriteAtomically(Path(name), "x");
+  EXPECT_EQ(ReadAll(Path(name)), "x");
+  EXPECT_THAT(AllNames(), ElementsAre(name));
+}
+
+TEST_F(FilesTest, ASaveRemovesTemporaryFilesOfKilledSavesOlderThanADay) {
+  const std::string old_ones[] = {".kvad-tmp-a1B2c3", ".cache.xml.tmp-123-4-5678"};
+  const std::string kept[] = {".kvad-tmp-young1", ".notes.tmp-x-1-2", ".kvad-tmp-toolong1",
+                              "plain.xml"};
+  const auto two_days_ago = std::filesystem::file_time_type::clock::now() - std::chrono::hours(48);
+  for (const std::string& name : old_ones) {
+    WriteAtomically(Path(name), "left over");
+    std::filesystem::last_write_time(Path(name), two_days_ago);
+  }
+  for (const std::string& name : kept) WriteAtomically(Path(name), "kept");
+  std::filesystem::last_write_time(Path(".notes.tmp-x-1-2"), two_days_ago);
+  std::filesystem::last_write_time(Path(".kvad-tmp-toolong1"), two_days_ago);
+  std::filesystem::last_write_time(Path("plain.xml"), two_days_ago);
+
+  WriteAtomically(Path("cache.xml"), "new");
+  EXPECT_THAT(AllNames(), ElementsAre(".kvad-tmp-toolong1", ".kvad-tmp-young1", ".notes.tmp-x-1-2",
+                                      "cache.xml", "plain.xml"));
+}
+
+TEST(NamePartTest, SeparatorsDotsAndControlCharactersAreRefused) {
+  for (std::string_view good : {"ABC", "5900000000001", "Faktura 7.xml", "Счёт", ""}) {
+    EXPECT_TRUE(IsSafeNamePart(good)) << good;
+  }
+  const std::string bad[] = {"a/b",  "a\\b", "..", "x..y",    std::string("a\0b", 3),
+                             "a\nb", "a\r",  "\t", "\x1b[1m", "\x7f"};
+  for (const std::string& part : bad) EXPECT_FALSE(IsSafeNamePart(part)) << part;
 }
 
 TEST_F(FilesTest, FailedWriteLeavesTheOldFileAndNoTemporaryFile) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -122,10 +123,47 @@ TEST(DocumentLoadTest, UndeclaredLegacyBytesLoadOnceADeclarationIsPutInFront) {
   EXPECT_FALSE(doc.LoadBytes("<?xml version=\"1.0\" encoding=\"windows-1250\"?>" + bytes));
 }
 
-TEST(DocumentLoadTest, ExternalEntitiesAreNotRead) {
-  Document doc;
-  ASSERT_TRUE(doc.LoadXml("<!DOCTYPE a [<!ENTITY x SYSTEM \"file:///etc/passwd\">]><a>[&x;]</a>"));
-  EXPECT_EQ(doc.Root().Text(), "[]");
+// A DTD with declarations, or one named outside the document, is refused at once, before any
+// entity can be expanded or fetched; only a bare DOCTYPE passes.
+TEST(DocumentLoadTest, DocumentsWithADtdAreRefusedQuickly) {
+  std::string uses;
+  for (int i = 0; i < 20000; ++i) uses += "&e;";
+  const std::string quadratic =
+      "<!DOCTYPE a [<!ENTITY e \"" + std::string(20000, 'x') + "\">]><a>" + uses + "</a>";
+  std::string laughs = "<!DOCTYPE a [<!ENTITY l0 \"lol\">";
+  for (int i = 1; i < 10; ++i) {
+    laughs += "<!ENTITY l" + std::to_string(i) + " \"";
+    for (int j = 0; j < 10; ++j) laughs += "&l" + std::to_string(i - 1) + ";";
+    laughs += "\">";
+  }
+  laughs += "]><a>&l9;</a>";
+  struct Case {
+    const char* name;
+    std::string text;
+  } cases[] = {
+      {"quadratic entity", quadratic},
+      {"billion laughs", laughs},
+      {"external entity", "<!DOCTYPE a [<!ENTITY x SYSTEM \"file:///etc/passwd\">]><a>[&x;]</a>"},
+      {"external DTD", "<!DOCTYPE a SYSTEM \"http://127.0.0.1:1/a.dtd\"><a/>"},
+      {"public DTD", "<!DOCTYPE a PUBLIC \"-//X//DTD A//EN\" \"a.dtd\"><a/>"},
+      {"internal subset without entities", "<!DOCTYPE a [<!ELEMENT a ANY>]><a/>"},
+      {"empty internal subset", "<?xml version=\"1.0\"?>\n<!DOCTYPE a []><a/>"},
+  };
+  for (const Case& c : cases) {
+    for (bool as_bytes : {false, true}) {
+      Document doc;
+      const auto start = std::chrono::steady_clock::now();
+      const bool loaded = as_bytes ? doc.LoadBytes(c.text) : doc.LoadXml(c.text);
+      const auto took = std::chrono::steady_clock::now() - start;
+      EXPECT_FALSE(loaded) << c.name;
+      EXPECT_TRUE(doc.Empty()) << c.name;
+      EXPECT_NE(doc.ParseError().find("DTD"), std::string::npos) << c.name << doc.ParseError();
+      EXPECT_LT(took, std::chrono::milliseconds(500)) << c.name;
+    }
+  }
+  Document bare;
+  ASSERT_TRUE(bare.LoadXml("<!DOCTYPE a><a>x</a>")) << bare.ParseError();
+  EXPECT_EQ(bare.Root().Text(), "x");
 }
 
 TEST(DocumentSerialiseTest, XmlText) {

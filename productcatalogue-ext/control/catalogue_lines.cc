@@ -1,0 +1,145 @@
+// The lines grid: its layout and titles, the cell indexes, emptying, counting and the summary,
+// the packaging-hierarchy links and the grid's double click.
+
+#include <exception>
+#include <string>
+
+#include "framework/grid/grid_cells.h"
+#include "productcatalogue-ext/control/catalogue_layout.h"
+#include "productcatalogue-ext/control/kvad_produkty.h"
+
+namespace kvad::catalogue {
+namespace {
+
+// The summary's count cell: white, with the near-black foreground the count is shown in.
+constexpr forms::Color kCountForeColor = forms::Rgb(0, 0, 1);
+
+}  // namespace
+
+void KVADProdukty::LayOutGrids() {
+  forms::Grid& lines = surface_.grdPozycje;
+  lines.SetCols(col::kCount);
+  lines.SetRows(2);
+  lines.SetFixedRows(1);
+  lines.SetFixedCols(1);
+  for (int c = 0; c < col::kCount; ++c) lines.SetColWidth(c, LineColumnWidth(c));
+  lines.SetColAlignment(col::kName, forms::CellAlign::kLeftCenter);
+  lines.SetColAlignment(col::kSupplierCode, forms::CellAlign::kLeftCenter);
+  lines.SetWordWrap(true);
+
+  forms::Grid& totals = surface_.grdSuma;
+  totals.SetCols(2);
+  totals.SetFixedCols(1);
+  totals.SetRows(1);
+  totals.SetColWidth(0, 1800);
+  totals.SetColWidth(1, 1400);
+}
+
+void KVADProdukty::UstawNaglowki() {
+  try {
+    forms::Grid& lines = surface_.grdPozycje;
+    const std::vector<std::string>& titles = LineTitles();
+    lines.SetRow(0);
+    for (int c = 0; c < static_cast<int>(titles.size()); ++c) {
+      lines.SetCol(c);
+      lines.SetText(titles[c]);
+      lines.SetCellAlignment(forms::CellAlign::kCenterCenter);
+    }
+    lines.SetWordWrap(true);
+
+    forms::Grid& totals = surface_.grdSuma;
+    totals.SetRow(0);
+    totals.SetCol(0);
+    totals.SetText("Количество линий");
+    totals.SetCellAlignment(forms::CellAlign::kCenterCenter);
+    totals.SetCol(1);
+    totals.SetText("");
+    totals.SetCellBackColor(forms::kWhite);
+    totals.SetCellForeColor(kCountForeColor);
+    totals.SetCellAlignment(forms::CellAlign::kRightCenter);
+  } catch (const std::exception& e) {
+    ShowRoutineError("UstawNaglowki", e.what());
+  }
+}
+
+std::int16_t KVADProdukty::IndexGrdSuma(int r, int c) const {
+  return grid::IndexGrd(surface_.grdSuma, r, c);
+}
+
+std::int32_t KVADProdukty::IndexGrdPozycje(std::int32_t r, int c) const {
+  return grid::IndexGrd32(surface_.grdPozycje, r, c);
+}
+
+void KVADProdukty::ClearGrdPozycje() {
+  grid::ClearGrdPozycje(surface_.grdPozycje, [this] {
+    LineCount = 0;
+    CompleteLineCount = 0;
+  });
+}
+
+void KVADProdukty::ClearGrdSuma() {
+  // One row only: the count stands in the title row.
+  surface_.grdSuma.SetRows(1);
+  surface_.grdSuma.SetTextMatrix(0, 1, "");
+}
+
+void KVADProdukty::PoprawGrdSuma() {
+  try {
+    ClearGrdSuma();
+    surface_.grdSuma.SetTextMatrix(0, 1, LineCount >= 1 ? std::to_string(CompleteLineCount) : "0");
+  } catch (const std::exception& e) {
+    ShowRoutineError("PoprawGrdSuma", e.what());
+  }
+}
+
+bool KVADProdukty::PozycjaKompletna(int /*row*/) const {
+  // The line dialog keeps incomplete lines out of the grid.
+  return true;
+}
+
+void KVADProdukty::CountCompleteLines() {
+  CompleteLineCount = 0;
+  for (int r = 1; r <= LineCount; ++r) {
+    if (PozycjaKompletna(r)) ++CompleteLineCount;
+  }
+  forms::Grid& lines = surface_.grdPozycje;
+  const int row = lines.Row();
+  const int column = lines.Col();
+  PoprawGrdSuma();
+  lines.SetRow(row);
+  lines.SetCol(column);
+}
+
+void KVADProdukty::ClearLines() {
+  surface_.txtPeriodStartTime.SetValue(std::nullopt);
+  ClearGrdPozycje();
+  ClearGrdSuma();
+  PoprawGrdSuma();
+}
+
+void KVADProdukty::SetHierarchyProduct(int row, int unit_row, int kind,
+                                       const std::string& pack_size, const std::string& unit_ean) {
+  forms::Grid& lines = surface_.grdPozycje;
+  lines.SetTextMatrix(row, col::kLink, std::to_string(unit_row));
+  const char* unit_kind = kind == 1 ? "TU" : kind == 2 ? "DU" : nullptr;
+  if (unit_kind == nullptr) return;
+  lines.SetTextMatrix(row, col::kLinkItemType, unit_kind);
+  lines.SetTextMatrix(row, col::kLinkQuantity, pack_size);
+  lines.SetTextMatrix(row, col::kLinkEan, unit_ean);
+}
+
+void KVADProdukty::grdPozycje_DblClick() {
+  if (LineCount == 0) return;
+  switch (surface_.grdPozycje.Col()) {
+    case col::kEan:
+      btnEdytuj_Click();
+      break;
+    case col::kName:
+      grid::ToggleRowHeight(surface_.grdPozycje, NormalRowHeight);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace kvad::catalogue

@@ -1,0 +1,207 @@
+// A Document-ProductCatalogue read into the form: the file road's catalogue and the portal's
+// copy at start-up. Everything is checked, asked and converted first; only a catalogue that
+// was read whole reaches the form, so a refused one leaves the form as it was.
+
+#include <exception>
+#include <limits>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "framework/numbers/numbers.h"
+#include "framework/portal/document_file.h"
+#include "framework/portal/xml_helpers.h"
+#include "platform/text/text.h"
+#include "productcatalogue-ext/common/catalogue_helpers.h"
+#include "productcatalogue-ext/control/catalogue_layout.h"
+#include "productcatalogue-ext/control/internal.h"
+#include "productcatalogue-ext/control/kvad_produkty.h"
+
+namespace kvad::catalogue {
+
+namespace {
+
+constexpr char kReaderFailed[] =
+    "Продолжанный каталог продуктов ошибочный или не заключает всех требованных позиций.";
+constexpr char kLinesOfTheCatalogue[] =
+    "Document-ProductCatalogue/ProductCatalogue-Lines/Line/Line-Item[LineType != '2']";
+constexpr int kReadCols = col::kLinkEan + 1;
+
+// A date or time of the document; a text that is none ends the reading.
+forms::DateTime ReadDate(const std::string& text) {
+  std::optional<forms::DateTime> value = forms::ParseDateTime(text);
+  if (!value) throw std::runtime_error("Type mismatch");
+  return *value;
+}
+
+// A value read with the "-1 when missing" flag: missing or blank gives nothing.
+std::optional<forms::DateTime> OptionalDate(const std::string& text) {
+  if (text == "-1" || text::Trim(text).empty()) return std::nullopt;
+  return ReadDate(text);
+}
+
+std::string Cell(const xml::Node& item, const ReadColumn& column) {
+  std::string value = portal::GetNodeValue(item, column.path, true);
+  switch (column.form) {
+    case CellForm::kNumber0:
+      return numbers::NormalizeNumber(value, 0, numbers::ZeroDecimals::kNoSeparator);
+    case CellForm::kNumber3:
+      return numbers::NormalizeNumber(value, 3);
+    case CellForm::kText:
+      break;
+  }
+  return value;
+}
+
+// Column 49 of each row: the first row holding the unit (GTIN and kind) that the row names one
+// packaging level up, or "-1".
+void LinkUnits(std::vector<std::vector<std::string>>& rows) {
+  std::map<std::pair<std::string, std::string>, int> first_row;
+  for (int r = static_cast<int>(rows.size()); r >= 1; --r) {
+    const std::vector<std::string>& row = rows[r - 1];
+    first_row[{row[col::kEan], row[col::kItemType]}] = r;
+  }
+  for (std::vector<std::string>& row : rows) {
+    row[col::kLink] = "-1";
+    if (row[col::kLinkEan].empty()) continue;
+    auto found = first_row.find({row[col::kLinkEan], row[col::kLinkItemType]});
+    if (found != first_row.end()) row[col::kLink] = std::to_string(found->second);
+  }
+}
+
+}  // namespace
+
+bool KVADProdukty::CheckDocumentRoot(const xml::Document& doc) {
+  return portal::HasRoot(doc, kCatalogueRoot);
+}
+
+bool KVADProdukty::LoadDocument(xml::Document& doc, const std::string& path) {
+  return portal::LoadDocument(Page(), doc, path, Profile().fallback_encoding,
+                              std::string(internal::kErrorTitlePrefix) + "LoadDocument()");
+}
+
+bool KVADProdukty::Wczytaj_Katalog(const xml::Document& doc, bool start_copy) {
+  std::optional<CatalogueContent> content = ReadCatalogue(doc, start_copy);
+  if (!content) return false;
+  ApplyCatalogue(*content);
+  return true;
+}
+
+std::optional<CatalogueContent> KVADProdukty::ReadCatalogue(const xml::Document& doc,
+                                                            bool start_copy) {
+  try {
+    const std::string header = kHeaderPath;
+    const std::string parties = kPartiesPath;
+    if (!start_copy) {
+      const std::string code = portal::GetNodeValue(doc, header + "DocumentFunctionCode", false);
+      if (text::Trim(code) != "N") {
+        Page().Message("Приложение обрабатывает только полные каталоги", "Ошибка в документе",
+                       forms::MsgIcon::kCritical);
+        return std::nullopt;
+      }
+    }
+    // The Seller and the Buyer stay the own firm and the partner; a catalogue naming others is
+    // read only when the user agrees.
+    struct Check {
+      const char* path;
+      const std::string* expected;
+      const char* question;
+    };
+    const Check checks[] = {
+        {"Seller/ILN", &OwnILN,
+         "В заполненном документе ИЛН продавца ошибочный.\rНодо вчитаться документ и изменить "
+         "ИЛН продавца на соответствующий?"},
+        {"Buyer/ILN", &PartnerILN,
+         "В заполненном документе ИЛН партнёра ошибочный.\rНодо вчитаться документ и изменить "
+         "ИЛН партнёра на соответствующий?"},
+    };
+    for (const Check& check : checks) {
+      const std::string iln = portal::GetNodeValue(doc, parties + check.path, false);
+      if (iln == "-1") return std::nullopt;
+      if (text::Trim(iln) != *check.expected &&
+          Message(check.question, forms::MsgIcon::kExclamation, forms::MsgButtons::kYesNo) !=
+              forms::MsgAnswer::kYes) {
+        return std::nullopt;
+      }
+    }
+
+    CatalogueContent content;
+    auto read_party = [&](const char* party) {
+      const std::string base = parties + party + "/";
+      CatalogueParty read{portal::GetNodeValue(doc, base + "ILN", true), ""};
+      if (read.ILN.empty()) return CatalogueParty{OwnILN, OwnName};
+      read.Name = portal::GetNodeValue(doc, base + "Name", true);
+      return read;
+    };
+    content.manufacturer = read_party("Manufacturer");
+    content.payee = read_party("Payee");
+
+    content.number = portal::GetNodeValue(doc, header + "ProductCatalogueNumber", true);
+    content.date = OptionalDate(portal::GetNodeValue(doc, header + "ProductCatalogueDate", false))
+                       .value_or(internal::Today());
+    content.start_date = OptionalDate(portal::GetNodeValue(doc, header + "PeriodStartDate", false));
+    const std::string start_time = portal::GetNodeValue(doc, header + "PeriodStartTime", true);
+    if (!start_time.empty()) content.start_time = ReadDate(start_time);
+    content.end_date = OptionalDate(portal::GetNodeValue(doc, header + "PeriodEndDate", false));
+    content.currency = portal::GetNodeValue(doc, header + "CatalogueCurrency", true);
+    content.comment = portal::GetNodeValue(doc, header + "Comment/Text", true);
+    content.language = portal::GetNodeValue(doc, header + "Comment/LanguageCode", true);
+
+    if (!doc.SelectSingleNode(kLinesPath)) return std::nullopt;
+    const std::vector<xml::Node> items = doc.SelectNodes(kLinesOfTheCatalogue);
+    // The line counter is 16-bit: a longer catalogue is refused before any row is written.
+    if (items.size() > static_cast<std::size_t>(std::numeric_limits<std::int16_t>::max())) {
+      throw std::overflow_error("Overflow");
+    }
+    content.rows.reserve(items.size());
+    for (const xml::Node& item : items) {
+      std::vector<std::string> row(kReadCols);
+      row[col::kLineNumber] = std::to_string(content.rows.size() + 1);
+      for (const ReadColumn& column : ReadColumns()) row[column.column] = Cell(item, column);
+      if (start_copy) row[col::kLineType] = "4";  // the portal's lines are for information
+      content.rows.push_back(std::move(row));
+    }
+    LinkUnits(content.rows);
+    return content;
+  } catch (const std::exception&) {
+    Message(kReaderFailed, forms::MsgIcon::kCritical);
+    return std::nullopt;
+  }
+}
+
+void KVADProdukty::ApplyCatalogue(const CatalogueContent& content) {
+  CatalogueSurface& s = surface_;
+  Manufacturer = content.manufacturer;
+  Payee = content.payee;
+  ShowParties();
+  s.txtNrProd.SetText(content.number);
+  s.txtDataProd.SetValue(content.date);
+  s.txtDataObowiazywaniaOd.SetValue(content.start_date);
+  s.txtPeriodStartTime.SetValue(content.start_time);
+  s.txtDataObowiazywaniaDo.SetValue(content.end_date);
+
+  // The code read stays when the box does not list it; a listed one is picked in the box.
+  CatalogueCurrency = content.currency;
+  forms::ComboBox& currency = s.cboxCatalogueCurrency;
+  const int index = content.currency.empty() ? (currency.ListCount() > 0 ? 0 : -1)
+                                             : ComboIndexOf(currency, content.currency);
+  currency.SetListIndex(index);
+  if (index >= 0) cboxCatalogueCurrency_Click();
+  s.txtComment.SetText(content.comment);
+  s.cboxLanguageCode.SetText(content.language);
+
+  forms::Grid& lines = s.grdPozycje;
+  forms::RedrawOff redraw(lines);
+  const int n = static_cast<int>(content.rows.size());
+  lines.SetFixedRows(1);
+  lines.SetRows(n == 0 ? 2 : n + 1);
+  LineCount = n;
+  for (int r = 1; r <= n; ++r) {
+    const std::vector<std::string>& row = content.rows[r - 1];
+    for (int c = 0; c < kReadCols; ++c) lines.SetTextArray(IndexGrdPozycje(r, c), row[c]);
+  }
+}
+
+}  // namespace kvad::catalogue

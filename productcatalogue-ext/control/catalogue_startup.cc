@@ -1,0 +1,200 @@
+// The start-up road, run when the control is first shown: the off-line folder and the log, the
+// user's own firm, the partner and the cached catalogue from the off-line folder; on line the
+// partner and the catalogue refreshed from the portal; then a new header and the portal's copy
+// of the catalogue as the starting catalogue.
+
+#include <exception>
+#include <stdexcept>
+#include <string>
+
+#include "framework/portal/answers.h"
+#include "framework/portal/protocol.h"
+#include "framework/store/offline_folder.h"
+#include "productcatalogue-ext/control/internal.h"
+#include "productcatalogue-ext/control/kvad_produkty.h"
+
+namespace kvad::catalogue {
+namespace {
+
+constexpr char kNoPartnerFile[] = "Неправильный формат XМЛ файла о партнёре или его нет.";
+constexpr char kSenderIln[] =
+    "document-content/Document-ProductCatalogue/ProductCatalogue-Parties/Sender/ILN";
+constexpr char kReceiverIln[] =
+    "document-content/Document-ProductCatalogue/ProductCatalogue-Parties/Receiver/ILN";
+
+// The info element of a partner-info answer, or a null node.
+xml::Node InfoOf(const xml::Document& doc) {
+  xml::Node root = doc.Root();
+  return root ? root.SelectSingleNode("partner-info/info") : xml::Node();
+}
+
+// A child the road reads from an info element; missing, it ends the road in its error box.
+std::string RequiredChild(const xml::Node& node, std::string_view name) {
+  xml::Node child = node.SelectSingleNode(name);
+  if (!child) throw std::runtime_error("Object required: " + std::string(name));
+  return child.Text();
+}
+
+// The partner's name from an info element (its GLN and account must be there too).
+std::string PartnerNameOf(const xml::Node& info) {
+  RequiredChild(info, "iln");
+  std::string name = RequiredChild(info, "name");
+  RequiredChild(info, "account");
+  return name;
+}
+
+}  // namespace
+
+std::string KVADProdukty::PartnerFile() const {
+  return store::PartnerInfoFile(OffLineFolder, OwnILN, PartnerILN);
+}
+
+std::string KVADProdukty::DictionaryFile() const {
+  return store::DictionaryFile(OffLineFolder, OwnILN, PartnerILN, portal::kTypeProductCatalog,
+                               portal::kVersionV3R1);
+}
+
+void KVADProdukty::UserControl_Show() {
+  try {
+    CatalogueSurface& s = surface_;
+    s.txtPeriodStartTime.SetValue(std::nullopt);
+    s.cboxCatalogueCurrency.Clear();
+    s.cboxCatalogueCurrency.AddItem("RUB");
+    s.cboxCatalogueCurrency.AddItem("USD");
+    s.cboxLanguageCode.Clear();
+    s.cboxLanguageCode.AddItem("RU");
+    s.cboxLanguageCode.AddItem("EN");
+
+    if (!ReadOffLineFolderOrDisable()) return;
+    StartLogIfWanted();
+    if (!LoadUserInfo()) return;
+    Manufacturer = {OwnILN, OwnName};
+    Payee = {OwnILN, OwnName};
+    if (!LoadPartnerInfo()) return;
+    DictionaryLoaded = DictionaryDoc.Load(DictionaryFile());
+
+    if (CanGoOnLine()) {
+      const std::string base = PortalBase();
+      DictionaryUrl = portal::DictionaryAddress(base);
+      PartnersUrl = portal::PartnersAddress(base);
+      UploadUrl = portal::UploadAddress(base, PartnerURL);
+      TakePageCookie();
+      if (!RefreshPartnerInfo()) return;
+      RefreshDictionary();
+    }
+
+    SetHeader();
+    if (DictionaryLoaded) TakePortalCopy();
+    PoprawGrdSuma();
+  } catch (const std::exception& e) {
+    // The start-up's own title has no blank after the colon.
+    ShowRoutineError("UserControl_Show", e.what(), "Ошибка в:");
+  }
+}
+
+bool KVADProdukty::LoadUserInfo() {
+  UserInfoLoaded = UserInfoDoc.Load(store::UserInfoFile(OffLineFolder));
+  if (!UserInfoLoaded) {
+    Message("Неправильный формат XМЛ файла о ползователе или его нет.", forms::MsgIcon::kCritical);
+    Disable();
+    return false;
+  }
+  OwnILN.clear();
+  if (xml::Node info = InfoOf(UserInfoDoc)) {
+    OwnILN = RequiredChild(info, "iln");
+    RequiredChild(info, "nip");
+    OwnName = RequiredChild(info, "name");
+    RequiredChild(info, "account");
+  }
+  return true;
+}
+
+bool KVADProdukty::LoadPartnerInfo() {
+  PartnerInfoLoaded = PartnerInfoDoc.Load(PartnerFile());
+  if (xml::Node info = PartnerInfoLoaded ? InfoOf(PartnerInfoDoc) : xml::Node()) {
+    PartnerFirmName = PartnerNameOf(info);
+    return true;
+  }
+  if (!IsOffLineMode()) return true;  // on line the partner comes from the portal
+  Message(kNoPartnerFile, forms::MsgIcon::kCritical);
+  Disable();
+  return false;
+}
+
+bool KVADProdukty::RefreshPartnerInfo() {
+  const xml::Document answer = SendXMLDOMRequest(PartnersUrl, portal::PartnersRequest(PartnerILN));
+  PartnerInfoLoaded =
+      answer.SelectSingleNode(portal::kPathPartnerInfo) && PartnerInfoDoc.LoadXml(answer.Xml());
+  if (!PartnerInfoLoaded) {
+    Message(kNoPartnerFile, forms::MsgIcon::kCritical);
+    Disable();
+    return false;
+  }
+  PartnerFirmName = PartnerNameOf(InfoOf(PartnerInfoDoc));
+  answer.Save(PartnerFile());
+  return true;
+}
+
+void KVADProdukty::RefreshDictionary() {
+  DictionaryChanged = false;
+  const bool out = DirectorySource == portal::kDirectionOut;
+  const std::string date_from =
+      portal::DateForDirection(DictionaryDoc, out ? portal::kDirectionOut : portal::kDirectionIn);
+  xml::Document answer = SendXMLDOMRequest(
+      DictionaryUrl, portal::DictionaryRequestA(PartnerILN, portal::kTypeProductCatalog,
+                                                portal::kVersionV3R1, date_from, DirectorySource));
+  switch (portal::ReadDictionaryAnswer(answer).outcome) {
+    case portal::DictionaryOutcome::kNoStatus:
+      Message("Неправильный формат XМЛ словаря продуктов.", forms::MsgIcon::kExclamation);
+      break;
+    case portal::DictionaryOutcome::kChanged: {
+      // A catalogue the partner sent is stored as the partner sees it: the sender and the
+      // receiver change places. Without both there is nothing to exchange.
+      xml::Node root = answer.Root();
+      xml::Node sender = root.SelectSingleNode(kSenderIln);
+      xml::Node receiver = root.SelectSingleNode(kReceiverIln);
+      if (!out && sender && receiver) {
+        const std::string sender_iln = sender.Text();
+        sender.SetText(receiver.Text());
+        receiver.SetText(sender_iln);
+      }
+      answer.Save(DictionaryFile());
+      DictionaryLoaded = DictionaryDoc.LoadXml(answer.Xml());
+      DictionaryChanged = true;
+      break;
+    }
+    case portal::DictionaryOutcome::kError:
+      Message("B системе KVAD нет словаря продуктов.", forms::MsgIcon::kInformation);
+      break;
+    case portal::DictionaryOutcome::kUnchanged:
+      break;
+  }
+}
+
+void KVADProdukty::TakePortalCopy() {
+  xml::Node copy =
+      DictionaryDoc.Root().SelectSingleNode("document-content/Document-ProductCatalogue");
+  if (!copy) throw std::runtime_error("Object required: Document-ProductCatalogue");
+  xml::Document catalogue;
+  catalogue.LoadXml(copy.Xml());
+  if (!Wczytaj_Katalog(catalogue, true)) return;
+
+  CatalogueSurface& s = surface_;
+  s.grdPozycje.SetRow(1);
+  s.grdPozycje.SetCol(1);
+  s.txtNrProd.SetText("");
+  s.txtDataProd.SetValue(internal::Today());
+  // The validity pickers show today and noon, unchecked.
+  s.txtDataObowiazywaniaOd.SetValue(internal::Today());
+  s.txtDataObowiazywaniaOd.SetValue(std::nullopt);
+  s.txtPeriodStartTime.SetValue(forms::ParseDateTime("12:00"));
+  s.txtPeriodStartTime.SetValue(std::nullopt);
+  s.txtDataObowiazywaniaDo.SetValue(internal::Today());
+  s.txtDataObowiazywaniaDo.SetValue(std::nullopt);
+  CountCompleteLines();
+  if (!IsOffLineMode() && DictionaryChanged) {
+    Message("Каталог товаров сформирован на основе существующего.", forms::MsgIcon::kInformation);
+  }
+}
+
+}  // namespace kvad::catalogue

@@ -1,0 +1,128 @@
+// The Document-ProductCatalogue built from the form: the header check that comes first, the
+// skeleton filled with the header, the count of lines and one Line per grid row.
+
+#include <exception>
+#include <string>
+#include <string_view>
+
+#include "framework/numbers/numbers.h"
+#include "order/common/text_helpers.h"
+#include "platform/text/text.h"
+#include "productcatalogue-ext/common/catalogue_helpers.h"
+#include "productcatalogue-ext/common/catalogue_line.h"
+#include "productcatalogue-ext/control/catalogue_layout.h"
+#include "productcatalogue-ext/control/internal.h"
+#include "productcatalogue-ext/control/kvad_produkty.h"
+
+namespace kvad::catalogue {
+namespace {
+
+// The element the absolute path selects takes the text; a path that selects nothing is the
+// builder's error.
+void SetNodeText(const xml::Document& doc, const std::string& path, std::string_view text) {
+  xml::Node node = doc.SelectSingleNode(path);
+  if (!node) throw std::runtime_error("Object required: " + path);
+  node.SetText(text);
+}
+
+// A cell's document number: 3 decimals, "." as separator, "-1" for an empty cell.
+std::string Number3(std::string text) { return numbers::FormatNumberXml(text, 3); }
+
+}  // namespace
+
+bool KVADProdukty::SprawdzNaglowek() {
+  CatalogueSurface& s = surface_;
+  auto fail = [this](const char* text, forms::MsgIcon icon, forms::Widget* focus) {
+    Message(text, icon);
+    if (focus != nullptr && focus->CanTakeFocus()) focus->SetFocus();
+    return false;
+  };
+  constexpr forms::MsgIcon kWarn = forms::MsgIcon::kExclamation;
+  if (s.txtNrProd.Text().empty()) {
+    return fail("Нет ценности для поля 'Номер каталога продуктаь'", kWarn, &s.txtNrProd);
+  }
+  if (s.txtDataProd.IsNull()) {
+    return fail("Стоимости для поля 'Дата каталога продукта' нет", kWarn, &s.txtDataProd);
+  }
+  if (text::Length(s.cboxLanguageCode.Text()) > 3) {
+    return fail("Стоимость для поля 'Язык написания' есть ошибочная или отсутсвует",
+                forms::MsgIcon::kCritical, &s.cboxLanguageCode);
+  }
+  if (OwnILN.empty()) return fail("Нет ценности для поля 'Поставщик: GLN'", kWarn, nullptr);
+  if (PartnerILN.empty()) return fail("Нет ценности для поля 'Покупатель: GLN'", kWarn, nullptr);
+  if (Manufacturer.ILN.empty()) {
+    return fail("Нет ценности для поля 'Производитель: GLN'", kWarn, nullptr);
+  }
+  if (Payee.ILN.empty()) {
+    return fail("Нет ценности для поля 'Получатель платежа: GLN'", kWarn, nullptr);
+  }
+  return true;
+}
+
+std::optional<xml::Document> KVADProdukty::MakeProductCatalog() {
+  try {
+    CatalogueSurface& s = surface_;
+    CatalogueHeaderShape shape;
+    if (!s.txtDataObowiazywaniaOd.IsNull()) {
+      shape.start_date = internal::XmlDate(*s.txtDataObowiazywaniaOd.Value());
+    }
+    if (!s.txtPeriodStartTime.IsNull()) {
+      shape.start_time = order::FormatTime(*s.txtPeriodStartTime.Value());
+    }
+    if (!s.txtDataObowiazywaniaDo.IsNull()) {
+      shape.end_date = internal::XmlDate(*s.txtDataObowiazywaniaDo.Value());
+    }
+    shape.comment = text::Trim(s.txtComment.Text());
+    shape.language = s.cboxLanguageCode.Text();
+    shape.currency = CatalogueCurrency;
+
+    xml::Document doc = NewProductCatalogXml(shape, Parties());
+    const std::string header = kHeaderPath;
+    SetNodeText(doc, header + "ProductCatalogueNumber", s.txtNrProd.Text());
+    SetNodeText(doc, header + "ProductCatalogueDate",
+                internal::XmlDate(s.txtDataProd.Value().value_or(internal::Today())));
+    if (!shape.start_date.empty()) {
+      SetNodeText(doc, header + "PeriodStartDate", shape.start_date);
+      if (!shape.start_time.empty()) {
+        SetNodeText(doc, header + "PeriodStartTime", shape.start_time);
+      }
+    }
+    if (!shape.end_date.empty()) SetNodeText(doc, header + "PeriodEndDate", shape.end_date);
+    if (!shape.currency.empty()) SetNodeText(doc, header + "CatalogueCurrency", shape.currency);
+    if (!shape.comment.empty()) {
+      SetNodeText(doc, header + "Comment/Text", shape.comment);
+      if (!s.cboxLanguageCode.Text().empty()) {
+        SetNodeText(doc, header + "Comment/LanguageCode", s.cboxLanguageCode.Text());
+      }
+    }
+    SetNodeText(doc, kTotalLinesPath,
+                order::CommaToDot(numbers::FormatDecimals(surface_.grdSuma.TextMatrix(0, 1), 0,
+                                                          numbers::ZeroDecimals::kNoSeparator)));
+
+    const forms::Grid& lines = s.grdPozycje;
+    for (int r = 1; r <= LineCount; ++r) {
+      CatalogueLine line;
+      for (const WriteColumn& w : WriteColumns()) {
+        const std::string& cell = lines.TextArray(IndexGrdPozycje(r, w.column));
+        line.*w.value = w.number ? Number3(cell) : cell;
+      }
+      // The unit one level up, when the row names a line of the grid.
+      const int related = MyInteger(lines.TextMatrix(r, col::kLink), 0);
+      if (related >= 1 && related <= LineCount) {
+        line.RelationshipCode = "1";
+        line.HierarchyEAN = lines.TextArray(IndexGrdPozycje(related, col::kEan));
+        line.HierarchyItemType = lines.TextArray(IndexGrdPozycje(r, col::kLinkItemType));
+        line.HierarchyQuantity = Number3(lines.TextArray(IndexGrdPozycje(r, col::kLinkQuantity)));
+      } else {
+        line.HierarchyQuantity = Number3("");
+      }
+      AddProductCatalogLine(doc, line);
+    }
+    return doc;
+  } catch (const std::exception& e) {
+    ShowRoutineError("MakeProductCatalog", e.what());
+    return std::nullopt;
+  }
+}
+
+}  // namespace kvad::catalogue

@@ -1,0 +1,179 @@
+#pragma once
+// A catalogue control in a headless page with an off-line folder of its own and a fake portal:
+// the user's own firm, the partner, a cached catalogue, and helpers that fill the form.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/locale/locale.h"
+#include "platform/settings/settings.h"
+#include "productcatalogue-ext/control/catalogue_layout.h"
+#include "productcatalogue-ext/control/kvad_produkty.h"
+#include "tests/support/fake_portal.h"
+#include "tests/support/headless_container.h"
+#include "tests/support/scoped_env.h"
+
+namespace kvad::catalogue {
+
+inline constexpr char kOwnIln[] = "4607000000002";      // the seller: the user's own firm
+inline constexpr char kPartnerIln[] = "4607000000001";  // the buyer: the page's partner
+inline constexpr char kCookie[] = "ASP.NET_SessionId=ab12";
+
+// A partners answer (also the form of userinfo.xml and of the partner file).
+inline std::string PartnerAnswer(const std::string& iln, const std::string& name) {
+  return "<partner-info-response><info-name>INFO</info-name><partner-info><info><iln>" + iln +
+         "</iln><nip>7701234567</nip><name>" + name +
+         "</name><account>40702810900000012345</account></info></partner-info>"
+         "</partner-info-response>";
+}
+
+// A catalogue as the portal or a file holds it: header elements, parties and lines.
+inline std::string CatalogueXml(const std::string& header, const std::string& lines,
+                                const std::string& seller = kOwnIln,
+                                const std::string& buyer = kPartnerIln,
+                                const std::string& extra_parties = "") {
+  return "<Document-ProductCatalogue><ProductCatalogue-Header>" + header +
+         "</ProductCatalogue-Header><ProductCatalogue-Parties><Buyer><ILN>" + buyer +
+         "</ILN></Buyer><Seller><ILN>" + seller + "</ILN></Seller>" + extra_parties +
+         "</ProductCatalogue-Parties><ProductCatalogue-Lines>" + lines +
+         "</ProductCatalogue-Lines></Document-ProductCatalogue>";
+}
+
+// One line with the given children of its Line-Item.
+inline std::string LineXml(const std::string& children) {
+  return "<Line><Line-Item>" + children + "</Line-Item></Line>";
+}
+
+// A dictionary answer with its status, an optional date element and content.
+inline std::string DictionaryAnswer(const std::string& status, const std::string& date_element,
+                                    const std::string& content) {
+  return "<dictionary-response><status>" + status + "</status>" + date_element +
+         "<document-content>" + content + "</document-content></dictionary-response>";
+}
+
+class CatalogueTest : public ::testing::Test {
+ protected:
+  static constexpr char kPartnersPage[] = "/app/Partners.aspx";
+  static constexpr char kDictionaryPage[] = "/app/Dictionary.aspx";
+  static constexpr char kUploadPage[] = "/app/Partner1/Upload.aspx";
+
+  void SetUp() override {
+    locale::Override({",", "%d.%m.%Y", "%H:%M:%S"});
+    std::tm tm{};
+    tm.tm_year = 124;
+    tm.tm_mon = 2;
+    tm.tm_mday = 15;
+    tm.tm_hour = 10;
+    tm.tm_min = 30;
+    tm.tm_isdst = -1;
+    locale::OverrideNow(std::chrono::system_clock::from_time_t(std::mktime(&tm)));
+    root_ = std::filesystem::temp_directory_path() /
+            ("kvad_catalogue_" + std::to_string(::getpid()) + "_" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(root_);
+    folder_ = root_ / "KVAD";
+    std::filesystem::create_directories(folder_);
+    std::filesystem::create_directories(root_ / "home");
+    config_env_.emplace("XDG_CONFIG_HOME", (root_ / "config").string());
+    profile_env_.emplace("USERPROFILE", (root_ / "home").string());
+    settings::Set("KVAD", "KvadActiveX", "OffLinePath", folder_.string());
+    page_.SetPageUrl(portal_.Url("/app/Products/Catalogue.aspx"));
+    page_.SetCookie(kCookie);
+    Bag("PartnerILN", kPartnerIln);
+    Bag("PartnerName", "ACME");
+    Bag("PartnerURL", "Partner1");
+  }
+  void TearDown() override {
+    control_.reset();
+    locale::ClearOverride();
+    locale::ClearNowOverride();
+    profile_env_.reset();
+    config_env_.reset();
+    std::filesystem::remove_all(root_);
+  }
+
+  void Bag(const std::string& name, const std::string& value) {
+    page_.Properties().Write(name, value);
+  }
+
+  std::string Path(const std::string& name) const { return (folder_ / name).string(); }
+  void WriteFile(const std::string& name, const std::string& text) const {
+    std::ofstream(folder_ / name, std::ios::binary) << text;
+  }
+  static std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+  }
+  static std::string FileName(const std::string& rest) {
+    return std::string(kOwnIln) + "_" + kPartnerIln + "_" + rest;
+  }
+  static std::string CacheName() { return FileName("PRODUCTCATALOG_KVADV3R1.xml"); }
+  void WriteParties() const {
+    WriteFile("userinfo.xml", PartnerAnswer(kOwnIln, "ООО «Продавец»"));
+    WriteFile(FileName("partner_INFO.xml"), PartnerAnswer(kPartnerIln, "АО «Покупатель»"));
+  }
+
+  KVADProdukty& Start() {
+    control_ = std::make_unique<KVADProdukty>(page_);
+    control_->ReadProperties(page_.Properties());
+    control_->Show();
+    return *control_;
+  }
+  KVADProdukty& StartOffLine() {
+    Bag("OnLine", "Off");
+    return Start();
+  }
+  KVADProdukty& c() { return *control_; }
+  CatalogueSurface& w() { return control_->Widgets(); }
+
+  // Puts rows into the lines grid (cells by column) and counts them, as the line roads do.
+  void PutRows(const std::vector<std::vector<std::pair<int, std::string>>>& rows) {
+    forms::Grid& lines = w().grdPozycje;
+    lines.SetRows(static_cast<int>(rows.size()) + 1);
+    for (int r = 1; r <= static_cast<int>(rows.size()); ++r) {
+      lines.SetTextMatrix(r, col::kLineNumber, std::to_string(r));
+      for (const auto& [column, text] : rows[static_cast<std::size_t>(r - 1)]) {
+        lines.SetTextMatrix(r, column, text);
+      }
+    }
+    c().LineCount = static_cast<int>(rows.size());
+    c().CountCompleteLines();
+  }
+  std::vector<std::string> Row(int row) const {
+    std::vector<std::string> cells;
+    const forms::Grid& lines = control_->Widgets().grdPozycje;
+    for (int col = 0; col < lines.Cols(); ++col) cells.push_back(lines.TextMatrix(row, col));
+    return cells;
+  }
+
+  // Answers the next file dialog with this path (nothing chosen when empty).
+  void ChooseFile(const std::string& path) {
+    page_.OnModalAs<dialog::DlgWczytajZapisz>("DlgWczytajZapisz",
+                                              [path](dialog::DlgWczytajZapisz& d) {
+                                                d.SelectedFilePath = path;
+                                                d.Hide();
+                                              });
+  }
+
+  support::FakePortal portal_;
+  headless::HeadlessContainer page_;
+  std::unique_ptr<KVADProdukty> control_;
+  std::filesystem::path root_;
+  std::filesystem::path folder_;
+  std::optional<support::ScopedEnv> config_env_;
+  std::optional<support::ScopedEnv> profile_env_;
+};
+
+}  // namespace kvad::catalogue
