@@ -41,6 +41,11 @@ void SetBox(forms::TextBox& box, const char* hint, int max_length) {
 
 }  // namespace
 
+bool IsValidGln(const std::string& gln) {
+  const int length = text::Length(gln);
+  return length >= 13 && length <= 14 && numbers::IsLocaleNumber(gln);
+}
+
 // ---------------------------------------------------------------------------------------------
 // PartyDialogBase
 
@@ -91,11 +96,6 @@ std::string PartyDialogBase::Translated(std::string_view key) const {
 
 void PartyDialogBase::Box(const std::string& text, forms::MsgIcon icon) {
   host()->ShowMessage(forms::MessageBox{text, kTitle, icon, forms::MsgButtons::kOk});
-}
-
-bool PartyDialogBase::IsValidGln(const std::string& gln) {
-  const int length = text::Length(gln);
-  return length >= 13 && length <= 14 && numbers::IsLocaleNumber(gln);
 }
 
 void PartyDialogBase::FocusIfAble(forms::Widget& widget) {

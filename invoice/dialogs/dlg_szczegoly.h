@@ -25,6 +25,10 @@ namespace kvad::invoice {
 
 inline constexpr std::string_view kMandatory = "Mandatory";
 
+// A GLN the party dialogs accept: 13 or 14 characters that read as a number in the user's
+// locale (no check digit is tested).
+bool IsValidGln(const std::string& gln);
+
 // What the two party dialogs share: the result, the translation document, the title label,
 // the country list with its button, the two buttons, the GLN and country checks.
 class PartyDialogBase : public forms::Form {
@@ -46,8 +50,6 @@ class PartyDialogBase : public forms::Form {
   std::string Translated(std::string_view key) const;
   // Shows a box titled "KVAD".
   void Box(const std::string& text, forms::MsgIcon icon);
-  // A GLN of 13 or 14 characters that reads as a number.
-  static bool IsValidGln(const std::string& gln);
   // Gives the focus to a box that can take it and is not read-only.
   static void FocusIfAble(forms::Widget& widget);
   static bool IsMarked(const forms::Widget& widget);

@@ -44,7 +44,7 @@ void PlaceDate(forms::DatePicker& picker, bool may_be_empty, int left, int top) 
   picker.SetFormat(forms::DateFormat::kCustom);
   picker.SetCustomFormat("yyyy-MM-dd");
   picker.SetCheckBox(may_be_empty);
-  picker.Move(left, top, 1500, kBoxHeight);
+  picker.Move(left, top, 1800, kBoxHeight);
 }
 
 void PlaceFrame(forms::Frame& frame, int left, int top, int width, int height) {
@@ -72,16 +72,16 @@ CatalogueSurface::CatalogueSurface(forms::FormHost* host)
   y = 960;
   PlaceLabel(Label1, "Данные считать действительными с даты:", 240, y, 3900);
   PlaceDate(txtDataObowiazywaniaOd, true, 4200, y);
-  PlaceLabel(lblPeriodStartTime, "Считать данные действительными со времени:", 5820, y, 4000);
+  PlaceLabel(lblPeriodStartTime, "Считать данные действительными со времени:", 6180, y, 4500);
   txtPeriodStartTime.SetFormat(forms::DateFormat::kTime);
   txtPeriodStartTime.SetCheckBox(true);
-  txtPeriodStartTime.Move(9900, y, 1200, kBoxHeight);
+  txtPeriodStartTime.Move(10740, y, 1400, kBoxHeight);
 
   y = 1380;
   PlaceLabel(Label2, "Данные считать действительными до даты:", 240, y, 3900);
   PlaceDate(txtDataObowiazywaniaDo, true, 4200, y);
-  PlaceLabel(Label3, "Тип документа:", 5820, y, 1500);
-  cboxTypDok.Move(7380, y, 2400, kBoxHeight);
+  PlaceLabel(Label3, "Тип документа:", 6180, y, 1500);
+  cboxTypDok.Move(7740, y, 2400, kBoxHeight);
 
   y = 1800;
   PlaceLabel(lbCatalogueCurrency, "Валюта каталога товаров:", 240, y, 2600);
@@ -96,15 +96,15 @@ CatalogueSurface::CatalogueSurface(forms::FormHost* host)
   PlaceLabel(lblILNNadawca, "Поставщик:", 240, y, 1800);
   PlaceValue(lblILNNadawcaWart, 2100, y, 4300);
   PlaceDetails(btnSellerDetails, 6460, y);
-  PlaceLabel(lblILNOdbiorca, "Покупатель:", 7100, y, 1800);
-  PlaceValue(lblILNOdbiorcaWart, 8960, y, 4500);
+  PlaceLabel(lblILNOdbiorca, "Покупатель:", 7100, y, 2300);
+  PlaceValue(lblILNOdbiorcaWart, 9460, y, 4000);
   PlaceDetails(btnBuyerDetails, 13520, y);
   y = 2640;
   PlaceLabel(blbILNManufacturer, "Производитель:", 240, y, 1800);
   PlaceValue(lblILNManufacturerWart, 2100, y, 4300);
   PlaceDetails(btnManufactureDetails, 6460, y);
-  PlaceLabel(lblILNPayee, "Получатель платежа:", 7100, y, 1800);
-  PlaceValue(lblILNPayeeWart, 8960, y, 4500);
+  PlaceLabel(lblILNPayee, "Получатель платежа:", 7100, y, 2300);
+  PlaceValue(lblILNPayeeWart, 9460, y, 4000);
   PlaceDetails(btnPayeeDetails, 13520, y);
 
   // Lines, with their buttons on the right.
@@ -124,7 +124,7 @@ CatalogueSurface::CatalogueSurface(forms::FormHost* host)
   // Summary, then the document buttons, the mode and the version.
   PlaceFrame(frmPodsumowanie, 120, 8580, 3600, 1020);
   PlaceLabel(LabSumma, "Подведение итогов", 240, 8610, 3000);
-  grdSuma.Move(240, 8940, 3300, 540);
+  grdSuma.Move(240, 8940, 3300, 330);
   PlaceDocumentButton(btnNowy, "Новый", 4200, 8760);
   PlaceDocumentButton(btnWczytaj, "Загрузить", 5880, 8760);
   PlaceDocumentButton(btnZapisz, "Сохранить", 7560, 8760);

@@ -1,0 +1,458 @@
+#include "productcatalogue-ext/dialogs/dlg_dodaj.h"
+
+#include <exception>
+#include <functional>
+#include <utility>
+
+#include "framework/numbers/numbers.h"
+#include "platform/text/text.h"
+#include "productcatalogue-ext/dialogs/code_tables.h"
+
+namespace kvad::catalogue {
+namespace {
+
+constexpr char kLoadTitle[] = "Ошибка в: Form_Load() (Dodaj)";
+
+// How a field tidies its text when the user leaves it.
+enum class Tidy { kNone, kTrim, kNumber3, kNumber0 };
+
+// One labelled field of a frame.
+struct Entry {
+  forms::Label* label;
+  forms::Widget* field;
+  const char* caption;
+  int max_length;  // 0 for combos
+  Tidy tidy;
+};
+
+constexpr int kRowStep = 360;
+constexpr int kRowHeight = 315;
+constexpr int kFrameHead = 240;
+
+// Lays a frame out at (left, top) with the entries in `columns` columns, row by row, and
+// returns the frame's bottom.
+int LayFrame(forms::Frame& frame, const char* caption, int left, int top, int width, int columns,
+             const std::vector<Entry>& entries) {
+  const int rows = (static_cast<int>(entries.size()) + columns - 1) / columns;
+  const int height = kFrameHead + rows * kRowStep + 120;
+  frame.SetCaption(caption);
+  frame.Move(left, top, width, height);
+  const int cell_width = (width - 240) / columns;
+  const int label_width = cell_width * 3 / 5;
+  for (int i = 0; i < static_cast<int>(entries.size()); ++i) {
+    const Entry& entry = entries[static_cast<std::size_t>(i)];
+    const int x = left + 120 + (i % columns) * cell_width;
+    const int y = top + kFrameHead + (i / columns) * kRowStep;
+    entry.label->SetCaption(entry.caption);
+    entry.label->Move(x, y + 30, label_width - 60, kRowHeight - 30);
+    entry.field->Move(x + label_width, y, cell_width - label_width - 60, kRowHeight);
+  }
+  return top + height;
+}
+
+}  // namespace
+
+DlgDodaj::DlgDodaj(forms::FormHost* host, LineDialogMembers& members, const ProductLookup& lookup)
+    : Form("DlgDodaj", host),
+      members_(members),
+      lookup_(lookup),
+      picker_([this] { return std::make_unique<DlgZamiennikProduktu>(this->host(), lookup_); }) {
+  SetCaption("Добавить продукт");
+  Layout();
+  Connect();
+}
+
+std::vector<forms::Widget*> DlgDodaj::TUFields() {
+  return {&txtEANTU,          &txtUnitPacksizeTU, &txtWeightTU,        &txtWidthTU,
+          &txtHeightTU,       &txtGrossWeightTU,  &txtDrainedWeightTU, &txtStackingFactorTU,
+          &cboxPackageTypeTU, &txtLengthTU};
+}
+
+std::vector<forms::Widget*> DlgDodaj::DUFields() {
+  return {&txtEANDU,          &txtUnitPacksizeDU, &txtWeightDU,        &txtWidthDU,
+          &txtHeightDU,       &txtGrossWeightDU,  &txtDrainedWeightDU, &txtStackingFactorDU,
+          &cboxPackageTypeDU, &txtLengthDU};
+}
+
+// ---------------------------------------------------------------------------------------------
+// Layout and wiring
+
+void DlgDodaj::Layout() {
+  SetSize(14880, 8880);
+  lblPozycjaTow.SetCaption("Номер товарной позиции");
+  lblPozycjaTow.SetFontBold(true);
+  lblPozycjaTow.Move(120, 120, 14520, kRowHeight);
+
+  const std::vector<Entry> general = {
+      {&lblNazwaProd, &txtNazwaProd, "Наименование товара*:", 32, Tidy::kTrim},
+      {&lblBrandName, &txtBrandName, "Бренд:", 32, Tidy::kTrim},
+      {&lblSubBrandName, &txtSubBrandName, "Суббренд:", 32, Tidy::kTrim},
+      {&lblFunctionalName, &txtFunctionalName, "Функциональное имя:", 32, Tidy::kTrim},
+      {&lblKodKup, &txtKodKup, "Код товара по покупателю:", 14, Tidy::kTrim},
+      {&lblCenaNetto, &txtCenaNetto, "Цена за торговую единицу:", 10, Tidy::kNumber3},
+      {&lblStawkaVAT, &cboxStawkaVAT, "Ставка НДС*:", 0, Tidy::kNone},
+      {&lblVariantName, &txtVariantName, "Описание:", 32, Tidy::kTrim}};
+  const std::vector<Entry> parameters = {
+      {&lblItemFunctionCode, &cboxItemFunctionCode, "Функция позиции в каталоге*:", 0, Tidy::kNone},
+      {&lblEANProd, &txtEANProd, "GTIN*:", 14, Tidy::kTrim},
+      {&lblPackageType, &cboxPackageType, "Тип упа- ковки(код):", 0, Tidy::kNone},
+      {&lblJednostkaMiary, &cboxJednostkaMiary, "Единица измерения:", 0, Tidy::kNone},
+      {&lblIloscMinimalna, &txtIloscMinimalna, "Минимальный заказ:", 6, Tidy::kNumber3},
+      {&lblDlugosc, &txtDlugosc, "Глубина:", 10, Tidy::kNumber3},
+      {&lblWaga, &txtWaga, "Вес НЕТТО:", 6, Tidy::kNumber3},
+      {&lblSzerokosc, &txtSzerokosc, "Ширина:", 10, Tidy::kNumber3},
+      {&lblGrossWeight, &txtGrossWeight, "Вес БРУТТО:", 6, Tidy::kNumber3},
+      {&lblWysokosc, &txtWysokosc, "Высота:", 10, Tidy::kNumber3},
+      {&lblDrainedWeight, &txtDrainedWeight, "Сухой вес:", 6, Tidy::kNumber3},
+      {&lblStackingFactor, &txtStackingFactor, "Коэффициент штабелируемости:", 6, Tidy::kTrim},
+      {&lblColor, &txtColor, "Цвет:", 32, Tidy::kTrim},
+      {&lblSize, &txtSize, "Размер:", 32, Tidy::kTrim},
+      {&lblPercentOfAlcohol, &txtPercentOfAlcohol, "Процент содержания алкоголя в продукте:", 6,
+       Tidy::kNumber3},
+      {&lblTemperature, &txtTemperature, "Температура хранения :", 6, Tidy::kNumber3},
+      // Reformatted at every change instead (Connect).
+      {&lblCzasRealizacji, &txtCzasRealizacji, "Срок годности (количество дней):", 3, Tidy::kNone}};
+  const std::vector<Entry> codes = {
+      {&lblKodSprzed, &txtKodSprzed, "Код товара по поставщику:", 14, Tidy::kTrim},
+      {&lblPKWIU, &txtPKWIU, "Код товара по национальному классификатору:", 32, Tidy::kTrim},
+      {&lblInternationalClassificationCode, &txtInternationalClassificationCode,
+       "Код товара по  международному классификатору:", 32, Tidy::kTrim},
+      {&lblCertificateOfConformity, &txtCertificateOfConformity, "Сертификат соответствия:", 32,
+       Tidy::kTrim},
+      {&lblHygenicCertificateNumber, &txtHygenicCertificateNumber, "Гигиенический сертификат:", 32,
+       Tidy::kTrim},
+      {&lblLanguageCode, &cboxLanguageCode, "Страна происхождения товара:", 0, Tidy::kNone}};
+  auto unit_group = [](forms::Label& ean_l, forms::TextBox& ean, forms::Label& type_l,
+                       forms::ComboBox& type, forms::Label& pack_l, forms::TextBox& pack,
+                       const char* pack_caption, forms::Label& length_l, forms::TextBox& length,
+                       forms::Label& weight_l, forms::TextBox& weight, forms::Label& width_l,
+                       forms::TextBox& width, forms::Label& gross_l, forms::TextBox& gross,
+                       forms::Label& height_l, forms::TextBox& height, forms::Label& drained_l,
+                       forms::TextBox& drained, forms::Label& stacking_l,
+                       forms::TextBox& stacking) {
+    return std::vector<Entry>{
+        {&ean_l, &ean, "GTIN:", 14, Tidy::kNone},
+        {&type_l, &type, "Тип упаковки(код):", 0, Tidy::kNone},
+        {&pack_l, &pack, pack_caption, 6, Tidy::kNumber3},
+        {&length_l, &length, "Глубина:", 10, Tidy::kNumber3},
+        {&weight_l, &weight, "Вес НЕТТО:", 6, Tidy::kNumber3},
+        {&width_l, &width, "Ширина:", 10, Tidy::kNumber3},
+        {&gross_l, &gross, "Вес БРУТТО:", 6, Tidy::kNumber3},
+        {&height_l, &height, "Высота:", 10, Tidy::kNumber3},
+        {&drained_l, &drained, "Сухой вес:", 6, Tidy::kNumber3},
+        {&stacking_l, &stacking, "Коэффициент штабелируемости:", 6, Tidy::kNone}};
+  };
+  const std::vector<Entry> traded = unit_group(
+      lblEANTU, txtEANTU, lblPackageTypeTU, cboxPackageTypeTU, lblUnitPacksizeTU, txtUnitPacksizeTU,
+      "Количество потребительских упаковок в торговой единице:", lblLengthTU, txtLengthTU,
+      lblWeightTU, txtWeightTU, lblWidthTU, txtWidthTU, lblGrossWeightTU, txtGrossWeightTU,
+      lblHeightTU, txtHeightTU, lblDrainedWeightTU, txtDrainedWeightTU, lblStackingFactorTU,
+      txtStackingFactorTU);
+  const std::vector<Entry> despatch =
+      unit_group(lblEANDU, txtEANDU, lblPackageTypeDU, cboxPackageTypeDU, lblUnitPacksizeDU,
+                 txtUnitPacksizeDU, "Количество торговых упаковок в единице отгрузки:", lblLengthDU,
+                 txtLengthDU, lblWeightDU, txtWeightDU, lblWidthDU, txtWidthDU, lblGrossWeightDU,
+                 txtGrossWeightDU, lblHeightDU, txtHeightDU, lblDrainedWeightDU, txtDrainedWeightDU,
+                 lblStackingFactorDU, txtStackingFactorDU);
+  const std::vector<Entry> hidden = {
+      {&lblEANTUProd, &txtEANTUProd, "GTIN (тарговой единицы):", 14, Tidy::kTrim},
+      {&lblIloscWOpakowaniu, &txtIloscWOpakowaniu,
+       "Кол. потребительских ед. в тарговой упаковке:", 6, Tidy::kNumber3},
+      {&lblGrupaRabatowa, &txtGrupaRabatowa, "Скидка:", 6, Tidy::kNumber3},
+      {&lblTypProduktu, &cboxTypProduktu, "Тип товара:", 0, Tidy::kNone},
+      {&lblItemType, &cboxItemType, "Тип позиции:", 0, Tidy::kNone},
+      {&lblObjetosc, &txtObjetosc, "Обем: ", 10, Tidy::kNumber3},
+      {&lblIloscNaPalecie, &txtIloscNaPalecie, "Количество упаковок в слое паллета:", 6,
+       Tidy::kNumber3}};
+
+  constexpr int kLeft = 120, kRight = 7440, kColumnWidth = 7200, kFirst = 480;
+  LayFrame(fraParametry, "Параметры товара", kLeft,
+           LayFrame(fraOgolne, "Общее описание", kLeft, kFirst, kColumnWidth, 1, general) + 120,
+           kColumnWidth, 2, parameters);
+  const int tu_top =
+      LayFrame(fraKody, "Коды, идентификаторы", kRight, kFirst, kColumnWidth, 1, codes) + 120;
+  const int du_top =
+      LayFrame(fraTU, "Торговая упаковка", kRight, tu_top, kColumnWidth, 2, traded) + 120;
+  LayFrame(fraDU, "Упаковка отгрузки", kRight, du_top, kColumnWidth, 2, despatch);
+  LayFrame(fraUkryte, "", kLeft, 9000, kColumnWidth, 1, hidden);
+  fraUkryte.SetVisible(false);
+
+  lblObowiazkowe.SetCaption("* обязательные поля");
+  lblObowiazkowe.Move(kLeft, 7620, 3000, 255);
+  fraZamiennik.SetCaption("Zamiennik");
+  fraZamiennik.Move(kLeft, 7920, 5160, 840);
+  cbxZamiennik.SetCaption("Zamiennik produktu");
+  cbxZamiennik.Move(240, 8220, 2400, 255);
+  Command1.SetCaption("&Заменяемый товар");
+  Command1.Move(2760, 8160, 2400, 375);
+  Label24.Move(5400, 7980, 5040, 255);
+  txtZamiennik.Move(5400, 8280, 5040, kRowHeight);
+  txtZamiennik.SetMaxLength(70);
+  txtZamiennik.SetEnabled(false);
+  btnDodaj.SetCaption(kCaptionAdd);
+  btnDodaj.SetDefault(true);
+  btnDodaj.Move(5400, 8220, 1920, 375);
+  btnZamknij.SetCaption("Отменить ");
+  btnZamknij.SetCancel(true);
+  btnZamknij.SetCausesValidation(false);
+  btnZamknij.Move(7440, 8220, 1920, 375);
+  ChangeVisibleZamiennik(false);
+
+  // Below the visible area; the VAT code follows the rate.
+  cboxKodVAT.Move(kLeft, 10000, 1200, kRowHeight);
+  txtNazwaProdRozszerzona.Move(kLeft, 10400, 7000, 600);
+  txtNazwaProdRozszerzona.SetMultiLine(true);
+  txtNazwaProdRozszerzona.SetMaxLength(255);
+  txtOkresGwarancji.Move(kLeft, 11100, 1200, kRowHeight);
+  txtOkresGwarancji.SetMaxLength(20);
+  txtOkresGwarancji.SetAlignment(forms::TextAlign::kRight);
+  txtOkresGwarancji.SetVisible(false);
+  txtIloscNaWarstwie.Move(kLeft, 11500, 1200, kRowHeight);
+  txtIloscNaWarstwie.SetMaxLength(20);
+  txtIloscNaWarstwie.SetAlignment(forms::TextAlign::kRight);
+  txtKodStawkiCelnej.Move(kLeft, 11900, 1200, kRowHeight);
+  txtKodStawkiCelnej.SetMaxLength(20);
+
+  // Lengths, alignment and the leave handlers of the labelled fields.
+  for (const std::vector<Entry>* group :
+       {&general, &parameters, &codes, &traded, &despatch, &hidden}) {
+    for (const Entry& entry : *group) {
+      auto* box = dynamic_cast<forms::TextBox*>(entry.field);
+      if (box == nullptr) continue;
+      box->SetMaxLength(entry.max_length);
+      const bool number = entry.tidy == Tidy::kNumber3 || entry.tidy == Tidy::kNumber0 ||
+                          box == &txtCzasRealizacji || box == &txtStackingFactor ||
+                          box == &txtStackingFactorTU || box == &txtStackingFactorDU;
+      if (number) box->SetAlignment(forms::TextAlign::kRight);
+      if (entry.tidy == Tidy::kTrim) {
+        box->on_validate.Connect([box](bool&) { box->SetText(text::Trim(box->Text())); });
+      } else if (entry.tidy == Tidy::kNumber3) {
+        box->on_validate.Connect([box](bool&) {
+          std::string text = box->Text();
+          box->SetText(numbers::NormalizeNumber(text, 3));
+        });
+      }
+    }
+  }
+  txtNazwaProdRozszerzona.on_validate.Connect([this](bool&) {
+    txtNazwaProdRozszerzona.SetText(text::Trim(txtNazwaProdRozszerzona.Text()));
+  });
+  txtKodStawkiCelnej.on_validate.Connect(
+      [this](bool&) { txtKodStawkiCelnej.SetText(text::Trim(txtKodStawkiCelnej.Text())); });
+  txtIloscNaWarstwie.on_validate.Connect([this](bool&) {
+    std::string text = txtIloscNaWarstwie.Text();
+    txtIloscNaWarstwie.SetText(numbers::NormalizeNumber(text, 3));
+  });
+  txtOkresGwarancji.on_validate.Connect([this](bool&) {
+    std::string text = txtOkresGwarancji.Text();
+    txtOkresGwarancji.SetText(
+        numbers::NormalizeNumber(text, 0, numbers::ZeroDecimals::kNoSeparator));
+  });
+}
+
+void DlgDodaj::Connect() {
+  on_load.Connect([this] { Form_Load(); });
+  on_activate.Connect([this] { closed_by_frame_ = false; });
+  on_query_unload.Connect([this](bool& /*cancel*/, int mode) {
+    members_.bOK = 0;
+    if (mode == forms::kUnloadByFrame) closed_by_frame_ = true;
+  });
+  // The shelf life is reformatted at each keystroke; setting the same text again raises nothing.
+  txtCzasRealizacji.on_change.Connect([this] {
+    std::string text = txtCzasRealizacji.Text();
+    txtCzasRealizacji.SetText(
+        numbers::NormalizeNumber(text, 0, numbers::ZeroDecimals::kNoSeparator));
+  });
+  cboxItemFunctionCode.on_click.Connect([this] { cboxItemFunctionCode_Click(); });
+  cboxStawkaVAT.on_change.Connect([this] { cboxStawkaVAT_Change(); });
+  cbxZamiennik.on_click.Connect([this] { ChangeVisibleZamiennik(cbxZamiennik.Value() != 0); });
+  Command1.on_click.Connect([this] { Command1_Click(); });
+  btnDodaj.on_click.Connect([this] { btnDodaj_Click(); });
+  btnZamknij.on_click.Connect([this] { btnZamknij_Click(); });
+}
+
+void DlgDodaj::Form_Load() {
+  // Each list is filled on its own: one that fails is reported and the rest still load.
+  const std::vector<std::function<void()>> steps = {
+      [this] {
+        members_.HasTU = false;
+        members_.HasDU = false;
+        members_.linetype = -1;
+      },
+      [this] { invoice::FillCombo(cboxJednostkaMiary, UnitTable()); },
+      [this] { invoice::FillCombo(cboxKodVAT, VatCodeTable()); },
+      [this] {
+        rates_ = VatRateTexts();
+        rate_table_.clear();
+        for (const std::string& rate : rates_) rate_table_.push_back({rate, rate});
+        invoice::FillCombo(cboxStawkaVAT, rate_table_);
+      },
+      [this] { invoice::FillCombo(cboxTypProduktu, ProductTypeTable()); },
+      [this] { invoice::FillCombo(cboxItemType, ItemTypeTable()); },
+      [this] { cboxPackageType.Clear(); },
+      [this] { invoice::FillCombo(cboxLanguageCode, CountryTable()); },
+  };
+  for (const auto& step : steps) {
+    try {
+      step();
+    } catch (const std::exception& e) {
+      host()->ShowMessage(forms::MessageBox{e.what(), kLoadTitle, forms::MsgIcon::kCritical,
+                                            forms::MsgButtons::kOk});
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Modes and visibility
+
+void DlgDodaj::SetAction(std::int32_t action) {
+  EnableTUFields(action == 0);
+  EnableDUFields(action == 0);
+}
+
+void DlgDodaj::EnableTUFields(bool enabled) {
+  for (forms::Widget* field : TUFields()) field->SetEnabled(enabled);
+}
+
+void DlgDodaj::EnableDUFields(bool enabled) {
+  for (forms::Widget* field : DUFields()) field->SetEnabled(enabled);
+}
+
+void DlgDodaj::ChangeVisibleAll(int position) {
+  const bool enabled = position == kFunctionChange || position == kFunctionNew;
+  forms::Widget* const fields[] = {&txtNazwaProd,
+                                   &txtBrandName,
+                                   &txtSubBrandName,
+                                   &txtVariantName,
+                                   &txtFunctionalName,
+                                   &txtEANProd,
+                                   &txtEANTUProd,
+                                   &txtKodSprzed,
+                                   &txtKodKup,
+                                   &cboxTypProduktu,
+                                   &cboxItemType,
+                                   &cboxJednostkaMiary,
+                                   &txtColor,
+                                   &txtSize,
+                                   &txtGrupaRabatowa,
+                                   &cboxStawkaVAT,
+                                   &cboxKodVAT,
+                                   &txtPKWIU,
+                                   &txtCzasRealizacji,
+                                   &cboxLanguageCode,
+                                   &txtCertificateOfConformity,
+                                   &txtHygenicCertificateNumber,
+                                   &txtInternationalClassificationCode,
+                                   &cboxPackageType,
+                                   &txtWaga,
+                                   &txtObjetosc,
+                                   &txtDlugosc,
+                                   &txtSzerokosc,
+                                   &txtWysokosc,
+                                   &txtCenaNetto,
+                                   &txtIloscNaPalecie,
+                                   &txtIloscWOpakowaniu,
+                                   &txtIloscMinimalna,
+                                   &txtGrossWeight,
+                                   &txtDrainedWeight,
+                                   &txtTemperature,
+                                   &txtPercentOfAlcohol,
+                                   &txtStackingFactor};
+  for (forms::Widget* field : fields) field->SetEnabled(enabled);
+}
+
+void DlgDodaj::ChangeVisibleZamiennik(bool visible) {
+  Command1.SetVisible(visible);
+  Label24.SetVisible(visible);
+  txtZamiennik.SetVisible(visible);
+  btnDodaj.SetLeft(visible ? 10560 : 5400);
+  btnZamknij.SetLeft(visible ? 12600 : 7440);
+}
+
+void DlgDodaj::cboxItemFunctionCode_Click() {
+  const int position = cboxItemFunctionCode.ListIndex();
+  if (position == kFunctionSubstitute && lookup_.HasProductsToPick()) {
+    ChangeVisibleZamiennik(true);
+    members_.ZastNazwa.clear();
+    members_.ZastEAN.clear();
+    members_.ZastSuppCode.clear();
+    members_.ZastBuyerCode.clear();
+    members_.ZastNumber = -1;
+    txtZamiennik.SetText("");
+  } else {
+    ChangeVisibleZamiennik(false);
+  }
+  ChangeVisibleAll(position);
+}
+
+// The code is hidden, so it follows the rate: a picked or typed rate is a standard rate ("S").
+// Only a road selects "E" (for a row that carries it), and that leaves the rate as it was set.
+void DlgDodaj::cboxStawkaVAT_Change() {
+  if (!cboxStawkaVAT.Text().empty() && cboxKodVAT.ListCount() > 0) cboxKodVAT.SetListIndex(0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Code tables
+
+std::string DlgDodaj::symbolJednostkiMiary(int index) const {
+  return invoice::SymbolAt(UnitTable(), index, cboxJednostkaMiary.Text());
+}
+int DlgDodaj::indexJednostkiMiary(const std::string& code) {
+  return invoice::IndexOfSymbol(UnitTable(), code);
+}
+std::string DlgDodaj::symbolKodVAT(int index) const {
+  return invoice::SymbolAt(VatCodeTable(), index, cboxKodVAT.Text());
+}
+int DlgDodaj::indexKodVAT(const std::string& code) {
+  return invoice::IndexOfSymbol(VatCodeTable(), code);
+}
+std::string DlgDodaj::symbolStawkaVAT(int index) const {
+  return invoice::SymbolAt(rate_table_, index, cboxStawkaVAT.Text());
+}
+int DlgDodaj::indexStawkaVAT(const std::string& rate) const {
+  return invoice::IndexOfSymbol(rate_table_, rate);
+}
+std::string DlgDodaj::symbolItemType(int index) const {
+  return invoice::SymbolAt(ItemTypeTable(), index, cboxItemType.Text());
+}
+int DlgDodaj::indexItemType(const std::string& code) {
+  return invoice::IndexOfSymbol(ItemTypeTable(), code);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Buttons
+
+void DlgDodaj::Command1_Click() {
+  DlgZamiennikProduktu& picker = *picker_;
+  picker.FillLists();
+  picker.Show(forms::ShowMode::kModal, this);
+  if (picker.bOK == 1) {
+    members_.ZastNazwa = picker.ZastNazwa;
+    members_.ZastEAN = picker.ZastEAN;
+    members_.ZastSuppCode = picker.ZastSuppCode;
+    members_.ZastBuyerCode = picker.ZastBuyerCode;
+    members_.ZastNumber = picker.ZastNumber;
+  }
+  // The GTIN wins over the supplier's code.
+  if (!members_.ZastSuppCode.empty()) {
+    Label24.SetCaption("Код заменяемого товара по поставщику");
+    txtZamiennik.SetText(members_.ZastSuppCode);
+  }
+  if (!members_.ZastEAN.empty()) {
+    Label24.SetCaption("GTIN заменяемого товара");
+    txtZamiennik.SetText(members_.ZastEAN);
+  }
+}
+
+void DlgDodaj::btnDodaj_Click() {
+  if (!Walidacja()) return;
+  members_.bOK = text::UCase(btnDodaj.Caption()) == text::UCase(kCaptionAdd) ? 1 : 2;
+  Hide();
+}
+
+void DlgDodaj::btnZamknij_Click() {
+  members_.bOK = 0;
+  Hide();
+}
+
+}  // namespace kvad::catalogue

@@ -1,0 +1,169 @@
+// The line check of the catalogue's line dialog: the form of each field, not its content
+// against the catalogue (no check digit, no code looked up), and for a new line whether a
+// traded unit and a despatch unit were given.
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "framework/numbers/numbers.h"
+#include "platform/text/text.h"
+#include "productcatalogue-ext/dialogs/dlg_dodaj.h"
+
+namespace kvad::catalogue {
+namespace {
+
+constexpr char kTitle[] = "KVAD";
+
+std::string FieldMessage(const char* field) {
+  return std::string("Стоимость для поля '") + field + "' есть ошибочная или отсутсвует";
+}
+
+bool IsNegativeNumber(const std::string& text) {
+  std::optional<double> value = numbers::ToLocaleDouble(text);
+  return value && *value < 0;
+}
+
+// The text the user gave a unit-group field, combo or box.
+std::string FieldText(const forms::Widget& field) {
+  if (auto* box = dynamic_cast<const forms::TextBox*>(&field)) return box->Text();
+  if (auto* combo = dynamic_cast<const forms::ComboBox*>(&field)) return combo->Text();
+  return "";
+}
+
+bool IsGroupFilled(const std::vector<forms::Widget*>& fields) {
+  for (const forms::Widget* field : fields) {
+    if (!text::Trim(FieldText(*field)).empty()) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void DlgDodaj::Refuse(forms::Widget& field, const std::string& message) {
+  host()->ShowMessage(
+      forms::MessageBox{message, kTitle, forms::MsgIcon::kCritical, forms::MsgButtons::kOk});
+  if (field.CanTakeFocus()) field.SetFocus();
+}
+
+bool DlgDodaj::CheckNumericField(forms::TextBox& field, const std::string& message) {
+  const std::string& value = field.Text();
+  if (value.empty()) return true;
+  if (!numbers::IsLocaleNumber(value) || IsNegativeNumber(value)) {
+    Refuse(field, message);
+    return false;
+  }
+  return true;
+}
+
+bool DlgDodaj::CheckUnitGroup(const std::vector<std::pair<forms::TextBox*, const char*>>& fields) {
+  for (const auto& [field, message] : fields) {
+    if (!CheckNumericField(*field, message)) return false;
+  }
+  return true;
+}
+
+bool DlgDodaj::Walidacja() {
+  if (text::Trim(txtNazwaProd.Text()).empty()) {
+    Refuse(txtNazwaProd, FieldMessage("Наименование товара"));
+    return false;
+  }
+  const std::string& ean = txtEANProd.Text();
+  if (ean.empty() || text::Length(ean) > 14 || !numbers::IsLocaleNumber(ean)) {
+    Refuse(txtEANProd, FieldMessage("GTIN товара"));
+    return false;
+  }
+  if (text::Length(cboxLanguageCode.Text()) > 3) {
+    Refuse(cboxLanguageCode, FieldMessage("Страна происхождения товара"));
+    return false;
+  }
+  if (text::Length(cboxPackageType.Text()) > 3) {
+    Refuse(cboxPackageType, FieldMessage("Тип упаковки (код)"));
+    return false;
+  }
+  if (cboxItemFunctionCode.ListIndex() == -1) {
+    Refuse(cboxItemFunctionCode, FieldMessage("Требуемое действие"));
+    return false;
+  }
+  const std::string& rate = cboxStawkaVAT.Text();
+  if (cboxKodVAT.ListIndex() == -1 || text::Trim(rate).empty() ||
+      (text::UCase(rate) != "ZW." && !numbers::IsLocaleNumber(rate))) {
+    Refuse(cboxStawkaVAT, FieldMessage("Ставка НДС"));
+    return false;
+  }
+
+  // The price is taken in the user's number form before it is checked.
+  std::string price = txtCenaNetto.Text();
+  txtCenaNetto.SetText(numbers::NormalizeNumber(price, 3));
+
+  const std::pair<forms::TextBox*, const char*> numbers_in_order[] = {
+      {&txtCenaNetto, "Цена за единицу товара без налогов"},
+      {&txtCzasRealizacji, "Срок годности"},
+      {&txtGrupaRabatowa, "Скидка"},
+      {&txtIloscNaPalecie, "Количество упаковок в слое паллета"},
+      {&txtIloscWOpakowaniu, "Количество упаковок товара нижнего уровня"},
+      {&txtIloscMinimalna, "Минимальный заказ"},
+      {&txtWaga, "Вес НЕТТО"},
+      {&txtObjetosc, "Обем"},
+      {&txtDlugosc, "Глубина"},
+      {&txtSzerokosc, "Ширина"},
+      {&txtWysokosc, "Высота"},
+      {&txtGrossWeight, "Вес БРУТТО"},
+      {&txtDrainedWeight, "Сухой ве"},
+      {&txtTemperature, "Температура хранения"},
+      {&txtPercentOfAlcohol, "Процент содержания алкоголя в продукте"},
+      {&txtStackingFactor, "Коэффициент штабелируемости"}};
+  for (const auto& [field, name] : numbers_in_order) {
+    if (!CheckNumericField(*field, FieldMessage(name))) return false;
+  }
+
+  members_.HasTU = false;
+  members_.HasDU = false;
+  // A changed line keeps its units: only a new line may bring them.
+  if (members_.linetype != 0) return true;
+
+  const std::string weight = FieldMessage("Вес НЕТТО");
+  const std::string width = FieldMessage("Ширина");
+  const std::string height = FieldMessage("Высота");
+  const std::string gross = FieldMessage("Вес БРУТТО");
+  const std::string drained = FieldMessage("Сухой ве");
+  const std::string stacking = FieldMessage("Коэффициент штабелируемости");
+  const std::string length = FieldMessage("Глубина");
+  if (IsGroupFilled(TUFields())) {
+    if (!CheckUnitGroup({{&txtUnitPacksizeTU,
+                          "Поле 'Количество потребительских упаковок в торговой единице' "
+                          "указано неправильное значение"},
+                         {&txtWeightTU, weight.c_str()},
+                         {&txtWidthTU, width.c_str()},
+                         {&txtHeightTU, height.c_str()},
+                         {&txtGrossWeightTU, gross.c_str()},
+                         {&txtDrainedWeightTU, drained.c_str()},
+                         {&txtStackingFactorTU, stacking.c_str()},
+                         {&txtLengthTU, length.c_str()}})) {
+      return false;
+    }
+    members_.HasTU = true;
+  }
+  if (!IsGroupFilled(DUFields())) return true;
+  if (!members_.HasTU) {
+    Refuse(txtEANTU, "GTIN торговой упаковки не заполнено");
+    return false;
+  }
+  if (!CheckUnitGroup({{&txtUnitPacksizeDU,
+                        "Поле 'Количество торговых упаковок в единице отгрузки' указано "
+                        "неправильное значение."},
+                       {&txtWeightDU, weight.c_str()},
+                       {&txtWidthDU, width.c_str()},
+                       {&txtHeightDU, height.c_str()},
+                       {&txtGrossWeightDU, gross.c_str()},
+                       {&txtDrainedWeightDU, drained.c_str()},
+                       {&txtStackingFactorDU, stacking.c_str()},
+                       {&txtLengthDU, length.c_str()}})) {
+    return false;
+  }
+  members_.HasDU = true;
+  return true;
+}
+
+}  // namespace kvad::catalogue

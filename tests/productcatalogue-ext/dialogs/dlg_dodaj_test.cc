@@ -1,0 +1,166 @@
+#include "productcatalogue-ext/dialogs/dlg_dodaj.h"
+
+#include <gtest/gtest.h>
+
+#include "productcatalogue-ext/dialogs/code_tables.h"
+#include "tests/productcatalogue-ext/dialogs/dialogs_fixture.h"
+
+namespace kvad::catalogue {
+namespace {
+
+using testing::CatalogueDialogsTest;
+
+class LineDialogTest : public CatalogueDialogsTest {
+ protected:
+  void FillFunctions(DlgDodaj& dlg) {
+    dlg.cboxItemFunctionCode.Clear();
+    for (std::string_view function : kItemFunctions) {
+      dlg.cboxItemFunctionCode.AddItem(std::string(function));
+    }
+  }
+  void Products(int count) {
+    for (int i = 0; i < count; ++i) {
+      AddGridLine({{1, "460000000000" + std::to_string(i)}, {2, "Товар " + std::to_string(i)}});
+    }
+    lookup.Rebuild(line_count, [this](int r, int c) { return grid.TextMatrix(r, c); });
+  }
+};
+
+TEST_F(LineDialogTest, OkAcceptsByItsCaptionAndCancelAndCloseBoxReportZero) {
+  struct Case {
+    const char* caption;
+    int expected;
+  } cases[] = {{"&Добавить", 1}, {"&добавить", 1}, {"&Подтвердить", 2}, {"Добавить", 2}};
+  for (const Case& c : cases) {
+    DlgDodaj& dlg = OpenDialog();
+    FillValidLine(dlg);
+    FillFunctions(dlg);
+    dlg.cboxItemFunctionCode.SetListIndex(kFunctionNew);
+    dlg.btnDodaj.SetCaption(c.caption);
+    members.bOK = 0;
+    page.Click(dlg.btnDodaj);
+    EXPECT_EQ(members.bOK, c.expected) << c.caption;
+    EXPECT_FALSE(dlg.Visible());
+  }
+  DlgDodaj& dlg = OpenDialog();
+  members.bOK = 1;
+  page.Click(dlg.btnZamknij);
+  EXPECT_EQ(members.bOK, 0);
+  EXPECT_FALSE(dlg.Visible());
+
+  OpenDialog();
+  members.bOK = 1;
+  page.CloseByFrame(*dialog);
+  EXPECT_EQ(members.bOK, 0);
+  EXPECT_TRUE(dialog->ClosedByFrame());
+}
+
+TEST_F(LineDialogTest, SubstituteFunctionNeedsTwoProductsToShowItsControls) {
+  Products(1);
+  DlgDodaj& dlg = OpenDialog();
+  FillFunctions(dlg);
+  members.ZastEAN = "kept";
+  members.ZastNumber = 3;
+  dlg.cboxItemFunctionCode.SetListIndex(kFunctionSubstitute);
+  EXPECT_FALSE(dlg.Command1.Visible());
+  EXPECT_EQ(members.ZastEAN, "kept");
+  EXPECT_EQ(members.ZastNumber, 3);
+
+  Products(1);
+  dlg.cboxItemFunctionCode.SetListIndex(kFunctionNew);
+  dlg.txtZamiennik.SetText("old");
+  dlg.cboxItemFunctionCode.SetListIndex(kFunctionSubstitute);
+  EXPECT_TRUE(dlg.Command1.Visible());
+  EXPECT_TRUE(dlg.Label24.Visible());
+  EXPECT_TRUE(dlg.txtZamiennik.Visible());
+  EXPECT_EQ(members.ZastEAN, "");
+  EXPECT_EQ(members.ZastNumber, -1);
+  EXPECT_EQ(dlg.txtZamiennik.Text(), "");
+  EXPECT_EQ(dlg.btnDodaj.Left(), 10560);
+  EXPECT_EQ(dlg.btnZamknij.Left(), 12600);
+
+  dlg.cboxItemFunctionCode.SetListIndex(kFunctionChange);
+  EXPECT_FALSE(dlg.Command1.Visible());
+  EXPECT_EQ(dlg.btnDodaj.Left(), 5400);
+  EXPECT_EQ(dlg.btnZamknij.Left(), 7440);
+}
+
+TEST_F(LineDialogTest, ItemFunctionEnablesTheProductFieldsWithoutClearingThem) {
+  DlgDodaj& dlg = OpenDialog();
+  FillFunctions(dlg);
+  dlg.txtNazwaProd.SetText("Молоко");
+  const struct {
+    int position;
+    bool enabled;
+  } cases[] = {{0, false}, {1, true}, {2, false}, {3, false}, {4, true}};
+  for (const auto& c : cases) {
+    dlg.cboxItemFunctionCode.SetListIndex(c.position);
+    EXPECT_EQ(dlg.txtNazwaProd.Enabled(), c.enabled) << c.position;
+    EXPECT_EQ(dlg.txtStackingFactor.Enabled(), c.enabled) << c.position;
+    EXPECT_EQ(dlg.cboxKodVAT.Enabled(), c.enabled) << c.position;
+    EXPECT_TRUE(dlg.txtNazwaProdRozszerzona.Enabled());
+    EXPECT_EQ(dlg.txtNazwaProd.Text(), "Молоко");
+  }
+  dlg.ChangeVisibleAll(-1);
+  EXPECT_FALSE(dlg.txtCenaNetto.Enabled());
+}
+
+TEST_F(LineDialogTest, ActionSwitchesBothUnitGroupsAndKeepsTheirTexts) {
+  DlgDodaj& dlg = OpenDialog();
+  dlg.txtEANTU.SetText("1");
+  dlg.SetAction(1);
+  for (forms::Widget* field : dlg.TUFields()) EXPECT_FALSE(field->Enabled()) << field->Name();
+  for (forms::Widget* field : dlg.DUFields()) EXPECT_FALSE(field->Enabled()) << field->Name();
+  dlg.SetAction(0);
+  for (forms::Widget* field : dlg.TUFields()) EXPECT_TRUE(field->Enabled()) << field->Name();
+  for (forms::Widget* field : dlg.DUFields()) EXPECT_TRUE(field->Enabled()) << field->Name();
+  EXPECT_EQ(dlg.txtEANTU.Text(), "1");
+}
+
+TEST_F(LineDialogTest, ARatePickedOrTypedSetsTheStandardCodeAndCodeEKeepsTheRate) {
+  DlgDodaj& dlg = OpenDialog();
+  for (int i = 0; i < 3; ++i) {
+    dlg.cboxKodVAT.SetListIndex(1);
+    dlg.cboxStawkaVAT.SetListIndex(i);
+    EXPECT_EQ(dlg.cboxKodVAT.ListIndex(), 0) << i;
+  }
+  dlg.cboxKodVAT.SetListIndex(1);
+  EXPECT_EQ(dlg.cboxStawkaVAT.ListIndex(), 2);
+  dlg.cboxStawkaVAT.SetText("zw.");
+  EXPECT_EQ(dlg.symbolKodVAT(dlg.cboxKodVAT.ListIndex()), "S");
+  dlg.cboxKodVAT.SetListIndex(1);
+  EXPECT_EQ(dlg.cboxStawkaVAT.Text(), "zw.");
+  EXPECT_EQ(dlg.cboxStawkaVAT.ListCount(), 3);
+}
+
+TEST_F(LineDialogTest, FieldsTidyTheirTextWhenLeft) {
+  UseSeparator(",");
+  DlgDodaj& dlg = OpenDialog();
+  struct Case {
+    forms::TextBox* box;
+    const char* typed;
+    const char* expected;
+  } cases[] = {
+      {&dlg.txtWaga, "2", "2,000"},         {&dlg.txtCenaNetto, "1.5", "1,500"},
+      {&dlg.txtWeightDU, "3,25", "3,250"},  {&dlg.txtStackingFactor, " 2 ", "2"},
+      {&dlg.txtNazwaProd, "  Сыр ", "Сыр"}, {&dlg.txtStackingFactorTU, " 2 ", " 2 "},
+      {&dlg.txtEANTU, " 5 ", " 5 "},        {&dlg.txtWaga, "abc", "abc"},
+  };
+  for (const Case& c : cases) {
+    page.ReplaceText(*c.box, c.typed);
+    page.Focus(dlg.txtKodSprzed);
+    EXPECT_EQ(c.box->Text(), c.expected) << c.box->Name();
+  }
+  page.ReplaceText(dlg.txtCzasRealizacji, "12");
+  EXPECT_EQ(dlg.txtCzasRealizacji.Text(), "12");
+  dlg.txtCzasRealizacji.SetText("7.6");
+  EXPECT_EQ(dlg.txtCzasRealizacji.Text(), "8");
+  EXPECT_EQ(dlg.txtCenaNetto.Alignment(), forms::TextAlign::kRight);
+  EXPECT_EQ(dlg.txtStackingFactorDU.Alignment(), forms::TextAlign::kRight);
+  EXPECT_EQ(dlg.txtNazwaProd.Alignment(), forms::TextAlign::kLeft);
+  EXPECT_EQ(dlg.txtNazwaProd.MaxLength(), 32);
+  EXPECT_EQ(dlg.txtCzasRealizacji.MaxLength(), 3);
+}
+
+}  // namespace
+}  // namespace kvad::catalogue

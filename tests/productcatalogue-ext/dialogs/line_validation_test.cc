@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "productcatalogue-ext/dialogs/code_tables.h"
+#include "productcatalogue-ext/dialogs/dlg_dodaj.h"
+#include "tests/productcatalogue-ext/dialogs/dialogs_fixture.h"
+
+namespace kvad::catalogue {
+namespace {
+
+using testing::CatalogueDialogsTest;
+
+std::string FieldMessage(const std::string& field) {
+  return "Стоимость для поля '" + field + "' есть ошибочная или отсутсвует";
+}
+
+class LineValidationTest : public CatalogueDialogsTest {
+ protected:
+  // The dialog shown with a valid new line and the focus on OK.
+  DlgDodaj& ValidLine() {
+    DlgDodaj& dlg = OpenDialog();
+    FillValidLine(dlg);
+    dlg.cboxItemFunctionCode.Clear();
+    for (std::string_view function : kItemFunctions) {
+      dlg.cboxItemFunctionCode.AddItem(std::string(function));
+    }
+    dlg.cboxItemFunctionCode.SetListIndex(kFunctionNew);
+    members.linetype = 0;
+    page.Focus(dlg.btnDodaj);
+    return dlg;
+  }
+};
+
+struct RuleCase {
+  const char* name;
+  std::function<void(DlgDodaj&)> change;
+  std::string message;  // empty: the line passes
+  const char* focus;    // the focused field after the message
+};
+
+TEST_F(LineValidationTest, EachKindOfRuleRefusesWithItsMessageAndFocus) {
+  const RuleCase cases[] = {
+      {"name of blanks", [](DlgDodaj& d) { d.txtNazwaProd.SetText("   "); },
+       FieldMessage("Наименование товара"), "txtNazwaProd"},
+      {"GTIN with a letter", [](DlgDodaj& d) { d.txtEANProd.SetText("12a"); },
+       FieldMessage("GTIN товара"), "txtEANProd"},
+      {"GTIN of 15 digits", [](DlgDodaj& d) { d.txtEANProd.SetText("123456789012345"); },
+       FieldMessage("GTIN товара"), "txtEANProd"},
+      {"GTIN of 3 digits", [](DlgDodaj& d) { d.txtEANProd.SetText("123"); }, "", "btnDodaj"},
+      {"country of 4 characters, box disabled",
+       [](DlgDodaj& d) {
+         d.cboxLanguageCode.SetText("RUSS");
+         d.cboxLanguageCode.SetEnabled(false);
+       },
+       FieldMessage("Страна происхождения товара"), "btnDodaj"},
+      {"country of 3 characters", [](DlgDodaj& d) { d.cboxLanguageCode.SetText("RUS"); }, "",
+       "btnDodaj"},
+      {"package type of 4", [](DlgDodaj& d) { d.cboxPackageType.SetText("PALL"); },
+       FieldMessage("Тип упаковки (код)"), "cboxPackageType"},
+      {"item function typed", [](DlgDodaj& d) { d.cboxItemFunctionCode.SetText("Новый"); },
+       FieldMessage("Требуемое действие"), "cboxItemFunctionCode"},
+      {"rate zw. in capitals", [](DlgDodaj& d) { d.cboxStawkaVAT.SetText("ZW."); }, "", "btnDodaj"},
+      {"rate zw without stop", [](DlgDodaj& d) { d.cboxStawkaVAT.SetText("zw"); },
+       FieldMessage("Ставка НДС"), "cboxStawkaVAT"},
+      {"rate typed number", [](DlgDodaj& d) { d.cboxStawkaVAT.SetText("20"); }, "", "btnDodaj"},
+      {"rate empty", [](DlgDodaj& d) { d.cboxStawkaVAT.SetText(""); }, FieldMessage("Ставка НДС"),
+       "cboxStawkaVAT"},
+      {"price -1", [](DlgDodaj& d) { d.txtCenaNetto.SetText("-1"); },
+       FieldMessage("Цена за единицу товара без налогов"), "txtCenaNetto"},
+      {"price empty", [](DlgDodaj& d) { d.txtCenaNetto.SetText(""); }, "", "btnDodaj"},
+      {"price with a comma", [](DlgDodaj& d) { d.txtCenaNetto.SetText("1,5"); }, "", "btnDodaj"},
+      {"temperature below zero", [](DlgDodaj& d) { d.txtTemperature.SetText("-5"); },
+       FieldMessage("Температура хранения"), "txtTemperature"},
+      {"hidden discount", [](DlgDodaj& d) { d.txtGrupaRabatowa.SetText("x"); },
+       FieldMessage("Скидка"), "btnDodaj"},
+      {"stacking factor letters", [](DlgDodaj& d) { d.txtStackingFactor.SetText("a"); },
+       FieldMessage("Коэффициент штабелируемости"), "txtStackingFactor"},
+  };
+  for (const RuleCase& c : cases) {
+    DlgDodaj& dlg = ValidLine();
+    c.change(dlg);
+    page.ClearMessages();
+    const bool passed = dlg.Walidacja();
+    EXPECT_EQ(passed, c.message.empty()) << c.name;
+    if (!c.message.empty()) {
+      ASSERT_EQ(page.Messages().size(), 1u) << c.name;
+      EXPECT_EQ(page.Messages()[0].text, c.message) << c.name;
+      EXPECT_EQ(page.Messages()[0].title, "KVAD");
+      EXPECT_EQ(page.Messages()[0].icon, forms::MsgIcon::kCritical);
+    } else {
+      EXPECT_TRUE(page.Messages().empty()) << c.name;
+    }
+    EXPECT_EQ(Focused(dlg), c.focus) << c.name;
+    dlg.cboxLanguageCode.SetEnabled(true);
+    dlg.Hide();
+    dialog.Unload();
+  }
+}
+
+TEST_F(LineValidationTest, ThePriceIsNormalisedBeforeItIsChecked) {
+  DlgDodaj& dlg = ValidLine();
+  dlg.txtCenaNetto.SetText("1,5");
+  EXPECT_TRUE(dlg.Walidacja());
+  EXPECT_EQ(dlg.txtCenaNetto.Text(), "1.500");
+}
+
+TEST_F(LineValidationTest, UnitGroupsOfANewLine) {
+  const std::string packs_tu =
+      "Поле 'Количество потребительских упаковок в торговой единице' указано неправильное "
+      "значение";
+  const std::string packs_du =
+      "Поле 'Количество торговых упаковок в единице отгрузки' указано неправильное значение.";
+  const struct {
+    const char* name;
+    std::function<void(DlgDodaj&)> change;
+    std::string message;
+    const char* focus;
+    bool has_tu, has_du;
+  } cases[] = {
+      {"nothing", [](DlgDodaj&) {}, "", "btnDodaj", false, false},
+      {"TU GTIN only", [](DlgDodaj& d) { d.txtEANTU.SetText("4600000000024"); }, "", "btnDodaj",
+       true, false},
+      {"TU and DU",
+       [](DlgDodaj& d) {
+         d.txtEANTU.SetText("4600000000024");
+         d.txtUnitPacksizeTU.SetText("12");
+         d.cboxPackageTypeDU.SetText("PX");
+         d.txtUnitPacksizeDU.SetText("40");
+       },
+       "", "btnDodaj", true, true},
+      {"TU pack size letters", [](DlgDodaj& d) { d.txtUnitPacksizeTU.SetText("x"); }, packs_tu,
+       "txtUnitPacksizeTU", false, false},
+      {"DU pack size negative",
+       [](DlgDodaj& d) {
+         d.txtEANTU.SetText("1");
+         d.txtUnitPacksizeDU.SetText("-4");
+       },
+       packs_du, "txtUnitPacksizeDU", true, false},
+      {"negative DU width",
+       [](DlgDodaj& d) {
+         d.txtEANTU.SetText("1");
+         d.txtWidthDU.SetText("-2");
+       },
+       FieldMessage("Ширина"), "txtWidthDU", true, false},
+      {"DU without TU", [](DlgDodaj& d) { d.txtLengthDU.SetText("3"); },
+       "GTIN торговой упаковки не заполнено", "txtEANTU", false, false},
+      {"TU of blanks only", [](DlgDodaj& d) { d.txtHeightTU.SetText("  "); }, "", "btnDodaj", false,
+       false},
+  };
+  for (const auto& c : cases) {
+    DlgDodaj& dlg = ValidLine();
+    members.HasTU = members.HasDU = true;
+    c.change(dlg);
+    page.ClearMessages();
+    EXPECT_EQ(dlg.Walidacja(), c.message.empty()) << c.name;
+    if (!c.message.empty()) {
+      ASSERT_EQ(page.MessageTexts().size(), 1u) << c.name;
+      EXPECT_EQ(page.MessageTexts()[0], c.message) << c.name;
+    }
+    EXPECT_EQ(Focused(dlg), c.focus) << c.name;
+    EXPECT_EQ(members.HasTU, c.has_tu) << c.name;
+    EXPECT_EQ(members.HasDU, c.has_du) << c.name;
+    dlg.Hide();
+    dialog.Unload();
+  }
+}
+
+TEST_F(LineValidationTest, AChangedLineNeverLooksAtItsUnitGroups) {
+  for (int linetype : {1, 2, -1}) {
+    DlgDodaj& dlg = ValidLine();
+    members.linetype = linetype;
+    dlg.txtLengthDU.SetText("-3");
+    dlg.txtEANTU.SetText("1");
+    EXPECT_TRUE(dlg.Walidacja()) << linetype;
+    EXPECT_FALSE(members.HasTU);
+    EXPECT_FALSE(members.HasDU);
+  }
+  EXPECT_TRUE(page.Messages().empty());
+}
+
+}  // namespace
+}  // namespace kvad::catalogue

@@ -1,0 +1,309 @@
+// Catalogue files read into the form: the checks and questions of the reader, the lines and
+// their hierarchy links, and what a refused file leaves.
+
+#include <gtest/gtest.h>
+
+#include "platform/text/text.h"
+#include "tests/productcatalogue-ext/catalogue_fixture.h"
+
+namespace kvad::catalogue {
+namespace {
+
+constexpr char kReaderFailed[] =
+    "Продолжанный каталог продуктов ошибочный или не заключает всех требованных позиций.";
+constexpr char kFullHeader[] =
+    "<ProductCatalogueNumber>К-9</ProductCatalogueNumber><ProductCatalogueDate>2024-02-01"
+    "</ProductCatalogueDate><PeriodStartDate>2024-03-01</PeriodStartDate><PeriodStartTime>08:30"
+    "</PeriodStartTime><PeriodEndDate>2024-12-31</PeriodEndDate><DocumentFunctionCode>N"
+    "</DocumentFunctionCode><CatalogueCurrency>USD</CatalogueCurrency><Comment><Text>Весна"
+    "</Text><LanguageCode>EN</LanguageCode></Comment>";
+
+class ReaderTest : public CatalogueTest {
+ protected:
+  void SetUp() override {
+    CatalogueTest::SetUp();
+    WriteParties();
+    StartOffLine();
+  }
+  // Loads the catalogue text as a file through the load road.
+  void Load(const std::string& text) {
+    WriteFile("catalogue.xml", text);
+    c().LoadCatalogueFile(Path("catalogue.xml"));
+  }
+  // A first catalogue in the form, so that a refused file can be seen to leave it.
+  void LoadFirst() {
+    Load(CatalogueXml(kFullHeader, LineXml("<LineType>1</LineType><EAN>111</EAN>")));
+    ASSERT_EQ(c().LineCount, 1);
+    page_.ClearMessages();
+  }
+  void ExpectFirstStays() {
+    EXPECT_EQ(w().txtNrProd.Text(), "К-9");
+    EXPECT_EQ(c().LineCount, 1);
+    EXPECT_EQ(w().grdPozycje.TextMatrix(1, col::kEan), "111");
+    EXPECT_EQ(w().grdSuma.TextMatrix(0, 1), "1");
+  }
+};
+
+TEST_F(ReaderTest, HeaderAndPartiesOfAFile) {
+  Load(CatalogueXml(kFullHeader, "", kOwnIln, kPartnerIln,
+                    "<Manufacturer><ILN>4607000000033</ILN><Name>Фабрика</Name></Manufacturer>"
+                    "<Payee><ILN>4607000000040</ILN></Payee>"));
+  EXPECT_TRUE(page_.Messages().empty());
+  CatalogueSurface& s = w();
+  EXPECT_EQ(s.txtNrProd.Text(), "К-9");
+  EXPECT_EQ(s.txtDataProd.Value()->ToString(), "2024-02-01 00:00:00");
+  EXPECT_EQ(s.txtDataObowiazywaniaOd.Value()->ToString(), "2024-03-01 00:00:00");
+  EXPECT_EQ(s.txtPeriodStartTime.Value()->hour, 8);
+  EXPECT_EQ(s.txtPeriodStartTime.Value()->minute, 30);
+  EXPECT_EQ(s.txtDataObowiazywaniaDo.Value()->ToString(), "2024-12-31 00:00:00");
+  EXPECT_EQ(c().CatalogueCurrency, "USD");
+  EXPECT_EQ(s.cboxCatalogueCurrency.ListIndex(), 1);
+  EXPECT_EQ(s.txtComment.Text(), "Весна");
+  EXPECT_EQ(s.cboxLanguageCode.Text(), "EN");
+  EXPECT_EQ(c().Manufacturer.ILN, "4607000000033");
+  EXPECT_EQ(s.lblILNManufacturerWart.Caption(), "Фабрика");
+  EXPECT_EQ(s.lblILNPayeeWart.Caption(), "4607000000040");
+  EXPECT_EQ(s.lblILNNadawcaWart.Caption(), "ООО «Продавец»");
+  EXPECT_EQ(c().LineCount, 0);
+  EXPECT_EQ(s.grdPozycje.Rows(), 2);
+  EXPECT_EQ(s.grdSuma.TextMatrix(0, 1), "0");
+}
+
+TEST_F(ReaderTest, MissingHeaderValuesTakeTheirDefaults) {
+  Load(
+      CatalogueXml("<DocumentFunctionCode>N</DocumentFunctionCode><ProductCatalogueDate> "
+                   "</ProductCatalogueDate><CatalogueCurrency>EUR</CatalogueCurrency>",
+                   ""));
+  EXPECT_TRUE(page_.Messages().empty());
+  EXPECT_EQ(w().txtDataProd.Value()->ToString(), "2024-03-15 00:00:00");
+  EXPECT_TRUE(w().txtDataObowiazywaniaOd.IsNull());
+  EXPECT_TRUE(w().txtPeriodStartTime.IsNull());
+  EXPECT_TRUE(w().txtDataObowiazywaniaDo.IsNull());
+  // A currency the box does not list stays the catalogue's, with nothing selected.
+  EXPECT_EQ(c().CatalogueCurrency, "EUR");
+  EXPECT_EQ(w().cboxCatalogueCurrency.ListIndex(), -1);
+  // Without a manufacturer or payee the own firm stands for both.
+  EXPECT_EQ(c().Manufacturer.ILN, kOwnIln);
+  EXPECT_EQ(c().Payee.Name, "ООО «Продавец»");
+
+  Load(CatalogueXml("<DocumentFunctionCode>N</DocumentFunctionCode>", ""));
+  EXPECT_EQ(c().CatalogueCurrency, "RUB");
+  EXPECT_EQ(w().cboxCatalogueCurrency.ListIndex(), 0);
+}
+
+TEST_F(ReaderTest, TheFunctionCodeMustBeFullExceptInThePortalsCopy) {
+  struct Case {
+    const char* code;  // nullptr: no element
+    bool file_read;
+  };
+  const Case cases[] = {{"N", true}, {" N ", true}, {"n", false}, {nullptr, false}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.code ? k.code : "missing");
+    const std::string header =
+        k.code ? std::string("<DocumentFunctionCode>") + k.code + "</DocumentFunctionCode>" : "";
+    const std::string text = CatalogueXml(header, LineXml("<LineType>1</LineType><EAN>5</EAN>"));
+    page_.ClearMessages();
+    c().btnNowy_Click();
+    Load(text);
+    EXPECT_EQ(c().LineCount, k.file_read ? 1 : 0);
+    if (k.file_read) {
+      EXPECT_TRUE(page_.Messages().empty());
+    } else {
+      ASSERT_EQ(page_.Messages().size(), 2u);
+      EXPECT_EQ(page_.Messages()[0].text, "Приложение обрабатывает только полные каталоги");
+      EXPECT_EQ(page_.Messages()[0].title, "Ошибка в документе");
+      EXPECT_EQ(page_.Messages()[0].icon, forms::MsgIcon::kCritical);
+      EXPECT_EQ(page_.Messages()[1].text, kReaderFailed);
+      EXPECT_EQ(page_.Messages()[1].title, "KVAD");
+    }
+    // The portal's copy is read whatever its code.
+    xml::Document doc;
+    ASSERT_TRUE(doc.LoadXml(text));
+    page_.ClearMessages();
+    EXPECT_TRUE(c().Wczytaj_Katalog(doc, true));
+    EXPECT_TRUE(page_.Messages().empty());
+    EXPECT_EQ(w().grdPozycje.TextMatrix(1, col::kLineType), "4");
+  }
+}
+
+TEST_F(ReaderTest, ForeignSellerOrBuyerIsReadOnlyWhenTheUserAgrees) {
+  struct Case {
+    const char* seller;
+    const char* buyer;
+    forms::MsgAnswer answer;
+    const char* question;  // "" when none is asked
+    bool read;
+  };
+  const char kSellerQuestion[] =
+      "В заполненном документе ИЛН продавца ошибочный.\rНодо вчитаться документ и изменить ИЛН "
+      "продавца на соответствующий?";
+  const char kBuyerQuestion[] =
+      "В заполненном документе ИЛН партнёра ошибочный.\rНодо вчитаться документ и изменить ИЛН "
+      "партнёра на соответствующий?";
+  const Case cases[] = {
+      {" 4607000000002 ", kPartnerIln, forms::MsgAnswer::kYes, "", true},
+      {"4607000000099", kPartnerIln, forms::MsgAnswer::kYes, kSellerQuestion, true},
+      {"4607000000099", kPartnerIln, forms::MsgAnswer::kNo, kSellerQuestion, false},
+      {kOwnIln, "4607000000098", forms::MsgAnswer::kYes, kBuyerQuestion, true},
+      {kOwnIln, "4607000000098", forms::MsgAnswer::kNo, kBuyerQuestion, false},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(std::string(k.seller) + " / " + k.buyer);
+    LoadFirst();
+    if (*k.question) page_.QueueAnswer(k.answer);
+    Load(
+        CatalogueXml("<ProductCatalogueNumber>К-10</ProductCatalogueNumber>"
+                     "<DocumentFunctionCode>N</DocumentFunctionCode>",
+                     "", k.seller, k.buyer));
+    std::vector<std::string> texts = page_.MessageTexts();
+    if (*k.question) {
+      ASSERT_FALSE(texts.empty());
+      EXPECT_EQ(texts[0], k.question);
+      EXPECT_EQ(page_.Messages()[0].icon, forms::MsgIcon::kExclamation);
+      EXPECT_EQ(page_.Messages()[0].buttons, forms::MsgButtons::kYesNo);
+    }
+    if (k.read) {
+      EXPECT_EQ(w().txtNrProd.Text(), "К-10");
+      EXPECT_EQ(c().LineCount, 0);
+      // The Seller and the Buyer stay the own firm and the partner.
+      EXPECT_EQ(c().Parties().Seller.ILN, kOwnIln);
+      EXPECT_EQ(c().Parties().Buyer.ILN, kPartnerIln);
+    } else {
+      EXPECT_EQ(texts.back(), kReaderFailed);
+      ExpectFirstStays();
+    }
+  }
+}
+
+TEST_F(ReaderTest, RefusedFilesLeaveTheCatalogueAsItWas) {
+  struct Case {
+    const char* name;
+    std::string text;
+    std::vector<std::string> messages;
+  };
+  const Case cases[] = {
+      {"not XML", "<Document-ProductCatalogue>", {"Неправильный формат файла XМЛ."}},
+      {"another document",
+       "<Document-Order/>",
+       {"Документ несоответствыет со спецификацией каталога продуктов."}},
+      {"no seller",
+       "<Document-ProductCatalogue><ProductCatalogue-Header><DocumentFunctionCode>N"
+       "</DocumentFunctionCode></ProductCatalogue-Header><ProductCatalogue-Lines/>"
+       "</Document-ProductCatalogue>",
+       {kReaderFailed}},
+      {"no lines element",
+       "<Document-ProductCatalogue><ProductCatalogue-Header><DocumentFunctionCode>N"
+       "</DocumentFunctionCode></ProductCatalogue-Header><ProductCatalogue-Parties><Buyer><ILN>"
+       "4607000000001</ILN></Buyer><Seller><ILN>4607000000002</ILN></Seller>"
+       "</ProductCatalogue-Parties></Document-ProductCatalogue>",
+       {kReaderFailed}},
+      {"a date that is no date",
+       CatalogueXml("<DocumentFunctionCode>N</DocumentFunctionCode><ProductCatalogueDate>"
+                    "вчера</ProductCatalogueDate>",
+                    ""),
+       {kReaderFailed, kReaderFailed}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    LoadFirst();
+    Load(k.text);
+    EXPECT_EQ(page_.MessageTexts(), k.messages);
+    ExpectFirstStays();
+  }
+}
+
+TEST_F(ReaderTest, LinesAreNumberedAndLinkedToTheirUnits) {
+  Load(CatalogueXml(
+      "<DocumentFunctionCode>N</DocumentFunctionCode>",
+      LineXml("<LineNumber>7</LineNumber><LineType>1</LineType><EAN>100</EAN><ItemType>CU"
+              "</ItemType><ProductLifespan><PeriodFormat>804</PeriodFormat><Period>365.4</Period>"
+              "</ProductLifespan><UnitNetPrice>12.5</UnitNetPrice><TaxReference><ReferenceType>GN"
+              "</ReferenceType><ReferenceNumber>10.83</ReferenceNumber></TaxReference>"
+              "<PackDetails><Temperature>-1.000</Temperature></PackDetails><HierarchyInformation>"
+              "<Product><RelationshipCode>1</RelationshipCode><EAN>200</EAN><ItemType>TU</ItemType>"
+              "<Quantity>12</Quantity></Product></HierarchyInformation>") +
+          LineXml("<LineType>2</LineType><EAN>999</EAN>") + LineXml("<EAN>998</EAN>") +
+          LineXml("<LineType>3</LineType><EAN>200</EAN><ItemType>DU</ItemType>") +
+          LineXml("<LineType>3</LineType><EAN>200</EAN><ItemType>TU</ItemType>"
+                  "<HierarchyInformation><Product><EAN>300</EAN><ItemType>DU</ItemType>"
+                  "</Product></HierarchyInformation>") +
+          LineXml("<LineType>3</LineType><EAN>200</EAN><ItemType>TU</ItemType>")));
+  EXPECT_TRUE(page_.Messages().empty());
+  ASSERT_EQ(c().LineCount, 4);
+  forms::Grid& lines = w().grdPozycje;
+  EXPECT_EQ(lines.Rows(), 5);
+  std::vector<std::string> first = Row(1);
+  EXPECT_EQ(first[col::kLineNumber], "1");
+  EXPECT_EQ(first[col::kLifespan], "365");
+  EXPECT_EQ(first[col::kPrice], "12,500");
+  EXPECT_EQ(first[col::kDiscount], "");
+  EXPECT_EQ(first[col::kTemperature], "-1,000");
+  EXPECT_EQ(first[col::kReferenceType], "GN");
+  EXPECT_EQ(first[col::kReferenceNumber], "10.83");
+  EXPECT_EQ(first[col::kLinkQuantity], "12,000");
+  // The first traded unit 200 is row 3 (the despatch unit 200 in row 2 is of another kind).
+  EXPECT_EQ(first[col::kLink], "3");
+  for (int r = 1; r <= 4; ++r) EXPECT_EQ(lines.TextMatrix(r, col::kLineNumber), std::to_string(r));
+  EXPECT_EQ(lines.TextMatrix(2, col::kLink), "-1");
+  EXPECT_EQ(lines.TextMatrix(3, col::kLink), "-1");  // its unit 300 is not in the catalogue
+  EXPECT_EQ(lines.TextMatrix(1, col::kLineType), "1");
+  EXPECT_EQ(w().grdSuma.TextMatrix(0, 1), "4");
+  EXPECT_EQ(lines.Row(), 1);
+  EXPECT_EQ(lines.Col(), 1);
+}
+
+TEST_F(ReaderTest, AFileOfTheOldCodePageIsReadThroughTheFallback) {
+  const std::string text = CatalogueXml(
+      "<ProductCatalogueNumber>Żółw</ProductCatalogueNumber>"
+      "<DocumentFunctionCode>N</DocumentFunctionCode>",
+      "");
+  WriteFile("old.xml", text::FromUtf8(text, "windows-1250"));
+  c().LoadCatalogueFile(Path("old.xml"));
+  EXPECT_TRUE(page_.Messages().empty());
+  EXPECT_EQ(w().txtNrProd.Text(), "Żółw");
+}
+
+TEST_F(ReaderTest, MoreLinesThanTheCounterHoldsAreRefusedWhole) {
+  LoadFirst();
+  std::string lines;
+  lines.reserve(32768 * 40);
+  for (int i = 0; i < 32768; ++i)
+    lines += "<Line><Line-Item><LineType>1</LineType></Line-Item></Line>";
+  Load(CatalogueXml("<DocumentFunctionCode>N</DocumentFunctionCode>", lines));
+  EXPECT_EQ(page_.MessageTexts(), (std::vector<std::string>{kReaderFailed, kReaderFailed}));
+  ExpectFirstStays();
+}
+
+TEST_F(ReaderTest, SavedAndLoadedBackGivesTheSameCatalogue) {
+  Load(CatalogueXml(kFullHeader,
+                    LineXml("<LineType>1</LineType><EAN>100</EAN><ItemDescription>Чай &amp; "
+                            "сахар</ItemDescription><ItemType>CU</ItemType><PackDetails><Weight>"
+                            "0.250</Weight></PackDetails><HierarchyInformation><Product>"
+                            "<RelationshipCode>1</RelationshipCode><EAN>200</EAN><ItemType>TU"
+                            "</ItemType><Quantity>6.000</Quantity></Product>"
+                            "</HierarchyInformation>") +
+                        LineXml("<LineType>1</LineType><EAN>200</EAN><ItemType>TU</ItemType>"),
+                    kOwnIln, kPartnerIln,
+                    "<Manufacturer><ILN>4607000000033</ILN><Name>Фабрика</Name></Manufacturer>"
+                    "<Payee><ILN>4607000000040</ILN></Payee>"));
+  ASSERT_TRUE(page_.Messages().empty());
+  std::vector<std::vector<std::string>> rows = {Row(1), Row(2)};
+  ChooseFile(Path("saved.xml"));
+  c().btnZapisz_Click();
+  ASSERT_TRUE(page_.Messages().empty());
+  const std::string saved = ReadFile(Path("saved.xml"));
+  EXPECT_EQ(saved.substr(0, 27), "<Document-ProductCatalogue>");
+
+  c().btnNowy_Click();
+  EXPECT_EQ(c().LineCount, 0);
+  c().LoadCatalogueFile(Path("saved.xml"));
+  EXPECT_TRUE(page_.Messages().empty());
+  EXPECT_EQ(w().txtNrProd.Text(), "К-9");
+  EXPECT_EQ(w().txtComment.Text(), "Весна");
+  EXPECT_EQ(c().Manufacturer.Name, "Фабрика");
+  EXPECT_EQ(Row(1), rows[0]);
+  EXPECT_EQ(Row(2), rows[1]);
+}
+
+}  // namespace
+}  // namespace kvad::catalogue
