@@ -35,7 +35,12 @@ KVADProdukty::KVADProdukty(container::Container& container)
       lines_editor_(container, surface_.grdPozycje, surface_.txtEdycja),
       file_dialog_([&container] {
         return std::make_unique<dialog::DlgWczytajZapisz>(&container, FileDialogOptions());
-      }) {
+      }),
+      line_dialog_([this, &container] {
+        return std::make_unique<DlgDodaj>(&container, line_members_, products_);
+      }),
+      party_dialog_([&container] { return std::make_unique<DlgSzczegoly>(&container); }),
+      line_roads_(container, line_dialog_, line_members_, LineHooks()) {
   SetErrorTitlePrefix(internal::kErrorTitlePrefix);
   ConnectHandlers();
   UserControl_Initialize();

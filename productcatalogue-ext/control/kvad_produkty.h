@@ -18,6 +18,11 @@
 #include "platform/xml/document.h"
 #include "productcatalogue-ext/common/catalogue_document.h"
 #include "productcatalogue-ext/control/catalogue_surface.h"
+#include "productcatalogue-ext/dialogs/dlg_dodaj.h"
+#include "productcatalogue-ext/dialogs/dlg_szczegoly.h"
+#include "productcatalogue-ext/dialogs/line_dialog_members.h"
+#include "productcatalogue-ext/dialogs/line_roads.h"
+#include "productcatalogue-ext/dialogs/product_lookup.h"
 
 namespace kvad::catalogue {
 
@@ -54,6 +59,12 @@ class KVADProdukty : public shell::DocumentControlBase {
   CatalogueSurface& Widgets() { return surface_; }
   dialog::DlgWczytajZapisz& FileDialog() { return file_dialog_.Get(); }
   grid::GridCellEditor& LinesEditor() { return lines_editor_; }
+  DlgDodaj& LineDialog() { return line_dialog_.Get(); }
+  DlgSzczegoly& PartyDialog() { return party_dialog_.Get(); }
+  // The line dialog's public members; they outlive its form.
+  LineDialogMembers& LineDialogState() { return line_members_; }
+  // The catalogue's products as the substitute picker lists them (UpdateProducts).
+  const ProductLookup& Products() const { return products_; }
 
   // --- State ---
   // The dictionary direction of the page ("OUT", "IN", ...).
@@ -116,6 +127,12 @@ class KVADProdukty : public shell::DocumentControlBase {
   // By the current column: the GTIN edits the line, the name toggles a tall row.
   void grdPozycje_DblClick();
   void cboxCatalogueCurrency_Click();
+  // Rebuilds the substitute picker's product lists from the lines grid.
+  void UpdateProducts();
+  // Orders inxArray[nLower..nUpper] so that the texts of szArray they point to ascend, without
+  // regard to case; equal texts keep their order. An empty range changes nothing.
+  void QuickSort(const std::vector<std::string>& szArray, std::vector<std::int32_t>& inxArray,
+                 std::int32_t nLower, std::int32_t nUpper);
 
   // --- Header and document ---
   // The header of a new catalogue.
@@ -176,11 +193,18 @@ class KVADProdukty : public shell::DocumentControlBase {
   // Shows a party's name, or its GLN when it has none.
   void ShowParties();
   void CommitCellEdit() { lines_editor_.Commit(); }
+  // What the line roads use of the control.
+  LineRoadHooks LineHooks();
 
   CatalogueSurface surface_;
   // After the surface: the editor handles events of its grid and box.
   grid::GridCellEditor lines_editor_;
   forms::LazyForm<dialog::DlgWczytajZapisz> file_dialog_;
+  LineDialogMembers line_members_;
+  ProductLookup products_;
+  forms::LazyForm<DlgDodaj> line_dialog_;
+  forms::LazyForm<DlgSzczegoly> party_dialog_;
+  LineRoads line_roads_;
 };
 
 }  // namespace kvad::catalogue

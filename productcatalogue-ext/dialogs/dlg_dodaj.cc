@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <functional>
+#include <initializer_list>
 #include <utility>
 
 #include "framework/numbers/numbers.h"
@@ -29,24 +30,34 @@ constexpr int kRowStep = 360;
 constexpr int kRowHeight = 315;
 constexpr int kFrameHead = 240;
 
-// Lays a frame out at (left, top) with the entries in `columns` columns, row by row, and
-// returns the frame's bottom.
+// Lays a frame out at (left, top) with the entries in `columns` columns, row by row (an entry
+// whose field is `wide` takes a row of its own), and returns the frame's bottom.
 int LayFrame(forms::Frame& frame, const char* caption, int left, int top, int width, int columns,
-             const std::vector<Entry>& entries) {
-  const int rows = (static_cast<int>(entries.size()) + columns - 1) / columns;
-  const int height = kFrameHead + rows * kRowStep + 120;
-  frame.SetCaption(caption);
-  frame.Move(left, top, width, height);
+             const std::vector<Entry>& entries, const forms::Widget* wide = nullptr) {
   const int cell_width = (width - 240) / columns;
-  const int label_width = cell_width * 3 / 5;
-  for (int i = 0; i < static_cast<int>(entries.size()); ++i) {
-    const Entry& entry = entries[static_cast<std::size_t>(i)];
-    const int x = left + 120 + (i % columns) * cell_width;
-    const int y = top + kFrameHead + (i / columns) * kRowStep;
+  const int label_width = cell_width * 5 / 8;
+  int row = 0, column = 0;
+  for (const Entry& entry : entries) {
+    const bool full_row = entry.field == wide;
+    if (full_row && column != 0) {
+      ++row;
+      column = 0;
+    }
+    const int x = left + 120 + column * cell_width;
+    const int y = top + kFrameHead + row * kRowStep;
+    const int field_width = full_row ? width - 240 - label_width : cell_width - label_width;
     entry.label->SetCaption(entry.caption);
     entry.label->Move(x, y + 30, label_width - 60, kRowHeight - 30);
-    entry.field->Move(x + label_width, y, cell_width - label_width - 60, kRowHeight);
+    entry.field->Move(x + label_width, y, field_width - 60, kRowHeight);
+    if (full_row || ++column == columns) {
+      ++row;
+      column = 0;
+    }
   }
+  if (column != 0) ++row;
+  const int height = kFrameHead + row * kRowStep + 120;
+  frame.SetCaption(caption);
+  frame.Move(left, top, width, height);
   return top + height;
 }
 
@@ -78,10 +89,10 @@ std::vector<forms::Widget*> DlgDodaj::DUFields() {
 // Layout and wiring
 
 void DlgDodaj::Layout() {
-  SetSize(14880, 8880);
+  SetSize(16680, 8880);
   lblPozycjaTow.SetCaption("Номер товарной позиции");
   lblPozycjaTow.SetFontBold(true);
-  lblPozycjaTow.Move(120, 120, 14520, kRowHeight);
+  lblPozycjaTow.Move(120, 120, 16440, kRowHeight);
 
   const std::vector<Entry> general = {
       {&lblNazwaProd, &txtNazwaProd, "Наименование товара*:", 32, Tidy::kTrim},
@@ -165,16 +176,17 @@ void DlgDodaj::Layout() {
       {&lblIloscNaPalecie, &txtIloscNaPalecie, "Количество упаковок в слое паллета:", 6,
        Tidy::kNumber3}};
 
-  constexpr int kLeft = 120, kRight = 7440, kColumnWidth = 7200, kFirst = 480;
+  constexpr int kLeft = 120, kRight = 8400, kColumnWidth = 8160, kFirst = 480;
   LayFrame(fraParametry, "Параметры товара", kLeft,
            LayFrame(fraOgolne, "Общее описание", kLeft, kFirst, kColumnWidth, 1, general) + 120,
-           kColumnWidth, 2, parameters);
+           kColumnWidth, 2, parameters, &cboxItemFunctionCode);
   const int tu_top =
       LayFrame(fraKody, "Коды, идентификаторы", kRight, kFirst, kColumnWidth, 1, codes) + 120;
   const int du_top =
       LayFrame(fraTU, "Торговая упаковка", kRight, tu_top, kColumnWidth, 2, traded) + 120;
   LayFrame(fraDU, "Упаковка отгрузки", kRight, du_top, kColumnWidth, 2, despatch);
-  LayFrame(fraUkryte, "", kLeft, 9000, kColumnWidth, 1, hidden);
+  // The hidden frame and the unseen fields lie inside the form, so they never size it.
+  LayFrame(fraUkryte, "", kLeft, kFirst, kColumnWidth, 1, hidden);
   fraUkryte.SetVisible(false);
 
   lblObowiazkowe.SetCaption("* обязательные поля");
@@ -198,20 +210,25 @@ void DlgDodaj::Layout() {
   btnZamknij.Move(7440, 8220, 1920, 375);
   ChangeVisibleZamiennik(false);
 
-  // Below the visible area; the VAT code follows the rate.
-  cboxKodVAT.Move(kLeft, 10000, 1200, kRowHeight);
-  txtNazwaProdRozszerzona.Move(kLeft, 10400, 7000, 600);
+  // Never shown (the form of old carried them below its visible area); the VAT code follows
+  // the rate.
+  cboxKodVAT.Move(kLeft, 7620, 1200, kRowHeight);
+  txtNazwaProdRozszerzona.Move(kLeft, 7620, 7000, 600);
   txtNazwaProdRozszerzona.SetMultiLine(true);
   txtNazwaProdRozszerzona.SetMaxLength(255);
-  txtOkresGwarancji.Move(kLeft, 11100, 1200, kRowHeight);
+  txtOkresGwarancji.Move(kLeft, 7620, 1200, kRowHeight);
   txtOkresGwarancji.SetMaxLength(20);
   txtOkresGwarancji.SetAlignment(forms::TextAlign::kRight);
   txtOkresGwarancji.SetVisible(false);
-  txtIloscNaWarstwie.Move(kLeft, 11500, 1200, kRowHeight);
+  txtIloscNaWarstwie.Move(kLeft, 7620, 1200, kRowHeight);
   txtIloscNaWarstwie.SetMaxLength(20);
   txtIloscNaWarstwie.SetAlignment(forms::TextAlign::kRight);
-  txtKodStawkiCelnej.Move(kLeft, 11900, 1200, kRowHeight);
+  txtKodStawkiCelnej.Move(kLeft, 7620, 1200, kRowHeight);
   txtKodStawkiCelnej.SetMaxLength(20);
+  for (forms::Widget* unseen : std::initializer_list<forms::Widget*>{
+           &cboxKodVAT, &txtNazwaProdRozszerzona, &txtIloscNaWarstwie, &txtKodStawkiCelnej}) {
+    unseen->SetVisible(false);
+  }
 
   // Lengths, alignment and the leave handlers of the labelled fields.
   for (const std::vector<Entry>* group :

@@ -210,7 +210,7 @@ class DlgDodaj : public forms::Form {
   forms::Label& lblIloscNaPalecie = Add<forms::Label>("lblIloscNaPalecie", &fraUkryte);
   forms::TextBox& txtIloscNaPalecie = Add<forms::TextBox>("txtIloscNaPalecie", &fraUkryte);
 
-  // Below the visible area of the dialog.
+  // Never shown: the VAT code follows the rate; the roads fill and read the others.
   forms::ComboBox& cboxKodVAT = Add<forms::ComboBox>("cboxKodVAT");
   forms::TextBox& txtNazwaProdRozszerzona = Add<forms::TextBox>("txtNazwaProdRozszerzona");
   forms::TextBox& txtOkresGwarancji = Add<forms::TextBox>("txtOkresGwarancji");

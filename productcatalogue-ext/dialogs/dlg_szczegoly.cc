@@ -83,10 +83,6 @@ bool DlgSzczegoly::SprawdzPole(const std::string& caption, forms::TextBox& box) 
   return false;
 }
 
-std::string PartyLabelText(const std::string& gln, const std::string& name) {
-  return name.empty() ? gln : name;
-}
-
 bool ShowPartyDetails(forms::LazyForm<DlgSzczegoly>& dialog, forms::Form& surface,
                       container::Container& container, CatalogueRole role, std::string& gln,
                       std::string& name) {

@@ -38,9 +38,6 @@ class DlgSzczegoly : public forms::Form {
 
 enum class CatalogueRole { kBuyer, kSeller, kManufacturer, kPayee };
 
-// What a party label on the control shows: the name, or the GLN when the name is empty.
-std::string PartyLabelText(const std::string& gln, const std::string& name);
-
 // One details button: the control disabled meanwhile, the dialog set up for the role and shown
 // with the party; an accepted edit (Manufacturer and Payee only) is written into gln and name.
 // Returns whether the party changed.

@@ -15,7 +15,7 @@ namespace {
 
 constexpr char kErrorPrefix[] = "Ошибка в: ";
 constexpr char kLinePosition[] = "Номер товарной позиции ";
-constexpr std::int16_t kMaxLineCount = 32767;
+constexpr int kMaxLineCount = 32767;
 
 // The row number a link cell names; -1 when it names none.
 int LinkedRow(const std::string& cell) {
@@ -261,7 +261,7 @@ void LineRoads::FillDUFields(int row) {
 // Add
 
 int LineRoads::AppendRow() {
-  std::int16_t& line_count = *hooks_.line_count;
+  int& line_count = *hooks_.line_count;
   forms::Grid& grid = *hooks_.grid;
   if (line_count >= kMaxLineCount) throw std::overflow_error("Overflow");
   if (line_count != 0) {
@@ -496,7 +496,7 @@ void RelinkAfterRemoval(forms::Grid& grid, int removed, int line_count) {
 }
 
 void LineRoads::btnUsun_Click() {
-  std::int16_t& line_count = *hooks_.line_count;
+  int& line_count = *hooks_.line_count;
   if (line_count == 0) return;
   try {
     hooks_.leave_cell();

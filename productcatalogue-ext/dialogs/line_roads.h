@@ -42,7 +42,7 @@ inline constexpr int kLastLink = 52;
 struct LineRoadHooks {
   forms::Form* surface = nullptr;         // the control: owner of the dialog, disabled meanwhile
   forms::Grid* grid = nullptr;            // grdPozycje
-  std::int16_t* line_count = nullptr;     // LineCount
+  int* line_count = nullptr;              // LineCount (at most 32767)
   std::function<void()> update_products;  // UpdateProducts
   std::function<void()> leave_cell;       // grdPozycje_LeaveCell
   // SetHierarchyProduct(row, unit_row, kind): column 49 = unit_row; kind 1 or 2 also writes

@@ -100,8 +100,8 @@ class CatalogueDialogsTest : public ::testing::Test {
   headless::HeadlessContainer page;
   forms::Form surface{"UserControl", &page, forms::FormKind::kSurface};
   forms::Grid& grid = surface.Add<forms::Grid>("grdPozycje");
-  std::int16_t line_count = 0;
-  std::int16_t complete_lines = 0;
+  int line_count = 0;
+  int complete_lines = 0;
   int leave_cells = 0;
   int cleared_lines = 0;
   LineDialogMembers members;
