@@ -164,3 +164,32 @@ TEST_F(LineDialogTest, FieldsTidyTheirTextWhenLeft) {
 
 }  // namespace
 }  // namespace kvad::catalogue
+
+namespace kvad::catalogue {
+namespace {
+
+TEST_F(CatalogueDialogsTest, TheSubstituteBoxShowsThePickerAndTheCloseBoxLoadsTheDialogAnew) {
+  DlgDodaj& dlg = OpenDialog();
+  dlg.cbxZamiennik.SetVisible(true);
+  page.Click(dlg.cbxZamiennik);
+  EXPECT_TRUE(dlg.Command1.Visible());
+  page.Click(dlg.cbxZamiennik);
+  EXPECT_FALSE(dlg.Command1.Visible());
+
+  // Closed by its frame, the road unloads the form; the members stay with the control.
+  page.OnModalAs<DlgDodaj>("DlgDodaj", [this](DlgDodaj& d) {
+    d.txtNazwaProd.SetText("Молоко");
+    members.ZastEAN = "4600000000017";
+    page.CloseByFrame(d);
+  });
+  dlg.Hide();
+  roads->btnDodaj_Click();
+  EXPECT_FALSE(dialog.IsLoaded());
+  EXPECT_EQ(members.bOK, 0);
+  EXPECT_EQ(members.ZastEAN, "4600000000017");
+  EXPECT_EQ(dialog->txtNazwaProd.Text(), "");
+  EXPECT_EQ(dialog->cboxJednostkaMiary.ListCount(), 11);
+}
+
+}  // namespace
+}  // namespace kvad::catalogue
