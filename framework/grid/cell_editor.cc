@@ -150,4 +150,14 @@ void GridCellEditor::Guard(const std::string& routine, const std::function<void(
   }
 }
 
+void CommitOpenEdits(std::initializer_list<GridCellEditor*> editors, CommitErrors errors) {
+  for (GridCellEditor* editor : editors) {
+    if (errors == CommitErrors::kEditorBox) {
+      editor->CommitAsLeaveCell();
+    } else {
+      editor->Commit();
+    }
+  }
+}
+
 }  // namespace kvad::grid

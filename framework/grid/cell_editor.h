@@ -21,6 +21,7 @@
 // surface that owns them.
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -111,6 +112,9 @@ class GridCellEditor {
   // commit an open edit before a command (new document, add or delete a line).
   void Commit();
 
+  // Raises the grid's LeaveCell, which commits under the editor's own error box.
+  void CommitAsLeaveCell() { grid_.on_leave_cell.Raise(); }
+
   // CheckNumeric with this editor's texts.
   bool CheckNumeric(const std::string& text);
 
@@ -135,5 +139,15 @@ class GridCellEditor {
   CellEditorOptions options_;
   std::vector<GridCellEditor*> commit_first_;
 };
+
+// Where the error of a commit run before a command ends.
+enum class CommitErrors {
+  kEditorBox,  // each commit runs as its grid's LeaveCell: in the editor's own box
+  kToCaller,   // each commit is called directly: in the box of the command's handler
+};
+
+// Commits the open edit of each editor, in order, before a command (new document, add or delete
+// a line, send, save, load).
+void CommitOpenEdits(std::initializer_list<GridCellEditor*> editors, CommitErrors errors);
 
 }  // namespace kvad::grid

@@ -63,4 +63,12 @@ void ClearGrdStawki(forms::Grid& grid, int cols) { ClearFirstRow(grid, cols); }
 
 void ClearGrdSuma(forms::Grid& grid, int cols) { ClearFirstRow(grid, cols); }
 
+void ShadeRow(forms::Grid& grid, int row, int first_col, int last_col, forms::Color color) {
+  grid.SetRow(row);
+  for (int c = first_col; c <= last_col; ++c) {
+    grid.SetCol(c);
+    grid.SetCellBackColor(color);
+  }
+}
+
 }  // namespace kvad::grid

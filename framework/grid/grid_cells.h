@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "platform/forms/basics.h"
 #include "platform/forms/grid.h"
 
 namespace kvad::grid {
@@ -41,5 +42,9 @@ void ClearGrdPozycje(forms::Grid& grid, const std::function<void()>& reset_count
 // kAllCols; a control whose last total column keeps its text passes the count it clears).
 void ClearGrdStawki(forms::Grid& grid, int cols = kAllCols);
 void ClearGrdSuma(forms::Grid& grid, int cols = kAllCols);
+
+// Sets the back colour of the row's cells from column first_col to last_col: each becomes the
+// current cell in turn, so the grid's current cell ends on (row, last_col).
+void ShadeRow(forms::Grid& grid, int row, int first_col, int last_col, forms::Color color);
 
 }  // namespace kvad::grid

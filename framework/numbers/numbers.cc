@@ -269,6 +269,10 @@ std::string NormalizeNumber(std::string& text, int decimals, ZeroDecimals zero_d
   return FormatDecimals(text, decimals, zero_decimals);
 }
 
+std::string NormalizedNumber(std::string text, int decimals, ZeroDecimals zero_decimals) {
+  return NormalizeNumber(text, decimals, zero_decimals);
+}
+
 std::string FormatNumberXml(std::string& text, int decimals, EmptyNumber empty,
                             ZeroDecimals zero_decimals) {
   text = FormatDecimals(text, decimals, zero_decimals);

@@ -85,6 +85,10 @@ std::string FormatDecimals(double value, int decimals,
 std::string NormalizeNumber(std::string& text, int decimals,
                             ZeroDecimals zero_decimals = ZeroDecimals::kKeepSeparator);
 
+// NormalizeNumber of a copy of the text: the result alone, the caller's text unchanged.
+std::string NormalizedNumber(std::string text, int decimals,
+                             ZeroDecimals zero_decimals = ZeroDecimals::kKeepSeparator);
+
 // What an empty number becomes in a document.
 enum class EmptyNumber {
   kMinusOne,   // "-1": every number the controls write by default

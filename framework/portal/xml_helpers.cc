@@ -1,5 +1,7 @@
 #include "framework/portal/xml_helpers.h"
 
+#include <stdexcept>
+
 #include "framework/portal/protocol.h"
 #include "platform/text/text.h"
 
@@ -12,6 +14,12 @@ std::string GetNodeValue(const xml::Node& node, std::string_view path, bool empt
 
 std::string GetNodeValue(const xml::Document& doc, std::string_view path, bool empty_if_missing) {
   return GetNodeValue(doc.DocumentNode(), path, empty_if_missing);
+}
+
+xml::Node RequiredNode(const xml::Node& from, std::string_view path, std::string_view error_text) {
+  xml::Node node = from ? from.SelectSingleNode(path) : xml::Node();
+  if (!node) throw xml::Error(std::string(error_text));
+  return node;
 }
 
 std::string MakeCDATA(std::string_view text) {

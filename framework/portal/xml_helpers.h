@@ -14,6 +14,10 @@ namespace kvad::portal {
 std::string GetNodeValue(const xml::Node& node, std::string_view path, bool empty_if_missing);
 std::string GetNodeValue(const xml::Document& doc, std::string_view path, bool empty_if_missing);
 
+// The node the path selects from `from`. A path that selects nothing (or a null `from`) is the
+// run-time error of the routine that needs the node: xml::Error(error_text).
+xml::Node RequiredNode(const xml::Node& from, std::string_view path, std::string_view error_text);
+
 // "<![CDATA[" text "]]>". A "]]>" inside the text is split over two sections so the element
 // stays well-formed and reads back as the same text.
 std::string MakeCDATA(std::string_view text);

@@ -12,13 +12,16 @@
 #include <utility>
 #include <vector>
 
+#include "framework/dialog/dlg_wczytaj_zapisz.h"
 #include "framework/log/debug_log.h"
 #include "framework/portal/request.h"
+#include "framework/shell/document_roads.h"
 #include "framework/shell/object_safety.h"
 #include "framework/store/control_profile.h"
 #include "platform/container/container.h"
 #include "platform/forms/forms.h"
 #include "platform/registry/control.h"
+#include "platform/xml/document.h"
 
 namespace kvad::shell {
 
@@ -57,6 +60,9 @@ class DocumentControlBase : public registry::Control, public SafeForScripting {
   std::string PartnerName;
   std::string PartnerILN;
   std::string PartnerURL;
+
+  // The document number of the last document the portal accepted from this page; "" before any.
+  std::string LastSentNumber;
 
   // The portal request routine with this control's cookie and log.
   xml::Document SendXMLDOMRequest(const std::string& address, const xml::Document& request);
@@ -108,6 +114,36 @@ class DocumentControlBase : public registry::Control, public SafeForScripting {
   // An event handler that ends any run-time error of `body` in the routine's critical box, so no
   // error reaches the page's event loop.
   std::function<void()> Guarded(std::string routine, std::function<void()> body);
+  // A member routine of the control as an event handler, guarded by the routine's error box.
+  // Handlers are wrapped here, once, where they are connected; their bodies hold no try/catch.
+  template <class ControlClass>
+  std::function<void()> Handler(const char* routine, void (ControlClass::*handler)()) {
+    auto* control = static_cast<ControlClass*>(this);
+    return Guarded(routine, [control, handler] { (control->*handler)(); });
+  }
+
+  // --- The document roads ---
+  // The load button's road: asks for a file in the dialog (request.mode kLoad) and runs `load`
+  // on the chosen path; the surface stays busy (without the wait cursor) meanwhile. Nothing
+  // happens when no file was chosen.
+  void AskAndLoad(dialog::DlgWczytajZapisz& dialog, const dialog::FileRequest& request,
+                  const std::function<void(const std::string&)>& load);
+  // Reads a document file for the form, checked before anything of the form changes: read as
+  // it stands or with the profile's fallback declaration; a file that is no XML shows
+  // texts.not_xml, one of another kind texts.wrong_kind (exclamation boxes), and gives nothing.
+  std::optional<xml::Document> LoadDocumentFile(const std::string& path, const LoadTexts& texts);
+  // The send road, once the control checked and built the document: asks the question (the
+  // same-number one when `number` was the last sent), posts the document to upload_url and
+  // shows the portal's verdict; an accepted number becomes LastSentNumber.
+  void SendDocument(const xml::Document& document, const std::string& number,
+                    const std::string& upload_url, const SendTexts& texts);
+  // The save road: offers the profile's file name for `number`, asks for the file (the surface
+  // busy, no wait cursor; request.mode kSave, its caption and OK caption), then builds the
+  // document with `make` and writes it all or nothing, so a failed save leaves a previous file
+  // as it was. Nothing is built when no file was chosen.
+  void SaveDocument(dialog::DlgWczytajZapisz& dialog, dialog::FileRequest request,
+                    const std::string& number,
+                    const std::function<std::optional<xml::Document>()>& make);
 
   // The mode display: "Off-Line" and no send button off line; "On-Line" and the button else.
   void ApplyModeDisplay();

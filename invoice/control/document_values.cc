@@ -3,17 +3,13 @@
 #include <stdexcept>
 
 #include "framework/numbers/dates.h"
+#include "framework/portal/xml_helpers.h"
+#include "invoice/control/internal.h"
 
 namespace kvad::invoice::internal {
 
-xml::Node RequiredNode(const xml::Node& from, std::string_view path) {
-  xml::Node node = from ? from.SelectSingleNode(path) : xml::Node();
-  if (!node) throw std::runtime_error("Object variable or With block variable not set");
-  return node;
-}
-
 void SetNodeText(const xml::Document& doc, std::string_view path, std::string_view text) {
-  RequiredNode(doc.DocumentNode(), path).SetText(text);
+  portal::RequiredNode(doc.DocumentNode(), path, kNoObject).SetText(text);
 }
 
 std::chrono::year_month_day PickerDate(const forms::DatePicker& picker) {

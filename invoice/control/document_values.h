@@ -13,9 +13,6 @@
 
 namespace kvad::invoice::internal {
 
-// The node the path selects. A path that selects nothing is the run-time error of the routine
-// that needs the node.
-xml::Node RequiredNode(const xml::Node& from, std::string_view path);
 // The text of the node the absolute path selects in the document (same error).
 void SetNodeText(const xml::Document& doc, std::string_view path, std::string_view text);
 
@@ -44,6 +41,5 @@ class LineValues {
 
   std::vector<std::pair<std::string, std::string>> values_;
 };
-
 
 }  // namespace kvad::invoice::internal

@@ -8,9 +8,11 @@
 
 namespace kvad::invoice::internal {
 
-// Today's date, and the date with the time of day, as the date pickers take them.
-forms::DateTime Today();
-forms::DateTime Now();
+// The box of a document file that is no XML.
+inline constexpr char kNotXmlFile[] = "Некорректный XML формат файла";
+
+// The run-time error of a routine whose node the document lacks.
+inline constexpr char kNoObject[] = "Object variable or With block variable not set";
 
 // A grid cell read as an amount in the user's locale; a cell that is no number is a run-time
 // error ("Type mismatch") of the routine reading it.

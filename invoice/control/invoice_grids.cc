@@ -263,15 +263,6 @@ void KVADFakturaRU::ClearGrids() {
   grid::ClearGrdStawki(surface_.grdStawki);
 }
 
-void KVADFakturaRU::ShadeLine(int row, forms::Color color) {
-  forms::Grid& lines = surface_.grdPozycje;
-  lines.SetRow(row);
-  for (int c = kFirstShadedCol; c <= kLastShadedCol; ++c) {
-    lines.SetCol(c);
-    lines.SetCellBackColor(color);
-  }
-}
-
 void KVADFakturaRU::btnPrzelicz_Click() {
   container::WaitCursor wait(Page());
   forms::Grid& lines = surface_.grdPozycje;
@@ -292,7 +283,8 @@ void KVADFakturaRU::btnPrzelicz_Click() {
       QuietEdit = true;
       lines_.btnEdytuj_Click(QuietEdit);
       QuietEdit = false;
-      ShadeLine(r, FirstEmptyLineField(r) ? forms::kWhite : kIncompleteLine);
+      grid::ShadeRow(lines, r, kFirstShadedCol, kLastShadedCol,
+                     FirstEmptyLineField(r) ? forms::kWhite : kIncompleteLine);
     }
   }
   if (line_count >= 1 && !totals_deferred_) RecalculateTotals();

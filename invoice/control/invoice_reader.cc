@@ -10,6 +10,7 @@
 #include "framework/portal/document_file.h"
 #include "framework/portal/xml_helpers.h"
 #include "invoice/control/document_values.h"
+#include "invoice/control/internal.h"
 #include "invoice/control/kvad_faktura_ru.h"
 #include "platform/text/text.h"
 
@@ -18,11 +19,6 @@ namespace {
 
 constexpr char kIncorrectlyFilled[] =
     "Введенный документ заполнен некорректно или не содержит значения всех требуемых полей.";
-
-std::string Normalized(const std::string& value, int decimals) {
-  std::string text = value;
-  return numbers::NormalizeNumber(text, decimals);
-}
 
 // Reads the party fields below the party's element into the record (under the record's rules).
 void ReadParty(const xml::Document& doc, std::string_view party_element, Subject& party,
@@ -39,17 +35,18 @@ void WriteLineCells(forms::Grid& lines, int row, const internal::LineValues& v) 
   put(0, v.Get("LineNumber", false));
   put(1, v.Get("EAN", false));
   put(2, v.Get("ItemDescription", true));
-  put(3, Normalized(v.Get("InvoiceQuantity", false), 3));
-  put(4, Normalized(v.Get("InvoiceUnitNetPrice", false), 5));
-  put(5, v.Get("TaxCategoryCode", false) == "E" ? std::string(kNotTaxed)
-                                                : Normalized(v.Get("TaxRate", false), 2));
+  put(3, numbers::NormalizedNumber(v.Get("InvoiceQuantity", false), 3));
+  put(4, numbers::NormalizedNumber(v.Get("InvoiceUnitNetPrice", false), 5));
+  put(5, v.Get("TaxCategoryCode", false) == "E"
+             ? std::string(kNotTaxed)
+             : numbers::NormalizedNumber(v.Get("TaxRate", false), 2));
   put(6, "");
-  put(7, Normalized(v.Get("TaxAmount", false), 2));
-  put(8, Normalized(v.Get("NetAmount", false), 2));
+  put(7, numbers::NormalizedNumber(v.Get("TaxAmount", false), 2));
+  put(8, numbers::NormalizedNumber(v.Get("NetAmount", false), 2));
   for (int col = 9; col <= 13; ++col) put(col, "");
   put(14, "-1");
   put(15, "");
-  put(16, Normalized(v.Get("GrossAmount", false), 2));
+  put(16, numbers::NormalizedNumber(v.Get("GrossAmount", false), 2));
   put(17, v.Get("BuyerItemCode", true));
   put(18, v.Get("SupplierItemCode", true));
   put(19, "-1");
@@ -62,25 +59,19 @@ void WriteLineCells(forms::Grid& lines, int row, const internal::LineValues& v) 
 
 void KVADFakturaRU::btnWczytaj_Click() {
   CommitCellEdits();
-  shell::BusyScope busy(surface_, Page(), false);
-  const std::string path = dialog::AskForFile(FileDialog(), &surface_,
-                                              {dialog::Mode::kLoad, "Ввести счет-фактуру", "", ""});
-  if (path.empty()) return;
-  LoadInvoiceFile(path);
+  AskAndLoad(FileDialog(), {dialog::Mode::kLoad, "Ввести счет-фактуру", "", ""},
+             [this](const std::string& path) { LoadInvoiceFile(path); });
 }
 
 void KVADFakturaRU::LoadInvoiceFile(const std::string& path) {
   // The file is checked before the form is cleared: a refused file costs the user nothing.
-  xml::Document doc;
-  if (!portal::LoadDocument(Page(), doc, path, Profile().fallback_encoding)) {
-    Message("Некорректный XML формат файла", forms::MsgIcon::kExclamation);
-    return;
-  }
-  if (!portal::CheckDocumentRoot(doc)) {
-    Message("Несоответствие документа со спецификацией счета-фактуры.",
-            forms::MsgIcon::kExclamation);
-    return;
-  }
+  std::optional<xml::Document> loaded =
+      LoadDocumentFile(path, {.accepts = portal::CheckDocumentRoot,
+                              .not_xml = internal::kNotXmlFile,
+                              .wrong_kind = "Несоответствие документа со спецификацией "
+                                            "счета-фактуры."});
+  if (!loaded) return;
+  const xml::Document& doc = *loaded;
   btnNowy_Click();
 
   InvoiceSurface& s = surface_;
@@ -210,13 +201,17 @@ void KVADFakturaRU::LoadInvoiceFile(const std::string& path) {
       const std::string base = "/Document-Invoice/Invoice-Summary/";
       totals.SetTextMatrix(1, 0, portal::GetNodeValue(doc, base + "TotalLines", false));
       totals.SetTextMatrix(
-          1, 1, Normalized(portal::GetNodeValue(doc, base + "TotalNetAmount", false), 2));
+          1, 1,
+          numbers::NormalizedNumber(portal::GetNodeValue(doc, base + "TotalNetAmount", false), 2));
+      totals.SetTextMatrix(1, 2,
+                           numbers::NormalizedNumber(
+                               portal::GetNodeValue(doc, base + "TotalTaxableBasis", false), 2));
       totals.SetTextMatrix(
-          1, 2, Normalized(portal::GetNodeValue(doc, base + "TotalTaxableBasis", false), 2));
-      totals.SetTextMatrix(
-          1, 3, Normalized(portal::GetNodeValue(doc, base + "TotalTaxAmount", false), 2));
-      totals.SetTextMatrix(
-          1, 4, Normalized(portal::GetNodeValue(doc, base + "TotalGrossAmount", false), 2));
+          1, 3,
+          numbers::NormalizedNumber(portal::GetNodeValue(doc, base + "TotalTaxAmount", false), 2));
+      totals.SetTextMatrix(1, 4,
+                           numbers::NormalizedNumber(
+                               portal::GetNodeValue(doc, base + "TotalGrossAmount", false), 2));
     }
 
     // VAT rows.
@@ -234,7 +229,8 @@ void KVADFakturaRU::LoadInvoiceFile(const std::string& path) {
       for (int i = 0; i < m; ++i) {
         const internal::LineValues v(children[i], "Tax-Summary-Line", "");
         for (int col = 0; col < 5; ++col) {
-          rates.SetTextMatrix(i + 1, col, Normalized(v.Get(kColumns[col], false), 2));
+          rates.SetTextMatrix(i + 1, col,
+                              numbers::NormalizedNumber(v.Get(kColumns[col], false), 2));
         }
       }
       rates.SetCol(1);

@@ -17,6 +17,7 @@
 #include "framework/portal/protocol.h"
 #include "framework/portal/xml_helpers.h"
 #include "invoice/control/document_values.h"
+#include "invoice/control/internal.h"
 #include "invoice/control/kvad_faktura_ru.h"
 #include "platform/text/text.h"
 
@@ -90,8 +91,8 @@ void AppendParsed(xml::Document& document, std::string_view parent_path, const s
                   std::string_view root_path) {
   xml::Document part;
   part.LoadXml(text);
-  xml::Node node = internal::RequiredNode(part.DocumentNode(), root_path);
-  internal::RequiredNode(document.DocumentNode(), parent_path).AppendChild(node);
+  xml::Node node = portal::RequiredNode(part.DocumentNode(), root_path, internal::kNoObject);
+  portal::RequiredNode(document.DocumentNode(), parent_path, internal::kNoObject).AppendChild(node);
 }
 
 // A party's field and the element it is written to: as text, or through SetCDATA.
@@ -111,8 +112,9 @@ void FillParty(container::Container& page, xml::Document& xml_document, const Su
     for (const PartyField& f : fields) {
       const std::string path = base + f.element;
       if (f.cdata) {
-        portal::SetCDATA(page, internal::RequiredNode(xml_document.DocumentNode(), path),
-                         party.Get(f.field));
+        portal::SetCDATA(
+            page, portal::RequiredNode(xml_document.DocumentNode(), path, internal::kNoObject),
+            party.Get(f.field));
       } else {
         internal::SetNodeText(xml_document, path, party.Get(f.field));
       }

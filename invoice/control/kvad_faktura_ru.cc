@@ -6,6 +6,7 @@
 
 #include "framework/grid/grid_cells.h"
 #include "framework/numbers/numbers.h"
+#include "framework/numbers/picker_dates.h"
 #include "invoice/control/internal.h"
 #include "platform/locale/locale.h"
 #include "platform/text/text.h"
@@ -22,20 +23,6 @@ const std::string& NameOrIln(const Subject& party) {
 }
 
 }  // namespace
-
-namespace internal {
-
-forms::DateTime Today() {
-  const locale::LocalTime now = locale::LocalNow();
-  return forms::DateTime::Date(now.year, now.month, now.day);
-}
-
-forms::DateTime Now() {
-  const locale::LocalTime now = locale::LocalNow();
-  return {now.year, now.month, now.day, now.hour, now.minute, now.second};
-}
-
-}  // namespace internal
 
 KVADFakturaRU::KVADFakturaRU(container::Container& container)
     : DocumentControlBase(container, store::ControlKind::kInvoice),
@@ -175,12 +162,12 @@ void KVADFakturaRU::SetHeader() {
     s.txtDefNrDost.SetText("");
     s.txtNrPaymentOrder.SetText("");
     s.txtNrWayBill.SetText("");
-    const forms::DateTime today = internal::Today();
+    const forms::DateTime today = numbers::PickerToday();
     s.txtDataFakt.SetValue(today);
     s.txtDefDataDost.SetValue(today);
     s.txtDataPaymentOrder.SetValue(today);
     s.txtDataWayBill.SetValue(today);
-    s.dtpBuyerOrderDate.SetValue(internal::Now());
+    s.dtpBuyerOrderDate.SetValue(numbers::PickerNow());
 
     // The order number is the user's to type, or the taken order's to show.
     forms::TextBox& number = s.txtBuyerOrderNumber;
@@ -216,7 +203,7 @@ void KVADFakturaRU::btnNowy_Click() {
   s.txtDeliveryPoint.SetText("");
   s.txtBuyerOrderNumber.SetText("");
   s.dtpBuyerOrderDate.SetEnabled(false);
-  s.txtDataZamow.SetValue(internal::Today());
+  s.txtDataZamow.SetValue(numbers::PickerToday());
   s.txtILNInvoicee.SetText("");
   ClearGrids();
 }

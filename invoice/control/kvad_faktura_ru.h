@@ -85,8 +85,6 @@ class KVADFakturaRU : public shell::DocumentControlBase {
   std::string OrderDataUrl;
   // Description of the last refused product-dictionary request.
   std::string DictionaryError;
-  // Invoice number of the last accepted upload.
-  std::string LastSentNumber;
   // The user's decimal separator, taken at initialisation.
   std::string DecimalSeparator;
   // The user's own firm, the partner, the partner's product dictionary and delivery locations,
@@ -272,8 +270,6 @@ class KVADFakturaRU : public shell::DocumentControlBase {
   std::unique_ptr<DlgDodaj> MakeLineDialog();
   // Shows a party in the delivery dialog with its captions, and takes the result back.
   void EditDeliveryParty(Subject& party, const char* caption, const char* title);
-  // Sets the back colour of columns 1 to 22 of the row.
-  void ShadeLine(int row, forms::Color color);
   // Puts the rate combo's text into the VAT rate of every line (only the empty ones with
   // only_empty) after the user agreed, then recalculates every line when one was filled.
   void FillRates(const std::string& question, bool only_empty);

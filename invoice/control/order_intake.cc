@@ -5,10 +5,12 @@
 #include <exception>
 #include <string>
 
+#include "framework/grid/grid_cells.h"
 #include "framework/numbers/numbers.h"
 #include "framework/portal/document_file.h"
 #include "framework/portal/xml_helpers.h"
 #include "invoice/control/document_values.h"
+#include "invoice/control/internal.h"
 #include "invoice/control/kvad_faktura_ru.h"
 #include "platform/text/text.h"
 
@@ -17,32 +19,22 @@ namespace {
 
 constexpr char kOrderTaken[] = "Введены позиции заказа : ";
 
-std::string Normalized(const std::string& value, int decimals) {
-  std::string text = value;
-  return numbers::NormalizeNumber(text, decimals);
-}
-
 }  // namespace
 
 void KVADFakturaRU::btnLoadOrder_Click() {
   CommitCellEdits();
-  shell::BusyScope busy(surface_, Page(), false);
-  const std::string path =
-      dialog::AskForFile(FileDialog(), &surface_, {dialog::Mode::kLoad, "Ввести Заказ", "", ""});
-  if (!path.empty()) LoadOrderFile(path);
+  AskAndLoad(FileDialog(), {dialog::Mode::kLoad, "Ввести Заказ", "", ""},
+             [this](const std::string& path) { LoadOrderFile(path); });
 }
 
 void KVADFakturaRU::LoadOrderFile(const std::string& path) {
   // The file is checked before the form is cleared: a refused file costs the user nothing.
-  xml::Document order;
-  if (!portal::LoadDocument(Page(), order, path, Profile().fallback_encoding)) {
-    Message("Некорректный XML формат файла", forms::MsgIcon::kExclamation);
-    return;
-  }
-  if (!portal::CheckOrderRoot(order)) {
-    Message("Несоответствие документа со спецификацией Заказ.", forms::MsgIcon::kExclamation);
-    return;
-  }
+  std::optional<xml::Document> loaded =
+      LoadDocumentFile(path, {.accepts = portal::CheckOrderRoot,
+                              .not_xml = internal::kNotXmlFile,
+                              .wrong_kind = "Несоответствие документа со спецификацией Заказ."});
+  if (!loaded) return;
+  xml::Document& order = *loaded;
   btnNowy_Click();
   const std::string number =
       portal::GetNodeValue(order, "/Document-Order/Order-Header/OrderNumber", false);
@@ -86,7 +78,9 @@ void KVADFakturaRU::Wczytaj_Zamowienie(xml::Document& order) {
     forms::Grid& lines = s.grdPozycje;
     lines.SetFixedRows(1);
     const std::vector<xml::Node> children =
-        internal::RequiredNode(order.DocumentNode(), "/Document-Order/Order-Lines").ChildNodes();
+        portal::RequiredNode(order.DocumentNode(), "/Document-Order/Order-Lines",
+                             internal::kNoObject)
+            .ChildNodes();
     const int n = static_cast<int>(children.size());
     if (n == 0) {
       lines.SetRows(2);
@@ -102,8 +96,8 @@ void KVADFakturaRU::Wczytaj_Zamowienie(xml::Document& order) {
       lines.SetTextMatrix(row, 0, std::to_string(row));
       lines.SetTextMatrix(row, 1, v.Get("EAN", false));
       lines.SetTextMatrix(row, 2, v.Get("ItemDescription", true));
-      lines.SetTextMatrix(row, 3, Normalized(v.Get("OrderedQuantity", false), 3));
-      lines.SetTextMatrix(row, 4, Normalized(v.Get("OrderedUnitNetPrice", true), 5));
+      lines.SetTextMatrix(row, 3, numbers::NormalizedNumber(v.Get("OrderedQuantity", false), 3));
+      lines.SetTextMatrix(row, 4, numbers::NormalizedNumber(v.Get("OrderedUnitNetPrice", true), 5));
       lines.SetTextMatrix(row, 17, v.Get("BuyerItemCode", true));
       lines.SetTextMatrix(row, 18, v.Get("SupplierItemCode", true));
       lines.SetTextMatrix(row, 22, v.Get("UnitOfMeasure", true));
@@ -124,7 +118,7 @@ void KVADFakturaRU::CheckAndShadeLines() {
     if (FirstEmptyLineField(i)) {
       ++CompleteLineCount;
     } else {
-      ShadeLine(i, kIncompleteLine);
+      grid::ShadeRow(surface_.grdPozycje, i, kFirstShadedCol, kLastShadedCol, kIncompleteLine);
     }
   }
   lines.SetRow(1);

@@ -5,9 +5,6 @@
 #include <exception>
 #include <string>
 
-#include "framework/portal/protocol.h"
-#include "framework/portal/xml_helpers.h"
-#include "framework/store/control_profile.h"
 #include "invoice/control/kvad_faktura_ru.h"
 
 namespace kvad::invoice {
@@ -43,29 +40,13 @@ void KVADFakturaRU::btnPrzeslij_Click() {
   std::optional<xml::Document> invoice = MakeInvoice();
   if (IsOffLineMode() || !invoice) return;
 
-  const std::string& number = surface_.txtNrFakt.Text();
-  if (number != LastSentNumber) {
-    if (Message("Выслать измененный документ?", forms::MsgIcon::kQuestion,
-                forms::MsgButtons::kYesNo) != forms::MsgAnswer::kYes) {
-      return;
-    }
-  } else {
-    if (Message("Необходимо переслать счет-фактуру с тем же номером еще раз.\rПродолжить?",
-                forms::MsgIcon::kQuestion, forms::MsgButtons::kYesNo) != forms::MsgAnswer::kYes) {
-      return;
-    }
-    Paint();
-  }
-
-  const xml::Document answer = SendXMLDOMRequest(UploadUrl, *invoice);
-  const std::string status = portal::GetNodeValue(answer, portal::kPathSubmissionStatus, false);
-  if (status == portal::kSubmissionOk) {
-    const std::string handle = portal::GetNodeValue(answer, portal::kPathSubmissionHandle, false);
-    Message("Документ отправлен.\rSubmission handle: \r" + handle, forms::MsgIcon::kInformation);
-    LastSentNumber = surface_.txtNrFakt.Text();
-  } else {
-    Message("Произошла ошибка:" + status, forms::MsgIcon::kCritical);
-  }
+  SendDocument(*invoice, surface_.txtNrFakt.Text(), UploadUrl,
+               {.changed_question = "Выслать измененный документ?",
+                .same_number_question =
+                    "Необходимо переслать счет-фактуру с тем же номером еще раз.\rПродолжить?",
+                .repaint_after_same_number = true,
+                .sent = "Документ отправлен.",
+                .failed = "Произошла ошибка:"});
 }
 
 void KVADFakturaRU::btnZapisz_Click() {
@@ -77,15 +58,8 @@ void KVADFakturaRU::btnZapisz_Click() {
     return;
   }
 
-  shell::BusyScope busy(surface_, Page(), false);
-  const std::string path =
-      dialog::AskForFile(FileDialog(), &surface_,
-                         {dialog::Mode::kSave, "Записать счет-фактуру",
-                          store::OfferedSaveName(Profile(), surface_.txtNrFakt.Text()), ""});
-  if (path.empty()) return;
-  std::optional<xml::Document> invoice = MakeInvoice();
-  // Written all or nothing: a failed save leaves a previous file as it was.
-  if (invoice) invoice->Save(path);
+  SaveDocument(FileDialog(), {dialog::Mode::kSave, "Записать счет-фактуру", "", ""},
+               surface_.txtNrFakt.Text(), [this] { return MakeInvoice(); });
 }
 
 }  // namespace kvad::invoice

@@ -6,6 +6,7 @@
 #include <exception>
 #include <string>
 
+#include "framework/numbers/picker_dates.h"
 #include "framework/portal/answers.h"
 #include "framework/portal/protocol.h"
 #include "framework/portal/xml_helpers.h"
@@ -72,8 +73,8 @@ void KVADFakturaRU::UserControl_Show() {
 
     InvoiceSurface& s = surface_;
     s.txtDefNrDost.SetText("");
-    s.txtDefDataDost.SetValue(internal::Today());
-    s.txtDataZamow.SetValue(internal::Today());
+    s.txtDefDataDost.SetValue(numbers::PickerToday());
+    s.txtDataZamow.SetValue(numbers::PickerToday());
 
     bool order_taken = false;
     std::string order_number;

@@ -8,6 +8,7 @@
 #include "framework/numbers/cdn.h"
 #include "framework/numbers/dates.h"
 #include "framework/numbers/numbers.h"
+#include "framework/numbers/picker_dates.h"
 #include "framework/shell/document_control_base.h"
 #include "platform/container/container.h"
 #include "platform/text/text.h"
@@ -16,13 +17,6 @@ namespace kvad::invoice {
 namespace {
 
 constexpr char kLineLabel[] = "Товарная позиция № ";
-
-forms::DateTime TodayDate() {
-  const std::chrono::year_month_day today = numbers::Today();
-  return forms::DateTime::Date(static_cast<int>(today.year()),
-                               static_cast<int>(static_cast<unsigned>(today.month())),
-                               static_cast<int>(static_cast<unsigned>(today.day())));
-}
 
 void SelectOrType(forms::ComboBox& combo, int index, const std::string& text) {
   if (index >= 0) {
@@ -63,7 +57,7 @@ void LineCommands::btnDodaj_Click() {
       dlg.cboxJednostkaMiary.SetText("");
       dlg.comboCountry.SetText("");
       dlg.txtCDN1.SetText("");
-      dlg.dpCDN2.SetValue(TodayDate());
+      dlg.dpCDN2.SetValue(numbers::PickerToday());
       dlg.txtCDN3.SetText("");
       dlg.txtCDN4.SetText("");
       dlg.SetCaption("Добавить товарную позицию");
@@ -148,7 +142,7 @@ void LineCommands::LoadLine(DlgDodaj& dlg, int r) {
       // No valid date: the picker keeps today, as for a number without a date.
     }
   }
-  if (!date_set) dlg.dpCDN2.SetValue(TodayDate());
+  if (!date_set) dlg.dpCDN2.SetValue(numbers::PickerToday());
   const bool part3_ok = numbers::IsCDNPartNumeric(parts[2]) && text::Length(parts[2]) == 7;
   dlg.txtCDN3.SetText(part3_ok ? parts[2] : "");
   const int part4_length = text::Length(parts[3]);

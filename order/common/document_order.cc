@@ -8,9 +8,7 @@ namespace kvad::order {
 namespace {
 
 xml::Node Required(const xml::Document& doc, std::string_view path) {
-  xml::Node node = doc.SelectSingleNode(path);
-  if (!node) throw xml::Error("Object required: " + std::string(path));
-  return node;
+  return portal::RequiredNode(doc.DocumentNode(), path, "Object required: " + std::string(path));
 }
 
 // Parses a fragment in a document of its own, as the element is then placed into the order.

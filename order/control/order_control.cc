@@ -6,6 +6,7 @@
 
 #include "framework/numbers/dates.h"
 #include "framework/numbers/numbers.h"
+#include "framework/numbers/picker_dates.h"
 #include "framework/portal/xml_helpers.h"
 #include "order/translation/captions.h"
 #include "order/translation/translated_file_dialog.h"
@@ -274,10 +275,7 @@ void KVADZamowienieV::SetHeader() {
     f.lblILNPunktuWysWart.SetCaption(PartnerILN);
     f.txtILNPunktuWys.SetText(PartnerILN);
 
-    const std::chrono::year_month_day today = numbers::Today();
-    const forms::DateTime date = forms::DateTime::Date(
-        static_cast<int>(today.year()), static_cast<int>(static_cast<unsigned>(today.month())),
-        static_cast<int>(static_cast<unsigned>(today.day())));
+    const forms::DateTime date = numbers::PickerToday();
     f.txtDataZam.SetValue(date);
     f.txtDataDost.SetValue(date);
     f.txtNrZam.SetText("");

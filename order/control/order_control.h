@@ -59,7 +59,6 @@ inline constexpr forms::Color kLineIncomplete = forms::Rgb(255, 192, 192);
 // Line numbers and counts are 16-bit: the grid holds at most this many lines.
 inline constexpr int kMaxLines = 32767;
 
-
 class KVADZamowienieV : public shell::DocumentControlBase {
  public:
   explicit KVADZamowienieV(container::Container& container);
@@ -145,12 +144,9 @@ class KVADZamowienieV : public shell::DocumentControlBase {
   void btnPrzeslij_Click();
   void btnZapisz_Click();
   void btnWczytaj_Click();
-  // Loads an order file into doc, read again with the old code page's declaration when it does
-  // not parse as it stands. False, with a box when the file cannot be read, when it gives no
-  // document.
-  bool LoadDocument(xml::Document& doc, const std::string& path);
-  // The order number of the last order the portal accepted in this page; "" before any.
-  std::string LastSentNumber;
+  // Reads an order file into a new order; a file that cannot be read or is no order is refused
+  // before anything of the form changes.
+  void LoadOrderFile(const std::string& path);
 
   // --- Writer ---
   // The checks before an order is built; the first failure shows its box, moves the focus to
@@ -208,8 +204,6 @@ class KVADZamowienieV : public shell::DocumentControlBase {
                               forms::MsgButtons buttons = forms::MsgButtons::kOk);
   // Commits an open in-place edit of either grid.
   void CommitCellEdits();
-  // Sets the back colour of a row's cells from column `first` to `last`.
-  void ShadeRow(int row, int first, int last, forms::Color color);
   void FillDeliveryPoints();
   void SyncDeliveryPoints(const forms::ComboBox& chosen);
   void MoveFocusTo(forms::Widget& widget);

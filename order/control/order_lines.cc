@@ -4,6 +4,7 @@
 #include <exception>
 #include <stdexcept>
 
+#include "framework/grid/grid_cells.h"
 #include "framework/log/debug_log.h"
 #include "framework/numbers/numbers.h"
 #include "framework/shell/document_control_base.h"
@@ -107,7 +108,7 @@ void KVADZamowienieV::btnEdytuj_Click() {
     if (dlg.DialogResult == 2) {
       forms::RedrawOff redraw(grid);
       ZatwierdzPozycje(r);
-      ShadeRow(r, kColEan, kColValue, kLineWhite);
+      grid::ShadeRow(grid, r, kColEan, kColValue, kLineWhite);
     }
   } catch (const std::exception& e) {
     ShowError("btnEdytuj_Click", e.what());
@@ -289,7 +290,7 @@ void KVADZamowienieV::ClearGrdPozycje() {
   LineCount = 0;
   CompleteLineCount = 0;
   for (int c = 0; c < grid.Cols(); ++c) grid.SetTextMatrix(1, c, "");
-  ShadeRow(1, kColEan, grid.Cols() - 1, kLineWhite);
+  grid::ShadeRow(grid, 1, kColEan, grid.Cols() - 1, kLineWhite);
 }
 
 void KVADZamowienieV::ClearGrdSuma() {
@@ -305,15 +306,6 @@ void KVADZamowienieV::ClearGrids() {
 
 bool KVADZamowienieV::CheckNumeric(const std::string& text) {
   return quantity_editor_.CheckNumeric(text);
-}
-
-void KVADZamowienieV::ShadeRow(int row, int first, int last, forms::Color color) {
-  forms::Grid& grid = form_.grdPozycje;
-  grid.SetRow(row);
-  for (int c = first; c <= last; ++c) {
-    grid.SetCol(c);
-    grid.SetCellBackColor(color);
-  }
 }
 
 }  // namespace kvad::order

@@ -5,18 +5,14 @@
 #include <exception>
 #include <optional>
 
+#include "framework/grid/grid_cells.h"
 #include "framework/numbers/dates.h"
 #include "framework/numbers/numbers.h"
-#include "framework/portal/document_file.h"
-#include "framework/portal/protocol.h"
+#include "framework/numbers/picker_dates.h"
 #include "framework/portal/xml_helpers.h"
-#include "framework/store/control_profile.h"
 #include "order/common/document_order.h"
 #include "order/common/text_helpers.h"
 #include "order/control/order_control.h"
-
-#include "framework/portal/document_file.h"
-#include "order/translation/translated_file_dialog.h"
 
 namespace kvad::order {
 namespace {
@@ -26,17 +22,6 @@ std::optional<std::string> Present(const xml::Document& doc, std::string_view pa
   std::string value = portal::GetNodeValue(doc, path, /*empty_if_missing=*/true);
   if (value.empty() || value == "-1") return std::nullopt;
   return value;
-}
-
-std::string Normalized(std::string value, int decimals) {
-  return numbers::NormalizeNumber(value, decimals);
-}
-
-forms::DateTime TodayDate() {
-  const std::chrono::year_month_day today = numbers::Today();
-  return forms::DateTime::Date(static_cast<int>(today.year()),
-                               static_cast<int>(static_cast<unsigned>(today.month())),
-                               static_cast<int>(static_cast<unsigned>(today.day())));
 }
 
 }  // namespace
@@ -59,28 +44,11 @@ void KVADZamowienieV::btnPrzeslij_Click() {
     shell::BusyScope busy(form_, Page());
     const std::optional<xml::Document> order = MakeOrder();
     if (!order || IsOffLineMode()) return;
-
-    const std::string number = form_.txtNrZam.Text();
-    const std::string question = number == LastSentNumber
-                                     ? translations_.Text("MsgBox5") + "\r" + "Czy kontynuowaж?"
-                                     : translations_.Text("MsgBox6");
-    if (Message(question, forms::MsgIcon::kQuestion, forms::MsgButtons::kYesNo) !=
-        forms::MsgAnswer::kYes) {
-      return;
-    }
-
-    const xml::Document answer = SendXMLDOMRequest(UploadUrl, *order);
-    const std::string status =
-        portal::GetNodeValue(answer, portal::kPathSubmissionStatus, /*empty_if_missing=*/false);
-    if (status == portal::kSubmissionOk) {
-      const std::string handle =
-          portal::GetNodeValue(answer, portal::kPathSubmissionHandle, /*empty_if_missing=*/false);
-      Message(translations_.Text("MsgBox7") + "\r" + "Submission handle: " + "\r" + handle,
-              forms::MsgIcon::kInformation);
-      LastSentNumber = number;
-    } else {
-      Message(translations_.Text("MsgBox8") + status, forms::MsgIcon::kCritical);
-    }
+    SendDocument(*order, form_.txtNrZam.Text(), UploadUrl,
+                 {.changed_question = translations_.Text("MsgBox6"),
+                  .same_number_question = translations_.Text("MsgBox5") + "\rCzy kontynuowaж?",
+                  .sent = translations_.Text("MsgBox7"),
+                  .failed = translations_.Text("MsgBox8")});
   } catch (const std::exception& e) {
     ShowError("btnPrzeslij_Click", e.what());
   }
@@ -98,15 +66,10 @@ void KVADZamowienieV::btnZapisz_Click() {
       MessageKey("MsgBox12", forms::MsgIcon::kExclamation);
       return;
     }
-    shell::BusyScope busy(form_, Page(), /*wait_cursor=*/false);
-    const std::string offered =
-        store::OfferedSaveName(Profile(), form_.txtNrZam.Text(),
-                               [this](std::string_view key) { return translations_.Text(key); });
-    const std::string path = translation::AskTranslatedFile(
-        dlgWczytajZapisz(), &form_, translations_, dialog::Mode::kSave, "DlgWczytajZapisz.zapisz",
-        "DlgWczytajZapisz.btnZapisz", offered);
-    if (path.empty()) return;
-    if (const std::optional<xml::Document> order = MakeOrder()) order->Save(path);
+    SaveDocument(dlgWczytajZapisz(),
+                 {dialog::Mode::kSave, translations_.Text("DlgWczytajZapisz.zapisz"), "",
+                  translations_.Text("DlgWczytajZapisz.btnZapisz")},
+                 form_.txtNrZam.Text(), [this] { return MakeOrder(); });
   } catch (const std::exception& e) {
     ShowError("btnZapisz_Click", e.what());
   }
@@ -118,54 +81,47 @@ void KVADZamowienieV::btnZapisz_Click() {
 void KVADZamowienieV::btnWczytaj_Click() {
   try {
     CommitCellEdits();
-    shell::BusyScope busy(form_, Page(), /*wait_cursor=*/false);
-    const std::string path = translation::AskTranslatedFile(
-        dlgWczytajZapisz(), &form_, translations_, dialog::Mode::kLoad, "DlgWczytajZapisz.wczytaj",
-        "DlgWczytajZapisz.btnWczytaj");
-    if (path.empty()) return;
-
-    // The file is read and checked before the form is cleared: a file that is no order leaves
-    // the user's work as it was.
-    xml::Document doc;
-    if (!LoadDocument(doc, path)) {
-      MessageKey("MsgBox9", forms::MsgIcon::kExclamation);
-      return;
-    }
-    if (!portal::CheckOrderRoot(doc)) {
-      MessageKey("MsgBox10", forms::MsgIcon::kExclamation);
-      return;
-    }
-
-    btnNoweZam_Click();
-    bool delivery_date_supplied = false;
-    bool complete = false;
-    try {
-      complete = MapOrder(doc, delivery_date_supplied);
-    } catch (const std::exception&) {
-      // What was mapped stays; the lines are neither checked nor totalled.
-      MessageKey("MsgBox11", forms::MsgIcon::kCritical);
-      return;
-    }
-    CheckLoadedLines();
-    PoprawGrdSuma();
-    form_.grdPozycje.SetRow(1);
-    form_.grdPozycje.SetCol(kColEan);
-    for (UserControl1* button : {&form_.btnDodaj, &form_.btnUsun, &form_.btnEdytuj})
-      button->SetEnabled(true);
-
-    if (!complete) {
-      MessageKey("MsgBox11", forms::MsgIcon::kCritical);
-    } else if (delivery_date_supplied) {
-      MessageKey("MsgBox10bis", forms::MsgIcon::kInformation);
-    }
+    AskAndLoad(dlgWczytajZapisz(),
+               {dialog::Mode::kLoad, translations_.Text("DlgWczytajZapisz.wczytaj"), "",
+                translations_.Text("DlgWczytajZapisz.btnWczytaj")},
+               [this](const std::string& path) { LoadOrderFile(path); });
   } catch (const std::exception& e) {
     ShowError("btnWczytaj_Click", e.what());
   }
 }
 
-bool KVADZamowienieV::LoadDocument(xml::Document& doc, const std::string& path) {
-  return portal::LoadDocument(Page(), doc, path, Profile().fallback_encoding,
-                              translations_.Text(translation::kErrorTitleKey) + "LoadDocument()");
+void KVADZamowienieV::LoadOrderFile(const std::string& path) {
+  // The file is read and checked before the form is cleared: a file that is no order leaves
+  // the user's work as it was.
+  const std::optional<xml::Document> loaded = LoadDocumentFile(
+      path, {.accepts = portal::CheckOrderRoot,
+             .not_xml = translations_.Text("MsgBox9"),
+             .wrong_kind = translations_.Text("MsgBox10"),
+             .error_title = translations_.Text(translation::kErrorTitleKey) + "LoadDocument()"});
+  if (!loaded) return;
+  const xml::Document& doc = *loaded;
+  btnNoweZam_Click();
+  bool delivery_date_supplied = false;
+  bool complete = false;
+  try {
+    complete = MapOrder(doc, delivery_date_supplied);
+  } catch (const std::exception&) {
+    // What was mapped stays; the lines are neither checked nor totalled.
+    MessageKey("MsgBox11", forms::MsgIcon::kCritical);
+    return;
+  }
+  CheckLoadedLines();
+  PoprawGrdSuma();
+  form_.grdPozycje.SetRow(1);
+  form_.grdPozycje.SetCol(kColEan);
+  for (UserControl1* button : {&form_.btnDodaj, &form_.btnUsun, &form_.btnEdytuj})
+    button->SetEnabled(true);
+
+  if (!complete) {
+    MessageKey("MsgBox11", forms::MsgIcon::kCritical);
+  } else if (delivery_date_supplied) {
+    MessageKey("MsgBox10bis", forms::MsgIcon::kInformation);
+  }
 }
 
 bool KVADZamowienieV::MapOrder(const xml::Document& doc, bool& delivery_date_supplied) {
@@ -186,7 +142,7 @@ bool KVADZamowienieV::MapOrder(const xml::Document& doc, bool& delivery_date_sup
   if (auto date = Present(doc, kPathExpectedDeliveryDate)) {
     f.txtDataDost.SetValueText(*date);
   } else {
-    f.txtDataDost.SetValue(TodayDate());
+    f.txtDataDost.SetValue(numbers::PickerToday());
     delivery_date_supplied = true;
   }
   if (auto time = Present(doc, kPathExpectedDeliveryTime)) {
@@ -238,12 +194,14 @@ bool KVADZamowienieV::MapOrder(const xml::Document& doc, bool& delivery_date_sup
         grid.SetTextMatrix(row, col, "");
         return;
       }
-      grid.SetTextMatrix(row, col, decimals < 0 ? *value : Normalized(*value, decimals));
+      grid.SetTextMatrix(row, col,
+                         decimals < 0 ? *value : numbers::NormalizedNumber(*value, decimals));
     };
     auto optional = [&](std::string_view path, int col, int decimals) {
       const std::string value = Present(line, path).value_or("");
-      grid.SetTextMatrix(row, col,
-                         decimals < 0 || value.empty() ? value : Normalized(value, decimals));
+      grid.SetTextMatrix(
+          row, col,
+          decimals < 0 || value.empty() ? value : numbers::NormalizedNumber(value, decimals));
     };
     required("Line/Line-Item/LineNumber", kColLineNumber, -1);
     required("Line/Line-Item/EAN", kColEan, -1);
@@ -261,8 +219,9 @@ bool KVADZamowienieV::MapOrder(const xml::Document& doc, bool& delivery_date_sup
   }
 
   totals.SetTextMatrix(1, 0, portal::GetNodeValue(doc, kPathTotalLines, false));
-  totals.SetTextMatrix(1, 1,
-                       Normalized(portal::GetNodeValue(doc, kPathTotalOrderedAmount, false), 2));
+  totals.SetTextMatrix(
+      1, 1,
+      numbers::NormalizedNumber(portal::GetNodeValue(doc, kPathTotalOrderedAmount, false), 2));
   return complete;
 }
 
@@ -274,7 +233,7 @@ void KVADZamowienieV::CheckLoadedLines() {
     if (PozycjaKompletna(row)) {
       ++CompleteLineCount;
     } else {
-      ShadeRow(row, kColEan, kColValue, kLineIncomplete);
+      grid::ShadeRow(form_.grdPozycje, row, kColEan, kColValue, kLineIncomplete);
     }
   }
 }

@@ -17,9 +17,7 @@ namespace {
 // The text of a child element that the road cannot do without; a missing one is a fault of the
 // answer, reported by the start-up's error box.
 std::string RequiredChild(const xml::Node& node, std::string_view name) {
-  xml::Node child = node.SelectSingleNode(name);
-  if (!child) throw std::runtime_error("Object required: " + std::string(name));
-  return child.Text();
+  return portal::RequiredNode(node, name, "Object required: " + std::string(name)).Text();
 }
 
 }  // namespace

@@ -1,0 +1,13 @@
+#pragma once
+// The current local date and time as a date picker takes them.
+
+#include "platform/forms/date_picker.h"
+
+namespace kvad::numbers {
+
+// Today's local date, with no time of day.
+forms::DateTime PickerToday();
+// The local date with the time of day.
+forms::DateTime PickerNow();
+
+}  // namespace kvad::numbers

@@ -1,0 +1,70 @@
+// The document roads of DocumentControlBase: load a document file, send, save.
+
+#include <optional>
+#include <string>
+
+#include "framework/portal/document_file.h"
+#include "framework/portal/protocol.h"
+#include "framework/portal/xml_helpers.h"
+#include "framework/shell/document_control_base.h"
+#include "framework/store/control_profile.h"
+
+namespace kvad::shell {
+
+void DocumentControlBase::AskAndLoad(dialog::DlgWczytajZapisz& dialog,
+                                     const dialog::FileRequest& request,
+                                     const std::function<void(const std::string&)>& load) {
+  BusyScope busy(Surface(), Page(), /*wait_cursor=*/false);
+  const std::string path = dialog::AskForFile(dialog, &Surface(), request);
+  if (!path.empty()) load(path);
+}
+
+std::optional<xml::Document> DocumentControlBase::LoadDocumentFile(const std::string& path,
+                                                                   const LoadTexts& texts) {
+  xml::Document doc;
+  if (!portal::LoadDocument(Page(), doc, path, Profile().fallback_encoding, texts.error_title)) {
+    Message(texts.not_xml, forms::MsgIcon::kExclamation);
+    return std::nullopt;
+  }
+  if (!texts.accepts(doc)) {
+    Message(texts.wrong_kind, forms::MsgIcon::kExclamation);
+    return std::nullopt;
+  }
+  return doc;
+}
+
+void DocumentControlBase::SendDocument(const xml::Document& document, const std::string& number,
+                                       const std::string& upload_url, const SendTexts& texts) {
+  const bool same_number = number == LastSentNumber;
+  if (Message(same_number ? texts.same_number_question : texts.changed_question,
+              forms::MsgIcon::kQuestion, forms::MsgButtons::kYesNo) != forms::MsgAnswer::kYes) {
+    return;
+  }
+  if (same_number && texts.repaint_after_same_number) Paint();
+
+  const xml::Document answer = SendXMLDOMRequest(upload_url, document);
+  const std::string status =
+      portal::GetNodeValue(answer, portal::kPathSubmissionStatus, /*empty_if_missing=*/false);
+  if (status == portal::kSubmissionOk) {
+    const std::string handle =
+        portal::GetNodeValue(answer, portal::kPathSubmissionHandle, /*empty_if_missing=*/false);
+    Message(texts.sent + "\rSubmission handle: \r" + handle, forms::MsgIcon::kInformation);
+    LastSentNumber = number;
+  } else {
+    Message(texts.failed + status, forms::MsgIcon::kCritical);
+  }
+}
+
+void DocumentControlBase::SaveDocument(dialog::DlgWczytajZapisz& dialog,
+                                       dialog::FileRequest request, const std::string& number,
+                                       const std::function<std::optional<xml::Document>()>& make) {
+  BusyScope busy(Surface(), Page(), /*wait_cursor=*/false);
+  request.file_name = store::OfferedSaveName(
+      Profile(), number, [this](std::string_view key) { return Translate(key); });
+  const std::string path = dialog::AskForFile(dialog, &Surface(), request);
+  if (path.empty()) return;
+  // Written all or nothing: a failed save leaves a previous file as it was.
+  if (const std::optional<xml::Document> document = make()) document->Save(path);
+}
+
+}  // namespace kvad::shell
