@@ -4,7 +4,6 @@
 #include <stdexcept>
 
 #include "framework/numbers/numbers.h"
-#include "invoice/dialogs/combo_sync.h"
 #include "order/control/form_layout.h"
 #include "platform/text/text.h"
 
@@ -15,7 +14,18 @@ using layout::UseDesignCharset;
 
 DlgDodaj::DlgDodaj(container::Container& container, const translation::Translations& translations,
                    debuglog::DebugLog* log)
-    : Form("DlgDodaj", &container), container_(container), translations_(translations), log_(log) {
+    : Form("DlgDodaj", &container),
+      container_(container),
+      translations_(translations),
+      log_(log),
+      picker_(
+          container,
+          {cboxEANProd, txtEANProd, cboxNazwaProd, txtNazwaProd, cboxKodAPP, txtKodKup,
+           cboxKodSprzed, txtKodSprzed},
+          {.fill = [this](int, const PickerProduct& p) { setFieldsValues(p); },
+           .error_title = [](std::string_view handler) { return "KVAD: " + std::string(handler); },
+           .product_limit = INT16_MAX},
+          log) {
   SetSize(8940, 5100);
   Place(lblPozycjaTow, 120, 120, 8640, 255);
   lblPozycjaTow.SetFontBold(true);
@@ -79,10 +89,7 @@ void DlgDodaj::ConnectHandlers() {
   txtIloscWart.on_validate.Connect([this](bool&) { NormalizeBox(txtIloscWart, 3); });
   txtIloscWOpak.on_validate.Connect([this](bool&) { NormalizeBox(txtIloscWOpak, 3); });
   // Typed characters reach the lists as Unicode already; there is no code page to translate.
-  cboxEANProd.on_change.Connect([this] { cboxEANProd_Change(); });
-  cboxNazwaProd.on_change.Connect([this] { cboxNazwaProd_Change(); });
-  cboxKodAPP.on_change.Connect([this] { cboxKodAPP_Change(); });
-  cboxKodSprzed.on_change.Connect([this] { cboxKodSprzed_Change(); });
+  // The four key lists are connected by the picker.
 }
 
 void DlgDodaj::Form_Load() {
@@ -132,7 +139,7 @@ void DlgDodaj::Trace(std::string_view message) const {
 }
 
 void DlgDodaj::LoadProducts(const xml::Document& catalog, bool loaded) {
-  combo_sync_mode_ = invoice::kSyncNone;
+  picker_.ResetSyncMode();
   Trace("Form_Load start");
   {
     container::WaitCursor wait(container_);
@@ -142,109 +149,16 @@ void DlgDodaj::LoadProducts(const xml::Document& catalog, bool loaded) {
       cboxEANProd.SetEnabled(false);
     } else {
       Trace("Form_Load start przetwarzania slownika produktow");
-      if (std::optional<std::vector<PickerProduct>> read = ReadProductCatalogue(catalog)) {
-        if (read->size() > static_cast<size_t>(INT16_MAX)) throw std::overflow_error("Overflow");
-        products_ = std::move(*read);
-        // A catalogue without products still gives each list its one (empty) entry.
-        if (products_.empty()) products_.push_back(PickerProduct{});
-        struct List {
-          forms::ComboBox& combo;
-          invoice::SortedColumn& column;
-          std::string PickerProduct::*key;
-        };
-        const List lists[] = {{cboxNazwaProd, name_order_, &PickerProduct::name},
-                              {cboxEANProd, ean_order_, &PickerProduct::ean},
-                              {cboxKodSprzed, supplier_order_, &PickerProduct::supplier_code},
-                              {cboxKodAPP, buyer_order_, &PickerProduct::buyer_code}};
-        for (const List& list : lists) {
-          list.column.keys.clear();
-          for (const PickerProduct& product : products_)
-            list.column.keys.push_back(product.*list.key);
-          list.column.Sort();
-        }
-        for (const List& list : lists) {
-          list.combo.Clear();
-          for (int k = 0; k < list.column.Count(); ++k) list.combo.AddItem(list.column.KeyAt(k));
-        }
-      }
+      if (std::optional<std::vector<PickerProduct>> read = ReadProductCatalogue(catalog))
+        picker_.Fill(std::move(*read));
       Trace("Form_Load przetworzono slownik produktow");
     }
   }
   Trace("Form_Load zmiana kursora na poczatkowy");
 }
 
-void DlgDodaj::ListChange(const char* handler, const std::function<void()>& body) {
+void DlgDodaj::setFieldsValues(const PickerProduct& p) {
   try {
-    Trace(std::string(handler) + " start");
-    body();
-    Trace(std::string(handler) + " koniec");
-  } catch (const std::exception& e) {
-    container_.Message(e.what(), std::string("KVAD: ") + handler, forms::MsgIcon::kCritical);
-  }
-}
-
-void DlgDodaj::SetKey(forms::ComboBox& list, const std::string& key) {
-  if (key.empty()) {
-    list.SetListIndex(-1);
-  } else {
-    list.SetValue(key);
-  }
-}
-
-void DlgDodaj::cboxEANProd_Change() {
-  ListChange("cboxEANProd_Change", [this] {
-    invoice::ComboSyncScope sync(combo_sync_mode_, invoice::kSyncEan);
-    txtEANProd.SetText(cboxEANProd.Text());
-    // The lists set in turn may move this one (a shared key): the product is read again
-    // before each step.
-    auto product = [this]() -> const PickerProduct* {
-      const int entry = ean_order_.EntryAt(cboxEANProd.ListIndex());
-      return entry < 0 ? nullptr : &products_[static_cast<size_t>(entry)];
-    };
-    if (product() == nullptr) return;
-    if (sync.Mode() != invoice::kSyncBuyerCode) SetKey(cboxKodAPP, product()->buyer_code);
-    if (product() == nullptr) return;
-    if (sync.Mode() != invoice::kSyncName) SetKey(cboxNazwaProd, product()->name);
-    if (product() == nullptr) return;
-    if (sync.Mode() != invoice::kSyncSupplierCode) SetKey(cboxKodSprzed, product()->supplier_code);
-    setFieldsValues(cboxEANProd.ListIndex());
-  });
-}
-
-void DlgDodaj::cboxNazwaProd_Change() {
-  ListChange("cboxNazwaProd_Change", [this] {
-    invoice::ComboSyncScope sync(combo_sync_mode_, invoice::kSyncName);
-    txtNazwaProd.SetText(cboxNazwaProd.Text());
-    const int entry = name_order_.EntryAt(cboxNazwaProd.ListIndex());
-    if (entry >= 0) SetKey(cboxEANProd, products_[static_cast<size_t>(entry)].ean);
-  });
-}
-
-void DlgDodaj::cboxKodAPP_Change() {
-  ListChange("cboxKodAPP_Change", [this] {
-    invoice::ComboSyncScope sync(combo_sync_mode_, invoice::kSyncBuyerCode);
-    txtKodKup.SetText(cboxKodAPP.Text());
-    const int entry = buyer_order_.EntryAt(cboxKodAPP.ListIndex());
-    if (entry >= 0 && sync.Mode() != invoice::kSyncName)
-      SetKey(cboxNazwaProd, products_[static_cast<size_t>(entry)].name);
-  });
-}
-
-void DlgDodaj::cboxKodSprzed_Change() {
-  ListChange("cboxKodSprzed_Change", [this] {
-    invoice::ComboSyncScope sync(combo_sync_mode_, invoice::kSyncSupplierCode);
-    txtKodSprzed.SetText(cboxKodSprzed.Text());
-    const int entry = supplier_order_.EntryAt(cboxKodSprzed.ListIndex());
-    if (entry >= 0 && sync.Mode() != invoice::kSyncName)
-      SetKey(cboxNazwaProd, products_[static_cast<size_t>(entry)].name);
-  });
-}
-
-void DlgDodaj::setFieldsValues(int position) {
-  try {
-    const int entry = ean_order_.EntryAt(position);
-    if (entry < 0) return;
-    const PickerProduct& p = products_[static_cast<size_t>(entry)];
     txtKodSprzed.SetText(p.supplier_code);
     txtKodKup.SetText(p.buyer_code);
     txtIloscWOpak.SetText(p.pack_size);

@@ -1,26 +1,19 @@
 #pragma once
 // DlgDodaj, the order control's line dialog and product picker. The user picks a product of
-// the seller's catalogue by any of four keys (EAN, name, the buyer's and the seller's item
-// code), sees its codes, pack size, unit, net price and available quantity, types the quantity
-// and accepts. The add and edit buttons of the control open it (DialogResult tells how it was
-// closed); one instance serves the control's whole life, hidden between uses.
-//
-// The four key lists are sorted each on its own, so entry k of one list and entry k of another
-// are in general different products. Choosing an entry in one list moves the others to the
-// chosen product and fills the fields from it; the sync mode keeps the lists that are set in
-// turn from setting the first one back. A list set to a key that several products share goes
-// to the first entry of that key, as the user would see it; an empty key (a product without a
-// buyer's or seller's code) empties that list instead, since it names no product.
+// the seller's catalogue by any of four keys (order::ProductPicker), sees its codes, pack size,
+// unit, net price and available quantity, types the quantity and accepts. The add and edit
+// buttons of the control open it (DialogResult tells how it was closed); one instance serves
+// the control's whole life, hidden between uses.
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "framework/log/debug_log.h"
 #include "invoice/dialogs/key_sort.h"
-#include "order/control/product_catalogue.h"
+#include "order/common/product_catalogue.h"
+#include "order/common/product_picker.h"
 #include "order/translation/translations.h"
 #include "platform/container/container.h"
 #include "platform/forms/forms.h"
@@ -99,13 +92,13 @@ class DlgDodaj : public forms::Form {
   void LoadProducts(const xml::Document& catalog, bool loaded);
 
   // The products as loaded, and the sorted order of each key list.
-  const std::vector<PickerProduct>& Products() const { return products_; }
-  const invoice::SortedColumn& EanOrder() const { return ean_order_; }
-  const invoice::SortedColumn& NameOrder() const { return name_order_; }
-  const invoice::SortedColumn& SupplierCodeOrder() const { return supplier_order_; }
-  const invoice::SortedColumn& BuyerCodeOrder() const { return buyer_order_; }
+  const std::vector<PickerProduct>& Products() const { return picker_.Products(); }
+  const invoice::SortedColumn& EanOrder() const { return picker_.EanOrder(); }
+  const invoice::SortedColumn& NameOrder() const { return picker_.NameOrder(); }
+  const invoice::SortedColumn& SupplierCodeOrder() const { return picker_.SupplierCodeOrder(); }
+  const invoice::SortedColumn& BuyerCodeOrder() const { return picker_.BuyerCodeOrder(); }
   // Which list started the synchronisation running now (invoice::ComboSyncMode); 0 when none.
-  std::int16_t ComboSyncMode() const { return combo_sync_mode_; }
+  std::int16_t ComboSyncMode() const { return picker_.ComboSyncMode(); }
 
  private:
   void Form_Load();
@@ -118,30 +111,16 @@ class DlgDodaj : public forms::Form {
   void Refuse(std::string_view key);
   void Trace(std::string_view message) const;
 
-  // The change handlers of the four key lists.
-  void cboxEANProd_Change();
-  void cboxNazwaProd_Change();
-  void cboxKodAPP_Change();
-  void cboxKodSprzed_Change();
-  // Runs a change handler between its trace lines; an error ends it with its box.
-  void ListChange(const char* handler, const std::function<void()>& body);
-  // Moves a key list to the first entry of the key, or to no entry for an empty key.
-  void SetKey(forms::ComboBox& list, const std::string& key);
-  // Puts the codes, pack size, unit, price and available quantity of the product at a position
-  // of the EAN list into the fields.
-  void setFieldsValues(int position);
+  // Puts the codes, pack size, unit, price and available quantity of the chosen product into
+  // the fields.
+  void setFieldsValues(const PickerProduct& p);
 
   container::Container& container_;
   const translation::Translations& translations_;
   debuglog::DebugLog* log_;
   bool add_mode_ = false;
   bool edit_mode_ = false;
-  std::int16_t combo_sync_mode_ = 0;
-  std::vector<PickerProduct> products_;
-  invoice::SortedColumn ean_order_;
-  invoice::SortedColumn name_order_;
-  invoice::SortedColumn supplier_order_;
-  invoice::SortedColumn buyer_order_;
+  ProductPicker picker_;
 };
 
 }  // namespace kvad::order

@@ -1,4 +1,4 @@
-#include "order/control/product_catalogue.h"
+#include "order/common/product_catalogue.h"
 
 #include "framework/numbers/numbers.h"
 #include "framework/portal/xml_helpers.h"
@@ -24,22 +24,31 @@ PickerProduct ReadLine(const xml::Node& line) {
   if (out.pack_size.empty()) out.pack_size = "1";
   std::string price = Value(line, "Line-Item/UnitNetPrice", true);
   out.net_price = numbers::NormalizeNumber(price, 2);
+  out.tax_rate = Value(line, "Line-Item/TaxRate", true);
+  out.tax_category_code = Value(line, "Line-Item/TaxCategoryCode", true);
+  out.period = Value(line, "Line-Item/ProductLifespan/Period", true);
+  out.period_format = Value(line, "Line-Item/ProductLifespan/PeriodFormat", true);
+  out.weight = Value(line, "Line-Item/PackDetails/Weight", true);
   return out;
 }
 
 }  // namespace
 
-std::optional<std::vector<PickerProduct>> ReadProductCatalogue(const xml::Document& answer) {
-  const xml::Node root = answer.Root();
-  if (!root) return std::nullopt;
-  const xml::Node catalogue = root.SelectSingleNode("document-content/Document-ProductCatalogue");
-  if (!catalogue) return std::nullopt;
+std::vector<PickerProduct> ReadCatalogueLines(const xml::Node& catalogue) {
   std::vector<PickerProduct> products;
   if (const xml::Node lines = catalogue.SelectSingleNode("ProductCatalogue-Lines")) {
     for (const xml::Node& child : lines.ChildNodes())
       if (child.Type() == xml::NodeType::kElement) products.push_back(ReadLine(child));
   }
   return products;
+}
+
+std::optional<std::vector<PickerProduct>> ReadProductCatalogue(const xml::Document& answer) {
+  const xml::Node root = answer.Root();
+  if (!root) return std::nullopt;
+  const xml::Node catalogue = root.SelectSingleNode("document-content/Document-ProductCatalogue");
+  if (!catalogue) return std::nullopt;
+  return ReadCatalogueLines(catalogue);
 }
 
 }  // namespace kvad::order

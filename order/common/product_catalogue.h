@@ -1,0 +1,40 @@
+#pragma once
+// The seller's product catalogue as the product pickers read it: one `Line` of a
+// Document-ProductCatalogue per product. The order reads it inside its saved "PRODUCTCATALOG"
+// dictionary answer; the despatch advice holds the bare catalogue element.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/xml/document.h"
+
+namespace kvad::order {
+
+struct PickerProduct {
+  std::string ean;                // "-1" when missing
+  std::string name;               // "-1" when missing
+  std::string supplier_code;      // "" when missing
+  std::string buyer_code;         // "" when missing
+  std::string unit_code;          // "" when missing or "-1"
+  std::string pack_size;          // "1" when missing
+  std::string net_price;          // two decimals in the user's format; "" when missing
+  std::string tax_rate;           // "" when missing
+  std::string tax_category_code;  // "" when missing
+  std::string period;             // ProductLifespan/Period; "" when missing
+  std::string period_format;      // ProductLifespan/PeriodFormat; "" when missing
+  std::string weight;             // PackDetails/Weight; "" when missing
+  // The quantity the seller has in stock. No catalogue carries it, so it stays empty.
+  std::string available;
+};
+
+// The products of a Document-ProductCatalogue element in document order, one per element
+// child of its ProductCatalogue-Lines; a child that is no `Line` reads as a line with every
+// element missing, no ProductCatalogue-Lines as no products.
+std::vector<PickerProduct> ReadCatalogueLines(const xml::Node& catalogue);
+
+// The products of a dictionary answer: ReadCatalogueLines of
+// document-content/Document-ProductCatalogue below the root; nothing when the answer has none.
+std::optional<std::vector<PickerProduct>> ReadProductCatalogue(const xml::Document& answer);
+
+}  // namespace kvad::order

@@ -1,0 +1,120 @@
+#include "order/common/product_picker.h"
+
+#include <stdexcept>
+
+#include "invoice/dialogs/combo_sync.h"
+
+namespace kvad::order {
+
+ProductPicker::ProductPicker(container::Container& container, Fields fields, Options options,
+                             debuglog::DebugLog* log)
+    : container_(container), f_(fields), options_(std::move(options)), log_(log) {
+  f_.ean_list.on_change.Connect([this] { cboxEANProd_Change(); });
+  f_.name_list.on_change.Connect([this] { cboxNazwaProd_Change(); });
+  f_.buyer_code_list.on_change.Connect([this] { cboxKodAPP_Change(); });
+  f_.supplier_code_list.on_change.Connect([this] { cboxKodSprzed_Change(); });
+}
+
+void ProductPicker::Trace(std::string_view message) const {
+  if (log_ != nullptr) log_->WriteLogLine(message, debuglog::kLevelTrace);
+}
+
+void ProductPicker::Fill(std::vector<PickerProduct> products) {
+  if (options_.product_limit && products.size() > *options_.product_limit)
+    throw std::overflow_error("Overflow");
+  products_ = std::move(products);
+  // A catalogue without products still gives each list its one (empty) entry.
+  if (products_.empty()) products_.push_back(PickerProduct{});
+  struct List {
+    forms::ComboBox& combo;
+    invoice::SortedColumn& column;
+    std::string PickerProduct::*key;
+  };
+  const List lists[] = {{f_.name_list, name_order_, &PickerProduct::name},
+                        {f_.ean_list, ean_order_, &PickerProduct::ean},
+                        {f_.supplier_code_list, supplier_order_, &PickerProduct::supplier_code},
+                        {f_.buyer_code_list, buyer_order_, &PickerProduct::buyer_code}};
+  for (const List& list : lists) {
+    list.column.keys.clear();
+    for (const PickerProduct& product : products_) list.column.keys.push_back(product.*list.key);
+    list.column.Sort();
+  }
+  for (const List& list : lists) {
+    list.combo.Clear();
+    for (int k = 0; k < list.column.Count(); ++k) list.combo.AddItem(list.column.KeyAt(k));
+  }
+}
+
+const PickerProduct* ProductPicker::ProductAtEan(int position) const {
+  const int entry = ean_order_.EntryAt(position);
+  return entry < 0 ? nullptr : &products_[static_cast<size_t>(entry)];
+}
+
+void ProductPicker::ListChange(const char* handler, const std::function<void()>& body) {
+  try {
+    Trace(std::string(handler) + " start");
+    body();
+    Trace(std::string(handler) + " koniec");
+  } catch (const std::exception& e) {
+    container_.Message(e.what(), options_.error_title(handler), forms::MsgIcon::kCritical);
+  }
+}
+
+void ProductPicker::SetKey(forms::ComboBox& list, const std::string& key) {
+  if (key.empty()) {
+    list.SetListIndex(-1);
+  } else {
+    list.SetValue(key);
+  }
+}
+
+void ProductPicker::cboxEANProd_Change() {
+  ListChange("cboxEANProd_Change", [this] {
+    invoice::ComboSyncScope sync(combo_sync_mode_, invoice::kSyncEan);
+    f_.ean_text.SetText(f_.ean_list.Text());
+    // The lists set in turn may move this one (a shared key): the product is read again
+    // before each step.
+    auto product = [this] { return ProductAtEan(f_.ean_list.ListIndex()); };
+    if (product() == nullptr) return;
+    if (sync.Mode() != invoice::kSyncBuyerCode) SetKey(f_.buyer_code_list, product()->buyer_code);
+    if (product() == nullptr) return;
+    if (sync.Mode() != invoice::kSyncName) SetKey(f_.name_list, product()->name);
+    if (product() == nullptr) return;
+    if (sync.Mode() != invoice::kSyncSupplierCode)
+      SetKey(f_.supplier_code_list, product()->supplier_code);
+    const int position = f_.ean_list.ListIndex();
+    if (const PickerProduct* chosen = ProductAtEan(position); chosen && options_.fill)
+      options_.fill(position, *chosen);
+  });
+}
+
+void ProductPicker::cboxNazwaProd_Change() {
+  ListChange("cboxNazwaProd_Change", [this] {
+    invoice::ComboSyncScope sync(combo_sync_mode_, invoice::kSyncName);
+    f_.name_text.SetText(f_.name_list.Text());
+    const int entry = name_order_.EntryAt(f_.name_list.ListIndex());
+    if (entry >= 0) SetKey(f_.ean_list, products_[static_cast<size_t>(entry)].ean);
+  });
+}
+
+void ProductPicker::cboxKodAPP_Change() {
+  ListChange("cboxKodAPP_Change", [this] {
+    invoice::ComboSyncScope sync(combo_sync_mode_, invoice::kSyncBuyerCode);
+    f_.buyer_code_text.SetText(f_.buyer_code_list.Text());
+    const int entry = buyer_order_.EntryAt(f_.buyer_code_list.ListIndex());
+    if (entry >= 0 && sync.Mode() != invoice::kSyncName)
+      SetKey(f_.name_list, products_[static_cast<size_t>(entry)].name);
+  });
+}
+
+void ProductPicker::cboxKodSprzed_Change() {
+  ListChange("cboxKodSprzed_Change", [this] {
+    invoice::ComboSyncScope sync(combo_sync_mode_, invoice::kSyncSupplierCode);
+    f_.supplier_code_text.SetText(f_.supplier_code_list.Text());
+    const int entry = supplier_order_.EntryAt(f_.supplier_code_list.ListIndex());
+    if (entry >= 0 && sync.Mode() != invoice::kSyncName)
+      SetKey(f_.name_list, products_[static_cast<size_t>(entry)].name);
+  });
+}
+
+}  // namespace kvad::order

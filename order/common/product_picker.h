@@ -1,0 +1,97 @@
+#pragma once
+// The four linked product lists of a line dialog: a product of the seller's catalogue is picked
+// by any of four keys (EAN, name, the buyer's and the seller's item code). The dialog binds the
+// picker to its four combos and the text boxes beside them; the picker connects the combos'
+// change handlers.
+//
+// The four key lists are sorted each on its own, so entry k of one list and entry k of another
+// are in general different products. Choosing an entry in one list moves the others to the
+// chosen product, and the EAN list's handler hands the product to the dialog's own fill step;
+// the sync mode keeps the lists that are set in turn from setting the first one back. A list
+// set to a key that several products share goes to the first entry of that key, as the user
+// would see it; an empty key (a product without a buyer's or seller's code) empties that list
+// instead, since it names no product.
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "framework/log/debug_log.h"
+#include "invoice/dialogs/key_sort.h"
+#include "order/common/product_catalogue.h"
+#include "platform/container/container.h"
+#include "platform/forms/forms.h"
+
+namespace kvad::order {
+
+class ProductPicker {
+ public:
+  struct Fields {
+    forms::ComboBox& ean_list;
+    forms::TextBox& ean_text;
+    forms::ComboBox& name_list;
+    forms::TextBox& name_text;
+    forms::ComboBox& buyer_code_list;
+    forms::TextBox& buyer_code_text;
+    forms::ComboBox& supplier_code_list;
+    forms::TextBox& supplier_code_text;
+  };
+  struct Options {
+    // The dialog's fill step, given the EAN list's position and the product standing there.
+    std::function<void(int position, const PickerProduct& product)> fill;
+    // The title of the box that ends a failed change handler, given the handler's name.
+    std::function<std::string(std::string_view handler)> error_title;
+    // Most products the lists take; more throw std::overflow_error("Overflow").
+    std::optional<std::size_t> product_limit;
+  };
+
+  // Error boxes come from the container; the trace lines go to the log when there is one.
+  ProductPicker(container::Container& container, Fields fields, Options options,
+                debuglog::DebugLog* log = nullptr);
+  ProductPicker(const ProductPicker&) = delete;
+  ProductPicker& operator=(const ProductPicker&) = delete;
+
+  // The products into the four sorted key lists, each list cleared first. No products still
+  // give each list its one empty entry.
+  void Fill(std::vector<PickerProduct> products);
+
+  // The products as filled, and the sorted order of each key list.
+  const std::vector<PickerProduct>& Products() const { return products_; }
+  const invoice::SortedColumn& EanOrder() const { return ean_order_; }
+  const invoice::SortedColumn& NameOrder() const { return name_order_; }
+  const invoice::SortedColumn& SupplierCodeOrder() const { return supplier_order_; }
+  const invoice::SortedColumn& BuyerCodeOrder() const { return buyer_order_; }
+  // Which list started the synchronisation running now (invoice::ComboSyncMode); 0 when none.
+  std::int16_t ComboSyncMode() const { return combo_sync_mode_; }
+  void ResetSyncMode() { combo_sync_mode_ = 0; }
+  // The product at a position of the EAN list; nullptr outside it.
+  const PickerProduct* ProductAtEan(int position) const;
+
+ private:
+  void cboxEANProd_Change();
+  void cboxNazwaProd_Change();
+  void cboxKodAPP_Change();
+  void cboxKodSprzed_Change();
+  // Runs a change handler between its trace lines; an error ends it with its box.
+  void ListChange(const char* handler, const std::function<void()>& body);
+  // Moves a key list to the first entry of the key, or to no entry for an empty key.
+  static void SetKey(forms::ComboBox& list, const std::string& key);
+  void Trace(std::string_view message) const;
+
+  container::Container& container_;
+  Fields f_;
+  Options options_;
+  debuglog::DebugLog* log_;
+  std::int16_t combo_sync_mode_ = 0;
+  std::vector<PickerProduct> products_;
+  invoice::SortedColumn ean_order_;
+  invoice::SortedColumn name_order_;
+  invoice::SortedColumn supplier_order_;
+  invoice::SortedColumn buyer_order_;
+};
+
+}  // namespace kvad::order
