@@ -1,5 +1,6 @@
 #include "framework/numbers/cdn.h"
 
+#include <chrono>
 #include <vector>
 
 #include "framework/numbers/dates.h"
@@ -34,6 +35,18 @@ bool IsCDNPartNumeric(const std::string& part) {
   if (first.empty()) return false;
   if (first != kLetter && !(first[0] >= '0' && first[0] <= '9')) return false;
   return IsLocaleNumber(WithoutLetter(part));
+}
+
+bool IsCDNDate(const std::string& part) {
+  if (part.size() != 6) return false;
+  for (char c : part) {
+    if (c < '0' || c > '9') return false;
+  }
+  auto two = [&part](size_t at) { return (part[at] - '0') * 10 + (part[at + 1] - '0'); };
+  const std::chrono::year_month_day date{std::chrono::year(2000 + two(4)),
+                                         std::chrono::month(static_cast<unsigned>(two(2))),
+                                         std::chrono::day(static_cast<unsigned>(two(0)))};
+  return date.ok();
 }
 
 CdnParts SplitCDN(const std::string& cdn) {

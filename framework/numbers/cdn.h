@@ -21,6 +21,10 @@ std::string PadCDNPart(const std::string& part, int width);
 // user's locale. "П123" and "1П23" are numeric; "" and "A123" are not.
 bool IsCDNPartNumeric(const std::string& part);
 
+// True when the part is a date "ddmmyy" of the calendar (years 2000 to 2099): "150308" is,
+// "311324" (month 13) and "300224" are not.
+bool IsCDNDate(const std::string& part);
+
 // The four parts of a number. Four pieces are taken as they are, three get an empty part 4; any
 // other count (empty text, one, two, five or more pieces) gives an empty part 1, today's date as
 // FormatCDNDate gives it, and empty parts 3 and 4. Traces "SplitCDN: cdn=<number>" and

@@ -262,6 +262,19 @@ std::string FormatDecimals(double value, int decimals, ZeroDecimals zero_decimal
   return FormatDecimals(DoubleToText(value), decimals, zero_decimals);
 }
 
+double RoundDecimal(double value, int decimals) {
+  if (!std::isfinite(value)) throw NumberError(kOverflow);
+  if (decimals < 0 || decimals > kMaxPatternDigits) throw NumberError(kInvalidCall);
+  DecimalDigits d = SignificantDigits(value);
+  RoundHalfAwayFromZero(d, decimals);
+  if (d.digits.empty()) return 0.0;
+  // 0.digits x 10^point, read back exactly as the decimal text it is.
+  std::string text = "0." + d.digits + "e" + std::to_string(d.point);
+  double rounded = 0.0;
+  std::from_chars(text.data(), text.data() + text.size(), rounded);
+  return d.negative ? -rounded : rounded;
+}
+
 std::string NormalizeNumber(std::string& text, int decimals, ZeroDecimals zero_decimals) {
   const std::string sep = GetDecimalSeparator();
   ReplaceAll(text, ",", sep);

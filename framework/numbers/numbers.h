@@ -78,6 +78,12 @@ std::string FormatDecimals(const std::string& value, int decimals,
 std::string FormatDecimals(double value, int decimals,
                            ZeroDecimals zero_decimals = ZeroDecimals::kKeepSeparator);
 
+// The value rounded half away from zero at that many decimals on the decimal digits it shows
+// (its 15 significant digits), as FormatDecimals writes it: 3 x 0.335 gives 1.01 where MyRound,
+// working on the binary product, gives 1.00. Throws NumberError for infinity or NaN, and for
+// decimals below 0 or above 255.
+double RoundDecimal(double value, int decimals);
+
 // Replaces every "," and then every "." of text by the user's separator (text keeps that change)
 // and returns FormatDecimals of it. So "12.5", "12,5" and "12,50" give "12,500" with 3 decimals
 // in a "," locale; "1.234,5" becomes "1,234,5", which is no number and comes back as it is.

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "platform/files/files.h"
+#include "platform/locale/locale.h"
 #include "platform/text/text.h"
 
 namespace kvad::portal {
@@ -11,8 +12,11 @@ bool LoadDocument(container::Container& container, xml::Document& doc, const std
   if (doc.Load(path)) return true;
   try {
     const std::string bytes = files::ReadAll(path);
-    const std::string declared =
-        "<?xml version=\"1.0\" encoding=\"" + std::string(fallback_encoding) + "\"?>" + bytes;
+    // Such a file was written in the user's code page; the control's own when the locale
+    // names no language.
+    std::string encoding = locale::AnsiCodePage();
+    if (encoding.empty()) encoding = fallback_encoding;
+    const std::string declared = "<?xml version=\"1.0\" encoding=\"" + encoding + "\"?>" + bytes;
     return doc.LoadBytes(declared);
   } catch (const std::exception& e) {
     container.Message(e.what(), std::string(error_title), forms::MsgIcon::kCritical);

@@ -10,8 +10,9 @@
 namespace kvad::portal {
 
 // Loads the file into doc. A file that does not parse as it stands is read again with a
-// declaration of `fallback_encoding` put in front of its bytes (files of the old code page carry
-// none); a file that already has a declaration therefore stays refused. A file that cannot be
+// declaration put in front of its bytes (files of the old code page carry none): the code page
+// of the user's language, or `fallback_encoding` when the locale names none. A file that already
+// has a declaration therefore stays refused. A file that cannot be
 // read shows its description in a critical box titled `error_title`. Returns whether doc now
 // holds the file's content.
 bool LoadDocument(container::Container& container, xml::Document& doc, const std::string& path,

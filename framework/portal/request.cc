@@ -18,7 +18,8 @@ xml::Document SendXMLDOMRequest(const RequestContext& context, const std::string
     if (variant.send_cookie) headers.emplace_back("Cookie", context.page_cookie);
     const std::string response = http::DefaultTransport().Post(address, body, headers);
     if (log != nullptr) log->WriteLogLine("Response: " + response, debuglog::kLevelTrace);
-    answer.LoadXml(response);
+    // The answer's bytes, in the encoding its declaration or byte order mark names.
+    answer.LoadBytes(response);
     if (log != nullptr) log->WriteLogNode("ResponseParsed: ", answer.Xml(), debuglog::kLevelTrace);
   } catch (const std::exception& e) {
     if (log != nullptr) log->WriteLogLine(variant.log_prefix + e.what(), debuglog::kLevelError);

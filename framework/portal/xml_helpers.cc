@@ -48,8 +48,11 @@ std::string MakeXmlElement(std::string_view name, std::string_view value, bool o
   return "<" + n + ">" + body + "</" + n + ">";
 }
 
+// By its path, as the document's readers address it: a root of that local name in a namespace
+// holds none of the elements they look for.
 bool HasRoot(const xml::Document& doc, std::string_view root_name) {
-  return doc.RootName() == root_name;
+  if (doc.Empty()) return false;
+  return static_cast<bool>(doc.SelectSingleNode("/" + std::string(root_name)));
 }
 bool CheckDocumentRoot(const xml::Document& doc) { return HasRoot(doc, "Document-Invoice"); }
 bool CheckOrderRoot(const xml::Document& doc) { return HasRoot(doc, "Document-Order"); }

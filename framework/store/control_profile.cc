@@ -12,7 +12,7 @@ constexpr std::string_view kNoPathMessage = "Нет определённого �
 
 const ControlProfile& Profile(ControlKind kind) {
   static const ControlProfile kInvoice{"Faktura.log",  "СЧЁТ_",        false, false,
-                                       "windows-1250", kNoLinkMessage, false, false};
+                                       "windows-1251", kNoLinkMessage, false, false};
   static const ControlProfile kDespatch{
       "Awizo.log", "Подтверждение_отгрузки_", false, false, "UTF-8", kNoPathMessage, false, true};
   static const ControlProfile kCatalogueExt{

@@ -86,7 +86,7 @@ bool KVADFakturaRU::FirstEmptyLineField(int row) {
   if (!numbers::IsCDNPartNumeric(parts[0]) || Length(parts[0]) != 8) {
     return fail("CustomsDeclarationNumber_1");
   }
-  if (!IsNumber(parts[1]) || Length(parts[1]) != 6) return fail("CustomsDeclarationNumber_2");
+  if (!numbers::IsCDNDate(parts[1])) return fail("CustomsDeclarationNumber_2");
   if (!numbers::IsCDNPartNumeric(parts[2]) || Length(parts[2]) != 7) {
     return fail("CustomsDeclarationNumber_3");
   }

@@ -36,6 +36,7 @@ constexpr char kMsgCdn[] = "ГТД - обязательный";
 constexpr int kQuantityDecimals = 3;
 constexpr int kPriceDecimals = 5;
 constexpr int kAmountDecimals = 3;
+constexpr int kNetAmountDecimals = 2;  // the line's net amount is billed in kopecks
 
 // A number box that holds a number too large for it.
 bool Overflows(const std::string& text, int decimals) {
@@ -289,10 +290,11 @@ void DlgDodaj::txtIloscWart_Change() {
   std::string quantity = txtIloscWart.Text();
   std::string price = txtInvoiceUnitNetPrice.Text();
   const double product = numbers::MyDouble(quantity) * numbers::MyDouble(price);
-  // Rounded to whole units in fixed point; a product beyond the box is shown unrounded, and the
-  // check refuses it.
-  const double net =
-      FitsNumberBox(product, kAmountDecimals) ? numbers::MyRound(product, 0) : product;
+  // Rounded to kopecks, the precision the document carries; a product beyond the box is shown
+  // unrounded, and the check refuses it.
+  const double net = FitsNumberBox(product, kAmountDecimals)
+                         ? numbers::RoundDecimal(product, kNetAmountDecimals)
+                         : product;
   SetAmount(txtNetAmount, net, kAmountDecimals);
   cboxStawkaVAT_Change();
 }
@@ -311,6 +313,9 @@ void DlgDodaj::cboxStawkaVAT_Change() {
     return;
   }
   SetAmount(txtTaxAmount, *rate * *net / 100, kAmountDecimals);
+  // The VAT text often stays as it was (always "0,000" at a 0 % rate), and then its box raises
+  // no change: the gross follows here, whatever the rate.
+  txtTaxAmount_Change();
 }
 
 void DlgDodaj::txtTaxAmount_Change() {

@@ -146,7 +146,12 @@ void LineCommands::LoadLine(DlgDodaj& dlg, int r) {
   const bool part3_ok = numbers::IsCDNPartNumeric(parts[2]) && text::Length(parts[2]) == 7;
   dlg.txtCDN3.SetText(part3_ok ? parts[2] : "");
   const int part4_length = text::Length(parts[3]);
-  dlg.txtCDN4.SetText(part4_length >= 1 && part4_length <= 3 ? parts[3] : "");
+  const bool part4_ok = part4_length <= 3;
+  dlg.txtCDN4.SetText(part4_length >= 1 && part4_ok ? parts[3] : "");
+  // A part the dialog cannot hold (a date that is no date, a malformed piece) would be written
+  // back replaced: today's date or nothing.
+  const bool no_number = parts[0].empty() && parts[2].empty();
+  customs_number_loaded_ = no_number || (part1_ok && date_set && part3_ok && part4_ok);
 }
 
 bool LineCommands::btnEdytuj_Click(bool quiet) {
@@ -182,6 +187,9 @@ bool LineCommands::btnEdytuj_Click(bool quiet) {
     dlg.btnDodaj.SetCaption("&Zatwierdz");
 
     if (quiet) {
+      // A customs number the dialog could not take in stays as it is for the line check to
+      // refuse: a recalculation never invents one.
+      if (!customs_number_loaded_) return false;
       if (!dlg.Walidacja(true, dlg.correctflag)) return false;
       forms::RedrawOff redraw(grid);
       hooks_.write_row(r, 2);

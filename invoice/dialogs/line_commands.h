@@ -91,6 +91,8 @@ class LineCommands {
   forms::LazyForm<DlgDodaj>& dialog_;
   LineGridHooks hooks_;
   std::string step_;  // the edit action's step, named in its error box
+  // False when the last loaded line's customs number had a part the dialog cannot show.
+  bool customs_number_loaded_ = true;
 };
 
 }  // namespace kvad::invoice

@@ -68,6 +68,15 @@ void ProductPicker::SetKey(forms::ComboBox& list, const std::string& key) {
   }
 }
 
+void ProductPicker::SetKeyAndFollow(forms::ComboBox& list, const std::string& key,
+                                    void (ProductPicker::*follow)()) {
+  const std::string before = list.Text();
+  SetKey(list, key);
+  // A list already showing the key raises no change, yet the fields may hold another product's
+  // values by now: the step that fills them runs all the same.
+  if (list.Text() == before) (this->*follow)();
+}
+
 void ProductPicker::cboxEANProd_Change() {
   ListChange("cboxEANProd_Change", [this] {
     invoice::ComboSyncScope sync(combo_sync_mode_, invoice::kSyncEan);
@@ -93,7 +102,12 @@ void ProductPicker::cboxNazwaProd_Change() {
     invoice::ComboSyncScope sync(combo_sync_mode_, invoice::kSyncName);
     f_.name_text.SetText(f_.name_list.Text());
     const int entry = name_order_.EntryAt(f_.name_list.ListIndex());
-    if (entry >= 0) SetKey(f_.ean_list, products_[static_cast<size_t>(entry)].ean);
+    if (entry >= 0 && sync.Mode() != invoice::kSyncEan) {
+      SetKeyAndFollow(f_.ean_list, products_[static_cast<size_t>(entry)].ean,
+                      &ProductPicker::cboxEANProd_Change);
+    } else if (entry >= 0) {
+      SetKey(f_.ean_list, products_[static_cast<size_t>(entry)].ean);
+    }
   });
 }
 
@@ -103,7 +117,8 @@ void ProductPicker::cboxKodAPP_Change() {
     f_.buyer_code_text.SetText(f_.buyer_code_list.Text());
     const int entry = buyer_order_.EntryAt(f_.buyer_code_list.ListIndex());
     if (entry >= 0 && sync.Mode() != invoice::kSyncName)
-      SetKey(f_.name_list, products_[static_cast<size_t>(entry)].name);
+      SetKeyAndFollow(f_.name_list, products_[static_cast<size_t>(entry)].name,
+                      &ProductPicker::cboxNazwaProd_Change);
   });
 }
 
@@ -113,7 +128,8 @@ void ProductPicker::cboxKodSprzed_Change() {
     f_.supplier_code_text.SetText(f_.supplier_code_list.Text());
     const int entry = supplier_order_.EntryAt(f_.supplier_code_list.ListIndex());
     if (entry >= 0 && sync.Mode() != invoice::kSyncName)
-      SetKey(f_.name_list, products_[static_cast<size_t>(entry)].name);
+      SetKeyAndFollow(f_.name_list, products_[static_cast<size_t>(entry)].name,
+                      &ProductPicker::cboxNazwaProd_Change);
   });
 }
 

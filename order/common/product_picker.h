@@ -80,6 +80,9 @@ class ProductPicker {
   void ListChange(const char* handler, const std::function<void()>& body);
   // Moves a key list to the first entry of the key, or to no entry for an empty key.
   static void SetKey(forms::ComboBox& list, const std::string& key);
+  // SetKey, then the list's change handler when the list's text stayed as it was.
+  void SetKeyAndFollow(forms::ComboBox& list, const std::string& key,
+                       void (ProductPicker::*follow)());
   void Trace(std::string_view message) const;
 
   container::Container& container_;

@@ -191,7 +191,10 @@ class KVADZamowienieV : public shell::DocumentControlBase {
   // document in memory.
   void RefreshDictionary(const Dictionary& dictionary);
   // Maps an order file onto a new order. False when a required value was missing.
-  bool MapOrder(const xml::Document& doc, bool& delivery_date_supplied);
+  // False when a required value is missing; unknown_delivery_point is the file's delivery point
+  // when the delivery locations do not list it (then none is chosen), "" otherwise.
+  bool MapOrder(const xml::Document& doc, bool& delivery_date_supplied,
+                std::string& unknown_delivery_point);
   // The line check of every line after a load: incomplete lines are shaded.
   void CheckLoadedLines();
 

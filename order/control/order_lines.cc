@@ -99,6 +99,14 @@ void KVADZamowienieV::btnEdytuj_Click() {
     dlg.txtKodKup.SetText(grid.TextMatrix(r, kColBuyerCode));
     dlg.txtIloscWOpak.SetText(grid.TextMatrix(r, kColPackSize));
     dlg.ckbOpakZwrotne.SetValue(grid.TextMatrix(r, kColItemType) == "RC" ? 1 : 0);
+    // The line keeps its own unit, listed or not, unless the user changes it.
+    const std::string& unit = grid.TextMatrix(r, kColUnit);
+    const int unit_index = dlg.indexJednostkiMiary(unit);
+    if (unit_index < 0) {
+      dlg.cboxJednostkaMiary.SetText(unit);
+    } else {
+      dlg.cboxJednostkaMiary.SetListIndex(unit_index);
+    }
 
     dlg.Edytuj();
     dlg.SetCaption(translations_.Text("DlgDodaj.edycja"));

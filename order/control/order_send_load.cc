@@ -103,8 +103,9 @@ void KVADZamowienieV::LoadOrderFile(const std::string& path) {
   btnNoweZam_Click();
   bool delivery_date_supplied = false;
   bool complete = false;
+  std::string unknown_delivery_point;
   try {
-    complete = MapOrder(doc, delivery_date_supplied);
+    complete = MapOrder(doc, delivery_date_supplied, unknown_delivery_point);
   } catch (const std::exception&) {
     // What was mapped stays; the lines are neither checked nor totalled.
     MessageKey("MsgBox11", forms::MsgIcon::kCritical);
@@ -117,17 +118,24 @@ void KVADZamowienieV::LoadOrderFile(const std::string& path) {
   for (UserControl1* button : {&form_.btnDodaj, &form_.btnUsun, &form_.btnEdytuj})
     button->SetEnabled(true);
 
-  if (!complete) {
+  if (!unknown_delivery_point.empty()) {
+    // Goods must not go to a place the user did not choose: the order waits for a location.
+    Message(translations_.Text("MsgBox11") + "\r" + "DeliveryPoint ILN: " +
+                unknown_delivery_point + "\r" + translations_.Text("MsgBox29"),
+            forms::MsgIcon::kCritical);
+  } else if (!complete) {
     MessageKey("MsgBox11", forms::MsgIcon::kCritical);
   } else if (delivery_date_supplied) {
     MessageKey("MsgBox10bis", forms::MsgIcon::kInformation);
   }
 }
 
-bool KVADZamowienieV::MapOrder(const xml::Document& doc, bool& delivery_date_supplied) {
+bool KVADZamowienieV::MapOrder(const xml::Document& doc, bool& delivery_date_supplied,
+                               std::string& unknown_delivery_point) {
   OrderForm& f = form_;
   bool complete = true;
   delivery_date_supplied = false;
+  unknown_delivery_point.clear();
 
   if (auto number = Present(doc, kPathOrderNumber)) {
     f.txtNrZam.SetText(*number);
@@ -155,8 +163,20 @@ bool KVADZamowienieV::MapOrder(const xml::Document& doc, bool& delivery_date_sup
 
   if (auto iln = Present(doc, kPathDeliveryPointIln)) {
     // Every equal entry is chosen in turn; the name and address lists follow the last.
+    bool listed = false;
     for (int i = 0; i < f.cboxDPILN.ListCount(); ++i) {
-      if (f.cboxDPILN.List(i) == *iln) f.cboxDPILN.SetListIndex(i);
+      if (f.cboxDPILN.List(i) == *iln) {
+        f.cboxDPILN.SetListIndex(i);
+        listed = true;
+      }
+    }
+    if (!listed) {
+      // Another location in its place would send the goods elsewhere: none is chosen, and the
+      // header check keeps the order from being sent until the user picks one.
+      for (forms::ComboBox* combo : {&f.cboxDPILN, &f.cboxDPName, &f.cboxDPAddress})
+        combo->SetListIndex(-1);
+      unknown_delivery_point = *iln;
+      complete = false;
     }
   } else {
     complete = false;

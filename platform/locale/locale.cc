@@ -3,7 +3,9 @@
 #include <langinfo.h>
 #include <locale.h>
 
+#include <cstdlib>
 #include <ctime>
+#include <string_view>
 
 namespace kvad::locale {
 namespace {
@@ -32,6 +34,23 @@ std::optional<std::chrono::system_clock::time_point>& NowSlot() {
   return slot;
 }
 
+std::optional<std::string>& LanguageSlot() {
+  static std::optional<std::string> slot;
+  return slot;
+}
+
+std::string LanguageOfProcess() {
+  const char* name = nullptr;
+  for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+    name = std::getenv(variable);
+    if (name != nullptr && *name != '\0') break;
+  }
+  if (name == nullptr) return "";
+  std::string language;
+  for (const char* p = name; *p >= 'a' && *p <= 'z'; ++p) language += *p;
+  return language.size() == 2 || language.size() == 3 ? language : "";
+}
+
 std::tm ToLocalTm(std::chrono::system_clock::time_point t) {
   std::time_t secs = std::chrono::system_clock::to_time_t(t);
   std::tm tm{};
@@ -55,6 +74,29 @@ const Formats& Current() {
 
 void Override(const Formats& formats) { OverrideSlot() = formats; }
 void ClearOverride() { OverrideSlot().reset(); }
+
+std::string Language() {
+  if (LanguageSlot()) return *LanguageSlot();
+  static const std::string process = LanguageOfProcess();
+  return process;
+}
+void OverrideLanguage(const std::string& language) { LanguageSlot() = language; }
+void ClearLanguageOverride() { LanguageSlot().reset(); }
+
+std::string AnsiCodePage() {
+  const std::string language = Language();
+  if (language.empty()) return "";
+  auto among = [&language](std::initializer_list<std::string_view> languages) {
+    for (std::string_view l : languages) {
+      if (language == l) return true;
+    }
+    return false;
+  };
+  if (among({"ru", "uk", "be", "bg", "sr"})) return "windows-1251";
+  if (among({"pl", "cs", "sk", "hu", "sl", "hr", "ro"})) return "windows-1250";
+  if (among({"lt", "lv", "et"})) return "windows-1257";
+  return "windows-1252";
+}
 
 std::chrono::system_clock::time_point Now() {
   return NowSlot() ? *NowSlot() : std::chrono::system_clock::now();

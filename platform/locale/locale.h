@@ -19,6 +19,17 @@ const Formats& Current();
 void Override(const Formats& formats);
 void ClearOverride();
 
+// The user's language: the ISO 639 code the process locale names (LC_ALL, else LC_CTYPE, else
+// LANG: "ru" of "ru_RU.UTF-8"); "" for the C or POSIX locale or when none is set. Tests override.
+std::string Language();
+void OverrideLanguage(const std::string& language);
+void ClearLanguageOverride();
+
+// The single-byte Windows code page that text of the user's language was written in
+// ("windows-1251" for Russian, "windows-1250" for Polish, ...); "" when the locale names no
+// language.
+std::string AnsiCodePage();
+
 // Local wall-clock time; a fixed instant when overridden (tests, scenarios).
 std::chrono::system_clock::time_point Now();
 void OverrideNow(std::chrono::system_clock::time_point now);

@@ -18,7 +18,7 @@
 namespace kvad::text {
 namespace {
 
-enum class CodePage { kUtf8, kWindows1250, kWindows1251 };
+enum class CodePage { kUtf8, kWindows1250, kWindows1251, kWindows1252, kWindows1257 };
 
 CodePage Parse(std::string_view name) {
   std::string lower;
@@ -26,6 +26,8 @@ CodePage Parse(std::string_view name) {
   if (lower == "utf-8" || lower == "utf8") return CodePage::kUtf8;
   if (lower == "windows-1250" || lower == "cp1250") return CodePage::kWindows1250;
   if (lower == "windows-1251" || lower == "cp1251") return CodePage::kWindows1251;
+  if (lower == "windows-1252" || lower == "cp1252") return CodePage::kWindows1252;
+  if (lower == "windows-1257" || lower == "cp1257") return CodePage::kWindows1257;
   throw std::runtime_error("Unknown code page: " + std::string(name));
 }
 
@@ -63,12 +65,24 @@ Table BuildTable(const char* iconv_name) {
 }
 
 const Table& TableOf(CodePage page) {
-  if (page == CodePage::kWindows1250) {
-    static const Table table = BuildTable("WINDOWS-1250");
-    return table;
+  switch (page) {
+    case CodePage::kWindows1250: {
+      static const Table table = BuildTable("WINDOWS-1250");
+      return table;
+    }
+    case CodePage::kWindows1252: {
+      static const Table table = BuildTable("WINDOWS-1252");
+      return table;
+    }
+    case CodePage::kWindows1257: {
+      static const Table table = BuildTable("WINDOWS-1257");
+      return table;
+    }
+    default: {
+      static const Table table = BuildTable("WINDOWS-1251");
+      return table;
+    }
   }
-  static const Table table = BuildTable("WINDOWS-1251");
-  return table;
 }
 
 // Well-formed UTF-8 kept, every other byte replaced by U+FFFD.

@@ -51,7 +51,8 @@ std::string LCase(std::string_view s);
 std::string Replace(std::string_view s, std::string_view find, std::string_view with);
 
 // Code pages, by name, case-insensitive: "windows-1250" (alias "cp1250"), "windows-1251"
-// ("cp1251") and "UTF-8" ("utf8"). Any other name throws std::runtime_error.
+// ("cp1251"), "windows-1252" ("cp1252"), "windows-1257" ("cp1257") and "UTF-8" ("utf8"). Any
+// other name throws std::runtime_error.
 //
 // ToUtf8: bytes in the code page to UTF-8. A byte the code page leaves undefined (such as 0x98
 // in windows-1251) becomes U+FFFD; with "UTF-8" every byte that is not part of a well-formed

@@ -189,7 +189,7 @@ void KvadPingCtl::Ping() {
       http::DefaultTransport().Post(address, portal::PingRequest(), headers);
 
   xml::Document answer;
-  if (!answer.LoadXml(response)) {
+  if (!answer.LoadBytes(response)) {
     Finish();
     ShowBox(std::string(kNoAnswer), kTitleTimer);
     return;

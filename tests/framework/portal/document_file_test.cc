@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/locale/locale.h"
 #include "platform/text/text.h"
 #include "tests/support/headless_container.h"
 
@@ -31,6 +32,7 @@ class DocumentFileTest : public ::testing::Test {
 };
 
 TEST_F(DocumentFileTest, LoadsDirectlyThroughTheFallbackOrRefuses) {
+  locale::OverrideLanguage("");  // the locale names no language: the control's own code page
   const std::string polish = "Bąd źródło";
   struct Case {
     std::string name;
@@ -55,6 +57,46 @@ TEST_F(DocumentFileTest, LoadsDirectlyThroughTheFallbackOrRefuses) {
       EXPECT_EQ(doc.Root().Text(), c.text) << c.name;
     }
   }
+  locale::ClearLanguageOverride();
+  EXPECT_TRUE(container_.Messages().empty());
+}
+
+TEST_F(DocumentFileTest, AFileWithoutDeclarationIsReadInTheCodePageOfTheUsersLanguage) {
+  const std::string russian = "Неоподаткований";
+  const std::string polish = "Łosoś";
+  const std::string lithuanian = "Šiaulių";
+  struct Case {
+    const char* language;  // "" : the locale names none
+    const char* fallback;  // the control's own
+    std::string bytes;
+    std::string text;
+  };
+  auto in = [](const std::string& text, const char* code_page) {
+    return "<a>" + text::FromUtf8(text, code_page) + "</a>";
+  };
+  const Case cases[] = {
+      {"", "windows-1251", in(russian, "windows-1251"), russian},
+      {"ru", "windows-1250", in(russian, "windows-1251"), russian},
+      {"be", "windows-1250", in(russian, "windows-1251"), russian},
+      {"", "windows-1250", in(polish, "windows-1250"), polish},
+      {"pl", "windows-1251", in(polish, "windows-1250"), polish},
+      {"cs", "windows-1251", in(polish, "windows-1250"), polish},
+      {"lt", "windows-1251", in(lithuanian, "windows-1257"), lithuanian},
+      {"de", "windows-1251", in("Größe", "windows-1252"), "Größe"},
+      // UTF-8, declared or marked, is read as such whatever the language.
+      {"ru", "windows-1251", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><a>" + polish + "</a>",
+       polish},
+      {"pl", "windows-1250", "\xEF\xBB\xBF<a>" + russian + "</a>", russian},
+      {"pl", "windows-1250", "<a>" + russian + "</a>", russian},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.language) + " " + c.text);
+    locale::OverrideLanguage(c.language);
+    xml::Document doc;
+    ASSERT_TRUE(LoadDocument(container_, doc, Write("f.xml", c.bytes), c.fallback));
+    EXPECT_EQ(doc.Root().Text(), c.text);
+  }
+  locale::ClearLanguageOverride();
   EXPECT_TRUE(container_.Messages().empty());
 }
 

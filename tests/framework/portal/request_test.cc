@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "framework/portal/xml_helpers.h"
+#include "platform/text/text.h"
 #include "tests/support/fake_portal.h"
 #include "tests/support/headless_container.h"
 
@@ -61,6 +63,38 @@ TEST_F(RequestTest, PostsTheXmlWithOnlyTheCookieAndParsesTheAnswer) {
   EXPECT_EQ(log.find("secret42"), std::string::npos) << "the cookie must never reach the log";
 }
 
+TEST_F(RequestTest, AnswersAreReadInTheEncodingTheyDeclare) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+  };
+  const std::string name = "Поставщик Łódź";
+  auto declared = [](const char* encoding, const std::string& body) {
+    return "<?xml version=\"1.0\" encoding=\"" + std::string(encoding) + "\"?>" + body;
+  };
+  const Case cases[] = {
+      {"windows-1251",
+       declared("windows-1251",
+                "<a><n>" + text::FromUtf8("Поставщик", "windows-1251") + "</n></a>")},
+      {"windows-1250",
+       declared("windows-1250", "<a><n>" + text::FromUtf8("Łódź", "windows-1250") + "</n></a>")},
+      {"UTF-8 declared", declared("UTF-8", "<a><n>" + name + "</n></a>")},
+      {"UTF-8 undeclared", "<a><n>" + name + "</n></a>"},
+      {"UTF-8 with a byte order mark", "\xEF\xBB\xBF<a><n>" + name + "</n></a>"},
+  };
+  const std::string expected[] = {"Поставщик", "Łódź", name, name, name};
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(cases[i].name);
+    support::FakePortal portal;
+    portal.Answer("/app/Partners.aspx", cases[i].bytes);
+    RequestContext context{container_, nullptr, "c"};
+    xml::Document answer =
+        SendXMLDOMRequest(context, portal.Url("/app/Partners.aspx"), Request("<x/>"));
+    EXPECT_EQ(GetNodeValue(answer, "/a/n", true), expected[i]);
+  }
+  EXPECT_TRUE(container_.Messages().empty());
+}
+
 TEST_F(RequestTest, HtmlErrorPageGivesAnEmptyDocumentWithoutABox) {
   support::FakePortal portal;
   portal.Answer("/app/Dictionary.aspx", "<html><body><p>Server Error<br></body></html>", 500);
@@ -89,8 +123,7 @@ TEST_F(RequestTest, TranslationVariantSendsNoCookieAndHasItsOwnTitle) {
   support::FakePortal portal;
   portal.Answer("/app/Translation.aspx", "<translation-response/>");
   RequestContext context{container_, nullptr, "secret"};
-  RequestVariant variant{"Viga tekkis SendXMLDOMRequest()!", "Bі№d w SendXMLDOMRequest2():",
-                         false};
+  RequestVariant variant{"Viga tekkis SendXMLDOMRequest()!", "Bі№d w SendXMLDOMRequest2():", false};
   SendXMLDOMRequest(context, portal.Url("/app/Translation.aspx?format=xml"), Request("<t/>"),
                     variant);
   EXPECT_FALSE(portal.LastRequest().HasHeader("Cookie"));

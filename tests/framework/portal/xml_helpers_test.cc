@@ -59,6 +59,17 @@ TEST(XmlHelpersTest, RootChecks) {
   EXPECT_TRUE(CheckOrderRoot(order));
   EXPECT_FALSE(CheckDocumentRoot(order));
   EXPECT_FALSE(CheckDocumentRoot(empty));
+  // The root is matched by its path: a root of the same name in a namespace, or with a prefix,
+  // is another document.
+  for (const char* text : {"<Document-Invoice xmlns=\"urn:x\"/>",
+                           "<i:Document-Invoice xmlns:i=\"urn:x\"/>"}) {
+    xml::Document foreign;
+    ASSERT_TRUE(foreign.LoadXml(text));
+    EXPECT_FALSE(CheckDocumentRoot(foreign)) << text;
+  }
+  xml::Document foreign_order;
+  ASSERT_TRUE(foreign_order.LoadXml("<Document-Order xmlns=\"urn:x\"/>"));
+  EXPECT_FALSE(CheckOrderRoot(foreign_order));
 }
 
 }  // namespace

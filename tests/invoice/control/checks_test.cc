@@ -157,6 +157,9 @@ TEST_F(LineCheckTest, EachFieldOfALineIsChecked) {
       {21, "123456789/150308/1234567", "CustomsDeclarationNumber_1"},
       {21, "A2345678/150308/1234567", "CustomsDeclarationNumber_1"},
       {21, "12345678/1503/1234567", "CustomsDeclarationNumber_2"},
+      {21, "10702030/311324/0012345", "CustomsDeclarationNumber_2"},
+      {21, "10702030/300224/0012345", "CustomsDeclarationNumber_2"},
+      {21, "10702030/290224/0012345", nullptr},
       {21, "12345678/150308/123456", "CustomsDeclarationNumber_3"},
       {21, "12345678/150308/1234567/1234", "CustomsDeclarationNumber_4"},
   };

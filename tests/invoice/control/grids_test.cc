@@ -173,6 +173,25 @@ TEST_F(InvoiceTest, TheRowWriterNamesTheStepItFailedAt) {
   EXPECT_EQ(page_.Messages()[0].text.substr(page_.Messages()[0].text.size() - 11), "\rtxtEANProd");
 }
 
+TEST_F(InvoiceTest, RecalculatingNeverInventsACustomsDate) {
+  // Numbers whose date or part the line dialog cannot show; the second line is edited in place.
+  for (const char* customs :
+       {"10702030/311324/0012345", "10702030//0012345", "10702030/150308/12345"}) {
+    SCOPED_TRACE(customs);
+    Cells odd = CompleteLine(1);
+    odd[21] = customs;
+    PutLines({odd, CompleteLine(2)});
+    page_.Click(w().btnPrzelicz);
+    EXPECT_EQ(lines().TextMatrix(1, 21), customs);
+    EXPECT_EQ(lines().FormatAt(1, 1).back_color, kIncompleteLine);
+    EXPECT_FALSE(c().FirstEmptyLineField(1));
+    EXPECT_EQ(c().MissingFieldName.rfind("CustomsDeclarationNumber_", 0), 0u);
+    EXPECT_EQ(lines().FormatAt(2, 1).back_color, forms::kWhite);
+    EXPECT_EQ(Row(totals(), 1)[0], "1");
+  }
+  EXPECT_TRUE(page_.Messages().empty());
+}
+
 TEST_F(InvoiceTest, RecalculatingShadesEachLineAndKeepsItsCells) {
   Cells full = CompleteLine(1);
   full[17] = "K-1";
@@ -181,13 +200,17 @@ TEST_F(InvoiceTest, RecalculatingShadesEachLineAndKeepsItsCells) {
   full[21] = "12345678/150308/1234567";
   PutLines({full, CompleteLine(2, L("10,00", "1,00", "10,00", "11,00", ""))});
   page_.Click(w().btnPrzelicz);
+  // The amounts are computed afresh: 10 x 12,55 billed to the kopeck.
+  full[7] = "22,59";
+  full[8] = "125,50";
+  full[16] = "148,09";
   EXPECT_EQ(Row(lines(), 1), full);
   for (int col : {1, 5, 22}) {
     EXPECT_EQ(lines().FormatAt(1, col).back_color, forms::kWhite);
     EXPECT_EQ(lines().FormatAt(2, col).back_color, kIncompleteLine);
   }
   EXPECT_FALSE(lines().FormatAt(2, 23).back_color.has_value());
-  EXPECT_EQ(Row(totals(), 1), (Cells{"1", "126,00", "126,00", "22,68", "148,68"}));
+  EXPECT_EQ(Row(totals(), 1), (Cells{"1", "125,50", "125,50", "22,59", "148,09"}));
   EXPECT_EQ(lines().Row(), 1);
   EXPECT_EQ(lines().Col(), 1);
   EXPECT_FALSE(c().QuietEdit);

@@ -144,9 +144,9 @@ TEST_F(PartyButtonsTest, LinesAreAddedEditedAndDeletedThroughTheButtons) {
   });
   page_.Click(w().btnDodaj);
   EXPECT_EQ(c().LineCount, 1);
-  EXPECT_EQ(lines().TextMatrix(1, 16), "148,68");
+  EXPECT_EQ(lines().TextMatrix(1, 16), "148,09");
   EXPECT_EQ(totals().TextMatrix(1, 0), "1");
-  EXPECT_EQ(totals().TextMatrix(1, 4), "148,68");
+  EXPECT_EQ(totals().TextMatrix(1, 4), "148,09");
 
   page_.OnModalAs<DlgDodaj>("DlgDodaj", [this](DlgDodaj& d) {
     page_.ReplaceText(d.txtIloscWart, "20");

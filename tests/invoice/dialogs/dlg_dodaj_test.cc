@@ -140,13 +140,13 @@ TEST_F(DlgDodajTest, AmountChainInBothSeparators) {
     auto dlg = MakeLineDialog("");
     dlg->txtIloscWart.SetText("10");
     dlg->txtInvoiceUnitNetPrice.SetText("12" + s + "55");
-    EXPECT_EQ(dlg->txtNetAmount.Text(), "126" + s + "000");  // 125.5 rounded half up
+    EXPECT_EQ(dlg->txtNetAmount.Text(), "125" + s + "500");  // billed to the kopeck
     dlg->cboxStawkaVAT.SetText("18" + s + "00");
-    EXPECT_EQ(dlg->txtTaxAmount.Text(), "22" + s + "680");
-    EXPECT_EQ(dlg->txtGrossAmount.Text(), "148" + s + "680");
+    EXPECT_EQ(dlg->txtTaxAmount.Text(), "22" + s + "590");
+    EXPECT_EQ(dlg->txtGrossAmount.Text(), "148" + s + "090");
     dlg->cboxStawkaVAT.SetText("Неоподаткований");
     EXPECT_EQ(dlg->txtTaxAmount.Text(), "0" + s + "000");
-    EXPECT_EQ(dlg->txtGrossAmount.Text(), "126" + s + "000");
+    EXPECT_EQ(dlg->txtGrossAmount.Text(), "125" + s + "500");
     // A large net amount keeps all its digits.
     dlg->cboxStawkaVAT.SetText("10" + s + "00");
     dlg->txtIloscWart.SetText("100");
@@ -157,19 +157,64 @@ TEST_F(DlgDodajTest, AmountChainInBothSeparators) {
   }
 }
 
+// Net, VAT and gross agree after every change, whatever the rate: at 0 % the VAT text does not
+// change, and the gross must still follow the net.
+TEST_F(DlgDodajTest, EveryChangeEndsWithNetVatAndGrossInAgreement) {
+  struct Case {
+    const char* rate;  // with "," as separator; the "." locale gets it converted
+    const char* quantity;
+    const char* price;
+    const char* net;
+    const char* tax;
+    const char* gross;
+  };
+  const Case cases[] = {
+      {"20,00", "25", "0,80", "20,000", "4,000", "24,000"},
+      {"10,00", "25", "0,80", "20,000", "2,000", "22,000"},
+      {"0,00", "25", "0,80", "20,000", "0,000", "20,000"},
+      {"Неоподаткований", "25", "0,80", "20,000", "0,000", "20,000"},
+      // The net is rounded half away from zero to kopecks, on the decimal digits.
+      {"0,00", "10", "12,55", "125,500", "0,000", "125,500"},
+      {"20,00", "3", "0,335", "1,010", "0,202", "1,212"},
+      {"Неоподаткований", "3", "0,335", "1,010", "0,000", "1,010"},
+  };
+  for (const char* sep : {",", "."}) {
+    UseSeparator(sep);
+    auto local = [&](std::string text) {
+      for (char& c : text) {
+        if (c == ',') c = sep[0];
+      }
+      return text;
+    };
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(sep) + " " + c.rate + " " + c.quantity + " x " + c.price);
+      auto dlg = MakeLineDialog("");
+      // An earlier line at this rate leaves its amounts in the boxes.
+      dlg->cboxStawkaVAT.SetText(local(c.rate));
+      dlg->txtIloscWart.SetText("2");
+      dlg->txtInvoiceUnitNetPrice.SetText("1");
+      dlg->txtIloscWart.SetText(c.quantity);
+      dlg->txtInvoiceUnitNetPrice.SetText(local(c.price));
+      EXPECT_EQ(dlg->txtNetAmount.Text(), local(c.net));
+      EXPECT_EQ(dlg->txtTaxAmount.Text(), local(c.tax));
+      EXPECT_EQ(dlg->txtGrossAmount.Text(), local(c.gross));
+    }
+  }
+}
+
 TEST_F(DlgDodajTest, TypedNumbersAreFormattedOnLeavingWithoutBeingCut) {
   auto dlg = MakeLineDialog("");
   dlg->Show();
   page.Type(dlg->txtIloscWart, "10");
   page.Type(dlg->txtInvoiceUnitNetPrice, "12,34567");
   // While typing, each value is read with 3 decimals: 10 x 12,346.
-  EXPECT_EQ(dlg->txtNetAmount.Text(), "123,000");
+  EXPECT_EQ(dlg->txtNetAmount.Text(), "123,460");
   page.Focus(dlg->cboxJednostkaMiary);
   EXPECT_EQ(dlg->txtInvoiceUnitNetPrice.Text(), "12,34567");
   page.ReplaceText(dlg->txtIloscWart, "1234567");
   page.Focus(dlg->cboxJednostkaMiary);
   EXPECT_EQ(dlg->txtIloscWart.Text(), "1234567,000");
-  EXPECT_EQ(dlg->txtNetAmount.Text(), "15241964,000");  // 1234567 x 12,346
+  EXPECT_EQ(dlg->txtNetAmount.Text(), "15241964,180");  // 1234567 x 12,346
   EXPECT_TRUE(page.Messages().empty());
 }
 

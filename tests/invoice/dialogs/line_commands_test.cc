@@ -134,8 +134,8 @@ TEST_F(LineCommandsTest, AddingToAnEmptyInvoiceFillsRowOne) {
   EXPECT_EQ(Row(1)[0], "1");
   EXPECT_EQ(Row(1)[1], "5901234123457");
   EXPECT_EQ(Row(1)[3], "10,000");
-  EXPECT_EQ(Row(1)[8], "126,00");
-  EXPECT_EQ(Row(1)[16], "148,68");
+  EXPECT_EQ(Row(1)[8], "125,50");
+  EXPECT_EQ(Row(1)[16], "148,09");
   EXPECT_EQ(Row(1)[22], "KGM");
   EXPECT_EQ(Row(1)[19], "CU");
   EXPECT_EQ(dialog->Caption(), "Добавить товарную позицию");

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/locale/locale.h"
+#include "platform/text/text.h"
 #include "tests/invoice/document/document_fixture.h"
 
 namespace kvad::invoice {
@@ -117,6 +119,10 @@ TEST_F(ReaderTest, RefusedFilesLeaveTheFormAsItWas) {
       {"no XML", "this is no XML", "Некорректный XML формат файла"},
       {"empty file", "", "Некорректный XML формат файла"},
       {"an order", OrderXml("1", 1), "Несоответствие документа со спецификацией счета-фактуры."},
+      {"an invoice in a namespace",
+       "<Document-Invoice xmlns=\"urn:x\"><Invoice-Header><InvoiceNumber>N/1</InvoiceNumber>"
+       "</Invoice-Header></Document-Invoice>",
+       "Несоответствие документа со спецификацией счета-фактуры."},
   };
   FillInvoice();
   for (const Case& test : cases) {
@@ -241,15 +247,33 @@ TEST_F(ReaderTest, LineCellsFollowTheFileReadersRules) {
 
 // Files written in the old code page carry no declaration; they still load.
 TEST_F(ReaderTest, FileOfTheOldCodePageLoads) {
-  std::string file = InvoiceFile(Header(), OneLine("<EAN>1</EAN>"));
-  file.replace(file.find("Другой покупатель"), std::string("Другой покупатель").size(), "Kupiec");
-  file.replace(file.find("F-9"), 3,
-               "F-\xA3\xF3"
-               "d\x9F");  // "F-Łódź" in windows-1250
-  Load(file);
-  EXPECT_EQ(w().txtNrFakt.Text(), "F-Łódź");
-  EXPECT_EQ(c().LineCount, 1);
-  EXPECT_TRUE(page_.MessageTexts().empty());
+  // A file without declaration is read in the code page of the user's language; the invoice's
+  // own, windows-1251, when the locale names none.
+  struct Case {
+    const char* language;
+    const char* encoding;
+    const char* number;
+  };
+  const Case cases[] = {
+      {"", "windows-1251", "СФ-12/3"},     {"ru", "windows-1251", "СФ-12/3"},
+      {"uk", "windows-1251", "СФ-12/3"},   {"pl", "windows-1250", "F-Łódź"},
+      {"lt", "windows-1257", "S-Šiaulių"},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.language);
+    locale::OverrideLanguage(test.language);
+    std::string file = InvoiceFile(Header(), OneLine("<EAN>1</EAN>"));
+    if (std::string(test.encoding) != "windows-1251") {
+      file.replace(file.find("Другой покупатель"), std::string("Другой покупатель").size(),
+                   "Kupiec");
+    }
+    file.replace(file.find("F-9"), 3, test.number);
+    Load(text::FromUtf8(file, test.encoding));
+    EXPECT_EQ(w().txtNrFakt.Text(), test.number);
+    EXPECT_EQ(c().LineCount, 1);
+    EXPECT_TRUE(page_.MessageTexts().empty());
+  }
+  locale::ClearLanguageOverride();
 }
 
 TEST_F(ReaderTest, OrderReferenceOfTheFile) {

@@ -154,6 +154,34 @@ TEST_F(OrderControlTest, EditingALineRewritesItFromTheDialog) {
   EXPECT_THAT(page_.Problems(), IsEmpty());
 }
 
+TEST_F(OrderControlTest, AcceptingAnEditUnchangedKeepsTheLinesUnit) {
+  KVADZamowienieV& c = Start();
+  AddLine({.unit = 1});
+  forms::Grid& grid = c.form().grdPozycje;
+  // Units as a loaded file may bring them: listed, unlisted, none; the dialog last held "MTR".
+  for (const char* unit : {"BME", "KGM", "", "PCE"}) {
+    SCOPED_TRACE(unit);
+    AddLine({.unit = 2});
+    grid.SetTextMatrix(1, kColUnit, unit);
+    grid.SetRow(1);
+    page_.OnModalAs<DlgDodaj>("DlgDodaj", [](DlgDodaj& d) {
+      d.DialogResult = 2;
+      d.Hide();
+    });
+    page_.Click(c.form().btnEdytuj.Face());
+    EXPECT_EQ(Cell(1, kColUnit), unit);
+  }
+  // A unit the user picks is taken.
+  grid.SetRow(1);
+  page_.OnModalAs<DlgDodaj>("DlgDodaj", [](DlgDodaj& d) {
+    d.cboxJednostkaMiary.SetListIndex(7);
+    d.DialogResult = 2;
+    d.Hide();
+  });
+  page_.Click(c.form().btnEdytuj.Face());
+  EXPECT_EQ(Cell(1, kColUnit), "TNE");
+}
+
 TEST_F(OrderControlTest, DeletingRenumbersAndTheLastDeletionClearsBothGrids) {
   KVADZamowienieV& c = Start();
   AddLine({.ean = "1", .quantity = "1"});

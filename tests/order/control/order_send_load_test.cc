@@ -312,6 +312,13 @@ TEST_F(OrderSendLoadTest, LoadingMapsTheFileAndReportsWhatIsMissing) {
        "STARE",
        1,
        1},
+      {"an order in a namespace",
+       Replaced(good, "<Document-Order>", "<Document-Order xmlns=\"urn:x\">"),
+       {"MsgBox10"},
+       forms::MsgIcon::kExclamation,
+       "STARE",
+       1,
+       1},
       {"no delivery date",
        Replaced(good, "<ExpectedDeliveryDate>2024-03-20</ExpectedDeliveryDate>", ""),
        {"MsgBox10bis"},
@@ -385,12 +392,31 @@ TEST_F(OrderSendLoadTest, LoadingMapsTheFileAndReportsWhatIsMissing) {
   }
 }
 
+TEST_F(OrderSendLoadTest, AnUnknownDeliveryPointIsNamedAndMustBeChosenBeforeSending) {
+  KVADZamowienieV& c = StartWithLocations();
+  const OrderForm& f = c.form();
+  WriteHome("obcy.xml", Replaced(kOrderFile, "5900000000102", "5900000000555"));
+  LoadFile("obcy.xml");
+  EXPECT_THAT(page_.MessageTexts(),
+              ElementsAre("MsgBox11\rDeliveryPoint ILN: 5900000000555\rMsgBox29"));
+  EXPECT_EQ(page_.Messages()[0].icon, forms::MsgIcon::kCritical);
+  for (const forms::ComboBox* combo : {&f.cboxDPILN, &f.cboxDPName, &f.cboxDPAddress}) {
+    EXPECT_EQ(combo->ListIndex(), -1) << combo->Name();
+    EXPECT_EQ(combo->Text(), "") << combo->Name();
+  }
+  EXPECT_EQ(c.CompleteLineCount, 1) << "the lines themselves are complete";
+  page_.ClearMessages();
+  portal_.ClearRequests();
+  page_.Click(f.btnPrzeslij.Face());
+  EXPECT_THAT(page_.MessageTexts(), ElementsAre("MsgBox29"));
+  EXPECT_THAT(portal_.Requests(), IsEmpty());
+}
+
 TEST_F(OrderSendLoadTest, ALoadedFileFillsTheHeaderAndTheLines) {
   KVADZamowienieV& c = StartWithLocations();
   const OrderForm& f = c.form();
-  // No delivery time; a delivery point the dictionary does not list; an old code-page remark.
+  // No delivery time; an old code-page remark.
   std::string file = Replaced(kOrderFile, "<ExpectedDeliveryTime>08:30</ExpectedDeliveryTime>", "");
-  file = Replaced(file, "5900000000102", "5900000000555");
   file = Replaced(file, "<![CDATA[Uwaga]]>",
                   "<![CDATA[\xA3\xF3"
                   "d\x9F\nPolna]]>");
@@ -400,7 +426,7 @@ TEST_F(OrderSendLoadTest, ALoadedFileFillsTheHeaderAndTheLines) {
   EXPECT_EQ(f.txtDataZam.Value(), forms::DateTime::Date(2024, 3, 10));
   EXPECT_EQ(f.txtCzasDost.Value(), forms::DateTime{});
   EXPECT_EQ(f.txtUwagi.Text(), "Łódź\r\nPolna");
-  EXPECT_EQ(f.cboxDPILN.ListIndex(), 0) << "an unknown delivery point keeps the first";
+  EXPECT_EQ(f.cboxDPILN.Text(), "5900000000102");
   EXPECT_EQ(f.txtILNPunktuWys.Text(), "5907777777770");
   EXPECT_EQ(f.lblILNKupWart.Caption(), kOwnIln) << "the file's buyer is not read";
   EXPECT_THAT(Lines(), ElementsAre(ElementsAre("1", "5901234123457", "Kawa", "2,500", "10,00", "CU",

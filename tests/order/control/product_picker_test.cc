@@ -167,15 +167,23 @@ TEST_F(ProductPickerTest, AChoiceInAnyListPutsAllFourOnTheProduct) {
 TEST_F(ProductPickerTest, SharedAndEmptyKeys) {
   // Two products share a name: the buyer's code of the second ends on the first entry of the
   // name, which drives the other lists and the fields; the chosen code stays in its list.
-  DlgDodaj& shared =
-      Picker(CatalogueAnswer(CatalogueLine("1", "Kawa", "V-1", "K-1", "PCE", "1", "") +
-                             CatalogueLine("2", "Kawa", "V-2", "K-2", "PCE", "2", "")));
-  shared.cboxKodAPP.SetListIndex(1);
-  EXPECT_EQ(shared.cboxKodAPP.Text(), "K-2");
-  EXPECT_EQ(shared.cboxEANProd.Text(), "1");
-  EXPECT_EQ(shared.cboxKodSprzed.Text(), "V-1");
-  EXPECT_EQ(shared.txtKodKup.Text(), "K-1");
-  EXPECT_EQ(shared.txtCenaNetto.Text(), "1,00");
+  // The same holds when the lists already show that name: the fields never mix two products.
+  for (bool name_shown_before : {false, true}) {
+    SCOPED_TRACE(name_shown_before);
+    DlgDodaj& shared =
+        Picker(CatalogueAnswer(CatalogueLine("1", "Kawa", "V-1", "K-1", "PCE", "1", "") +
+                               CatalogueLine("2", "Kawa", "V-2", "K-2", "PCE", "2", "")));
+    if (name_shown_before) shared.cboxEANProd.SetListIndex(0);
+    shared.cboxKodAPP.SetListIndex(1);
+    EXPECT_EQ(shared.cboxKodAPP.Text(), "K-2");
+    EXPECT_EQ(shared.cboxEANProd.Text(), "1");
+    EXPECT_EQ(shared.cboxKodSprzed.Text(), "V-1");
+    EXPECT_EQ(shared.txtKodKup.Text(), "K-1");
+    EXPECT_EQ(shared.txtCenaNetto.Text(), "1,00");
+    shared.cboxKodSprzed.SetListIndex(1);
+    EXPECT_EQ(shared.cboxEANProd.Text(), "1");
+    EXPECT_EQ(shared.txtKodSprzed.Text(), "V-1");
+  }
 
   // Products without a buyer's code: choosing one empties that list instead of moving to
   // another product without a code.

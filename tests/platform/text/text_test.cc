@@ -111,6 +111,8 @@ TEST(CodePageTest, RoundTripsThroughTheLegacyCodePages) {
        "\xA8\xB8 \xB9"
        "1 \x88"},
       {"€", "cp1250", "\x80"},
+      {"Šiaulių", "windows-1257", "\xD0iauli\xF8"},
+      {"Øre é", "cp1252", "\xD8re \xE9"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(FromUtf8(c.text, c.code_page), c.bytes) << c.text;
