@@ -8,6 +8,7 @@
 #include "framework/portal/xml_helpers.h"
 #include "framework/shell/document_control_base.h"
 #include "framework/store/control_profile.h"
+#include "platform/text/text.h"
 
 namespace kvad::shell {
 
@@ -48,8 +49,11 @@ void DocumentControlBase::SendDocument(const xml::Document& document, const std:
   if (status == portal::kSubmissionOk) {
     const std::string handle =
         portal::GetNodeValue(answer, portal::kPathSubmissionHandle, /*empty_if_missing=*/false);
-    Message(texts.sent + "\rSubmission handle: \r" + handle, forms::MsgIcon::kInformation);
+    Message(texts.show_handle ? texts.sent + "\rSubmission handle: \r" + handle : texts.sent,
+            forms::MsgIcon::kInformation);
     LastSentNumber = number;
+  } else if (!texts.unexpected.empty() && (status == "-1" || text::Trim(status).empty())) {
+    Message(texts.unexpected, forms::MsgIcon::kCritical);
   } else {
     Message(texts.failed + status, forms::MsgIcon::kCritical);
   }

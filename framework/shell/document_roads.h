@@ -24,7 +24,10 @@ struct SendTexts {
   std::string same_number_question;        // before sending the last sent number again
   bool repaint_after_same_number = false;  // the form is repainted once the user agreed
   std::string sent;                        // then "\rSubmission handle: \r" and the handle
-  std::string failed;                      // then the portal's status
+  bool show_handle = true;                 // false: `sent` alone
+  // When not empty, shown instead of `failed` for a missing or blank status.
+  std::string unexpected = {};
+  std::string failed;  // then the portal's status
 };
 
 }  // namespace kvad::shell

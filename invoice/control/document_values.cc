@@ -24,12 +24,6 @@ forms::DateTime ReadDate(const std::string& text) {
   return forms::DateTime::Date(date->year, date->month, date->day);
 }
 
-std::string XmlDate(const forms::DateTime& date) {
-  return numbers::FormatXmlDate(std::chrono::year{date.year} /
-                                std::chrono::month{static_cast<unsigned>(date.month)} /
-                                std::chrono::day{static_cast<unsigned>(date.day)});
-}
-
 LineValues::LineValues(const xml::Node& line, std::string_view root, std::string_view item) {
   if (!line || line.Type() != xml::NodeType::kElement || line.Name() != root) return;
   if (item.empty()) {

@@ -21,8 +21,6 @@ std::chrono::year_month_day PickerDate(const forms::DatePicker& picker);
 // The text read as a date the way the date fields read it ("yyyy-mm-dd", "dd.mm.yyyy", ...);
 // any other text is the run-time error "Type mismatch".
 forms::DateTime ReadDate(const std::string& text);
-// "yyyy-mm-dd" of a date.
-std::string XmlDate(const forms::DateTime& date);
 
 // The values of one line of a document (an invoice line, an order line, a tax-summary line),
 // read as the paths "<root>/<item>/NAME" read them from the line parsed on its own: the first

@@ -13,6 +13,7 @@
 
 #include "framework/numbers/dates.h"
 #include "framework/numbers/numbers.h"
+#include "framework/numbers/picker_dates.h"
 #include "framework/portal/document_file.h"
 #include "framework/portal/protocol.h"
 #include "framework/portal/xml_helpers.h"
@@ -218,7 +219,7 @@ void KVADFakturaRU::FillXmlOrder(xml::Document& xml_document) {
     }
   } else {
     internal::SetNodeText(xml_document, "/Document-Invoice/Order/BuyerOrderDate",
-                          internal::XmlDate(internal::ReadDate(s.txtBuyerOrderDate.Text())));
+                          numbers::PickerXmlDate(internal::ReadDate(s.txtBuyerOrderDate.Text())));
   }
 }
 

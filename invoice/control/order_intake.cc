@@ -7,6 +7,7 @@
 
 #include "framework/grid/grid_cells.h"
 #include "framework/numbers/numbers.h"
+#include "framework/numbers/picker_dates.h"
 #include "framework/portal/document_file.h"
 #include "framework/portal/xml_helpers.h"
 #include "invoice/control/document_values.h"
@@ -54,7 +55,7 @@ void KVADFakturaRU::Wczytaj_Zamowienie(xml::Document& order) {
         portal::GetNodeValue(order, header + "ReceivingAdviceNumber", true));
     if (s.cboxWaluta.Text().empty()) s.cboxWaluta.SetText("RUB");
     s.txtBuyerOrderNumber.SetText(portal::GetNodeValue(order, header + "OrderNumber", true));
-    s.txtBuyerOrderDate.SetText(internal::XmlDate(
+    s.txtBuyerOrderDate.SetText(numbers::PickerXmlDate(
         internal::ReadDate(portal::GetNodeValue(order, header + "OrderDate", true))));
     DeliveryPoint.SetILN(
         portal::GetNodeValue(order, "/Document-Order/Order-Parties/DeliveryPoint/ILN", true));

@@ -74,26 +74,22 @@ inline constexpr int kCount = 54;
 const std::vector<std::string>& LineTitles();
 int LineColumnWidth(int column);
 
-// How the reader turns a Line-Item value into a cell.
+// How a cell stands for its Line-Item value.
 enum class CellForm {
-  kText,     // as read, "" when absent
-  kNumber0,  // the user's number form, no decimals
-  kNumber3,  // the user's number form, 3 decimals
+  kText,     // as read, "" when absent; written as it stands
+  kNumber0,  // the user's number form, no decimals; written as it stands
+  kNumber3,  // the user's number form, 3 decimals; written with "." and "-1" for empty
 };
-struct ReadColumn {
-  int column;
-  const char* path;  // below the Line-Item
-  CellForm form;
-};
-const std::vector<ReadColumn>& ReadColumns();
 
-// Where the builder takes a line value from: the cell as it stands, or its document number
-// (3 decimals, "." separator, "-1" for an empty cell).
-struct WriteColumn {
-  std::string CatalogueLine::*value;
+// One column as the reader fills it and the builder takes it: its element below the Line-Item
+// (none: the reader does not fill it from an element) and its line value (none: the builder
+// does not take it as a value of its own).
+struct LineColumnSpec {
   int column;
-  bool number;
+  const char* path;
+  CellForm form;
+  std::string CatalogueLine::*value;
 };
-const std::vector<WriteColumn>& WriteColumns();
+const std::vector<LineColumnSpec>& LineColumns();
 
 }  // namespace kvad::catalogue

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "framework/numbers/numbers.h"
-#include "framework/portal/document_file.h"
+#include "framework/numbers/picker_dates.h"
 #include "framework/portal/xml_helpers.h"
 #include "platform/text/text.h"
 #include "productcatalogue-ext/common/catalogue_helpers.h"
@@ -42,13 +42,13 @@ std::optional<forms::DateTime> OptionalDate(const std::string& text) {
   return ReadDate(text);
 }
 
-std::string Cell(const xml::Node& item, const ReadColumn& column) {
-  std::string value = portal::GetNodeValue(item, column.path, true);
+std::string Cell(const xml::Node& item, const LineColumnSpec& column) {
+  const std::string value = portal::GetNodeValue(item, column.path, true);
   switch (column.form) {
     case CellForm::kNumber0:
-      return numbers::NormalizeNumber(value, 0, numbers::ZeroDecimals::kNoSeparator);
+      return numbers::NormalizedNumber(value, 0, numbers::ZeroDecimals::kNoSeparator);
     case CellForm::kNumber3:
-      return numbers::NormalizeNumber(value, 3);
+      return numbers::NormalizedNumber(value, 3);
     case CellForm::kText:
       break;
   }
@@ -75,11 +75,6 @@ void LinkUnits(std::vector<std::vector<std::string>>& rows) {
 
 bool KVADProdukty::CheckDocumentRoot(const xml::Document& doc) {
   return portal::HasRoot(doc, kCatalogueRoot);
-}
-
-bool KVADProdukty::LoadDocument(xml::Document& doc, const std::string& path) {
-  return portal::LoadDocument(Page(), doc, path, Profile().fallback_encoding,
-                              std::string(internal::kErrorTitlePrefix) + "LoadDocument()");
 }
 
 bool KVADProdukty::Wczytaj_Katalog(const xml::Document& doc, bool start_copy) {
@@ -140,7 +135,7 @@ std::optional<CatalogueContent> KVADProdukty::ReadCatalogue(const xml::Document&
 
     content.number = portal::GetNodeValue(doc, header + "ProductCatalogueNumber", true);
     content.date = OptionalDate(portal::GetNodeValue(doc, header + "ProductCatalogueDate", false))
-                       .value_or(internal::Today());
+                       .value_or(numbers::PickerToday());
     content.start_date = OptionalDate(portal::GetNodeValue(doc, header + "PeriodStartDate", false));
     const std::string start_time = portal::GetNodeValue(doc, header + "PeriodStartTime", true);
     if (!start_time.empty()) content.start_time = ReadDate(start_time);
@@ -159,7 +154,9 @@ std::optional<CatalogueContent> KVADProdukty::ReadCatalogue(const xml::Document&
     for (const xml::Node& item : items) {
       std::vector<std::string> row(kReadCols);
       row[col::kLineNumber] = std::to_string(content.rows.size() + 1);
-      for (const ReadColumn& column : ReadColumns()) row[column.column] = Cell(item, column);
+      for (const LineColumnSpec& column : LineColumns()) {
+        if (column.path != nullptr) row[column.column] = Cell(item, column);
+      }
       if (start_copy) row[col::kLineType] = "4";  // the portal's lines are for information
       content.rows.push_back(std::move(row));
     }

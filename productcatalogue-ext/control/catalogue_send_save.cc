@@ -3,10 +3,7 @@
 
 #include <string>
 
-#include "framework/portal/protocol.h"
-#include "framework/portal/xml_helpers.h"
-#include "framework/store/control_profile.h"
-#include "platform/text/text.h"
+#include "productcatalogue-ext/control/internal.h"
 #include "productcatalogue-ext/control/kvad_produkty.h"
 
 namespace kvad::catalogue {
@@ -19,29 +16,19 @@ constexpr char kIncompleteLines[] =
 
 void KVADProdukty::btnWczytaj_Click() {
   CommitCellEdit();
-  shell::BusyScope busy(surface_, Page(), false);
-  const std::string path = dialog::AskForFile(
-      FileDialog(), &surface_, {dialog::Mode::kLoad, "Вчитай каталог продуктов", "", "&Читать"});
-  if (path.empty()) {
-    CountCompleteLines();
-    return;
-  }
-  LoadCatalogueFile(path);
+  AskAndLoad(FileDialog(), {dialog::Mode::kLoad, "Вчитай каталог продуктов", "", "&Читать"},
+             [this](const std::string& path) { LoadCatalogueFile(path); });
 }
 
 void KVADProdukty::LoadCatalogueFile(const std::string& path) {
   // The file is read whole before the form changes: a refused file costs the user nothing.
-  xml::Document doc;
-  if (!LoadDocument(doc, path)) {
-    Message("Неправильный формат файла XМЛ.", forms::MsgIcon::kExclamation);
-    return;
-  }
-  if (!CheckDocumentRoot(doc)) {
-    Message("Документ несоответствыет со спецификацией каталога продуктов.",
-            forms::MsgIcon::kExclamation);
-    return;
-  }
-  std::optional<CatalogueContent> content = ReadCatalogue(doc, false);
+  std::optional<xml::Document> doc = LoadDocumentFile(
+      path, {.accepts = CheckDocumentRoot,
+             .not_xml = "Неправильный формат файла XМЛ.",
+             .wrong_kind = "Документ несоответствыет со спецификацией каталога продуктов.",
+             .error_title = std::string(internal::kErrorTitlePrefix) + "LoadDocument()"});
+  if (!doc) return;
+  std::optional<CatalogueContent> content = ReadCatalogue(*doc, false);
   if (!content) {
     Message("Продолжанный каталог продуктов ошибочный или не заключает всех требованных позиций.",
             forms::MsgIcon::kCritical);
@@ -67,15 +54,8 @@ void KVADProdukty::btnZapisz_Click() {
     Message(kIncompleteLines, forms::MsgIcon::kExclamation);
     return;
   }
-  shell::BusyScope busy(surface_, Page(), false);
-  const std::string path = dialog::AskForFile(
-      FileDialog(), &surface_,
-      {dialog::Mode::kSave, "Запиши каталог продуктов",
-       store::OfferedSaveName(Profile(), surface_.txtNrProd.Text()), "&Записать"});
-  if (path.empty()) return;
-  std::optional<xml::Document> catalogue = MakeProductCatalog();
-  // Written all or nothing: a failed save leaves a previous file as it was.
-  if (catalogue) catalogue->Save(path);
+  SaveDocument(FileDialog(), {dialog::Mode::kSave, "Запиши каталог продуктов", "", "&Записать"},
+               surface_.txtNrProd.Text(), [this] { return MakeProductCatalog(); });
 }
 
 void KVADProdukty::btnPrzeslij_Click() {
@@ -94,29 +74,15 @@ void KVADProdukty::btnPrzeslij_Click() {
   shell::BusyScope busy(surface_, Page());
   std::optional<xml::Document> catalogue = MakeProductCatalog();
   if (IsOffLineMode() || !catalogue) return;
-
-  const std::string number = surface_.txtNrProd.Text();
-  if (number == LastSentNumber) {
-    if (Message("Пробуете еще раз переслать фактуру о том самом номере документа.\rПродолжать?",
-                forms::MsgIcon::kQuestion, forms::MsgButtons::kYesNo) != forms::MsgAnswer::kYes) {
-      return;
-    }
-    Paint();
-  } else if (Message("Bыслать образованный каталог продуктов ?", forms::MsgIcon::kQuestion,
-                     forms::MsgButtons::kYesNo) != forms::MsgAnswer::kYes) {
-    return;
-  }
-
-  const xml::Document answer = SendXMLDOMRequest(UploadUrl, *catalogue);
-  const std::string status = portal::GetNodeValue(answer, portal::kPathSubmissionStatus, false);
-  if (status == portal::kSubmissionOk) {
-    Message("Документ выслан.", forms::MsgIcon::kInformation);
-    LastSentNumber = number;
-  } else if (status == "-1" || text::Trim(status).empty()) {
-    Message("непредвиденная ошибка", forms::MsgIcon::kCritical);
-  } else {
-    Message("Ошибка в:" + status, forms::MsgIcon::kCritical);
-  }
+  SendDocument(*catalogue, surface_.txtNrProd.Text(), UploadUrl,
+               {.changed_question = "Bыслать образованный каталог продуктов ?",
+                .same_number_question =
+                    "Пробуете еще раз переслать фактуру о том самом номере документа.\rПродолжать?",
+                .repaint_after_same_number = true,
+                .sent = "Документ выслан.",
+                .show_handle = false,
+                .unexpected = "непредвиденная ошибка",
+                .failed = "Ошибка в:"});
 }
 
 }  // namespace kvad::catalogue

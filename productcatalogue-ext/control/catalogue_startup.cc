@@ -7,8 +7,10 @@
 #include <stdexcept>
 #include <string>
 
+#include "framework/numbers/picker_dates.h"
 #include "framework/portal/answers.h"
 #include "framework/portal/protocol.h"
+#include "framework/portal/xml_helpers.h"
 #include "framework/store/offline_folder.h"
 #include "productcatalogue-ext/control/internal.h"
 #include "productcatalogue-ext/control/kvad_produkty.h"
@@ -30,9 +32,7 @@ xml::Node InfoOf(const xml::Document& doc) {
 
 // A child the road reads from an info element; missing, it ends the road in its error box.
 std::string RequiredChild(const xml::Node& node, std::string_view name) {
-  xml::Node child = node.SelectSingleNode(name);
-  if (!child) throw std::runtime_error("Object required: " + std::string(name));
-  return child.Text();
+  return portal::RequiredNode(node, name, "Object required: " + std::string(name)).Text();
 }
 
 // The partner's name from an info element (its GLN and account must be there too).
@@ -183,13 +183,13 @@ void KVADProdukty::TakePortalCopy() {
   s.grdPozycje.SetRow(1);
   s.grdPozycje.SetCol(1);
   s.txtNrProd.SetText("");
-  s.txtDataProd.SetValue(internal::Today());
+  s.txtDataProd.SetValue(numbers::PickerToday());
   // The validity pickers show today and noon, unchecked.
-  s.txtDataObowiazywaniaOd.SetValue(internal::Today());
+  s.txtDataObowiazywaniaOd.SetValue(numbers::PickerToday());
   s.txtDataObowiazywaniaOd.SetValue(std::nullopt);
   s.txtPeriodStartTime.SetValue(forms::ParseDateTime("12:00"));
   s.txtPeriodStartTime.SetValue(std::nullopt);
-  s.txtDataObowiazywaniaDo.SetValue(internal::Today());
+  s.txtDataObowiazywaniaDo.SetValue(numbers::PickerToday());
   s.txtDataObowiazywaniaDo.SetValue(std::nullopt);
   CountCompleteLines();
   if (!IsOffLineMode() && DictionaryChanged) {

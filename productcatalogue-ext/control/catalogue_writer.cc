@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "framework/numbers/numbers.h"
+#include "framework/numbers/picker_dates.h"
 #include "order/common/text_helpers.h"
 #include "platform/text/text.h"
 #include "productcatalogue-ext/common/catalogue_helpers.h"
@@ -64,13 +65,13 @@ std::optional<xml::Document> KVADProdukty::MakeProductCatalog() {
     CatalogueSurface& s = surface_;
     CatalogueHeaderShape shape;
     if (!s.txtDataObowiazywaniaOd.IsNull()) {
-      shape.start_date = internal::XmlDate(*s.txtDataObowiazywaniaOd.Value());
+      shape.start_date = numbers::PickerXmlDate(*s.txtDataObowiazywaniaOd.Value());
     }
     if (!s.txtPeriodStartTime.IsNull()) {
       shape.start_time = order::FormatTime(*s.txtPeriodStartTime.Value());
     }
     if (!s.txtDataObowiazywaniaDo.IsNull()) {
-      shape.end_date = internal::XmlDate(*s.txtDataObowiazywaniaDo.Value());
+      shape.end_date = numbers::PickerXmlDate(*s.txtDataObowiazywaniaDo.Value());
     }
     shape.comment = text::Trim(s.txtComment.Text());
     shape.language = s.cboxLanguageCode.Text();
@@ -80,7 +81,7 @@ std::optional<xml::Document> KVADProdukty::MakeProductCatalog() {
     const std::string header = kHeaderPath;
     SetNodeText(doc, header + "ProductCatalogueNumber", s.txtNrProd.Text());
     SetNodeText(doc, header + "ProductCatalogueDate",
-                internal::XmlDate(s.txtDataProd.Value().value_or(internal::Today())));
+                numbers::PickerXmlDate(s.txtDataProd.Value().value_or(numbers::PickerToday())));
     if (!shape.start_date.empty()) {
       SetNodeText(doc, header + "PeriodStartDate", shape.start_date);
       if (!shape.start_time.empty()) {
@@ -102,9 +103,10 @@ std::optional<xml::Document> KVADProdukty::MakeProductCatalog() {
     const forms::Grid& lines = s.grdPozycje;
     for (int r = 1; r <= LineCount; ++r) {
       CatalogueLine line;
-      for (const WriteColumn& w : WriteColumns()) {
-        const std::string& cell = lines.TextArray(IndexGrdPozycje(r, w.column));
-        line.*w.value = w.number ? Number3(cell) : cell;
+      for (const LineColumnSpec& column : LineColumns()) {
+        if (column.value == nullptr) continue;
+        const std::string& cell = lines.TextArray(IndexGrdPozycje(r, column.column));
+        line.*column.value = column.form == CellForm::kNumber3 ? Number3(cell) : cell;
       }
       // The unit one level up, when the row names a line of the grid.
       const int related = MyInteger(lines.TextMatrix(r, col::kLink), 0);

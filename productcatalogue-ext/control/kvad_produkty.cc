@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "framework/numbers/numbers.h"
+#include "framework/numbers/picker_dates.h"
 #include "platform/text/text.h"
 #include "productcatalogue-ext/common/catalogue_helpers.h"
 #include "productcatalogue-ext/control/internal.h"
@@ -123,7 +124,7 @@ void KVADProdukty::SetHeader() {
     CatalogueSurface& s = surface_;
     ShowParties();
     s.txtNrProd.SetText("");
-    s.txtDataProd.SetValue(internal::Today());
+    s.txtDataProd.SetValue(numbers::PickerToday());
     s.txtDataObowiazywaniaOd.SetValue(std::nullopt);
     s.txtDataObowiazywaniaDo.SetValue(std::nullopt);
     s.txtPeriodStartTime.SetValue(std::nullopt);

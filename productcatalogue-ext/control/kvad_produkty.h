@@ -88,8 +88,6 @@ class KVADProdukty : public shell::DocumentControlBase {
   std::string DictionaryUrl;
   std::string PartnersUrl;
   std::string UploadUrl;
-  // Number of the last catalogue the portal accepted from this control.
-  std::string LastSentNumber;
   std::string DecimalSeparator;
   xml::Document UserInfoDoc;
   bool UserInfoLoaded = false;
@@ -145,7 +143,6 @@ class KVADProdukty : public shell::DocumentControlBase {
   // every line for information). A refused catalogue leaves the form as it was.
   bool Wczytaj_Katalog(const xml::Document& doc, bool start_copy);
   static bool CheckDocumentRoot(const xml::Document& doc);
-  bool LoadDocument(xml::Document& doc, const std::string& path);
 
   // --- Buttons ---
   void btnNowy_Click();
@@ -174,9 +171,6 @@ class KVADProdukty : public shell::DocumentControlBase {
  private:
   void UserControl_Initialize();
   void ConnectHandlers();
-  std::function<void()> Handler(const char* routine, void (KVADProdukty::*handler)()) {
-    return Guarded(routine, [this, handler] { (this->*handler)(); });
-  }
   void LayOutGrids();
   // The start-up road and its steps; each step that ends the road has shown why.
   void UserControl_Show();
@@ -192,7 +186,8 @@ class KVADProdukty : public shell::DocumentControlBase {
   void ApplyCatalogue(const CatalogueContent& content);
   // Shows a party's name, or its GLN when it has none.
   void ShowParties();
-  void CommitCellEdit() { lines_editor_.Commit(); }
+  // Commits an open cell edit as the grid's leave-cell does.
+  void CommitCellEdit() { grid::CommitOpenEdits({&lines_editor_}, grid::CommitErrors::kEditorBox); }
   // What the line roads use of the control.
   LineRoadHooks LineHooks();
 
