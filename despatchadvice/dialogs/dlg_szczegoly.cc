@@ -7,7 +7,7 @@
 #include "despatchadvice/common/package_refs.h"
 #include "framework/numbers/numbers.h"
 #include "framework/portal/localizations.h"
-#include "invoice/dialogs/key_sort.h"
+#include "framework/lists/key_sort.h"
 #include "platform/text/text.h"
 
 namespace kvad::despatch {
@@ -268,7 +268,7 @@ void DlgSzczegoly::LoadLocalizationDictionary() {
       numbers.push_back((*read)[i].number);
       order.push_back(static_cast<std::int32_t>(i));
     }
-    invoice::QuickSort(numbers, order, 0, static_cast<std::int32_t>(order.size()) - 1);
+    lists::QuickSort(numbers, order, 0, static_cast<std::int32_t>(order.size()) - 1);
     cboxLokalizacja.Clear();
     cboxILNLokalizacji.Clear();
     for (std::int32_t k : order) {

@@ -6,12 +6,12 @@
 #include <stdexcept>
 #include <utility>
 
+#include "framework/lists/combo_sync.h"
+#include "framework/lists/key_press.h"
 #include "framework/log/debug_log.h"
 #include "framework/numbers/cdn.h"
 #include "framework/numbers/numbers.h"
 #include "invoice/dialogs/code_tables.h"
-#include "invoice/dialogs/combo_sync.h"
-#include "invoice/dialogs/key_press.h"
 #include "platform/container/container.h"
 #include "platform/text/text.h"
 
@@ -193,14 +193,14 @@ void DlgDodaj::Connect() {
   cboxEANProd.on_change.Connect([this] { cboxEANProd_Change(); });
   cboxNazwaProd.on_change.Connect([this] { cboxNazwaProd_Change(); });
   cboxNazwaProd.on_key_press.Connect(
-      [](int& key_ascii) { key_ascii = AnsiKeyToUnicode(key_ascii); });
+      [](int& key_ascii) { key_ascii = lists::AnsiKeyToUnicode(key_ascii); });
 }
 
 // ---------------------------------------------------------------------------------------------
 // Life cycle
 
 void DlgDodaj::Form_Load() {
-  combo_sync_mode_ = kSyncNone;
+  combo_sync_mode_ = lists::kSyncNone;
   try {
     FillCombo(cboxJednostkaMiary, UnitTable());
   } catch (const std::exception& e) {
@@ -345,13 +345,13 @@ void DlgDodaj::cboxEANProd_Change() {
   try {
     Trace("cboxEANProd_Change start");
     {
-      ComboSyncScope sync(combo_sync_mode_, kSyncEan);
+      lists::ComboSyncScope sync(combo_sync_mode_, lists::kSyncEan);
       txtEANProd.SetText(cboxEANProd.Text());
       const int position = cboxEANProd.ListIndex();
       const int entry = ean_order_.EntryAt(position);
       if (entry >= 0) {
         const CatalogItem& item = products_[entry];
-        if (sync.Mode() != kSyncName) cboxNazwaProd.SetValue(item.name);
+        if (sync.Mode() != lists::kSyncName) cboxNazwaProd.SetValue(item.name);
         txtKodSprzed.SetText(item.supplier_code);
         txtInvoiceUnitNetPrice.SetText(item.unit_net_price);
         setTaxesFieldsValues(position);
@@ -368,10 +368,10 @@ void DlgDodaj::cboxNazwaProd_Change() {
   try {
     Trace("cboxNazwaProd_Change start");
     {
-      ComboSyncScope sync(combo_sync_mode_, kSyncName);
+      lists::ComboSyncScope sync(combo_sync_mode_, lists::kSyncName);
       txtNazwaProd.SetText(cboxNazwaProd.Text());
       const int entry = name_order_.EntryAt(cboxNazwaProd.ListIndex());
-      if (entry >= 0 && sync.Mode() != kSyncEan) cboxEANProd.SetValue(products_[entry].ean);
+      if (entry >= 0 && sync.Mode() != lists::kSyncEan) cboxEANProd.SetValue(products_[entry].ean);
     }
     Trace("cboxNazwaProd_Change koniec");
   } catch (const std::exception& e) {

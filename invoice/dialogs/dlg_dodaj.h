@@ -20,8 +20,8 @@
 #include <string>
 #include <vector>
 
+#include "framework/lists/key_sort.h"
 #include "invoice/dialogs/country_picking.h"
-#include "invoice/dialogs/key_sort.h"
 #include "invoice/dialogs/product_catalog.h"
 #include "platform/forms/forms.h"
 
@@ -82,8 +82,8 @@ class DlgDodaj : public forms::Form {
 
   // The dictionary as loaded, for the control and tests.
   const std::vector<CatalogItem>& Products() const { return products_; }
-  const SortedColumn& EanOrder() const { return ean_order_; }
-  const SortedColumn& NameOrder() const { return name_order_; }
+  const lists::SortedColumn& EanOrder() const { return ean_order_; }
+  const lists::SortedColumn& NameOrder() const { return name_order_; }
   std::int16_t ComboSyncMode() const { return combo_sync_mode_; }
 
   // --- Widgets, in tab order ---
@@ -150,8 +150,8 @@ class DlgDodaj : public forms::Form {
   Services services_;
   std::int16_t combo_sync_mode_ = 0;
   std::vector<CatalogItem> products_;
-  SortedColumn ean_order_;
-  SortedColumn name_order_;
+  lists::SortedColumn ean_order_;
+  lists::SortedColumn name_order_;
 };
 
 }  // namespace kvad::invoice

@@ -51,14 +51,15 @@ std::vector<std::string> BuildRateList(const std::vector<std::string>& rates,
                                        const RateListRules& rules) {
   std::vector<std::int32_t> order(rates.size());
   for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<std::int32_t>(i);
-  QuickSortNumbers(rates, order, 0, static_cast<std::int32_t>(order.size()) - 1, rules.order);
+  lists::QuickSortNumbers(rates, order, 0, static_cast<std::int32_t>(order.size()) - 1,
+                          rules.order);
   std::vector<std::string> out;
   for (std::size_t i = 0; i < order.size(); ++i) {
     const std::string& rate = rates[order[i]];
     if (i > 0) {
       if (rate.empty()) continue;
       if (text::UCase(rate) == text::UCase(rates[order[i - 1]])) continue;
-      if (rules.skip_minus_one && ParseNumber(rate) == -1 && numbers::IsLocaleNumber(rate)) {
+      if (rules.skip_minus_one && lists::ParseNumber(rate) == -1 && numbers::IsLocaleNumber(rate)) {
         continue;
       }
     }

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "invoice/dialogs/key_sort.h"
+#include "framework/lists/key_sort.h"
 
 namespace kvad::xml {
 class Document;
@@ -37,7 +37,7 @@ std::optional<std::vector<CatalogItem>> ReadProductCatalog(const xml::Document& 
 
 // How a rate list is cut down to what its combo shows.
 struct RateListRules {
-  NumberOrder order = NumberOrder::kDescending;
+  lists::NumberOrder order = lists::NumberOrder::kDescending;
   // Leave out every entry after the first that reads as the number -1 (the delivery notes'
   // list; the invoice lists a missing rate as it is).
   bool skip_minus_one = false;

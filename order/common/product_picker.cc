@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "invoice/dialogs/combo_sync.h"
+#include "framework/lists/combo_sync.h"
 
 namespace kvad::order {
 
@@ -27,7 +27,7 @@ void ProductPicker::Fill(std::vector<PickerProduct> products) {
   if (products_.empty()) products_.push_back(PickerProduct{});
   struct List {
     forms::ComboBox& combo;
-    invoice::SortedColumn& column;
+    lists::SortedColumn& column;
     std::string PickerProduct::*key;
   };
   const List lists[] = {{f_.name_list, name_order_, &PickerProduct::name},
@@ -79,17 +79,17 @@ void ProductPicker::SetKeyAndFollow(forms::ComboBox& list, const std::string& ke
 
 void ProductPicker::cboxEANProd_Change() {
   ListChange("cboxEANProd_Change", [this] {
-    invoice::ComboSyncScope sync(combo_sync_mode_, invoice::kSyncEan);
+    lists::ComboSyncScope sync(combo_sync_mode_, lists::kSyncEan);
     f_.ean_text.SetText(f_.ean_list.Text());
     // The lists set in turn may move this one (a shared key): the product is read again
     // before each step.
     auto product = [this] { return ProductAtEan(f_.ean_list.ListIndex()); };
     if (product() == nullptr) return;
-    if (sync.Mode() != invoice::kSyncBuyerCode) SetKey(f_.buyer_code_list, product()->buyer_code);
+    if (sync.Mode() != lists::kSyncBuyerCode) SetKey(f_.buyer_code_list, product()->buyer_code);
     if (product() == nullptr) return;
-    if (sync.Mode() != invoice::kSyncName) SetKey(f_.name_list, product()->name);
+    if (sync.Mode() != lists::kSyncName) SetKey(f_.name_list, product()->name);
     if (product() == nullptr) return;
-    if (sync.Mode() != invoice::kSyncSupplierCode)
+    if (sync.Mode() != lists::kSyncSupplierCode)
       SetKey(f_.supplier_code_list, product()->supplier_code);
     const int position = f_.ean_list.ListIndex();
     if (const PickerProduct* chosen = ProductAtEan(position); chosen && options_.fill)
@@ -99,10 +99,10 @@ void ProductPicker::cboxEANProd_Change() {
 
 void ProductPicker::cboxNazwaProd_Change() {
   ListChange("cboxNazwaProd_Change", [this] {
-    invoice::ComboSyncScope sync(combo_sync_mode_, invoice::kSyncName);
+    lists::ComboSyncScope sync(combo_sync_mode_, lists::kSyncName);
     f_.name_text.SetText(f_.name_list.Text());
     const int entry = name_order_.EntryAt(f_.name_list.ListIndex());
-    if (entry >= 0 && sync.Mode() != invoice::kSyncEan) {
+    if (entry >= 0 && sync.Mode() != lists::kSyncEan) {
       SetKeyAndFollow(f_.ean_list, products_[static_cast<size_t>(entry)].ean,
                       &ProductPicker::cboxEANProd_Change);
     } else if (entry >= 0) {
@@ -113,10 +113,10 @@ void ProductPicker::cboxNazwaProd_Change() {
 
 void ProductPicker::cboxKodAPP_Change() {
   ListChange("cboxKodAPP_Change", [this] {
-    invoice::ComboSyncScope sync(combo_sync_mode_, invoice::kSyncBuyerCode);
+    lists::ComboSyncScope sync(combo_sync_mode_, lists::kSyncBuyerCode);
     f_.buyer_code_text.SetText(f_.buyer_code_list.Text());
     const int entry = buyer_order_.EntryAt(f_.buyer_code_list.ListIndex());
-    if (entry >= 0 && sync.Mode() != invoice::kSyncName)
+    if (entry >= 0 && sync.Mode() != lists::kSyncName)
       SetKeyAndFollow(f_.name_list, products_[static_cast<size_t>(entry)].name,
                       &ProductPicker::cboxNazwaProd_Change);
   });
@@ -124,10 +124,10 @@ void ProductPicker::cboxKodAPP_Change() {
 
 void ProductPicker::cboxKodSprzed_Change() {
   ListChange("cboxKodSprzed_Change", [this] {
-    invoice::ComboSyncScope sync(combo_sync_mode_, invoice::kSyncSupplierCode);
+    lists::ComboSyncScope sync(combo_sync_mode_, lists::kSyncSupplierCode);
     f_.supplier_code_text.SetText(f_.supplier_code_list.Text());
     const int entry = supplier_order_.EntryAt(f_.supplier_code_list.ListIndex());
-    if (entry >= 0 && sync.Mode() != invoice::kSyncName)
+    if (entry >= 0 && sync.Mode() != lists::kSyncName)
       SetKeyAndFollow(f_.name_list, products_[static_cast<size_t>(entry)].name,
                       &ProductPicker::cboxNazwaProd_Change);
   });

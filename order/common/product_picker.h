@@ -20,8 +20,8 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/lists/key_sort.h"
 #include "framework/log/debug_log.h"
-#include "invoice/dialogs/key_sort.h"
 #include "order/common/product_catalogue.h"
 #include "platform/container/container.h"
 #include "platform/forms/forms.h"
@@ -61,10 +61,10 @@ class ProductPicker {
 
   // The products as filled, and the sorted order of each key list.
   const std::vector<PickerProduct>& Products() const { return products_; }
-  const invoice::SortedColumn& EanOrder() const { return ean_order_; }
-  const invoice::SortedColumn& NameOrder() const { return name_order_; }
-  const invoice::SortedColumn& SupplierCodeOrder() const { return supplier_order_; }
-  const invoice::SortedColumn& BuyerCodeOrder() const { return buyer_order_; }
+  const lists::SortedColumn& EanOrder() const { return ean_order_; }
+  const lists::SortedColumn& NameOrder() const { return name_order_; }
+  const lists::SortedColumn& SupplierCodeOrder() const { return supplier_order_; }
+  const lists::SortedColumn& BuyerCodeOrder() const { return buyer_order_; }
   // Which list started the synchronisation running now (invoice::ComboSyncMode); 0 when none.
   std::int16_t ComboSyncMode() const { return combo_sync_mode_; }
   void ResetSyncMode() { combo_sync_mode_ = 0; }
@@ -91,10 +91,10 @@ class ProductPicker {
   debuglog::DebugLog* log_;
   std::int16_t combo_sync_mode_ = 0;
   std::vector<PickerProduct> products_;
-  invoice::SortedColumn ean_order_;
-  invoice::SortedColumn name_order_;
-  invoice::SortedColumn supplier_order_;
-  invoice::SortedColumn buyer_order_;
+  lists::SortedColumn ean_order_;
+  lists::SortedColumn name_order_;
+  lists::SortedColumn supplier_order_;
+  lists::SortedColumn buyer_order_;
 };
 
 }  // namespace kvad::order

@@ -1,6 +1,6 @@
 #include "order/control/order_form.h"
 
-#include "order/control/form_layout.h"
+#include "order/common/form_layout.h"
 
 namespace kvad::order {
 using layout::Place;

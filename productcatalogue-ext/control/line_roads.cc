@@ -4,7 +4,7 @@
 
 #include <exception>
 
-#include "invoice/dialogs/key_sort.h"
+#include "framework/lists/key_sort.h"
 #include "productcatalogue-ext/control/kvad_produkty.h"
 
 namespace kvad::catalogue {
@@ -43,7 +43,7 @@ void KVADProdukty::QuickSort(const std::vector<std::string>& szArray,
                              std::vector<std::int32_t>& inxArray, std::int32_t nLower,
                              std::int32_t nUpper) {
   try {
-    invoice::QuickSort(szArray, inxArray, nLower, nUpper);
+    lists::QuickSort(szArray, inxArray, nLower, nUpper);
   } catch (const std::exception& e) {
     ShowRoutineError("QuickSort", e.what());
   }

@@ -1,6 +1,6 @@
 #include "productcatalogue-ext/dialogs/product_lookup.h"
 
-#include "invoice/dialogs/key_sort.h"
+#include "framework/lists/key_sort.h"
 
 namespace kvad::catalogue {
 namespace {
@@ -30,9 +30,9 @@ void ProductLookup::Rebuild(int line_count,
     OrderEAN[k] = OrderName[k] = OrderSupplierCode[k] = k;
   }
   const std::int32_t upper = line_count - 1;
-  invoice::QuickSort(LookupEAN, OrderEAN, 0, upper);
-  invoice::QuickSort(LookupName, OrderName, 0, upper);
-  invoice::QuickSort(LookupSupplierCode, OrderSupplierCode, 0, upper);
+  lists::QuickSort(LookupEAN, OrderEAN, 0, upper);
+  lists::QuickSort(LookupName, OrderName, 0, upper);
+  lists::QuickSort(LookupSupplierCode, OrderSupplierCode, 0, upper);
 }
 
 }  // namespace kvad::catalogue

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "invoice/dialogs/combo_sync.h"
+#include "framework/lists/combo_sync.h"
 #include "tests/invoice/dialogs/dialogs_fixture.h"
 
 namespace kvad::invoice {
@@ -274,7 +274,7 @@ TEST_F(DlgDodajDictionaryTest, PickingANameFillsTheProductThroughItsEan) {
   EXPECT_EQ(dlg->txtInvoiceUnitNetPrice.Text(), "3,50000");
   EXPECT_EQ(dlg->cboxStawkaVAT.Text(), "20,00");
   EXPECT_EQ(dlg->cboxJednostkaMiary.ListIndex(), 1);
-  EXPECT_EQ(dlg->ComboSyncMode(), kSyncNone);
+  EXPECT_EQ(dlg->ComboSyncMode(), lists::kSyncNone);
 }
 
 TEST_F(DlgDodajDictionaryTest, PickingAnEanFillsTheNameToo) {
@@ -284,7 +284,7 @@ TEST_F(DlgDodajDictionaryTest, PickingAnEanFillsTheNameToo) {
   EXPECT_EQ(dlg->txtNazwaProd.Text(), "salt");
   EXPECT_EQ(dlg->txtEANProd.Text(), "11");
   EXPECT_EQ(dlg->cboxStawkaVAT.Text(), "Неоподаткований");
-  EXPECT_EQ(dlg->ComboSyncMode(), kSyncNone);
+  EXPECT_EQ(dlg->ComboSyncMode(), lists::kSyncNone);
 }
 
 TEST_F(DlgDodajDictionaryTest, AShareddEanLeadsToItsFirstProductAndAnUnknownUnitIsTyped) {

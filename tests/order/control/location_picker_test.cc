@@ -3,7 +3,7 @@
 
 #include <gmock/gmock.h>
 
-#include "order/control/dlg_lokalizacja.h"
+#include "order/dialogs/dlg_lokalizacja.h"
 #include "tests/order/control/order_fixture.h"
 
 namespace kvad::order {

@@ -3,7 +3,7 @@
 
 #include <gmock/gmock.h>
 
-#include "order/control/dlg_dodaj.h"
+#include "order/dialogs/dlg_dodaj.h"
 #include "tests/order/control/order_fixture.h"
 
 namespace kvad::order {

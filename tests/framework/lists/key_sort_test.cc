@@ -1,4 +1,4 @@
-#include "invoice/dialogs/key_sort.h"
+#include "framework/lists/key_sort.h"
 
 #include <gtest/gtest.h>
 
@@ -6,12 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "invoice/dialogs/code_tables.h"
-#include "invoice/dialogs/key_press.h"
-#include "invoice/dialogs/product_catalog.h"
+#include "framework/lists/key_press.h"
 #include "platform/locale/locale.h"
 
-namespace kvad::invoice {
+namespace kvad::lists {
 namespace {
 
 class KeySortTest : public ::testing::Test {
@@ -122,29 +120,6 @@ TEST_F(KeySortTest, SortedColumnMapsListPositionsToEntries) {
   EXPECT_EQ(column.EntryAt(3), -1);
 }
 
-TEST_F(KeySortTest, RateListIsDeduplicatedInTheInvoicesAndTheDeliveryNotesWays) {
-  std::vector<std::string> rates = {"20,00", "18,00", "Неоподаткований", "-1,00", ""};
-  for (const std::string& rate : StandardRates()) rates.push_back(rate);
-  EXPECT_EQ(BuildRateList(rates, {}), (std::vector<std::string>{"20,00", "18,00", "10,00", "0,00",
-                                                                "Неоподаткований", "-1,00"}));
-  EXPECT_EQ(BuildRateList(rates, {NumberOrder::kAscending, /*skip_minus_one=*/true}),
-            (std::vector<std::string>{"", "Неоподаткований", "0,00", "10,00", "18,00", "20,00"}));
-  UseSeparator(".");
-  EXPECT_EQ(StandardRates(), (std::vector<std::string>{"18.00", "10.00", "0.00"}));
-}
-
-TEST_F(KeySortTest, CodeTablesMapPositionsAndCodes) {
-  EXPECT_EQ(SymbolAt(UnitTable(), 0, "x"), "PCE");
-  EXPECT_EQ(SymbolAt(UnitTable(), 8, "x"), "LTR");
-  EXPECT_EQ(SymbolAt(UnitTable(), 9, "x"), "");
-  EXPECT_EQ(SymbolAt(UnitTable(), -1, "KG"), "KG");
-  EXPECT_EQ(SymbolAt(CountryShortList(), 10, "any"), "");
-  EXPECT_EQ(IndexOfSymbol(UnitTable(), "kgm"), 1);
-  EXPECT_EQ(IndexOfSymbol(UnitTable(), "KG"), -1);
-  EXPECT_EQ(IndexOfSymbol(CountryShortList(), "ee"), 9);
-  EXPECT_EQ(UnitTable()[0].text, "Штукa");  // the last letter is Latin
-}
-
 TEST_F(KeySortTest, AnsiKeysBecomeTheirCharacters) {
   EXPECT_EQ(AnsiKeyToUnicode('a'), 'a');
   EXPECT_EQ(AnsiKeyToUnicode(0xC0), 0x410);   // А
@@ -155,4 +130,4 @@ TEST_F(KeySortTest, AnsiKeysBecomeTheirCharacters) {
 }
 
 }  // namespace
-}  // namespace kvad::invoice
+}  // namespace kvad::lists

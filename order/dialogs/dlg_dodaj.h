@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/lists/key_sort.h"
 #include "framework/log/debug_log.h"
-#include "invoice/dialogs/key_sort.h"
 #include "order/common/product_catalogue.h"
 #include "order/common/product_picker.h"
 #include "order/translation/translations.h"
@@ -93,10 +93,10 @@ class DlgDodaj : public forms::Form {
 
   // The products as loaded, and the sorted order of each key list.
   const std::vector<PickerProduct>& Products() const { return picker_.Products(); }
-  const invoice::SortedColumn& EanOrder() const { return picker_.EanOrder(); }
-  const invoice::SortedColumn& NameOrder() const { return picker_.NameOrder(); }
-  const invoice::SortedColumn& SupplierCodeOrder() const { return picker_.SupplierCodeOrder(); }
-  const invoice::SortedColumn& BuyerCodeOrder() const { return picker_.BuyerCodeOrder(); }
+  const lists::SortedColumn& EanOrder() const { return picker_.EanOrder(); }
+  const lists::SortedColumn& NameOrder() const { return picker_.NameOrder(); }
+  const lists::SortedColumn& SupplierCodeOrder() const { return picker_.SupplierCodeOrder(); }
+  const lists::SortedColumn& BuyerCodeOrder() const { return picker_.BuyerCodeOrder(); }
   // Which list started the synchronisation running now (invoice::ComboSyncMode); 0 when none.
   std::int16_t ComboSyncMode() const { return picker_.ComboSyncMode(); }
 

@@ -1,10 +1,10 @@
-#include "invoice/dialogs/key_press.h"
+#include "framework/lists/key_press.h"
 
 #include <string>
 
 #include "platform/text/text.h"
 
-namespace kvad::invoice {
+namespace kvad::lists {
 
 int AnsiKeyToUnicode(int key_ascii, std::string_view code_page) {
   if (key_ascii < 128 || key_ascii > 255) return key_ascii;
@@ -21,4 +21,4 @@ int AnsiKeyToUnicode(int key_ascii, std::string_view code_page) {
   return cp == 0xFFFD ? key_ascii : cp;
 }
 
-}  // namespace kvad::invoice
+}  // namespace kvad::lists

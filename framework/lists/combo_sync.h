@@ -10,7 +10,7 @@
 
 #include <cstdint>
 
-namespace kvad::invoice {
+namespace kvad::lists {
 
 // The value of a dialog's `ComboSyncMode`.
 enum ComboSyncMode : std::int16_t {
@@ -43,4 +43,4 @@ class ComboSyncScope {
   bool started_;
 };
 
-}  // namespace kvad::invoice
+}  // namespace kvad::lists

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-namespace kvad::invoice {
+namespace kvad::lists {
 
 // The character a key code stands for in a single-byte code page, as a Unicode code point: codes
 // 128 to 255 are read as a byte of the code page (windows-1251 by default, so 0xC0 gives "А"),
@@ -11,4 +11,4 @@ namespace kvad::invoice {
 // the code page leaves undefined also comes back as it is.
 int AnsiKeyToUnicode(int key_ascii, std::string_view code_page = "windows-1251");
 
-}  // namespace kvad::invoice
+}  // namespace kvad::lists

@@ -1,11 +1,11 @@
-#include "order/control/dlg_lokalizacja.h"
+#include "order/dialogs/dlg_lokalizacja.h"
 
 #include <algorithm>
 #include <optional>
 
+#include "framework/lists/key_sort.h"
 #include "framework/portal/localizations.h"
-#include "invoice/dialogs/key_sort.h"
-#include "order/control/form_layout.h"
+#include "order/common/form_layout.h"
 #include "platform/text/text.h"
 
 namespace kvad::order {
@@ -75,7 +75,7 @@ void DlgLokalizacja::LoadLoc(const xml::Document& localizations, bool loaded) {
 
 void DlgLokalizacja::SortIndex() {
   try {
-    invoice::QuickSort(numbers_, index_, 0, static_cast<std::int32_t>(index_.size()) - 1);
+    lists::QuickSort(numbers_, index_, 0, static_cast<std::int32_t>(index_.size()) - 1);
   } catch (const std::exception& e) {
     container_.Message(e.what(), translations_.ErrorTitle("QuickSort"), forms::MsgIcon::kCritical);
   }

@@ -1,10 +1,10 @@
-#include "order/control/dlg_dodaj.h"
+#include "order/dialogs/dlg_dodaj.h"
 
 #include <optional>
 #include <stdexcept>
 
 #include "framework/numbers/numbers.h"
-#include "order/control/form_layout.h"
+#include "order/common/form_layout.h"
 #include "platform/text/text.h"
 
 namespace kvad::order {

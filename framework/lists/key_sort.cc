@@ -1,4 +1,4 @@
-#include "invoice/dialogs/key_sort.h"
+#include "framework/lists/key_sort.h"
 
 #include <algorithm>
 #include <optional>
@@ -8,7 +8,7 @@
 #include "framework/numbers/numbers.h"
 #include "platform/text/text.h"
 
-namespace kvad::invoice {
+namespace kvad::lists {
 namespace {
 
 constexpr std::string_view kYo = "Ё";
@@ -117,4 +117,4 @@ int SortedColumn::EntryAt(int position) const {
   return order[position];
 }
 
-}  // namespace kvad::invoice
+}  // namespace kvad::lists

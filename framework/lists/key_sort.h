@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-namespace kvad::invoice {
+namespace kvad::lists {
 
 // Text comparison without regard to case, as the lists are ordered: -1, 0 or 1. Letters are
 // compared by their upper-case forms (Latin and Cyrillic), Ё right after Е; texts that differ
@@ -59,4 +59,4 @@ struct SortedColumn {
   const std::string& KeyAt(int position) const { return keys[order[position]]; }
 };
 
-}  // namespace kvad::invoice
+}  // namespace kvad::lists
