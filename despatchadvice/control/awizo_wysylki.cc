@@ -6,9 +6,9 @@
 #include "despatchadvice/common/line_values.h"
 #include "despatchadvice/common/package_refs.h"
 #include "despatchadvice/control/despatch_layout.h"
-#include "despatchadvice/control/internal.h"
 #include "framework/grid/grid_cells.h"
 #include "framework/numbers/numbers.h"
+#include "framework/numbers/picker_dates.h"
 #include "invoice/dialogs/code_tables.h"
 
 namespace kvad::despatch {
@@ -252,7 +252,7 @@ void AwizoWysylki::SetHeader() {
     s.lblNameKupWart.SetCaption(PartnerFirmName);
     s.lblILNSprzedWart.SetCaption(OwnILN);
     s.lblNameSprzedWart.SetCaption(OwnName);
-    s.txtDataAwiza.SetValue(internal::PickerToday());
+    s.txtDataAwiza.SetValue(numbers::PickerToday());
     s.txtDespatchAdviceTime.SetValue(std::nullopt);
     s.cboxPackageDescription.SetListIndex(2);
     s.txtGoodsIdentity.SetText("0");
@@ -263,8 +263,7 @@ void AwizoWysylki::SetHeader() {
 }
 
 void AwizoWysylki::CommitCellEdits() {
-  surface_.grdPozycje.on_leave_cell.Raise();
-  surface_.grdSuma.on_leave_cell.Raise();
+  grid::CommitOpenEdits({&lines_editor_, &totals_editor_}, grid::CommitErrors::kEditorBox);
 }
 
 }  // namespace kvad::despatch

@@ -101,7 +101,6 @@ class AwizoWysylki : public shell::DocumentControlBase {
   bool SendConfirmed = false;
   bool FromOrder = false;
   std::string DeliveryPointILN;
-  std::string LastSentNumber;
 
   // --- Header ---
   void SetHeader();
@@ -178,9 +177,6 @@ class AwizoWysylki : public shell::DocumentControlBase {
   void UserControl_Initialize();
   void UserControl_Show();
   void ConnectHandlers();
-  std::function<void()> Handler(const char* routine, void (AwizoWysylki::*handler)()) {
-    return Guarded(routine, [this, handler] { (this->*handler)(); });
-  }
   // Column counts, widths and alignments of the three grids.
   void LayOutGrids();
   // Commits an open in-place edit of the lines and the totals grids.
@@ -193,8 +189,6 @@ class AwizoWysylki : public shell::DocumentControlBase {
   void LoadLocations(const std::string& base);
   void TakeWaitingOrder();
   std::string PartnerFile() const;
-  // Sets the back colour of the shaded columns of a line.
-  void ShadeLine(int row, forms::Color color);
   // The packing question of the send and save roads; true to go on.
   bool AskIfNotAllPacked();
   void EditPackageDialog(bool add_mode);

@@ -8,9 +8,9 @@
 
 #include "despatchadvice/control/awizo_wysylki.h"
 #include "despatchadvice/control/despatch_layout.h"
-#include "despatchadvice/control/internal.h"
 #include "framework/grid/grid_cells.h"
 #include "framework/numbers/numbers.h"
+#include "framework/numbers/picker_dates.h"
 
 namespace kvad::despatch {
 namespace {
@@ -117,19 +117,13 @@ void AwizoWysylki::CountCompleteLines() {
 }
 
 void AwizoWysylki::RepaintCompleteLines() {
-  for (int r = 1; r <= LineCount; ++r) {
-    if (PozycjaKompletna(r)) ShadeLine(r, forms::kWhite);
-  }
-}
-
-void AwizoWysylki::ShadeLine(int row, forms::Color color) {
   forms::Grid& grid = surface_.grdPozycje;
   const int row_before = grid.Row();
   const int col_before = grid.Col();
-  grid.SetRow(row);
-  for (int c = kFirstShadedCol; c <= kLastShadedCol; ++c) {
-    grid.SetCol(c);
-    grid.SetCellBackColor(color);
+  for (int r = 1; r <= LineCount; ++r) {
+    if (PozycjaKompletna(r)) {
+      grid::ShadeRow(grid, r, kFirstShadedCol, kLastShadedCol, forms::kWhite);
+    }
   }
   grid.SetRow(row_before);
   grid.SetCol(col_before);
@@ -139,8 +133,8 @@ void AwizoWysylki::ClearForm() {
   DespatchSurface& s = surface_;
   s.txtNrAwiza.SetText("");
   s.txtNrZam.SetText("");
-  s.txtDataAwiza.SetValue(internal::PickerToday());
-  s.txtEstimatedDeliveryDate.SetValue(internal::PickerToday());
+  s.txtDataAwiza.SetValue(numbers::PickerToday());
+  s.txtEstimatedDeliveryDate.SetValue(numbers::PickerToday());
   s.txtDespatchAdviceTime.SetValue(std::nullopt);
   s.txtEstimatedDeliveryTime.SetValue(std::nullopt);
   s.dpDataZam.SetValue(std::nullopt);

@@ -12,7 +12,8 @@
 #include "despatchadvice/common/line_values.h"
 #include "despatchadvice/control/awizo_wysylki.h"
 #include "despatchadvice/control/despatch_layout.h"
-#include "despatchadvice/control/internal.h"
+#include "framework/grid/grid_cells.h"
+#include "framework/numbers/picker_dates.h"
 #include "framework/portal/answers.h"
 #include "framework/portal/localizations.h"
 #include "framework/portal/protocol.h"
@@ -48,7 +49,7 @@ void AwizoWysylki::UserControl_Show() {
     LastPackageId = 1;
     s.txtDespatchAdviceTime.SetValue(std::nullopt);
     s.txtEstimatedDeliveryTime.SetValue(std::nullopt);
-    s.dpDataZam.SetValue(internal::PickerToday());
+    s.dpDataZam.SetValue(numbers::PickerToday());
     s.dpDataZam.SetValue(std::nullopt);
     s.lblNiepelnaWagaKom.SetCaption("");
     s.comboStawkaVAT.Clear();
@@ -168,7 +169,7 @@ void AwizoWysylki::TakeWaitingOrder() {
     if (PozycjaKompletna(r)) {
       ++CompleteLineCount;
     } else {
-      ShadeLine(r, kIncompleteLine);
+      grid::ShadeRow(lines, r, kFirstShadedCol, kLastShadedCol, kIncompleteLine);
     }
   }
   lines.SetRow(1);

@@ -6,15 +6,17 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "despatchadvice/common/line_values.h"
 #include "despatchadvice/control/awizo_wysylki.h"
 #include "despatchadvice/control/despatch_layout.h"
-#include "despatchadvice/control/internal.h"
 #include "framework/numbers/cdn.h"
+#include "framework/numbers/dates.h"
 #include "framework/numbers/numbers.h"
+#include "framework/numbers/picker_dates.h"
 #include "framework/portal/xml_helpers.h"
 #include "order/common/text_helpers.h"
 #include "platform/text/text.h"
@@ -26,26 +28,25 @@ enum class CopyMode { kKeep, kAppend };
 
 // A field the catalogue completes in an order line.
 struct CatalogueField {
-  const char* order_element;  // created under the order line's Line-Item
-  const char* order_path;     // tested under the order line; nullptr for kAppend
-  const char* catalogue_path;
+  const char* order_element;   // created under the order line's Line-Item
+  const char* order_path;      // tested under the order line; nullptr for kAppend
+  const char* catalogue_path;  // under the catalogue's Line
   CopyMode mode;
 };
 
 constexpr CatalogueField kCatalogueFields[] = {
-    {"UnitOfMeasure", "Line-Item/UnitOfMeasure", "Line/Line-Item/UnitOfMeasure", CopyMode::kKeep},
-    {"ItemDescription", "Line-Item/ItemDescription", "Line/Line-Item/ItemDescription",
+    {"UnitOfMeasure", "Line-Item/UnitOfMeasure", "Line-Item/UnitOfMeasure", CopyMode::kKeep},
+    {"ItemDescription", "Line-Item/ItemDescription", "Line-Item/ItemDescription", CopyMode::kKeep},
+    {"OrderedUnitNetPrice", "Line-Item/OrderedUnitNetPrice", "Line-Item/UnitNetPrice",
      CopyMode::kKeep},
-    {"OrderedUnitNetPrice", "Line-Item/OrderedUnitNetPrice", "Line/Line-Item/UnitNetPrice",
+    {"BuyerItemCode", "Line-Item/BuyerItemCode", "Line-Item/BuyerItemCode", CopyMode::kKeep},
+    {"SupplierItemCode", "Line-Item/SupplierItemCode", "Line-Item/SupplierItemCode",
      CopyMode::kKeep},
-    {"BuyerItemCode", "Line-Item/BuyerItemCode", "Line/Line-Item/BuyerItemCode", CopyMode::kKeep},
-    {"SupplierItemCode", "Line-Item/SupplierItemCode", "Line/Line-Item/SupplierItemCode",
-     CopyMode::kKeep},
-    {"TaxRate", nullptr, "Line/Line-Item/TaxRate", CopyMode::kAppend},
-    {"TaxCategoryCode", nullptr, "Line/Line-Item/TaxCategoryCode", CopyMode::kAppend},
-    {"Weight", nullptr, "Line/Line-Item/PackDetails/Weight", CopyMode::kAppend},
-    {"Period", nullptr, "Line/Line-Item/ProductLifespan/Period", CopyMode::kAppend},
-    {"PeriodFormat", nullptr, "Line/Line-Item/ProductLifespan/PeriodFormat", CopyMode::kAppend},
+    {"TaxRate", nullptr, "Line-Item/TaxRate", CopyMode::kAppend},
+    {"TaxCategoryCode", nullptr, "Line-Item/TaxCategoryCode", CopyMode::kAppend},
+    {"Weight", nullptr, "Line-Item/PackDetails/Weight", CopyMode::kAppend},
+    {"Period", nullptr, "Line-Item/ProductLifespan/Period", CopyMode::kAppend},
+    {"PeriodFormat", nullptr, "Line-Item/ProductLifespan/PeriodFormat", CopyMode::kAppend},
 };
 
 constexpr char kPathOrderLines[] = "/Document-Order/Order-Lines";
@@ -57,15 +58,49 @@ std::vector<xml::Node> Children(const xml::Node& node) {
   return children;
 }
 
+// The element children of a node that have that name, in document order.
+template <class Body>
+void ForEachChild(const xml::Node& node, std::string_view name, const Body& body) {
+  for (const xml::Node& child : node.ChildNodes()) {
+    if (child.Type() == xml::NodeType::kElement && child.Name() == name) body(child);
+  }
+}
+
+// The values of an order line's Line-Item children, the first of each name, as the paths
+// "Line/Line-Item/<name>" read them; read once per line instead of one query per column.
+class LineValues {
+ public:
+  explicit LineValues(const xml::Node& line) {
+    ForEachChild(line, "Line-Item", [this](const xml::Node& item) {
+      for (const xml::Node& field : item.ChildNodes()) {
+        if (field.Type() == xml::NodeType::kElement) values_.emplace(field.Name(), field.Text());
+      }
+    });
+  }
+  // The value; a missing element gives "" or "-1".
+  std::string Get(const std::string& name, bool empty_if_missing) const {
+    const auto found = values_.find(name);
+    if (found != values_.end()) return found->second;
+    return empty_if_missing ? "" : "-1";
+  }
+
+ private:
+  std::unordered_map<std::string, std::string> values_;
+};
+
 // The catalogue's lines by the value of their EANs, each value finding the first line that has
 // it, so that the completion costs one pass over the catalogue.
 std::unordered_map<double, xml::Node> IndexCatalogue(const xml::Document& catalogue) {
   std::unordered_map<double, xml::Node> index;
-  for (const xml::Node& line :
-       catalogue.SelectNodes("/Document-ProductCatalogue/ProductCatalogue-Lines/Line")) {
-    for (const xml::Node& ean : line.SelectNodes("Line-Item/EAN")) {
-      if (const std::optional<double> key = MatchKey(ean.Text())) index.emplace(*key, line);
-    }
+  for (const xml::Node& lines :
+       catalogue.SelectNodes("/Document-ProductCatalogue/ProductCatalogue-Lines")) {
+    ForEachChild(lines, "Line", [&index](const xml::Node& line) {
+      ForEachChild(line, "Line-Item", [&](const xml::Node& item) {
+        ForEachChild(item, "EAN", [&](const xml::Node& ean) {
+          if (const std::optional<double> key = MatchKey(ean.Text())) index.emplace(*key, line);
+        });
+      });
+    });
   }
   return index;
 }
@@ -80,16 +115,15 @@ void AppendToLineItem(xml::Document& order, const xml::Node& line, const char* n
   item.AppendChild(element);
 }
 
-void CopyCatalogueField(xml::Document& order, const xml::Node& line, const xml::Document& copy,
-                        const xml::Document& catalogue_line, const CatalogueField& field) {
+void CopyCatalogueField(xml::Document& order, const xml::Node& line, const LineValues& before,
+                        const xml::Node& catalogue_line, const CatalogueField& field) {
   const std::string catalogue_value =
       portal::GetNodeValue(catalogue_line, field.catalogue_path, true);
   if (field.mode == CopyMode::kAppend) {
     AppendToLineItem(order, line, field.order_element, catalogue_value);
     return;
   }
-  const std::string order_value =
-      portal::GetNodeValue(copy, std::string("Line/") + field.order_path, false);
+  const std::string order_value = before.Get(field.order_element, false);
   if (order_value.empty()) {
     line.SelectSingleNode(field.order_path).SetText(catalogue_value);
   } else if (order_value == "-1") {
@@ -122,17 +156,14 @@ bool AwizoWysylki::ProductCatalogToOrder(const xml::Document& catalogue, xml::Do
     xml::Node lines = order.SelectSingleNode(kPathOrderLines);
     if (!lines) throw std::runtime_error("Object variable or With block variable not set");
     for (const xml::Node& line : Children(lines)) {
-      xml::Document copy;
-      copy.LoadXml(line.Xml());
-      const std::optional<double> ean =
-          MatchKey(portal::GetNodeValue(copy, "Line/Line-Item/EAN", true));
+      // The line's values as they were before any field of it was copied.
+      const LineValues before(line);
+      const std::optional<double> ean = MatchKey(before.Get("EAN", true));
       if (!ean) continue;
       const auto found = index.find(*ean);
       if (found == index.end()) continue;
-      xml::Document catalogue_line;
-      catalogue_line.LoadXml(found->second.Xml());
       for (const CatalogueField& field : kCatalogueFields) {
-        CopyCatalogueField(order, line, copy, catalogue_line, field);
+        CopyCatalogueField(order, line, before, found->second, field);
       }
     }
     return true;
@@ -180,7 +211,7 @@ void AwizoWysylki::Wczytaj_Zamowienie(xml::Document& order) {
     const std::string delivery_date =
         portal::GetNodeValue(o, "/Document-Order/Order-Header/ExpectedDeliveryDate", true);
     if (delivery_date.empty() || delivery_date == "-1") {
-      s.txtEstimatedDeliveryDate.SetValue(internal::PickerToday());
+      s.txtEstimatedDeliveryDate.SetValue(numbers::PickerToday());
     } else {
       s.txtEstimatedDeliveryDate.SetValueText(delivery_date);
     }
@@ -213,33 +244,30 @@ void AwizoWysylki::Wczytaj_Zamowienie(xml::Document& order) {
 
     for (int i = 0; i < n; ++i) {
       const int r = i + 1;
-      xml::Document line;
-      line.LoadXml(lines[static_cast<size_t>(i)].Xml());
+      const LineValues line(lines[static_cast<size_t>(i)]);
       const std::chrono::year_month_day today = numbers::Today();
       for (int c = 0; c <= kColPacked; ++c) {
         const LineColumn& column = kLineColumns[static_cast<size_t>(c)];
-        const std::string path = column.order_element != nullptr
-                                     ? std::string("Line/Line-Item/") + column.order_element
-                                     : std::string();
+        const std::string name = column.order_element != nullptr ? column.order_element : "";
         std::string value;
         switch (column.intake) {
           case Intake::kRowNumber:
             value = std::to_string(r);
             break;
           case Intake::kText:
-            value = portal::GetNodeValue(line, path, true);
+            value = line.Get(name, true);
             break;
           case Intake::kTextOrMinusOne:
-            value = portal::GetNodeValue(line, path, false);
+            value = line.Get(name, false);
             break;
           case Intake::kNumber3OrMinusOne:
-            value = Normalized(portal::GetNodeValue(line, path, false), 3);
+            value = Normalized(line.Get(name, false), 3);
             break;
           case Intake::kNumber2:
-            value = Normalized(portal::GetNodeValue(line, path, true), 2);
+            value = Normalized(line.Get(name, true), 2);
             break;
           case Intake::kAmount:
-            value = Normalized(portal::GetNodeValue(line, path, true), 2);
+            value = Normalized(line.Get(name, true), 2);
             if (value.empty()) {
               value = Normalized(CalcAmount(order::CommaToDot(grid.TextMatrix(r, kColDespatched)),
                                             order::CommaToDot(grid.TextMatrix(r, kColPrice))),

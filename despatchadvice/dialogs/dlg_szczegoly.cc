@@ -5,9 +5,9 @@
 #include <optional>
 
 #include "despatchadvice/common/package_refs.h"
+#include "framework/lists/key_sort.h"
 #include "framework/numbers/numbers.h"
 #include "framework/portal/localizations.h"
-#include "framework/lists/key_sort.h"
 #include "platform/text/text.h"
 
 namespace kvad::despatch {
