@@ -22,10 +22,10 @@ std::string DateForDirection(const xml::Document& saved, std::string_view direct
 
 // A dictionary or document answer's verdict.
 enum class DictionaryOutcome {
-  kNoStatus,  // no status element: unreachable portal or an answer that is no XML
-  kChanged,   // new content follows
-  kError,     // refused; the description says why
-  kUnchanged, // any other status: the cached copy stays
+  kNoStatus,   // no status element: unreachable portal or an answer that is no XML
+  kChanged,    // new content follows
+  kError,      // refused; the description says why
+  kUnchanged,  // any other status: the cached copy stays
 };
 struct DictionaryAnswer {
   DictionaryOutcome outcome;

@@ -20,14 +20,14 @@ std::string GetBaseUrl(std::string_view page_url);
 // The page address up to and including its last "/"; "" without any "/".
 std::string PageFolder(std::string_view page_url);
 
-std::string PartnersAddress(std::string_view portal_base);             // base + Partners.aspx?format=xml
-std::string InitPartnersAddress(std::string_view page_folder);         // folder + Partners.aspx?format=xml
-std::string DictionaryAddress(std::string_view portal_base);           // base + Dictionary.aspx
-std::string GetDocumentAddress(std::string_view portal_base);          // base + /GetDocument.aspx
+std::string PartnersAddress(std::string_view portal_base);      // base + Partners.aspx?format=xml
+std::string InitPartnersAddress(std::string_view page_folder);  // folder + Partners.aspx?format=xml
+std::string DictionaryAddress(std::string_view portal_base);    // base + Dictionary.aspx
+std::string GetDocumentAddress(std::string_view portal_base);   // base + /GetDocument.aspx
 std::string OrderDataAddress(std::string_view portal_base, std::string_view partner_url);
 std::string UploadAddress(std::string_view portal_base, std::string_view partner_url);
-std::string TranslationAddress(std::string_view portal_base);          // base + Translation.aspx?format=xml
-std::string RelationsAddress(std::string_view page_folder);            // folder + Relations.aspx?format=xml
+std::string TranslationAddress(std::string_view portal_base);  // base + Translation.aspx?format=xml
+std::string RelationsAddress(std::string_view page_folder);    // folder + Relations.aspx?format=xml
 std::string PingAddress(std::string_view page_folder, std::string_view ping_url);
 
 // --- Requests ---------------------------------------------------------------------------------
@@ -104,8 +104,10 @@ inline constexpr std::string_view kPathWaitingOrderResponse =
     "/show-document-response/document-content/Document-OrderResponse";
 inline constexpr std::string_view kPathWaitingCoacsu =
     "/receive-document-response/document-content/Document-Coacsu";
-inline constexpr std::string_view kPathSubmissionStatus = "/send-document-response/submission-status";
-inline constexpr std::string_view kPathSubmissionHandle = "/send-document-response/submission-handle";
+inline constexpr std::string_view kPathSubmissionStatus =
+    "/send-document-response/submission-status";
+inline constexpr std::string_view kPathSubmissionHandle =
+    "/send-document-response/submission-handle";
 inline constexpr std::string_view kPathTranslationLang = "/translation-response/lang";
 inline constexpr std::string_view kPathTranslationItem = "/translation-response/item/";
 inline constexpr std::string_view kPathRelationId = "/relation-response/relation/relation-id";

@@ -16,8 +16,7 @@ inline constexpr std::string_view kIidObjectSafety = "{CB5BDC81-93C1-11CF-8F20-0
 inline constexpr std::string_view kIidDispatch = "{00020400-0000-0000-C000-000000000046}";
 inline constexpr std::string_view kIidPersistStorage = "{0000010A-0000-0000-C000-000000000046}";
 inline constexpr std::string_view kIidPersistStream = "{00000109-0000-0000-C000-000000000046}";
-inline constexpr std::string_view kIidPersistPropertyBag =
-    "{37D84F60-42CB-11CE-8135-00AA004BB851}";
+inline constexpr std::string_view kIidPersistPropertyBag = "{37D84F60-42CB-11CE-8135-00AA004BB851}";
 
 inline constexpr std::uint32_t kSafeForUntrustedCaller = 1;
 inline constexpr std::uint32_t kSafeForUntrustedData = 2;

@@ -65,7 +65,7 @@ class ProductPicker {
   const lists::SortedColumn& NameOrder() const { return name_order_; }
   const lists::SortedColumn& SupplierCodeOrder() const { return supplier_order_; }
   const lists::SortedColumn& BuyerCodeOrder() const { return buyer_order_; }
-  // Which list started the synchronisation running now (invoice::ComboSyncMode); 0 when none.
+  // Which list started the synchronisation running now (lists::ComboSyncMode); 0 when none.
   std::int16_t ComboSyncMode() const { return combo_sync_mode_; }
   void ResetSyncMode() { combo_sync_mode_ = 0; }
   // The product at a position of the EAN list; nullptr outside it.

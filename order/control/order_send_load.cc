@@ -120,8 +120,8 @@ void KVADZamowienieV::LoadOrderFile(const std::string& path) {
 
   if (!unknown_delivery_point.empty()) {
     // Goods must not go to a place the user did not choose: the order waits for a location.
-    Message(translations_.Text("MsgBox11") + "\r" + "DeliveryPoint ILN: " +
-                unknown_delivery_point + "\r" + translations_.Text("MsgBox29"),
+    Message(translations_.Text("MsgBox11") + "\r" + "DeliveryPoint ILN: " + unknown_delivery_point +
+                "\r" + translations_.Text("MsgBox29"),
             forms::MsgIcon::kCritical);
   } else if (!complete) {
     MessageKey("MsgBox11", forms::MsgIcon::kCritical);

@@ -97,7 +97,7 @@ class DlgDodaj : public forms::Form {
   const lists::SortedColumn& NameOrder() const { return picker_.NameOrder(); }
   const lists::SortedColumn& SupplierCodeOrder() const { return picker_.SupplierCodeOrder(); }
   const lists::SortedColumn& BuyerCodeOrder() const { return picker_.BuyerCodeOrder(); }
-  // Which list started the synchronisation running now (invoice::ComboSyncMode); 0 when none.
+  // Which list started the synchronisation running now (lists::ComboSyncMode); 0 when none.
   std::int16_t ComboSyncMode() const { return picker_.ComboSyncMode(); }
 
  private:

@@ -184,8 +184,7 @@ bool IsValidUtf8(std::string_view s) {
 }
 
 std::string CharToUtf8(char32_t code_point) {
-  if (code_point > 0x10FFFF || (code_point >= 0xD800 && code_point <= 0xDFFF))
-    code_point = 0xFFFD;
+  if (code_point > 0x10FFFF || (code_point >= 0xD800 && code_point <= 0xDFFF)) code_point = 0xFFFD;
   std::string out;
   utf8::Append(out, code_point);
   return out;

@@ -18,8 +18,8 @@ TEST(AnswersTest, SavedDictionaryDatePairsWithItsDirection) {
     const char* direction;
   };
   const Case cases[] = {
-      {"<dictionary-response><send-date>2026-01-02</send-date></dictionary-response>",
-       "2026-01-02", "OUT"},
+      {"<dictionary-response><send-date>2026-01-02</send-date></dictionary-response>", "2026-01-02",
+       "OUT"},
       {"<dictionary-response><receive-date>2026-03-04</receive-date></dictionary-response>",
        "2026-03-04", "IN"},
       {"<dictionary-response><send-date>A</send-date><receive-date>B</receive-date>"

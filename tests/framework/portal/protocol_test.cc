@@ -32,7 +32,8 @@ TEST(ProtocolTest, AddressesJoinPartnerUrlUnchanged) {
   EXPECT_EQ(PartnersAddress(base), "https://host/app/Partners.aspx?format=xml");
   EXPECT_EQ(DictionaryAddress(base), "https://host/app/Dictionary.aspx");
   EXPECT_EQ(TranslationAddress(base), "https://host/app/Translation.aspx?format=xml");
-  EXPECT_EQ(RelationsAddress("https://host/app/x/"), "https://host/app/x/Relations.aspx?format=xml");
+  EXPECT_EQ(RelationsAddress("https://host/app/x/"),
+            "https://host/app/x/Relations.aspx?format=xml");
   EXPECT_EQ(InitPartnersAddress("https://host/app/x/"),
             "https://host/app/x/Partners.aspx?format=xml");
   EXPECT_EQ(PingAddress("https://host/app/x/", "Ping.aspx"), "https://host/app/x/Ping.aspx");

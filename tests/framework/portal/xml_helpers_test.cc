@@ -61,8 +61,8 @@ TEST(XmlHelpersTest, RootChecks) {
   EXPECT_FALSE(CheckDocumentRoot(empty));
   // The root is matched by its path: a root of the same name in a namespace, or with a prefix,
   // is another document.
-  for (const char* text : {"<Document-Invoice xmlns=\"urn:x\"/>",
-                           "<i:Document-Invoice xmlns:i=\"urn:x\"/>"}) {
+  for (const char* text :
+       {"<Document-Invoice xmlns=\"urn:x\"/>", "<i:Document-Invoice xmlns:i=\"urn:x\"/>"}) {
     xml::Document foreign;
     ASSERT_TRUE(foreign.LoadXml(text));
     EXPECT_FALSE(CheckDocumentRoot(foreign)) << text;

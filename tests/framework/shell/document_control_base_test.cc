@@ -84,8 +84,8 @@ TEST_F(DocumentControlBaseTest, DebugLevelIsValidatedWhenRead) {
     const char* value;  // nullptr: never set
     const char* read;
   };
-  const Case cases[] = {{"4", "4"},   {" 4", " 4"},   {"abc", "0"}, {"40000", "0"},
-                        {"", "0"},     {"-3", "-3"},   {nullptr, ""}};
+  const Case cases[] = {{"4", "4"}, {" 4", " 4"}, {"abc", "0"}, {"40000", "0"},
+                        {"", "0"},  {"-3", "-3"}, {nullptr, ""}};
   for (const Case& c : cases) {
     headless::HeadlessContainer page;
     if (c.value) page.Properties().Write("DebugLevel", c.value);

@@ -39,9 +39,8 @@ TEST(ObjectSafetyTest, SetSucceedsOnlyForTheExactSafeOptions) {
     HResult result;
   };
   const Case cases[] = {
-      {dispatch, 3, 3, kFail},  {dispatch, 1, 1, kOk},  {dispatch, 1, 3, kOk},
-      {bag, 2, 2, kOk},         {bag, 1, 1, kFail},     {"{1}", 1, 1, kNoInterface},
-      {nullptr, 7, 7, kOk},
+      {dispatch, 3, 3, kFail}, {dispatch, 1, 1, kOk},       {dispatch, 1, 3, kOk}, {bag, 2, 2, kOk},
+      {bag, 1, 1, kFail},      {"{1}", 1, 1, kNoInterface}, {nullptr, 7, 7, kOk},
   };
   for (const Case& c : cases)
     EXPECT_EQ(SetInterfaceSafetyOptions(c.riid, c.mask, c.enabled), c.result)

@@ -137,7 +137,8 @@ TEST_F(OrderIntakeTest, RefusedFilesLeaveTheFormAsItWas) {
       {"an order response", "<Document-OrderResponse/>",
        "Несоответствие документа со спецификацией Заказ."},
       {"an invoice", "<Document-Invoice/>", "Несоответствие документа со спецификацией Заказ."},
-      {"an order in a namespace", "<Document-Order xmlns=\"urn:x\"><Order-Header/></Document-Order>",
+      {"an order in a namespace",
+       "<Document-Order xmlns=\"urn:x\"><Order-Header/></Document-Order>",
        "Несоответствие документа со спецификацией Заказ."},
   };
   FillInvoice();

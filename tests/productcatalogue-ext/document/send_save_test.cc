@@ -156,16 +156,15 @@ TEST_F(SendSaveTest, SaveOffersTheNumberAndWritesTheCatalogue) {
 
 TEST_F(SendSaveTest, SavingOverAnExistingFileAsksFirst) {
   WriteFile("old.xml", "previous");
-  page_.OnModalAs<dialog::DlgWczytajZapisz>(
-      "DlgWczytajZapisz", [&](dialog::DlgWczytajZapisz& d) {
-        d.DirList.SetPath(folder_.string());
-        page_.ReplaceText(d.NameBox, "old.xml");
-        page_.QueueAnswer(forms::MsgAnswer::kNo);
-        page_.Click(d.btnWczytaj);  // No keeps the dialog open with nothing chosen
-        EXPECT_TRUE(d.Visible());
-        EXPECT_EQ(d.SelectedFilePath, "");
-        page_.Click(*d.btmZamknij);
-      });
+  page_.OnModalAs<dialog::DlgWczytajZapisz>("DlgWczytajZapisz", [&](dialog::DlgWczytajZapisz& d) {
+    d.DirList.SetPath(folder_.string());
+    page_.ReplaceText(d.NameBox, "old.xml");
+    page_.QueueAnswer(forms::MsgAnswer::kNo);
+    page_.Click(d.btnWczytaj);  // No keeps the dialog open with nothing chosen
+    EXPECT_TRUE(d.Visible());
+    EXPECT_EQ(d.SelectedFilePath, "");
+    page_.Click(*d.btmZamknij);
+  });
   c().btnZapisz_Click();
   ASSERT_EQ(page_.Messages().size(), 1u);
   EXPECT_EQ(page_.Messages()[0].text,
