@@ -1,11 +1,18 @@
 #pragma once
-// What the benchmark programs share: a page that answers every box and shows no form, a scratch
-// folder, file reading and a deterministic spread of numbers.
+// What the benchmark programs share: a page without a display, scratch files, a deterministic
+// spread of numbers and the peak memory of one run of a road.
+
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,34 +21,41 @@
 
 namespace kvad::bench {
 
-// A page that answers every box with OK and shows no form.
+// A page that answers every box with its first button (OK, Yes) and shows no form.
 class BenchPage : public container::Container {
  public:
   container::PropertyBag& Properties() override { return bag_; }
   void PropertyChanged(std::string_view) override {}
-  std::string PageUrl() override { return ""; }
-  std::optional<std::string> PageCookie() override { return std::nullopt; }
+  std::string PageUrl() override { return page_url; }
+  std::optional<std::string> PageCookie() override { return cookie; }
   void ExecScript(std::string_view) override {}
   void PushWaitCursor() override {}
   void PopWaitCursor() override {}
   void DoEvents() override {}
-  forms::MsgAnswer ShowMessage(const forms::MessageBox&) override {
+  forms::MsgAnswer ShowMessage(const forms::MessageBox& box) override {
     ++messages;
-    return forms::MsgAnswer::kOk;
+    last_message = box.text;
+    return box.buttons == forms::MsgButtons::kYesNo ? forms::MsgAnswer::kYes
+                                                    : forms::MsgAnswer::kOk;
   }
   void ShowModal(forms::Form&, forms::Form*) override {}
   forms::Clock& TimerClock() override { return clock_; }
 
+  std::string page_url;
+  std::optional<std::string> cookie;
   int messages = 0;
+  std::string last_message;
 
  private:
   container::PropertyBag bag_;
   forms::Clock clock_;
 };
 
+// A file in the benchmarks' scratch folder.
 inline std::filesystem::path Scratch(const std::string& name) {
   static const std::filesystem::path folder = [] {
-    std::filesystem::path p = std::filesystem::temp_directory_path() / "kvad_bench";
+    std::filesystem::path p =
+        std::filesystem::temp_directory_path() / ("kvad_bench_" + std::to_string(::getpid()));
     std::filesystem::create_directories(p);
     return p;
   }();
@@ -53,6 +67,10 @@ inline std::string ReadAll(const std::filesystem::path& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+inline void WriteAll(const std::filesystem::path& path, std::string_view text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
+
 // A deterministic spread of numbers, so the keys do not arrive sorted.
 inline std::uint32_t Mix(std::uint32_t x) {
   x ^= x >> 16;
@@ -61,6 +79,37 @@ inline std::uint32_t Mix(std::uint32_t x) {
   x *= 0x846ca68bU;
   x ^= x >> 16;
   return x;
+}
+
+// The memory one run of `road` adds at its peak, in MiB: the road runs once in a child process,
+// whose peak resident size is compared with the size it started from (the memory the parent
+// freed is given back first, so the child cannot reuse it unseen).
+inline double PeakMemoryMiB(const std::function<void()>& road) {
+  ::malloc_trim(0);
+  std::fflush(nullptr);
+  int pipe_fds[2];
+  if (::pipe(pipe_fds) != 0) return -1;
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(pipe_fds[0]);
+    struct rusage before {};
+    ::getrusage(RUSAGE_SELF, &before);
+    road();
+    struct rusage after {};
+    ::getrusage(RUSAGE_SELF, &after);
+    const long grown_kib = after.ru_maxrss - before.ru_maxrss;
+    [[maybe_unused]] const ssize_t written = ::write(pipe_fds[1], &grown_kib, sizeof grown_kib);
+    ::_exit(0);
+  }
+  ::close(pipe_fds[1]);
+  long grown_kib = -1024;
+  if (child < 0 || ::read(pipe_fds[0], &grown_kib, sizeof grown_kib) != sizeof grown_kib) {
+    grown_kib = -1024;
+  }
+  ::close(pipe_fds[0]);
+  int status = 0;
+  if (child > 0) ::waitpid(child, &status, 0);
+  return static_cast<double>(grown_kib) / 1024.0;
 }
 
 }  // namespace kvad::bench

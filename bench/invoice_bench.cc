@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "bench/bench_support.h"
+#include "bench/invoice_fixture.h"
 #include "invoice/control/kvad_faktura_ru.h"
 #include "platform/container/container.h"
 #include "platform/locale/locale.h"
@@ -32,56 +33,6 @@ namespace kvad::bench {
 namespace {
 
 // --- Invoices -------------------------------------------------------------------------------
-
-// A control holding a complete invoice of n lines, recalculated, with its parties filled.
-struct InvoiceFixture {
-  BenchPage page;
-  std::unique_ptr<invoice::KVADFakturaRU> control;
-
-  explicit InvoiceFixture(int n) {
-    locale::Override({",", "%d.%m.%Y", "%H:%M:%S"});
-    control = std::make_unique<invoice::KVADFakturaRU>(page);
-    invoice::KVADFakturaRU& c = *control;
-    invoice::InvoiceSurface& s = c.Widgets();
-    s.txtNrFakt.SetText("СФ-2024/1300");
-    s.txtReceivingAdviceNumber.SetText("ПР-17");
-    c.Buyer.SetILN("4607654300003");
-    c.Seller.SetILN("4601234500005");
-    for (invoice::Subject* party : {&c.Buyer, &c.Seller, &c.DeliveryPoint, &c.Consignor}) {
-      party->SetNameStr("ООО «Торговая компания»");
-      party->SetStreetAndNumber("ул. Лесная, д. 12");
-      party->SetCityName("Москва");
-      party->SetPostalCode("125047");
-      party->SetCountry("RU");
-    }
-    c.DeliveryPoint.SetILN("4607654300010");
-    c.Consignor.SetILN("4601234500005");
-    forms::Grid& lines = s.grdPozycje;
-    lines.SetRows(n + 1);
-    const char* rates[] = {"18,00", "10,00", "0,00"};
-    for (int i = 1; i <= n; ++i) {
-      const std::uint32_t r = Mix(static_cast<std::uint32_t>(i));
-      auto put = [&](int col, std::string text) { lines.SetTextMatrix(i, col, std::move(text)); };
-      put(0, std::to_string(i));
-      put(1, std::to_string(4600000000000LL + r % 1000000));
-      put(2, "Товар № " + std::to_string(i) + ", упаковка " + std::to_string(r % 50 + 1) + " шт.");
-      put(3, std::to_string(r % 900 + 1) + ",000");
-      put(4, std::to_string(r % 5000 + 1) + ",25000");
-      put(5, rates[i % 3]);
-      put(7, "12,34");
-      put(8, "123,40");
-      put(16, "135,74");
-      put(17, "B-" + std::to_string(r % 100000));
-      put(18, "S-" + std::to_string(r % 100000));
-      put(19, "CU");
-      put(20, "RU");
-      put(22, "PCE");
-    }
-    c.LineCount = n;
-    c.RecalculateTotals();
-  }
-  ~InvoiceFixture() { locale::ClearOverride(); }
-};
 
 // The bytes of the invoice of n lines, saved once per size.
 const std::string& InvoiceFile(int n) {

@@ -174,40 +174,54 @@ std::optional<double> ToLocaleDouble(const std::string& text) {
   size_t i = 0;
   const size_t n = text.size();
   while (i < n && IsBlank(text[i])) ++i;
-  std::string plain;  // the number in the form from_chars reads: "-12.5e3"
+  // The number in the form from_chars reads: "-12.5e3". Built in one string, which a short
+  // number (every amount of a grid) keeps without allocating.
+  std::string plain;
+  plain.reserve(n + 4);
   if (i < n && (text[i] == '+' || text[i] == '-')) {
     if (text[i] == '-') plain.push_back('-');
     ++i;
   }
-  size_t digits = 0;
-  std::string integer;
-  while (i < n && IsDigit(text[i])) integer.push_back(text[i++]);
-  digits += integer.size();
-  std::string fraction;
+  const size_t integer_start = i;
+  while (i < n && IsDigit(text[i])) ++i;
+  const size_t integer_digits = i - integer_start;
+  if (integer_digits == 0) {
+    plain += '0';
+  } else {
+    plain.append(text, integer_start, integer_digits);
+  }
+  plain += '.';
+  size_t fraction_digits = 0;
   if (text.compare(i, sep.size(), sep) == 0) {
     i += sep.size();
-    while (i < n && IsDigit(text[i])) fraction.push_back(text[i++]);
-    digits += fraction.size();
+    const size_t fraction_start = i;
+    while (i < n && IsDigit(text[i])) ++i;
+    fraction_digits = i - fraction_start;
+    plain.append(text, fraction_start, fraction_digits);
   }
-  if (digits == 0) return std::nullopt;
-  plain += integer.empty() ? "0" : integer;
-  plain += '.';
-  plain += fraction.empty() ? "0" : fraction;
+  if (integer_digits + fraction_digits == 0) return std::nullopt;
+  if (fraction_digits == 0) plain += '0';
   if (i < n && (text[i] == 'e' || text[i] == 'E')) {
     ++i;
-    std::string exponent = "e";
+    plain += 'e';
     if (i < n && (text[i] == '+' || text[i] == '-')) {
-      if (text[i] == '-') exponent.push_back('-');
+      if (text[i] == '-') plain.push_back('-');
       ++i;
     }
     size_t start = i;
     while (i < n && text[i] == '0') ++i;
-    std::string exponent_digits;
-    while (i < n && IsDigit(text[i])) exponent_digits.push_back(text[i++]);
+    const size_t digits_start = i;
+    while (i < n && IsDigit(text[i])) ++i;
     if (i == start) return std::nullopt;
-    // Far beyond the double range either way; keeps the exponent parse bounded.
-    if (exponent_digits.size() > 6) exponent_digits = "999999";
-    plain += exponent + (exponent_digits.empty() ? "0" : exponent_digits);
+    const size_t exponent_digits = i - digits_start;
+    if (exponent_digits == 0) {
+      plain += '0';
+    } else if (exponent_digits > 6) {
+      // Far beyond the double range either way; keeps the exponent parse bounded.
+      plain += "999999";
+    } else {
+      plain.append(text, digits_start, exponent_digits);
+    }
   }
   while (i < n && IsBlank(text[i])) ++i;
   if (i != n) return std::nullopt;

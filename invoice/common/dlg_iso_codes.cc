@@ -1,6 +1,7 @@
 #include "invoice/common/dlg_iso_codes.h"
 
 #include <memory>
+#include <string_view>
 
 #include "invoice/common/country_codes.h"
 #include "platform/text/text.h"
@@ -11,6 +12,18 @@ namespace {
 constexpr forms::Color kShade = forms::Rgb(30, 134, 159);
 
 std::string WithoutBlanks(const std::string& s) { return text::Replace(s, " ", ""); }
+
+// WithoutBlanks(s) == text, without building the text: every line check of a recalculation
+// looks its country up among all the codes.
+bool EqualsWithoutBlanks(std::string_view s, std::string_view text) {
+  std::size_t t = 0;
+  for (char c : s) {
+    if (c == ' ') continue;
+    if (t == text.size() || text[t] != c) return false;
+    ++t;
+  }
+  return t == text.size();
+}
 
 }  // namespace
 
@@ -23,6 +36,7 @@ DlgIsoCodes::DlgIsoCodes(forms::FormHost* host, IsoCodes& codes)
   btnAccept.Move(120, 5595, 1575, 405);
   btnCancel.SetCaption("&Назад");
   btnCancel.Move(3060, 5595, 1575, 405);
+  btnCancel.SetCancel(true);
 
   on_load.Connect([this] { Form_Load(); });
   on_query_unload.Connect([this](bool& /*cancel*/, int mode) {
@@ -144,7 +158,7 @@ void IsoCodes::Search(const std::string& candidate) {
   const forms::Grid& grid = Picker().grdISO;
   const int rows = grid.Rows();
   for (int r = 1; r < rows; ++r) {
-    if (WithoutBlanks(grid.TextArray(2 * r + 1)) == candidate) {
+    if (EqualsWithoutBlanks(grid.TextArray(2 * r + 1), candidate)) {
       IsoCodeFound = true;
       IsoCodeChecked = candidate;
       return;

@@ -92,13 +92,10 @@ void LineCommands::LoadLine(DlgDodaj& dlg, int r) {
   dlg.cboxNazwaProd.SetText("");
   const std::string& ean = cell(line_col::kEan);
   dlg.txtEANProd.SetText(ean);
-  for (int i = 0; i < dlg.cboxEANProd.ListCount(); ++i) {
-    if (dlg.cboxEANProd.List(i) == ean) {
-      // Picking the product fills its fields from the dictionary; the line's own values below
-      // take precedence.
-      dlg.cboxEANProd.SetText(ean);
-      break;
-    }
+  if (dlg.cboxEANProd.FindItem(ean) >= 0) {
+    // Picking the product fills its fields from the dictionary; the line's own values below
+    // take precedence.
+    dlg.cboxEANProd.SetText(ean);
   }
   step_ = "Ustawiono EAN";
   dlg.txtNazwaProd.SetText(cell(line_col::kName));

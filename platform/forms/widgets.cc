@@ -176,7 +176,9 @@ void ListControl::SetListIndex(int index) {
 void ListControl::InsertItem(std::string item, int index) {
   if (index == -1) index = ListCount();
   if (index < 0 || index > ListCount()) throw Error("Invalid argument");
+  const bool appended = index == ListCount();
   items_.insert(items_.begin() + index, std::move(item));
+  ItemsChanged(appended);
   Notify(Prop::kItems);
   if (list_index_ >= index) {
     ++list_index_;
@@ -187,6 +189,7 @@ void ListControl::InsertItem(std::string item, int index) {
 void ListControl::EraseItem(int index) {
   CheckItemIndex(index);
   items_.erase(items_.begin() + index);
+  ItemsChanged(false);
   Notify(Prop::kItems);
   if (list_index_ == index) {
     list_index_ = -1;
@@ -199,6 +202,7 @@ void ListControl::EraseItem(int index) {
 
 void ListControl::ReplaceItems(std::vector<std::string> items) {
   items_ = std::move(items);
+  ItemsChanged(false);
   Notify(Prop::kItems);
   if (list_index_ != -1) {
     list_index_ = -1;
@@ -219,6 +223,14 @@ void ComboBox::SetStyle(ComboStyle style) {
 
 void ComboBox::AddItem(std::string item, int index) { InsertItem(std::move(item), index); }
 
+void ComboBox::ItemsChanged(bool appended) {
+  if (appended) {
+    index_.Appended(items_);
+  } else {
+    index_.Invalidate();
+  }
+}
+
 void ComboBox::RemoveItem(int index) {
   bool was_selected = index == list_index_;
   EraseItem(index);
@@ -235,13 +247,11 @@ void ComboBox::Clear() {
 void ComboBox::SetList(int index, std::string item) {
   CheckItemIndex(index);
   items_[static_cast<std::size_t>(index)] = std::move(item);
+  ItemsChanged(false);
   Notify(Prop::kItems);
 }
 
-int ComboBox::FindItem(const std::string& text) const {
-  auto it = std::find(items_.begin(), items_.end(), text);
-  return it == items_.end() ? -1 : static_cast<int>(it - items_.begin());
-}
+int ComboBox::FindItem(const std::string& text) const { return index_.Find(items_, text); }
 
 void ComboBox::SetText(std::string text) {
   if (text == text_) return;

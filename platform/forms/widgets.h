@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/forms/item_index.h"
 #include "platform/forms/widget.h"
 
 namespace kvad::forms {
@@ -112,6 +113,9 @@ class ListControl : public Widget {
   explicit ListControl(Kind kind) : Widget(kind) {}
   // Runs after ListIndex changed (and was reported), with the index it had before.
   virtual void ListIndexChanged(int old_index) = 0;
+  // Runs after the items changed, before the change is reported; appended when the one change
+  // was an item added at the end.
+  virtual void ItemsChanged(bool /*appended*/) {}
   void CheckItemIndex(int index) const;
   // The user picks an item: the focus moves here first (Validate may refuse); picking the item
   // already selected raises Click again. Returns false when the focus move was refused.
@@ -145,6 +149,8 @@ class ComboBox : public ListControl {
   // Removes every item; a drop-down list also loses its text (raising Change).
   void Clear();
   void SetList(int index, std::string item);
+  // The first item equal to text, -1 when none is.
+  int FindItem(const std::string& text) const;
 
   const std::string& Text() const { return text_; }
   // A drop-down list refuses a text that is no item (Error); the empty text unselects.
@@ -168,15 +174,16 @@ class ComboBox : public ListControl {
  protected:
   bool Focusable() const override { return true; }
   void ListIndexChanged(int old_index) override;
+  void ItemsChanged(bool appended) override;
   bool DefaultKey(int key_code, int shift) override;
   bool DefaultChar(int ch) override;
 
  private:
-  int FindItem(const std::string& text) const;
   // Sets the text typed by the user: the position follows, Change is raised.
   void TypedText(std::string text, int caret);
 
   ComboStyle style_ = ComboStyle::kDropDownCombo;
+  internal::FirstItemIndex index_;
   std::string text_;
   bool locked_ = false;
   int sel_start_ = 0;

@@ -3,6 +3,7 @@
 #include <libxml/xpathInternals.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/xml/internal.h"
@@ -29,6 +30,43 @@ std::string TakeString(xmlChar* text) {
 
 bool HoldsChildren(const xmlNode* node) {
   return node != nullptr && (node->type == XML_ELEMENT_NODE || node->type == XML_DOCUMENT_NODE);
+}
+
+bool IsNameStart(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
+bool IsNameChar(char c) { return IsNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.'; }
+
+// A path of plain child steps such as "Line-Item/EAN": names without prefix, axis, predicate,
+// wildcard or blanks. The readers of dictionaries and documents ask for thousands of such
+// paths, and compiling each as XPath costs far more than walking the children.
+bool IsChildPath(std::string_view path) {
+  bool step_start = true;
+  for (char c : path) {
+    if (c == '/') {
+      if (step_start) return false;
+      step_start = true;
+    } else if (step_start ? IsNameStart(c) : IsNameChar(c)) {
+      step_start = false;
+    } else {
+      return false;
+    }
+  }
+  return !step_start;
+}
+
+// The first node in document order that XPath selects by the child path: elements of those
+// names in no namespace, each a child of the one before.
+xmlNodePtr FirstByChildPath(xmlNodePtr node, std::string_view path) {
+  const std::size_t slash = path.find('/');
+  const std::string_view step = path.substr(0, slash);
+  for (xmlNodePtr child = node->children; child != nullptr; child = child->next) {
+    if (child->type != XML_ELEMENT_NODE || child->ns != nullptr || child->name == nullptr ||
+        step != reinterpret_cast<const char*>(child->name)) {
+      continue;
+    }
+    if (slash == std::string_view::npos) return child;
+    if (xmlNodePtr found = FirstByChildPath(child, path.substr(slash + 1))) return found;
+  }
+  return nullptr;
 }
 
 std::vector<xmlNodePtr> Evaluate(xmlNodePtr context, std::string_view xpath) {
@@ -245,6 +283,7 @@ void Node::SetText(std::string_view text) {
 std::string Node::Xml() const { return internal::SerializeNode(node_); }
 
 Node Node::SelectSingleNode(std::string_view xpath) const {
+  if (HoldsChildren(node_) && IsChildPath(xpath)) return Node(FirstByChildPath(node_, xpath));
   std::vector<xmlNodePtr> found = Evaluate(node_, xpath);
   return found.empty() ? Node() : Node(found.front());
 }

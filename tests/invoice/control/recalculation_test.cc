@@ -20,14 +20,8 @@ namespace {
 
 constexpr int kLines = 300;
 
-std::uint32_t Mix(std::uint32_t x) {
-  x ^= x >> 16;
-  x *= 0x7feb352dU;
-  x ^= x >> 15;
-  x *= 0x846ca68bU;
-  x ^= x >> 16;
-  return x;
-}
+// A fixed spread of numbers, so neighbouring lines differ in every cell.
+std::uint32_t Spread(int i) { return (static_cast<std::uint32_t>(i) * 2654435761U) ^ 0x5bd1e995U; }
 
 std::string DictionaryEan(std::uint32_t k) { return "59010000000" + std::to_string(10 + k % 20); }
 
@@ -46,7 +40,7 @@ std::string Dictionary() {
 // Line i of the invoice: most lines are complete, some lack a field the line check or the
 // line dialog's check wants, some carry stale amounts the recalculation replaces.
 std::vector<std::string> MixedLine(int i, const std::string& sep) {
-  const std::uint32_t k = Mix(static_cast<std::uint32_t>(i));
+  const std::uint32_t k = Spread(i);
   auto number = [&](std::uint32_t whole, const char* decimals) {
     return std::to_string(whole) + sep + decimals;
   };

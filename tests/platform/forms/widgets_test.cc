@@ -1,5 +1,6 @@
 // Date picker, up-down, option groups, text limits, form life cycle and timers.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -140,6 +141,34 @@ TEST_F(WidgetsTest, ATypedComboTextFindsItsItemOrNone) {
   EXPECT_EQ(combo.ListIndex(), -1);
   host.Type(combo, "M");
   EXPECT_EQ(combo.ListIndex(), 1);
+}
+
+TEST_F(WidgetsTest, ALongComboFindsTheFirstEqualItemThroughEveryChange) {
+  auto& combo = form.Add<ComboBox>("cboxEANProd");
+  for (int i = 0; i < 100; ++i) combo.AddItem("EAN" + std::to_string(i % 60));
+  struct Step {
+    const char* name;
+    std::function<void()> change;
+    const char* text;
+    int expected;
+  };
+  const Step steps[] = {
+      {"duplicates give the first", [] {}, "EAN7", 7},
+      {"no such item", [] {}, "EAN60", -1},
+      {"an item appended", [&] { combo.AddItem("EAN60"); }, "EAN60", 100},
+      {"an item put in front", [&] { combo.AddItem("EAN60", 0); }, "EAN60", 0},
+      {"the front item removed", [&] { combo.RemoveItem(0); }, "EAN60", 100},
+      {"an item replaced", [&] { combo.SetList(7, "X"); }, "EAN7", 67},
+      {"emptied", [&] { combo.Clear(); }, "EAN7", -1},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    step.change();
+    EXPECT_EQ(combo.FindItem(step.text), step.expected);
+    combo.SetText("");
+    combo.SetText(step.text);
+    EXPECT_EQ(combo.ListIndex(), step.expected);
+  }
 }
 
 TEST_F(WidgetsTest, ShowLoadsOnceAndHideKeepsTheContents) {

@@ -67,6 +67,22 @@ TEST_F(XPathTest, Selections) {
   }
 }
 
+TEST(NodeTest, PlainChildPathsSelectTheFirstNodeXPathSelects) {
+  Document doc;
+  ASSERT_TRUE(
+      doc.LoadXml("<r xmlns:p='urn:p'><a><c>1</c></a><a><b>2</b><b>3</b></a><p:a><b>4</b></p:a>"
+                  "<d xmlns='urn:d'><e>5</e></d><f.g-h_1>6</f.g-h_1><!--a--><a><b>7</b></a></r>"));
+  const Node contexts[] = {doc.DocumentNode(), doc.Root(), doc.Root().FirstChild()};
+  for (const Node& context : contexts) {
+    for (const char* path : {"a/b", "a/c", "a", "r/a/b", "p:a/b", "d/e", "d", "f.g-h_1", "a/b/x",
+                             "x", "a//b", "a/", "/r/a/b", "a /b", "*/b", "a/b[2]"}) {
+      SCOPED_TRACE(context.Name() + " " + path);
+      const std::vector<Node> nodes = context.SelectNodes(path);
+      EXPECT_EQ(context.SelectSingleNode(path), nodes.empty() ? Node() : nodes.front());
+    }
+  }
+}
+
 TEST_F(XPathTest, NullNodeSelectsNothing) {
   Node missing = doc_.SelectSingleNode("/Document-Invoice/Nothing");
   EXPECT_FALSE(missing);
