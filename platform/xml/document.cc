@@ -359,15 +359,15 @@ bool Document::LoadBytes(std::string_view bytes) {
 }
 
 bool Document::Load(const std::string& path) {
-  errno = 0;
-  std::ifstream in(path, std::ios::binary);
-  if (!in.is_open()) {
-    int err = errno != 0 ? errno : ENOENT;
+  std::string bytes;
+  try {
+    // Refuses a folder or an unreadable file with a description, as a missing one.
+    bytes = files::ReadAll(path);
+  } catch (const std::exception& e) {
     Reset(NewDocument());
-    parse_error_ = "Cannot open " + path + ": " + std::strerror(err);
+    parse_error_ = e.what();
     return false;
   }
-  std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   return LoadBytes(bytes);
 }
 
