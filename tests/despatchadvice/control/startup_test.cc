@@ -34,11 +34,11 @@ TEST_F(StartUpTest, OnLineAsksFourPagesInOrderWithOneCookieEach) {
             "</info-name></partners-request>");
   EXPECT_EQ(sent[1].body,
             "<document-request><partner-iln>4607000000001</partner-iln><type>PRODUCTCATALOG"
-            "</type><version>KVADV3R1</version><date-from/><direction>OUT</direction>"
+            "</type><version>KVADV3R1</version><date-from></date-from><direction>OUT</direction>"
             "</document-request>");
   EXPECT_EQ(sent[2].body,
             "<dictionary-request><partner-iln>4607000000001</partner-iln><type>PARTYINFORMATION"
-            "</type><version>KVADV0R0</version><date-from/></dictionary-request>");
+            "</type><version>KVADV0R0</version><date-from></date-from></dictionary-request>");
   EXPECT_EQ(sent[3].body, "<order-request><deleteafter>true</deleteafter></order-request>");
   for (const support::RecordedRequest& r : sent) {
     EXPECT_THAT(r.HeaderValues("Cookie"), ElementsAre(kCookie)) << r.target;
