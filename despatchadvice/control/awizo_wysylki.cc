@@ -10,6 +10,7 @@
 #include "framework/numbers/numbers.h"
 #include "framework/numbers/picker_dates.h"
 #include "invoice/dialogs/code_tables.h"
+#include "invoice/dialogs/country_picking.h"
 
 namespace kvad::despatch {
 namespace {
@@ -56,6 +57,27 @@ AwizoWysylki::AwizoWysylki(container::Container& container)
         options.hide_name_box_for_load = true;
         options.error_title_prefix = kErrorTitlePrefix;
         return std::make_unique<dialog::DlgWczytajZapisz>(&Page(), options);
+      }),
+      iso_codes_(&container),
+      line_dialog_([this, &container] {
+        auto dialog = std::make_unique<DlgDodaj>(
+            container, LineDialogContext{
+                           .members = &LineMembers,
+                           .catalogue = [this]() -> const xml::Document* {
+                             return CatalogueLoaded ? &CatalogueDoc : nullptr;
+                           },
+                           .packages = &Packages,
+                           .package_count = [this] { return IloscPozycjiOpak; },
+                           .partner_iln = [this] { return PartnerILN; },
+                           .countries = invoice::CountryPickingOf(iso_codes_),
+                           .log = &Log(),
+                       });
+        // This edition neither shows nor asks for prices: the fields keep working hidden.
+        for (forms::Widget* hidden : std::initializer_list<forms::Widget*>{
+                 &dialog->lblCenaNetto, &dialog->txtCenaNetto, &dialog->lblAmount,
+                 &dialog->txtAmount, &dialog->lblStawkaVAT, &dialog->cboxStawkaVAT})
+          hidden->SetVisible(false);
+        return dialog;
       }) {
   SetErrorTitlePrefix(kErrorTitlePrefix);
   request_variant.error_title = "Bі№d w SendXMLDOMRequest()!";
@@ -75,6 +97,15 @@ AwizoWysylki::~AwizoWysylki() {
 void AwizoWysylki::ConnectHandlers() {
   DespatchSurface& s = surface_;
   s.btnUsun.on_click.Connect(Handler("btnUsun_Click", &AwizoWysylki::btnUsun_Click));
+  s.btnWczytaj.on_click.Connect(Handler("btnWczytaj_Click", &AwizoWysylki::btnWczytaj_Click));
+  s.btnDodaj.on_click.Connect(Handler("btnDodaj_Click", &AwizoWysylki::btnDodaj_Click));
+  s.btnEdytuj.on_click.Connect(Handler("btnEdytuj_Click", &AwizoWysylki::btnEdytuj_Click));
+  // The country buttons and the ISO picker have no error box of their own; the fills have.
+  s.btnNadpisz2.on_click.Connect([this] { btnNadpisz2_Click(); });
+  s.btnUzupelnij2.on_click.Connect([this] { btnUzupelnij2_Click(); });
+  s.btnNadpisz.on_click.Connect([this] { btnNadpisz_Click(); });
+  s.btnUzupelnij.on_click.Connect([this] { btnUzupelnij_Click(); });
+  s.Image2.on_click.Connect([this] { Image2_Click(); });
   s.btnDodajOpak.on_click.Connect(Handler("btnDodajOpak_Click", &AwizoWysylki::btnDodajOpak_Click));
   s.btnEdytujOpak.on_click.Connect(
       Handler("btnEdytujOpak_Click", &AwizoWysylki::btnEdytujOpak_Click));

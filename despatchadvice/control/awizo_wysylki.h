@@ -15,10 +15,12 @@
 #include <vector>
 
 #include "despatchadvice/control/despatch_surface.h"
+#include "despatchadvice/dialogs/dlg_dodaj.h"
 #include "despatchadvice/dialogs/dlg_szczegoly.h"
 #include "framework/dialog/dlg_wczytaj_zapisz.h"
 #include "framework/grid/cell_editor.h"
 #include "framework/shell/document_control_base.h"
+#include "invoice/common/dlg_iso_codes.h"
 #include "platform/xml/document.h"
 
 namespace kvad::despatch {
@@ -47,6 +49,9 @@ class AwizoWysylki : public shell::DocumentControlBase {
   DlgSzczegoly& PackageDialog() { return package_dialog_.Get(); }
   dialog::DlgWczytajZapisz& FileDialog() { return file_dialog_.Get(); }
   grid::GridCellEditor& LinesEditor() { return lines_editor_; }
+  // The line dialog, made on first use and again after its close box unloaded it.
+  DlgDodaj& LineDialog();
+  invoice::IsoCodes& IsoCodes() { return iso_codes_; }
 
   // --- Public members of the control's interface ---
   std::int16_t IndexGrdSuma(int r, int c) const;
@@ -68,6 +73,11 @@ class AwizoWysylki : public shell::DocumentControlBase {
   // it and std::length_error ("You must pass a resizable array to this function") for the last
   // remaining element.
   static void ArrayRemoveItem(std::vector<std::string>& items, long element);
+  // The line dialog's package grid: its cell index, its package-reference string, and the grid
+  // filled from one.
+  std::int16_t IndexGrdPozycjeDlgDodaj(int r, int c);
+  std::string GridToString();
+  void StringToGrid(std::string& str);
   bool bNoDrag = false;
 
   // --- State ---
@@ -101,6 +111,8 @@ class AwizoWysylki : public shell::DocumentControlBase {
   bool SendConfirmed = false;
   bool FromOrder = false;
   std::string DeliveryPointILN;
+  // The line dialog's public members; they outlive its form.
+  LineDialogMembers LineMembers;
 
   // --- Header ---
   void SetHeader();
@@ -129,6 +141,32 @@ class AwizoWysylki : public shell::DocumentControlBase {
   void ClearGrdSuma();
   void grdPozycje_DblClick();
   void btnUsun_Click();
+
+  // --- The line roads ---
+  // The line dialog into row `row` of the lines grid (not its number).
+  void ZatwierdzPozycje(int row);
+  void btnDodaj_Click();
+  void btnEdytuj_Click();
+  // The ISO picker for the bulk-fill country combo.
+  void Image2_Click();
+
+  // --- The file loader ---
+  void btnWczytaj_Click();
+
+  // --- Bulk fill and weights ---
+  // Column 15 of every line (overwrite) or of the empty ones from the country combo.
+  void FillLines2(bool overwrite);
+  // Columns 12 and 13 likewise from the VAT-rate combo.
+  void FillLines(bool overwrite);
+  void btnUzupelnij2_Click();
+  void btnNadpisz2_Click();
+  void btnUzupelnij_Click();
+  void btnNadpisz_Click();
+  // The weight of all lines; sets AllWeighted and the warning label.
+  std::string MyCalculateWeight();
+  // The weight of one line, 0 (and AllWeighted false) without a usable weight.
+  double MyCalculatePartWeight(const std::string& quantityDespatched, const std::string& weight);
+  bool AllWeighted = false;
 
   // --- Packages ---
   void btnDodajOpak_Click();
@@ -192,6 +230,27 @@ class AwizoWysylki : public shell::DocumentControlBase {
   // The packing question of the send and save roads; true to go on.
   bool AskIfNotAllPacked();
   void EditPackageDialog(bool add_mode);
+  void ShowLineDialog();
+  // The loader's steps on a checked despatch advice; `complete` is cleared by a missing part.
+  void ReadHeader(const xml::Node& root, bool& complete);
+  void ReadPackages(const xml::Node& root);
+  void ReadLines(const xml::Node& root);
+  // One bulk fill: the question's subject, the routine named in its error box, the column
+  // whose emptiness counts, and what a filled row gets.
+  struct BulkFill {
+    const char* subject;
+    const char* subject_empty;
+    const char* routine;
+    int tested_column;
+    std::function<void(forms::Grid&, int row)> write;
+    bool recount;
+  };
+  void FillLinesWith(const BulkFill& fill, bool overwrite);
+  // The country buttons: the ISO check, the fill, the display value added to both lists.
+  void FillCountries(bool overwrite);
+  void CopyCountriesFromLineDialog();
+  // The number a new line takes: one above the highest in use.
+  int NextLineNumber() const;
 
   DespatchSurface surface_;
   forms::LazyForm<DlgSzczegoly> package_dialog_;
@@ -199,6 +258,8 @@ class AwizoWysylki : public shell::DocumentControlBase {
   grid::GridCellEditor lines_editor_;
   grid::GridCellEditor totals_editor_;
   forms::LazyForm<dialog::DlgWczytajZapisz> file_dialog_;
+  invoice::IsoCodes iso_codes_;
+  forms::LazyForm<DlgDodaj> line_dialog_;
 };
 
 }  // namespace kvad::despatch

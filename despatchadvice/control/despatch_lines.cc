@@ -60,8 +60,10 @@ void AwizoWysylki::grdPozycje_DblClick() {
       EditRow = grid.Row();
       lines_editor_.StartCellEdit(forms::kKeySpace);
       break;
+    case kColEan:
+      btnEdytuj_Click();
+      break;
     default:
-      // The EAN column opens the line dialog, which comes with the line roads.
       break;
   }
 }

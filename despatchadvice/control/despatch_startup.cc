@@ -140,6 +140,8 @@ void AwizoWysylki::LoadCatalogue(const std::string& base) {
   xml::Node catalogue = answer.SelectSingleNode(portal::kPathDocumentProductCatalogue);
   if (!catalogue) throw std::runtime_error("Object variable or With block variable not set");
   CatalogueLoaded = CatalogueDoc.LoadXml(catalogue.Xml());
+  // A line dialog loaded before the catalogue arrived offers it from now on.
+  if (CatalogueLoaded && line_dialog_.IsLoaded()) LineDialog().LoadDictionary();
 }
 
 void AwizoWysylki::LoadLocations(const std::string& base) {

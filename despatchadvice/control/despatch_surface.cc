@@ -94,6 +94,10 @@ DespatchSurface::DespatchSurface(forms::FormHost* host)
   comboCountry.Move(4800, y, 2400, kBoxHeight);
   Image2.Move(7260, y, 330, kBoxHeight);
   Image2.SetToolTipText("Страны");
+  PlaceButton(btnNadpisz2, "Заполнить все", 7650, y - 30, 1050);
+  btnNadpisz2.SetToolTipText("Заполнить все поля для 'Код страны производителя'");
+  PlaceButton(btnUzupelnij2, "Заполнить пустые", 8730, y - 30, 1050);
+  btnUzupelnij2.SetToolTipText("Заполнить пустые поля для 'Код страны производителя'");
   PlaceLabel(lblStawkaVAT, "Ставка НДС:", 7800, y, 1200);
   comboStawkaVAT.Move(9060, y, 900, kBoxHeight);
   comboStawkaVAT.SetStyle(forms::ComboStyle::kDropDownList);
@@ -101,13 +105,16 @@ DespatchSurface::DespatchSurface(forms::FormHost* host)
   PlaceButton(btnUzupelnij, "Заполнить пустые", 11100, y - 30, 1050);
   grdPozycje.Move(120, y + 390, 12000, 3300);
   txtEdycja.Move(120, y + 390, 1000, kBoxHeight);
-  PlaceButton(btnUsun, "Удалить", kRight, y + 390, kRightWidth);
+  PlaceButton(btnDodaj, "Добавить", kRight, y + 390, kRightWidth);
+  PlaceButton(btnEdytuj, "Изменить", kRight, y + 825, kRightWidth);
+  PlaceButton(btnUsun, "Удалить", kRight, y + 1260, kRightWidth);
   PlaceLabel(lblNiepelnaWagaKom, "", 120, y + 3720, 12000);
 
   // Totals and the commands.
   y = 10080;
   grdSuma.Move(120, y, 8460, 600);
   txtEdycjaSuma.Move(120, y, 1000, kBoxHeight);
+  PlaceButton(btnWczytaj, "Прочитать", 7920, y, kRightWidth);
   PlaceButton(btnZapisz, "Сохранить", 10020, y, kRightWidth);
   // No image ships with the control; a page without the picture file shows its name.
   btnPrzeslij.SetPicture("Отправить");

@@ -60,10 +60,14 @@ class DespatchSurface : public forms::Form {
   forms::Label& lblPozycje = Add<forms::Label>("lblPozycje");
   forms::Grid& grdPozycje = Add<forms::Grid>("grdPozycje");
   forms::TextBox& txtEdycja = Add<forms::TextBox>("txtEdycja");
+  forms::CommandButton& btnDodaj = Add<forms::CommandButton>("btnDodaj");
+  forms::CommandButton& btnEdytuj = Add<forms::CommandButton>("btnEdytuj");
   forms::CommandButton& btnUsun = Add<forms::CommandButton>("btnUsun");
   forms::Label& lblKraj = Add<forms::Label>("lblKraj");
   forms::ComboBox& comboCountry = Add<forms::ComboBox>("comboCountry");
   forms::ImageButton& Image2 = Add<forms::ImageButton>("Image2");
+  forms::CommandButton& btnNadpisz2 = Add<forms::CommandButton>("btnNadpisz2");
+  forms::CommandButton& btnUzupelnij2 = Add<forms::CommandButton>("btnUzupelnij2");
   forms::Label& lblStawkaVAT = Add<forms::Label>("lblStawkaVAT");
   forms::ComboBox& comboStawkaVAT = Add<forms::ComboBox>("comboStawkaVAT");
   forms::CommandButton& btnUzupelnij = Add<forms::CommandButton>("btnUzupelnij");
@@ -75,6 +79,7 @@ class DespatchSurface : public forms::Form {
   forms::TextBox& txtEdycjaSuma = Add<forms::TextBox>("txtEdycjaSuma");
 
   // --- Commands and status ---
+  forms::CommandButton& btnWczytaj = Add<forms::CommandButton>("btnWczytaj");
   forms::CommandButton& btnZapisz = Add<forms::CommandButton>("btnZapisz");
   forms::ImageButton& btnPrzeslij = Add<forms::ImageButton>("btnPrzeslij");
   forms::Label& lblOnLineStatus = Add<forms::Label>("lblOnLineStatus");

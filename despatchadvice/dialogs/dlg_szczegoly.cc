@@ -136,6 +136,11 @@ std::string DlgSzczegoly::symbolPackageType(int index) {
   return kPackageTypes[index].code;
 }
 
+std::string DlgSzczegoly::PackageTypeText(int index) {
+  if (index < 0 || index >= static_cast<int>(std::size(kPackageTypes))) return "";
+  return kPackageTypes[index].shown;
+}
+
 int DlgSzczegoly::indexPackageType(const std::string& code) {
   const std::string wanted = text::UCase(code);
   for (size_t i = 0; i < std::size(kPackageTypes); ++i) {

@@ -78,6 +78,8 @@ class DlgSzczegoly : public forms::Form {
   // The package type codes of the list positions, and back.
   static std::string symbolPackageType(int index);
   static int indexPackageType(const std::string& code);
+  // The list text of a position of the type list; "" outside it.
+  static std::string PackageTypeText(int index);
   // Fills both delivery-place lists from the locations, sorted by number.
   void LoadLocalizationDictionary();
   void cboxILNLokalizacji_Change_PublicWrapper();
