@@ -10,6 +10,7 @@ namespace {
 
 const registry::Registrar kRegistrar({
     .registered_name = kRegisteredName,
+    .short_title = "Подтверждение отгрузки",
     .class_id = kClassId,
     .library = kLibrary,
     .create = [](container::Container& container) -> std::unique_ptr<registry::Control> {
