@@ -21,7 +21,7 @@
 #include "platform/settings/settings.h"
 #include "tests/support/fake_portal.h"
 #include "tests/support/headless_container.h"
-#include "tests/support/scoped_env.h"
+#include "tests/support/offline_test_folder.h"
 
 namespace kvad::despatch {
 
@@ -106,16 +106,9 @@ class DespatchTest : public ::testing::Test {
     UseSeparator(",");
     using namespace std::chrono;
     locale::OverrideNow(sys_days{year{2024} / 3 / 15} + hours{10});
-    root_ = std::filesystem::temp_directory_path() /
-            ("kvad_despatch_" + std::to_string(::getpid()) + "_" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(root_);
-    folder_ = root_ / "KVAD";
-    std::filesystem::create_directories(folder_);
-    std::filesystem::create_directories(root_ / "home");
-    config_env_.emplace("XDG_CONFIG_HOME", (root_ / "config").string());
-    profile_env_.emplace("USERPROFILE", (root_ / "home").string());
-    settings::Set("KVAD", "KvadActiveX", "OffLinePath", folder_.string());
+    folders_.emplace("kvad_despatch_");
+    root_ = folders_->root();
+    folder_ = folders_->folder();
     page_.SetPageUrl(portal_.Url("/app/Despatch/Awizo.aspx"));
     page_.SetCookie(kCookie);
     Bag("PartnerILN", kPartnerIln);
@@ -132,9 +125,7 @@ class DespatchTest : public ::testing::Test {
     control_.reset();
     locale::ClearOverride();
     locale::ClearNowOverride();
-    profile_env_.reset();
-    config_env_.reset();
-    std::filesystem::remove_all(root_);
+    folders_.reset();
   }
 
   static void UseSeparator(const char* sep) { locale::Override({sep, "%d.%m.%Y", "%H:%M:%S"}); }
@@ -228,8 +219,7 @@ class DespatchTest : public ::testing::Test {
   std::unique_ptr<AwizoWysylki> control_;
   std::filesystem::path root_;
   std::filesystem::path folder_;
-  std::optional<support::ScopedEnv> config_env_;
-  std::optional<support::ScopedEnv> profile_env_;
+  std::optional<support::OfflineTestFolder> folders_;
 };
 
 // A control started off line with the user's firm and the partner, its boxes so far forgotten.
