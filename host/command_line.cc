@@ -149,26 +149,44 @@ Environment: KVAD_COOKIE is the page's cookie when neither --cookie-file nor --c
 Scripts the control runs in the page (such as going to another page) are not run: they are
 shown in the window's status line and printed to standard error.
 
-Exit status: 0 when the control ran and ended, 1 when it failed to start or its properties
-could not be saved, 2 for bad arguments, an unknown control or an unreadable bag file.
+A control that shows nothing of its own (the log-in initialiser, the keep-alive) runs in a
+small status window; the program ends when the control's work is done and its boxes are closed.
+
+Exit status: 0 when the control ran and ended, 1 when no display was found, the control failed
+to start or its properties could not be saved, 2 for bad arguments, an unknown control or an
+unreadable bag file.
 )";
 }
 
 std::string ListText(const std::vector<const registry::ControlInfo*>& controls) {
   if (controls.empty()) return "No control is registered in this build.\n";
+  // Titles are UTF-8: their columns are counted in characters, not bytes.
+  auto width = [](const std::string& text) {
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+      return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+  };
+  auto pad = [&width](const std::string& text, std::size_t to) {
+    return text + std::string(to - width(text) + 2, ' ');
+  };
   std::size_t name_width = 0;
+  std::size_t title_width = 0;
   std::size_t id_width = 0;
   for (const registry::ControlInfo* info : controls) {
-    name_width = std::max(name_width, info->registered_name.size());
-    id_width = std::max(id_width, info->class_id.size());
+    name_width = std::max(name_width, width(info->registered_name));
+    title_width = std::max(title_width, width(info->short_title));
+    id_width = std::max(id_width, width(info->class_id));
   }
   std::ostringstream out;
   for (const registry::ControlInfo* info : controls) {
-    out << info->registered_name << std::string(name_width - info->registered_name.size() + 2, ' ')
-        << info->class_id << std::string(id_width - info->class_id.size() + 2, ' ') << info->library
-        << '\n';
+    out << pad(info->registered_name, name_width) << pad(info->short_title, title_width)
+        << pad(info->class_id, id_width) << info->library << '\n';
   }
   return out.str();
+}
+
+std::string WindowTitle(const registry::ControlInfo& control) {
+  return "KVAD — " + (control.short_title.empty() ? control.registered_name : control.short_title);
 }
 
 std::string ReadBagFile(const std::string& path, BagValues* values) {

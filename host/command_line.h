@@ -27,8 +27,16 @@ struct Options {
 std::string ParseCommandLine(const std::vector<std::string>& args, Options* options);
 
 std::string HelpText();
-// One line per control: registered name, class identifier, library.
+// One line per control: registered name, short title, class identifier, library.
 std::string ListText(const std::vector<const registry::ControlInfo*>& controls);
+// The title of the control's window: "KVAD — " and the control's short title (its registered
+// name when it has none).
+std::string WindowTitle(const registry::ControlInfo& control);
+
+// What the program says, in one line, when it finds no display to open its window on.
+inline constexpr char kNoDisplayMessage[] =
+    "no display found: set DISPLAY or WAYLAND_DISPLAY to a running display, or "
+    "QT_QPA_PLATFORM=offscreen to run without one";
 
 using BagValues = std::vector<std::pair<std::string, std::string>>;
 

@@ -556,6 +556,8 @@ class ToolMirror : public Mirror {
  public:
   ToolMirror(MirrorHost& host, forms::Widget& model, QWidget* parent)
       : Mirror(host, model), button_(new QToolButton(parent)) {
+    // Drawn as a button at rest (frame, pressed state), not only under the mouse.
+    button_->setAutoRaise(false);
     button_->setFocusPolicy(Qt::NoFocus);
     QObject::connect(button_, &QToolButton::clicked, button_,
                      [this] { RunUser([this] { model_.UserClick(); }); });
@@ -573,7 +575,6 @@ class ToolMirror : public Mirror {
     } else {
       auto& image = static_cast<forms::ImageButton&>(model_);
       QIcon icon = IconOf(image.Picture());
-      button_->setAutoRaise(true);
       button_->setIcon(icon);
       // Without the picture file the button shows the picture's name, so it can be found.
       QString name = QFileInfo(ToQt(image.Picture())).completeBaseName();

@@ -2,19 +2,27 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QEventLoop>
+#include <QLabel>
 #include <QMainWindow>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStatusBar>
+#include <QTimer>
+#include <QWindow>
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "host/command_line.h"
 #include "host/form_view.h"
 #include "host/qt_container.h"
 #include "host/qt_convert.h"
+#include "host/qt_translations.h"
 
 namespace kvad::host {
 namespace {
@@ -29,6 +37,83 @@ class MainWindow : public QMainWindow {
     if (on_close) on_close();
   }
 };
+
+// A window narrower than this clips the status line, where page scripts show.
+constexpr int kMinWindowWidth = 420;
+
+// Qt ends the process when its platform cannot start (no display): the messages of the start
+// are held back, and a fatal one becomes the program's own line and exit status 1.
+std::vector<std::pair<QtMsgType, QString>>* held_messages = nullptr;
+
+void HoldQtMessage(QtMsgType type, const QMessageLogContext& /*context*/, const QString& text) {
+  if (type == QtFatalMsg) {
+    std::cerr << "kvad: " << kNoDisplayMessage << std::endl;
+    std::_Exit(1);
+  }
+  if (held_messages != nullptr) held_messages->emplace_back(type, text);
+}
+
+bool DisplayNamed() {
+  return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
+         !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+// Null (after saying so) when there is no display.
+std::unique_ptr<QApplication> MakeApplication(int& argc, char** argv) {
+  if (!DisplayNamed()) {
+    std::cerr << "kvad: " << kNoDisplayMessage << std::endl;
+    return nullptr;
+  }
+  std::vector<std::pair<QtMsgType, QString>> held;
+  held_messages = &held;
+  QtMessageHandler previous = qInstallMessageHandler(HoldQtMessage);
+  auto app = std::make_unique<QApplication>(argc, argv);
+  qInstallMessageHandler(previous);
+  held_messages = nullptr;
+  for (const auto& [type, text] : held) {
+    if (previous != nullptr) {
+      previous(type, QMessageLogContext(), text);
+    } else {
+      std::cerr << text.toStdString() << std::endl;
+    }
+  }
+  return app;
+}
+
+// Whether the surface shows anything: the log-in initialiser and the keep-alive hold at most
+// a timer.
+bool ShowsSomething(const forms::Form& surface) {
+  for (const forms::Widget* widget : surface.Controls()) {
+    if (widget->kind() != forms::Kind::kTimer && widget->Visible()) return true;
+  }
+  return false;
+}
+
+// Whether a control without a surface still has work: a running timer.
+bool HasRunningTimer(const forms::Form& surface) {
+  for (const forms::Widget* widget : surface.Controls()) {
+    if (widget->kind() != forms::Kind::kTimer) continue;
+    const auto& timer = static_cast<const forms::Timer&>(*widget);
+    if (timer.Enabled() && timer.Interval() > 0) return true;
+  }
+  return false;
+}
+
+// Shows the window and paints it now, so that a long start-up never leaves it black: the
+// events of the window system run until it is on the screen (a window manager may take a
+// moment), then it is painted at once.
+void ShowPainted(QWidget& window) {
+  window.show();
+  QElapsedTimer waited;
+  waited.start();
+  while ((window.windowHandle() == nullptr || !window.windowHandle()->isExposed()) &&
+         waited.elapsed() < 2000) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
+  }
+  QCoreApplication::processEvents();
+  window.repaint();
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
 
 }  // namespace
 
@@ -64,7 +149,12 @@ int RunProgram(int argc, char** argv, const ProgramHooks& hooks) {
 
   int qt_argc = argc;
   std::unique_ptr<QApplication> app;
-  if (QApplication::instance() == nullptr) app = std::make_unique<QApplication>(qt_argc, argv);
+  if (QApplication::instance() == nullptr) {
+    app = MakeApplication(qt_argc, argv);
+    if (!app) return 1;
+  }
+  QtTranslations translations;
+  translations.UseLocale(QLocale::system());
 
   // The page outlives the control, whose forms it hosts; the window goes first.
   QtContainer page;
@@ -78,6 +168,7 @@ int RunProgram(int argc, char** argv, const ProgramHooks& hooks) {
   try {
     control = info->create(page);
     if (!control) throw std::runtime_error("the control could not be made");
+    translations.UseControlLanguage(control->Language());
     control->ReadProperties(page.Properties());
   } catch (const std::exception& error) {
     std::cerr << "kvad: " << info->registered_name << " failed to start: " << error.what()
@@ -88,18 +179,31 @@ int RunProgram(int argc, char** argv, const ProgramHooks& hooks) {
   int status = 0;
   {
     MainWindow window;
-    window.setWindowTitle(QStringLiteral("kvad - ") + ToQt(info->registered_name));
-    auto* scroll = new QScrollArea(&window);
-    scroll->setWidgetResizable(true);
-    scroll->setFocusPolicy(Qt::NoFocus);
+    window.setWindowTitle(ToQt(WindowTitle(*info)));
+    const bool shows_surface = ShowsSomething(control->Surface());
     auto* view = new FormView(control->Surface());
-    scroll->setWidget(view);
-    window.setCentralWidget(scroll);
+    if (shows_surface) {
+      auto* scroll = new QScrollArea(&window);
+      scroll->setWidgetResizable(true);
+      scroll->setFocusPolicy(Qt::NoFocus);
+      scroll->setWidget(view);
+      window.setCentralWidget(scroll);
+    } else {
+      // Nothing to show: a small window says which control runs; its status line shows what
+      // the control does.
+      auto* holder = new QWidget(&window);
+      auto* title = new QLabel(window.windowTitle(), holder);
+      title->setMargin(12);
+      view->setParent(holder);
+      view->hide();
+      window.setCentralWidget(holder);
+      holder->setMinimumHeight(title->sizeHint().height());
+    }
     page.SetStatusLine([&window](const QString& text) { window.statusBar()->showMessage(text); });
     page.SetMainWindow(&window);
-    view->on_paint = [&control] { control->Paint(); };
     window.statusBar()->showMessage(ToQt(info->registered_name));
-    QSize size = view->sizeHint() + QSize(24, 48);
+    QSize size = shows_surface ? view->sizeHint() + QSize(24, 48) : window.sizeHint();
+    size = size.expandedTo(QSize(kMinWindowWidth, 0));
     if (QScreen* screen = window.screen()) {
       size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
     }
@@ -111,10 +215,30 @@ int RunProgram(int argc, char** argv, const ProgramHooks& hooks) {
       closed = true;
       loop.quit();
     };
-    window.show();
+    // The start-up may be long (dictionaries loaded and sorted): the window is on the screen
+    // first, the wait cursor shows while it runs, and the surface is drawn when it ends. The
+    // form's Paint follows its Show, as in a page.
+    ShowPainted(window);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
     view->Guard([&control] { control->Show(); });
+    QApplication::restoreOverrideCursor();
+    translations.UseControlLanguage(control->Language());
+    view->on_paint = [&control] { control->Paint(); };
+    view->update();
+
+    // A control without a surface ends when its work is done and its boxes are closed.
+    QTimer work_done;
+    if (!shows_surface) {
+      auto done = [&control, &loop] {
+        if (QApplication::activeModalWidget() != nullptr) return;
+        if (!HasRunningTimer(control->Surface())) loop.quit();
+      };
+      QObject::connect(&work_done, &QTimer::timeout, &work_done, done);
+      work_done.start(100);
+    }
     if (hooks.after_show) hooks.after_show(window, page);
-    if (!closed) loop.exec();
+    if (!closed && (shows_surface || HasRunningTimer(control->Surface()))) loop.exec();
+    work_done.stop();
 
     if (options.bag_file) {
       container::PropertyBag& bag = page.Properties();

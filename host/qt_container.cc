@@ -78,6 +78,23 @@ QMessageBox::StandardButton QtButton(forms::MsgAnswer answer) {
   return QMessageBox::Ok;
 }
 
+// While a box or a dialog waits for the user, the pointer is the usual one, also when it
+// opens in the middle of a long piece of work that shows the wait cursor.
+class PointerOverWait {
+ public:
+  PointerOverWait() : active_(QApplication::overrideCursor() != nullptr) {
+    if (active_) QApplication::setOverrideCursor(Qt::ArrowCursor);
+  }
+  ~PointerOverWait() {
+    if (active_) QApplication::restoreOverrideCursor();
+  }
+  PointerOverWait(const PointerOverWait&) = delete;
+  PointerOverWait& operator=(const PointerOverWait&) = delete;
+
+ private:
+  bool active_;
+};
+
 }  // namespace
 
 QtContainer::QtContainer() {
@@ -182,6 +199,7 @@ forms::MsgAnswer QtContainer::ShowMessage(const forms::MessageBox& box) {
   }
   std::optional<forms::MsgAnswer> answer;
   if (message_hook_) answer = message_hook_(box, qt_box);
+  const PointerOverWait pointer;
   if (answer && std::find(offered.begin(), offered.end(), *answer) == offered.end()) {
     answer = escape;
   }
@@ -225,6 +243,7 @@ void QtContainer::ShowModal(forms::Form& form, forms::Form* owner) {
   open.window->show();
   open.window->raise();
   open.window->activateWindow();
+  const PointerOverWait pointer;
   if (modal_hook_) modal_hook_(form, *open.view);
   if (form.Visible()) loop.exec(QEventLoop::DialogExec);
   open.view->on_visible = nullptr;

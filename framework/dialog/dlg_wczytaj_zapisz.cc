@@ -29,7 +29,9 @@ DlgWczytajZapisz::DlgWczytajZapisz(forms::FormHost* host, DialogOptions options)
     : Form("DlgWczytajZapisz", host),
       Frame1(Add<forms::Frame>("Frame1")),
       Drive(Add<forms::DriveList>("Drive", &Frame1)),
+      lblDirList(Add<forms::Label>("lblDirList", &Frame1)),
       DirList(Add<forms::FolderList>("DirList", &Frame1)),
+      lblFileList(Add<forms::Label>("lblFileList", &Frame1)),
       FileList(Add<forms::FileList>("FileList", &Frame1)),
       NameBox(Add<forms::TextBox>(options.name_box)),
       lblOffLinePath(Add<forms::TextBox>("lblOffLinePath")),
@@ -41,6 +43,9 @@ DlgWczytajZapisz::DlgWczytajZapisz(forms::FormHost* host, DialogOptions options)
                                                   : nullptr),
       options_(std::move(options)) {
   FileList.SetPattern("*.xml");
+  lblDirList.SetCaption(options_.folders_label);
+  lblFileList.SetCaption(options_.files_label);
+  NameBox.SetText(options_.name_box_text);
   // The OK and close pictures; the language-neutral marks stand in for the original images.
   ImageWczytaj.SetPicture("✔");
   ImageZapisz.SetPicture("✔");
@@ -49,11 +54,13 @@ DlgWczytajZapisz::DlgWczytajZapisz(forms::FormHost* host, DialogOptions options)
   if (options_.style == Style::kImages) {
     btnWczytaj.SetCaption(std::string(kLoadCaption));
     btnWczytaj.SetVisible(false);
+    SetEscapeButton(&ImageZamknij);
   } else {
     ImageWczytaj.SetVisible(false);
     ImageZapisz.SetVisible(false);
     ImageZamknij.SetVisible(false);
     btnWczytaj.on_click.Connect([this] { Guard("btnWczytaj_Click", [this] { OK(); }); });
+    btmZamknij->SetCancel(true);
     btmZamknij->on_click.Connect([this] { Hide(); });
   }
 
@@ -63,6 +70,11 @@ DlgWczytajZapisz::DlgWczytajZapisz(forms::FormHost* host, DialogOptions options)
   Drive.on_change.Connect(
       [this] { Guard("Drive_Change", [this] { DirList.SetPath(Drive.Drive()); }); });
   DirList.on_change.Connect([this] { Guard("DirList_Change", [this] { DirListChange(); }); });
+  lblOffLinePath.on_key_press.Connect([this](int& key_ascii) {
+    if (key_ascii != 13) return;
+    key_ascii = 0;
+    Guard("lblOffLinePath_KeyPress", [this] { GoToTypedFolder(); });
+  });
   FileList.on_click.Connect(
       [this] { Guard("FileList_Click", [this] { NameBox.SetText(FileList.FileName()); }); });
   FileList.on_dbl_click.Connect([this] {
@@ -83,8 +95,10 @@ void DlgWczytajZapisz::Layout() {
   SetSize(7080, 5400);
   Frame1.Move(120, 120, 6840, 3480);
   Drive.Move(240, 360, 3120, 315);
-  DirList.Move(240, 780, 3120, 2700);
-  FileList.Move(3480, 360, 3360, 3120);
+  lblDirList.Move(240, 750, 3120, 240);
+  DirList.Move(240, 1020, 3120, 2460);
+  lblFileList.Move(3480, 360, 3360, 240);
+  FileList.Move(3480, 630, 3360, 2850);
   NameBox.Move(120, 3720, 6840, 315);
   lblOffLinePath.Move(120, 4140, 6840, 315);
   ImageWczytaj.Move(5160, 4620, 840, 480);
@@ -112,7 +126,21 @@ void DlgWczytajZapisz::FormLoad() {
 void DlgWczytajZapisz::DirListChange() {
   const std::string& path = DirList.Path();
   FileList.SetPath(path);
-  lblOffLinePath.SetText(files::JoinPath(path, store::kFolderName));
+  lblOffLinePath.SetText(path);
+}
+
+void DlgWczytajZapisz::GoToTypedFolder() {
+  std::string typed = lblOffLinePath.Text();
+  while (typed.size() > 1 && typed.back() == '/') typed.pop_back();
+  if (!typed.empty() && typed.front() != '/') typed = files::JoinPath(DirList.Path(), typed);
+  if (typed.empty() || !files::FolderExists(typed)) {
+    lblOffLinePath.SetText(DirList.Path());
+    return;
+  }
+  const std::string before = DirList.Path();
+  DirList.SetPath(typed);
+  // The same folder typed anew raises no Change: the box shows it as the list has it.
+  if (DirList.Path() == before) DirListChange();
 }
 
 Mode DlgWczytajZapisz::CurrentMode() const {
@@ -164,7 +192,7 @@ void DlgWczytajZapisz::OK() {
       break;
     }
     case Mode::kSetFolder: {
-      std::string folder = lblOffLinePath.Text();
+      std::string folder = files::JoinPath(lblOffLinePath.Text(), store::kFolderName);
       if (!files::FolderExists(folder)) files::MakeFolder(folder);
       store::WriteOffLineFolder(folder);
       SelectedFolder = folder;
@@ -196,6 +224,7 @@ std::string AskForFile(DlgWczytajZapisz& dialog, forms::Form* owner, const FileR
   } else {
     dialog.btnWczytaj.SetCaption(request.ok_caption);
   }
+  dialog.DirList.Refresh();
   dialog.SetCaption(request.caption);
   dialog.SetMode(request.mode);
   if (saving) {

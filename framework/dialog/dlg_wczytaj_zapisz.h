@@ -50,6 +50,7 @@ enum class Style {
 
 struct DialogOptions {
   std::string name_box = "txtFakturaPlik";
+  std::string name_box_text = "faktura.xml";  // the name box's text when the dialog is made
   Style style = Style::kImages;
   // AskForFile hides the name box for loading (and setting the folder) instead of disabling it.
   bool hide_name_box_for_load = false;
@@ -58,6 +59,9 @@ struct DialogOptions {
   std::string overwrite_question;
   // kButtons: the caption of btmZamknij, put on it when the form loads.
   std::string close_caption;
+  // The labels over the folder list and the file list.
+  std::string folders_label = "Папки:";
+  std::string files_label = "Файлы:";
   // Title of the box of an error in the dialog's handlers: this, the handler's name and "()".
   std::string error_title_prefix = "Ошибка в ";
   // "&Ustaw": told the folder that became the off-line folder (the control keeps it as its
@@ -74,10 +78,15 @@ class DlgWczytajZapisz : public forms::Form {
   // The widgets, in the form's order.
   forms::Frame& Frame1;  // groups the lists; no behaviour
   forms::DriveList& Drive;
+  forms::Label& lblDirList;  // options().folders_label
   forms::FolderList& DirList;
-  forms::FileList& FileList;       // "*.xml"
-  forms::TextBox& NameBox;         // named options().name_box
-  forms::TextBox& lblOffLinePath;  // the current folder followed by "/KVAD"
+  forms::Label& lblFileList;  // options().files_label
+  forms::FileList& FileList;  // "*.xml"
+  forms::TextBox& NameBox;    // named options().name_box
+  // The current folder. A path typed into it (absolute, or relative to the current folder)
+  // and confirmed with Enter becomes the current folder when it is one; otherwise the box shows
+  // the current folder again.
+  forms::TextBox& lblOffLinePath;
   forms::CommandButton& btnWczytaj;
   forms::ImageButton& ImageWczytaj;
   forms::ImageButton& ImageZapisz;
@@ -104,8 +113,8 @@ class DlgWczytajZapisz : public forms::Form {
   // - save: with a name typed, SelectedFilePath = the name as typed when it holds a "/"
   //   (a relative path included), else folder "/" name; an empty name sets nothing; no
   //   extension is added; see overwrite_question;
-  // - set folder: the text of lblOffLinePath is made (one level) when missing, written as the
-  //   per-user setting and handed to folder_set;
+  // - set folder: the folder "KVAD" in the folder of lblOffLinePath is made (one level) when
+  //   missing, written as the per-user setting and handed to folder_set;
   // then the dialog hides (not after a No to the overwrite question). Errors (a folder that
   // cannot be made, a setting that cannot be written) throw; the handlers show them.
   void OK();
@@ -114,6 +123,7 @@ class DlgWczytajZapisz : public forms::Form {
   void Layout();
   void FormLoad();
   void DirListChange();
+  void GoToTypedFolder();
   // Runs a handler; an error shows its description in a critical box titled after routine.
   void Guard(const char* routine, const std::function<void()>& body);
 
@@ -131,7 +141,9 @@ struct FileRequest {
   std::string ok_caption;
 };
 
-// Shows the OK picture of the mode and hides the other, sets the caption and the mode, hides
+// Reads the folder list again (folders made since the last use appear, as the off-line folder
+// made after a control loaded its dialog at start-up), shows the OK picture of the mode and
+// hides the other, sets the caption and the mode, hides
 // or disables the name box for loading or fills and enables it for saving, empties the
 // result, shows the dialog modally (owned by owner) and returns what was chosen: the path,
 // for kSetFolder the folder, or "" when the user closed the dialog or chose nothing.

@@ -94,16 +94,19 @@ void GridCellEditor::GridGotFocus() {
   Commit();
 }
 
+std::string GridCellEditor::Normalized() const {
+  std::string text = options_.normalize ? options_.normalize(box_.Text()) : box_.Text();
+  return numbers::NormalizeNumber(text, options_.decimals);
+}
+
 void GridCellEditor::BoxValidate() {
-  std::string text = box_.Text();
-  box_.SetText(numbers::NormalizeNumber(text, options_.decimals));
+  box_.SetText(Normalized());
   // A refused value is dropped: the hidden box is not written by the commit that follows.
   box_.SetVisible(CheckNumeric(box_.Text()));
 }
 
 void GridCellEditor::Confirm() {
-  std::string text = box_.Text();
-  box_.SetText(numbers::NormalizeNumber(text, options_.decimals));
+  box_.SetText(Normalized());
   box_.SetVisible(CheckNumeric(box_.Text()));
   grid_.SetFocus();
 }
@@ -113,10 +116,14 @@ void GridCellEditor::EditKeyCode(int key_code, int /*shift*/) {
     switch (key_code) {
       case forms::kKeyReturn:
         Confirm();
+        if (options_.enter_moves_down && grid_.Row() < grid_.Rows() - 1) {
+          grid_.SetRow(grid_.Row() + 1);
+        }
         break;
       case forms::kKeyEscape:
         box_.SetVisible(false);
         grid_.SetFocus();
+        if (options_.after_escape) options_.after_escape();
         break;
       case forms::kKeyUp:
         Confirm();

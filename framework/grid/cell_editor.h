@@ -59,6 +59,14 @@ struct CellEditorOptions {
   // Runs when the box loses the focus, before the grid's GotFocus commits it (the invoice's
   // full recalculation).
   std::function<void()> box_lost_focus;
+  // Applied to an edit's text before it is written with the committed decimals, on Enter, Up,
+  // Down and the box's Validate (the despatch advice's clamp of a quantity to what was
+  // ordered). Unset: the text as typed.
+  std::function<std::string(const std::string&)> normalize;
+  // Enter also moves the current row one down (while below the last row), as Down does.
+  bool enter_moves_down = false;
+  // Runs after Esc dropped an edit and the grid took the focus.
+  std::function<void()> after_escape;
   // The grid's double click, the control's own (it usually calls StartCellEdit on the cells it
   // edits in place). Enter pressed in the grid runs it too. Unset: both do nothing.
   std::function<void()> dbl_click;
@@ -89,9 +97,10 @@ class GridCellEditor {
   // moved over the cell (PlaceBox), shown and given the focus.
   void StartCellEdit(int key);
 
-  // The box's KeyDown. Enter: the text becomes NormalizeNumber of it; the box stays visible
-  // only when CheckNumeric accepts it; the focus goes to the grid, whose GotFocus commits a
-  // visible box. Esc: the box is hidden (the edit is dropped) and the grid takes the focus.
+  // The box's KeyDown. Enter: the text becomes NormalizeNumber of it (after options.normalize);
+  // the box stays visible only when CheckNumeric accepts it; the focus goes to the grid, whose
+  // GotFocus commits a visible box; with enter_moves_down the row then moves down as for Down.
+  // Esc: the box is hidden (the edit is dropped), the grid takes the focus, after_escape runs.
   // Up, Down: as Enter, then pending events run, then the current row moves one up (while
   // above the fixed rows) or down (while below the last row), even when the value was refused.
   // Other keys: nothing. An error shows its description in a critical box titled
@@ -119,6 +128,8 @@ class GridCellEditor {
   void Guard(const std::string& routine, const std::function<void()>& body);
   // Enter: normalise, check, focus to the grid.
   void Confirm();
+  // The box's text as a commit writes it: options.normalize, then the committed decimals.
+  std::string Normalized() const;
   void GridGotFocus();
   void BoxValidate();
 

@@ -7,6 +7,7 @@
 
 #include "platform/files/files.h"
 #include "platform/locale/locale.h"
+#include "platform/xml/diagnostics.h"
 
 namespace kvad::debuglog {
 
@@ -15,7 +16,7 @@ void DebugLog::Closer::operator()(std::FILE* f) const {
 }
 
 DebugLog::DebugLog() = default;
-DebugLog::~DebugLog() = default;
+DebugLog::~DebugLog() { xml::ClearDiagnosticsSink(this); }
 
 void DebugLog::StartLog(const std::string& path, int level) {
   log_level_ = level;
@@ -33,6 +34,10 @@ void DebugLog::StartLog(const std::string& path, int level) {
   std::setvbuf(f, nullptr, _IONBF, 0);
   stream_.reset(f);
   WriteRaw(locale::ShortDateNow() + " " + locale::TimeNow() + " Start logowania...\r\n");
+  // The XML library's own complaints (an undecodable answer, say) belong here, not on stderr.
+  xml::SetDiagnosticsSink(this, [this](std::string_view line) {
+    WriteLogLine("libxml2: " + std::string(line), kLevelError);
+  });
 }
 
 void DebugLog::WriteLogLine(std::string_view message, int level) {
@@ -62,6 +67,14 @@ std::string LogFilePath(const std::string& folder, const std::string& partner_na
   std::string path = folder;
   if (path.back() != '/') path += '/';
   return path + partner_name + log_name;
+}
+
+std::string Excerpt(std::string_view text) {
+  if (text.size() <= kMaxLoggedAnswer) return std::string(text);
+  size_t cut = kMaxLoggedAnswer;
+  // Back to the start of a UTF-8 character.
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  return std::string(text.substr(0, cut)) + "... (" + std::to_string(text.size()) + " bytes)";
 }
 
 std::optional<int> ToInt16(std::string_view text) {

@@ -25,7 +25,7 @@ class DebugLog {
   DebugLog& operator=(const DebugLog&) = delete;
 
   // Sets the level, creates (for the owner alone) or empties the file at path and writes
-  // " Start logowania...".
+  // " Start logowania...". From then on the XML library's own messages are written at level 2.
   void StartLog(const std::string& path, int level);
   void WriteLogLine(std::string_view message, int level);
   // The message line, then the node's XML text as a second line without date or time.
@@ -53,6 +53,12 @@ class DebugLog {
 // that no log is written.
 std::string LogFilePath(const std::string& folder, const std::string& partner_name,
                         const std::string& log_name);
+
+// The longest part of a portal answer the log holds.
+inline constexpr size_t kMaxLoggedAnswer = 64 * 1024;
+// The text when it is at most kMaxLoggedAnswer bytes; else its first kMaxLoggedAnswer bytes
+// (not cutting a character) and a note of its whole length.
+std::string Excerpt(std::string_view text);
 
 // A text as a 16-bit signed integer (blanks around it allowed); nothing when it is no number or
 // out of range.

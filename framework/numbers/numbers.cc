@@ -309,10 +309,10 @@ std::string FormatNumberXml(std::string& text, int decimals, EmptyNumber empty,
   return out;
 }
 
-double MyDouble(std::string& text) {
+double MyDouble(std::string& text, UnreadableNumber unreadable) {
   std::optional<double> value = ToLocaleDouble(NormalizeNumber(text, 3));
   if (value) return *value;
-  if (ErrorBoxSlot()) {
+  if (unreadable == UnreadableNumber::kShowBox && ErrorBoxSlot()) {
     ErrorBoxSlot()("KVAD: MyDouble", "Ошибка в MyDouble [" + text + "] String->Double.");
   }
   return 0;

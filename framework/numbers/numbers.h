@@ -109,10 +109,17 @@ std::string FormatNumberXml(std::string& text, int decimals,
                             EmptyNumber empty = EmptyNumber::kMinusOne,
                             ZeroDecimals zero_decimals = ZeroDecimals::kKeepSeparator);
 
+// Whether MyDouble tells the user about a text it cannot read.
+enum class UnreadableNumber {
+  kShowBox,  // the invoice's form
+  kSilent,   // the despatch advice's form: the caller treats 0 as no value
+};
+
 // NormalizeNumber(text, 3) read as a double (text keeps the separator replacement). A text that
-// is no number (empty, blanks, letters) shows the box "KVAD: MyDouble" / "Ошибка в MyDouble
-// [<text>] String->Double." through the error-box sink and gives 0. Never throws.
-double MyDouble(std::string& text);
+// is no number (empty, blanks, letters) gives 0; with kShowBox it also shows the box
+// "KVAD: MyDouble" / "Ошибка в MyDouble [<text>] String->Double." through the error-box sink.
+// Never throws.
+double MyDouble(std::string& text, UnreadableNumber unreadable = UnreadableNumber::kShowBox);
 
 // True when part occurs in text. An empty text holds nothing; an empty part occurs in every
 // non-empty text.

@@ -25,6 +25,9 @@ std::string EscapeXmlText(std::string_view value) {
       case '>':
         out += "&gt;";
         break;
+      case '\r':  // as a reference, or reading the text back turns CR LF into LF
+        out += "&#13;";
+        break;
       default:
         out += c;
     }

@@ -3,6 +3,7 @@
 // document's XML text, with the page cookie, answered by a parsed document.
 
 #include <string>
+#include <string_view>
 
 #include "framework/log/debug_log.h"
 #include "platform/container/container.h"
@@ -23,11 +24,24 @@ struct RequestContext {
   std::string page_cookie;
 };
 
+// The per-user settings that bound every exchange with the portal (in the section of the
+// off-line folder's setting): seconds without a byte moving before an exchange ends (default 60,
+// fractions allowed), and the longest answer taken, in bytes (default 512 MB).
+inline constexpr std::string_view kStallSecondsSetting = "PortalStallSeconds";
+inline constexpr std::string_view kMaxAnswerBytesSetting = "PortalMaxAnswerBytes";
+// Reads those settings into the transport; a missing or unusable value gives the default.
+void ApplyExchangeSettings();
+
 // Posts the request's XML text to the address and returns the answer parsed into a new document.
 // A text that is no XML (an HTML error page) gives an empty document without a message. A failed
 // send shows one critical box with the error's description, writes the level-2 log line, and
-// gives an empty document. The cookie is never written to the log.
+// gives an empty document. The cookie is never written to the log; an answer is logged up to its
+// first 64 kB, and an HTTP status other than 200 is logged at level 2.
 xml::Document SendXMLDOMRequest(const RequestContext& context, const std::string& address,
                                 const xml::Document& request, const RequestVariant& variant = {});
+// The same for a request composed as text: the text is posted byte for byte, as composed.
+xml::Document SendXMLDOMRequest(const RequestContext& context, const std::string& address,
+                                const std::string& request_text,
+                                const RequestVariant& variant = {});
 
 }  // namespace kvad::portal

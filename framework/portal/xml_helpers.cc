@@ -36,6 +36,23 @@ std::string MakeCDATA(std::string_view text) {
   return out;
 }
 
+namespace {
+
+// A CR cannot survive inside CDATA (reading turns CR LF into LF): it stands between two
+// sections as a character reference.
+std::string CDataKeepingCR(std::string_view text) {
+  std::string out;
+  size_t start = 0;
+  for (size_t cr = text.find('\r'); cr != std::string_view::npos; cr = text.find('\r', start)) {
+    out += MakeCDATA(text.substr(start, cr - start));
+    out += "&#13;";
+    start = cr + 1;
+  }
+  return out + MakeCDATA(text.substr(start));
+}
+
+}  // namespace
+
 std::string MakeXmlElement(std::string_view name, std::string_view value, bool omit_if_empty,
                            bool as_cdata) {
   std::string n(name);
@@ -44,7 +61,7 @@ std::string MakeXmlElement(std::string_view name, std::string_view value, bool o
     if (as_cdata) return "<" + n + ">" + MakeCDATA("&nbsp;") + "</" + n + ">";
     return "<" + n + "/>";
   }
-  std::string body = as_cdata ? MakeCDATA(value) : EscapeXmlText(value);
+  std::string body = as_cdata ? CDataKeepingCR(value) : EscapeXmlText(value);
   return "<" + n + ">" + body + "</" + n + ">";
 }
 

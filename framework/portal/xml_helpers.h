@@ -19,12 +19,14 @@ std::string GetNodeValue(const xml::Document& doc, std::string_view path, bool e
 xml::Node RequiredNode(const xml::Node& from, std::string_view path, std::string_view error_text);
 
 // "<![CDATA[" text "]]>". A "]]>" inside the text is split over two sections so the element
-// stays well-formed and reads back as the same text.
+// stays well-formed and reads back as the same text. A CR stays inside (reading turns CR LF
+// into LF).
 std::string MakeCDATA(std::string_view text);
 
 // The text of one element: the value (tested trimmed, inserted untrimmed) escaped as XML text
-// or as CDATA; an empty value gives "" when omitted, else "<name/>", or, as CDATA, a section
-// holding "&nbsp;".
+// or as CDATA, a CR as "&#13;" in both (between two sections), so that the text reads back as
+// it was; an empty value gives "" when omitted, else "<name/>", or, as CDATA, a section holding
+// "&nbsp;".
 std::string MakeXmlElement(std::string_view name, std::string_view value, bool omit_if_empty,
                            bool as_cdata);
 

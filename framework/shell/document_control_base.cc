@@ -95,9 +95,9 @@ xml::Document DocumentControlBase::SendXMLDOMRequest(const std::string& address,
 
 xml::Document DocumentControlBase::SendXMLDOMRequest(const std::string& address,
                                                      std::string_view request_text) {
-  xml::Document request;
-  request.LoadXml(request_text);
-  return SendXMLDOMRequest(address, request);
+  // Posted as composed: parsing and writing it again would shorten empty elements.
+  return portal::SendXMLDOMRequest({container_, &log_, PageCookie}, address,
+                                   std::string(request_text), request_variant);
 }
 
 bool DocumentControlBase::FirstShow() {

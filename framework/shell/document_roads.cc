@@ -37,8 +37,9 @@ std::optional<xml::Document> DocumentControlBase::LoadDocumentFile(const std::st
 void DocumentControlBase::SendDocument(const xml::Document& document, const std::string& number,
                                        const std::string& upload_url, const SendTexts& texts) {
   const bool same_number = number == LastSentNumber;
-  if (Message(same_number ? texts.same_number_question : texts.changed_question,
-              forms::MsgIcon::kQuestion, forms::MsgButtons::kYesNo) != forms::MsgAnswer::kYes) {
+  const std::string& question = same_number ? texts.same_number_question : texts.changed_question;
+  if (!question.empty() && Message(question, forms::MsgIcon::kQuestion,
+                                   forms::MsgButtons::kYesNo) != forms::MsgAnswer::kYes) {
     return;
   }
   if (same_number && texts.repaint_after_same_number) Paint();

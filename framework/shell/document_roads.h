@@ -20,8 +20,10 @@ struct LoadTexts {
 };
 
 struct SendTexts {
-  std::string changed_question;            // before sending a number not sent yet from this page
-  std::string same_number_question;        // before sending the last sent number again
+  // The questions before sending a number not sent yet from this page, and before sending the
+  // last sent number again; an empty question is not asked (the user agreed to this send).
+  std::string changed_question;
+  std::string same_number_question;
   bool repaint_after_same_number = false;  // the form is repainted once the user agreed
   std::string sent;                        // then "\rSubmission handle: \r" and the handle
   bool show_handle = true;                 // false: `sent` alone

@@ -36,6 +36,7 @@ DlgIsoCodes::DlgIsoCodes(forms::FormHost* host, IsoCodes& codes)
   btnAccept.Move(120, 5595, 1575, 405);
   btnCancel.SetCaption("&Назад");
   btnCancel.Move(3060, 5595, 1575, 405);
+  btnCancel.SetCancel(true);
 
   on_load.Connect([this] { Form_Load(); });
   on_query_unload.Connect([this](bool& /*cancel*/, int mode) {

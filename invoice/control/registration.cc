@@ -6,11 +6,15 @@
 namespace kvad::invoice {
 namespace {
 
-const registry::Registrar kRegistrar({kRegisteredName, kClassId, kLibrary,
-                                      [](container::Container& container) {
-                                        return std::unique_ptr<registry::Control>(
-                                            std::make_unique<KVADFakturaRU>(container));
-                                      }});
+const registry::Registrar kRegistrar({
+    .registered_name = kRegisteredName,
+    .short_title = "Счет-фактура",
+    .class_id = kClassId,
+    .library = kLibrary,
+    .create = [](container::Container& container) -> std::unique_ptr<registry::Control> {
+      return std::make_unique<KVADFakturaRU>(container);
+    },
+});
 
 }  // namespace
 }  // namespace kvad::invoice

@@ -205,11 +205,12 @@ void KVADFakturaRU::RefreshProductDictionary(int version) {
       portal::ReadDictionaryAnswer(*answer).outcome != portal::DictionaryOutcome::kChanged) {
     return;
   }
-  // The newer layout replaces the older one: only one dictionary file stays.
-  const std::string old_file = ProductDictionaryFile(portal::kVersionV0R1);
-  if (version == kVersion2 && !old_file.empty() && files::Exists(old_file)) files::Delete(old_file);
+  // The newer layout replaces the older one: only one dictionary file stays. The old one goes
+  // only once the new one is written, so a failed save never leaves the user without either.
   answer->Save(
       ProductDictionaryFile(version == kVersion2 ? portal::kVersionV2R1 : portal::kVersionV0R1));
+  const std::string old_file = ProductDictionaryFile(portal::kVersionV0R1);
+  if (version == kVersion2 && !old_file.empty() && files::Exists(old_file)) files::Delete(old_file);
   ProductCatalogLoaded = ProductCatalogDoc.LoadXml(answer->Xml());
   Message("Актуализирован справочник товаров.", forms::MsgIcon::kInformation);
 }

@@ -144,6 +144,7 @@ void DlgDodaj::Layout() {
   ImageModyfikuj.SetVisible(false);
   ImageZamknij.Move(6240, top, 1200, 420);
   ImageZamknij.SetPicture("Закрыть");
+  SetEscapeButton(&ImageZamknij);
 
   frmHidden.SetCaption("Elementy ukryte");
   frmHidden.SetVisible(false);

@@ -46,6 +46,8 @@ class StandaloneUserControl1 : public registry::Control {
   void ReadProperties(container::PropertyBag& /*bag*/) override {}
   void Show() override {}
   void WriteProperties(container::PropertyBag& /*bag*/) override {}
+  // The order control's part, designed in Polish.
+  std::string Language() const override { return "pl"; }
 
   UserControl1& Button() { return button_; }
 

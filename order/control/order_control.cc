@@ -329,6 +329,14 @@ void KVADZamowienieV::SyncDeliveryPoints(const forms::ComboBox& chosen) {
 // ---------------------------------------------------------------------------------------------
 // Helpers
 
+std::int16_t KVADZamowienieV::IndexGrdSuma(int r, int c) const {
+  return grid::IndexGrd(form_.grdSuma, r, c);
+}
+
+std::int16_t KVADZamowienieV::IndexGrdPozycje(int r, int c) const {
+  return grid::IndexGrd(form_.grdPozycje, r, c);
+}
+
 void KVADZamowienieV::ShowError(std::string_view routine, std::string_view description) {
   ShowRoutineError(routine, description, translations_.Text(translation::kErrorTitleKey));
 }

@@ -16,6 +16,7 @@
 
 #include "framework/dialog/dlg_wczytaj_zapisz.h"
 #include "framework/grid/cell_editor.h"
+#include "framework/grid/grid_cells.h"
 #include "framework/shell/document_control_base.h"
 #include "order/control/order_form.h"
 #include "order/dialogs/dlg_dodaj.h"
@@ -71,6 +72,12 @@ class KVADZamowienieV : public shell::DocumentControlBase {
   // control disabled), the two dictionary caches refreshed from the portal when the page is
   // live, and a new order with the product and location pickers filled.
   void Show() override;
+  // The language of the portal's translation answer; Polish, the wording it is designed in,
+  // until an answer names one.
+  std::string Language() const override {
+    std::string lang = translations_.Lang();
+    return lang.empty() ? "pl" : lang;
+  }
 
   // --- Public interface of the control ---
   // The text with every "." and then every "," replaced by the user's decimal separator.
@@ -99,6 +106,10 @@ class KVADZamowienieV : public shell::DocumentControlBase {
   int CompleteLineCount = 0;   // lines that passed the line check at the last count
   std::string LineErrorField;  // the field that failed the last checked line (for the log)
   int BaseRowHeight = 0;       // height of lines-grid row 1 at initialisation
+  // Cell index (row x column count + column) of the totals and the lines grid; throws
+  // std::overflow_error beyond the 16-bit range.
+  std::int16_t IndexGrdSuma(int r, int c) const;
+  std::int16_t IndexGrdPozycje(int r, int c) const;
 
   // --- Texts (translated interface) ---
   const translation::Translations& Translations() const { return translations_; }

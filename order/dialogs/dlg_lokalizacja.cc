@@ -1,9 +1,10 @@
 #include "order/dialogs/dlg_lokalizacja.h"
 
-#include <stdexcept>
+#include <algorithm>
+#include <optional>
 
 #include "framework/lists/key_sort.h"
-#include "framework/portal/xml_helpers.h"
+#include "framework/portal/localizations.h"
 #include "order/common/form_layout.h"
 #include "platform/text/text.h"
 
@@ -53,24 +54,17 @@ void DlgLokalizacja::Form_Load() {
 
 void DlgLokalizacja::LoadLoc(const xml::Document& localizations, bool loaded) {
   if (!loaded) return;
-  xml::Node root = localizations.Root();
-  if (!root || !root.SelectSingleNode("document-content/Document-LocalizationsCatalog")) return;
-  xml::Node list =
-      root.SelectSingleNode("document-content/Document-LocalizationsCatalog/localizations");
-  if (!list) throw std::runtime_error("Object required: localizations");
+  const std::optional<std::vector<portal::Localization>> read =
+      portal::ReadLocalizations(localizations, "-1");
+  if (!read) return;
 
-  std::vector<xml::Node> children;
-  for (const xml::Node& child : list.ChildNodes())
-    if (child.Type() == xml::NodeType::kElement) children.push_back(child);
-  const size_t n = children.size();
+  const size_t n = read->size();
   numbers_.assign(std::max<size_t>(n, 1), "");
   ilns_.assign(std::max<size_t>(n, 1), "");
   index_.assign(std::max<size_t>(n, 1), 0);
   for (size_t k = 0; k < n; ++k) {
-    xml::Document location;
-    location.LoadXml(children[k].Xml());
-    numbers_[k] = portal::GetNodeValue(location, "localization/number", false);
-    ilns_[k] = portal::GetNodeValue(location, "localization/iln", false);
+    numbers_[k] = (*read)[k].number;
+    ilns_[k] = (*read)[k].iln;
     index_[k] = static_cast<std::int32_t>(k);
   }
   SortIndex();

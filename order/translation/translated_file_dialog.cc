@@ -1,6 +1,21 @@
 #include "order/translation/translated_file_dialog.h"
 
 namespace kvad::translation {
+namespace {
+
+// The labels of the dialog's lists. The translation page has no texts for them, so they follow
+// the language of its answer; a language without its own wording keeps the Russian one.
+void SetListLabels(std::string_view lang, dialog::DialogOptions& options) {
+  if (lang == "pl") {
+    options.folders_label = "Foldery:";
+    options.files_label = "Pliki:";
+  } else if (lang == "en") {
+    options.folders_label = "Folders:";
+    options.files_label = "Files:";
+  }
+}
+
+}  // namespace
 
 dialog::DialogOptions TranslatedFileDialogOptions(const Translations& translations,
                                                   const FileDialogKeys& keys) {
@@ -12,6 +27,7 @@ dialog::DialogOptions TranslatedFileDialogOptions(const Translations& translatio
   // An empty text would ask nothing; the question is asked even when its text is missing.
   if (options.overwrite_question.empty()) options.overwrite_question = " ";
   options.close_caption = translations.Text(keys.close_caption);
+  SetListLabels(translations.Lang(), options);
   options.error_title_prefix =
       translations.Text(kErrorTitleKey) + std::string(keys.error_separator);
   return options;

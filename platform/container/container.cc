@@ -1,6 +1,14 @@
 #include "platform/container/container.h"
 
+#include <algorithm>
+
 namespace kvad::container {
+
+bool NameLess::operator()(std::string_view a, std::string_view b) const {
+  auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 0x20) : c; };
+  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                      [&](char x, char y) { return lower(x) < lower(y); });
+}
 
 std::string PropertyBag::Read(std::string_view name) const {
   auto it = values_.find(name);

@@ -18,19 +18,25 @@
 namespace kvad::container {
 
 // The page's parameters and the control's persisted properties: names to text values.
+// Page parameter names compare without regard to (ASCII) case, as the page's own do.
+struct NameLess {
+  using is_transparent = void;
+  bool operator()(std::string_view a, std::string_view b) const;
+};
+
 class PropertyBag {
  public:
   // The value, or the empty text when the bag has no such name.
   std::string Read(std::string_view name) const;
   bool Contains(std::string_view name) const;
   void Write(std::string_view name, std::string value);
-  const std::map<std::string, std::string, std::less<>>& Values() const { return values_; }
+  const std::map<std::string, std::string, NameLess>& Values() const { return values_; }
   // The names written since the bag was made (or ForgetWrites), in order, repeats included.
   const std::vector<std::string>& Written() const { return written_; }
   void ForgetWrites() { written_.clear(); }
 
  private:
-  std::map<std::string, std::string, std::less<>> values_;
+  std::map<std::string, std::string, NameLess> values_;
   std::vector<std::string> written_;
 };
 

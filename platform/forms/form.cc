@@ -384,6 +384,10 @@ bool Form::PressKey(int key_code, int shift, int ch) {
   if (key_code == kKeyEscape && plain) {
     CommandButton* button = CancelButton();
     if (button != nullptr && button->AcceptsUser()) return ActivateButton(button);
+    // A picture takes no focus and runs no Validate when clicked; Esc clicks it the same way.
+    if (button == nullptr && escape_button_ != nullptr && escape_button_->AcceptsUser()) {
+      return escape_button_->UserClick();
+    }
   }
   if (key_code == kKeyTab && plain) {
     FocusNext((shift & kShiftMask) != 0);

@@ -121,6 +121,10 @@ class Form {
   // Default and cancel buttons (at most one of each), or null.
   CommandButton* DefaultButton() const;
   CommandButton* CancelButton() const;
+  // The picture button that Esc clicks when no command button is the cancel one: dialogs that
+  // close by a picture close by Esc as well. Null (the default) for none.
+  Widget* EscapeButton() const { return escape_button_; }
+  void SetEscapeButton(Widget* button) { escape_button_ = button; }
 
   // Focus. The focus owner is the model's truth; the renderer mirrors it.
   Widget* ActiveControl() const { return focus_; }
@@ -131,10 +135,10 @@ class Form {
   bool FocusNext(bool backwards = false);
 
   // A key from the user, sent to the focus owner. Enter clicks the focused command button, else
-  // the default button; Esc clicks the cancel button; Tab moves the focus; Alt with a letter
-  // clicks the button whose caption has that access key. Any other key raises KeyDown
-  // (KeyCode by reference), the widget's own key handling unless KeyCode became 0, then, when
-  // ch is not 0, KeyPress (KeyAscii by reference; 0 swallows the character) and the widget's
+  // the default button; Esc clicks the cancel button (else the escape button); Tab moves the focus;
+  // Alt with a letter clicks the button whose caption has that access key. Any other key raises
+  // KeyDown (KeyCode by reference), the widget's own key handling unless KeyCode became 0, then,
+  // when ch is not 0, KeyPress (KeyAscii by reference; 0 swallows the character) and the widget's
   // handling of the character (typing into a text box or combo, Space on a button or check
   // box), then KeyUp. All three go to the widget that had the focus when the key came, even
   // when a handler moved the focus. ch is the character the key types (Unicode), 13 for
@@ -191,6 +195,7 @@ class Form {
   Widget* focus_ = nullptr;
   Widget* remembered_focus_ = nullptr;  // the focus owner of a hidden form
   Widget* validating_ = nullptr;        // the widget whose Validate is running
+  Widget* escape_button_ = nullptr;
   std::vector<FormObserver*> observers_;
 };
 

@@ -144,6 +144,8 @@ void Grid::SetCols(int cols) {
 void Grid::SetFixedRows(int fixed_rows) {
   if (fixed_rows < 0 || fixed_rows > rows_) throw Error("Invalid FixedRows value");
   if (fixed_rows == fixed_rows_) return;
+  // A grid that was not scrolled stays unscrolled: its first scrolling row shows.
+  if (top_row_ == std::min(fixed_rows_, rows_ - 1)) top_row_ = fixed_rows;
   fixed_rows_ = fixed_rows;
   ClampPositions();
   Notify(Prop::kShape);
@@ -152,6 +154,7 @@ void Grid::SetFixedRows(int fixed_rows) {
 void Grid::SetFixedCols(int fixed_cols) {
   if (fixed_cols < 0 || fixed_cols > cols_) throw Error("Invalid FixedCols value");
   if (fixed_cols == fixed_cols_) return;
+  if (left_col_ == std::min(fixed_cols_, cols_ - 1)) left_col_ = fixed_cols;
   fixed_cols_ = fixed_cols;
   ClampPositions();
   Notify(Prop::kShape);
@@ -499,7 +502,15 @@ bool Grid::UserClickCell(int row, int col, int button, int shift) {
   int x = ColPos(col) + ColWidth(col) / 2;
   int y = RowPos(row) + RowHeight(row) / 2;
   on_mouse_down.Raise(button, shift, x, y);
-  if (button == kLeftButton && !IsFixed(row, col)) MoveCurrent(row, col);
+  if (button == kLeftButton) {
+    if (!IsFixed(row, col)) {
+      MoveCurrent(row, col);
+    } else if (row >= fixed_rows_ && fixed_cols_ < cols_) {
+      // A row's fixed cell (its heading) selects the whole row.
+      MoveCurrent(row, fixed_cols_);
+      SetSelection(row, cols_ - 1);
+    }
+  }
   on_mouse_up.Raise(button, shift, x, y);
   if (button == kLeftButton) on_click.Raise();
   return true;

@@ -59,6 +59,7 @@ class Grid : public Widget {
   int Cols() const { return cols_; }
   void SetCols(int cols);
   int FixedRows() const { return fixed_rows_; }
+  // A grid scrolled to its first scrolling row or column stays so when the fixed ones change.
   void SetFixedRows(int fixed_rows);
   int FixedCols() const { return fixed_cols_; }
   void SetFixedCols(int fixed_cols);
@@ -153,7 +154,8 @@ class Grid : public Widget {
 
   // The user clicks cell (row, col): focus (Validate may refuse: nothing else then),
   // MouseDown, the current cell moves there when it is a non-fixed cell (LeaveCell, EnterCell,
-  // SelChange), MouseUp, Click.
+  // SelChange); a fixed cell heading a scrolling row selects that row instead (the current cell
+  // moves to its first scrolling column, the selection reaches its last), MouseUp, Click.
   bool UserClickCell(int row, int col, int button = kLeftButton, int shift = 0);
   // As UserClickCell, then DblClick.
   bool UserDblClickCell(int row, int col);

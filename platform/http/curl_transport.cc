@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <chrono>
+#include <cstdint>
 #include <memory>
 #include <new>
 #include <string_view>
@@ -106,13 +108,50 @@ bool SameOrigin(CURLU* a, CURLU* b) {
              UrlPart(b, CURLUPART_PORT, CURLU_DEFAULT_PORT);
 }
 
+// What one hop's callbacks share with it.
+struct Exchange {
+  std::string body;
+  std::uint64_t max_answer_bytes = 0;
+  bool too_long = false;
+  std::chrono::milliseconds stall_timeout{0};
+  curl_off_t moved = -1;  // bytes up and down at the last look
+  std::chrono::steady_clock::time_point last_move;
+  bool stalled = false;
+};
+
 size_t AppendBody(char* data, size_t size, size_t count, void* user) {
-  try {
-    static_cast<std::string*>(user)->append(data, size * count);
-    return size * count;
-  } catch (...) {
+  auto* exchange = static_cast<Exchange*>(user);
+  const size_t n = size * count;
+  if (exchange->body.size() + n > exchange->max_answer_bytes) {
+    exchange->too_long = true;
     return 0;  // libcurl ends the transfer with a write error
   }
+  try {
+    exchange->body.append(data, n);
+    return n;
+  } catch (...) {
+    return 0;
+  }
+}
+
+// Called about once a second even while nothing moves; ends the exchange when no byte has gone
+// either way for the stall time-out.
+int WatchProgress(void* user, curl_off_t, curl_off_t down, curl_off_t, curl_off_t up) {
+  auto* exchange = static_cast<Exchange*>(user);
+  const auto now = std::chrono::steady_clock::now();
+  if (down + up != exchange->moved) {
+    exchange->moved = down + up;
+    exchange->last_move = now;
+    return 0;
+  }
+  if (now - exchange->last_move < exchange->stall_timeout) return 0;
+  exchange->stalled = true;
+  return 1;
+}
+
+std::string Duration(std::chrono::milliseconds time) {
+  const auto ms = time.count();
+  return ms % 1000 == 0 ? std::to_string(ms / 1000) + " seconds" : std::to_string(ms) + " ms";
 }
 
 template <typename T>
@@ -134,6 +173,10 @@ Hop PerformOnce(CURLU* url, bool post, const std::string& body, curl_slist* head
   CURL* h = easy.get();
   char error[CURL_ERROR_SIZE] = {};
   Hop hop;
+  Exchange exchange;
+  exchange.max_answer_bytes = options.max_answer_bytes;
+  exchange.stall_timeout = options.stall_timeout;
+  exchange.last_move = std::chrono::steady_clock::now();
 
   SetOption(h, CURLOPT_ERRORBUFFER, error);
   SetOption(h, CURLOPT_CURLU, url);
@@ -146,7 +189,11 @@ Hop PerformOnce(CURLU* url, bool post, const std::string& body, curl_slist* head
   SetOption(h, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(options.connect_timeout.count()));
   SetOption(h, CURLOPT_HTTPHEADER, headers);
   SetOption(h, CURLOPT_WRITEFUNCTION, &AppendBody);
-  SetOption(h, CURLOPT_WRITEDATA, static_cast<void*>(&hop.body));
+  SetOption(h, CURLOPT_WRITEDATA, static_cast<void*>(&exchange));
+  SetOption(h, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.max_answer_bytes));
+  SetOption(h, CURLOPT_XFERINFOFUNCTION, &WatchProgress);
+  SetOption(h, CURLOPT_XFERINFODATA, static_cast<void*>(&exchange));
+  SetOption(h, CURLOPT_NOPROGRESS, 0L);
   if (post) {
     SetOption(h, CURLOPT_POST, 1L);
     SetOption(h, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
@@ -156,9 +203,18 @@ Hop PerformOnce(CURLU* url, bool post, const std::string& body, curl_slist* head
   }
 
   CURLcode rc = curl_easy_perform(h);
+  if (exchange.stalled) {
+    throw TransportError("Operation timed out: no data moved for " +
+                         Duration(options.stall_timeout));
+  }
+  if (exchange.too_long || rc == CURLE_FILESIZE_EXCEEDED) {
+    throw TransportError("The answer is longer than the limit of " +
+                         std::to_string(options.max_answer_bytes) + " bytes");
+  }
   if (rc != CURLE_OK) {
     throw TransportError(error[0] != '\0' ? std::string(error) : curl_easy_strerror(rc));
   }
+  hop.body = std::move(exchange.body);
   curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &hop.status);
   char* location = nullptr;
   if (curl_easy_getinfo(h, CURLINFO_REDIRECT_URL, &location) == CURLE_OK && location != nullptr) {
@@ -178,11 +234,13 @@ CurlTransport::CurlTransport(CurlOptions options) : options_(options) {}
 std::string CurlTransport::Post(const std::string& url, const std::string& body,
                                 const Headers& headers) {
   GlobalInitOnce();
+  last_status_ = 0;
   ListPtr header_list = BuildHeaderList(headers);
   UrlPtr current = ParseUrl(url);
   bool post = true;
   for (int redirects = 0;; ++redirects) {
     Hop hop = PerformOnce(current.get(), post, body, header_list.get(), options_);
+    last_status_ = hop.status;
     if (!options_.follow_same_origin_redirects || !IsRedirect(hop.status) ||
         hop.redirect_url.empty()) {
       return std::move(hop.body);

@@ -2,15 +2,21 @@
 // The real transport, on libcurl.
 
 #include <chrono>
+#include <cstdint>
 
 #include "platform/http/transport.h"
 
 namespace kvad::http {
 
 struct CurlOptions {
-  // Time allowed to establish the connection (TCP and TLS). There is no limit on the exchange
-  // itself: like the portal's own pages, a slow answer is waited for.
+  // Time allowed to establish the connection (TCP and TLS).
   std::chrono::milliseconds connect_timeout{std::chrono::seconds(60)};
+  // Once connected, an exchange that moves no byte (either way) for this long ends with a
+  // TransportError: a stalled portal must not freeze the window for ever. A slow answer that
+  // keeps moving is never cut. Checked about once a second.
+  std::chrono::milliseconds stall_timeout = kDefaultStallTimeout;
+  // An answer longer than this is refused with a TransportError before it is held in memory.
+  std::uint64_t max_answer_bytes = kDefaultMaxAnswerBytes;
 
   // Redirects to the same scheme, host and port are followed, as the browser's request object
   // did: 301, 302 and 303 continue as a GET without a body, 307 and 308 repeat the POST. The
@@ -32,9 +38,13 @@ class CurlTransport : public Transport {
                    const Headers& headers) override;
 
   const CurlOptions& options() const { return options_; }
+  void set_options(const CurlOptions& options) { options_ = options; }
+  // The HTTP status of the last answer returned (of its last hop); 0 before any.
+  long LastStatus() const override { return last_status_; }
 
  private:
   CurlOptions options_;
+  long last_status_ = 0;
 };
 
 }  // namespace kvad::http

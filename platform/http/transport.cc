@@ -9,7 +9,7 @@ namespace {
 
 std::atomic<Transport*> g_override{nullptr};
 
-Transport& RealTransport() {
+CurlTransport& RealTransport() {
   static CurlTransport transport;
   return transport;
 }
@@ -19,6 +19,13 @@ Transport& RealTransport() {
 Transport& DefaultTransport() {
   Transport* transport = g_override.load();
   return transport != nullptr ? *transport : RealTransport();
+}
+
+void SetExchangeLimits(std::chrono::milliseconds stall_timeout, std::uint64_t max_answer_bytes) {
+  CurlOptions options = RealTransport().options();
+  options.stall_timeout = stall_timeout;
+  options.max_answer_bytes = max_answer_bytes;
+  RealTransport().set_options(options);
 }
 
 void SetTransportForTesting(Transport* transport) { g_override.store(transport); }

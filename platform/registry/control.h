@@ -26,12 +26,19 @@ class Control {
   virtual void Paint() {}
   virtual void WriteProperties(container::PropertyBag& bag) = 0;
   virtual void Terminate() {}
+  // The language the control speaks to the user (ISO 639 code), which the page's own boxes and
+  // buttons follow when the user's locale names none. The portal's controls speak Russian
+  // unless they say otherwise.
+  virtual std::string Language() const { return "ru"; }
 };
 
 struct ControlInfo {
   std::string registered_name;  // the name the page creates it by, e.g. "KvadPingCtl.KvadPing"
-  std::string class_id;         // stable class identifier, "{XXXXXXXX-...}"
-  std::string library;          // the deliverable that carries it
+  // What the document is called in the control's language ("Счет-фактура"): the host's window
+  // title names it.
+  std::string short_title = {};
+  std::string class_id;  // stable class identifier, "{XXXXXXXX-...}"
+  std::string library;   // the deliverable that carries it
   std::function<std::unique_ptr<Control>(container::Container&)> create;
 };
 

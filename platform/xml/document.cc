@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/xml/diagnostics.h"
 #include "platform/xml/internal.h"
 
 namespace kvad::xml {
@@ -42,6 +43,13 @@ bool IsBlank(const xmlChar* text) {
   return true;
 }
 
+// White space beside a CDATA section is part of the text (a line break written as "&#13;"
+// between two sections), not indentation.
+bool NextToCData(xmlNodePtr text) {
+  return (text->prev != nullptr && text->prev->type == XML_CDATA_SECTION_NODE) ||
+         (text->next != nullptr && text->next->type == XML_CDATA_SECTION_NODE);
+}
+
 // Drops text nodes that hold only white space (indentation), as the controls expect to see
 // elements as the children of elements. xml:space="preserve" keeps them.
 void DropBlankText(xmlDocPtr doc) {
@@ -58,7 +66,7 @@ void DropBlankText(xmlDocPtr doc) {
       xmlNodePtr next = child->next;
       if (child->type == XML_ELEMENT_NODE) {
         pending.push_back(child);
-      } else if (child->type == XML_TEXT_NODE && IsBlank(child->content)) {
+      } else if (child->type == XML_TEXT_NODE && IsBlank(child->content) && !NextToCData(child)) {
         if (preserve == -2) preserve = xmlNodeGetSpacePreserve(element);
         if (preserve != 1) {
           xmlUnlinkNode(child);
@@ -172,6 +180,7 @@ bool IsUtf8(const std::string& encoding) {
 
 // `utf8` in `encoding`; characters the encoding cannot hold become character references.
 bool Encode(const std::string& utf8, const std::string& encoding, std::string* out) {
+  InitLibrary();
   if (IsUtf8(encoding)) {
     *out = utf8;
     return true;
@@ -200,6 +209,7 @@ bool Encode(const std::string& utf8, const std::string& encoding, std::string* o
 void InitLibrary() {
   static std::once_flag once;
   std::call_once(once, [] { xmlInitParser(); });
+  RouteLibraryMessages();
 }
 
 xmlDocPtr NewDocument() {
@@ -349,28 +359,14 @@ bool Document::LoadBytes(std::string_view bytes) {
 }
 
 bool Document::Load(const std::string& path) {
-  errno = 0;
-  std::ifstream in(path, std::ios::binary);
-  if (!in.is_open()) {
-    int err = errno != 0 ? errno : ENOENT;
-    Reset(NewDocument());
-    parse_error_ = "Cannot open " + path + ": " + std::strerror(err);
-    return false;
-  }
-  // Read in one piece into a buffer of the file's size: reading character by character grows
-  // the text several times over, and a dictionary file runs to tens of megabytes.
   std::string bytes;
-  in.seekg(0, std::ios::end);
-  const std::streamoff size = in.tellg();
-  in.seekg(0, std::ios::beg);
-  if (size > 0 && in) {
-    bytes.resize(static_cast<std::size_t>(size));
-    in.read(bytes.data(), static_cast<std::streamsize>(size));
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-  } else {
-    // No size to go by (an empty file or one that cannot seek): read it as it comes.
-    in.clear();
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  try {
+    // Refuses a folder or an unreadable file with a description, as a missing one.
+    bytes = files::ReadAll(path);
+  } catch (const std::exception& e) {
+    Reset(NewDocument());
+    parse_error_ = e.what();
+    return false;
   }
   return LoadBytes(bytes);
 }
@@ -406,9 +402,15 @@ std::string Document::FileBytes() const {
   std::string encoding = Encoding();
   if (encoding.empty()) encoding = "UTF-8";
   std::string bytes;
-  if (!internal::Encode(internal::SerializeDocument(doc_, true) + "\n", encoding, &bytes)) {
-    throw Error("Cannot write the document in the encoding " + encoding);
+  if (internal::Encode(internal::SerializeDocument(doc_, true) + "\n", encoding, &bytes)) {
+    return bytes;
   }
+  // An encoding this system cannot write (a portal answer may declare any): the text goes out
+  // as UTF-8 and says so, rather than not at all.
+  const xmlChar* declared = doc_->encoding;
+  doc_->encoding = BAD_CAST "UTF-8";
+  bytes = internal::SerializeDocument(doc_, true) + "\n";
+  doc_->encoding = declared;
   return bytes;
 }
 

@@ -6,8 +6,9 @@
 // says why. A document whose DOCTYPE declares anything or names an external DTD is refused the
 // same way, before any of it is read (no document here needs a DTD; entity declarations are
 // how a small text blows up on every read). Network access is off. Text nodes holding only
-// white space are dropped on load (except under xml:space="preserve"), so the children of an
-// element are its elements, not its indentation; CDATA sections are kept as they are.
+// white space are dropped on load (except under xml:space="preserve", or beside a CDATA section),
+// so the children of an element are its elements, not its indentation; CDATA sections are kept as
+// they are.
 //
 // Serialisation (Xml(), Node::Xml()) gives UTF-8 text without added indentation:
 //   - the declaration first, when the document has one, as <?xml version="1.0"?> (the
@@ -69,10 +70,12 @@ class Document {
   std::vector<Node> SelectNodes(std::string_view xpath) const;
 
   std::string Xml() const;
-  // The bytes Save() writes: the text in the declared encoding (UTF-8 when none).
+  // The bytes Save() writes: the text in the declared encoding (UTF-8 when none, or when the
+  // declared one cannot be written).
   std::string FileBytes() const;
   // Writes the file atomically (a failed save leaves the previous file as it was). Throws Error
-  // with a description when the file cannot be written or the declared encoding is unknown.
+  // with a description when the file cannot be written. A document whose declared encoding
+  // cannot be written is written as UTF-8, its declaration saying so.
   void Save(const std::string& path) const;
 
   // New nodes of this document, not yet in the tree (place them with Node::AppendChild).

@@ -8,6 +8,7 @@ namespace {
 
 const registry::Registrar kRegistrar({
     .registered_name = kRegisteredName,
+    .short_title = "Каталог товаров",
     .class_id = kClassId,
     .library = kLibrary,
     .create = [](container::Container& container) -> std::unique_ptr<registry::Control> {

@@ -10,6 +10,7 @@ namespace {
 
 const registry::Registrar kRegistrar({
     .registered_name = std::string(kInitRegisteredName),
+    .short_title = "Initializer",
     .class_id = std::string(kInitClassId),
     .library = std::string(kInitLibrary),
     .create = [](container::Container& container) -> std::unique_ptr<registry::Control> {

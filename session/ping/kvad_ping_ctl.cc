@@ -7,6 +7,7 @@
 
 #include "framework/numbers/numbers.h"
 #include "framework/portal/protocol.h"
+#include "framework/portal/request.h"
 #include "platform/http/transport.h"
 #include "platform/xml/document.h"
 
@@ -185,6 +186,7 @@ void KvadPingCtl::Ping() {
   std::optional<std::string> cookie = container_.PageCookie();
   if (!cookie) throw std::runtime_error(kNoCookie);
   const http::Headers headers{{"Cookie", std::move(*cookie)}};
+  portal::ApplyExchangeSettings();
   const std::string response =
       http::DefaultTransport().Post(address, portal::PingRequest(), headers);
 

@@ -498,6 +498,72 @@ TEST(FormViewPaintTest, RepaintingTheWidgetsDoesNotPaintTheFormAgain) {
   EXPECT_EQ(form.paints, shown + 1);
 }
 
+// Picture buttons: the OK and close marks of the file dialog, the line dialog's "Добавить"
+// (its picture file missing, so its name shows), a picture with a caption.
+class PictureButtonsForm : public forms::Form {
+ public:
+  explicit PictureButtonsForm(forms::FormHost* host)
+      : Form("PictureButtonsForm", host, forms::FormKind::kSurface) {
+    imgOK.SetPicture("✔");
+    imgAdd.SetPicture("Добавить");
+    btnSend.SetCaption("Отправить");
+  }
+  forms::ImageButton& imgOK = Add<forms::ImageButton>("imgOK");
+  forms::ImageButton& imgAdd = Add<forms::ImageButton>("imgAdd");
+  forms::CompositeButton& btnSend = Add<forms::CompositeButton>("btnSend");
+};
+
+TEST(FormViewButtonsTest, PictureButtonsHaveAFrameAtRest) {
+  TestApp();
+  QtContainer page;
+  page.SetRealTimeClock(false);
+  PictureButtonsForm form(&page);
+  FormView view(form);
+  view.resize(400, 200);
+  view.show();
+  QCoreApplication::processEvents();
+  for (forms::Widget* widget : form.Controls()) {
+    SCOPED_TRACE(widget->Name());
+    auto* button = qobject_cast<QToolButton*>(view.QtWidget(*widget));
+    ASSERT_NE(button, nullptr);
+    // Nothing hovers over it: a button drawn only under the mouse would show no frame now.
+    QImage image = button->grab().toImage();
+    const QColor background = button->palette().color(QPalette::Window);
+    bool framed = false;
+    for (int y = 0; y < image.height() && !framed; ++y) {
+      framed = image.pixelColor(0, y) != background || image.pixelColor(1, y) != background;
+    }
+    EXPECT_TRUE(framed);
+  }
+}
+
+TEST_F(FormViewTest, AGridOpensAtItsFirstColumnAndScrollsOnlyWhenItMust) {
+  forms::Grid& grid = form_.grdLines;
+  grid.SetFixedCols(0);  // a totals grid: every column scrolls
+  GridView* view = GridOf(grid);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(grid.LeftCol(), 0);
+  EXPECT_FALSE(view->Table()->isColumnHidden(0));
+  EXPECT_FALSE(view->HorizontalBar()->isVisible()) << "the columns fit";
+
+  grid.SetColWidth(2, 20000);
+  EXPECT_TRUE(view->HorizontalBar()->isVisible()) << "they no longer fit";
+  EXPECT_EQ(view->HorizontalBar()->value(), 0);
+}
+
+TEST_F(FormViewTest, AClickOnARowsHeadingSelectsTheRow) {
+  // A list whose first column is fixed, as the country picker's names are.
+  forms::Grid& grid = form_.grdLines;
+  grid.SetColWidth(0, 1500);
+  grid.SetTextMatrix(2, 0, "Nut heading");
+  GridView* view = GridOf(grid);
+  QRect heading = view->Table()->visualRect(view->Table()->model()->index(2, 0));
+  QTest::mouseClick(view->Table()->viewport(), Qt::LeftButton, Qt::NoModifier, heading.center());
+  EXPECT_EQ(grid.Row(), 2);
+  EXPECT_EQ(grid.Col(), 1);
+  EXPECT_EQ(grid.ColSel(), grid.Cols() - 1);
+}
+
 class PickerForm : public forms::Form {
  public:
   explicit PickerForm(forms::FormHost* host) : Form("PickerForm", host, forms::FormKind::kSurface) {

@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <QMainWindow>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QTest>
 #include <filesystem>
@@ -40,6 +41,10 @@ class ProbeControl : public registry::Control {
   void Show() override {
     url = page_.PageUrl();
     cookie = page_.PageCookie();
+    // What the user sees when the start-up takes long.
+    painted_before_work = window_paints > 0;
+    const QCursor* cursor = QApplication::overrideCursor();
+    wait_cursor_in_work = cursor != nullptr && cursor->shape() == Qt::WaitCursor;
   }
   void WriteProperties(container::PropertyBag& bag) override {
     bag.Write("LastName", surface_.txtName.Text());
@@ -48,6 +53,9 @@ class ProbeControl : public registry::Control {
 
   testing::TestSurface& surface() { return surface_; }
 
+  static inline int window_paints = 0;  // counted by the test
+  static inline bool painted_before_work = false;
+  static inline bool wait_cursor_in_work = false;
   static inline ProbeControl* last = nullptr;
   static inline int made = 0;
   static inline bool terminated = false;
@@ -59,10 +67,61 @@ class ProbeControl : public registry::Control {
   testing::TestSurface surface_;
 };
 
-const registry::Registrar kProbe({"KvadTest.HostProbe", "{6D1A2C3B-0000-4000-8000-00000000B0B0}",
-                                  "kvad_host_test", [](container::Container& page) {
-                                    return std::make_unique<ProbeControl>(page);
-                                  }});
+const registry::Registrar kProbe({
+    .registered_name = "KvadTest.HostProbe",
+    .short_title = "Проба",
+    .class_id = "{6D1A2C3B-0000-4000-8000-00000000B0B0}",
+    .library = "kvad_host_test",
+    .create = [](container::Container& page) -> std::unique_ptr<registry::Control> {
+      return std::make_unique<ProbeControl>(page);
+    },
+});
+
+// A control with nothing to show, as the keep-alive: its timer ticks twice, then it stops.
+class SilentControl : public registry::Control {
+ public:
+  explicit SilentControl(container::Container& page)
+      : surface_("UserControl", &page, forms::FormKind::kSurface),
+        timer_(surface_.Add<forms::Timer>("tmrWork")) {
+    timer_.SetInterval(working ? 20 : 0);
+    timer_.on_timer.Connect([this] {
+      if (++ticks == 2) timer_.SetEnabled(false);
+    });
+  }
+  forms::Form& Surface() override { return surface_; }
+  void ReadProperties(container::PropertyBag&) override {}
+  void Show() override {}
+  void WriteProperties(container::PropertyBag&) override {}
+
+  static inline bool working = false;
+  static inline int ticks = 0;
+
+ private:
+  forms::Form surface_;
+  forms::Timer& timer_;
+};
+
+const registry::Registrar kSilent({
+    .registered_name = "KvadTest.Silent",
+    .class_id = "{6D1A2C3B-0000-4000-8000-00000000B0B1}",
+    .library = "kvad_host_test",
+    .create = [](container::Container& page) -> std::unique_ptr<registry::Control> {
+      return std::make_unique<SilentControl>(page);
+    },
+});
+
+// Counts the paints of the program's main window.
+class WindowPaints : public QObject {
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (event->type() == QEvent::Paint && widget != nullptr &&
+        qobject_cast<QMainWindow*>(widget->window()) != nullptr) {
+      ++ProbeControl::window_paints;
+    }
+    return false;
+  }
+};
 
 std::string ReadAll(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -200,9 +259,10 @@ TEST(ProgramTest, HelpAndListExitZero) {
   EXPECT_THAT(::testing::internal::GetCapturedStdout(), HasSubstr("NAME=VALUE per line"));
   ::testing::internal::CaptureStdout();
   EXPECT_EQ(RunKvad({"--list"}), 0);
-  EXPECT_THAT(
-      ::testing::internal::GetCapturedStdout(),
-      HasSubstr("KvadTest.HostProbe  {6D1A2C3B-0000-4000-8000-00000000B0B0}  kvad_host_test"));
+  // Both names of a control: the registered one and its short title.
+  EXPECT_THAT(::testing::internal::GetCapturedStdout(),
+              HasSubstr("KvadTest.HostProbe  Проба  {6D1A2C3B-0000-4000-8000-00000000B0B0}  "
+                        "kvad_host_test"));
 }
 
 TEST(ProgramTest, BadInputFailsBeforeAnyWindow) {
@@ -248,7 +308,7 @@ TEST(ProgramTest, RunsTheControlAndSavesItsPropertiesOnClose) {
                "--page-url", "https://portal/doc.aspx", "--cookie", "session=1"},
               hooks);
   EXPECT_EQ(status, 0);
-  EXPECT_EQ(title, QStringLiteral("kvad - KvadTest.HostProbe"));
+  EXPECT_EQ(title, QStringLiteral("KVAD — Проба"));
   EXPECT_TRUE(labels.contains(QStringLiteral("From a param"))) << "params override the file";
   EXPECT_EQ(ProbeControl::url, "https://portal/doc.aspx");
   EXPECT_EQ(ProbeControl::cookie, std::optional<std::string>("session=1"));
@@ -264,6 +324,59 @@ TEST(ProgramTest, WithoutABagNothingIsWrittenAndTheCookieIsUnreadable) {
   EXPECT_EQ(RunKvad({"KvadTest.HostProbe"}, hooks), 0);
   EXPECT_EQ(ProbeControl::cookie, std::nullopt);
   EXPECT_TRUE(ProbeControl::terminated);
+}
+
+TEST(ProgramTest, ALongStartUpRunsInAPaintedWindowUnderTheWaitCursor) {
+  testing::TestApp();
+  WindowPaints paints;
+  qApp->installEventFilter(&paints);
+  ProbeControl::window_paints = 0;
+  ProgramHooks hooks;
+  const QCursor* cursor_after = nullptr;
+  hooks.after_show = [&](QMainWindow& window, QtContainer&) {
+    cursor_after = QApplication::overrideCursor();
+    window.close();
+  };
+  EXPECT_EQ(RunKvad({"KvadTest.HostProbe"}, hooks), 0);
+  qApp->removeEventFilter(&paints);
+  EXPECT_TRUE(ProbeControl::painted_before_work);
+  EXPECT_TRUE(ProbeControl::wait_cursor_in_work);
+  EXPECT_EQ(cursor_after, nullptr) << "the wait cursor ends with the start-up";
+}
+
+TEST(ProgramTest, TheTitleNamesTheDocumentOrElseTheControl) {
+  registry::ControlInfo info{.registered_name = "KVADOrderVorneML.KVADZamowienieV",
+                             .short_title = "Zamówienie",
+                             .class_id = "",
+                             .library = "",
+                             .create = nullptr};
+  EXPECT_EQ(WindowTitle(info), "KVAD — Zamówienie");
+  info.short_title.clear();
+  EXPECT_EQ(WindowTitle(info), "KVAD — KVADOrderVorneML.KVADZamowienieV");
+}
+
+TEST(ProgramTest, AControlWithNothingToShowEndsWhenItsWorkIsDone) {
+  testing::TestApp();
+  // Its timer runs: the program waits in a small window of normal width until it stops.
+  SilentControl::working = true;
+  SilentControl::ticks = 0;
+  int width = 0;
+  bool surface_shown = true;
+  ProgramHooks hooks;
+  hooks.after_show = [&](QMainWindow& window, QtContainer&) {
+    width = window.width();
+    surface_shown = window.findChild<QScrollArea*>() != nullptr;
+  };
+  EXPECT_EQ(RunKvad({"KvadTest.Silent"}, hooks), 0);
+  EXPECT_EQ(SilentControl::ticks, 2);
+  EXPECT_GE(width, 420);
+  EXPECT_FALSE(surface_shown);
+
+  // Nothing running after its start-up (the initialiser): it ends at once.
+  SilentControl::working = false;
+  SilentControl::ticks = 0;
+  EXPECT_EQ(RunKvad({"KvadTest.Silent"}), 0);
+  EXPECT_EQ(SilentControl::ticks, 0);
 }
 
 }  // namespace

@@ -107,6 +107,33 @@ TEST_F(QtContainerTest, EscapeClicksTheCancelButton) {
   EXPECT_FALSE(dialog_->bOK);
 }
 
+// A dialog closed by a picture, as the line dialog and the file dialog are.
+class PictureDialog : public forms::Form {
+ public:
+  explicit PictureDialog(forms::FormHost* host) : Form("dlgPicture", host) {
+    imgClose.SetPicture("✖");
+    imgClose.on_click.Connect([this] {
+      closed = true;
+      Hide();
+    });
+    SetEscapeButton(&imgClose);
+  }
+  forms::TextBox& txtName = Add<forms::TextBox>("txtName");
+  forms::ImageButton& imgClose = Add<forms::ImageButton>("imgClose");
+  bool closed = false;
+};
+
+TEST_F(QtContainerTest, EscapeClicksTheClosingPicture) {
+  PictureDialog picture(&page_);
+  page_.SetModalHook([&](forms::Form&, FormView& view) {
+    QWidget* focus = view.QtFocusTarget(picture.txtName);
+    QTimer::singleShot(0, focus, [focus] { QTest::keyClick(focus, Qt::Key_Escape); });
+  });
+  picture.Show(forms::ShowMode::kModal, &form_);
+  EXPECT_TRUE(picture.closed);
+  EXPECT_FALSE(picture.Visible());
+}
+
 TEST_F(QtContainerTest, AModelessFormHasAWindowWhileShown) {
   dialog_->Show();
   FormView* view = page_.ViewOf(*dialog_);

@@ -21,7 +21,7 @@
 #include "productcatalogue-ext/control/kvad_produkty.h"
 #include "tests/support/fake_portal.h"
 #include "tests/support/headless_container.h"
-#include "tests/support/scoped_env.h"
+#include "tests/support/offline_test_folder.h"
 
 namespace kvad::catalogue {
 
@@ -77,16 +77,9 @@ class CatalogueTest : public ::testing::Test {
     tm.tm_min = 30;
     tm.tm_isdst = -1;
     locale::OverrideNow(std::chrono::system_clock::from_time_t(std::mktime(&tm)));
-    root_ = std::filesystem::temp_directory_path() /
-            ("kvad_catalogue_" + std::to_string(::getpid()) + "_" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(root_);
-    folder_ = root_ / "KVAD";
-    std::filesystem::create_directories(folder_);
-    std::filesystem::create_directories(root_ / "home");
-    config_env_.emplace("XDG_CONFIG_HOME", (root_ / "config").string());
-    profile_env_.emplace("USERPROFILE", (root_ / "home").string());
-    settings::Set("KVAD", "KvadActiveX", "OffLinePath", folder_.string());
+    folders_.emplace("kvad_catalogue_");
+    root_ = folders_->root();
+    folder_ = folders_->folder();
     page_.SetPageUrl(portal_.Url("/app/Products/Catalogue.aspx"));
     page_.SetCookie(kCookie);
     Bag("PartnerILN", kPartnerIln);
@@ -97,9 +90,7 @@ class CatalogueTest : public ::testing::Test {
     control_.reset();
     locale::ClearOverride();
     locale::ClearNowOverride();
-    profile_env_.reset();
-    config_env_.reset();
-    std::filesystem::remove_all(root_);
+    folders_.reset();
   }
 
   void Bag(const std::string& name, const std::string& value) {
@@ -172,8 +163,7 @@ class CatalogueTest : public ::testing::Test {
   std::unique_ptr<KVADProdukty> control_;
   std::filesystem::path root_;
   std::filesystem::path folder_;
-  std::optional<support::ScopedEnv> config_env_;
-  std::optional<support::ScopedEnv> profile_env_;
+  std::optional<support::OfflineTestFolder> folders_;
 };
 
 }  // namespace kvad::catalogue

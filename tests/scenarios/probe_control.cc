@@ -221,10 +221,12 @@ class Probe : public registry::Control {
 };
 
 const registry::Registrar kRegistrar({
-    "KvadScenarioProbe.Probe",
-    "{5C3E0A51-8D2F-4C1B-9E47-2A6B0F1D3C88}",
-    "kvad_scenario_probe",
-    [](container::Container& page) { return std::make_unique<Probe>(page); },
+    .registered_name = "KvadScenarioProbe.Probe",
+    .class_id = "{5C3E0A51-8D2F-4C1B-9E47-2A6B0F1D3C88}",
+    .library = "kvad_scenario_probe",
+    .create = [](container::Container& page) -> std::unique_ptr<registry::Control> {
+      return std::make_unique<Probe>(page);
+    },
 });
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <chrono>
 #include <cstring>
 #include <deque>
 #include <map>
@@ -139,6 +140,20 @@ class RecordingServer : public httplib::Server {
   }
 };
 
+// Blocks until the peer closes the connection (or half a minute passes).
+void WaitForClientToLeave(int sock) {
+  const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (std::chrono::steady_clock::now() < give_up) {
+    pollfd fd{sock, POLLIN, 0};
+    const int rc = ::poll(&fd, 1, 100);
+    if (rc < 0 && errno != EINTR) return;
+    if (rc <= 0) continue;
+    char byte;
+    if (::recv(sock, &byte, 1, MSG_PEEK) <= 0) return;
+    ::recv(sock, &byte, 1, 0);
+  }
+}
+
 CannedAnswer NotFound() {
   CannedAnswer answer;
   answer.status = 404;
@@ -206,9 +221,26 @@ struct FakePortal::Impl {
       answer = Pick(record.target);
       requests.push_back(std::move(record));
     }
+    if (answer.stall && t_stream != nullptr) WaitForClientToLeave(t_stream->socket());
     res.status = answer.status;
     for (const auto& [name, value] : answer.headers) res.set_header(name, value);
-    res.set_content(answer.body, answer.content_type.c_str());
+    if (!answer.chunked) {
+      res.set_content(answer.body, answer.content_type.c_str());
+      return;
+    }
+    res.set_chunked_content_provider(
+        answer.content_type, [body = answer.body, pause = answer.pause_per_byte](
+                                 size_t offset, httplib::DataSink& sink) {
+          if (offset >= body.size()) {
+            sink.done();
+          } else if (pause.count() == 0) {
+            sink.write(body.data(), body.size());
+          } else {
+            std::this_thread::sleep_for(pause);  // the portal's slow line, not the test's
+            sink.write(body.data() + offset, 1);
+          }
+          return true;
+        });
   }
 };
 

@@ -10,6 +10,7 @@
 // The server runs on a background thread from construction to destruction. Each connection
 // carries one request and is then closed, so nothing lingers between requests.
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -37,6 +38,13 @@ struct CannedAnswer {
   int status = 200;
   std::string content_type = "text/xml; charset=utf-8";
   HeaderList headers;  // further response headers, e.g. {"Location", "/app/Other.aspx"}
+  // A portal that hangs: the request is read and recorded, then nothing is sent until the
+  // client gives up and closes the connection.
+  bool stall = false;
+  // Sent chunked, without a length, a byte at a time with this pause before each (none: in one
+  // chunk). A slow line.
+  bool chunked = false;
+  std::chrono::milliseconds pause_per_byte{0};
 };
 
 class FakePortal {

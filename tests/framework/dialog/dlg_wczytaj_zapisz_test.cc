@@ -90,12 +90,19 @@ TEST_F(DlgWczytajZapiszTest, FirstUseStartsInTheHomeFolderShowingItsXmlFiles) {
               EXPECT_EQ(d.DirList.Path(), home.string());
               EXPECT_EQ(d.FileList.Path(), home.string());
               EXPECT_THAT(Items(d.FileList), ElementsAre("b.xml", "faktura.xml"));
-              EXPECT_EQ(d.lblOffLinePath.Text(), (home / "KVAD").string());
+              EXPECT_EQ(d.lblOffLinePath.Text(), home.string());
+              EXPECT_EQ(d.lblDirList.Caption(), "Папки:");
+              EXPECT_EQ(d.lblFileList.Caption(), "Файлы:");
               EXPECT_EQ(d.Drive.Drive(), "/");
               host.Click(d.ImageZamknij);
             }),
             "");
   EXPECT_THAT(host.Problems(), IsEmpty());
+}
+
+TEST_F(DlgWczytajZapiszTest, TheNameBoxStartsWithTheDefaultFileName) {
+  EXPECT_EQ(dlg->NameBox.Name(), "txtFakturaPlik");
+  EXPECT_EQ(dlg->NameBox.Text(), "faktura.xml");
 }
 
 TEST_F(DlgWczytajZapiszTest, LoadChoosesTheSelectedFileOrNothing) {
@@ -180,15 +187,65 @@ TEST_F(DlgWczytajZapiszTest, SaveJoinsTheTypedNameWithTheFolder) {
   }
 }
 
-TEST_F(DlgWczytajZapiszTest, FolderLabelShowsTheFolderFollowedByKvad) {
+TEST_F(DlgWczytajZapiszTest, ThePathBoxShowsTheFolder) {
   Load([&](DlgWczytajZapisz& d) {
     d.DirList.SetPath("/");
-    EXPECT_EQ(d.lblOffLinePath.Text(), "/KVAD");
+    EXPECT_EQ(d.lblOffLinePath.Text(), "/");
     d.DirList.SetPath((home / "docs").string());
-    EXPECT_EQ(d.lblOffLinePath.Text(), (home / "docs" / "KVAD").string());
+    EXPECT_EQ(d.lblOffLinePath.Text(), (home / "docs").string());
     EXPECT_THAT(Items(d.FileList), ElementsAre("c.xml"));
     host.Click(d.ImageZamknij);
   });
+}
+
+TEST_F(DlgWczytajZapiszTest, APathTypedIntoThePathBoxChangesTheFolderOnEnter) {
+  struct Case {
+    const char* what;
+    std::string typed;
+    std::string folder;  // where the dialog is afterwards
+  };
+  const std::string docs = (home / "docs").string();
+  const Case cases[] = {
+      {"a full path", docs, docs},
+      {"with a separator at the end", docs + "/", docs},
+      {"relative to the folder shown", "docs", docs},
+      {"the same folder again", home.string(), home.string()},
+      {"no such folder: the box shows the folder again", (home / "nothing").string(),
+       home.string()},
+      {"a file is no folder", (home / "b.xml").string(), home.string()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Load([&](DlgWczytajZapisz& d) {
+      d.DirList.SetPath(home.string());
+      host.ReplaceText(d.lblOffLinePath, c.typed);
+      host.PressKey(d.lblOffLinePath, forms::kKeyReturn);
+      EXPECT_TRUE(d.Visible()) << "Enter chooses no file";
+      EXPECT_EQ(d.DirList.Path(), c.folder);
+      EXPECT_EQ(d.FileList.Path(), c.folder);
+      EXPECT_EQ(d.lblOffLinePath.Text(), c.folder);
+      host.Click(d.ImageZamknij);
+    });
+  }
+  EXPECT_THAT(host.Messages(), IsEmpty());
+}
+
+TEST_F(DlgWczytajZapiszTest, FoldersMadeSinceTheDialogLoadedAreListed) {
+  Load([&](DlgWczytajZapisz& d) { host.Click(d.ImageZamknij); });
+  fs::create_directories(home / "KVAD");
+  Load([&](DlgWczytajZapisz& d) {
+    EXPECT_THAT(Items(d.DirList), ElementsAre((home / "docs").string(), (home / "KVAD").string()));
+    host.Click(d.ImageZamknij);
+  });
+}
+
+TEST_F(DlgWczytajZapiszTest, EscapeClosesWithNothingChosen) {
+  EXPECT_EQ(Save("faktura.xml",
+                 [&](DlgWczytajZapisz& d) {
+                   host.PressKey(d.NameBox, forms::kKeyEscape);
+                   EXPECT_FALSE(d.Visible());
+                 }),
+            "");
 }
 
 TEST_F(DlgWczytajZapiszTest, ASecondUseStartsWhereTheFirstEnded) {
@@ -348,7 +405,7 @@ TEST_F(DlgWczytajZapiszTest, SetFolderMakesTheFolderAndStoresTheSetting) {
 
   // A folder that cannot be made: the error is shown, nothing is stored, the dialog stays.
   chosen = Ask({Mode::kSetFolder, "Папка", "", ""}, [&](DlgWczytajZapisz& d) {
-    host.ReplaceText(d.lblOffLinePath, (root / "missing" / "KVAD").string());
+    host.ReplaceText(d.lblOffLinePath, (root / "missing").string());
     host.Click(d.ImageZapisz);
     EXPECT_TRUE(d.Visible());
     host.Click(d.ImageZamknij);
@@ -365,7 +422,7 @@ TEST_F(DlgWczytajZapiszTest, WithoutAHomeFolderTheDialogStartsAtTheRoot) {
   ScopedEnv no_profile("USERPROFILE", (root / "gone").string());
   Load([&](DlgWczytajZapisz& d) {
     EXPECT_EQ(d.DirList.Path(), "/");
-    EXPECT_EQ(d.lblOffLinePath.Text(), "/KVAD");
+    EXPECT_EQ(d.lblOffLinePath.Text(), "/");
     host.Click(d.ImageZamknij);
   });
   EXPECT_THAT(host.Messages(), IsEmpty());

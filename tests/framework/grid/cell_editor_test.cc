@@ -4,12 +4,14 @@
 #include "framework/grid/cell_editor.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "framework/numbers/numbers.h"
 #include "platform/locale/locale.h"
 #include "tests/support/headless_container.h"
 
@@ -293,6 +295,37 @@ TEST_F(CellEditorTest, DecimalsAndMessageAreTheControlsOwn) {
   EditQuantity(2, "x");
   host.PressKey(txtEdycja, forms::kKeyReturn);
   EXPECT_THAT(host.MessageTexts(), ElementsAre("Vigane väärtus"));
+}
+
+TEST_F(CellEditorTest, ANormaliserEnterMovingDownAndAHookAfterEscAreOptions) {
+  pozycje->options().decimals = 3;
+  // A clamp to 0..10 that refuses what is no number, as a quantity column may want.
+  pozycje->options().normalize = [](const std::string& text) -> std::string {
+    std::string value = text;
+    const std::string n = numbers::NormalizeNumber(value, 3);
+    const std::optional<double> v = numbers::ToLocaleDouble(n);
+    if (!v) return "";
+    return *v > 10 ? "10" : *v < 0 ? "0" : n;
+  };
+  pozycje->options().enter_moves_down = true;
+  pozycje->options().after_escape = [this] { log.push_back("after Esc"); };
+
+  EditQuantity(2, "12");
+  host.PressKey(txtEdycja, forms::kKeyReturn);
+  EXPECT_EQ(grdPozycje.TextMatrix(2, kQty), "10,000");
+  EXPECT_EQ(grdPozycje.Row(), 3) << "Enter moves one row down";
+  EditQuantity(3, "-3");
+  host.PressKey(txtEdycja, forms::kKeyReturn);
+  EXPECT_EQ(grdPozycje.TextMatrix(3, kQty), "0,000");
+  EXPECT_EQ(grdPozycje.Row(), 3) << "and stays on the last row";
+  EditQuantity(3, "abc");
+  host.PressKey(txtEdycja, forms::kKeyReturn);
+  EXPECT_EQ(grdPozycje.TextMatrix(3, kQty), "0,000");
+  EXPECT_THAT(host.MessageTexts(), ElementsAre("Некорректное значение поля Номер."));
+  EditQuantity(3, "5");
+  host.PressKey(txtEdycja, forms::kKeyEscape);
+  EXPECT_EQ(grdPozycje.TextMatrix(3, kQty), "0,000");
+  EXPECT_THAT(log, ElementsAre("after Esc"));
 }
 
 TEST_F(CellEditorTest, AnErrorInEditKeyCodeIsShownAndTheKeyIgnored) {

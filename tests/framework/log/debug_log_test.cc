@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "platform/locale/locale.h"
+#include "platform/xml/document.h"
 
 namespace kvad::debuglog {
 namespace {
@@ -88,6 +89,23 @@ TEST(DebugLogPathTest, PartnerNameJoinsTheLogNameAndStaysInTheFolder) {
   for (const std::string& name : hostile) {
     EXPECT_EQ(LogFilePath("/k/KVAD", name, "Faktura.log"), "") << name;
   }
+}
+
+TEST_F(DebugLogTest, XmlLibraryMessagesAreLoggedAtLevel2) {
+  const std::string path = (dir_ / "Faktura.log").string();
+  const std::string undecodable = "<?xml version=\"1.0\" encoding=\"windows-1250\"?><a>\x81</a>";
+  {
+    DebugLog log;
+    log.StartLog(path, 2);
+    xml::Document doc;
+    EXPECT_FALSE(doc.LoadBytes(undecodable));
+  }
+  EXPECT_NE(Read(path).find(" libxml2: input conversion failed"), std::string::npos) << Read(path);
+  // Once the log is gone the messages go nowhere.
+  ::testing::internal::CaptureStderr();
+  xml::Document doc;
+  EXPECT_FALSE(doc.LoadBytes(undecodable));
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
 }
 
 TEST_F(DebugLogTest, LogFileIsForTheOwnerAlone) {

@@ -180,6 +180,12 @@ TEST_F(NumbersTest, MyDoubleReadsThreeDecimalsAndReportsTextThatIsNoNumber) {
       EXPECT_EQ(boxes[0].first, "KVAD: MyDouble");
       EXPECT_EQ(boxes[0].second, c.box);
     }
+    // The silent form reads the same value and shows nothing.
+    boxes.clear();
+    std::string silent = c.text;
+    EXPECT_EQ(MyDouble(silent, UnreadableNumber::kSilent), c.value) << c.text;
+    EXPECT_EQ(silent, c.text_after);
+    EXPECT_TRUE(boxes.empty()) << c.text;
   }
 }
 

@@ -7,9 +7,11 @@
 #include <sstream>
 
 #include "framework/portal/xml_helpers.h"
+#include "platform/settings/settings.h"
 #include "platform/text/text.h"
 #include "tests/support/fake_portal.h"
 #include "tests/support/headless_container.h"
+#include "tests/support/scoped_env.h"
 
 namespace kvad::portal {
 namespace {
@@ -117,6 +119,53 @@ TEST_F(RequestTest, RefusedConnectionShowsOneBoxAndLogsTheFailure) {
   EXPECT_FALSE(container_.Messages()[0].text.empty());
   EXPECT_NE(LogText().find("Bі№d w SendXMLDOMRequest():" + container_.Messages()[0].text),
             std::string::npos);
+}
+
+// A portal that stops answering, or floods, ends like a failed send: one box, the level-2 log
+// line, an empty answer. The limits are per-user settings.
+TEST_F(RequestTest, StalledOrFloodingPortalTakesTheFailureRoad) {
+  const fs::path config =
+      fs::temp_directory_path() / ("kvad_request_cfg_" + std::to_string(::getpid()));
+  support::ScopedEnv env("XDG_CONFIG_HOME", config.string());
+  settings::Set("KVAD", "KvadActiveX", kStallSecondsSetting, "0.3");
+  settings::Set("KVAD", "KvadActiveX", kMaxAnswerBytesSetting, "1000");
+  support::FakePortal portal;
+  support::CannedAnswer stalled;
+  stalled.stall = true;
+  portal.Answer("/app/Ping.aspx", stalled);
+  portal.Answer("/app/Partners.aspx",
+                "<partner-info-response>" + std::string(2000, ' ') + "</partner-info-response>");
+  RequestContext context{container_, &log_, "c"};
+  for (const char* page : {"/app/Ping.aspx", "/app/Partners.aspx"}) {
+    SCOPED_TRACE(page);
+    container_.ClearMessages();
+    xml::Document answer = SendXMLDOMRequest(context, portal.Url(page), Request("<x/>"));
+    EXPECT_TRUE(answer.Empty());
+    ASSERT_EQ(container_.Messages().size(), 1u);
+    EXPECT_EQ(container_.Messages()[0].title, "Ошибка в SendXMLDOMRequest()!");
+    EXPECT_NE(LogText().find("Bі№d w SendXMLDOMRequest():" + container_.Messages()[0].text),
+              std::string::npos);
+  }
+  EXPECT_NE(container_.Messages()[0].text.find("longer than the limit of 1000 bytes"),
+            std::string::npos);
+  fs::remove_all(config);
+  ApplyExchangeSettings();  // back to the defaults for the tests that follow
+}
+
+TEST_F(RequestTest, LogHoldsTheStartOfALongAnswerAndAnyStatusOtherThan200) {
+  support::FakePortal portal;
+  const std::string long_answer =
+      "<dictionary-response>" + std::string(100 * 1024, 'x') + "</dictionary-response>";
+  portal.Answer("/app/Dictionary.aspx", long_answer, 500);
+  RequestContext context{container_, &log_, "c"};
+  xml::Document answer =
+      SendXMLDOMRequest(context, portal.Url("/app/Dictionary.aspx"), Request("<x/>"));
+  EXPECT_EQ(answer.RootName(), "dictionary-response");
+  const std::string log = LogText();
+  EXPECT_NE(log.find("Bі№d w SendXMLDOMRequest():HTTP status 500"), std::string::npos);
+  EXPECT_NE(log.find("... (" + std::to_string(long_answer.size()) + " bytes)"), std::string::npos);
+  EXPECT_LT(log.size(), 3 * 64 * 1024u);
+  EXPECT_TRUE(container_.Messages().empty());
 }
 
 TEST_F(RequestTest, TranslationVariantSendsNoCookieAndHasItsOwnTitle) {

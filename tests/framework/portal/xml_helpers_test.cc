@@ -50,6 +50,18 @@ TEST(XmlHelpersTest, CdataHoldingItsEndMarkerStaysWellFormed) {
   EXPECT_EQ(MakeCDATA("plain"), "<![CDATA[plain]]>");
 }
 
+// A description typed over two lines keeps its CR LF through writing and reading, as CDATA or
+// as text.
+TEST(XmlHelpersTest, LineBreaksSurviveTheRoundTrip) {
+  for (const std::string text : {"line 1\r\nline 2", "a]]>\r\n\r\nb\r", "\r\nc"}) {
+    for (bool cdata : {true, false}) {
+      xml::Document doc;
+      ASSERT_TRUE(doc.LoadXml(MakeXmlElement("ItemDescription", text, false, cdata)));
+      EXPECT_EQ(doc.Root().Text(), text) << cdata;
+    }
+  }
+}
+
 TEST(XmlHelpersTest, RootChecks) {
   xml::Document invoice, order, empty;
   ASSERT_TRUE(invoice.LoadXml("<Document-Invoice/>"));

@@ -96,6 +96,24 @@ TEST_F(IsoCodesTest, BackKeepsWhatWasThere) {
   EXPECT_EQ(codes_.SelectedIsoCountry, "(DE)Германия");
 }
 
+TEST_F(IsoCodesTest, AClickOnTheNamePicksTheCountryAndEscapeGoesBack) {
+  page_.OnModalAs<DlgIsoCodes>("DlgIsoCodes", [this](DlgIsoCodes& dlg) {
+    page_.ClickCell(dlg.grdISO, RowOf("FI"), 0);
+    page_.Click(dlg.btnAccept);
+  });
+  codes_.ShowPicker(nullptr);
+  EXPECT_EQ(codes_.SelectedIsoCountry, "(FI)Финляндия");
+
+  page_.OnModalAs<DlgIsoCodes>("DlgIsoCodes", [this](DlgIsoCodes& dlg) {
+    page_.ClickCell(dlg.grdISO, RowOf("DE"), 0);
+    page_.PressKey(dlg.grdISO, forms::kKeyEscape);
+    EXPECT_FALSE(dlg.Visible());
+  });
+  codes_.ShowPicker(nullptr);
+  EXPECT_EQ(codes_.SelectedIsoCountry, "(FI)Финляндия");
+  EXPECT_TRUE(page_.Problems().empty());
+}
+
 TEST_F(IsoCodesTest, AcceptOnTheHeaderRowGivesTheCaptions) {
   PickRow(0, true);
   codes_.ShowPicker(nullptr);

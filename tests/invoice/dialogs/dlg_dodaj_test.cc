@@ -343,6 +343,12 @@ TEST_F(DlgDodajTest, AcceptAndCloseSetTheResult) {
   dlg->Show();
   page.CloseByFrame(*dlg);
   EXPECT_EQ(dlg->DialogResult, 0);
+  // Esc in a field closes it as "Закрыть" does.
+  dlg->DialogResult = 1;
+  dlg->Show();
+  page.PressKey(dlg->txtIloscWart, forms::kKeyEscape);
+  EXPECT_EQ(dlg->DialogResult, 0);
+  EXPECT_FALSE(dlg->Visible());
 }
 
 TEST_F(DlgDodajTest, CountryButtonAddsAPickOnce) {

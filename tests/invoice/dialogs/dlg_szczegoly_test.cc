@@ -220,6 +220,13 @@ TEST_F(PartyDialogsTest, ButtonsSetTheResult) {
   dlg->Show();
   page.CloseByFrame(*dlg);
   EXPECT_EQ(dlg->DialogResult, 0);
+
+  // Esc in a field closes it as "Закрыть" does.
+  dlg->DialogResult = 2;
+  dlg->Show();
+  page.PressKey(dlg->TaxID, forms::kKeyEscape);
+  EXPECT_EQ(dlg->DialogResult, 0);
+  EXPECT_FALSE(dlg->Visible());
   page.ClearMessages();
 }
 

@@ -10,9 +10,7 @@ namespace kvad::invoice {
 namespace {
 
 // The date element as the request document writes it.
-std::string DateFrom(const std::string& date) {
-  return date.empty() ? "<date-from/>" : "<date-from>" + date + "</date-from>";
-}
+std::string DateFrom(const std::string& date) { return "<date-from>" + date + "</date-from>"; }
 
 std::string ProductRequest(const std::string& version, const std::string& date_from,
                            const std::string& direction) {

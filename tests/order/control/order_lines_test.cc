@@ -182,6 +182,14 @@ TEST_F(OrderControlTest, AcceptingAnEditUnchangedKeepsTheLinesUnit) {
   EXPECT_EQ(Cell(1, kColUnit), "TNE");
 }
 
+TEST_F(OrderControlTest, CellIndexesOfBothGrids) {
+  KVADZamowienieV& c = Start();
+  EXPECT_EQ(c.IndexGrdPozycje(0, 0), 0);
+  EXPECT_EQ(c.IndexGrdPozycje(2, 3), 27);  // twelve columns
+  EXPECT_EQ(c.IndexGrdSuma(1, 2), 5);      // three columns
+  EXPECT_THROW(c.IndexGrdPozycje(3000, 0), std::overflow_error);
+}
+
 TEST_F(OrderControlTest, DeletingRenumbersAndTheLastDeletionClearsBothGrids) {
   KVADZamowienieV& c = Start();
   AddLine({.ean = "1", .quantity = "1"});

@@ -33,7 +33,7 @@ class TranslatedFileDialogTest : public ::testing::Test {
     setenv("USERPROFILE", home_.c_str(), 1);
     xml::Document answer;
     ASSERT_TRUE(answer.LoadXml(
-        "<translation-response><item><DlgWczytajZapisz.zapisz>Zapisz zamówienie"
+        "<translation-response><lang>pl</lang><item><DlgWczytajZapisz.zapisz>Zapisz zamówienie"
         "</DlgWczytajZapisz.zapisz><DlgWczytajZapisz.btnZapisz>Zapisz</DlgWczytajZapisz.btnZapisz>"
         "<DlgWczytajZapisz.wczytaj>Wczytaj zamówienie</DlgWczytajZapisz.wczytaj>"
         "<DlgWczytajZapisz.btnWczytaj>Wczytaj</DlgWczytajZapisz.btnWczytaj>"
@@ -65,6 +65,8 @@ TEST_F(TranslatedFileDialogTest, SavingOverAnExistingFileAsksFirst) {
     ASSERT_NE(d.btmZamknij, nullptr);
     EXPECT_EQ(d.btmZamknij->Caption(), "Zamknij");
     EXPECT_EQ(d.NameBox.Name(), "txtZamowieniePlik");
+    EXPECT_EQ(d.lblDirList.Caption(), "Foldery:");
+    EXPECT_EQ(d.lblFileList.Caption(), "Pliki:");
     EXPECT_EQ(d.NameBox.Text(), "order7.xml");
     d.NameBox.SetText("a.xml");
     page_.QueueAnswer(forms::MsgAnswer::kNo);
@@ -86,6 +88,13 @@ TEST_F(TranslatedFileDialogTest, SavingOverAnExistingFileAsksFirst) {
     page_.Click(d.btnWczytaj);
   });
   EXPECT_EQ(Save(d, "order7.xml"), (home_ / "a.xml").string());
+
+  // Esc closes it as its close button does.
+  page_.OnModal("DlgWczytajZapisz", [this, &d](forms::Form&) {
+    page_.PressKey(d.NameBox, forms::kKeyEscape);
+    EXPECT_FALSE(d.Visible());
+  });
+  EXPECT_EQ(Save(d, "order7.xml"), "");
 
   // A new name asks nothing.
   page_.ClearMessages();

@@ -22,5 +22,16 @@ TEST(PropertyBagTest, MissingKeysReadEmptyAndWritesAreRecorded) {
   EXPECT_THAT(bag.Written(), ElementsAre("OnLine", "DebugLevel"));
 }
 
+TEST(PropertyBagTest, NamesIgnoreCase) {
+  PropertyBag bag;
+  bag.Write("online", "Off");
+  bag.Write("PARTNERURL", "vorne");
+  EXPECT_EQ(bag.Read("OnLine"), "Off");
+  EXPECT_TRUE(bag.Contains("PartnerURL"));
+  bag.Write("OnLine", "On");
+  EXPECT_EQ(bag.Read("ONLINE"), "On");
+  EXPECT_EQ(bag.Values().size(), 2u);
+}
+
 }  // namespace
 }  // namespace kvad::container

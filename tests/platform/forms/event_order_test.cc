@@ -201,6 +201,18 @@ TEST_F(EventOrderTest, GridCellChangesRunLeaveCellThenTheChangeThenEnterCell) {
          d.grid.UserClickCell(0, 2);
        },
        {"grid.MouseDown", "grid.MouseUp", "grid.Click"}},
+      {"a click on a row's heading selects the row",
+       [](Dialog& d) {
+         d.grid.SetFocus();
+         d.log.clear();
+         d.grid.UserClickCell(3, 0);
+         EXPECT_EQ(d.grid.Row(), 3);
+         EXPECT_EQ(d.grid.Col(), 1);
+         EXPECT_EQ(d.grid.RowSel(), 3);
+         EXPECT_EQ(d.grid.ColSel(), d.grid.Cols() - 1);
+       },
+       {"grid.MouseDown", "grid.LeaveCell 1,1", "grid.EnterCell 3,1", "grid.SelChange",
+        "grid.SelChange", "grid.MouseUp", "grid.Click"}},
       {"a double click",
        [](Dialog& d) {
          d.grid.SetFocus();

@@ -151,6 +151,20 @@ TEST_F(GridTest, CellGeometryFollowsHeightsAndScrolling) {
   EXPECT_EQ(grid.TopRow(), 1);
 }
 
+TEST_F(GridTest, AnUnscrolledGridStaysUnscrolledWhenItsFixedPartChanges) {
+  Fill(4, 3);
+  grid.SetFixedCols(0);
+  grid.SetFixedRows(0);
+  EXPECT_EQ(grid.LeftCol(), 0);
+  EXPECT_EQ(grid.TopRow(), 0);
+  grid.SetFixedCols(1);
+  EXPECT_EQ(grid.LeftCol(), 1);
+  // A scrolled grid keeps its place.
+  grid.SetLeftCol(2);
+  grid.SetFixedCols(0);
+  EXPECT_EQ(grid.LeftCol(), 2);
+}
+
 TEST_F(GridTest, CellFormatActsOnTheCurrentCellOnly) {
   Fill(3, 3);
   grid.SetBackColorFixed(Rgb(30, 134, 159));

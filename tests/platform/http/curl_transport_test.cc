@@ -96,8 +96,56 @@ TEST_F(CurlTransportTest, ErrorPagesComeBackLikeAnyOtherAnswer) {
   portal_.Answer("/app/OrderData.aspx", error_page, 500);
   EXPECT_EQ(transport_.Post(portal_.Url("/app/OrderData.aspx"), "<order-request/>", {}),
             error_page);
+  EXPECT_EQ(transport_.LastStatus(), 500);
   EXPECT_THAT(transport_.Post(portal_.Url("/app/Nowhere.aspx"), "<x/>", {}),
               ::testing::HasSubstr("Not Found"));
+  EXPECT_EQ(transport_.LastStatus(), 404);
+}
+
+// A portal that stops sending must not hold the caller for ever; one that sends slowly is waited
+// for however long it takes.
+TEST_F(CurlTransportTest, StalledAnswerEndsSlowAnswerIsWaitedFor) {
+  CurlOptions options = TestOptions();
+  options.stall_timeout = std::chrono::milliseconds(300);
+  CurlTransport transport(options);
+
+  CannedAnswer stalled;
+  stalled.stall = true;
+  portal_.Answer("/app/Ping.aspx", stalled);
+  try {
+    transport.Post(portal_.Url("/app/Ping.aspx"), "<ping/>", {});
+    FAIL() << "no error";
+  } catch (const TransportError& e) {
+    EXPECT_THAT(e.what(), ::testing::HasSubstr("timed out"));
+  }
+
+  CannedAnswer slow;
+  slow.body = "<ok/>";
+  slow.chunked = true;
+  slow.pause_per_byte = std::chrono::milliseconds(100);  // longer than 300 ms, never silent so long
+  portal_.Answer("/app/Dictionary.aspx", slow);
+  EXPECT_EQ(transport.Post(portal_.Url("/app/Dictionary.aspx"), "<x/>", {}), slow.body);
+}
+
+TEST_F(CurlTransportTest, AnswerAboveTheLimitIsRefusedWithOrWithoutALength) {
+  CurlOptions options = TestOptions();
+  options.max_answer_bytes = 1000;
+  CurlTransport transport(options);
+  CannedAnswer flood;
+  flood.body = std::string(5000, 'x');
+  for (bool chunked : {false, true}) {
+    flood.chunked = chunked;
+    portal_.Answer("/app/Partners.aspx", flood);
+    try {
+      transport.Post(portal_.Url("/app/Partners.aspx"), "<x/>", {});
+      FAIL() << "no error, chunked " << chunked;
+    } catch (const TransportError& e) {
+      EXPECT_THAT(e.what(), ::testing::HasSubstr("longer than the limit of 1000 bytes"));
+    }
+  }
+  flood.body = std::string(1000, 'x');
+  portal_.Answer("/app/Partners.aspx", flood);
+  EXPECT_EQ(transport.Post(portal_.Url("/app/Partners.aspx"), "<x/>", {}).size(), 1000u);
 }
 
 TEST_F(CurlTransportTest, AddressIsSentAsBuilt) {

@@ -6,8 +6,8 @@ namespace kvad::registry {
 namespace {
 
 TEST(RegistryTest, FindsByNameIgnoringCaseAndListsSorted) {
-  Register({"Zeta.Ctl", "{2}", "z", nullptr});
-  Register({"Alpha.Ctl", "{1}", "a", nullptr});
+  Register({.registered_name = "Zeta.Ctl", .class_id = "{2}", .library = "z", .create = nullptr});
+  Register({.registered_name = "Alpha.Ctl", .class_id = "{1}", .library = "a", .create = nullptr});
   ASSERT_NE(Find("alpha.ctl"), nullptr);
   EXPECT_EQ(Find("ALPHA.CTL")->class_id, "{1}");
   EXPECT_EQ(Find("Beta.Ctl"), nullptr);

@@ -1,5 +1,7 @@
 #include "platform/xml/document.h"
 
+#include "platform/xml/diagnostics.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -164,6 +166,27 @@ TEST(DocumentLoadTest, DocumentsWithADtdAreRefusedQuickly) {
   Document bare;
   ASSERT_TRUE(bare.LoadXml("<!DOCTYPE a><a>x</a>")) << bare.ParseError();
   EXPECT_EQ(bare.Root().Text(), "x");
+}
+
+TEST(DocumentLoadTest, LibraryMessagesGoToTheSinkNeverToStderr) {
+  const std::string undecodable =
+      "<?xml version=\"1.0\" encoding=\"windows-1250\"?><a>\x81\x98</a>";
+  for (bool with_sink : {false, true}) {
+    std::vector<std::string> lines;
+    int owner = 0;
+    if (with_sink) {
+      SetDiagnosticsSink(&owner, [&](std::string_view line) { lines.emplace_back(line); });
+    }
+    ::testing::internal::CaptureStderr();
+    Document doc;
+    EXPECT_FALSE(doc.LoadBytes(undecodable));
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    ClearDiagnosticsSink(&owner);
+    if (with_sink) {
+      ASSERT_FALSE(lines.empty());
+      EXPECT_NE(lines[0].find("input conversion failed"), std::string::npos) << lines[0];
+    }
+  }
 }
 
 TEST(DocumentSerialiseTest, XmlText) {
@@ -358,8 +381,18 @@ TEST_F(DocumentSaveTest, FailuresThrowWithADescription) {
   } catch (const Error& e) {
     EXPECT_NE(std::string(e.what()).find("missing-folder"), std::string::npos) << e.what();
   }
-  ASSERT_TRUE(doc.LoadXml("<?xml version=\"1.0\" encoding=\"x-unknown\"?><a/>"));
-  EXPECT_THROW(doc.Save(PathOf("a.xml")), Error);
+}
+
+TEST_F(DocumentSaveTest, AnEncodingThatCannotBeWrittenIsSavedAsUtf8) {
+  Document doc;
+  ASSERT_TRUE(doc.LoadXml("<?xml version=\"1.0\" encoding=\"x-unknown\"?><a>Счёт</a>"));
+  doc.Save(PathOf("a.xml"));
+  EXPECT_EQ(ReadBytes(PathOf("a.xml")),
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<a>Счёт</a>\n");
+  EXPECT_EQ(doc.Encoding(), "x-unknown");
+  Document back;
+  ASSERT_TRUE(back.Load(PathOf("a.xml")));
+  EXPECT_EQ(back.Root().Text(), "Счёт");
 }
 
 }  // namespace

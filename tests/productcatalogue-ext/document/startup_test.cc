@@ -124,8 +124,7 @@ TEST_F(StartupTest, TheDictionaryRefreshByDirectionAndAnswer) {
               "<partners-request><partner-iln>4607000000001</partner-iln><info-name>INFO"
               "</info-name></partners-request>");
     EXPECT_EQ(requests[1].target, "/app/Dictionary.aspx");
-    const std::string direction =
-        *k.direction ? std::string("<direction>") + k.direction + "</direction>" : "<direction/>";
+    const std::string direction = std::string("<direction>") + k.direction + "</direction>";
     EXPECT_EQ(requests[1].body,
               std::string("<dictionary-request><partner-iln>4607000000001</partner-iln><type>"
                           "PRODUCTCATALOG</type><version>KVADV3R1</version><date-from>") +
@@ -173,7 +172,8 @@ TEST_F(StartupTest, OnLineWithoutACacheTakesAChangedCatalogue) {
   portal_.Answer(kPartnersPage, PartnerAnswer(kPartnerIln, "АО «Покупатель»"));
   portal_.Answer(kDictionaryPage, DictionaryAnswer("CHANGED", "", PortalCatalogue(true)));
   Start();
-  EXPECT_NE(portal_.LastRequest().body.find("<date-from/><direction/>"), std::string::npos);
+  EXPECT_NE(portal_.LastRequest().body.find("<date-from></date-from><direction></direction>"),
+            std::string::npos);
   EXPECT_EQ(page_.MessageTexts(), std::vector<std::string>{kCopyTaken});
   EXPECT_TRUE(std::filesystem::exists(Path(CacheName())));
   EXPECT_TRUE(std::filesystem::exists(Path(FileName("partner_INFO.xml"))));

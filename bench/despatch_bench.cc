@@ -1,0 +1,117 @@
+// The despatch advice's order intake: a waiting order of n lines taken into the control with
+// its lines completed from a product catalogue of 25 n lines (the catalogue parsed as the
+// start-up parses it, the order parsed, completed and written into the grid), next to the bare
+// libxml2 parse of both documents in the same run. The sizes show that the cost grows with the
+// order's lines plus the catalogue's, never with their product.
+//
+//   build/bench/despatch_bench [--benchmark_filter=REGEX]
+
+#include <benchmark/benchmark.h>
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+
+#include <map>
+#include <string>
+#include <utility>
+
+#include "bench/bench_support.h"
+#include "despatchadvice/control/awizo_wysylki.h"
+#include "platform/locale/locale.h"
+
+namespace kvad::bench {
+namespace {
+
+std::string Ean(std::uint32_t k) { return std::to_string(4600000000000ULL + k); }
+
+// A catalogue of n lines with every field the completion copies, in a spread EAN order.
+const std::string& CatalogueText(int n) {
+  static std::map<int, std::string> texts;
+  auto found = texts.find(n);
+  if (found != texts.end()) return found->second;
+  std::string s = "<Document-ProductCatalogue><ProductCatalogue-Lines>";
+  for (int i = 0; i < n; ++i) {
+    const std::uint32_t k = Mix(static_cast<std::uint32_t>(i)) % 1000000000U;
+    s += "<Line><Line-Item><EAN>" + Ean(k) + "</EAN><ItemDescription>Товар " + std::to_string(i) +
+         "</ItemDescription><UnitOfMeasure>KGM</UnitOfMeasure><UnitNetPrice>12.5</UnitNetPrice>"
+         "<BuyerItemCode>B" +
+         std::to_string(i) + "</BuyerItemCode><SupplierItemCode>S" + std::to_string(i) +
+         "</SupplierItemCode><TaxRate>18</TaxRate><TaxCategoryCode>S</TaxCategoryCode>"
+         "<PackDetails><Weight>0.5</Weight></PackDetails><ProductLifespan><Period>6</Period>"
+         "<PeriodFormat>802</PeriodFormat></ProductLifespan></Line-Item></Line>";
+  }
+  s += "</ProductCatalogue-Lines></Document-ProductCatalogue>";
+  return texts.emplace(n, std::move(s)).first->second;
+}
+
+// An order of n lines, each naming a product of the catalogue of `catalogue` lines.
+const std::string& OrderText(int n, int catalogue) {
+  static std::map<std::pair<int, int>, std::string> texts;
+  auto found = texts.find({n, catalogue});
+  if (found != texts.end()) return found->second;
+  std::string s =
+      "<Document-Order><Order-Header><OrderNumber>4711</OrderNumber><OrderDate>2024-03-10"
+      "</OrderDate><ExpectedDeliveryDate>2024-03-20</ExpectedDeliveryDate></Order-Header>"
+      "<Order-Parties><DeliveryPoint><ILN>4607000000019</ILN></DeliveryPoint></Order-Parties>"
+      "<Order-Lines>";
+  for (int i = 0; i < n; ++i) {
+    const int product = static_cast<int>(Mix(static_cast<std::uint32_t>(i) + 7U) %
+                                         static_cast<std::uint32_t>(catalogue));
+    const std::uint32_t k = Mix(static_cast<std::uint32_t>(product)) % 1000000000U;
+    s += "<Line><Line-Item><LineNumber>" + std::to_string(i + 1) + "</LineNumber><EAN>" + Ean(k) +
+         "</EAN><OrderedQuantity>" + std::to_string(1 + i % 9) +
+         "</OrderedQuantity></Line-Item></Line>";
+  }
+  s += "</Order-Lines></Document-Order>";
+  return texts.emplace(std::make_pair(n, catalogue), std::move(s)).first->second;
+}
+
+constexpr int kCataloguePerOrderLine = 25;
+
+void BM_OrderIntake(benchmark::State& state) {
+  locale::Override({",", "%d.%m.%Y", "%H:%M:%S"});
+  const int n = static_cast<int>(state.range(0));
+  const int m = n * kCataloguePerOrderLine;
+  const std::string& catalogue = CatalogueText(m);
+  const std::string& order = OrderText(n, m);
+  BenchPage page;
+  despatch::AwizoWysylki control(page);
+  for (auto _ : state) {
+    control.CatalogueLoaded = control.CatalogueDoc.LoadXml(catalogue);
+    xml::Document doc;
+    doc.LoadXml(order);
+    control.Wczytaj_Zamowienie(doc);
+    benchmark::DoNotOptimize(control.LineCount);
+  }
+  if (page.messages != 0 || control.LineCount != n) state.SkipWithError("the intake failed");
+  state.SetComplexityN(n + m);
+  locale::ClearOverride();
+}
+
+// The bare cost: libxml2 parses the catalogue and the order.
+void BM_LibxmlIntake(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  const int m = n * kCataloguePerOrderLine;
+  const std::string& catalogue = CatalogueText(m);
+  const std::string& order = OrderText(n, m);
+  for (auto _ : state) {
+    for (const std::string* text : {&catalogue, &order}) {
+      xmlDocPtr doc = xmlReadMemory(text->data(), static_cast<int>(text->size()), nullptr, nullptr,
+                                    XML_PARSE_NONET);
+      benchmark::DoNotOptimize(doc);
+      xmlFreeDoc(doc);
+    }
+  }
+  state.SetComplexityN(n + m);
+}
+
+void IntakeSizes(benchmark::internal::Benchmark* b) {
+  b->Arg(500)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond)->Complexity();
+}
+
+BENCHMARK(BM_OrderIntake)->Apply(IntakeSizes);
+BENCHMARK(BM_LibxmlIntake)->Apply(IntakeSizes);
+
+}  // namespace
+}  // namespace kvad::bench
+
+BENCHMARK_MAIN();

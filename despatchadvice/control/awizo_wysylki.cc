@@ -1,0 +1,300 @@
+#include "despatchadvice/control/awizo_wysylki.h"
+
+#include <exception>
+#include <stdexcept>
+
+#include "despatchadvice/common/line_values.h"
+#include "despatchadvice/common/package_refs.h"
+#include "despatchadvice/control/despatch_layout.h"
+#include "framework/grid/grid_cells.h"
+#include "framework/numbers/numbers.h"
+#include "framework/numbers/picker_dates.h"
+#include "invoice/dialogs/code_tables.h"
+#include "invoice/dialogs/country_picking.h"
+
+namespace kvad::despatch {
+namespace {
+
+constexpr char kErrorTitlePrefix[] = "Произошла ошибка в ";
+// A few titles of this control carry two blanks before the routine's name.
+constexpr char kWideErrorTitlePrefix[] = "Произошла ошибка в  ";
+
+constexpr const char* kPackageDescriptions[] = {"Возвратная тара(EAN код)",
+                                                "Тара ISO 1 - 1/1 Евро Тара (EAN код)", "Упаковка"};
+
+// The control whose log the number routines trace to: the last one made.
+const AwizoWysylki* number_log_owner = nullptr;
+
+// Row 0 of a grid: each column's title, centred, bold when asked.
+template <class Columns>
+void SetTitles(forms::Grid& grid, const Columns& columns, int last_col, bool bold) {
+  grid.SetRow(0);
+  for (int c = 0; c <= last_col; ++c) {
+    grid.SetCol(c);
+    const char* title = columns[static_cast<size_t>(c)].title;
+    grid.SetText(title != nullptr ? title : "");
+    grid.SetCellAlignment(forms::CellAlign::kCenterCenter);
+    if (bold) grid.SetCellFontBold(true);
+  }
+}
+
+}  // namespace
+
+AwizoWysylki::AwizoWysylki(container::Container& container)
+    : DocumentControlBase(container, store::ControlKind::kDespatchAdvice),
+      surface_(&container),
+      package_dialog_([this, &container] {
+        return std::make_unique<DlgSzczegoly>(
+            container, &Log(), Packages,
+            [this]() -> const xml::Document* { return xml_loc_loaded ? &LocationsDoc : nullptr; });
+      }),
+      lines_editor_(container, surface_.grdPozycje, surface_.txtEdycja),
+      totals_editor_(container, surface_.grdSuma, surface_.txtEdycjaSuma),
+      file_dialog_([this] {
+        dialog::DialogOptions options;
+        options.name_box = "txtAwizoPlik";
+        options.style = dialog::Style::kImages;
+        options.hide_name_box_for_load = true;
+        options.error_title_prefix = kErrorTitlePrefix;
+        return std::make_unique<dialog::DlgWczytajZapisz>(&Page(), options);
+      }),
+      iso_codes_(&container),
+      line_dialog_([this, &container] {
+        auto dialog = std::make_unique<DlgDodaj>(
+            container, LineDialogContext{
+                           .members = &LineMembers,
+                           .catalogue = [this]() -> const xml::Document* {
+                             return CatalogueLoaded ? &CatalogueDoc : nullptr;
+                           },
+                           .packages = &Packages,
+                           .package_count = [this] { return IloscPozycjiOpak; },
+                           .partner_iln = [this] { return PartnerILN; },
+                           .countries = invoice::CountryPickingOf(iso_codes_),
+                           .log = &Log(),
+                       });
+        // This edition neither shows nor asks for prices: the fields keep working hidden.
+        for (forms::Widget* hidden : std::initializer_list<forms::Widget*>{
+                 &dialog->lblCenaNetto, &dialog->txtCenaNetto, &dialog->lblAmount,
+                 &dialog->txtAmount, &dialog->lblStawkaVAT, &dialog->cboxStawkaVAT})
+          hidden->SetVisible(false);
+        return dialog;
+      }) {
+  SetErrorTitlePrefix(kErrorTitlePrefix);
+  request_variant.error_title = "Bі№d w SendXMLDOMRequest()!";
+  numbers::SetLogSink(
+      [this](const std::string& message, int level) { Log().WriteLogLine(message, level); });
+  number_log_owner = this;
+  ConnectHandlers();
+  UserControl_Initialize();
+}
+
+AwizoWysylki::~AwizoWysylki() {
+  if (number_log_owner != this) return;
+  numbers::SetLogSink(nullptr);
+  number_log_owner = nullptr;
+}
+
+void AwizoWysylki::ConnectHandlers() {
+  DespatchSurface& s = surface_;
+  s.btnUsun.on_click.Connect(Handler("btnUsun_Click", &AwizoWysylki::btnUsun_Click));
+  s.btnWczytaj.on_click.Connect(Handler("btnWczytaj_Click", &AwizoWysylki::btnWczytaj_Click));
+  s.btnDodaj.on_click.Connect(Handler("btnDodaj_Click", &AwizoWysylki::btnDodaj_Click));
+  s.btnEdytuj.on_click.Connect(Handler("btnEdytuj_Click", &AwizoWysylki::btnEdytuj_Click));
+  // The country buttons and the ISO picker have no error box of their own; the fills have.
+  s.btnNadpisz2.on_click.Connect([this] { btnNadpisz2_Click(); });
+  s.btnUzupelnij2.on_click.Connect([this] { btnUzupelnij2_Click(); });
+  s.btnNadpisz.on_click.Connect([this] { btnNadpisz_Click(); });
+  s.btnUzupelnij.on_click.Connect([this] { btnUzupelnij_Click(); });
+  s.Image2.on_click.Connect([this] { Image2_Click(); });
+  s.btnDodajOpak.on_click.Connect(Handler("btnDodajOpak_Click", &AwizoWysylki::btnDodajOpak_Click));
+  s.btnEdytujOpak.on_click.Connect(
+      Handler("btnEdytujOpak_Click", &AwizoWysylki::btnEdytujOpak_Click));
+  s.btnUsunOpak.on_click.Connect(Handler("btnUsunOpak_Click", &AwizoWysylki::btnUsunOpak_Click));
+  s.btnZapisz.on_click.Connect(Handler("btnZapisz_Click", &AwizoWysylki::btnZapisz_Click));
+  s.btnPrzeslij.on_click.Connect(Handler("btnPrzeslij_Click", &AwizoWysylki::btnPrzeslij_Click));
+
+  // Only the despatched quantity is edited in place: kept between 0 and the ordered quantity,
+  // refused when it is no number; a commit recounts and repaints the lines.
+  grid::CellEditorOptions& lines = lines_editor_.options();
+  lines.decimals = 3;
+  lines.numeric.text = kNumericCheckText;
+  lines.error_title_prefix = kErrorTitlePrefix;
+  lines.normalize = [this](const std::string& text) { return NormalizeDespatchedQuantity(text); };
+  lines.enter_moves_down = true;
+  lines.after_escape = [this] { PoprawGrdSuma(); };
+  lines.box_lost_focus = [this] {
+    std::string text = NormalizeDespatchedQuantity(surface_.txtEdycja.Text());
+    surface_.txtEdycja.SetText(numbers::NormalizeNumber(text, 3));
+  };
+  lines.after_commit = [this] {
+    RepaintCompleteLines();
+    CountCompleteLines();
+  };
+  lines.dbl_click = [this] { grdPozycje_DblClick(); };
+  grid::CellEditorOptions& totals = totals_editor_.options();
+  totals.error_title_prefix = kErrorTitlePrefix;
+  lines_editor_.SetCommitFirst({&totals_editor_});
+  totals_editor_.SetCommitFirst({&lines_editor_});
+}
+
+void AwizoWysylki::UserControl_Initialize() {
+  try {
+    forms::ComboBox& packing = surface_.cboxPackageDescription;
+    packing.Clear();
+    for (const char* description : kPackageDescriptions) packing.AddItem(description);
+    packing.SetListIndex(-1);
+
+    LayOutGrids();
+    UstawNaglowki();
+    NormalRowHeight = surface_.grdPozycje.RowHeight(1);
+
+    surface_.txtEdycja.SetText("");
+    DecimalSeparator = numbers::GetDecimalSeparator();
+    const shell::LibraryVersion v = shell::Version();
+    surface_.lblVersion.SetCaption("KVADDesAdv " + std::to_string(v.major) + "." +
+                                   std::to_string(v.minor) + ".0." + std::to_string(v.revision));
+  } catch (const std::exception& e) {
+    // The control stays in the page, disabled, instead of ending the program.
+    ShowRoutineError(
+        "UserControl_Initialize",
+        std::string(e.what()) + "\rУверьтесь, что все необходимые компоненты заинсталированы.",
+        "Bі№d w ");
+    Disable();
+  }
+}
+
+void AwizoWysylki::Show() {
+  if (!FirstShow()) return;
+  UserControl_Show();
+}
+
+void AwizoWysylki::LayOutGrids() {
+  forms::Grid& packages = surface_.grdOpakowania;
+  packages.SetCols(kPackCols);
+  for (int c = 0; c < kPackCols; ++c) {
+    const PackageColumn& column = kPackageColumns[static_cast<size_t>(c)];
+    packages.SetColWidth(c, column.width);
+    if (column.centred) packages.SetColAlignment(c, forms::CellAlign::kCenterCenter);
+  }
+  forms::Grid& lines = surface_.grdPozycje;
+  lines.SetCols(kLineCols);
+  for (int c = 0; c < kLineCols; ++c) {
+    const LineColumn& column = kLineColumns[static_cast<size_t>(c)];
+    lines.SetColWidth(c, column.width);
+    if (column.centred) lines.SetColAlignment(c, forms::CellAlign::kCenterCenter);
+  }
+  forms::Grid& totals = surface_.grdSuma;
+  totals.SetCols(kSumCols);
+  totals.SetFixedCols(0);
+  for (int c = 0; c < kSumCols; ++c) {
+    totals.SetColWidth(c, kSumColumns[static_cast<size_t>(c)].width);
+    totals.SetColAlignment(c, forms::CellAlign::kCenterCenter);
+  }
+}
+
+void AwizoWysylki::UstawNaglowki() {
+  try {
+    SetTitles(surface_.grdOpakowania, kPackageColumns, kPackId, true);
+    surface_.grdOpakowania.SetRow(1);
+    SetTitles(surface_.grdPozycje, kLineColumns, kColPacked, true);
+    surface_.grdPozycje.SetRow(1);
+    forms::Grid& totals = surface_.grdSuma;
+    SetTitles(totals, kSumColumns, kSumDespatched, false);
+    totals.SetRow(1);
+    for (int c = 0; c < kSumCols; ++c) {
+      totals.SetCol(c);
+      totals.SetCellAlignment(forms::CellAlign::kRightCenter);
+    }
+    totals.SetCol(0);
+  } catch (const std::exception& e) {
+    ShowRoutineError("UstawNaglowki", e.what(), kWideErrorTitlePrefix);
+  }
+}
+
+// --- Public members -------------------------------------------------------------------------
+
+std::int16_t AwizoWysylki::IndexGrdSuma(int r, int c) const {
+  return grid::IndexGrd(surface_.grdSuma, r, c);
+}
+
+std::int16_t AwizoWysylki::IndexGrdPozycje(int r, int c) const {
+  return grid::IndexGrd(surface_.grdPozycje, r, c);
+}
+
+std::int16_t AwizoWysylki::IndexGrdOpak(int r, int c) const {
+  return grid::IndexGrd(surface_.grdOpakowania, r, c);
+}
+
+std::string AwizoWysylki::JednostkiMiaryNazwaToSymbol(const std::string& nazwa) const {
+  return despatch::JednostkiMiaryNazwaToSymbol(nazwa);
+}
+
+void AwizoWysylki::PrepareParents(const std::vector<std::string>& /*serials*/) {}
+
+std::string AwizoWysylki::RemoveOldPackRef(const std::string& refs,
+                                           const std::vector<std::string>& removed) {
+  try {
+    return despatch::RemoveOldPackRef(refs, removed, &Log());
+  } catch (const std::exception& e) {
+    Page().Message(e.what(), std::string(kErrorTitlePrefix) + "RemoveOldPackRef",
+                   forms::MsgIcon::kCritical);
+    return "";
+  }
+}
+
+std::string AwizoWysylki::GetPackedQuantity(const std::string& refs) {
+  try {
+    return despatch::GetPackedQuantity(refs, &Log());
+  } catch (const std::exception& e) {
+    Page().Message(e.what(), std::string(kErrorTitlePrefix) + "GetPackedQuantity",
+                   forms::MsgIcon::kCritical);
+    return "";
+  }
+}
+
+std::string AwizoWysylki::symbolKraj(int index, const std::string& text) const {
+  return invoice::SymbolAt(invoice::CountryShortList(), index, text);
+}
+
+int AwizoWysylki::indexKraj(const std::string& symbol) const {
+  const auto countries = invoice::CountryShortList();
+  for (size_t i = 0; i < countries.size(); ++i) {
+    if (countries[i].code == symbol) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+void AwizoWysylki::ArrayRemoveItem(std::vector<std::string>& items, long element) {
+  if (element < 0 || element >= static_cast<long>(items.size())) {
+    throw std::out_of_range("Subscript out of Range");
+  }
+  if (items.size() == 1) {
+    throw std::length_error("You must pass a resizable array to this function");
+  }
+  items.erase(items.begin() + element);
+}
+
+// --- Header ---------------------------------------------------------------------------------
+
+void AwizoWysylki::SetHeader() {
+  try {
+    DespatchSurface& s = surface_;
+    s.lblILNKupWart.SetCaption(PartnerILN);
+    s.lblNameKupWart.SetCaption(PartnerFirmName);
+    s.lblILNSprzedWart.SetCaption(OwnILN);
+    s.lblNameSprzedWart.SetCaption(OwnName);
+    s.txtDataAwiza.SetValue(numbers::PickerToday());
+    s.txtDespatchAdviceTime.SetValue(std::nullopt);
+    s.cboxPackageDescription.SetListIndex(2);
+    s.txtGoodsIdentity.SetText("0");
+    s.btnUsun.SetEnabled(true);
+  } catch (const std::exception& e) {
+    ShowRoutineError("SetHeader", e.what(), "Произошла ошибка в : ");
+  }
+}
+
+void AwizoWysylki::CommitCellEdits() {
+  grid::CommitOpenEdits({&lines_editor_, &totals_editor_}, grid::CommitErrors::kEditorBox);
+}
+
+}  // namespace kvad::despatch

@@ -1,0 +1,163 @@
+// The lines grid and its totals: the in-place despatched quantity, the double click, deleting a
+// line, the totals row, the recount and repaint of complete lines, and clearing the form.
+
+#include <exception>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "despatchadvice/control/awizo_wysylki.h"
+#include "despatchadvice/control/despatch_layout.h"
+#include "framework/grid/grid_cells.h"
+#include "framework/numbers/numbers.h"
+#include "framework/numbers/picker_dates.h"
+
+namespace kvad::despatch {
+namespace {
+
+constexpr char kWideErrorTitlePrefix[] = "Произошла ошибка в  ";
+
+// A cell's value for a sum; a cell that is no number is a run-time error of the routine.
+double CellValue(const std::string& cell) {
+  const std::optional<double> value = numbers::ToLocaleDouble(cell);
+  if (!value) throw std::invalid_argument("Type mismatch");
+  return *value;
+}
+
+}  // namespace
+
+std::string AwizoWysylki::NormalizeDespatchedQuantity(const std::string& text) const {
+  std::string typed = text;
+  std::string s = numbers::NormalizeNumber(typed, 3);
+  const std::optional<double> value = numbers::ToLocaleDouble(s);
+  if (value) {
+    if (*value < 0) s = "0";
+    double ordered = 0;
+    const forms::Grid& grid = surface_.grdPozycje;
+    if (EditRow >= 1 && EditRow < grid.Rows()) {
+      const std::optional<double> cell =
+          numbers::ToLocaleDouble(grid.TextMatrix(EditRow, kColOrdered));
+      if (cell && *cell > 0) ordered = *cell;
+    }
+    if (*value > ordered) s = numbers::DoubleToText(ordered);
+  } else {
+    s.clear();
+  }
+  return numbers::NormalizeNumber(s, 3);
+}
+
+void AwizoWysylki::grdPozycje_DblClick() {
+  if (LineCount == 0) return;
+  forms::Grid& grid = surface_.grdPozycje;
+  switch (grid.Col()) {
+    case kColName: {
+      const int row = grid.Row();
+      grid.SetRowHeight(
+          row, grid.RowHeight(row) < 2 * NormalRowHeight ? 2 * NormalRowHeight : NormalRowHeight);
+      break;
+    }
+    case kColDespatched:
+      EditRow = grid.Row();
+      lines_editor_.StartCellEdit(forms::kKeySpace);
+      break;
+    case kColEan:
+      btnEdytuj_Click();
+      break;
+    default:
+      break;
+  }
+}
+
+void AwizoWysylki::btnUsun_Click() {
+  if (LineCount == 0) return;
+  CommitCellEdits();
+  forms::Grid& grid = surface_.grdPozycje;
+  grid.SetRedraw(false);
+  if (LineCount != 1) {
+    --LineCount;
+    grid.RemoveItem(grid.Row());
+    grid.SetRows(LineCount + 1);
+  } else {
+    // The last line goes, the header stays: the order's number and date are not on the portal
+    // any more, and the parties must stay for the next line.
+    ClearGrdPozycje();
+    ClearGrdSuma();
+  }
+  CountCompleteLines();
+  grid.SetFocus();
+  grid.SetRedraw(true);
+}
+
+void AwizoWysylki::PoprawGrdSuma() {
+  if (LineCount < 1) return;
+  try {
+    ClearGrdSuma();
+    const forms::Grid& lines = surface_.grdPozycje;
+    forms::Grid& totals = surface_.grdSuma;
+    totals.SetTextMatrix(1, kSumLines, std::to_string(LineCount));
+    double despatched = 0;
+    double amount = 0;
+    for (int r = 1; r <= LineCount; ++r) {
+      const std::string& quantity = lines.TextMatrix(r, kColDespatched);
+      if (!quantity.empty()) despatched += CellValue(quantity);
+      const std::string& net = lines.TextMatrix(r, kColAmount);
+      if (!net.empty()) amount += CellValue(net);
+    }
+    totals.SetTextMatrix(1, kSumDespatched, numbers::FormatDecimals(despatched, 3));
+    totals.SetTextMatrix(1, kSumAmount, numbers::FormatDecimals(amount, 2));
+  } catch (const std::exception& e) {
+    ShowRoutineError("PoprawGrdSuma", e.what(), kWideErrorTitlePrefix);
+  }
+}
+
+void AwizoWysylki::CountCompleteLines() {
+  CompleteLineCount = 0;
+  for (int r = 1; r <= LineCount; ++r) {
+    if (PozycjaKompletna(r)) ++CompleteLineCount;
+  }
+  PoprawGrdSuma();
+}
+
+void AwizoWysylki::RepaintCompleteLines() {
+  forms::Grid& grid = surface_.grdPozycje;
+  const int row_before = grid.Row();
+  const int col_before = grid.Col();
+  for (int r = 1; r <= LineCount; ++r) {
+    if (PozycjaKompletna(r)) {
+      grid::ShadeRow(grid, r, kFirstShadedCol, kLastShadedCol, forms::kWhite);
+    }
+  }
+  grid.SetRow(row_before);
+  grid.SetCol(col_before);
+}
+
+void AwizoWysylki::ClearForm() {
+  DespatchSurface& s = surface_;
+  s.txtNrAwiza.SetText("");
+  s.txtNrZam.SetText("");
+  s.txtDataAwiza.SetValue(numbers::PickerToday());
+  s.txtEstimatedDeliveryDate.SetValue(numbers::PickerToday());
+  s.txtDespatchAdviceTime.SetValue(std::nullopt);
+  s.txtEstimatedDeliveryTime.SetValue(std::nullopt);
+  s.dpDataZam.SetValue(std::nullopt);
+  s.txtCodeByBuyer.SetText("");
+  for (forms::Label* label :
+       {&s.lblILNKupWart, &s.lblNameKupWart, &s.lblILNMiejscaDostValue, &s.lblNazwaMiejscaDostawy,
+        &s.lblILNSprzedWart, &s.lblNameSprzedWart}) {
+    label->SetCaption("");
+  }
+  s.txtGoodsIdentity.SetText("");
+  ClearGrdPozycje();
+  ClearGrdSuma();
+}
+
+void AwizoWysylki::ClearGrdPozycje() {
+  grid::ClearGrdPozycje(surface_.grdPozycje, [this] {
+    LineCount = 0;
+    CompleteLineCount = 0;
+  });
+}
+
+void AwizoWysylki::ClearGrdSuma() { grid::ClearGrdSuma(surface_.grdSuma); }
+
+}  // namespace kvad::despatch

@@ -1,0 +1,216 @@
+// The start-up road, run when the control is first shown: the off-line folder and the log, the
+// user's own firm and the partner from the local store; on line also the partner, the product
+// catalogue and the delivery locations from the portal (the last two kept in memory only) and a
+// waiting order taken in, its incomplete lines shaded; then the header and the totals.
+
+#include <exception>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "despatchadvice/common/line_values.h"
+#include "despatchadvice/control/awizo_wysylki.h"
+#include "despatchadvice/control/despatch_layout.h"
+#include "framework/grid/grid_cells.h"
+#include "framework/numbers/picker_dates.h"
+#include "framework/portal/answers.h"
+#include "framework/portal/localizations.h"
+#include "framework/portal/protocol.h"
+#include "framework/portal/xml_helpers.h"
+#include "framework/store/offline_folder.h"
+#include "invoice/dialogs/code_tables.h"
+
+namespace kvad::despatch {
+namespace {
+
+constexpr const char* kVatRates[] = {"", "0", "10", "18"};
+
+bool HasInfo(const xml::Document& doc) {
+  xml::Node root = doc.Root();
+  return root && root.SelectSingleNode("partner-info/info");
+}
+
+}  // namespace
+
+std::string AwizoWysylki::PartnerFile() const {
+  return store::PartnerInfoFile(OffLineFolder, OwnILN, PartnerILN);
+}
+
+void AwizoWysylki::UserControl_Show() {
+  try {
+    DespatchSurface& s = surface_;
+    SendConfirmed = false;
+    // The VAT-rate row is not used by this edition.
+    for (forms::Widget* widget : std::initializer_list<forms::Widget*>{
+             &s.lblStawkaVAT, &s.comboStawkaVAT, &s.btnUzupelnij, &s.btnNadpisz}) {
+      widget->SetVisible(false);
+    }
+    LastPackageId = 1;
+    s.txtDespatchAdviceTime.SetValue(std::nullopt);
+    s.txtEstimatedDeliveryTime.SetValue(std::nullopt);
+    s.dpDataZam.SetValue(numbers::PickerToday());
+    s.dpDataZam.SetValue(std::nullopt);
+    s.lblNiepelnaWagaKom.SetCaption("");
+    s.comboStawkaVAT.Clear();
+    for (const char* rate : kVatRates) s.comboStawkaVAT.AddItem(rate);
+    invoice::FillCombo(s.comboCountry, invoice::CountryShortList());
+
+    if (!ReadOffLineFolderOrDisable()) return;
+    StartLogIfWanted();
+    if (!LoadUserInfo()) return;
+    if (!LoadPartnerInfo()) return;
+
+    if (CanGoOnLine()) {
+      const std::string base = PortalBase();
+      PartnersUrl = portal::PartnersAddress(base);
+      UploadUrl = portal::UploadAddress(base, PartnerURL);
+      OrderDataUrl = portal::OrderDataAddress(base, PartnerURL);
+      TakePageCookie();
+      if (!RefreshPartnerInfo()) return;
+      LoadCatalogue(base);
+      LoadLocations(base);
+      TakeWaitingOrder();
+    }
+    SetHeader();
+    PoprawGrdSuma();
+  } catch (const std::exception& e) {
+    ShowRoutineError("UserControl_Show", e.what());
+  }
+}
+
+bool AwizoWysylki::LoadUserInfo() {
+  if (!UserInfoDoc.Load(store::UserInfoFile(OffLineFolder))) {
+    Message("Нет или неправильный формат файла XML о пользователе.", forms::MsgIcon::kCritical);
+    Disable();
+    return false;
+  }
+  OwnILN.clear();
+  if (HasInfo(UserInfoDoc)) {
+    xml::Node root = UserInfoDoc.Root();
+    OwnILN = portal::GetNodeValue(root, "partner-info/info/iln", true);
+    OwnName = portal::GetNodeValue(root, "partner-info/info/name", true);
+  }
+  return true;
+}
+
+bool AwizoWysylki::LoadPartnerInfo() {
+  if (PartnerInfoDoc.Load(PartnerFile()) && HasInfo(PartnerInfoDoc)) {
+    PartnerFirmName = portal::GetNodeValue(PartnerInfoDoc.Root(), "partner-info/info/name", true);
+    return true;
+  }
+  if (IsOffLineMode()) {
+    Message("Нет или неправильный формат файла XML о партнёре.", forms::MsgIcon::kCritical);
+    Disable();
+    return false;
+  }
+  return true;  // on line the partner comes from the portal
+}
+
+bool AwizoWysylki::RefreshPartnerInfo() {
+  const xml::Document answer = SendXMLDOMRequest(PartnersUrl, portal::PartnersRequest(PartnerILN));
+  xml::Node info = answer.SelectSingleNode(portal::kPathPartnerInfo);
+  xml::Document parsed;
+  if (!info || !parsed.LoadXml(answer.Xml())) {
+    Message("Неправильный формат XML партнёр инфо.", forms::MsgIcon::kCritical);
+    Disable();
+    return false;
+  }
+  PartnerInfoDoc = std::move(parsed);
+  PartnerFirmName = portal::GetNodeValue(info, "name", true);
+  const std::string file = PartnerFile();
+  if (!file.empty()) answer.Save(file);
+  DespatchSurface& s = surface_;
+  s.lblILNKupWart.SetCaption(PartnerILN);
+  s.lblNameKupWart.SetCaption(PartnerFirmName);
+  s.lblILNSprzedWart.SetCaption(OwnILN);
+  s.lblNameSprzedWart.SetCaption(OwnName);
+  return true;
+}
+
+void AwizoWysylki::LoadCatalogue(const std::string& base) {
+  const xml::Document answer = SendXMLDOMRequest(
+      portal::GetDocumentAddress(base),
+      portal::DocumentRequestByDirection(PartnerILN, portal::kTypeProductCatalog,
+                                         portal::kVersionV3R1, portal::kDirectionOut));
+  if (!answer.SelectSingleNode(portal::kPathDocumentStatus)) return;
+  if (portal::GetNodeValue(answer, portal::kPathDocumentStatus, true) != portal::kStatusChanged) {
+    return;
+  }
+  xml::Node catalogue = answer.SelectSingleNode(portal::kPathDocumentProductCatalogue);
+  if (!catalogue) throw std::runtime_error("Object variable or With block variable not set");
+  CatalogueLoaded = CatalogueDoc.LoadXml(catalogue.Xml());
+  // A line dialog loaded before the catalogue arrived offers it from now on.
+  if (CatalogueLoaded && line_dialog_.IsLoaded()) LineDialog().LoadDictionary();
+}
+
+void AwizoWysylki::LoadLocations(const std::string& base) {
+  xml_loc_loaded = false;
+  xml::Document answer =
+      SendXMLDOMRequest(portal::DictionaryAddress(base),
+                        portal::DictionaryRequestB(PartnerILN, portal::kTypePartyInformation,
+                                                   portal::kVersionV0R0, ""));
+  if (portal::GetNodeValue(answer, portal::kPathDictionaryStatus, true) != portal::kStatusChanged) {
+    return;
+  }
+  xml_loc_loaded = LocationsDoc.LoadXml(answer.Xml());
+}
+
+void AwizoWysylki::TakeWaitingOrder() {
+  const xml::Document answer = SendXMLDOMRequest(OrderDataUrl, portal::OrderRequest());
+  xml::Node order = answer.SelectSingleNode(portal::kPathWaitingOrder);
+  if (!order) return;
+  xml::Document document;
+  document.LoadXml(order.Xml());
+  Wczytaj_Zamowienie(document);
+
+  CompleteLineCount = 0;
+  shell::BusyScope busy(surface_, Page());
+  forms::Grid& lines = surface_.grdPozycje;
+  for (int r = 1; r <= LineCount; ++r) {
+    if (PozycjaKompletna(r)) {
+      ++CompleteLineCount;
+    } else {
+      grid::ShadeRow(lines, r, kFirstShadedCol, kLastShadedCol, kIncompleteLine);
+    }
+  }
+  lines.SetRow(1);
+  lines.SetCol(1);
+}
+
+void AwizoWysylki::CompleteFromLocalizationCatalog(const std::string& iln) {
+  DespatchSurface& s = surface_;
+  if (!xml_loc_loaded) {
+    s.lblNazwaMiejscaDostawy.SetCaption("");
+    return;
+  }
+  Log().WriteLogLine("CompleteFromLocalizationCatalog start przetwarzania slownika lokalizacji",
+                     debuglog::kLevelTrace);
+  std::string number;
+  std::string address;
+  // Found by the GLN's value, as the portal's catalogue has always been searched.
+  const std::optional<double> wanted = MatchKey(iln);
+  if (wanted) {
+    std::optional<std::vector<portal::Localization>> locations;
+    try {
+      locations = portal::ReadLocalizations(LocationsDoc, "");
+    } catch (const std::runtime_error&) {
+      // A catalogue without its list holds no location.
+    }
+    if (locations) {
+      for (const portal::Localization& location : *locations) {
+        if (MatchKey(location.iln) == wanted) {
+          number = location.number;
+          address = location.address;
+          break;
+        }
+      }
+    }
+  }
+  s.lblNazwaMiejscaDostawy.SetCaption(number);
+  s.lblAdresMiejscaDostawy.SetCaption(address);
+  Log().WriteLogLine("CompleteFromLocalizationCatalog przetworzono slownik lokalizacji",
+                     debuglog::kLevelTrace);
+}
+
+}  // namespace kvad::despatch

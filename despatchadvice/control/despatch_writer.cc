@@ -1,0 +1,253 @@
+// The Document-DespatchAdvice built from the form: the skeleton with its optional header and
+// party elements, one Packing-Sequence per package row after the consignment's, one Line per
+// line row with its package references, and the summary. Values are escaped as XML text and the
+// description goes into CDATA, so any value gives a well-formed document.
+
+#include <exception>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "despatchadvice/common/package_refs.h"
+#include "despatchadvice/control/awizo_wysylki.h"
+#include "despatchadvice/control/despatch_layout.h"
+#include "despatchadvice/control/internal.h"
+#include "framework/numbers/dates.h"
+#include "framework/numbers/numbers.h"
+#include "framework/portal/document_file.h"
+#include "framework/portal/protocol.h"
+#include "framework/portal/xml_helpers.h"
+#include "order/common/text_helpers.h"
+#include "platform/text/text.h"
+
+namespace kvad::despatch {
+namespace {
+
+constexpr char kRoot[] = "Document-DespatchAdvice";
+
+std::string Element(const std::string& name, const std::string& value) {
+  return "<" + name + ">" + portal::EscapeXmlText(value) + "</" + name + ">";
+}
+
+// Parses a fragment and appends its root element to `parent` of the document.
+void AppendFragment(xml::Document& doc, const std::string& parent_path, const std::string& text) {
+  xml::Document fragment;
+  if (!fragment.LoadXml(text)) throw xml::Error(fragment.ParseError());
+  xml::Node parent = doc.SelectSingleNode(parent_path);
+  if (!parent) throw xml::Error("Object variable or With block variable not set");
+  parent.AppendChild(doc.ImportNode(fragment.Root(), true));
+}
+
+void SetText(xml::Document& doc, const std::string& path, const std::string& value) {
+  xml::Node node = doc.SelectSingleNode(path);
+  if (!node) throw xml::Error("Object variable or With block variable not set");
+  node.SetText(value);
+}
+
+std::string PickerDate(const forms::DatePicker& picker) {
+  return picker.IsNull() ? "" : numbers::FormatXmlDate(internal::DateOf(*picker.Value()));
+}
+
+std::string PickerTime(const forms::DatePicker& picker) {
+  return picker.IsNull() ? "" : order::FormatTime(*picker.Value());
+}
+
+}  // namespace
+
+xml::Document AwizoWysylki::NewDespatchAdviceXml(const std::string& advice_time,
+                                                 const std::string& delivery_time,
+                                                 const std::string& order_date, int line_count,
+                                                 const std::string& code_by_buyer,
+                                                 const std::string& delivery_point_iln) {
+  std::string text = std::string("<") + kRoot +
+                     "><DespatchAdvice-Header><DespatchAdviceNumber></DespatchAdviceNumber>"
+                     "<DespatchAdviceDate></DespatchAdviceDate>";
+  if (!advice_time.empty()) text += "<DespatchAdviceTime></DespatchAdviceTime>";
+  text += "<EstimatedDeliveryDate></EstimatedDeliveryDate>";
+  if (!delivery_time.empty()) text += "<EstimatedDeliveryTime></EstimatedDeliveryTime>";
+  text += "<BuyerOrderNumber></BuyerOrderNumber>";
+  if (!order_date.empty()) text += "<BuyerOrderDate></BuyerOrderDate>";
+  text += "<Currency>RUR</Currency></DespatchAdvice-Header>";
+  text += "<DespatchAdvice-Parties><Buyer><ILN/></Buyer><Seller><ILN/>";
+  if (!code_by_buyer.empty()) text += "<CodeByBuyer/>";
+  text += "</Seller>";
+  if (!delivery_point_iln.empty()) text += "<DeliveryPoint><ILN/></DeliveryPoint>";
+  text += "</DespatchAdvice-Parties>";
+  text +=
+      "<DespatchAdvice-Consignment><Packing-Sequence><PackageId>1</PackageId></Packing-Sequence>"
+      "</DespatchAdvice-Consignment>";
+  if (line_count > 0) {
+    text +=
+        "<DespatchAdvice-Lines></DespatchAdvice-Lines><DespatchAdvice-Summary><TotalAmount/>"
+        "<TotalQuantity/></DespatchAdvice-Summary>";
+  }
+  text += std::string("</") + kRoot + ">";
+  xml::Document doc;
+  doc.LoadXml(text);
+  return doc;
+}
+
+void AwizoWysylki::AddPackingSequence(xml::Document& doc, const std::vector<std::string>& package) {
+  std::string text = "<Packing-Sequence>" + Element("PackageId", package.at(kPackId));
+  for (int col : kPackingSequenceOrder) {
+    const PackageColumn& column = kPackageColumns[static_cast<size_t>(col)];
+    const std::string& value = package.at(static_cast<size_t>(col));
+    if (value.empty()) continue;
+    text += Element(column.element, column.number ? order::CommaToDot(value) : value);
+  }
+  text += "</Packing-Sequence>";
+  AppendFragment(doc, std::string("/") + kRoot + "/DespatchAdvice-Consignment", text);
+}
+
+void AwizoWysylki::AddDespatchAdviceLine(xml::Document& doc, const std::vector<std::string>& line) {
+  std::string text = "<Line><Line-Item>";
+  for (int col : kLineItemOrder) {
+    const LineColumn& column = kLineColumns[static_cast<size_t>(col)];
+    const std::string& value = line.at(static_cast<size_t>(col));
+    switch (column.written) {
+      case Written::kAlways:
+        text += Element(column.element, value);
+        break;
+      case Written::kIfNotEmpty:
+        if (!value.empty()) text += Element(column.element, value);
+        break;
+      case Written::kNumberAlways:
+        text += Element(column.element, order::CommaToDot(value));
+        break;
+      case Written::kNumberIfNotEmpty:
+        if (!value.empty()) text += Element(column.element, order::CommaToDot(value));
+        break;
+      case Written::kTaxRate:
+        if (!value.empty() && value != "-1") {
+          text += Element(column.element, order::CommaToDot(value));
+        }
+        break;
+      case Written::kCData:
+        if (!value.empty()) {
+          text += std::string("<") + column.element + ">" + portal::MakeCDATA(value) + "</" +
+                  column.element + ">";
+        }
+        break;
+      case Written::kNo:
+        break;
+    }
+  }
+  text += "</Line-Item>";
+  text += PackRefStringToXml(line.at(kColPackRefs));
+  text += "</Line>";
+  AppendFragment(doc, std::string("/") + kRoot + "/DespatchAdvice-Lines", text);
+}
+
+bool AwizoWysylki::SprawdzNaglowek() {
+  DespatchSurface& s = surface_;
+  auto refuse = [this](const char* message, forms::Widget* focus) {
+    Message(message, forms::MsgIcon::kExclamation);
+    if (focus != nullptr && focus->Enabled() && focus->Visible()) focus->SetFocus();
+    return false;
+  };
+  if (s.txtNrAwiza.Text().empty()) {
+    return refuse("В поле Номер Документа вводите номер распечатанной товарной накладной",
+                  &s.txtNrAwiza);
+  }
+  if (s.txtDataAwiza.IsNull()) {
+    return refuse("В поле ‘Дата документа’ не указана величина", &s.txtDataAwiza);
+  }
+  if (s.txtEstimatedDeliveryDate.IsNull()) {
+    return refuse("В поле ‘Запланированная дата доставки’ не указана величина",
+                  &s.txtEstimatedDeliveryDate);
+  }
+  const auto delivery = internal::DateOf(*s.txtEstimatedDeliveryDate.Value());
+  if (delivery < numbers::Today()) {
+    return refuse("Дата доставки не может быть меньше текущей даты", &s.txtEstimatedDeliveryDate);
+  }
+  if (internal::DateOf(*s.txtDataAwiza.Value()) > delivery) {
+    return refuse("Дата документа не может быть больше даты доставки", &s.txtDataAwiza);
+  }
+  if (text::Trim(s.txtNrZam.Text()).empty()) {
+    return refuse("В поле ‘Номер заказа’ не указана величина", nullptr);
+  }
+  const std::string code = text::Trim(s.txtCodeByBuyer.Text());
+  if (!code.empty() && !numbers::IsLocaleNumber(code)) {
+    return refuse("Неправильно количество в поле 'Код поставщика у покупателя'", &s.txtCodeByBuyer);
+  }
+  return true;
+}
+
+std::optional<xml::Document> AwizoWysylki::MakeDesAdv() {
+  std::string marker;
+  try {
+    DespatchSurface& s = surface_;
+    const std::string advice_time = PickerTime(s.txtDespatchAdviceTime);
+    const std::string delivery_time = PickerTime(s.txtEstimatedDeliveryTime);
+    const std::string order_date = PickerDate(s.dpDataZam);
+    const std::string& code_by_buyer = s.txtCodeByBuyer.Text();
+    const std::string root = std::string("/") + kRoot;
+    const std::string header = root + "/DespatchAdvice-Header/";
+    const std::string parties = root + "/DespatchAdvice-Parties/";
+
+    marker = "0";
+    xml::Document doc = NewDespatchAdviceXml(advice_time, delivery_time, order_date, LineCount,
+                                             code_by_buyer, DeliveryPointILN);
+    marker = "1";
+    SetText(doc, header + "DespatchAdviceNumber", s.txtNrAwiza.Text());
+    marker = "2";
+    SetText(doc, header + "DespatchAdviceDate", PickerDate(s.txtDataAwiza));
+    marker = "3";
+    if (!advice_time.empty()) SetText(doc, header + "DespatchAdviceTime", advice_time);
+    marker = "4";
+    SetText(doc, header + "EstimatedDeliveryDate", PickerDate(s.txtEstimatedDeliveryDate));
+    marker = "5";
+    if (!delivery_time.empty()) SetText(doc, header + "EstimatedDeliveryTime", delivery_time);
+    marker = "6";
+    SetText(doc, header + "BuyerOrderNumber", s.txtNrZam.Text());
+    marker = "7";
+    if (!order_date.empty()) SetText(doc, header + "BuyerOrderDate", order_date);
+    SetText(doc, header + "Currency", s.lblCurrencyWart.Caption());
+    marker = "8";
+    SetText(doc, parties + "Buyer/ILN", s.lblILNKupWart.Caption());
+    SetText(doc, parties + "Seller/ILN", s.lblILNSprzedWart.Caption());
+    if (!code_by_buyer.empty()) SetText(doc, parties + "Seller/CodeByBuyer", code_by_buyer);
+    if (!DeliveryPointILN.empty()) SetText(doc, parties + "DeliveryPoint/ILN", DeliveryPointILN);
+
+    marker = "9";
+    const forms::Grid& packages = s.grdOpakowania;
+    for (int r = 1; r <= IloscPozycjiOpak; ++r) {
+      std::vector<std::string> cells(kPackCols);
+      for (int c = 0; c < kPackCols; ++c) cells[static_cast<size_t>(c)] = packages.TextMatrix(r, c);
+      // The first package always lies in the consignment.
+      if (r == 1) cells[kPackParentId] = "1";
+      AddPackingSequence(doc, cells);
+    }
+    marker = "10";
+    const forms::Grid& lines = s.grdPozycje;
+    for (int r = 1; r <= LineCount; ++r) {
+      std::vector<std::string> cells(kLineCols);
+      for (int c = 0; c < kLineCols; ++c) cells[static_cast<size_t>(c)] = lines.TextMatrix(r, c);
+      AddDespatchAdviceLine(doc, cells);
+    }
+    if (LineCount > 0) {
+      std::string quantity = s.grdSuma.TextMatrix(1, kSumDespatched);
+      std::string amount = s.grdSuma.TextMatrix(1, kSumAmount);
+      SetText(doc, root + "/DespatchAdvice-Summary/TotalQuantity",
+              numbers::FormatNumberXml(quantity, 2));
+      SetText(doc, root + "/DespatchAdvice-Summary/TotalAmount",
+              numbers::FormatNumberXml(amount, 2));
+    }
+    return doc;
+  } catch (const std::exception& e) {
+    Page().Message(e.what(), std::string(ErrorTitlePrefix()) + "MakeDesAdv()" + marker,
+                   forms::MsgIcon::kCritical);
+    return std::nullopt;
+  }
+}
+
+bool AwizoWysylki::CheckDocumentRoot(const xml::Document& doc) const {
+  return portal::HasRoot(doc, kRoot);
+}
+
+bool AwizoWysylki::LoadDocument(xml::Document& doc, const std::string& path) {
+  return portal::LoadDocument(Page(), doc, path, Profile().fallback_encoding,
+                              "Произошла ошибка вLoadDocument()");
+}
+
+}  // namespace kvad::despatch

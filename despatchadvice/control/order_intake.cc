@@ -1,0 +1,322 @@
+// The order intake: a buyer's order waiting on the portal becomes the despatch advice's header
+// and lines, its lines first completed from the partner's product catalogue; and the line check
+// that tells complete lines from the others.
+
+#include <exception>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "despatchadvice/common/line_values.h"
+#include "despatchadvice/control/awizo_wysylki.h"
+#include "despatchadvice/control/despatch_layout.h"
+#include "framework/numbers/cdn.h"
+#include "framework/numbers/dates.h"
+#include "framework/numbers/numbers.h"
+#include "framework/numbers/picker_dates.h"
+#include "framework/portal/xml_helpers.h"
+#include "order/common/text_helpers.h"
+#include "platform/text/text.h"
+
+namespace kvad::despatch {
+namespace {
+
+enum class CopyMode { kKeep, kAppend };
+
+// A field the catalogue completes in an order line.
+struct CatalogueField {
+  const char* order_element;   // created under the order line's Line-Item
+  const char* order_path;      // tested under the order line; nullptr for kAppend
+  const char* catalogue_path;  // under the catalogue's Line
+  CopyMode mode;
+};
+
+constexpr CatalogueField kCatalogueFields[] = {
+    {"UnitOfMeasure", "Line-Item/UnitOfMeasure", "Line-Item/UnitOfMeasure", CopyMode::kKeep},
+    {"ItemDescription", "Line-Item/ItemDescription", "Line-Item/ItemDescription", CopyMode::kKeep},
+    {"OrderedUnitNetPrice", "Line-Item/OrderedUnitNetPrice", "Line-Item/UnitNetPrice",
+     CopyMode::kKeep},
+    {"BuyerItemCode", "Line-Item/BuyerItemCode", "Line-Item/BuyerItemCode", CopyMode::kKeep},
+    {"SupplierItemCode", "Line-Item/SupplierItemCode", "Line-Item/SupplierItemCode",
+     CopyMode::kKeep},
+    {"TaxRate", nullptr, "Line-Item/TaxRate", CopyMode::kAppend},
+    {"TaxCategoryCode", nullptr, "Line-Item/TaxCategoryCode", CopyMode::kAppend},
+    {"Weight", nullptr, "Line-Item/PackDetails/Weight", CopyMode::kAppend},
+    {"Period", nullptr, "Line-Item/ProductLifespan/Period", CopyMode::kAppend},
+    {"PeriodFormat", nullptr, "Line-Item/ProductLifespan/PeriodFormat", CopyMode::kAppend},
+};
+
+constexpr char kPathOrderLines[] = "/Document-Order/Order-Lines";
+
+std::vector<xml::Node> Children(const xml::Node& node) {
+  std::vector<xml::Node> children;
+  for (const xml::Node& child : node.ChildNodes())
+    if (child.Type() == xml::NodeType::kElement) children.push_back(child);
+  return children;
+}
+
+// The element children of a node that have that name, in document order.
+template <class Body>
+void ForEachChild(const xml::Node& node, std::string_view name, const Body& body) {
+  for (const xml::Node& child : node.ChildNodes()) {
+    if (child.Type() == xml::NodeType::kElement && child.Name() == name) body(child);
+  }
+}
+
+// The values of an order line's Line-Item children, the first of each name, as the paths
+// "Line/Line-Item/<name>" read them; read once per line instead of one query per column.
+class LineValues {
+ public:
+  explicit LineValues(const xml::Node& line) {
+    ForEachChild(line, "Line-Item", [this](const xml::Node& item) {
+      for (const xml::Node& field : item.ChildNodes()) {
+        if (field.Type() == xml::NodeType::kElement) values_.emplace(field.Name(), field.Text());
+      }
+    });
+  }
+  // The value; a missing element gives "" or "-1".
+  std::string Get(const std::string& name, bool empty_if_missing) const {
+    const auto found = values_.find(name);
+    if (found != values_.end()) return found->second;
+    return empty_if_missing ? "" : "-1";
+  }
+
+ private:
+  std::unordered_map<std::string, std::string> values_;
+};
+
+// The catalogue's lines by the value of their EANs, each value finding the first line that has
+// it, so that the completion costs one pass over the catalogue.
+std::unordered_map<double, xml::Node> IndexCatalogue(const xml::Document& catalogue) {
+  std::unordered_map<double, xml::Node> index;
+  for (const xml::Node& lines :
+       catalogue.SelectNodes("/Document-ProductCatalogue/ProductCatalogue-Lines")) {
+    ForEachChild(lines, "Line", [&index](const xml::Node& line) {
+      ForEachChild(line, "Line-Item", [&](const xml::Node& item) {
+        ForEachChild(item, "EAN", [&](const xml::Node& ean) {
+          if (const std::optional<double> key = MatchKey(ean.Text())) index.emplace(*key, line);
+        });
+      });
+    });
+  }
+  return index;
+}
+
+// Appends an element with a text to the order line's Line-Item.
+void AppendToLineItem(xml::Document& order, const xml::Node& line, const char* name,
+                      const std::string& value) {
+  xml::Node item = line.SelectSingleNode("Line-Item");
+  if (!item) throw std::runtime_error("Object variable or With block variable not set");
+  xml::Node element = order.CreateElement(name);
+  element.SetText(value);
+  item.AppendChild(element);
+}
+
+void CopyCatalogueField(xml::Document& order, const xml::Node& line, const LineValues& before,
+                        const xml::Node& catalogue_line, const CatalogueField& field) {
+  const std::string catalogue_value =
+      portal::GetNodeValue(catalogue_line, field.catalogue_path, true);
+  if (field.mode == CopyMode::kAppend) {
+    AppendToLineItem(order, line, field.order_element, catalogue_value);
+    return;
+  }
+  const std::string order_value = before.Get(field.order_element, false);
+  if (order_value.empty()) {
+    line.SelectSingleNode(field.order_path).SetText(catalogue_value);
+  } else if (order_value == "-1") {
+    AppendToLineItem(order, line, field.order_element, catalogue_value);
+  }
+}
+
+// A number read with "," or "." as its decimal separator.
+bool IsQuantity(const std::string& text) {
+  std::string value = text;
+  const std::string sep = numbers::GetDecimalSeparator();
+  value = text::Replace(text::Replace(value, ",", sep), ".", sep);
+  return numbers::IsLocaleNumber(value);
+}
+
+bool EmptyOrNumber(const std::string& text) {
+  return text.empty() || numbers::IsLocaleNumber(text);
+}
+
+// A number with that many decimals in the user's format; text that is no number stays.
+std::string Normalized(std::string text, int decimals) {
+  return numbers::NormalizeNumber(text, decimals);
+}
+
+}  // namespace
+
+bool AwizoWysylki::ProductCatalogToOrder(const xml::Document& catalogue, xml::Document& order) {
+  try {
+    const std::unordered_map<double, xml::Node> index = IndexCatalogue(catalogue);
+    xml::Node lines = order.SelectSingleNode(kPathOrderLines);
+    if (!lines) throw std::runtime_error("Object variable or With block variable not set");
+    for (const xml::Node& line : Children(lines)) {
+      // The line's values as they were before any field of it was copied.
+      const LineValues before(line);
+      const std::optional<double> ean = MatchKey(before.Get("EAN", true));
+      if (!ean) continue;
+      const auto found = index.find(*ean);
+      if (found == index.end()) continue;
+      for (const CatalogueField& field : kCatalogueFields) {
+        CopyCatalogueField(order, line, before, found->second, field);
+      }
+    }
+    return true;
+  } catch (const std::exception& e) {
+    Page().Message(e.what(), std::string(ErrorTitlePrefix()) + "ProductCatalogToOrder",
+                   forms::MsgIcon::kCritical);
+    return false;
+  }
+}
+
+void AwizoWysylki::Wczytaj_Zamowienie(xml::Document& order) {
+  DespatchSurface& s = surface_;
+  forms::Grid& grid = s.grdPozycje;
+  // The control is enabled again however the intake ends.
+  shell::BusyScope busy(surface_, Page(), false);
+  try {
+    FromOrder = true;
+    s.lblNiepelnaWagaKom.SetCaption("");
+    if (CatalogueLoaded) {
+      // A failed completion leaves no order to read: the intake then fails in turn.
+      if (!ProductCatalogToOrder(CatalogueDoc, order)) order = xml::Document();
+    }
+
+    const xml::Document& o = order;
+    s.txtNrZam.SetText(portal::GetNodeValue(o, "/Document-Order/Order-Header/OrderNumber", false));
+    const std::string order_date =
+        portal::GetNodeValue(o, "/Document-Order/Order-Header/OrderDate", true);
+    if (order_date.empty()) {
+      s.dpDataZam.SetValue(std::nullopt);
+    } else {
+      s.dpDataZam.SetValueText(order_date);
+    }
+    s.txtNrAwiza.SetText("");
+    s.lblILNKupWart.SetCaption(PartnerILN);
+    s.lblNameKupWart.SetCaption(PartnerFirmName);
+    s.lblILNSprzedWart.SetCaption(OwnILN);
+    s.lblNameSprzedWart.SetCaption(OwnName);
+    s.txtCodeByBuyer.SetText(
+        portal::GetNodeValue(o, "/Document-Order/Order-Parties/Seller/CodeByBuyer", true));
+    DeliveryPointILN =
+        portal::GetNodeValue(o, "/Document-Order/Order-Parties/DeliveryPoint/ILN", true);
+    s.lblILNMiejscaDostValue.SetCaption(DeliveryPointILN);
+    CompleteFromLocalizationCatalog(DeliveryPointILN);
+
+    const std::string delivery_date =
+        portal::GetNodeValue(o, "/Document-Order/Order-Header/ExpectedDeliveryDate", true);
+    if (delivery_date.empty() || delivery_date == "-1") {
+      s.txtEstimatedDeliveryDate.SetValue(numbers::PickerToday());
+    } else {
+      s.txtEstimatedDeliveryDate.SetValueText(delivery_date);
+    }
+    s.txtDespatchAdviceTime.SetValue(std::nullopt);
+    const std::string delivery_time =
+        portal::GetNodeValue(o, "/Document-Order/Order-Header/ExpectedDeliveryTime", true);
+    if (delivery_time.empty()) {
+      s.txtEstimatedDeliveryTime.SetValue(std::nullopt);
+    } else {
+      s.txtEstimatedDeliveryTime.SetValueText(delivery_time);
+    }
+    const std::string currency =
+        portal::GetNodeValue(o, "/Document-Order/Order-Header/Currency", true);
+    s.lblCurrencyWart.SetCaption(currency.empty() ? "RUR" : currency);
+
+    xml::Node lines_node = o.SelectSingleNode(kPathOrderLines);
+    if (!lines_node) throw std::runtime_error("Object variable or With block variable not set");
+    const std::vector<xml::Node> lines = Children(lines_node);
+    const int n = static_cast<int>(lines.size());
+    // The line counter is 16 bits: a longer order is refused before any row is written.
+    if (n > kMaxLines) throw std::overflow_error("Overflow");
+    grid.SetFixedRows(1);
+    if (n == 0) {
+      grid.SetRows(2);
+      return;
+    }
+    grid.SetRows(n + 1);
+    LineCount = n;
+    grid.SetRedraw(false);
+
+    for (int i = 0; i < n; ++i) {
+      const int r = i + 1;
+      const LineValues line(lines[static_cast<size_t>(i)]);
+      const std::chrono::year_month_day today = numbers::Today();
+      for (int c = 0; c <= kColPacked; ++c) {
+        const LineColumn& column = kLineColumns[static_cast<size_t>(c)];
+        const std::string name = column.order_element != nullptr ? column.order_element : "";
+        std::string value;
+        switch (column.intake) {
+          case Intake::kRowNumber:
+            value = std::to_string(r);
+            break;
+          case Intake::kText:
+            value = line.Get(name, true);
+            break;
+          case Intake::kTextOrMinusOne:
+            value = line.Get(name, false);
+            break;
+          case Intake::kNumber3OrMinusOne:
+            value = Normalized(line.Get(name, false), 3);
+            break;
+          case Intake::kNumber2:
+            value = Normalized(line.Get(name, true), 2);
+            break;
+          case Intake::kAmount:
+            value = Normalized(line.Get(name, true), 2);
+            if (value.empty()) {
+              value = Normalized(CalcAmount(order::CommaToDot(grid.TextMatrix(r, kColDespatched)),
+                                            order::CommaToDot(grid.TextMatrix(r, kColPrice))),
+                                 2);
+            }
+            break;
+          case Intake::kExpiry:  // written once the period columns are
+          case Intake::kEmpty:
+            break;
+          case Intake::kProductionDate:
+            value = numbers::FormatXmlDate(today);
+            break;
+          case Intake::kZeroQuantity:
+            value = Normalized("0", 3);
+            break;
+        }
+        grid.SetTextMatrix(r, c, value);
+        if (c == kColPeriodFormat) {
+          grid.SetTextMatrix(r, kColExpiry,
+                             CalcExpiryDate(today, grid.TextMatrix(r, kColPeriod),
+                                            grid.TextMatrix(r, kColPeriodFormat)));
+        }
+      }
+    }
+
+    grid.SetCol(1);
+    grid.SetRow(1);
+    grid.SetRedraw(true);
+    s.cboxPackageDescription.SetListIndex(1);
+    s.txtGoodsIdentity.SetText(kIntakePalletNumber);
+  } catch (const std::exception& e) {
+    grid.SetRedraw(true);
+    ShowRoutineError("Wczytaj_Zamowienie", e.what());
+  }
+}
+
+bool AwizoWysylki::PozycjaKompletna(int row) const {
+  const forms::Grid& grid = surface_.grdPozycje;
+  if (!numbers::IsLocaleNumber(grid.TextMatrix(row, kColEan))) return false;
+  if (!EmptyOrNumber(grid.TextMatrix(row, kColOrdered))) return false;
+  if (!IsQuantity(grid.TextMatrix(row, kColDespatched))) return false;
+  if (!EmptyOrNumber(grid.TextMatrix(row, kColPrice))) return false;
+  if (!EmptyOrNumber(grid.TextMatrix(row, kColAmount))) return false;
+  const numbers::CdnParts cdn = numbers::SplitCDN(grid.TextMatrix(row, kColCdn));
+  if (cdn[0].empty() && cdn[2].empty()) return true;
+  if (text::Length(cdn[0]) != 8 || !numbers::IsCDNPartNumeric(cdn[0])) return false;
+  if (text::Length(cdn[1]) != 6 || !numbers::IsLocaleNumber(cdn[1])) return false;
+  if (text::Length(cdn[2]) != 7 || !numbers::IsCDNPartNumeric(cdn[2])) return false;
+  return text::Length(cdn[3]) <= 3;
+}
+
+}  // namespace kvad::despatch

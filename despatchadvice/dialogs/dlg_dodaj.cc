@@ -1,0 +1,607 @@
+#include "despatchadvice/dialogs/dlg_dodaj.h"
+
+#include <array>
+#include <exception>
+#include <utility>
+
+#include "despatchadvice/common/line_values.h"
+#include "despatchadvice/common/package_refs.h"
+#include "framework/lists/key_press.h"
+#include "framework/lists/key_sort.h"
+#include "framework/numbers/cdn.h"
+#include "framework/numbers/numbers.h"
+#include "framework/numbers/picker_dates.h"
+#include "invoice/common/country_codes.h"
+#include "invoice/dialogs/code_tables.h"
+#include "platform/text/text.h"
+
+namespace kvad::despatch {
+namespace {
+
+constexpr char kErrorPrefix[] = "Произошла ошибка в ";
+constexpr char kTitle[] = "KVAD";
+constexpr std::array<std::string_view, 2> kVatCodes = {"S", "E"};
+constexpr std::array<std::string_view, 3> kVatRates = {"0", "10", "18"};
+constexpr std::array<const char*, 5> kPackageHeaders = {"№ п.п", "ID упаковки", "Описание упаковки",
+                                                        "Уровень", "Количество"};
+constexpr int kPackageCols = 5;
+// The two partners that accept more than they ordered.
+constexpr std::array<std::string_view, 2> kOverDeliveryPartners = {"2938150627489",
+                                                                   "2918356204714"};
+
+int IndexIn(std::span<const std::string_view> list, std::string_view symbol) {
+  const std::string wanted = text::UCase(symbol);
+  for (size_t i = 0; i < list.size(); ++i)
+    if (wanted == text::UCase(list[i])) return static_cast<int>(i);
+  return -1;
+}
+
+std::chrono::year_month_day ToDate(const forms::DateTime& d) {
+  return std::chrono::year_month_day{std::chrono::year{d.year},
+                                     std::chrono::month{static_cast<unsigned>(d.month)},
+                                     std::chrono::day{static_cast<unsigned>(d.day)}};
+}
+
+double Silent(std::string text) {
+  return numbers::MyDouble(text, numbers::UnreadableNumber::kSilent);
+}
+
+}  // namespace
+
+DlgDodaj::DlgDodaj(container::Container& container, LineDialogContext context)
+    : Form("DlgDodaj", &container),
+      container_(container),
+      context_(std::move(context)),
+      members_(*context_.members),
+      picker_(container,
+              {cboxEANProd, txtlEANProdWart, cboxNazwaProd, txtNazwaProdWart, cboxKodAPP, txtKodKup,
+               cboxKodSprzed, txtKodSprzed},
+              {.fill = [this](int, const order::PickerProduct& p) { setFieldsValues(p); },
+               // The product word runs into the prefix, and the name brings its own blank.
+               .error_title =
+                   [](std::string_view handler) {
+                     return std::string(kTitle) + kErrorPrefix + " " + std::string(handler);
+                   },
+               .product_limit = std::nullopt},
+              context_.log),
+      quantity_dialog_([&container] { return std::make_unique<DlgdodajPule>(container); }) {
+  SetCaption("Добавь продукт");
+  Layout();
+  ConnectHandlers();
+  on_load.Connect([this] { Form_Load(); });
+  on_query_unload.Connect([this](bool& /*cancel*/, int mode) {
+    if (mode == forms::kUnloadByFrame) {
+      members_.bOK = 0;
+      closed_by_frame_ = true;
+    }
+  });
+}
+
+void DlgDodaj::Layout() {
+  SetSize(11400, 8400);
+  lblPozycjaTow.SetCaption("Номер товарной позиции");
+  lblPozycjaTow.SetFontBold(true);
+  lblPozycjaTow.Move(120, 120, 6000, 255);
+  struct Row {
+    forms::Label* label;
+    const char* caption;
+    forms::Widget* list;
+    forms::Widget* field;
+  };
+  const Row rows[] = {
+      {&lblEANProd, "Штрих-код товара:", &cboxEANProd, &txtlEANProdWart},
+      {&lblNazwaProd, "Наименование товара:", &cboxNazwaProd, &txtNazwaProdWart},
+      {&lblKodKup, "Код товара у покупателя:", &cboxKodAPP, &txtKodKup},
+      {&lblKodSprzed, "Код товара у продавца:", &cboxKodSprzed, &txtKodSprzed},
+  };
+  int y = 480;
+  for (const Row& row : rows) {
+    row.label->SetCaption(row.caption);
+    row.label->Move(120, y + 30, 2500, 255);
+    row.list->Move(2700, y, 4000, 315);
+    row.field->Move(6800, y, 4400, 315);
+    y += 390;
+  }
+  const Row pairs[] = {
+      {&lblIloscZam, "Количество заказа:", &txtIloscZam, nullptr},
+      {&lblIloscPotw, "Количество отгружено:", &txtIloscPotw, nullptr},
+      {&lblJednostkaMiary, "Единица измерения:", &cboxJednostkaMiary, nullptr},
+      {&lblCenaNetto, "Цена за единицу без НДС:", &txtCenaNetto, nullptr},
+      {&lblAmount, "Сумма без НДС:", &txtAmount, nullptr},
+      {&lblStawkaVAT, "Ставка НДС в %:", &cboxStawkaVAT, nullptr},
+      {&lblKodVAT, "Код ставки НДС:", &cboxKodVAT, nullptr},
+      {&lblProdDate, "Дата изготовления:", &dtProdDate, nullptr},
+      {&lblExpiryDate, "Срок годности:", &dtExpiryDate, nullptr},
+      {&lblCountry, "Код страны производителя:", &comboCountry, nullptr},
+  };
+  for (size_t i = 0; i < std::size(pairs); ++i) {
+    const int x = i % 2 == 0 ? 120 : 5760;
+    const int row_y = y + static_cast<int>(i / 2) * 390;
+    pairs[i].label->SetCaption(pairs[i].caption);
+    pairs[i].label->Move(x, row_y + 30, 2500, 255);
+    pairs[i].list->Move(x + 2580, row_y, 2400, 315);
+  }
+  y += 5 * 390;
+  comboCountry.Move(8340, y - 390, 2000, 315);
+  btnISOcodes.SetCaption("ISO");
+  btnISOcodes.Move(10400, y - 390, 800, 315);
+  lblCDN.SetCaption("ГТД:");
+  lblCDN.Move(120, y + 30, 2500, 255);
+  txtCDN1.Move(2700, y, 1500, 315);
+  dpCDN2.Move(4300, y, 1400, 315);
+  txtCDN3.Move(5800, y, 1400, 315);
+  txtCDN4.Move(7300, y, 1400, 315);
+  y += 480;
+  fraPackages.SetCaption("Секция упаковки");
+  fraPackages.Move(120, y, 11100, 2400);
+  grdPozycje.Move(240, y + 300, 8000, 1900);
+  Command1.SetCaption("Добавить");
+  Command2.SetCaption("Удалить");
+  Command3.SetCaption("Изменить");
+  Command1.Move(8400, y + 300, 2700, 375);
+  Command2.Move(8400, y + 780, 2700, 375);
+  Command3.Move(8400, y + 1260, 2700, 375);
+  lblPackedQuantity.SetCaption("Упакованное количество:");
+  lblPackedQuantity.Move(8400, y + 1740, 2000, 255);
+  lblPackedQuantityValue.Move(10400, y + 1740, 800, 255);
+  y += 2520;
+  btnDodaj.SetCaption("&Добавить");
+  btnDodaj.Move(8160, y, 1440, 375);
+  btnDodaj.SetDefault(true);
+  btnZamknij.SetCaption("&Назад");
+  btnZamknij.Move(9720, y, 1440, 375);
+  btnZamknij.SetCancel(true);
+  for (forms::TextBox* number : {&txtIloscZam, &txtIloscPotw, &txtCenaNetto, &txtAmount})
+    number->SetAlignment(forms::TextAlign::kRight);
+  dtProdDate.SetFormat(forms::DateFormat::kCustom);
+  dtProdDate.SetCustomFormat("yyyy-MM-dd");
+  dtExpiryDate.SetFormat(forms::DateFormat::kCustom);
+  dtExpiryDate.SetCustomFormat("yyyy-MM-dd");
+  dtExpiryDate.SetCheckBox(true);
+  dpCDN2.SetFormat(forms::DateFormat::kCustom);
+  dpCDN2.SetCustomFormat("ddMMyy");
+}
+
+void DlgDodaj::ConnectHandlers() {
+  cboxNazwaProd.on_key_press.Connect(
+      [](int& key_ascii) { key_ascii = lists::AnsiKeyToUnicode(key_ascii); });
+  cboxKodVAT.on_click.Connect([this] { CheckVAT(0); });
+  cboxStawkaVAT.on_click.Connect([this] { CheckVAT(1); });
+  auto normalize = [](forms::TextBox& box, int decimals) {
+    box.SetText(numbers::NormalizedNumber(text::Trim(box.Text()), decimals));
+  };
+  txtIloscZam.on_validate.Connect([this, normalize](bool&) { normalize(txtIloscZam, 3); });
+  txtIloscPotw.on_validate.Connect([this, normalize](bool&) {
+    txtIloscPotw.SetText(text::Trim(txtIloscPotw.Text()));
+    normalize(txtIloscPotw, 3);
+  });
+  txtCenaNetto.on_validate.Connect([this, normalize](bool&) { normalize(txtCenaNetto, 2); });
+  txtAmount.on_validate.Connect([this, normalize](bool&) { normalize(txtAmount, 2); });
+  txtIloscPotw.on_change.Connect([this] {
+    txtAmount.SetText(MyCalculateAmount());
+    SetButtons();
+  });
+  txtCenaNetto.on_change.Connect([this] { txtAmount.SetText(MyCalculateAmount()); });
+  dtProdDate.on_change.Connect([this] { SetExpiryFromProduction(); });
+  for (forms::ComboBox* combo : {&cboxJednostkaMiary, &comboCountry}) {
+    combo->on_validate.Connect([combo](bool&) {
+      if (combo->ListIndex() == -1) combo->SetText(text::Trim(combo->Text()));
+    });
+  }
+  txtCDN1.on_validate.Connect(
+      [this](bool&) { txtCDN1.SetText(numbers::PadCDNPart(txtCDN1.Text(), 8)); });
+  txtCDN3.on_validate.Connect(
+      [this](bool&) { txtCDN3.SetText(numbers::PadCDNPart(txtCDN3.Text(), 7)); });
+  btnISOcodes.on_click.Connect(
+      [this] { invoice::PickCountryInto(comboCountry, context_.countries, *this); });
+  btnDodaj.on_click.Connect([this] { btnDodaj_Click(); });
+  btnZamknij.on_click.Connect([this] { btnZamknij_Click(); });
+  Command1.on_click.Connect([this] { Command1_Click(); });
+  Command2.on_click.Connect([this] { Command2_Click(); });
+  Command3.on_click.Connect([this] { Command3_Click(); });
+}
+
+void DlgDodaj::Trace(std::string_view message) const {
+  if (context_.log != nullptr) context_.log->WriteLogLine(message, debuglog::kLevelTrace);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Load and the dictionary
+
+void DlgDodaj::Form_Load() {
+  closed_by_frame_ = false;
+  Trace("Form_Load start");
+  try {
+    container::WaitCursor wait(container_);
+    picker_.ResetSyncMode();
+    invoice::FillCombo(cboxJednostkaMiary, invoice::UnitTable());
+    invoice::FillCombo(comboCountry, invoice::CountryShortList());
+    cboxKodVAT.Clear();
+    for (std::string_view code : kVatCodes) cboxKodVAT.AddItem(std::string(code));
+    cboxStawkaVAT.Clear();
+    for (std::string_view rate : kVatRates) cboxStawkaVAT.AddItem(std::string(rate));
+    LayOutPackageGrid();
+    Trace("Form_Load utworzono obiekty MSXML2 ");
+    LoadDictionary();
+  } catch (const std::exception& e) {
+    container_.Message(e.what(), std::string(kErrorPrefix) + "Form_Load() (Dodaj)",
+                       forms::MsgIcon::kCritical);
+  }
+  Trace("Form_Load zmiana kursora na poczatkowy");
+}
+
+void DlgDodaj::LayOutPackageGrid() {
+  grdPozycje.SetCols(kPackageCols);
+  grdPozycje.SetFixedCols(0);
+  constexpr int kWidths[kPackageCols] = {0, 0, 4605, 950, 2200};
+  for (int c = 0; c < kPackageCols; ++c) grdPozycje.SetColWidth(c, kWidths[c]);
+  grdPozycje.SetColAlignment(1, forms::CellAlign::kCenterCenter);
+  grdPozycje.SetColAlignment(3, forms::CellAlign::kCenterCenter);
+  grdPozycje.SetColAlignment(4, forms::CellAlign::kRightCenter);
+  ClearPackageGrid();
+}
+
+void DlgDodaj::LoadDictionary() {
+  const xml::Document* catalogue = context_.catalogue ? context_.catalogue() : nullptr;
+  forms::ComboBox* lists[] = {&cboxNazwaProd, &cboxEANProd, &cboxKodAPP, &cboxKodSprzed};
+  for (forms::ComboBox* list : lists) list->SetEnabled(catalogue != nullptr);
+  if (catalogue == nullptr) return;
+  Trace("Form_Load start przetwarzania slownika produktow");
+  const xml::Node root = catalogue->Root();
+  if (root && root.Name() == "Document-ProductCatalogue")
+    picker_.Fill(order::ReadCatalogueLines(root));
+  Trace("Form_Load przetworzono slownik produktow");
+}
+
+void DlgDodaj::setFieldsValues(const order::PickerProduct& p) {
+  try {
+    txtKodSprzed.SetText(p.supplier_code);
+    txtKodKup.SetText(p.buyer_code);
+    const int unit = indexJednostkiMiary(p.unit_code);
+    if (unit < 0) {
+      cboxJednostkaMiary.SetText(p.unit_code);
+    } else {
+      cboxJednostkaMiary.SetListIndex(unit);
+    }
+    txtCenaNetto.SetText(numbers::NormalizedNumber(p.net_price, 2));
+    txtAmount.SetText(MyCalculateAmount());
+    cboxStawkaVAT.SetListIndex(indexStawkaVAT(p.tax_rate));
+    cboxKodVAT.SetListIndex(indexKodVAT(p.tax_category_code));
+    members_.Period = p.period;
+    members_.PeriodFormat = p.period_format;
+    SetExpiryFromProduction();
+    members_.weight = p.weight;
+  } catch (const std::exception& e) {
+    container_.Message(e.what(), std::string(kErrorPrefix) + " setFieldsValues()",
+                       forms::MsgIcon::kCritical);
+  }
+}
+
+void DlgDodaj::SetExpiryFromProduction() {
+  const std::string expiry = MyCalculateExpiryDate();
+  if (!expiry.empty()) {
+    dtExpiryDate.SetValueText(expiry);
+  } else {
+    dtExpiryDate.SetValue(numbers::PickerToday());
+    dtExpiryDate.SetValue(std::nullopt);
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Code lists and computed fields
+
+std::string DlgDodaj::symbolJednostkiMiary(int index) const {
+  return invoice::SymbolAt(invoice::UnitTable(), index, cboxJednostkaMiary.Text());
+}
+
+int DlgDodaj::indexJednostkiMiary(std::string_view symbol) const {
+  return invoice::IndexOfSymbol(invoice::UnitTable(), symbol);
+}
+
+std::string DlgDodaj::symbolKodVAT(int index) const {
+  if (index == -1) return cboxKodVAT.Text();
+  return index == 0 ? "S" : "E";
+}
+
+int DlgDodaj::indexKodVAT(std::string_view symbol) const { return IndexIn(kVatCodes, symbol); }
+
+std::string DlgDodaj::symbolStawkaVAT(int index) const {
+  if (index == -1) return cboxStawkaVAT.Text();
+  if (index < 0 || index >= static_cast<int>(kVatRates.size())) return "";
+  return std::string(kVatRates[static_cast<size_t>(index)]);
+}
+
+int DlgDodaj::indexStawkaVAT(std::string_view symbol) const { return IndexIn(kVatRates, symbol); }
+
+void DlgDodaj::CheckVAT(int source) {
+  if (source == 0 && cboxKodVAT.ListIndex() == 1) {
+    cboxStawkaVAT.SetListIndex(0);
+  } else if (source == 1 && cboxStawkaVAT.ListIndex() >= 1) {
+    cboxKodVAT.SetListIndex(0);
+  }
+}
+
+void DlgDodaj::ReDimSplitArrays(long /*size*/) {}
+
+std::string DlgDodaj::MyCalculateAmount() const {
+  const std::string amount = CalcAmount(text::Replace(txtIloscPotw.Text(), ",", "."),
+                                        text::Replace(txtCenaNetto.Text(), ",", "."));
+  return numbers::NormalizedNumber(amount, 2);
+}
+
+std::string DlgDodaj::MyCalculateExpiryDate() const {
+  const forms::DateTime made = dtProdDate.Value().value_or(dtProdDate.Displayed());
+  return CalcExpiryDate(ToDate(made), members_.Period, members_.PeriodFormat);
+}
+
+std::int16_t DlgDodaj::IndexGrdPozycje(int r, int c) const {
+  const long index = static_cast<long>(r) * grdPozycje.Cols() + c;
+  if (index < INT16_MIN || index > INT16_MAX) throw std::overflow_error("Overflow");
+  return static_cast<std::int16_t>(index);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Accepting and closing
+
+void DlgDodaj::Refuse(const char* text, forms::MsgIcon icon, forms::Widget* focus) {
+  container_.Message(text, kTitle, icon);
+  if (focus != nullptr && focus->CanTakeFocus()) focus->SetFocus();
+}
+
+bool DlgDodaj::Walidacja() {
+  using forms::MsgIcon;
+  auto validate = [](forms::Widget& box) {
+    bool cancel = false;
+    box.on_validate.Raise(cancel);
+  };
+  if (!numbers::IsLocaleNumber(txtlEANProdWart.Text())) {
+    Refuse("Стоимость для поля 'Штрих-код товара' есть ошибочная или отсутсвует",
+           MsgIcon::kCritical, &txtlEANProdWart);
+    return false;
+  }
+  validate(txtIloscZam);
+  if (!txtIloscZam.Text().empty() && !numbers::IsLocaleNumber(txtIloscZam.Text())) {
+    Refuse("Неправильно количество в поле 'Количество заказа'", MsgIcon::kCritical, &txtIloscZam);
+    return false;
+  }
+  validate(txtIloscPotw);
+  if (!numbers::IsLocaleNumber(txtIloscPotw.Text())) {
+    Refuse("Стоимость для поля 'Количество отгружено' есть ошибочная или отсутсвует",
+           MsgIcon::kCritical, &txtIloscPotw);
+    return false;
+  }
+  if (!txtIloscZam.Text().empty()) {
+    const std::string partner = context_.partner_iln ? context_.partner_iln() : "";
+    const bool exempt = partner == kOverDeliveryPartners[0] || partner == kOverDeliveryPartners[1];
+    if (!exempt &&
+        Silent(text::Trim(txtIloscPotw.Text())) > Silent(text::Trim(txtIloscZam.Text()))) {
+      Refuse("Подтверждённое количество больше заказанного количества товара", MsgIcon::kCritical,
+             &txtIloscPotw);
+      return false;
+    }
+  }
+  if (GetMaxQuantity() < 0) {
+    Refuse(
+        "Подтверждённое количество меньше, чем суммарное количество товара в упаковках.\r"
+        "Удалите, пожалуйста, принадлежность товарных позиции к упаковке  или увеличте \r"
+        "подтверждённое количество товара.",
+        MsgIcon::kCritical, nullptr);
+    return false;
+  }
+  validate(txtCenaNetto);
+  if (!txtCenaNetto.Text().empty() && !numbers::IsLocaleNumber(txtCenaNetto.Text())) {
+    Refuse("Неправильно количество в поле 'Цена за единицу без НДС'", MsgIcon::kCritical,
+           &txtCenaNetto);
+    return false;
+  }
+  validate(txtAmount);
+  if (!txtAmount.Text().empty() && !numbers::IsLocaleNumber(txtAmount.Text())) {
+    Refuse("Неправильно количество в поле 'Сумма без НДС'", MsgIcon::kCritical, &txtAmount);
+    return false;
+  }
+  if (!txtCDN1.Text().empty() || !txtCDN3.Text().empty()) {
+    validate(txtCDN1);
+    if (text::Length(txtCDN1.Text()) < 8 || !numbers::IsCDNPartNumeric(txtCDN1.Text())) {
+      Refuse("ГТД - обязательный", MsgIcon::kExclamation, &txtCDN1);
+      return false;
+    }
+    validate(txtCDN3);
+    if (text::Length(txtCDN3.Text()) != 7 || !numbers::IsCDNPartNumeric(txtCDN3.Text())) {
+      Refuse("ГТД - обязательный", MsgIcon::kExclamation, &txtCDN3);
+      return false;
+    }
+  }
+  const invoice::IsoCodeCheck country =
+      invoice::CheckCountry(context_.countries, comboCountry.Text());
+  if (!country.found) {
+    Refuse(invoice::kMsgBadIsoCode, MsgIcon::kExclamation, nullptr);
+    return false;
+  }
+  comboCountry.SetText(country.code);
+  return true;
+}
+
+void DlgDodaj::btnDodaj_Click() {
+  if (!Walidacja()) return;
+  members_.bOK = 1;
+  const std::string code = comboCountry.Text();
+  if (text::Length(code) == 2) {
+    for (const invoice::CountryCode& country : invoice::CountryCodes()) {
+      if (country.code != code) continue;
+      const std::string entry = "(" + code + ")" + std::string(country.name);
+      bool listed = false;
+      for (int i = 0; i < comboCountry.ListCount() && !listed; ++i)
+        listed = lists::CompareText(comboCountry.List(i), entry) == 0;
+      if (!listed) comboCountry.AddItem(entry);
+      break;
+    }
+  }
+  if (cboxNazwaProd.Enabled() && cboxNazwaProd.CanTakeFocus()) cboxNazwaProd.SetFocus();
+  if (Command1.Enabled() || Command3.Enabled()) {
+    double packed = 0;
+    for (int r = 1; r < grdPozycje.Rows(); ++r) {
+      const std::string& cell = grdPozycje.TextMatrix(r, 4);
+      if (cell.empty()) continue;
+      packed += Silent(numbers::NormalizedNumber(text::Replace(cell, ",", "."), 2));
+    }
+    if (Silent(txtIloscPotw.Text()) > packed)
+      container_.Message("Отгруженный товар упакован не полностью", "DesAdvPcRU",
+                         forms::MsgIcon::kNone);
+  }
+  Hide();
+}
+
+void DlgDodaj::btnZamknij_Click() {
+  members_.bOK = 0;
+  if (cboxNazwaProd.Enabled() && cboxNazwaProd.CanTakeFocus()) cboxNazwaProd.SetFocus();
+  Hide();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The package section
+
+void DlgDodaj::ClearPackageGrid() {
+  grdPozycje.Clear();
+  grdPozycje.SetRows(2);
+  for (int c = 0; c < kPackageCols; ++c) {
+    grdPozycje.SetTextMatrix(0, c, kPackageHeaders[static_cast<size_t>(c)]);
+    grdPozycje.SetRow(0);
+    grdPozycje.SetCol(c);
+    grdPozycje.SetCellAlignment(forms::CellAlign::kCenterCenter);
+    grdPozycje.SetCellFontBold(true);
+  }
+  grdPozycje.SetRow(1);
+}
+
+std::string DlgDodaj::GridToString() const {
+  try {
+    if (grdPozycje.Rows() == 2 && grdPozycje.TextMatrix(1, 1).empty()) return "";
+    std::string out;
+    for (int r = 1; r < grdPozycje.Rows(); ++r) {
+      if (r > 1) out += kEntrySeparator;
+      out += grdPozycje.TextMatrix(r, 1) + kFieldSeparator + grdPozycje.TextMatrix(r, 2) +
+             kFieldSeparator + grdPozycje.TextMatrix(r, 3) + kFieldSeparator +
+             grdPozycje.TextMatrix(r, 4);
+    }
+    return out;
+  } catch (const std::exception&) {
+    return "";
+  }
+}
+
+void DlgDodaj::StringToGrid(const std::string& refs) {
+  try {
+    ClearPackageGrid();
+    const std::vector<std::vector<std::string>> entries = SplitPackRefs(refs);
+    if (entries.empty()) return;
+    grdPozycje.SetRows(static_cast<int>(entries.size()) + 1);
+    for (size_t i = 0; i < entries.size(); ++i) {
+      const int row = static_cast<int>(i) + 1;
+      for (size_t f = 0; f < entries[i].size() && f < 4; ++f)
+        grdPozycje.SetTextMatrix(row, static_cast<int>(f) + 1, entries[i][f]);
+    }
+  } catch (const std::exception&) {
+    ClearPackageGrid();
+  }
+}
+
+double DlgDodaj::GetMaxQuantity() {
+  Trace("GetMaxQuantity lblPackedQuantityValue = " + lblPackedQuantityValue.Caption());
+  Trace("GetMaxQuantity txtIloscPotw = " + txtIloscPotw.Text());
+  return Silent(text::Trim(txtIloscPotw.Text())) - Silent(lblPackedQuantityValue.Caption());
+}
+
+void DlgDodaj::RefreshPackedQuantity() {
+  double sum = 0;
+  for (int r = 1; r < grdPozycje.Rows(); ++r) sum += Silent(grdPozycje.TextMatrix(r, 4));
+  lblPackedQuantityValue.SetCaption(numbers::FormatDecimals(sum, 3));
+}
+
+void DlgDodaj::SetButtons() {
+  const double k = GetMaxQuantity();
+  const double x = Silent(text::Trim(txtIloscPotw.Text()));
+  const int packages = context_.package_count ? context_.package_count() : 0;
+  Command1.SetEnabled(packages >= 1 && k > 0);
+  Command2.SetEnabled(packages >= 1 && x != k);
+  Command3.SetEnabled(packages >= 1 && x != k);
+  Trace("SetButtons k = " + numbers::FormatDecimals(k, 3));
+  Trace("SetButtons x = " + numbers::FormatDecimals(x, 3));
+}
+
+bool DlgDodaj::AskPackage(const std::string& caption, const std::string& button, double maximum,
+                          const std::string& quantity, const std::string& description) {
+  DlgdodajPule& d = QuantityDialog();
+  d.SetCaption(caption);
+  d.btnDodaj.SetCaption(button);
+  d.txtQuantity.SetText("");
+  d.cboxPackages.Clear();
+  const int packages = context_.package_count ? context_.package_count() : 0;
+  for (int i = 0; i < packages && context_.packages != nullptr &&
+                  i < static_cast<int>(context_.packages->descriptions.size());
+       ++i)
+    d.cboxPackages.AddItem(context_.packages->descriptions[static_cast<size_t>(i)]);
+  if (d.cboxPackages.ListCount() > 0) d.cboxPackages.SetListIndex(0);
+  if (!description.empty()) {
+    for (int i = 0; i < d.cboxPackages.ListCount(); ++i)
+      if (d.cboxPackages.List(i) == description) d.cboxPackages.SetListIndex(i);
+  }
+  d.SetRange(maximum);
+  d.txtQuantity.SetText(quantity);
+  d.Show(forms::ShowMode::kModal, this);
+  const bool accepted = d.bOK == 1;
+  // Closed by its frame the dialog is unloaded and made anew at the next use.
+  if (!d.Visible() && d.bOK == 0) quantity_dialog_.Unload();
+  return accepted;
+}
+
+void DlgDodaj::WriteChosenPackage(int row) {
+  DlgdodajPule& d = QuantityDialog();
+  const auto chosen = static_cast<size_t>(d.cboxPackages.ListIndex());
+  const PackageLists& lists = *context_.packages;
+  grdPozycje.SetTextMatrix(row, 1, lists.ids[chosen]);
+  grdPozycje.SetTextMatrix(row, 2, lists.descriptions[chosen]);
+  grdPozycje.SetTextMatrix(row, 3, std::to_string(lists.levels[chosen]));
+  grdPozycje.SetTextMatrix(row, 4, numbers::NormalizedNumber(text::Trim(d.txtQuantity.Text()), 3));
+  grdPozycje.SetRow(row);
+}
+
+void DlgDodaj::Command1_Click() {
+  const double free = GetMaxQuantity();
+  const bool accepted = AskPackage("Добавь товар в упаковку", "&Добавить", free,
+                                   numbers::FormatDecimals(free, 3), "");
+  if (accepted) {
+    int row = 1;
+    if (!(grdPozycje.Rows() == 2 && grdPozycje.TextMatrix(1, 1).empty())) {
+      row = grdPozycje.Rows();
+      grdPozycje.AddItem(std::to_string(row));
+    }
+    WriteChosenPackage(row);
+    RefreshPackedQuantity();
+    SetButtons();
+  }
+  if (grdPozycje.CanTakeFocus()) grdPozycje.SetFocus();
+}
+
+void DlgDodaj::Command2_Click() {
+  if (grdPozycje.Rows() == 2) {
+    ClearPackageGrid();
+  } else {
+    grdPozycje.RemoveItem(grdPozycje.Row());
+  }
+  if (grdPozycje.CanTakeFocus()) grdPozycje.SetFocus();
+  RefreshPackedQuantity();
+  SetButtons();
+}
+
+void DlgDodaj::Command3_Click() {
+  const int row = grdPozycje.Rows() == 2 ? 1 : grdPozycje.Row();
+  const double in_row = Silent(grdPozycje.TextMatrix(row, 4));
+  if (AskPackage("Изменить упаковку, к которой приписан товар", "&Подтвердить",
+                 GetMaxQuantity() + in_row, numbers::FormatDecimals(in_row, 3),
+                 grdPozycje.TextMatrix(row, 2)))
+    WriteChosenPackage(row);
+  RefreshPackedQuantity();
+  SetButtons();
+}
+
+}  // namespace kvad::despatch

@@ -1,0 +1,36 @@
+#include "framework/portal/localizations.h"
+
+#include <stdexcept>
+
+#include "framework/portal/xml_helpers.h"
+
+namespace kvad::portal {
+namespace {
+
+std::string ValueOr(const xml::Node& location, std::string_view name, std::string_view missing) {
+  xml::Node node = location.SelectSingleNode(name);
+  return node ? node.Text() : std::string(missing);
+}
+
+}  // namespace
+
+std::optional<std::vector<Localization>> ReadLocalizations(const xml::Document& answer,
+                                                           std::string_view missing) {
+  xml::Node root = answer.Root();
+  if (!root || !root.SelectSingleNode("document-content/Document-LocalizationsCatalog")) {
+    return std::nullopt;
+  }
+  xml::Node list =
+      root.SelectSingleNode("document-content/Document-LocalizationsCatalog/localizations");
+  if (!list) throw std::runtime_error("Object required: localizations");
+
+  std::vector<Localization> locations;
+  for (const xml::Node& child : list.ChildNodes()) {
+    if (child.Type() != xml::NodeType::kElement) continue;
+    locations.push_back({ValueOr(child, "number", missing), ValueOr(child, "iln", missing),
+                         ValueOr(child, "address", missing)});
+  }
+  return locations;
+}
+
+}  // namespace kvad::portal

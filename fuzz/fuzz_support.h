@@ -1,0 +1,49 @@
+#pragma once
+// What the fuzz targets share: a scratch world made once per process (a temporary folder as
+// the user's profile and settings home, the off-line folder setting pointing at its "KVAD"
+// folder, fixed locale and clock), controls created by their registered names in a headless
+// page, and a portal that answers every request with the fuzzer's bytes.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/http/transport.h"
+#include "platform/registry/control.h"
+#include "tests/support/headless_container.h"
+
+namespace kvad::fuzz {
+
+// The scratch folder and its off-line folder (made, empty of fixtures).
+const std::string& ScratchFolder();
+const std::string& OffLineFolder();
+
+// Writes the bytes to a file (replacing it).
+void WriteFile(const std::string& path, std::string_view bytes);
+// Copies the sample off-line folder's files (examples/) into the off-line folder.
+void CopyExampleFolder();
+
+// A control of the registered name in `page`, its properties read from the page's bag. Message
+// boxes take their first button; modal forms are closed by their frame.
+std::unique_ptr<registry::Control> Create(headless::HeadlessContainer& page,
+                                          std::string_view registered_name);
+
+// Every request is answered with the same bytes.
+class CannedTransport : public http::Transport {
+ public:
+  explicit CannedTransport(std::string answer) : answer_(std::move(answer)) {}
+  std::string Post(const std::string&, const std::string&, const http::Headers&) override {
+    return answer_;
+  }
+
+ private:
+  std::string answer_;
+};
+
+inline std::string_view Bytes(const uint8_t* data, size_t size) {
+  return {reinterpret_cast<const char*>(data), size};
+}
+
+}  // namespace kvad::fuzz

@@ -1,0 +1,236 @@
+#pragma once
+// A despatch-advice control in a headless page with an off-line folder of its own and a fake
+// portal: the user's own firm, the partner, answers for every page of the start-up, and helpers
+// that put lines and packages into the form.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "despatchadvice/control/awizo_wysylki.h"
+#include "despatchadvice/control/despatch_layout.h"
+#include "platform/locale/locale.h"
+#include "platform/settings/settings.h"
+#include "tests/support/fake_portal.h"
+#include "tests/support/headless_container.h"
+#include "tests/support/offline_test_folder.h"
+
+namespace kvad::despatch {
+
+inline constexpr char kOwnIln[] = "4607000000002";      // the seller: the user's own firm
+inline constexpr char kPartnerIln[] = "4607000000001";  // the buyer: the page's partner
+inline constexpr char kDeliveryIln[] = "4607000000019";
+inline constexpr char kCookie[] = "ASP.NET_SessionId=ab12; .KVADAUTH=77";
+
+inline std::string PartnerAnswer(const std::string& iln, const std::string& name) {
+  return "<partner-info-response><info-name>INFO</info-name><partner-info><info><iln>" + iln +
+         "</iln><name>" + name +
+         "</name><account>40702810</account></info></partner-info>"
+         "</partner-info-response>";
+}
+
+// A catalogue line of the partner's product catalogue.
+struct CatalogueLine {
+  std::string ean;
+  std::string extra;  // further children of Line-Item
+};
+inline std::string Catalogue(const std::vector<CatalogueLine>& lines) {
+  std::string s = "<Document-ProductCatalogue><ProductCatalogue-Lines>";
+  for (const CatalogueLine& l : lines) {
+    s += "<Line><Line-Item><EAN>" + l.ean + "</EAN>" + l.extra + "</Line-Item></Line>";
+  }
+  return s + "</ProductCatalogue-Lines></Document-ProductCatalogue>";
+}
+inline std::string CatalogueAnswer(const std::string& status, const std::string& catalogue) {
+  return "<document-response><status>" + status + "</status>" +
+         (catalogue.empty() ? "" : "<document-content>" + catalogue + "</document-content>") +
+         "</document-response>";
+}
+
+inline std::string Locations() {
+  return "<Document-LocalizationsCatalog><localizations>"
+         "<localization><iln>4607000000019</iln><number>Склад 2</number>"
+         "<address>ул. Складская, 2</address></localization>"
+         "<localization><iln>4607000000026</iln><number>магазин 1</number>"
+         "<address>ул. Лесная, 1</address></localization>"
+         "<localization><iln>4607000000033</iln><number>Офис</number>"
+         "<address>пр. Мира, 3</address></localization>"
+         "</localizations></Document-LocalizationsCatalog>";
+}
+inline std::string LocationsAnswer(const std::string& status) {
+  return "<dictionary-response><status>" + status + "</status><document-content>" + Locations() +
+         "</document-content></dictionary-response>";
+}
+
+// An order with the given Line elements.
+inline std::string Order(const std::string& lines, const std::string& header_extra = "") {
+  return "<Document-Order><Order-Header><OrderNumber>З-77</OrderNumber>"
+         "<OrderDate>2024-03-10</OrderDate><ExpectedDeliveryDate>2024-03-20"
+         "</ExpectedDeliveryDate><ExpectedDeliveryTime>14:30</ExpectedDeliveryTime>"
+         "<Currency>RUB</Currency>" +
+         header_extra +
+         "</Order-Header><Order-Parties><Buyer><ILN>4607000000001</ILN></Buyer><Seller>"
+         "<ILN>4607000000002</ILN><CodeByBuyer>12345</CodeByBuyer></Seller><DeliveryPoint>"
+         "<ILN>4607000000019</ILN></DeliveryPoint></Order-Parties><Order-Lines>" +
+         lines + "</Order-Lines></Document-Order>";
+}
+inline std::string OrderLine(const std::string& number, const std::string& ean,
+                             const std::string& quantity, const std::string& extra = "") {
+  return "<Line><Line-Item><LineNumber>" + number + "</LineNumber><EAN>" + ean +
+         "</EAN><OrderedQuantity>" + quantity + "</OrderedQuantity>" + extra +
+         "</Line-Item></Line>";
+}
+inline std::string WaitingOrder(const std::string& order) {
+  return "<receive-document-response><document-content>" + order +
+         "</document-content></receive-document-response>";
+}
+
+class DespatchTest : public ::testing::Test {
+ protected:
+  // The pages of a page at /app/Despatch/Awizo.aspx with PartnerURL "Partner1".
+  static constexpr char kPartnersPage[] = "/app/Partners.aspx";
+  static constexpr char kGetDocumentPage[] = "/app//GetDocument.aspx";
+  static constexpr char kDictionaryPage[] = "/app/Dictionary.aspx";
+  static constexpr char kOrderDataPage[] = "/app/Partner1/OrderData.aspx";
+  static constexpr char kUploadPage[] = "/app/Partner1/Upload.aspx";
+
+  void SetUp() override {
+    UseSeparator(",");
+    using namespace std::chrono;
+    locale::OverrideNow(sys_days{year{2024} / 3 / 15} + hours{10});
+    folders_.emplace("kvad_despatch_");
+    root_ = folders_->root();
+    folder_ = folders_->folder();
+    page_.SetPageUrl(portal_.Url("/app/Despatch/Awizo.aspx"));
+    page_.SetCookie(kCookie);
+    Bag("PartnerILN", kPartnerIln);
+    Bag("PartnerName", "ACME");
+    Bag("PartnerURL", "Partner1");
+    portal_.Answer(kPartnersPage, PartnerAnswer(kPartnerIln, "АО «Покупатель»"));
+    portal_.Answer(kGetDocumentPage, CatalogueAnswer("UNCHANGED", ""));
+    portal_.Answer(kDictionaryPage,
+                   "<dictionary-response><status>UNCHANGED</status>"
+                   "</dictionary-response>");
+    portal_.Answer(kOrderDataPage, "<receive-document-response/>");
+  }
+  void TearDown() override {
+    control_.reset();
+    locale::ClearOverride();
+    locale::ClearNowOverride();
+    folders_.reset();
+  }
+
+  static void UseSeparator(const char* sep) { locale::Override({sep, "%d.%m.%Y", "%H:%M:%S"}); }
+  void Bag(const std::string& name, const std::string& value) {
+    page_.Properties().Write(name, value);
+  }
+
+  std::string Path(const std::string& name) const { return (folder_ / name).string(); }
+  void WriteFile(const std::string& name, const std::string& text) const {
+    std::ofstream(folder_ / name, std::ios::binary) << text;
+  }
+  static std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+  }
+  static std::string PartnerFileName() {
+    return std::string(kOwnIln) + "_" + kPartnerIln + "_partner_INFO.xml";
+  }
+  void WriteParties() const {
+    WriteFile("userinfo.xml", PartnerAnswer(kOwnIln, "ООО «Продавец»"));
+    WriteFile(PartnerFileName(), PartnerAnswer(kPartnerIln, "АО «Покупатель»"));
+  }
+
+  AwizoWysylki& Start() {
+    control_ = std::make_unique<AwizoWysylki>(page_);
+    control_->ReadProperties(page_.Properties());
+    control_->Show();
+    return *control_;
+  }
+  AwizoWysylki& StartOffLine() {
+    Bag("OnLine", "Off");
+    return Start();
+  }
+  AwizoWysylki& c() { return *control_; }
+  DespatchSurface& w() { return control_->Widgets(); }
+  std::string Cell(int row, int col) const {
+    return control_->Widgets().grdPozycje.TextMatrix(row, col);
+  }
+
+  // Puts lines into the grid as an intake leaves them: (EAN, ordered, despatched, packed).
+  struct Line {
+    std::string ean;
+    std::string ordered;
+    std::string despatched;
+    std::string packed = "0,000";
+    std::string refs = "";
+  };
+  void PutLines(const std::vector<Line>& lines) {
+    forms::Grid& g = w().grdPozycje;
+    g.SetRows(static_cast<int>(lines.size()) + 1);
+    for (size_t i = 0; i < lines.size(); ++i) {
+      const int r = static_cast<int>(i) + 1;
+      g.SetTextMatrix(r, kColLineNumber, std::to_string(r));
+      g.SetTextMatrix(r, kColEan, lines[i].ean);
+      g.SetTextMatrix(r, kColName, "Товар " + std::to_string(r));
+      g.SetTextMatrix(r, kColOrdered, lines[i].ordered);
+      g.SetTextMatrix(r, kColDespatched, lines[i].despatched);
+      g.SetTextMatrix(r, kColPacked, lines[i].packed);
+      g.SetTextMatrix(r, kColPackRefs, lines[i].refs);
+    }
+    c().LineCount = static_cast<int>(lines.size());
+    c().CountCompleteLines();
+  }
+
+  // The user adds a package through the package dialog.
+  struct PackageInput {
+    std::string description;
+    int parent = -1;  // position in the outer-package list; -1: none chosen
+    std::string serial = "000000000000000000";
+    std::string gln = "4607000000019";
+    std::string weight = "";
+    int type = 0;
+  };
+  void AddPackage(const PackageInput& in) {
+    page_.OnModalAs<DlgSzczegoly>("DlgSzczegoly", [in](DlgSzczegoly& d) {
+      d.cboxPackageType.SetListIndex(in.type);
+      d.txtPackageDesc.SetText(in.description);
+      if (in.parent >= 0) d.cboxParentPackage.UserSelect(in.parent);
+      d.txtSerialNumberN.SetText(in.serial);
+      d.cboxILNLokalizacji.SetText(in.gln);
+      d.txtPackageWeight.SetText(in.weight);
+      d.btnDodaj.UserClick();
+    });
+    ASSERT_TRUE(page_.Click(w().btnDodajOpak));
+  }
+
+  support::FakePortal portal_;
+  headless::HeadlessContainer page_;
+  std::unique_ptr<AwizoWysylki> control_;
+  std::filesystem::path root_;
+  std::filesystem::path folder_;
+  std::optional<support::OfflineTestFolder> folders_;
+};
+
+// A control started off line with the user's firm and the partner, its boxes so far forgotten.
+class OffLineDespatchTest : public DespatchTest {
+ protected:
+  void SetUp() override {
+    DespatchTest::SetUp();
+    WriteParties();
+    StartOffLine();
+    page_.ClearMessages();
+  }
+};
+
+}  // namespace kvad::despatch

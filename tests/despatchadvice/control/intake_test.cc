@@ -1,0 +1,194 @@
+// The order intake: the header and the 22 columns of each line, the completion from the
+// catalogue by EAN value, the error boxes; and the line check.
+
+#include <gmock/gmock.h>
+
+#include "tests/despatchadvice/control/despatch_fixture.h"
+
+namespace kvad::despatch {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+class IntakeTest : public OffLineDespatchTest {
+ protected:
+  void UseCatalogue(const std::string& catalogue) {
+    c().CatalogueLoaded = c().CatalogueDoc.LoadXml(catalogue);
+  }
+  void TakeOrder(const std::string& order) {
+    xml::Document doc;
+    ASSERT_TRUE(doc.LoadXml(order));
+    c().Wczytaj_Zamowienie(doc);
+  }
+};
+
+TEST_F(IntakeTest, TheHeaderComesFromTheOrder) {
+  c().xml_loc_loaded = c().LocationsDoc.LoadXml(LocationsAnswer("CHANGED"));
+  TakeOrder(Order(OrderLine("1", "4607000001001", "5")));
+  EXPECT_THAT(page_.Messages(), IsEmpty());
+  EXPECT_TRUE(c().FromOrder);
+  EXPECT_TRUE(c().Surface().Enabled());
+  EXPECT_EQ(w().txtNrZam.Text(), "З-77");
+  EXPECT_EQ(w().dpDataZam.Value(), forms::DateTime::Date(2024, 3, 10));
+  EXPECT_EQ(w().txtEstimatedDeliveryDate.Value(), forms::DateTime::Date(2024, 3, 20));
+  EXPECT_EQ(w().txtEstimatedDeliveryTime.Value()->hour, 14);
+  EXPECT_EQ(w().txtEstimatedDeliveryTime.Value()->minute, 30);
+  EXPECT_EQ(w().txtCodeByBuyer.Text(), "12345");
+  EXPECT_EQ(w().lblCurrencyWart.Caption(), "RUB");
+  EXPECT_EQ(c().DeliveryPointILN, kDeliveryIln);
+  EXPECT_EQ(w().lblILNMiejscaDostValue.Caption(), kDeliveryIln);
+  EXPECT_EQ(w().lblNazwaMiejscaDostawy.Caption(), "Склад 2");
+  EXPECT_EQ(w().txtGoodsIdentity.Text(), kIntakePalletNumber);
+  EXPECT_EQ(w().cboxPackageDescription.ListIndex(), 1);
+
+  // An order that gives neither delivery date nor currency.
+  TakeOrder(
+      "<Document-Order><Order-Header><OrderNumber>9</OrderNumber></Order-Header><Order-Lines>"
+      "</Order-Lines></Document-Order>");
+  EXPECT_EQ(w().txtEstimatedDeliveryDate.Value(), forms::DateTime::Date(2024, 3, 15));
+  EXPECT_TRUE(w().txtEstimatedDeliveryTime.IsNull());
+  EXPECT_TRUE(w().dpDataZam.IsNull());
+  EXPECT_EQ(w().lblCurrencyWart.Caption(), "RUR");
+  EXPECT_EQ(c().LineCount, 1) << "an order without lines keeps the count";
+  EXPECT_EQ(w().grdPozycje.Rows(), 2);
+}
+
+TEST_F(IntakeTest, LinesAreCompletedFromTheCatalogueByTheirEansValue) {
+  UseCatalogue(Catalogue({
+      {"4607000001001",
+       "<UnitOfMeasure>KGM</UnitOfMeasure><ItemDescription>Чай</ItemDescription>"
+       "<UnitNetPrice>1.5</UnitNetPrice><TaxRate>18</TaxRate><TaxCategoryCode>S</TaxCategoryCode>"
+       "<PackDetails><Weight>0.25</Weight></PackDetails>"
+       "<ProductLifespan><Period>2</Period><PeriodFormat>803</PeriodFormat></ProductLifespan>"},
+      {"4607000001002", "<UnitOfMeasure>KGM</UnitOfMeasure>"},
+      {"4607000001003", "<UnitOfMeasure>KGM</UnitOfMeasure>"},
+      {"4607000001004",
+       "<UnitOfMeasure>MTR</UnitOfMeasure><ItemDescription>Трос"
+       "</ItemDescription>"},
+  }));
+  TakeOrder(Order(OrderLine("1", "4607000001001", "2") +
+                  OrderLine("2", "4607000001002", "1", "<UnitOfMeasure></UnitOfMeasure>") +
+                  OrderLine("3", "4607000001003", "1",
+                            "<UnitOfMeasure>PCE</UnitOfMeasure><TaxRate>10"
+                            "</TaxRate>") +
+                  OrderLine("4", "04607000001004", "1") + OrderLine("5", "", "1") +
+                  OrderLine("6", "ABC", "1") +
+                  "<Line><Line-Item><EAN>4607000009999</EAN></Line-Item></Line>"));
+  EXPECT_THAT(page_.Messages(), IsEmpty());
+  ASSERT_EQ(c().LineCount, 7);
+  struct Expected {
+    int row;
+    int col;
+    const char* value;
+  };
+  const Expected cells[] = {
+      {1, kColLineNumber, "1"},
+      {1, kColName, "Чай"},
+      {1, kColOrdered, "2,000"},
+      {1, kColDespatched, "2,000"},
+      {1, kColPrice, "1,50"},
+      {1, kColWeight, "0,250"},
+      {1, kColUnit, "KGM"},
+      {1, kColOrderLine, "1"},
+      {1, kColAmount, "3,00"},  // computed from the quantity and the price
+      {1, kColTaxRate, "18"},
+      {1, kColTaxCategory, "S"},
+      {1, kColExpiry, "2024-03-29"},
+      {1, kColCountry, ""},
+      {1, kColProduction, "2024-03-15"},
+      {1, kColPeriod, "2"},
+      {1, kColPeriodFormat, "803"},
+      {1, kColPackRefs, ""},
+      {1, kColPacked, "0,000"},
+      {2, kColUnit, "KGM"},    // an empty unit takes the catalogue's
+      {3, kColUnit, "PCE"},    // the order's own unit stays
+      {3, kColTaxRate, "10"},  // the order's rate is read before the appended one
+      {4, kColName, "Трос"},   // a GTIN-14 with a leading zero finds its EAN
+      {4, kColUnit, "MTR"},
+      {5, kColUnit, ""},  // an empty EAN matches nothing
+      {5, kColWeight, "-1,000"},
+      {6, kColUnit, ""},
+      {7, kColOrdered, "-1,000"},
+      {7, kColOrderLine, "-1"},
+      {7, kColTaxRate, "-1"},  // an unknown EAN appends nothing: the rate is missing
+      {7, kColAmount, ""},     // no price, no amount
+  };
+  for (const Expected& e : cells) {
+    EXPECT_EQ(Cell(e.row, e.col), e.value) << "row " << e.row << " col " << e.col;
+  }
+}
+
+TEST_F(IntakeTest, WithoutCatalogueTheOrderIsTakenAsItStands) {
+  TakeOrder(Order(OrderLine("7", "4607000001001", "5",
+                            "<OrderedUnitNetPrice>1.5</OrderedUnitNetPrice><NetAmount>9.99"
+                            "</NetAmount><Weight>2</Weight>")));
+  EXPECT_EQ(Cell(1, kColOrdered), "5,000");
+  EXPECT_EQ(Cell(1, kColDespatched), "5,000");
+  EXPECT_EQ(Cell(1, kColPacked), "0,000");
+  EXPECT_EQ(Cell(1, kColAmount), "9,99");
+  EXPECT_EQ(Cell(1, kColWeight), "2,000");
+  EXPECT_EQ(Cell(1, kColTaxRate), "-1");
+  EXPECT_EQ(Cell(1, kColExpiry), "") << "no period: no expiry date";
+}
+
+TEST_F(IntakeTest, FailuresShowTheirBoxAndLeaveTheControlEnabled) {
+  TakeOrder("<Document-Order><Order-Header/></Document-Order>");
+  EXPECT_THAT(page_.MessageTexts(), ElementsAre(::testing::_));
+  EXPECT_EQ(page_.Messages()[0].title, "Произошла ошибка в Wczytaj_Zamowienie()");
+  EXPECT_TRUE(c().Surface().Enabled());
+  EXPECT_TRUE(w().grdPozycje.Redraw());
+
+  // A catalogue line to append to, and an order line without Line-Item.
+  page_.ClearMessages();
+  UseCatalogue(Catalogue({{"4607000001001", ""}}));
+  TakeOrder(Order("<Line><EAN>x</EAN></Line>" + OrderLine("1", "4607000001001", "5") + "<Line/>"));
+  ASSERT_EQ(page_.Messages().size(), 0u) << "a line without Line-Item matches no EAN";
+}
+
+TEST_F(IntakeTest, AnOrderLongerThanTheLineCounterIsRefusedBeforeAnyRow) {
+  std::string lines;
+  lines.reserve(40000 * 12);
+  for (int i = 0; i < kMaxLines + 1; ++i) lines += "<Line/>";
+  TakeOrder(Order(lines));
+  ASSERT_EQ(page_.Messages().size(), 1u);
+  EXPECT_EQ(page_.Messages()[0].text, "Overflow");
+  EXPECT_EQ(c().LineCount, 0);
+  EXPECT_EQ(w().grdPozycje.Rows(), 2);
+}
+
+TEST_F(IntakeTest, TheLineCheckTestsNumbersAndTheCustomsDeclaration) {
+  struct Case {
+    const char* ean;
+    const char* despatched;
+    const char* cdn;
+    bool complete;
+  };
+  const Case cases[] = {
+      {"4607000001001", "5,000", "", true},
+      {"4607000001001", "5.000", "", true},  // either separator
+      {"4607000001001", "-1,000", "", true},
+      {"4607000001001", "", "", false},
+      {"4607000001001", "abc", "", false},
+      {"ABC", "5,000", "", false},
+      {"", "5,000", "", false},
+      {"4607000001001", "5", "10702020/150324/0001234", true},
+      {"4607000001001", "5", "1070202/150324/0001234", false},
+      {"4607000001001", "5", "П1070202/150324/0001234/12", true},
+      {"4607000001001", "5", "10702020/150324/0001234/1234", false},
+      {"4607000001001", "5", "10702020/15032/0001234", false},
+      {"4607000001001", "5", "10702020/150324/000123A", false},
+  };
+  for (const char* sep : {",", "."}) {
+    UseSeparator(sep);
+    for (const Case& k : cases) {
+      PutLines({{k.ean, "", k.despatched}});
+      w().grdPozycje.SetTextMatrix(1, kColCdn, k.cdn);
+      EXPECT_EQ(c().PozycjaKompletna(1), k.complete)
+          << sep << " " << k.ean << " " << k.despatched << " " << k.cdn;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kvad::despatch

@@ -1,0 +1,158 @@
+// Sending to the portal and saving to a file: the packing question, the send questions, the
+// upload and its verdicts; the offered file name and the file written.
+
+#include <gmock/gmock.h>
+
+#include "framework/dialog/dlg_wczytaj_zapisz.h"
+#include "framework/portal/xml_helpers.h"
+#include "tests/despatchadvice/control/despatch_fixture.h"
+
+namespace kvad::despatch {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+constexpr char kPackingQuestion[] =
+    "Отгруженный товар упакован не полностью.\r\nВы уверены, что хотите отправить документ в "
+    "таком виде?";
+constexpr char kSendQuestion[] = "Выслать составленный документ подтверждения отгрузки?";
+constexpr char kSameNumber[] =
+    "Вы пытаетесь отослать документ с уже существующим номером.\rПродолжить?";
+
+class SendSaveTest : public DespatchTest {
+ protected:
+  void SetUp() override {
+    DespatchTest::SetUp();
+    WriteParties();
+    Start();
+    DespatchSurface& s = w();
+    s.txtNrAwiza.SetText("WZ/1");
+    s.txtEstimatedDeliveryDate.SetValue(forms::DateTime::Date(2024, 3, 20));
+    s.txtNrZam.SetText("З-77");
+    portal_.Answer(kUploadPage,
+                   "<send-document-response><submission-status>OK</submission-status>"
+                   "</send-document-response>");
+    page_.ClearMessages();
+    portal_.ClearRequests();
+  }
+  // One line, packed fully or not, and one package.
+  void PutPackedLine(bool fully) {
+    PutLines({{"4607000001001", "5,000", "5,000", fully ? "5,00" : "2,000",
+               fully ? "2@P@1@5,00" : "2@P@1@2,000"}});
+    forms::Grid& g = w().grdOpakowania;
+    g.SetTextMatrix(1, kPackId, "2");
+    g.SetTextMatrix(1, kPackDescription, "P");
+    c().IloscPozycjiOpak = 1;
+  }
+  std::vector<std::string> Texts() const { return page_.MessageTexts(); }
+};
+
+TEST_F(SendSaveTest, AFullyPackedAdviceIsAskedForOnceAndUploaded) {
+  PutPackedLine(true);
+  page_.QueueAnswer(forms::MsgAnswer::kYes);
+  ASSERT_TRUE(page_.Click(w().btnPrzeslij));
+  EXPECT_THAT(Texts(), ElementsAre(kSendQuestion, "Документ отправлен."));
+  EXPECT_TRUE(c().AllPacked) << "5,000 and 5,00 are the same quantity";
+  ASSERT_EQ(portal_.RequestCount(), 1u);
+  const support::RecordedRequest sent = portal_.LastRequest();
+  EXPECT_EQ(sent.target, "/app/Partner1/Upload.aspx");
+  EXPECT_THAT(sent.HeaderValues("Cookie"), ElementsAre(kCookie));
+  const std::optional<xml::Document> built = c().MakeDesAdv();
+  ASSERT_TRUE(built.has_value());
+  EXPECT_EQ(sent.body, built->Xml());
+  EXPECT_EQ(c().LastSentNumber, "WZ/1");
+  EXPECT_TRUE(c().Surface().Enabled());
+  EXPECT_EQ(page_.WaitCursorDepth(), 0);
+
+  // The same number again: the same-number question only.
+  page_.ClearMessages();
+  page_.QueueAnswer(forms::MsgAnswer::kNo);
+  ASSERT_TRUE(page_.Click(w().btnPrzeslij));
+  EXPECT_THAT(Texts(), ElementsAre(kSameNumber));
+  EXPECT_EQ(portal_.RequestCount(), 1u);
+  EXPECT_TRUE(c().Surface().Enabled());
+}
+
+TEST_F(SendSaveTest, AYesToThePackingQuestionSkipsTheOrdinaryOne) {
+  PutPackedLine(false);
+  page_.QueueAnswer(forms::MsgAnswer::kYes);
+  ASSERT_TRUE(page_.Click(w().btnPrzeslij));
+  EXPECT_THAT(Texts(), ElementsAre(kPackingQuestion, "Документ отправлен."));
+  EXPECT_EQ(page_.Messages()[0].icon, forms::MsgIcon::kNone);
+  EXPECT_EQ(portal_.RequestCount(), 1u);
+
+  page_.ClearMessages();
+  page_.QueueAnswer(forms::MsgAnswer::kNo);
+  ASSERT_TRUE(page_.Click(w().btnPrzeslij));
+  EXPECT_THAT(Texts(), ElementsAre(kPackingQuestion));
+  EXPECT_EQ(portal_.RequestCount(), 1u);
+}
+
+TEST_F(SendSaveTest, TheUploadsVerdictIsShown) {
+  PutPackedLine(true);
+  const struct {
+    const char* answer;
+    const char* message;
+  } cases[] = {
+      {"<send-document-response><submission-status>DUPLICATE</submission-status>"
+       "</send-document-response>",
+       "Произошла ошибка:DUPLICATE"},
+      {"<send-document-response/>", "Произошла ошибка:-1"},
+  };
+  for (const auto& k : cases) {
+    portal_.Answer(kUploadPage, k.answer);
+    page_.ClearMessages();
+    page_.QueueAnswer(forms::MsgAnswer::kYes);
+    ASSERT_TRUE(page_.Click(w().btnPrzeslij));
+    EXPECT_THAT(Texts(), ElementsAre(kSendQuestion, k.message));
+    EXPECT_EQ(page_.Messages()[1].icon, forms::MsgIcon::kCritical);
+    EXPECT_EQ(c().LastSentNumber, "");
+  }
+}
+
+TEST_F(SendSaveTest, NothingIsSentWithoutLinesOrWithABadHeader) {
+  ASSERT_TRUE(page_.Click(w().btnPrzeslij));
+  EXPECT_THAT(Texts(), ElementsAre("Нет позиции в документе ."));
+  page_.ClearMessages();
+  w().txtNrAwiza.SetText("");
+  PutPackedLine(true);
+  ASSERT_TRUE(page_.Click(w().btnPrzeslij));
+  EXPECT_THAT(Texts(),
+              ElementsAre("В поле Номер Документа вводите номер распечатанной товарной накладной"));
+  EXPECT_EQ(portal_.RequestCount(), 0u);
+}
+
+TEST_F(SendSaveTest, SaveOffersTheNumberAsFileNameAndWritesUtf8) {
+  PutPackedLine(true);
+  w().txtNrAwiza.SetText("A/B\\1");
+  std::string offered;
+  page_.OnModalAs<dialog::DlgWczytajZapisz>("DlgWczytajZapisz", [&](dialog::DlgWczytajZapisz& d) {
+    offered = d.NameBox.Text();
+    EXPECT_EQ(d.NameBox.Name(), "txtAwizoPlik");
+    EXPECT_EQ(d.Caption(), "Записать подтверждение отгрузки");
+    d.NameBox.SetText(Path("advice.xml"));
+    d.OK();
+  });
+  ASSERT_TRUE(page_.Click(w().btnZapisz));
+  EXPECT_THAT(page_.Messages(), IsEmpty());
+  EXPECT_EQ(offered, "Подтверждение_отгрузки_A_B_1.xml");
+  const std::string saved = ReadFile(Path("advice.xml"));
+  EXPECT_EQ(saved, c().MakeDesAdv()->Xml() + "\n");
+  xml::Document back;
+  EXPECT_TRUE(c().LoadDocument(back, Path("advice.xml")));
+  EXPECT_EQ(portal::GetNodeValue(back, "//BuyerOrderNumber", true), "З-77");
+  EXPECT_TRUE(c().Surface().Enabled());
+}
+
+TEST_F(SendSaveTest, SaveAsksWhenNotFullyPackedAndNoSavesNothing) {
+  PutPackedLine(false);
+  page_.QueueAnswer(forms::MsgAnswer::kNo);
+  ASSERT_TRUE(page_.Click(w().btnZapisz));
+  EXPECT_THAT(Texts(), ElementsAre(kPackingQuestion));
+  EXPECT_THAT(page_.ModalForms(), IsEmpty());
+  EXPECT_TRUE(c().Surface().Enabled());
+}
+
+}  // namespace
+}  // namespace kvad::despatch

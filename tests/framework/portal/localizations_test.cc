@@ -1,0 +1,51 @@
+// Reading the partner's delivery locations from a dictionary answer.
+
+#include "framework/portal/localizations.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace kvad::portal {
+namespace {
+
+xml::Document Answer(const char* text) {
+  xml::Document doc;
+  EXPECT_TRUE(doc.LoadXml(text));
+  return doc;
+}
+
+TEST(ReadLocalizationsTest, ReadsEachLocationInDocumentOrderWithTheCallersMissingValue) {
+  const xml::Document answer = Answer(
+      "<dictionary-response><status>CHANGED</status><document-content>"
+      "<Document-LocalizationsCatalog><localizations>"
+      "<localization><iln>5900000000102</iln><number>Sklep 2</number><address>Leśna 2</address>"
+      "</localization><localization><number>Magazyn</number></localization>"
+      "</localizations></Document-LocalizationsCatalog></document-content></dictionary-response>");
+  for (const char* missing : {"", "-1"}) {
+    const auto read = ReadLocalizations(answer, missing);
+    ASSERT_TRUE(read.has_value());
+    ASSERT_EQ(read->size(), 2u);
+    EXPECT_EQ((*read)[0].number, "Sklep 2");
+    EXPECT_EQ((*read)[0].iln, "5900000000102");
+    EXPECT_EQ((*read)[0].address, "Leśna 2");
+    EXPECT_EQ((*read)[1].number, "Magazyn");
+    EXPECT_EQ((*read)[1].iln, missing);
+    EXPECT_EQ((*read)[1].address, missing);
+  }
+}
+
+TEST(ReadLocalizationsTest, AnAnswerWithoutCatalogueGivesNothingAndOneWithoutListFails) {
+  EXPECT_FALSE(ReadLocalizations(xml::Document(), "").has_value());
+  EXPECT_FALSE(ReadLocalizations(Answer("<dictionary-response><status>UNCHANGED</status>"
+                                        "</dictionary-response>"),
+                                 "")
+                   .has_value());
+  const xml::Document no_list = Answer(
+      "<dictionary-response><document-content><Document-LocalizationsCatalog/>"
+      "</document-content></dictionary-response>");
+  EXPECT_THROW(ReadLocalizations(no_list, ""), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace kvad::portal
