@@ -28,10 +28,10 @@ std::string LineValue(double price, double quantity) {
 void KVADZamowienieV::btnDodaj_Click() {
   try {
     CommitCellEdits();
-    forms::Grid& grid = form_.grdPozycje;
-    DlgDodaj& dlg = dlgDodaj();
+    forms::Grid& grid = surface_.grdPozycje;
+    DlgDodaj& dlg = LineDialog();
     {
-      shell::BusyScope busy(form_, Page(), /*wait_cursor=*/false);
+      shell::BusyScope busy(surface_, Page(), /*wait_cursor=*/false);
       dlg.Dodaj();
       dlg.SetCaption(translations_.Text("DlgDodaj.dodaj"));
       dlg.lblPozycjaTow.SetCaption(translations_.Text("DlgDodaj.lblPozycjaTow") +
@@ -47,7 +47,7 @@ void KVADZamowienieV::btnDodaj_Click() {
         box->SetText("");
       }
       dlg.ckbOpakZwrotne.SetValue(0);
-      dlg.Show(forms::ShowMode::kModal, &form_);
+      dlg.Show(forms::ShowMode::kModal, &surface_);
     }
     if (dlg.DialogResult == 1) {
       if (LineCount >= kMaxLines) throw std::overflow_error("Overflow");
@@ -76,12 +76,12 @@ void KVADZamowienieV::btnDodaj_Click() {
 void KVADZamowienieV::btnEdytuj_Click() {
   try {
     if (LineCount == 0) return;
-    forms::Grid& grid = form_.grdPozycje;
+    forms::Grid& grid = surface_.grdPozycje;
     const int r = grid.Row();
     if (r < 1 || r > LineCount) return;  // the header row is no line
     CommitCellEdits();
-    shell::BusyScope busy(form_, Page(), /*wait_cursor=*/false);
-    DlgDodaj& dlg = dlgDodaj();
+    shell::BusyScope busy(surface_, Page(), /*wait_cursor=*/false);
+    DlgDodaj& dlg = LineDialog();
     dlg.cboxEANProd.SetListIndex(-1);
     dlg.cboxNazwaProd.SetListIndex(-1);
     dlg.txtEANProd.SetText(grid.TextMatrix(r, kColEan));
@@ -112,7 +112,7 @@ void KVADZamowienieV::btnEdytuj_Click() {
     dlg.SetCaption(translations_.Text("DlgDodaj.edycja"));
     dlg.lblPozycjaTow.SetCaption(translations_.Text("DlgDodaj.lblPozycjaTow") + std::to_string(r));
     dlg.btnDodaj.SetCaption(translations_.Text("DlgDodaj.btnZatwierdz"));
-    dlg.Show(forms::ShowMode::kModal, &form_);
+    dlg.Show(forms::ShowMode::kModal, &surface_);
     if (dlg.DialogResult == 2) {
       forms::RedrawOff redraw(grid);
       ZatwierdzPozycje(r);
@@ -125,8 +125,8 @@ void KVADZamowienieV::btnEdytuj_Click() {
 
 void KVADZamowienieV::ZatwierdzPozycje(int row) {
   try {
-    forms::Grid& grid = form_.grdPozycje;
-    DlgDodaj& dlg = dlgDodaj();
+    forms::Grid& grid = surface_.grdPozycje;
+    DlgDodaj& dlg = LineDialog();
     grid.SetTextMatrix(row, kColEan, dlg.txtEANProd.Text());
     grid.SetTextMatrix(row, kColDescription, dlg.txtNazwaProd.Text());
     grid.SetTextMatrix(row, kColQuantity, numbers::FormatDecimals(dlg.txtIloscWart.Text(), 3));
@@ -149,7 +149,7 @@ void KVADZamowienieV::ZatwierdzPozycje(int row) {
 }
 
 bool KVADZamowienieV::PozycjaKompletna(int row) {
-  const forms::Grid& grid = form_.grdPozycje;
+  const forms::Grid& grid = surface_.grdPozycje;
   LineErrorField.clear();
   const std::string& ean = grid.TextMatrix(row, kColEan);
   if (ean.empty() || !numbers::IsLocaleNumber(ean) || text::Length(ean) >= 15) {
@@ -179,7 +179,7 @@ bool KVADZamowienieV::PozycjaKompletna(int row) {
   const std::optional<double> p = Number(price);
   try {
     if (q && p) {
-      form_.grdPozycje.SetTextMatrix(row, kColValue, LineValue(*p, *q));
+      surface_.grdPozycje.SetTextMatrix(row, kColValue, LineValue(*p, *q));
       return true;
     }
   } catch (const numbers::NumberError&) {
@@ -200,7 +200,7 @@ void KVADZamowienieV::CountCompleteLines() {
                          debuglog::kLevelReport);
     }
   }
-  forms::Grid& grid = form_.grdPozycje;
+  forms::Grid& grid = surface_.grdPozycje;
   const int row = grid.Row();
   const int col = grid.Col();
   PoprawGrdSuma();
@@ -211,8 +211,8 @@ void KVADZamowienieV::CountCompleteLines() {
 void KVADZamowienieV::PoprawGrdSuma() {
   try {
     if (LineCount < 1) return;
-    forms::Grid& grid = form_.grdPozycje;
-    forms::Grid& totals = form_.grdSuma;
+    forms::Grid& grid = surface_.grdPozycje;
+    forms::Grid& totals = surface_.grdSuma;
     ClearGrdSuma();
     totals.SetTextMatrix(1, 0, std::to_string(CompleteLineCount));
     // Every line with usable numbers counts, also one that fails the check for another reason.
@@ -237,7 +237,7 @@ void KVADZamowienieV::btnUsun_Click() {
   try {
     if (LineCount == 0) return;
     CommitCellEdits();
-    forms::Grid& grid = form_.grdPozycje;
+    forms::Grid& grid = surface_.grdPozycje;
     forms::RedrawOff redraw(grid);
     if (LineCount > 1) {
       const int row = grid.Row();
@@ -268,7 +268,7 @@ void KVADZamowienieV::btnNoweZam_Click() {
 void KVADZamowienieV::grdPozycje_DblClick() {
   try {
     if (LineCount <= 0) return;
-    forms::Grid& grid = form_.grdPozycje;
+    forms::Grid& grid = surface_.grdPozycje;
     switch (grid.Col()) {
       case kColEan:
         btnEdytuj_Click();
@@ -292,7 +292,7 @@ void KVADZamowienieV::grdPozycje_DblClick() {
 }
 
 void KVADZamowienieV::ClearGrdPozycje() {
-  forms::Grid& grid = form_.grdPozycje;
+  forms::Grid& grid = surface_.grdPozycje;
   grid.SetRows(2);
   grid.SetRow(1);
   LineCount = 0;
@@ -302,7 +302,7 @@ void KVADZamowienieV::ClearGrdPozycje() {
 }
 
 void KVADZamowienieV::ClearGrdSuma() {
-  forms::Grid& totals = form_.grdSuma;
+  forms::Grid& totals = surface_.grdSuma;
   totals.SetRows(2);
   for (int c = 0; c < 3; ++c) totals.SetTextMatrix(1, c, "");
 }
