@@ -59,7 +59,7 @@ grid::CellEditorOptions KVADZamowienieV::QuantityEditorOptions() {
   grid::CellEditorOptions options;
   options.decimals = 3;
   options.after_commit = [this] { CountCompleteLines(); };
-  options.dbl_click = [this] { grdPozycje_DblClick(); };
+  options.dbl_click = Handler("grdPozycje_DblClick", &KVADZamowienieV::grdPozycje_DblClick);
   return options;
 }
 
@@ -94,15 +94,17 @@ void KVADZamowienieV::UserControl_Initialize() {
 }
 
 void KVADZamowienieV::ConnectHandlers() {
-  surface_.btnDodaj.Click().Connect([this] { btnDodaj_Click(); });
-  surface_.btnEdytuj.Click().Connect([this] { btnEdytuj_Click(); });
-  surface_.btnUsun.Click().Connect([this] { btnUsun_Click(); });
-  surface_.btnNoweZam.Click().Connect([this] { btnNoweZam_Click(); });
-  surface_.btnPrzeslij.Click().Connect([this] { btnPrzeslij_Click(); });
-  surface_.btnZapisz.Click().Connect([this] { btnZapisz_Click(); });
-  surface_.btnWczytaj.Click().Connect([this] { btnWczytaj_Click(); });
-  for (forms::ComboBox* combo :
-       {&surface_.cboxDPAddress, &surface_.cboxDPILN, &surface_.cboxDPName}) {
+  OrderSurface& s = surface_;
+  s.btnDodaj.Click().Connect(Handler("btnDodaj_Click", &KVADZamowienieV::btnDodaj_Click));
+  s.btnEdytuj.Click().Connect(Handler("btnEdytuj_Click", &KVADZamowienieV::btnEdytuj_Click));
+  s.btnUsun.Click().Connect(Handler("btnUsun_Click", &KVADZamowienieV::btnUsun_Click));
+  s.btnNoweZam.Click().Connect(Handler("btnNoweZam_Click", &KVADZamowienieV::btnNoweZam_Click));
+  s.btnPrzeslij.Click().Connect(Handler("btnPrzeslij_Click", &KVADZamowienieV::btnPrzeslij_Click));
+  s.btnZapisz.Click().Connect(Handler("btnZapisz_Click", &KVADZamowienieV::btnZapisz_Click));
+  s.btnWczytaj.Click().Connect(Handler("btnWczytaj_Click", &KVADZamowienieV::btnWczytaj_Click));
+  // Choosing a delivery point only moves list indices: nothing there can fail, so the combos
+  // are connected bare.
+  for (forms::ComboBox* combo : {&s.cboxDPAddress, &s.cboxDPILN, &s.cboxDPName}) {
     combo->on_click.Connect([this, combo] { SyncDeliveryPoints(*combo); });
   }
 }
@@ -259,7 +261,7 @@ void KVADZamowienieV::UstawNaglowki() {
     }
     totals.SetCol(0);
   } catch (const std::exception& e) {
-    ShowError("UstawNaglowki", e.what());
+    ShowRoutineError("UstawNaglowki", e.what());
   }
 }
 
@@ -292,7 +294,7 @@ void KVADZamowienieV::SetHeader() {
     forms::ComboBox& units = LineDialog().cboxJednostkaMiary;
     if (units.ListCount() > 0) units.SetListIndex(0);
   } catch (const std::exception& e) {
-    ShowError("SetHeader", e.what());
+    ShowRoutineError("SetHeader", e.what());
   }
 }
 
@@ -339,8 +341,8 @@ std::int16_t KVADZamowienieV::IndexGrdPozycje(int r, int c) const {
   return grid::IndexGrd(surface_.grdPozycje, r, c);
 }
 
-void KVADZamowienieV::ShowError(std::string_view routine, std::string_view description) {
-  ShowRoutineError(routine, description, translations_.Text(translation::kErrorTitleKey));
+std::string KVADZamowienieV::ErrorTitlePrefix() const {
+  return translations_.Text(translation::kErrorTitleKey);
 }
 
 forms::MsgAnswer KVADZamowienieV::MessageKey(std::string_view key, forms::MsgIcon icon,

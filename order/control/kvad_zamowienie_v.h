@@ -214,8 +214,9 @@ class KVADZamowienieV : public shell::DocumentControlBase {
   void UserControl_Initialize();
   grid::CellEditorOptions QuantityEditorOptions();
   void ConnectHandlers();
-  // A routine's error box: the error's description under MsgBox1's text and the routine.
-  void ShowError(std::string_view routine, std::string_view description);
+  // Routine error boxes (and the handlers wrapped at connection) are titled with the translated
+  // error prefix of the answer in force when the error happens.
+  std::string ErrorTitlePrefix() const override;
   forms::MsgAnswer MessageKey(std::string_view key, forms::MsgIcon icon,
                               forms::MsgButtons buttons = forms::MsgButtons::kOk);
   // Commits an open in-place edit of either grid.

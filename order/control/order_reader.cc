@@ -38,7 +38,9 @@ void KVADZamowienieV::LoadOrderFile(const std::string& path) {
              .error_title = translations_.Text(translation::kErrorTitleKey) + "LoadDocument()"});
   if (!loaded) return;
   const xml::Document& doc = *loaded;
-  btnNoweZam_Click();
+  // The new order runs as its own routine: an error in it is boxed under its name and the load
+  // goes on.
+  Handler("btnNoweZam_Click", &KVADZamowienieV::btnNoweZam_Click)();
   bool delivery_date_supplied = false;
   bool complete = false;
   std::string unknown_delivery_point;

@@ -74,7 +74,7 @@ void KVADZamowienieV::Show() {
     LineDialog().LoadProducts(ProductCatalogDoc, ProductCatalogLoaded);
     LocationDialog().LoadLoc(LocalizationsDoc, LocalizationsLoaded);
   } catch (const std::exception& e) {
-    ShowError(" UserControl_Show", e.what());
+    ShowRoutineError(" UserControl_Show", e.what());
   }
 }
 

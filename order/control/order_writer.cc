@@ -83,7 +83,7 @@ std::optional<xml::Document> KVADZamowienieV::MakeOrder() {
     }
     return doc;
   } catch (const std::exception& e) {
-    ShowError("MakeOrder", e.what());
+    ShowRoutineError("MakeOrder", e.what());
     return std::nullopt;
   }
 }

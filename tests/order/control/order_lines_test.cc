@@ -90,6 +90,20 @@ TEST_F(OrderControlTest, ClosingTheLineDialogAddsNothingEvenAfterAnAcceptedOne) 
   EXPECT_EQ(c.Widgets().grdPozycje.Rows(), 2);
 }
 
+// A run-time error of a clicked command ends in the command's box, titled with the error text
+// of the answer in force; the page's event loop never sees it and the grid is untouched.
+TEST_F(OrderControlTest, AnErrorInACommandEndsInItsBoxUnderTheTranslatedTitle) {
+  KVADZamowienieV& c = Start(TranslationAnswer("pl", {{"MsgBox1", "Błąd w "}}));
+  c.LineCount = kMaxLines;
+  page_.ClearMessages();
+  AddLine({});
+  ASSERT_EQ(page_.Messages().size(), 1u);
+  EXPECT_EQ(page_.Messages()[0].title, "Błąd w btnDodaj_Click()");
+  EXPECT_EQ(page_.Messages()[0].text, "Overflow");
+  EXPECT_EQ(page_.Messages()[0].icon, forms::MsgIcon::kCritical);
+  EXPECT_EQ(Cell(1, kColEan), "");
+}
+
 TEST_F(OrderControlTest, TheTwelfthLineScrollsTheGrid) {
   KVADZamowienieV& c = Start();
   for (int i = 1; i <= 11; ++i) AddLine({});
