@@ -77,10 +77,10 @@ void KVADZamowienieV::Show() {
     if (!locations_changed) LoadDictionaryCache(LocationDictionary());
 
     SetHeader();
-    dlgDodaj().LoadProducts(ProductCatalogDoc, ProductCatalogLoaded);
-    dlgLokalizacja().LoadLoc(LocalizationsDoc, LocalizationsLoaded);
+    LineDialog().LoadProducts(ProductCatalogDoc, ProductCatalogLoaded);
+    LocationDialog().LoadLoc(LocalizationsDoc, LocalizationsLoaded);
   } catch (const std::exception& e) {
-    ShowError(" UserControl_Show", e.what());
+    ShowRoutineError(" UserControl_Show", e.what());
   }
 }
 
