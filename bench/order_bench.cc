@@ -124,7 +124,7 @@ void BM_OrderStartUp(benchmark::State& state) {
   int listed = 0;
   for (auto _ : state) {
     std::unique_ptr<order::KVADZamowienieV> control = fixture.Start();
-    listed = control->dlgDodaj().cboxEANProd.ListCount();
+    listed = control->LineDialog().cboxEANProd.ListCount();
     benchmark::DoNotOptimize(listed);
   }
   if (listed != n || fixture.page.messages != 0) {
