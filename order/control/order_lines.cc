@@ -8,7 +8,7 @@
 #include "framework/log/debug_log.h"
 #include "framework/numbers/numbers.h"
 #include "framework/shell/document_control_base.h"
-#include "order/control/order_control.h"
+#include "order/control/kvad_zamowienie_v.h"
 #include "platform/text/text.h"
 
 namespace kvad::order {

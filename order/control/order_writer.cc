@@ -6,7 +6,7 @@
 #include "framework/numbers/numbers.h"
 #include "order/common/document_order.h"
 #include "order/common/text_helpers.h"
-#include "order/control/order_control.h"
+#include "order/control/kvad_zamowienie_v.h"
 #include "platform/text/text.h"
 
 namespace kvad::order {

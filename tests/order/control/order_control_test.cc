@@ -7,7 +7,7 @@
 #include "order/translation/captions.h"
 #include "platform/registry/control.h"
 #include "platform/text/text.h"
-#include "tests/order/control/order_fixture.h"
+#include "tests/order/order_fixture.h"
 
 namespace kvad::order {
 namespace {

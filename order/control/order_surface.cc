@@ -1,4 +1,4 @@
-#include "order/control/order_form.h"
+#include "order/control/order_surface.h"
 
 #include "order/common/form_layout.h"
 

@@ -4,7 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "framework/store/offline_folder.h"
-#include "tests/order/control/order_fixture.h"
+#include "tests/order/order_fixture.h"
 
 namespace kvad::order {
 namespace {

@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "order/control/order_control.h"
+#include "order/control/kvad_zamowienie_v.h"
 #include "platform/locale/locale.h"
 #include "tests/support/fake_portal.h"
 #include "tests/support/headless_container.h"

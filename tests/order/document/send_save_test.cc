@@ -6,7 +6,7 @@
 #include "framework/dialog/dlg_wczytaj_zapisz.h"
 #include "order/common/text_helpers.h"
 #include "platform/text/text.h"
-#include "tests/order/control/order_fixture.h"
+#include "tests/order/order_fixture.h"
 
 namespace kvad::order {
 namespace {

@@ -18,7 +18,7 @@
 #include "framework/grid/cell_editor.h"
 #include "framework/grid/grid_cells.h"
 #include "framework/shell/document_control_base.h"
-#include "order/control/order_form.h"
+#include "order/control/order_surface.h"
 #include "order/dialogs/dlg_dodaj.h"
 #include "order/dialogs/dlg_lokalizacja.h"
 #include "order/translation/translations.h"

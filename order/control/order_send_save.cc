@@ -12,7 +12,7 @@
 #include "framework/portal/xml_helpers.h"
 #include "order/common/document_order.h"
 #include "order/common/text_helpers.h"
-#include "order/control/order_control.h"
+#include "order/control/kvad_zamowienie_v.h"
 
 namespace kvad::order {
 namespace {

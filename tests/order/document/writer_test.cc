@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "tests/order/control/order_fixture.h"
+#include "tests/order/order_fixture.h"
 
 namespace kvad::order {
 namespace {

@@ -1,4 +1,4 @@
-#include "order/control/order_control.h"
+#include "order/control/kvad_zamowienie_v.h"
 
 #include <chrono>
 #include <exception>
