@@ -144,6 +144,26 @@ TEST_F(InvoiceTest, NumberWarningsAppearOnTheirOwnControlsPage) {
   EXPECT_EQ(page_.Messages()[1].text, warning);
 }
 
+TEST_F(InvoiceTest, HeaderPartiesCarryTheirCaptions) {
+  struct Case {
+    const std::string& shown;
+    const char* caption;
+  };
+  InvoiceSurface& s = w();
+  const Case cases[] = {
+      {s.fraBuyer.Caption(), "Покупатель:"},
+      {s.lblNameBuyer.Caption(), "Покупатель"},
+      {s.lblILNBuyer.Caption(), "GLN:"},
+      {s.fraSeller.Caption(), "Поставщик"},
+      {s.lblNameSeller.Caption(), "Поставщик:"},
+      {s.lblILNSeller.Caption(), "GLN:"},
+      {s.fraDelivery.Caption(), "Доставка"},
+      {s.lblDeliveryPoint.Caption(), "Грузополучатель:"},
+      {s.lblConsignorName.Caption(), "Грузоотправитель:"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.shown, c.caption);
+}
+
 TEST_F(InvoiceTest, EveryNamedWidgetIsOnTheSurface) {
   for (const char* name : {"txtNrFakt",
                            "txtDataFakt",
