@@ -71,10 +71,10 @@ void KVADZamowienieV::Show() {
     }
 
     SetHeader();
-    dlgDodaj().LoadProducts(ProductCatalogDoc, ProductCatalogLoaded);
-    dlgLokalizacja().LoadLoc(LocalizationsDoc, LocalizationsLoaded);
+    LineDialog().LoadProducts(ProductCatalogDoc, ProductCatalogLoaded);
+    LocationDialog().LoadLoc(LocalizationsDoc, LocalizationsLoaded);
   } catch (const std::exception& e) {
-    ShowError(" UserControl_Show", e.what());
+    ShowRoutineError(" UserControl_Show", e.what());
   }
 }
 
