@@ -7,6 +7,7 @@ namespace kvad::invoice {
 std::unique_ptr<DlgDodaj> KVADFakturaRU::MakeLineDialog() {
   DlgDodaj::Services services;
   services.log = &Log();
+  services.language = Language();
   services.product_catalog = [this]() -> const xml::Document* {
     return ProductCatalogLoaded ? &ProductCatalogDoc : nullptr;
   };
