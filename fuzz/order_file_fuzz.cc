@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "fuzz/fuzz_support.h"
-#include "order/control/order_control.h"
+#include "order/control/kvad_zamowienie_v.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string path = kvad::fuzz::ScratchFolder() + "/input.xml";

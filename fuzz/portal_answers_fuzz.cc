@@ -1,6 +1,7 @@
-// Every portal answer the landed controls read: the input answers every request of the invoice
-// and the order starting on line (partners, dictionaries, translation, a waiting order), of the
-// log-in initialiser (the user's file) and of the keep-alive ping.
+// Every portal answer the landed controls read: the input answers every request of the invoice,
+// the order, the catalogue and the despatch advice starting on line (partners, dictionaries,
+// translation, a waiting order), of the log-in initialiser (the user's file) and of the
+// keep-alive ping.
 
 #include <cstddef>
 #include <cstdint>
@@ -36,6 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   kvad::http::ScopedTransportOverride use(&portal);
   Run("KVADFakturaCtl.KVADFakturaRU", true);
   Run("KVADOrderVorneML.KVADZamowienieV", true);
+  Run("KVADProduktyExtendRU.KVADProdukty", true);
+  Run("DesAdvPcRU.AwizoWysylki", true);
   Run("KvadInitializerControl.KvadInitCtl", false);
   Run("KvadPingControl.KvadPingCtl", false);
   return 0;

@@ -103,7 +103,7 @@ void GridTableModel::CellsChanged(int row, int col) {
 
 GridView::GridView(forms::Grid& grid, std::function<void(const std::function<void()>&)> run,
                    QWidget* parent)
-    : QWidget(parent),
+    : QFrame(parent),
       grid_(grid),
       run_(std::move(run)),
       table_(new QTableView(this)),
@@ -117,9 +117,10 @@ GridView::GridView(forms::Grid& grid, std::function<void(const std::function<voi
   layout->addWidget(vbar_, 0, 1);
   layout->addWidget(hbar_, 1, 0);
 
+  setFrameStyle(QFrame::Box | QFrame::Plain);
+  setLineWidth(1);
   table_->setModel(model_);
-  table_->setFrameStyle(QFrame::Box | QFrame::Plain);
-  table_->setLineWidth(1);
+  table_->setFrameStyle(QFrame::NoFrame);
   table_->horizontalHeader()->hide();
   table_->verticalHeader()->hide();
   for (QHeaderView* header : {table_->horizontalHeader(), table_->verticalHeader()}) {
@@ -404,7 +405,7 @@ std::pair<int, int> GridView::CellAt(const QPoint& point) const {
 }
 
 bool GridView::eventFilter(QObject* watched, QEvent* event) {
-  if (watched != table_->viewport()) return QWidget::eventFilter(watched, event);
+  if (watched != table_->viewport()) return QFrame::eventFilter(watched, event);
   switch (event->type()) {
     case QEvent::MouseButtonPress: {
       auto* mouse = static_cast<QMouseEvent*>(event);
@@ -457,12 +458,12 @@ bool GridView::eventFilter(QObject* watched, QEvent* event) {
       UpdateScrollBars();
       return false;
     default:
-      return QWidget::eventFilter(watched, event);
+      return QFrame::eventFilter(watched, event);
   }
 }
 
 void GridView::resizeEvent(QResizeEvent* event) {
-  QWidget::resizeEvent(event);
+  QFrame::resizeEvent(event);
   UpdateScrollBars();
 }
 

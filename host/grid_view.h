@@ -1,6 +1,7 @@
 #pragma once
 // The grid's mirror in Qt: a QTableView over an adapter that reads the model grid's cells, with
-// scroll bars of its own that follow the model's TopRow and LeftCol.
+// scroll bars of its own that follow the model's TopRow and LeftCol. One border encloses the
+// cells and the scroll bars, so the bars read as part of the grid, as a grid's own bars do.
 //
 // Every cell of the model, fixed ones included, is a cell of the table: fixed rows and columns
 // are styled with the fixed colours and stay in place because scrolling hides the rows above
@@ -10,7 +11,7 @@
 // the wheel and the scroll bars go to the grid's User* methods, keys to the form.
 
 #include <QAbstractTableModel>
-#include <QWidget>
+#include <QFrame>
 #include <functional>
 
 #include "platform/forms/grid.h"
@@ -44,7 +45,7 @@ class GridTableModel : public QAbstractTableModel {
   int cols_ = 0;
 };
 
-class GridView : public QWidget {
+class GridView : public QFrame {
  public:
   // run wraps each call into the model made for the user (the form view guards and resyncs).
   GridView(forms::Grid& grid, std::function<void(const std::function<void()>&)> run,

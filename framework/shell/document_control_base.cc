@@ -144,7 +144,7 @@ forms::MsgAnswer DocumentControlBase::Message(std::string text, forms::MsgIcon i
 }
 
 void DocumentControlBase::ShowRoutineError(std::string_view routine, std::string_view description) {
-  ShowRoutineError(routine, description, error_title_prefix_);
+  ShowRoutineError(routine, description, ErrorTitlePrefix());
 }
 
 void DocumentControlBase::ShowRoutineError(std::string_view routine, std::string_view description,

@@ -106,8 +106,9 @@ class DocumentControlBase : public registry::Control, public SafeForScripting {
   void ShowRoutineError(std::string_view routine, std::string_view description);
   void ShowRoutineError(std::string_view routine, std::string_view description,
                         std::string_view prefix);
-  // The start of the titles of `ShowRoutineError` and `Guarded`; controls differ in it.
-  const std::string& ErrorTitlePrefix() const { return error_title_prefix_; }
+  // The start of the titles of `ShowRoutineError` and `Guarded`; controls differ in it. A
+  // translated control overrides it with the text of its answer.
+  virtual std::string ErrorTitlePrefix() const { return error_title_prefix_; }
   void SetErrorTitlePrefix(std::string prefix) { error_title_prefix_ = std::move(prefix); }
   // Stops the whole surface from taking input.
   void Disable();

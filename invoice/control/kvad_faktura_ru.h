@@ -256,10 +256,6 @@ class KVADFakturaRU : public shell::DocumentControlBase {
 
   void UserControl_Initialize();
   void ConnectHandlers();
-  // A member routine as an event handler guarded by the routine's error box.
-  std::function<void()> Handler(const char* routine, void (KVADFakturaRU::*handler)()) {
-    return Guarded(routine, [this, handler] { (this->*handler)(); });
-  }
   // Column counts, widths and alignments of the three grids.
   void LayOutGrids();
   // The start-up road, run when the control is first shown.

@@ -8,7 +8,7 @@
 #include "framework/log/debug_log.h"
 #include "framework/numbers/numbers.h"
 #include "framework/shell/document_control_base.h"
-#include "order/control/order_control.h"
+#include "order/control/kvad_zamowienie_v.h"
 #include "platform/text/text.h"
 
 namespace kvad::order {
@@ -26,107 +26,99 @@ std::string LineValue(double price, double quantity) {
 }  // namespace
 
 void KVADZamowienieV::btnDodaj_Click() {
-  try {
-    CommitCellEdits();
-    forms::Grid& grid = form_.grdPozycje;
-    DlgDodaj& dlg = dlgDodaj();
-    {
-      shell::BusyScope busy(form_, Page(), /*wait_cursor=*/false);
-      dlg.Dodaj();
-      dlg.SetCaption(translations_.Text("DlgDodaj.dodaj"));
-      dlg.lblPozycjaTow.SetCaption(translations_.Text("DlgDodaj.lblPozycjaTow") +
-                                   std::to_string(LineCount + 1));
-      dlg.btnDodaj.SetCaption(translations_.Text("DlgDodaj.btnDodaj"));
-      for (forms::ComboBox* list :
-           {&dlg.cboxNazwaProd, &dlg.cboxEANProd, &dlg.cboxKodAPP, &dlg.cboxKodSprzed}) {
-        list->SetListIndex(-1);
-      }
-      for (forms::TextBox* box :
-           {&dlg.txtNazwaProd, &dlg.txtEANProd, &dlg.txtKodSprzed, &dlg.txtKodKup,
-            &dlg.txtIloscWart, &dlg.txtCenaNetto, &dlg.txtIloscWOpak}) {
-        box->SetText("");
-      }
-      dlg.ckbOpakZwrotne.SetValue(0);
-      dlg.Show(forms::ShowMode::kModal, &form_);
+  CommitCellEdits();
+  forms::Grid& grid = surface_.grdPozycje;
+  DlgDodaj& dlg = LineDialog();
+  {
+    shell::BusyScope busy(surface_, Page(), /*wait_cursor=*/false);
+    dlg.Dodaj();
+    dlg.SetCaption(translations_.Text("DlgDodaj.dodaj"));
+    dlg.lblPozycjaTow.SetCaption(translations_.Text("DlgDodaj.lblPozycjaTow") +
+                                 std::to_string(LineCount + 1));
+    dlg.btnDodaj.SetCaption(translations_.Text("DlgDodaj.btnDodaj"));
+    for (forms::ComboBox* list :
+         {&dlg.cboxNazwaProd, &dlg.cboxEANProd, &dlg.cboxKodAPP, &dlg.cboxKodSprzed}) {
+      list->SetListIndex(-1);
     }
-    if (dlg.DialogResult == 1) {
-      if (LineCount >= kMaxLines) throw std::overflow_error("Overflow");
-      forms::RedrawOff redraw(grid);
-      if (LineCount != 0) {
-        ++LineCount;
-        grid.AddItem(std::to_string(LineCount));
-        grid.SetRows(LineCount + 1);
-      } else {
-        LineCount = 1;
-        grid.SetRows(2);
-        grid.SetTextMatrix(1, kColLineNumber, "1");
-      }
-      ZatwierdzPozycje(LineCount);
+    for (forms::TextBox* box :
+         {&dlg.txtNazwaProd, &dlg.txtEANProd, &dlg.txtKodSprzed, &dlg.txtKodKup, &dlg.txtIloscWart,
+          &dlg.txtCenaNetto, &dlg.txtIloscWOpak}) {
+      box->SetText("");
     }
-    MoveFocusTo(grid);
-    grid.SetRow(LineCount);
-    grid.SetCol(kColEan);
-    // Keep the new line in sight: eleven lines fit the grid.
-    if (LineCount > 11) grid.SetTopRow(LineCount - 10);
-  } catch (const std::exception& e) {
-    ShowError("btnDodaj_Click", e.what());
+    dlg.ckbOpakZwrotne.SetValue(0);
+    dlg.Show(forms::ShowMode::kModal, &surface_);
   }
+  if (dlg.DialogResult == 1) {
+    if (LineCount >= kMaxLines) throw std::overflow_error("Overflow");
+    forms::RedrawOff redraw(grid);
+    if (LineCount != 0) {
+      ++LineCount;
+      grid.AddItem(std::to_string(LineCount));
+      grid.SetRows(LineCount + 1);
+    } else {
+      LineCount = 1;
+      grid.SetRows(2);
+      grid.SetTextMatrix(1, kColLineNumber, "1");
+    }
+    ZatwierdzPozycje(LineCount);
+  }
+  MoveFocusTo(grid);
+  grid.SetRow(LineCount);
+  grid.SetCol(kColEan);
+  // Keep the new line in sight: eleven lines fit the grid.
+  if (LineCount > 11) grid.SetTopRow(LineCount - 10);
 }
 
 void KVADZamowienieV::btnEdytuj_Click() {
-  try {
-    if (LineCount == 0) return;
-    forms::Grid& grid = form_.grdPozycje;
-    const int r = grid.Row();
-    if (r < 1 || r > LineCount) return;  // the header row is no line
-    CommitCellEdits();
-    shell::BusyScope busy(form_, Page(), /*wait_cursor=*/false);
-    DlgDodaj& dlg = dlgDodaj();
-    dlg.cboxEANProd.SetListIndex(-1);
-    dlg.cboxNazwaProd.SetListIndex(-1);
-    dlg.txtEANProd.SetText(grid.TextMatrix(r, kColEan));
-    // Every equal entry is chosen in turn, so the last one stays chosen; choosing it fills the
-    // dialog from the product dictionary.
-    for (int i = 0; i < dlg.cboxEANProd.ListCount(); ++i) {
-      if (dlg.cboxEANProd.List(i) == dlg.txtEANProd.Text()) dlg.cboxEANProd.SetListIndex(i);
-    }
-    // What the line holds wins over the dictionary.
-    if (!grid.TextMatrix(r, kColDescription).empty())
-      dlg.txtNazwaProd.SetText(grid.TextMatrix(r, kColDescription));
-    dlg.txtIloscWart.SetText(grid.TextMatrix(r, kColQuantity));
-    dlg.txtCenaNetto.SetText(grid.TextMatrix(r, kColPrice));
-    dlg.txtKodSprzed.SetText(grid.TextMatrix(r, kColSupplierCode));
-    dlg.txtKodKup.SetText(grid.TextMatrix(r, kColBuyerCode));
-    dlg.txtIloscWOpak.SetText(grid.TextMatrix(r, kColPackSize));
-    dlg.ckbOpakZwrotne.SetValue(grid.TextMatrix(r, kColItemType) == "RC" ? 1 : 0);
-    // The line keeps its own unit, listed or not, unless the user changes it.
-    const std::string& unit = grid.TextMatrix(r, kColUnit);
-    const int unit_index = dlg.indexJednostkiMiary(unit);
-    if (unit_index < 0) {
-      dlg.cboxJednostkaMiary.SetText(unit);
-    } else {
-      dlg.cboxJednostkaMiary.SetListIndex(unit_index);
-    }
+  if (LineCount == 0) return;
+  forms::Grid& grid = surface_.grdPozycje;
+  const int r = grid.Row();
+  if (r < 1 || r > LineCount) return;  // the header row is no line
+  CommitCellEdits();
+  shell::BusyScope busy(surface_, Page(), /*wait_cursor=*/false);
+  DlgDodaj& dlg = LineDialog();
+  dlg.cboxEANProd.SetListIndex(-1);
+  dlg.cboxNazwaProd.SetListIndex(-1);
+  dlg.txtEANProd.SetText(grid.TextMatrix(r, kColEan));
+  // Every equal entry is chosen in turn, so the last one stays chosen; choosing it fills the
+  // dialog from the product dictionary.
+  for (int i = 0; i < dlg.cboxEANProd.ListCount(); ++i) {
+    if (dlg.cboxEANProd.List(i) == dlg.txtEANProd.Text()) dlg.cboxEANProd.SetListIndex(i);
+  }
+  // What the line holds wins over the dictionary.
+  if (!grid.TextMatrix(r, kColDescription).empty())
+    dlg.txtNazwaProd.SetText(grid.TextMatrix(r, kColDescription));
+  dlg.txtIloscWart.SetText(grid.TextMatrix(r, kColQuantity));
+  dlg.txtCenaNetto.SetText(grid.TextMatrix(r, kColPrice));
+  dlg.txtKodSprzed.SetText(grid.TextMatrix(r, kColSupplierCode));
+  dlg.txtKodKup.SetText(grid.TextMatrix(r, kColBuyerCode));
+  dlg.txtIloscWOpak.SetText(grid.TextMatrix(r, kColPackSize));
+  dlg.ckbOpakZwrotne.SetValue(grid.TextMatrix(r, kColItemType) == "RC" ? 1 : 0);
+  // The line keeps its own unit, listed or not, unless the user changes it.
+  const std::string& unit = grid.TextMatrix(r, kColUnit);
+  const int unit_index = dlg.indexJednostkiMiary(unit);
+  if (unit_index < 0) {
+    dlg.cboxJednostkaMiary.SetText(unit);
+  } else {
+    dlg.cboxJednostkaMiary.SetListIndex(unit_index);
+  }
 
-    dlg.Edytuj();
-    dlg.SetCaption(translations_.Text("DlgDodaj.edycja"));
-    dlg.lblPozycjaTow.SetCaption(translations_.Text("DlgDodaj.lblPozycjaTow") + std::to_string(r));
-    dlg.btnDodaj.SetCaption(translations_.Text("DlgDodaj.btnZatwierdz"));
-    dlg.Show(forms::ShowMode::kModal, &form_);
-    if (dlg.DialogResult == 2) {
-      forms::RedrawOff redraw(grid);
-      ZatwierdzPozycje(r);
-      grid::ShadeRow(grid, r, kColEan, kColValue, kLineWhite);
-    }
-  } catch (const std::exception& e) {
-    ShowError("btnEdytuj_Click", e.what());
+  dlg.Edytuj();
+  dlg.SetCaption(translations_.Text("DlgDodaj.edycja"));
+  dlg.lblPozycjaTow.SetCaption(translations_.Text("DlgDodaj.lblPozycjaTow") + std::to_string(r));
+  dlg.btnDodaj.SetCaption(translations_.Text("DlgDodaj.btnZatwierdz"));
+  dlg.Show(forms::ShowMode::kModal, &surface_);
+  if (dlg.DialogResult == 2) {
+    forms::RedrawOff redraw(grid);
+    ZatwierdzPozycje(r);
+    grid::ShadeRow(grid, r, kColEan, kColValue, kLineWhite);
   }
 }
 
 void KVADZamowienieV::ZatwierdzPozycje(int row) {
   try {
-    forms::Grid& grid = form_.grdPozycje;
-    DlgDodaj& dlg = dlgDodaj();
+    forms::Grid& grid = surface_.grdPozycje;
+    DlgDodaj& dlg = LineDialog();
     grid.SetTextMatrix(row, kColEan, dlg.txtEANProd.Text());
     grid.SetTextMatrix(row, kColDescription, dlg.txtNazwaProd.Text());
     grid.SetTextMatrix(row, kColQuantity, numbers::FormatDecimals(dlg.txtIloscWart.Text(), 3));
@@ -144,12 +136,12 @@ void KVADZamowienieV::ZatwierdzPozycje(int row) {
     grid.SetRow(row);
     CountCompleteLines();
   } catch (const std::exception& e) {
-    ShowError("ZatwierdzPozycje", e.what());
+    ShowRoutineError("ZatwierdzPozycje", e.what());
   }
 }
 
 bool KVADZamowienieV::PozycjaKompletna(int row) {
-  const forms::Grid& grid = form_.grdPozycje;
+  const forms::Grid& grid = surface_.grdPozycje;
   LineErrorField.clear();
   const std::string& ean = grid.TextMatrix(row, kColEan);
   if (ean.empty() || !numbers::IsLocaleNumber(ean) || text::Length(ean) >= 15) {
@@ -179,7 +171,7 @@ bool KVADZamowienieV::PozycjaKompletna(int row) {
   const std::optional<double> p = Number(price);
   try {
     if (q && p) {
-      form_.grdPozycje.SetTextMatrix(row, kColValue, LineValue(*p, *q));
+      surface_.grdPozycje.SetTextMatrix(row, kColValue, LineValue(*p, *q));
       return true;
     }
   } catch (const numbers::NumberError&) {
@@ -200,7 +192,7 @@ void KVADZamowienieV::CountCompleteLines() {
                          debuglog::kLevelReport);
     }
   }
-  forms::Grid& grid = form_.grdPozycje;
+  forms::Grid& grid = surface_.grdPozycje;
   const int row = grid.Row();
   const int col = grid.Col();
   PoprawGrdSuma();
@@ -211,8 +203,8 @@ void KVADZamowienieV::CountCompleteLines() {
 void KVADZamowienieV::PoprawGrdSuma() {
   try {
     if (LineCount < 1) return;
-    forms::Grid& grid = form_.grdPozycje;
-    forms::Grid& totals = form_.grdSuma;
+    forms::Grid& grid = surface_.grdPozycje;
+    forms::Grid& totals = surface_.grdSuma;
     ClearGrdSuma();
     totals.SetTextMatrix(1, 0, std::to_string(CompleteLineCount));
     // Every line with usable numbers counts, also one that fails the check for another reason.
@@ -229,70 +221,59 @@ void KVADZamowienieV::PoprawGrdSuma() {
     grid.SetRow(LineCount);
     grid.SetCol(kColPrice);
   } catch (const std::exception& e) {
-    ShowError("PoprawGrdSuma", e.what());
+    ShowRoutineError("PoprawGrdSuma", e.what());
   }
 }
 
 void KVADZamowienieV::btnUsun_Click() {
-  try {
-    if (LineCount == 0) return;
-    CommitCellEdits();
-    forms::Grid& grid = form_.grdPozycje;
-    forms::RedrawOff redraw(grid);
-    if (LineCount > 1) {
-      const int row = grid.Row();
-      if (row < 1 || row > LineCount) return;  // the header row is no line
-      grid.RemoveItem(row);
-      --LineCount;
-      for (int i = 1; i <= LineCount; ++i) grid.SetTextMatrix(i, kColLineNumber, std::to_string(i));
-    } else {
-      ClearGrids();
-    }
-    CountCompleteLines();
-    MoveFocusTo(grid);
-  } catch (const std::exception& e) {
-    ShowError("btnUsun_Click", e.what());
+  if (LineCount == 0) return;
+  CommitCellEdits();
+  forms::Grid& grid = surface_.grdPozycje;
+  forms::RedrawOff redraw(grid);
+  if (LineCount > 1) {
+    const int row = grid.Row();
+    if (row < 1 || row > LineCount) return;  // the header row is no line
+    grid.RemoveItem(row);
+    --LineCount;
+    for (int i = 1; i <= LineCount; ++i) grid.SetTextMatrix(i, kColLineNumber, std::to_string(i));
+  } else {
+    ClearGrids();
   }
+  CountCompleteLines();
+  MoveFocusTo(grid);
 }
 
 void KVADZamowienieV::btnNoweZam_Click() {
-  try {
-    CommitCellEdits();
-    SetHeader();
-    ClearGrids();
-  } catch (const std::exception& e) {
-    ShowError("btnNoweZam_Click", e.what());
-  }
+  CommitCellEdits();
+  SetHeader();
+  ClearGrids();
 }
 
 void KVADZamowienieV::grdPozycje_DblClick() {
-  try {
-    if (LineCount <= 0) return;
-    forms::Grid& grid = form_.grdPozycje;
-    switch (grid.Col()) {
-      case kColEan:
-        btnEdytuj_Click();
-        break;
-      case kColDescription: {
-        // Room for a long description, and back.
-        const int row = grid.Row();
-        grid.SetRowHeight(
-            row, grid.RowHeight(row) < 2 * BaseRowHeight ? 2 * BaseRowHeight : BaseRowHeight);
-        break;
-      }
-      case kColQuantity:
-        quantity_editor_.StartCellEdit(forms::kKeySpace);
-        break;
-      default:
-        break;
+  if (LineCount <= 0) return;
+  forms::Grid& grid = surface_.grdPozycje;
+  switch (grid.Col()) {
+    case kColEan:
+      // The edit runs as its own routine: an error in it is boxed under its name.
+      Handler("btnEdytuj_Click", &KVADZamowienieV::btnEdytuj_Click)();
+      break;
+    case kColDescription: {
+      // Room for a long description, and back.
+      const int row = grid.Row();
+      grid.SetRowHeight(
+          row, grid.RowHeight(row) < 2 * BaseRowHeight ? 2 * BaseRowHeight : BaseRowHeight);
+      break;
     }
-  } catch (const std::exception& e) {
-    ShowError("grdPozycje_DblClick", e.what());
+    case kColQuantity:
+      quantity_editor_.StartCellEdit(forms::kKeySpace);
+      break;
+    default:
+      break;
   }
 }
 
 void KVADZamowienieV::ClearGrdPozycje() {
-  forms::Grid& grid = form_.grdPozycje;
+  forms::Grid& grid = surface_.grdPozycje;
   grid.SetRows(2);
   grid.SetRow(1);
   LineCount = 0;
@@ -302,7 +283,7 @@ void KVADZamowienieV::ClearGrdPozycje() {
 }
 
 void KVADZamowienieV::ClearGrdSuma() {
-  forms::Grid& totals = form_.grdSuma;
+  forms::Grid& totals = surface_.grdSuma;
   totals.SetRows(2);
   for (int c = 0; c < 3; ++c) totals.SetTextMatrix(1, c, "");
 }

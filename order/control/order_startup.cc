@@ -9,7 +9,7 @@
 #include "framework/portal/xml_helpers.h"
 #include "framework/shell/host_page.h"
 #include "framework/store/offline_folder.h"
-#include "order/control/order_control.h"
+#include "order/control/kvad_zamowienie_v.h"
 
 namespace kvad::order {
 namespace {
@@ -71,10 +71,10 @@ void KVADZamowienieV::Show() {
     }
 
     SetHeader();
-    dlgDodaj().LoadProducts(ProductCatalogDoc, ProductCatalogLoaded);
-    dlgLokalizacja().LoadLoc(LocalizationsDoc, LocalizationsLoaded);
+    LineDialog().LoadProducts(ProductCatalogDoc, ProductCatalogLoaded);
+    LocationDialog().LoadLoc(LocalizationsDoc, LocalizationsLoaded);
   } catch (const std::exception& e) {
-    ShowError(" UserControl_Show", e.what());
+    ShowRoutineError(" UserControl_Show", e.what());
   }
 }
 

@@ -6,7 +6,7 @@
 #include "framework/numbers/numbers.h"
 #include "order/common/document_order.h"
 #include "order/common/text_helpers.h"
-#include "order/control/order_control.h"
+#include "order/control/kvad_zamowienie_v.h"
 #include "platform/text/text.h"
 
 namespace kvad::order {
@@ -28,7 +28,7 @@ std::string TimeText(const forms::DatePicker& picker) {
 }  // namespace
 
 bool KVADZamowienieV::CheckOrderHeader() {
-  OrderForm& f = form_;
+  OrderSurface& f = surface_;
   auto refuse = [this](std::string_view key, forms::Widget& field) {
     MessageKey(key, forms::MsgIcon::kExclamation);
     MoveFocusTo(field);
@@ -47,7 +47,7 @@ bool KVADZamowienieV::CheckOrderHeader() {
 
 std::optional<xml::Document> KVADZamowienieV::MakeOrder() {
   try {
-    OrderForm& f = form_;
+    OrderSurface& f = surface_;
     xml::Document doc = NewOrderXml();
     SetOrderValue(doc, kPathOrderNumber, f.txtNrZam.Text());
     SetOrderValue(doc, kPathOrderDate, DateText(f.txtDataZam));
@@ -83,7 +83,7 @@ std::optional<xml::Document> KVADZamowienieV::MakeOrder() {
     }
     return doc;
   } catch (const std::exception& e) {
-    ShowError("MakeOrder", e.what());
+    ShowRoutineError("MakeOrder", e.what());
     return std::nullopt;
   }
 }

@@ -1,7 +1,7 @@
 // The order control library registers the order control and its button control.
 
 #include "order/common/user_control1.h"
-#include "order/control/order_control.h"
+#include "order/control/kvad_zamowienie_v.h"
 
 namespace kvad::order {
 namespace {

@@ -282,6 +282,10 @@ TEST_F(FormViewTest, GridScrollsBetweenModelAndScrollBar) {
   QTableView* table = view->Table();
   ASSERT_EQ(table->model()->rowCount(), 124);
   EXPECT_TRUE(view->VerticalBar()->isVisible());
+  // One border encloses the cells and the bar, as a grid's own bar is part of the grid.
+  EXPECT_GT(view->frameWidth(), 0);
+  EXPECT_EQ(table->frameWidth(), 0);
+  EXPECT_TRUE(view->contentsRect().contains(view->VerticalBar()->geometry()));
 
   view->VerticalBar()->setValue(10);  // the user drags the bar
   EXPECT_EQ(grid.TopRow(), 10);

@@ -4,7 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "order/dialogs/dlg_lokalizacja.h"
-#include "tests/order/control/order_fixture.h"
+#include "tests/order/order_fixture.h"
 
 namespace kvad::order {
 namespace {
@@ -93,9 +93,9 @@ TEST_F(OrderControlTest, TheStartUpFillsTheLocationPicker) {
                   LocationAnswer("<localization><iln>2</iln><number>Z</number></localization>"
                                  "<localization><iln>1</iln><number>A</number></localization>"));
   KVADZamowienieV& c = Start();
-  EXPECT_THAT(Items(c.dlgLokalizacja().cboxILNLokalizacje), ElementsAre("A", "Z"));
-  EXPECT_THAT(Items(c.form().cboxDPName), ElementsAre("Z", "A")) << "the header keeps its order";
-  EXPECT_FALSE(c.dlgLokalizacja().Visible());
+  EXPECT_THAT(Items(c.LocationDialog().cboxILNLokalizacje), ElementsAre("A", "Z"));
+  EXPECT_THAT(Items(c.Widgets().cboxDPName), ElementsAre("Z", "A")) << "the header keeps its order";
+  EXPECT_FALSE(c.LocationDialog().Visible());
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include "order/translation/captions.h"
 #include "platform/registry/control.h"
 #include "platform/text/text.h"
-#include "tests/order/control/order_fixture.h"
+#include "tests/order/order_fixture.h"
 
 namespace kvad::order {
 namespace {
@@ -23,15 +23,15 @@ TEST_F(OrderControlTest, OffLineRefusesToStartWithoutAnyRequest) {
   EXPECT_EQ(page_.Messages()[0].icon, forms::MsgIcon::kCritical);
   EXPECT_FALSE(c.Surface().Enabled());
   EXPECT_EQ(portal_.RequestCount(), 0u);
-  EXPECT_EQ(c.form().lblOnLineStatus.Caption(), "Off-Line");
-  EXPECT_FALSE(c.form().btnPrzeslij.Face().Visible());
-  EXPECT_EQ(c.form().lblVersion.Caption(), "KVADZamowienie 1.0.0.0");
-  EXPECT_EQ(c.form().labSumma.Caption(), "") << "design-time texts stay";
+  EXPECT_EQ(c.Widgets().lblOnLineStatus.Caption(), "Off-Line");
+  EXPECT_FALSE(c.Widgets().btnPrzeslij.Face().Visible());
+  EXPECT_EQ(c.Widgets().lblVersion.Caption(), "KVADZamowienie 1.0.0.0");
+  EXPECT_EQ(c.Widgets().labSumma.Caption(), "") << "design-time texts stay";
 }
 
 TEST_F(OrderControlTest, EveryKeyedCaptionShowsTheTextOfItsKey) {
   KVADZamowienieV& c = Start();
-  const OrderForm& f = c.form();
+  const OrderSurface& f = c.Widgets();
   ASSERT_GE(portal_.RequestCount(), 1u);
   const support::RecordedRequest sent = portal_.Requests()[0];
   EXPECT_EQ(sent.target, "/app/Translation.aspx?format=xml");
@@ -88,7 +88,7 @@ TEST_F(OrderControlTest, EveryKeyedCaptionShowsTheTextOfItsKey) {
   EXPECT_EQ(totals.Col(), 0);
 
   // The dialogs were loaded on the way, with their own texts.
-  DlgDodaj& d = c.dlgDodaj();
+  DlgDodaj& d = c.LineDialog();
   const std::pair<const forms::Widget*, const char*> line_captions[] = {
       {&d.lblNazwaProd, "DlgDodaj.lblNazwaProd"},
       {&d.lblEANProd, "DlgDodaj.lblEANProd"},
@@ -115,14 +115,14 @@ TEST_F(OrderControlTest, EveryKeyedCaptionShowsTheTextOfItsKey) {
   d.cboxJednostkaMiary.SetText("BOX");
   EXPECT_EQ(d.symbolJednostkiMiary(-1), "BOX");
 
-  DlgLokalizacja& loc = c.dlgLokalizacja();
+  DlgLokalizacja& loc = c.LocationDialog();
   EXPECT_EQ(loc.Caption(), "DlgLokalizacja.title");
   EXPECT_EQ(loc.lblILNMiejscaDost.Caption(), "DlgLokalizacja.lblILNMiejscaDost");
   EXPECT_EQ(loc.lblNazwaMiejscaDost.Caption(), "DlgLokalizacja.lblNazwaMiejscaDost");
   EXPECT_EQ(loc.btnOK.Caption(), "DlgLokalizacja.btnOK");
   EXPECT_EQ(loc.btnCancel.Caption(), "DlgLokalizacja.btnCancel");
 
-  dialog::DlgWczytajZapisz& file = c.dlgWczytajZapisz();
+  dialog::DlgWczytajZapisz& file = c.FileDialog();
   ASSERT_NE(file.btmZamknij, nullptr);
   EXPECT_EQ(file.btmZamknij->Caption(), "DlgWczytajZapisz.btmZamknij");
   EXPECT_EQ(file.NameBox.Name(), "txtZamowieniePlik");
@@ -145,7 +145,7 @@ TEST_F(OrderControlTest, CharacterSetFollowsTheLanguage) {
   for (const Case& cs : cases) {
     control_.reset();
     KVADZamowienieV& c = Start(IdentityAnswer(cs.lang));
-    const OrderForm& f = c.form();
+    const OrderSurface& f = c.Widgets();
     const std::vector<const forms::Widget*> translated = {&f.btnEdytuj.Face(),
                                                           &f.btnPrzeslij.Face(),
                                                           &f.labSumma,
@@ -156,17 +156,17 @@ TEST_F(OrderControlTest, CharacterSetFollowsTheLanguage) {
                                                           &f.grdPozycje,
                                                           &f.grdSuma,
                                                           &f.txtEdycjaSuma,
-                                                          &c.dlgDodaj().txtDostIlosc,
-                                                          &c.dlgDodaj().cboxJednostkaMiary,
-                                                          &c.dlgLokalizacja().cboxILNLokalizacje,
-                                                          &c.dlgWczytajZapisz().NameBox,
-                                                          &c.dlgWczytajZapisz().FileList};
+                                                          &c.LineDialog().txtDostIlosc,
+                                                          &c.LineDialog().cboxJednostkaMiary,
+                                                          &c.LocationDialog().cboxILNLokalizacje,
+                                                          &c.FileDialog().NameBox,
+                                                          &c.FileDialog().FileList};
     for (const forms::Widget* w : translated)
       EXPECT_EQ(w->TextFont().charset, cs.charset) << cs.lang << " " << w->Name();
     // Widgets not listed keep the set they were designed in.
     const std::vector<const forms::Widget*> kept = {&f.lblOnLineStatus, &f.cboxDPILN, &f.txtUwagi,
-                                                    &c.dlgDodaj().cboxKodSprzed,
-                                                    &c.dlgDodaj().ckbOpakZwrotne};
+                                                    &c.LineDialog().cboxKodSprzed,
+                                                    &c.LineDialog().ckbOpakZwrotne};
     for (const forms::Widget* w : kept)
       EXPECT_EQ(w->TextFont().charset, 238) << cs.lang << " " << w->Name();
   }
@@ -181,7 +181,7 @@ TEST_F(OrderControlTest, ButtonsAreSizedByTheirCaptions) {
                                                       {"btnWczytaj", "Wczytaj"},
                                                       {"btnZapisz", "Zapisz"},
                                                       {"btnPrzeslij", "Prześlij"}}));
-  const OrderForm& f = c.form();
+  const OrderSurface& f = c.Widgets();
   struct Case {
     const UserControl1* button;
     int left, width;
@@ -203,7 +203,7 @@ TEST_F(OrderControlTest, ButtonsAreSizedByTheirCaptions) {
 
 TEST_F(OrderControlTest, MissingCaptionsGiveBareButtons) {
   KVADZamowienieV& c = Start(TranslationAnswer("pl", {{"btnEdytuj", "Edytuj"}}));
-  const OrderForm& f = c.form();
+  const OrderSurface& f = c.Widgets();
   EXPECT_EQ(f.btnUsun.Caption(), "");
   EXPECT_EQ(f.btnUsun.Face().Width(), 500);
   EXPECT_EQ(f.btnUsun.Face().Left(), 11880 - 950 - 500);
@@ -224,7 +224,7 @@ TEST_F(OrderControlTest, UnreachablePortalLeavesEveryTextEmpty) {
   EXPECT_EQ(page_.Messages()[2].text, "") << "MsgBox20 has no text either";
   EXPECT_EQ(page_.Messages()[2].title, "KVAD");
   EXPECT_FALSE(c.Surface().Enabled());
-  const OrderForm& f = c.form();
+  const OrderSurface& f = c.Widgets();
   EXPECT_EQ(f.btnDodaj.Caption(), "");
   EXPECT_EQ(f.btnEdytuj.Face().Width(), 350);
   EXPECT_EQ(f.btnNoweZam.Face().Width(), 500);
@@ -239,9 +239,9 @@ TEST_F(OrderControlTest, ACaptionTooLongForTheLayoutEndsTheStartUpWithItsBox) {
   ASSERT_EQ(page_.Messages().size(), 1u);
   EXPECT_EQ(page_.Messages()[0].title, "Błąd w UserControl_Show()");
   EXPECT_EQ(page_.Messages()[0].text, "Overflow");
-  EXPECT_EQ(c.form().grdSuma.TextMatrix(0, 0), "") << "the headers come after the layout";
+  EXPECT_EQ(c.Widgets().grdSuma.TextMatrix(0, 0), "") << "the headers come after the layout";
   EXPECT_TRUE(c.Surface().Enabled());
-  EXPECT_EQ(c.form().btnZapisz.Caption(), std::string(323, 'x'));
+  EXPECT_EQ(c.Widgets().btnZapisz.Caption(), std::string(323, 'x'));
 }
 
 TEST_F(OrderControlTest, ShowRunsTheStartUpOnce) {
@@ -264,7 +264,7 @@ TEST_F(OrderControlTest, PageParametersAreReadAndTheCommonOnesWrittenBack) {
   EXPECT_EQ(c.PartnerURL, "vorne");
   EXPECT_EQ(c.BuyerName, "Kupiec");
   EXPECT_EQ(c.BuyerILN, "5900000000001");
-  EXPECT_EQ(c.form().lblOnLineStatus.Caption(), "On-Line");
+  EXPECT_EQ(c.Widgets().lblOnLineStatus.Caption(), "On-Line");
   container::PropertyBag saved;
   c.WriteProperties(saved);
   EXPECT_EQ(saved.Written(), (std::vector<std::string>{"OnLine", "DebugLevel"}));

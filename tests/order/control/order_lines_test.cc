@@ -3,7 +3,7 @@
 
 #include <gmock/gmock.h>
 
-#include "tests/order/control/order_fixture.h"
+#include "tests/order/order_fixture.h"
 
 namespace kvad::order {
 namespace {
@@ -29,7 +29,7 @@ std::vector<std::string> Items(const forms::ComboBox& combo) {
 
 TEST_F(OrderControlTest, AddingLinesFillsTheGridAndTheTotals) {
   KVADZamowienieV& c = Start();
-  const forms::Grid& grid = c.form().grdPozycje;
+  const forms::Grid& grid = c.Widgets().grdPozycje;
   page_.OnModalAs<DlgDodaj>("DlgDodaj", [this, &c](DlgDodaj& d) {
     EXPECT_EQ(d.Caption(), "DlgDodaj.dodaj");
     EXPECT_EQ(d.lblPozycjaTow.Caption(), "DlgDodaj.lblPozycjaTow1");
@@ -46,7 +46,7 @@ TEST_F(OrderControlTest, AddingLinesFillsTheGridAndTheTotals) {
     d.DialogResult = 1;
     d.Hide();
   });
-  ASSERT_TRUE(page_.Click(c.form().btnDodaj.Face()));
+  ASSERT_TRUE(page_.Click(c.Widgets().btnDodaj.Face()));
   EXPECT_TRUE(c.Surface().Enabled());
   EXPECT_EQ(c.LineCount, 1);
   EXPECT_EQ(grid.Rows(), 2) << "the first line takes the empty row";
@@ -84,20 +84,34 @@ TEST_F(OrderControlTest, ClosingTheLineDialogAddsNothingEvenAfterAnAcceptedOne) 
   KVADZamowienieV& c = Start();
   AddLine({});
   page_.OnModal("DlgDodaj", [this](forms::Form& d) { page_.CloseByFrame(d); });
-  page_.Click(c.form().btnDodaj.Face());
-  EXPECT_EQ(c.dlgDodaj().DialogResult, 0);
+  page_.Click(c.Widgets().btnDodaj.Face());
+  EXPECT_EQ(c.LineDialog().DialogResult, 0);
   EXPECT_EQ(c.LineCount, 1);
-  EXPECT_EQ(c.form().grdPozycje.Rows(), 2);
+  EXPECT_EQ(c.Widgets().grdPozycje.Rows(), 2);
+}
+
+// A run-time error of a clicked command ends in the command's box, titled with the error text
+// of the answer in force; the page's event loop never sees it and the grid is untouched.
+TEST_F(OrderControlTest, AnErrorInACommandEndsInItsBoxUnderTheTranslatedTitle) {
+  KVADZamowienieV& c = Start(TranslationAnswer("pl", {{"MsgBox1", "Błąd w "}}));
+  c.LineCount = kMaxLines;
+  page_.ClearMessages();
+  AddLine({});
+  ASSERT_EQ(page_.Messages().size(), 1u);
+  EXPECT_EQ(page_.Messages()[0].title, "Błąd w btnDodaj_Click()");
+  EXPECT_EQ(page_.Messages()[0].text, "Overflow");
+  EXPECT_EQ(page_.Messages()[0].icon, forms::MsgIcon::kCritical);
+  EXPECT_EQ(Cell(1, kColEan), "");
 }
 
 TEST_F(OrderControlTest, TheTwelfthLineScrollsTheGrid) {
   KVADZamowienieV& c = Start();
   for (int i = 1; i <= 11; ++i) AddLine({});
-  EXPECT_EQ(c.form().grdPozycje.TopRow(), 1);
+  EXPECT_EQ(c.Widgets().grdPozycje.TopRow(), 1);
   AddLine({});
   EXPECT_EQ(c.LineCount, 12);
-  EXPECT_EQ(c.form().grdPozycje.TopRow(), 2);
-  EXPECT_EQ(c.form().grdPozycje.Row(), 12);
+  EXPECT_EQ(c.Widgets().grdPozycje.TopRow(), 2);
+  EXPECT_EQ(c.Widgets().grdPozycje.Row(), 12);
   EXPECT_EQ(Total(0), "12");
   EXPECT_EQ(Total(1), "30,000");
 }
@@ -114,7 +128,7 @@ TEST_F(OrderControlTest, EditingALineRewritesItFromTheDialog) {
            .unit = 2,
            .buyer_code = "BK",
            .supplier_code = "SK"});
-  forms::Grid& grid = c.form().grdPozycje;
+  forms::Grid& grid = c.Widgets().grdPozycje;
   grid.SetRow(2);
   grid.SetCol(kColDescription);
   grid.SetCellBackColor(forms::Rgb(255, 192, 192));
@@ -137,7 +151,7 @@ TEST_F(OrderControlTest, EditingALineRewritesItFromTheDialog) {
     d.DialogResult = 2;
     d.Hide();
   });
-  page_.Click(c.form().btnEdytuj.Face());
+  page_.Click(c.Widgets().btnEdytuj.Face());
   EXPECT_TRUE(c.Surface().Enabled());
   EXPECT_EQ(Cell(2, kColQuantity), "4,000");
   EXPECT_EQ(Cell(2, kColItemType), "CU");
@@ -149,7 +163,7 @@ TEST_F(OrderControlTest, EditingALineRewritesItFromTheDialog) {
   // Closing without accepting changes nothing.
   page_.OnModal("DlgDodaj", [this](forms::Form& d) { page_.CloseByFrame(d); });
   grid.SetRow(1);
-  page_.Click(c.form().btnEdytuj.Face());
+  page_.Click(c.Widgets().btnEdytuj.Face());
   EXPECT_EQ(Cell(1, kColQuantity), "2,500");
   EXPECT_THAT(page_.Problems(), IsEmpty());
 }
@@ -157,7 +171,7 @@ TEST_F(OrderControlTest, EditingALineRewritesItFromTheDialog) {
 TEST_F(OrderControlTest, AcceptingAnEditUnchangedKeepsTheLinesUnit) {
   KVADZamowienieV& c = Start();
   AddLine({.unit = 1});
-  forms::Grid& grid = c.form().grdPozycje;
+  forms::Grid& grid = c.Widgets().grdPozycje;
   // Units as a loaded file may bring them: listed, unlisted, none; the dialog last held "MTR".
   for (const char* unit : {"BME", "KGM", "", "PCE"}) {
     SCOPED_TRACE(unit);
@@ -168,7 +182,7 @@ TEST_F(OrderControlTest, AcceptingAnEditUnchangedKeepsTheLinesUnit) {
       d.DialogResult = 2;
       d.Hide();
     });
-    page_.Click(c.form().btnEdytuj.Face());
+    page_.Click(c.Widgets().btnEdytuj.Face());
     EXPECT_EQ(Cell(1, kColUnit), unit);
   }
   // A unit the user picks is taken.
@@ -178,7 +192,7 @@ TEST_F(OrderControlTest, AcceptingAnEditUnchangedKeepsTheLinesUnit) {
     d.DialogResult = 2;
     d.Hide();
   });
-  page_.Click(c.form().btnEdytuj.Face());
+  page_.Click(c.Widgets().btnEdytuj.Face());
   EXPECT_EQ(Cell(1, kColUnit), "TNE");
 }
 
@@ -195,9 +209,9 @@ TEST_F(OrderControlTest, DeletingRenumbersAndTheLastDeletionClearsBothGrids) {
   AddLine({.ean = "1", .quantity = "1"});
   AddLine({.ean = "2", .quantity = "2"});
   AddLine({.ean = "3", .quantity = "3"});
-  forms::Grid& grid = c.form().grdPozycje;
+  forms::Grid& grid = c.Widgets().grdPozycje;
   grid.SetRow(2);
-  page_.Click(c.form().btnUsun.Face());
+  page_.Click(c.Widgets().btnUsun.Face());
   EXPECT_EQ(c.LineCount, 2);
   EXPECT_EQ(grid.Rows(), 3);
   EXPECT_EQ(Cell(1, kColLineNumber), "1");
@@ -207,15 +221,15 @@ TEST_F(OrderControlTest, DeletingRenumbersAndTheLastDeletionClearsBothGrids) {
   EXPECT_EQ(Total(1), "4,000");
 
   grid.SetRow(1);
-  page_.Click(c.form().btnUsun.Face());
-  page_.Click(c.form().btnUsun.Face());
+  page_.Click(c.Widgets().btnUsun.Face());
+  page_.Click(c.Widgets().btnUsun.Face());
   EXPECT_EQ(c.LineCount, 0);
   EXPECT_EQ(c.CompleteLineCount, 0);
   EXPECT_EQ(grid.Rows(), 2);
   EXPECT_EQ(Cell(1, kColEan), "");
   EXPECT_EQ(Total(0), "") << "the totals are cleared, not recounted";
   EXPECT_EQ(Total(1), "");
-  page_.Click(c.form().btnUsun.Face());  // nothing left: nothing happens
+  page_.Click(c.Widgets().btnUsun.Face());  // nothing left: nothing happens
   EXPECT_EQ(c.LineCount, 0);
   EXPECT_THAT(page_.Messages(), IsEmpty());
 }
@@ -243,7 +257,7 @@ TEST_F(OrderControlTest, LineCheckTellsWhichFieldFailed) {
       {"5901", "2,500", "10,00", "-2", "Ilosc sztuk w opakowaniu handlowym"},
       {"5901", "2,500", "10,00", "abc", "Ilosc sztuk w opakowaniu handlowym"},
   };
-  forms::Grid& grid = c.form().grdPozycje;
+  forms::Grid& grid = c.Widgets().grdPozycje;
   for (const Case& cs : cases) {
     grid.SetTextMatrix(1, kColEan, cs.ean);
     grid.SetTextMatrix(1, kColQuantity, cs.quantity);
@@ -291,7 +305,7 @@ TEST_F(OrderControlTest, RegionalNumberUsesTheUserSeparator) {
 TEST_F(OrderControlTest, DoubleClickActsByColumn) {
   KVADZamowienieV& c = Start();
   AddLine({});
-  forms::Grid& grid = c.form().grdPozycje;
+  forms::Grid& grid = c.Widgets().grdPozycje;
   const int base = c.BaseRowHeight;
   ASSERT_GT(base, 0);
   page_.DblClickCell(grid, 1, kColDescription);
@@ -300,7 +314,7 @@ TEST_F(OrderControlTest, DoubleClickActsByColumn) {
   EXPECT_EQ(grid.RowHeight(1), base);
 
   page_.DblClickCell(grid, 1, kColPrice);
-  EXPECT_FALSE(c.form().txtEdycja.Visible());
+  EXPECT_FALSE(c.Widgets().txtEdycja.Visible());
   EXPECT_THAT(page_.ModalForms(), ElementsAre("DlgDodaj"));
 
   page_.OnModal("DlgDodaj", [this](forms::Form& d) { page_.CloseByFrame(d); });
@@ -316,8 +330,8 @@ TEST_F(OrderControlTest, DoubleClickActsByColumn) {
 TEST_F(OrderControlTest, QuantityIsEditedInPlace) {
   KVADZamowienieV& c = Start();
   AddLine({.quantity = "2", .price = "10"});
-  forms::Grid& grid = c.form().grdPozycje;
-  forms::TextBox& box = c.form().txtEdycja;
+  forms::Grid& grid = c.Widgets().grdPozycje;
+  forms::TextBox& box = c.Widgets().txtEdycja;
   page_.DblClickCell(grid, 1, kColQuantity);
   ASSERT_TRUE(box.Visible());
   EXPECT_EQ(box.Text(), "2,000");
@@ -353,15 +367,15 @@ TEST_F(OrderControlTest, QuantityIsEditedInPlace) {
 TEST_F(OrderControlTest, NewOrderHeaderAndTheDeliveryPointsMovingTogether) {
   page_.Properties().Write("PartnerILN", "5907777777777");
   KVADZamowienieV& c = Start();
-  const OrderForm& f = c.form();
+  const OrderSurface& f = c.Widgets();
   c.OwnILN = "5900000000001";
   c.OwnName = "Kupiec Sp. z o.o.";
   ASSERT_TRUE(c.LocalizationsDoc.LoadXml(kLocations));
   c.LocalizationsLoaded = true;
-  c.form().txtNrZam.SetText("Z/1");
-  c.form().txtUwagi.SetText("stare");
+  c.Widgets().txtNrZam.SetText("Z/1");
+  c.Widgets().txtUwagi.SetText("stare");
   AddLine({});
-  page_.Click(c.form().btnNoweZam.Face());
+  page_.Click(c.Widgets().btnNoweZam.Face());
 
   EXPECT_EQ(f.lblILNKupWart.Caption(), "5900000000001");
   EXPECT_EQ(f.lblILNMiejscaDostWart.Caption(), "5900000000001");
@@ -378,7 +392,7 @@ TEST_F(OrderControlTest, NewOrderHeaderAndTheDeliveryPointsMovingTogether) {
   EXPECT_EQ(c.LineCount, 0);
   EXPECT_EQ(Cell(1, kColEan), "");
   EXPECT_EQ(Total(0), "");
-  EXPECT_EQ(c.dlgDodaj().cboxJednostkaMiary.ListIndex(), 0);
+  EXPECT_EQ(c.LineDialog().cboxJednostkaMiary.ListIndex(), 0);
 
   EXPECT_THAT(Items(f.cboxDPILN), ElementsAre("5900000000101", "5900000000102", "5900000000103"));
   EXPECT_THAT(Items(f.cboxDPName), ElementsAre("Magazyn 1", "Magazyn 2", "Sklep 3"));
@@ -386,11 +400,11 @@ TEST_F(OrderControlTest, NewOrderHeaderAndTheDeliveryPointsMovingTogether) {
   for (const forms::ComboBox* combo : {&f.cboxDPILN, &f.cboxDPName, &f.cboxDPAddress})
     EXPECT_EQ(combo->ListIndex(), 0) << combo->Name();
 
-  page_.Click(c.form().cboxDPName);
-  c.form().cboxDPName.UserSelect(2);
+  page_.Click(c.Widgets().cboxDPName);
+  c.Widgets().cboxDPName.UserSelect(2);
   EXPECT_EQ(f.cboxDPILN.Text(), "5900000000103");
   EXPECT_EQ(f.cboxDPAddress.Text(), "Kraków");
-  c.form().cboxDPAddress.UserSelect(1);
+  c.Widgets().cboxDPAddress.UserSelect(1);
   EXPECT_EQ(f.cboxDPILN.ListIndex(), 1);
   EXPECT_EQ(f.cboxDPName.ListIndex(), 1);
   EXPECT_THAT(page_.Messages(), IsEmpty());
@@ -406,12 +420,12 @@ TEST_F(OrderControlTest, ADictionaryWithoutLocationsFailsTheHeaderWithItsBox) {
   ASSERT_TRUE(
       c.LocalizationsDoc.LoadXml("<dictionary-response><document-content/></dictionary-response>"));
   c.LocalizationsLoaded = true;
-  c.form().txtUwagi.SetText("zostaje");
+  c.Widgets().txtUwagi.SetText("zostaje");
   c.SetHeader();
   ASSERT_EQ(page_.Messages().size(), 1u);
   EXPECT_EQ(page_.Messages()[0].title, "MsgBox1SetHeader()");
   EXPECT_EQ(page_.Messages()[0].icon, forms::MsgIcon::kCritical);
-  EXPECT_EQ(c.form().txtUwagi.Text(), "zostaje") << "the remaining steps are skipped";
+  EXPECT_EQ(c.Widgets().txtUwagi.Text(), "zostaje") << "the remaining steps are skipped";
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "order/dialogs/dlg_dodaj.h"
-#include "tests/order/control/order_fixture.h"
+#include "tests/order/order_fixture.h"
 
 namespace kvad::order {
 namespace {
@@ -304,14 +304,14 @@ TEST_F(OrderControlTest, ALinePickedFromTheCatalogue) {
   portal_.Enqueue(kDictionaryPage, CatalogueAnswer(kThree));
   KVADZamowienieV& c = Start();
   ASSERT_TRUE(c.ProductCatalogLoaded);
-  ASSERT_EQ(c.dlgDodaj().cboxEANProd.ListCount(), 3);
+  ASSERT_EQ(c.LineDialog().cboxEANProd.ListCount(), 3);
 
   page_.OnModalAs<DlgDodaj>("DlgDodaj", [this](DlgDodaj& d) {
     d.cboxNazwaProd.UserSelect(2);
     d.txtIloscWart.SetText("3");
     page_.Click(d.btnDodaj);
   });
-  page_.Click(c.form().btnDodaj.Face());
+  page_.Click(c.Widgets().btnDodaj.Face());
   EXPECT_EQ(c.LineCount, 1);
   EXPECT_EQ(Cell(1, kColEan), "5901234123457");
   EXPECT_EQ(Cell(1, kColDescription), "kawa ziarnista");
@@ -332,8 +332,8 @@ TEST_F(OrderControlTest, ALinePickedFromTheCatalogue) {
     page_.Click(d.btnZamknij);
     EXPECT_EQ(d.DialogResult, 0);
   });
-  c.form().grdPozycje.SetRow(1);
-  page_.Click(c.form().btnEdytuj.Face());
+  c.Widgets().grdPozycje.SetRow(1);
+  page_.Click(c.Widgets().btnEdytuj.Face());
   EXPECT_THAT(page_.MessageTexts(), ElementsAre("MsgBox32"));
   EXPECT_EQ(Cell(1, kColQuantity), "3,000");
   EXPECT_THAT(page_.Problems(), IsEmpty());

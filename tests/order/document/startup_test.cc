@@ -4,7 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "framework/store/offline_folder.h"
-#include "tests/order/control/order_fixture.h"
+#include "tests/order/order_fixture.h"
 
 namespace kvad::order {
 namespace {
@@ -85,7 +85,7 @@ TEST_F(OrderStartUpTest, OnLineStartAsksThePortalInOrderAndFillsTheHeader) {
   EXPECT_EQ(c.PartnersUrl, portal_.Url("/app/Partners.aspx?format=xml"));
   EXPECT_EQ(c.DictionaryUrl, portal_.Url("/app/Dictionary.aspx"));
   EXPECT_EQ(c.UploadUrl, portal_.Url("/app/vorne/Upload.aspx"));
-  const OrderForm& f = c.form();
+  const OrderSurface& f = c.Widgets();
   EXPECT_EQ(f.lblILNKupWart.Caption(), kOwnIln);
   EXPECT_EQ(f.lblNazwaKupWart.Caption(), kOwnName);
   EXPECT_EQ(f.lblILNSprzedWart.Caption(), kPartnerIln);
@@ -143,7 +143,7 @@ TEST_F(OrderStartUpTest, OwnFirmAndPartnerFailures) {
     EXPECT_EQ(c.Surface().Enabled(), cs.enabled);
     EXPECT_EQ(Bodies("/app/Partners.aspx").size(), cs.partners_requests);
     EXPECT_THAT(Bodies("/app/Dictionary.aspx"), IsEmpty()) << "no dictionary is asked for";
-    EXPECT_EQ(c.form().lblILNKupWart.Caption(), "") << "no header";
+    EXPECT_EQ(c.Widgets().lblILNKupWart.Caption(), "") << "no header";
   }
 }
 
@@ -224,9 +224,9 @@ TEST_F(OrderStartUpTest, DictionariesAreAskedAgainInTheOtherFormAndChangedOnesCa
       EXPECT_EQ(ReadFile(ProductCache()), changed_products + "\n");
     }
     if (cs.locations_cached) {
-      EXPECT_THAT(c.form().cboxDPILN.ListCount(), 2);
-      EXPECT_EQ(c.form().cboxDPILN.Text(), "5900000000101");
-      EXPECT_EQ(c.form().cboxDPAddress.Text(), "Polna 1");
+      EXPECT_THAT(c.Widgets().cboxDPILN.ListCount(), 2);
+      EXPECT_EQ(c.Widgets().cboxDPILN.Text(), "5900000000101");
+      EXPECT_EQ(c.Widgets().cboxDPAddress.Text(), "Polna 1");
     }
   }
 }
@@ -241,7 +241,7 @@ TEST_F(OrderStartUpTest, TheCacheServesTheNextStartWhenThePortalRefuses) {
   KVADZamowienieV& c = Start();
   EXPECT_TRUE(c.ProductCatalogLoaded);
   EXPECT_TRUE(c.LocalizationsLoaded);
-  EXPECT_EQ(c.form().cboxDPName.Text(), "Magazyn 1");
+  EXPECT_EQ(c.Widgets().cboxDPName.Text(), "Magazyn 1");
   EXPECT_THAT(page_.Messages(), IsEmpty());
 }
 
@@ -257,7 +257,7 @@ TEST_F(OrderStartUpTest, OutsideALivePageNoDictionaryIsAskedForAndNothingCanBeSe
   EXPECT_THAT(Paths(),
               ElementsAre("/app/Translation.aspx", "/app/Partners.aspx", "/app/Partners.aspx"));
   EXPECT_TRUE(c.LocalizationsLoaded) << "the cache is read all the same";
-  EXPECT_EQ(c.form().cboxDPILN.ListCount(), 2);
+  EXPECT_EQ(c.Widgets().cboxDPILN.ListCount(), 2);
   EXPECT_EQ(c.UploadUrl, "");
   EXPECT_TRUE(c.Surface().Enabled());
 }

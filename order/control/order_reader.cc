@@ -1,18 +1,20 @@
-// Moving the order out of the control and back: sending it to the portal, saving it to a file
-// the user chooses, and loading such a file into a new order.
+// An order file read into a new order: checked before the form changes, mapped onto the header
+// and the lines, the lines checked and totalled.
 
-#include <chrono>
 #include <exception>
 #include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "framework/grid/grid_cells.h"
-#include "framework/numbers/dates.h"
 #include "framework/numbers/numbers.h"
 #include "framework/numbers/picker_dates.h"
 #include "framework/portal/xml_helpers.h"
 #include "order/common/document_order.h"
 #include "order/common/text_helpers.h"
-#include "order/control/order_control.h"
+#include "order/control/kvad_zamowienie_v.h"
 
 namespace kvad::order {
 namespace {
@@ -26,70 +28,6 @@ std::optional<std::string> Present(const xml::Document& doc, std::string_view pa
 
 }  // namespace
 
-// ---------------------------------------------------------------------------------------------
-// Send
-
-void KVADZamowienieV::btnPrzeslij_Click() {
-  try {
-    CommitCellEdits();
-    if (!CheckOrderHeader()) return;
-    if (LineCount < 1) {
-      MessageKey("MsgBox3", forms::MsgIcon::kExclamation);
-      return;
-    }
-    if (CompleteLineCount != LineCount) {
-      MessageKey("MsgBox4", forms::MsgIcon::kExclamation);
-      return;
-    }
-    shell::BusyScope busy(form_, Page());
-    const std::optional<xml::Document> order = MakeOrder();
-    if (!order || IsOffLineMode()) return;
-    SendDocument(*order, form_.txtNrZam.Text(), UploadUrl,
-                 {.changed_question = translations_.Text("MsgBox6"),
-                  .same_number_question = translations_.Text("MsgBox5") + "\rCzy kontynuowaж?",
-                  .sent = translations_.Text("MsgBox7"),
-                  .failed = translations_.Text("MsgBox8")});
-  } catch (const std::exception& e) {
-    ShowError("btnPrzeslij_Click", e.what());
-  }
-}
-
-// ---------------------------------------------------------------------------------------------
-// Save
-
-void KVADZamowienieV::btnZapisz_Click() {
-  try {
-    CommitCellEdits();
-    if (!CheckOrderHeader()) return;
-    // An order without lines passes: both counts are 0.
-    if (CompleteLineCount != LineCount) {
-      MessageKey("MsgBox12", forms::MsgIcon::kExclamation);
-      return;
-    }
-    SaveDocument(dlgWczytajZapisz(),
-                 {dialog::Mode::kSave, translations_.Text("DlgWczytajZapisz.zapisz"), "",
-                  translations_.Text("DlgWczytajZapisz.btnZapisz")},
-                 form_.txtNrZam.Text(), [this] { return MakeOrder(); });
-  } catch (const std::exception& e) {
-    ShowError("btnZapisz_Click", e.what());
-  }
-}
-
-// ---------------------------------------------------------------------------------------------
-// Load
-
-void KVADZamowienieV::btnWczytaj_Click() {
-  try {
-    CommitCellEdits();
-    AskAndLoad(dlgWczytajZapisz(),
-               {dialog::Mode::kLoad, translations_.Text("DlgWczytajZapisz.wczytaj"), "",
-                translations_.Text("DlgWczytajZapisz.btnWczytaj")},
-               [this](const std::string& path) { LoadOrderFile(path); });
-  } catch (const std::exception& e) {
-    ShowError("btnWczytaj_Click", e.what());
-  }
-}
-
 void KVADZamowienieV::LoadOrderFile(const std::string& path) {
   // The file is read and checked before the form is cleared: a file that is no order leaves
   // the user's work as it was.
@@ -100,7 +38,9 @@ void KVADZamowienieV::LoadOrderFile(const std::string& path) {
              .error_title = translations_.Text(translation::kErrorTitleKey) + "LoadDocument()"});
   if (!loaded) return;
   const xml::Document& doc = *loaded;
-  btnNoweZam_Click();
+  // The new order runs as its own routine: an error in it is boxed under its name and the load
+  // goes on.
+  Handler("btnNoweZam_Click", &KVADZamowienieV::btnNoweZam_Click)();
   bool delivery_date_supplied = false;
   bool complete = false;
   std::string unknown_delivery_point;
@@ -113,9 +53,9 @@ void KVADZamowienieV::LoadOrderFile(const std::string& path) {
   }
   CheckLoadedLines();
   PoprawGrdSuma();
-  form_.grdPozycje.SetRow(1);
-  form_.grdPozycje.SetCol(kColEan);
-  for (UserControl1* button : {&form_.btnDodaj, &form_.btnUsun, &form_.btnEdytuj})
+  surface_.grdPozycje.SetRow(1);
+  surface_.grdPozycje.SetCol(kColEan);
+  for (UserControl1* button : {&surface_.btnDodaj, &surface_.btnUsun, &surface_.btnEdytuj})
     button->SetEnabled(true);
 
   if (!unknown_delivery_point.empty()) {
@@ -132,7 +72,7 @@ void KVADZamowienieV::LoadOrderFile(const std::string& path) {
 
 bool KVADZamowienieV::MapOrder(const xml::Document& doc, bool& delivery_date_supplied,
                                std::string& unknown_delivery_point) {
-  OrderForm& f = form_;
+  OrderSurface& f = surface_;
   bool complete = true;
   delivery_date_supplied = false;
   unknown_delivery_point.clear();
@@ -247,13 +187,13 @@ bool KVADZamowienieV::MapOrder(const xml::Document& doc, bool& delivery_date_sup
 
 void KVADZamowienieV::CheckLoadedLines() {
   container::WaitCursor wait(Page());
-  forms::RedrawOff redraw(form_.grdPozycje);
+  forms::RedrawOff redraw(surface_.grdPozycje);
   CompleteLineCount = 0;
   for (int row = 1; row <= LineCount; ++row) {
     if (PozycjaKompletna(row)) {
       ++CompleteLineCount;
     } else {
-      grid::ShadeRow(form_.grdPozycje, row, kColEan, kColValue, kLineIncomplete);
+      grid::ShadeRow(surface_.grdPozycje, row, kColEan, kColValue, kLineIncomplete);
     }
   }
 }

@@ -1,4 +1,4 @@
-#include "order/control/order_control.h"
+#include "order/control/kvad_zamowienie_v.h"
 
 #include <chrono>
 #include <exception>
@@ -37,15 +37,15 @@ int ButtonWidth(const std::string& caption, int extra) {
 
 KVADZamowienieV::KVADZamowienieV(container::Container& container)
     : DocumentControlBase(container, store::ControlKind::kOrder),
-      form_(&container),
-      dlg_dodaj_([this] { return std::make_unique<DlgDodaj>(Page(), translations_, &Log()); }),
-      dlg_lokalizacja_([this] { return std::make_unique<DlgLokalizacja>(Page(), translations_); }),
-      dlg_wczytaj_zapisz_([this] {
+      surface_(&container),
+      line_dialog_([this] { return std::make_unique<DlgDodaj>(Page(), translations_, &Log()); }),
+      location_dialog_([this] { return std::make_unique<DlgLokalizacja>(Page(), translations_); }),
+      file_dialog_([this] {
         return std::make_unique<dialog::DlgWczytajZapisz>(
             &Page(), translation::TranslatedFileDialogOptions(translations_, kFileDialogKeys));
       }),
-      quantity_editor_(container, form_.grdPozycje, form_.txtEdycja, QuantityEditorOptions()),
-      totals_editor_(container, form_.grdSuma, form_.txtEdycjaSuma) {
+      quantity_editor_(container, surface_.grdPozycje, surface_.txtEdycja, QuantityEditorOptions()),
+      totals_editor_(container, surface_.grdSuma, surface_.txtEdycjaSuma) {
   request_variant = kRequestVariant;
   quantity_editor_.SetCommitFirst({&totals_editor_});
   TranslateEditors();
@@ -59,20 +59,20 @@ grid::CellEditorOptions KVADZamowienieV::QuantityEditorOptions() {
   grid::CellEditorOptions options;
   options.decimals = 3;
   options.after_commit = [this] { CountCompleteLines(); };
-  options.dbl_click = [this] { grdPozycje_DblClick(); };
+  options.dbl_click = Handler("grdPozycje_DblClick", &KVADZamowienieV::grdPozycje_DblClick);
   return options;
 }
 
 void KVADZamowienieV::UserControl_Initialize() {
   try {
-    forms::Grid& lines = form_.grdPozycje;
+    forms::Grid& lines = surface_.grdPozycje;
     lines.SetCols(kLineCols);
     const int widths[kLineCols] = {525, 1600, 5300, 1000, 1250, 0, 0, 0, 0, 0, 1400, 0};
     for (int c = 0; c < kLineCols; ++c) lines.SetColWidth(c, widths[c]);
     lines.SetColAlignment(kColDescription, forms::CellAlign::kLeftCenter);
     lines.SetColAlignment(kColUnit, forms::CellAlign::kCenterCenter);
 
-    forms::Grid& totals = form_.grdSuma;
+    forms::Grid& totals = surface_.grdSuma;
     totals.SetFixedCols(0);
     totals.SetCols(3);
     const int total_widths[3] = {1600, 1600, 2000};
@@ -82,9 +82,9 @@ void KVADZamowienieV::UserControl_Initialize() {
     }
 
     BaseRowHeight = lines.RowHeight(1);
-    form_.txtEdycja.SetText("");
+    surface_.txtEdycja.SetText("");
     decimal_separator_ = numbers::GetDecimalSeparator();
-    form_.lblVersion.SetCaption(translation::VersionLabel("KVADZamowienie", shell::Version()));
+    surface_.lblVersion.SetCaption(translation::VersionLabel("KVADZamowienie", shell::Version()));
   } catch (const std::exception& e) {
     Page().Message(std::string(e.what()) + "\r" + translations_.Text("MsgBox13"),
                    translations_.ErrorTitle("UserControl_Initialize"), forms::MsgIcon::kCritical);
@@ -94,14 +94,17 @@ void KVADZamowienieV::UserControl_Initialize() {
 }
 
 void KVADZamowienieV::ConnectHandlers() {
-  form_.btnDodaj.Click().Connect([this] { btnDodaj_Click(); });
-  form_.btnEdytuj.Click().Connect([this] { btnEdytuj_Click(); });
-  form_.btnUsun.Click().Connect([this] { btnUsun_Click(); });
-  form_.btnNoweZam.Click().Connect([this] { btnNoweZam_Click(); });
-  form_.btnPrzeslij.Click().Connect([this] { btnPrzeslij_Click(); });
-  form_.btnZapisz.Click().Connect([this] { btnZapisz_Click(); });
-  form_.btnWczytaj.Click().Connect([this] { btnWczytaj_Click(); });
-  for (forms::ComboBox* combo : {&form_.cboxDPAddress, &form_.cboxDPILN, &form_.cboxDPName}) {
+  OrderSurface& s = surface_;
+  s.btnDodaj.Click().Connect(Handler("btnDodaj_Click", &KVADZamowienieV::btnDodaj_Click));
+  s.btnEdytuj.Click().Connect(Handler("btnEdytuj_Click", &KVADZamowienieV::btnEdytuj_Click));
+  s.btnUsun.Click().Connect(Handler("btnUsun_Click", &KVADZamowienieV::btnUsun_Click));
+  s.btnNoweZam.Click().Connect(Handler("btnNoweZam_Click", &KVADZamowienieV::btnNoweZam_Click));
+  s.btnPrzeslij.Click().Connect(Handler("btnPrzeslij_Click", &KVADZamowienieV::btnPrzeslij_Click));
+  s.btnZapisz.Click().Connect(Handler("btnZapisz_Click", &KVADZamowienieV::btnZapisz_Click));
+  s.btnWczytaj.Click().Connect(Handler("btnWczytaj_Click", &KVADZamowienieV::btnWczytaj_Click));
+  // Choosing a delivery point only moves list indices: nothing there can fail, so the combos
+  // are connected bare.
+  for (forms::ComboBox* combo : {&s.cboxDPAddress, &s.cboxDPILN, &s.cboxDPName}) {
     combo->on_click.Connect([this, combo] { SyncDeliveryPoints(*combo); });
   }
 }
@@ -134,7 +137,7 @@ void KVADZamowienieV::LoadTranslations() {
 
 void KVADZamowienieV::ApplyLanguageCharset() {
   const int charset = translation::LanguageCharset(translations_.Lang());
-  OrderForm& f = form_;
+  OrderSurface& f = surface_;
   for (UserControl1* button : {&f.btnDodaj, &f.btnEdytuj, &f.btnNoweZam, &f.btnPrzeslij, &f.btnUsun,
                                &f.btnWczytaj, &f.btnZapisz}) {
     button->SetCharset(charset);
@@ -150,7 +153,7 @@ void KVADZamowienieV::ApplyLanguageCharset() {
   translation::ApplyCharset(charset, own);
 
   // Touching a dialog loads it, so its own texts are put on it now that they are known.
-  DlgLokalizacja& loc = dlgLokalizacja();
+  DlgLokalizacja& loc = LocationDialog();
   forms::Widget* const location[] = {&loc.lblILNMiejscaDost,
                                      &loc.lblNazwaMiejscaDost,
                                      &loc.txtILNLokalizacje,
@@ -159,13 +162,13 @@ void KVADZamowienieV::ApplyLanguageCharset() {
                                      &loc.btnCancel};
   translation::ApplyCharset(charset, location);
 
-  dialog::DlgWczytajZapisz& file = dlgWczytajZapisz();
+  dialog::DlgWczytajZapisz& file = FileDialog();
   std::vector<forms::Widget*> files = {&file.btnWczytaj, &file.DirList, &file.FileList,
                                        &file.lblOffLinePath, &file.NameBox};
   if (file.btmZamknij != nullptr) files.insert(files.begin(), file.btmZamknij);
   translation::ApplyCharset(charset, files);
 
-  DlgDodaj& d = dlgDodaj();
+  DlgDodaj& d = LineDialog();
   forms::Widget* const line[] = {
       &d.lblPozycjaTow, &d.lblNazwaProd,      &d.cboxNazwaProd,      &d.txtNazwaProd,
       &d.lblEANProd,    &d.cboxEANProd,       &d.txtEANProd,         &d.lblIlosc,
@@ -177,7 +180,7 @@ void KVADZamowienieV::ApplyLanguageCharset() {
 }
 
 void KVADZamowienieV::SetControlsText() {
-  OrderForm& f = form_;
+  OrderSurface& f = surface_;
   const translation::KeyedCaption captions[] = {
       {"labSumma", &f.labSumma},
       {"labUwagi", &f.labUwagi},
@@ -211,7 +214,7 @@ void KVADZamowienieV::SetControlsText() {
 }
 
 void KVADZamowienieV::LayoutButtons() {
-  OrderForm& f = form_;
+  OrderSurface& f = surface_;
   // The document buttons from the new-order button's place to the right, touching.
   int x = f.btnNoweZam.Face().Left();
   bool first = true;
@@ -236,7 +239,7 @@ void KVADZamowienieV::LayoutButtons() {
 
 void KVADZamowienieV::UstawNaglowki() {
   try {
-    forms::Grid& lines = form_.grdPozycje;
+    forms::Grid& lines = surface_.grdPozycje;
     lines.SetRow(0);
     for (int c = 0; c <= kColValue; ++c) {
       lines.SetCol(c);
@@ -244,7 +247,7 @@ void KVADZamowienieV::UstawNaglowki() {
       lines.SetCellAlignment(forms::CellAlign::kCenterCenter);
       lines.SetWordWrap(true);
     }
-    forms::Grid& totals = form_.grdSuma;
+    forms::Grid& totals = surface_.grdSuma;
     totals.SetRow(0);
     for (int c = 0; c < 3; ++c) {
       totals.SetCol(c);
@@ -258,7 +261,7 @@ void KVADZamowienieV::UstawNaglowki() {
     }
     totals.SetCol(0);
   } catch (const std::exception& e) {
-    ShowError("UstawNaglowki", e.what());
+    ShowRoutineError("UstawNaglowki", e.what());
   }
 }
 
@@ -267,7 +270,7 @@ void KVADZamowienieV::UstawNaglowki() {
 
 void KVADZamowienieV::SetHeader() {
   try {
-    OrderForm& f = form_;
+    OrderSurface& f = surface_;
     f.lblILNKupWart.SetCaption(OwnILN);
     f.lblILNMiejscaDostWart.SetCaption(OwnILN);
     f.lblNazwaKupWart.SetCaption(OwnName);
@@ -288,15 +291,15 @@ void KVADZamowienieV::SetHeader() {
     f.btnUsun.SetEnabled(true);
     f.btnEdytuj.SetEnabled(true);
 
-    forms::ComboBox& units = dlgDodaj().cboxJednostkaMiary;
+    forms::ComboBox& units = LineDialog().cboxJednostkaMiary;
     if (units.ListCount() > 0) units.SetListIndex(0);
   } catch (const std::exception& e) {
-    ShowError("SetHeader", e.what());
+    ShowRoutineError("SetHeader", e.what());
   }
 }
 
 void KVADZamowienieV::FillDeliveryPoints() {
-  OrderForm& f = form_;
+  OrderSurface& f = surface_;
   f.cboxDPILN.Clear();
   f.cboxDPName.Clear();
   f.cboxDPAddress.Clear();
@@ -321,7 +324,8 @@ void KVADZamowienieV::FillDeliveryPoints() {
 void KVADZamowienieV::SyncDeliveryPoints(const forms::ComboBox& chosen) {
   const int index = chosen.ListIndex();
   if (index < 0) return;
-  for (forms::ComboBox* combo : {&form_.cboxDPAddress, &form_.cboxDPILN, &form_.cboxDPName}) {
+  for (forms::ComboBox* combo :
+       {&surface_.cboxDPAddress, &surface_.cboxDPILN, &surface_.cboxDPName}) {
     if (combo != &chosen && index < combo->ListCount()) combo->SetListIndex(index);
   }
 }
@@ -330,15 +334,15 @@ void KVADZamowienieV::SyncDeliveryPoints(const forms::ComboBox& chosen) {
 // Helpers
 
 std::int16_t KVADZamowienieV::IndexGrdSuma(int r, int c) const {
-  return grid::IndexGrd(form_.grdSuma, r, c);
+  return grid::IndexGrd(surface_.grdSuma, r, c);
 }
 
 std::int16_t KVADZamowienieV::IndexGrdPozycje(int r, int c) const {
-  return grid::IndexGrd(form_.grdPozycje, r, c);
+  return grid::IndexGrd(surface_.grdPozycje, r, c);
 }
 
-void KVADZamowienieV::ShowError(std::string_view routine, std::string_view description) {
-  ShowRoutineError(routine, description, translations_.Text(translation::kErrorTitleKey));
+std::string KVADZamowienieV::ErrorTitlePrefix() const {
+  return translations_.Text(translation::kErrorTitleKey);
 }
 
 forms::MsgAnswer KVADZamowienieV::MessageKey(std::string_view key, forms::MsgIcon icon,

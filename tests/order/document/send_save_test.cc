@@ -6,7 +6,7 @@
 #include "framework/dialog/dlg_wczytaj_zapisz.h"
 #include "order/common/text_helpers.h"
 #include "platform/text/text.h"
-#include "tests/order/control/order_fixture.h"
+#include "tests/order/order_fixture.h"
 
 namespace kvad::order {
 namespace {
@@ -63,7 +63,7 @@ class OrderSendLoadTest : public OrderControlTest {
   // The order ZAM/7 with two complete lines.
   KVADZamowienieV& Ready() {
     KVADZamowienieV& c = StartWithLocations();
-    c.form().txtNrZam.SetText("ZAM/7");
+    c.Widgets().txtNrZam.SetText("ZAM/7");
     AddLine(
         {.ean = "5901234123457", .name = "Kawa & <mielona>", .pack = "6,000", .buyer_code = "K-1"});
     AddLine({.ean = "5901234123464",
@@ -85,7 +85,7 @@ class OrderSendLoadTest : public OrderControlTest {
                                                 d.NameBox.SetText(name);
                                                 page_.Click(d.btnWczytaj);
                                               });
-    ASSERT_TRUE(page_.Click(control_->form().btnZapisz.Face()));
+    ASSERT_TRUE(page_.Click(control_->Widgets().btnZapisz.Face()));
   }
   // The user loads a file of the dialog's folder.
   void LoadFile(const std::string& name) {
@@ -98,7 +98,7 @@ class OrderSendLoadTest : public OrderControlTest {
           d.FileList.UserSelect(IndexOf(d.FileList, name));
           page_.Click(d.btnWczytaj);
         });
-    ASSERT_TRUE(page_.Click(control_->form().btnWczytaj.Face()));
+    ASSERT_TRUE(page_.Click(control_->Widgets().btnWczytaj.Face()));
   }
   void WriteHome(const std::string& name, std::string_view bytes) {
     std::ofstream(Home() / name, std::ios::binary) << bytes;
@@ -123,7 +123,7 @@ class OrderSendLoadTest : public OrderControlTest {
 
 TEST_F(OrderSendLoadTest, SavedOrderLoadsBackAndIsSentAsSaved) {
   KVADZamowienieV& c = Ready();
-  OrderForm& f = c.form();
+  OrderSurface& f = c.Widgets();
   f.txtDataDost.SetValueText("2024-03-20");
   f.txtCzasDost.SetValueText("14:05");
   f.txtUwagi.SetText("Rano\r\nbrama 2");
@@ -203,7 +203,7 @@ TEST_F(OrderSendLoadTest, SendIsRefusedOrFailsWithItsBox) {
       "</send-document-response>";
   const Case cases[] = {
       {"no number",
-       [](KVADZamowienieV& c) { c.form().txtNrZam.SetText(""); },
+       [](KVADZamowienieV& c) { c.Widgets().txtNrZam.SetText(""); },
        refused,
        {"MsgBox27"},
        forms::MsgIcon::kExclamation,
@@ -211,7 +211,7 @@ TEST_F(OrderSendLoadTest, SendIsRefusedOrFailsWithItsBox) {
       {"no lines",
        [this](KVADZamowienieV& c) {
          c.btnNoweZam_Click();
-         c.form().txtNrZam.SetText("1");
+         c.Widgets().txtNrZam.SetText("1");
        },
        refused,
        {"MsgBox3"},
@@ -248,7 +248,7 @@ TEST_F(OrderSendLoadTest, SendIsRefusedOrFailsWithItsBox) {
     KVADZamowienieV& c = Ready();
     cs.prepare(c);
     page_.ClearMessages();
-    page_.Click(c.form().btnPrzeslij.Face());
+    page_.Click(c.Widgets().btnPrzeslij.Face());
     EXPECT_EQ(page_.MessageTexts(), cs.messages);
     if (!page_.Messages().empty()) {
       EXPECT_EQ(page_.Messages().back().icon, cs.last_icon);
@@ -265,17 +265,17 @@ TEST_F(OrderSendLoadTest, SavingChecksFirstAndWritesOnlyAChosenFile) {
   // A line that fails its check: refused before the dialog opens.
   AddLine({.ean = "", .name = "bez EAN"});
   page_.ClearMessages();
-  page_.Click(c.form().btnZapisz.Face());
+  page_.Click(c.Widgets().btnZapisz.Face());
   EXPECT_THAT(page_.MessageTexts(), ElementsAre("MsgBox12"));
   EXPECT_THAT(page_.ModalForms(), ::testing::Each(::testing::Ne("DlgWczytajZapisz")));
 
   // An order without lines is saved with empty lines and summary; closing the dialog writes
   // nothing.
   c.btnNoweZam_Click();
-  c.form().txtNrZam.SetText("PUSTE");
+  c.Widgets().txtNrZam.SetText("PUSTE");
   page_.ClearMessages();
   page_.OnModal("DlgWczytajZapisz", [this](forms::Form& d) { page_.CloseByFrame(d); });
-  page_.Click(c.form().btnZapisz.Face());
+  page_.Click(c.Widgets().btnZapisz.Face());
   EXPECT_FALSE(std::filesystem::exists(Home() / "orderPUSTE.xml"));
   SaveAs("orderPUSTE.xml");
   const std::string saved = ReadFile(Home() / "orderPUSTE.xml");
@@ -375,7 +375,7 @@ TEST_F(OrderSendLoadTest, LoadingMapsTheFileAndReportsWhatIsMissing) {
     SCOPED_TRACE(cs.name);
     control_.reset();
     KVADZamowienieV& c = StartWithLocations();
-    c.form().txtNrZam.SetText("STARE");
+    c.Widgets().txtNrZam.SetText("STARE");
     AddLine({});
     WriteHome("plik.xml", cs.file);
     page_.ClearMessages();
@@ -384,7 +384,7 @@ TEST_F(OrderSendLoadTest, LoadingMapsTheFileAndReportsWhatIsMissing) {
     if (!page_.Messages().empty()) {
       EXPECT_EQ(page_.Messages()[0].icon, cs.icon);
     }
-    EXPECT_EQ(c.form().txtNrZam.Text(), cs.number);
+    EXPECT_EQ(c.Widgets().txtNrZam.Text(), cs.number);
     EXPECT_EQ(c.LineCount, cs.lines);
     EXPECT_EQ(c.CompleteLineCount, cs.complete_lines);
     EXPECT_TRUE(c.Surface().Enabled());
@@ -394,7 +394,7 @@ TEST_F(OrderSendLoadTest, LoadingMapsTheFileAndReportsWhatIsMissing) {
 
 TEST_F(OrderSendLoadTest, AnUnknownDeliveryPointIsNamedAndMustBeChosenBeforeSending) {
   KVADZamowienieV& c = StartWithLocations();
-  const OrderForm& f = c.form();
+  const OrderSurface& f = c.Widgets();
   WriteHome("obcy.xml", Replaced(kOrderFile, "5900000000102", "5900000000555"));
   LoadFile("obcy.xml");
   EXPECT_THAT(page_.MessageTexts(),
@@ -414,7 +414,7 @@ TEST_F(OrderSendLoadTest, AnUnknownDeliveryPointIsNamedAndMustBeChosenBeforeSend
 
 TEST_F(OrderSendLoadTest, ALoadedFileFillsTheHeaderAndTheLines) {
   KVADZamowienieV& c = StartWithLocations();
-  const OrderForm& f = c.form();
+  const OrderSurface& f = c.Widgets();
   // No delivery time; an old code-page remark.
   std::string file = Replaced(kOrderFile, "<ExpectedDeliveryTime>08:30</ExpectedDeliveryTime>", "");
   file = Replaced(file, "<![CDATA[Uwaga]]>",

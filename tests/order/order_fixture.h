@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "order/control/order_control.h"
+#include "order/control/kvad_zamowienie_v.h"
 #include "platform/locale/locale.h"
 #include "tests/support/fake_portal.h"
 #include "tests/support/headless_container.h"
@@ -168,13 +168,13 @@ class OrderControlTest : public ::testing::Test {
       d.DialogResult = 1;
       d.Hide();
     });
-    ASSERT_TRUE(page_.Click(control_->form().btnDodaj.Face()));
+    ASSERT_TRUE(page_.Click(control_->Widgets().btnDodaj.Face()));
   }
 
   std::string Cell(int row, int col) const {
-    return control_->form().grdPozycje.TextMatrix(row, col);
+    return control_->Widgets().grdPozycje.TextMatrix(row, col);
   }
-  std::string Total(int col) const { return control_->form().grdSuma.TextMatrix(1, col); }
+  std::string Total(int col) const { return control_->Widgets().grdSuma.TextMatrix(1, col); }
 
   std::string ReadFile(const std::filesystem::path& path) const {
     std::ifstream in(path, std::ios::binary);

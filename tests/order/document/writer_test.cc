@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "tests/order/control/order_fixture.h"
+#include "tests/order/order_fixture.h"
 
 namespace kvad::order {
 namespace {
@@ -24,14 +24,14 @@ class OrderWriterTest : public OrderControlTest {
     EXPECT_TRUE(c.LocalizationsDoc.LoadXml(kOneLocation));
     c.LocalizationsLoaded = true;
     c.SetHeader();
-    c.form().txtNrZam.SetText("ZAM/7");
+    c.Widgets().txtNrZam.SetText("ZAM/7");
     return c;
   }
 };
 
 TEST_F(OrderWriterTest, MakeOrderWritesTheFormAsTheDocument) {
   KVADZamowienieV& c = Ready();
-  OrderForm& f = c.form();
+  OrderSurface& f = c.Widgets();
   f.txtDataDost.SetValueText("2024-03-20");
   f.txtCzasDost.SetValueText("14:05");
   f.txtUwagi.SetText("Rano\r\nbrama 2");
@@ -80,7 +80,7 @@ TEST_F(OrderWriterTest, MakeOrderWritesTheFormAsTheDocument) {
 
 TEST_F(OrderWriterTest, EmptyValuesGiveEmptyElements) {
   KVADZamowienieV& c = Ready();
-  OrderForm& f = c.form();
+  OrderSurface& f = c.Widgets();
   f.txtDataDost.SetValue(std::nullopt);
   std::optional<xml::Document> doc = c.MakeOrder();
   ASSERT_TRUE(doc.has_value());
@@ -97,8 +97,8 @@ TEST_F(OrderWriterTest, EmptyValuesGiveEmptyElements) {
 
 TEST_F(OrderWriterTest, AnyTextGivesAWellFormedOrder) {
   KVADZamowienieV& c = Ready();
-  c.form().txtNrZam.SetText("A&B<1>");
-  c.form().txtUwagi.SetText("koniec ]]> tekstu");
+  c.Widgets().txtNrZam.SetText("A&B<1>");
+  c.Widgets().txtUwagi.SetText("koniec ]]> tekstu");
   AddLine({.ean = "5901", .name = "x]]>y", .unit = 0});
   std::optional<xml::Document> doc = c.MakeOrder();
   ASSERT_TRUE(doc.has_value());
@@ -115,7 +115,7 @@ TEST_F(OrderWriterTest, AnyTextGivesAWellFormedOrder) {
 
 TEST_F(OrderWriterTest, TextThatCannotStandInXmlFailsWithTheWriterBox) {
   KVADZamowienieV& c = Ready();
-  c.form().txtUwagi.SetText(
+  c.Widgets().txtUwagi.SetText(
       std::string("a\x01"
                   "b",
                   3));
@@ -128,37 +128,37 @@ TEST_F(OrderWriterTest, TextThatCannotStandInXmlFailsWithTheWriterBox) {
 TEST_F(OrderWriterTest, HeaderCheckRefusesTheFirstBadField) {
   struct Case {
     const char* what;
-    std::function<void(OrderForm&)> spoil;
+    std::function<void(OrderSurface&)> spoil;
     const char* key;  // "" when the header passes
     const char* field;
   };
   const Case cases[] = {
-      {"no number", [](OrderForm& f) { f.txtNrZam.SetText(""); }, "MsgBox27", "txtNrZam"},
-      {"no order date", [](OrderForm& f) { f.txtDataZam.SetValue(std::nullopt); }, "MsgBox28",
+      {"no number", [](OrderSurface& f) { f.txtNrZam.SetText(""); }, "MsgBox27", "txtNrZam"},
+      {"no order date", [](OrderSurface& f) { f.txtDataZam.SetValue(std::nullopt); }, "MsgBox28",
        "txtDataZam"},
-      {"no delivery point", [](OrderForm& f) { f.cboxDPILN.Clear(); }, "MsgBox29", "cboxDPILN"},
-      {"no ship-from", [](OrderForm& f) { f.txtILNPunktuWys.SetText(""); }, "MsgBox30",
+      {"no delivery point", [](OrderSurface& f) { f.cboxDPILN.Clear(); }, "MsgBox29", "cboxDPILN"},
+      {"no ship-from", [](OrderSurface& f) { f.txtILNPunktuWys.SetText(""); }, "MsgBox30",
        "txtILNPunktuWys"},
-      {"12 digits", [](OrderForm& f) { f.txtILNPunktuWys.SetText("590777777777"); }, "MsgBox30",
+      {"12 digits", [](OrderSurface& f) { f.txtILNPunktuWys.SetText("590777777777"); }, "MsgBox30",
        "txtILNPunktuWys"},
-      {"15 digits", [](OrderForm& f) { f.txtILNPunktuWys.SetText("590777777777712"); }, "MsgBox30",
-       "txtILNPunktuWys"},
-      {"a letter", [](OrderForm& f) { f.txtILNPunktuWys.SetText("59077777777A7"); }, "MsgBox30",
+      {"15 digits", [](OrderSurface& f) { f.txtILNPunktuWys.SetText("590777777777712"); },
+       "MsgBox30", "txtILNPunktuWys"},
+      {"a letter", [](OrderSurface& f) { f.txtILNPunktuWys.SetText("59077777777A7"); }, "MsgBox30",
        "txtILNPunktuWys"},
       {"two at once",
-       [](OrderForm& f) {
+       [](OrderSurface& f) {
          f.txtNrZam.SetText("");
          f.txtILNPunktuWys.SetText("");
        },
        "MsgBox27", "txtNrZam"},
-      {"13 digits", [](OrderForm& f) { f.txtILNPunktuWys.SetText("5907777777777"); }, "", ""},
-      {"14 digits", [](OrderForm& f) { f.txtILNPunktuWys.SetText("59077777777771"); }, "", ""},
+      {"13 digits", [](OrderSurface& f) { f.txtILNPunktuWys.SetText("5907777777777"); }, "", ""},
+      {"14 digits", [](OrderSurface& f) { f.txtILNPunktuWys.SetText("59077777777771"); }, "", ""},
   };
   for (const Case& cs : cases) {
     control_.reset();
     page_.ClearMessages();
     KVADZamowienieV& c = Ready();
-    cs.spoil(c.form());
+    cs.spoil(c.Widgets());
     const bool passed = c.CheckOrderHeader();
     EXPECT_EQ(passed, std::string(cs.key).empty()) << cs.what;
     if (passed) {

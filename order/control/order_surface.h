@@ -15,9 +15,9 @@
 
 namespace kvad::order {
 
-class OrderForm : public forms::Form {
+class OrderSurface : public forms::Form {
  public:
-  explicit OrderForm(forms::FormHost* host);
+  explicit OrderSurface(forms::FormHost* host);
 
   // Header.
   forms::Frame& labDaneNaglowka = Add<forms::Frame>("labDaneNaglowka");

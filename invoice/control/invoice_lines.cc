@@ -1,8 +1,12 @@
+// The lines grid of the invoice and its two companions (rates, totals): layout and headers, the
+// line commands, recalculation, the VAT rate fill and the totals.
+
 #include "invoice/control/kvad_faktura_ru.h"
 
 #include <array>
 #include <chrono>
 #include <exception>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 
@@ -322,5 +326,27 @@ void KVADFakturaRU::btnNadpisz_Click() {
 void KVADFakturaRU::btnUzupelnij_Click() {
   FillRates("Пустые поля для НДС будут заполнены.", true);
 }
+
+// The line commands run in the dialogs library's LineCommands; the control hands it its line
+// dialog.
+
+std::unique_ptr<DlgDodaj> KVADFakturaRU::MakeLineDialog() {
+  DlgDodaj::Services services;
+  services.log = &Log();
+  services.language = Language();
+  services.product_catalog = [this]() -> const xml::Document* {
+    return ProductCatalogLoaded ? &ProductCatalogDoc : nullptr;
+  };
+  services.countries = CountryPickingOf(iso_codes_);
+  return std::make_unique<DlgDodaj>(Page(), std::move(services));
+}
+
+void KVADFakturaRU::btnDodaj_Click() { lines_.btnDodaj_Click(); }
+
+void KVADFakturaRU::btnEdytuj_Click() { lines_.btnEdytuj_Click(QuietEdit); }
+
+void KVADFakturaRU::btnUsun_Click() { lines_.btnUsun_Click(); }
+
+void KVADFakturaRU::grdPozycje_DblClick() { lines_.grdPozycje_DblClick(); }
 
 }  // namespace kvad::invoice

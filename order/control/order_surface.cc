@@ -1,4 +1,4 @@
-#include "order/control/order_form.h"
+#include "order/control/order_surface.h"
 
 #include "order/common/form_layout.h"
 
@@ -6,7 +6,7 @@ namespace kvad::order {
 using layout::Place;
 using layout::UseDesignCharset;
 
-OrderForm::OrderForm(forms::FormHost* host)
+OrderSurface::OrderSurface(forms::FormHost* host)
     : Form("KVADZamowienieV", host, forms::FormKind::kSurface) {
   SetSize(12000, 9360);
 

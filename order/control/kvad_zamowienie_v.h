@@ -19,7 +19,7 @@
 #include "framework/grid/grid_cells.h"
 #include "framework/shell/document_control_base.h"
 #include "order/common/form_layout.h"
-#include "order/control/order_form.h"
+#include "order/control/order_surface.h"
 #include "order/dialogs/dlg_dodaj.h"
 #include "order/dialogs/dlg_lokalizacja.h"
 #include "order/translation/translations.h"
@@ -66,7 +66,7 @@ class KVADZamowienieV : public shell::DocumentControlBase {
   explicit KVADZamowienieV(container::Container& container);
   ~KVADZamowienieV() override;
 
-  forms::Form& Surface() override { return form_; }
+  forms::Form& Surface() override { return surface_; }
   // The start-up road, on the first display only. Off line it refuses to start and asks the
   // portal nothing. On line: the texts of the user's language first, then the off-line folder
   // and the log, the own firm and the partner from the portal (either missing leaves the
@@ -165,18 +165,20 @@ class KVADZamowienieV : public shell::DocumentControlBase {
   std::optional<xml::Document> MakeOrder();
 
   // --- Widgets and dialogs ---
-  OrderForm& form() { return form_; }
-  DlgDodaj& dlgDodaj() { return dlg_dodaj_.Get(); }
-  DlgLokalizacja& dlgLokalizacja() { return dlg_lokalizacja_.Get(); }
-  bool IsDlgDodajLoaded() const { return dlg_dodaj_.IsLoaded(); }
+  OrderSurface& Widgets() { return surface_; }
+  DlgDodaj& LineDialog() { return line_dialog_.Get(); }
+  DlgLokalizacja& LocationDialog() { return location_dialog_.Get(); }
+  bool IsLineDialogLoaded() const { return line_dialog_.IsLoaded(); }
   // The file dialog, translated; its texts are those of the answer when it is first touched.
-  dialog::DlgWczytajZapisz& dlgWczytajZapisz() { return dlg_wczytaj_zapisz_.Get(); }
+  dialog::DlgWczytajZapisz& FileDialog() { return file_dialog_.Get(); }
   grid::GridCellEditor& QuantityEditor() { return quantity_editor_; }
 
  protected:
-  forms::Label* OnLineStatusLabel() override { return &form_.lblOnLineStatus; }
-  forms::Widget* SendButton() override { return &form_.btnPrzeslij.Face(); }
-  std::vector<forms::Grid*> PaintedGrids() override { return {&form_.grdPozycje, &form_.grdSuma}; }
+  forms::Label* OnLineStatusLabel() override { return &surface_.lblOnLineStatus; }
+  forms::Widget* SendButton() override { return &surface_.btnPrzeslij.Face(); }
+  std::vector<forms::Grid*> PaintedGrids() override {
+    return {&surface_.grdPozycje, &surface_.grdSuma};
+  }
   void AfterPropertyRead(std::string_view name, container::PropertyBag& bag) override;
   std::string Translate(std::string_view key) override { return translations_.Text(key); }
 
@@ -210,8 +212,9 @@ class KVADZamowienieV : public shell::DocumentControlBase {
   void UserControl_Initialize();
   grid::CellEditorOptions QuantityEditorOptions();
   void ConnectHandlers();
-  // A routine's error box: the error's description under MsgBox1's text and the routine.
-  void ShowError(std::string_view routine, std::string_view description);
+  // Routine error boxes (and the handlers wrapped at connection) are titled with the translated
+  // error prefix of the answer in force when the error happens.
+  std::string ErrorTitlePrefix() const override;
   forms::MsgAnswer MessageKey(std::string_view key, forms::MsgIcon icon,
                               forms::MsgButtons buttons = forms::MsgButtons::kOk);
   // Commits an open in-place edit of either grid.
@@ -223,10 +226,10 @@ class KVADZamowienieV : public shell::DocumentControlBase {
   void TranslateEditors();
 
   translation::Translations translations_;
-  OrderForm form_;
-  forms::LazyForm<DlgDodaj> dlg_dodaj_;
-  forms::LazyForm<DlgLokalizacja> dlg_lokalizacja_;
-  forms::LazyForm<dialog::DlgWczytajZapisz> dlg_wczytaj_zapisz_;
+  OrderSurface surface_;
+  forms::LazyForm<DlgDodaj> line_dialog_;
+  forms::LazyForm<DlgLokalizacja> location_dialog_;
+  forms::LazyForm<dialog::DlgWczytajZapisz> file_dialog_;
   // The quantity column is the only cell edited in place; nothing opens the totals' editor,
   // which is there so that its commit runs like the lines'.
   grid::GridCellEditor quantity_editor_;
