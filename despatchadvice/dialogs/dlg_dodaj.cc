@@ -142,8 +142,9 @@ void DlgDodaj::Layout() {
   Command2.Move(8400, y + 780, 2700, 375);
   Command3.Move(8400, y + 1260, 2700, 375);
   lblPackedQuantity.SetCaption("Упакованное количество:");
-  lblPackedQuantity.Move(8400, y + 1740, 2000, 255);
-  lblPackedQuantityValue.Move(10400, y + 1740, 800, 255);
+  // The value under its caption: beside it, a long caption and the value run into each other.
+  lblPackedQuantity.Move(8400, y + 1740, 2700, 255);
+  lblPackedQuantityValue.Move(8400, y + 2010, 2700, 255);
   y += 2520;
   btnDodaj.SetCaption("&Добавить");
   btnDodaj.Move(8160, y, 1440, 375);
