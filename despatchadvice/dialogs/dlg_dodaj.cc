@@ -43,7 +43,7 @@ std::chrono::year_month_day ToDate(const forms::DateTime& d) {
 }
 
 double Silent(std::string text) {
-  return numbers::MyDouble(text, numbers::UnreadableNumber::kSilent);
+  return numbers::MyDouble(text, /*warnings=*/nullptr);  // 0 stands for no value here
 }
 
 }  // namespace
@@ -250,7 +250,7 @@ void DlgDodaj::LoadDictionary() {
   Trace("Form_Load start przetwarzania slownika produktow");
   const xml::Node root = catalogue->Root();
   if (root && root.Name() == "Document-ProductCatalogue")
-    picker_.Fill(order::ReadCatalogueLines(root));
+    picker_.Fill(order::ReadCatalogueLines(root), context_.language);
   Trace("Form_Load przetworzono slownik produktow");
 }
 
@@ -432,7 +432,7 @@ void DlgDodaj::btnDodaj_Click() {
       const std::string entry = "(" + code + ")" + std::string(country.name);
       bool listed = false;
       for (int i = 0; i < comboCountry.ListCount() && !listed; ++i)
-        listed = lists::CompareText(comboCountry.List(i), entry) == 0;
+        listed = lists::CompareText(comboCountry.List(i), entry, context_.language) == 0;
       if (!listed) comboCountry.AddItem(entry);
       break;
     }
