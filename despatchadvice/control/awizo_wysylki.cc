@@ -45,7 +45,7 @@ AwizoWysylki::AwizoWysylki(container::Container& container)
       surface_(&container),
       package_dialog_([this, &container] {
         return std::make_unique<DlgSzczegoly>(
-            container, &Log(), Packages,
+            container, &Log(), Language(), Packages,
             [this]() -> const xml::Document* { return xml_loc_loaded ? &LocationsDoc : nullptr; });
       }),
       lines_editor_(container, surface_.grdPozycje, surface_.txtEdycja),
@@ -71,6 +71,7 @@ AwizoWysylki::AwizoWysylki(container::Container& container)
                            .partner_iln = [this] { return PartnerILN; },
                            .countries = invoice::CountryPickingOf(iso_codes_),
                            .log = &Log(),
+                           .language = Language(),
                        });
         // This edition neither shows nor asks for prices: the fields keep working hidden.
         for (forms::Widget* hidden : std::initializer_list<forms::Widget*>{

@@ -35,11 +35,11 @@ DespatchSurface::DespatchSurface(forms::FormHost* host)
   SetSize(14400, 11160);
 
   // Header: the document's own fields on the left, the parties on the right.
-  constexpr int kLabelLeft = 120, kLabelWidth = 3300, kValueLeft = 3480;
+  constexpr int kLabelLeft = 120, kLabelWidth = 4140, kValueLeft = 4260, kBoxWidth = 2280;
   auto row = [](int i) { return 120 + i * 390; };
   PlaceLabel(lblNrAwiza, "Номер документа (транспортной накладной):", kLabelLeft, row(0),
              kLabelWidth);
-  txtNrAwiza.Move(kValueLeft, row(0), 2400, kBoxHeight);
+  txtNrAwiza.Move(kValueLeft, row(0), kBoxWidth, kBoxHeight);
   PlaceLabel(lblDataAwiza, "Дата документа:", kLabelLeft, row(1), kLabelWidth);
   PlaceDate(txtDataAwiza, kValueLeft, row(1), false, false);
   PlaceLabel(lblDespatchAdviceTime, "Время документа:", kLabelLeft, row(2), kLabelWidth);
@@ -49,33 +49,33 @@ DespatchSurface::DespatchSurface(forms::FormHost* host)
   PlaceLabel(lblEstimatedDeliveryTime, "Время доставки:", kLabelLeft, row(4), kLabelWidth);
   PlaceDate(txtEstimatedDeliveryTime, kValueLeft, row(4), true, true);
   PlaceLabel(lblNrZam, "Номер заказа:", kLabelLeft, row(5), kLabelWidth);
-  txtNrZam.Move(kValueLeft, row(5), 2400, kBoxHeight);
+  txtNrZam.Move(kValueLeft, row(5), kBoxWidth, kBoxHeight);
   PlaceLabel(lblDataZam, "Дата заказа :", kLabelLeft, row(6), kLabelWidth);
   PlaceDate(dpDataZam, kValueLeft, row(6), false, true);
   PlaceLabel(lblCodeByBuyer, "Код поставщика у покупателя:", kLabelLeft, row(7), kLabelWidth);
-  txtCodeByBuyer.Move(kValueLeft, row(7), 2400, kBoxHeight);
+  txtCodeByBuyer.Move(kValueLeft, row(7), kBoxWidth, kBoxHeight);
   PlaceLabel(lblGoodsIdentity, "Идентификационный код паллета:", kLabelLeft, row(8), kLabelWidth);
-  txtGoodsIdentity.Move(kValueLeft, row(8), 2400, kBoxHeight);
-  cboxPackageDescription.Move(kValueLeft + 2520, row(8), 3300, kBoxHeight);
+  txtGoodsIdentity.Move(kValueLeft, row(8), kBoxWidth, kBoxHeight);
+  cboxPackageDescription.Move(kValueLeft + kBoxWidth + 120, row(8), 3300, kBoxHeight);
   cboxPackageDescription.SetStyle(forms::ComboStyle::kDropDownList);
 
-  constexpr int kPartyLabel = 6600, kPartyLabelWidth = 2400, kPartyValue = 9060;
+  constexpr int kPartyLabel = 6840, kPartyLabelWidth = 2400, kPartyValue = 9300;
   PlaceLabel(lblKup, "Покупатель:", kPartyLabel, row(0), kPartyLabelWidth);
   PlaceLabel(lblILNKupWart, "", kPartyValue, row(0), 1800);
-  PlaceLabel(lblNameKupWart, "", kPartyValue + 1860, row(0), 3360);
+  PlaceLabel(lblNameKupWart, "", kPartyValue + 1860, row(0), 3120);
   PlaceLabel(lblSprzed, "Продавец:", kPartyLabel, row(1), kPartyLabelWidth);
   PlaceLabel(lblILNSprzedWart, "", kPartyValue, row(1), 1800);
-  PlaceLabel(lblNameSprzedWart, "", kPartyValue + 1860, row(1), 3360);
+  PlaceLabel(lblNameSprzedWart, "", kPartyValue + 1860, row(1), 3120);
   PlaceLabel(lblILNMiejscaDost, "ILN места доставки:", kPartyLabel, row(2), kPartyLabelWidth);
-  PlaceLabel(lblILNMiejscaDostValue, "", kPartyValue, row(2), 5220);
+  PlaceLabel(lblILNMiejscaDostValue, "", kPartyValue, row(2), 4980);
   PlaceLabel(lblMiejsceDostawy, "Место доставки:", kPartyLabel, row(3), kPartyLabelWidth);
-  PlaceLabel(lblNazwaMiejscaDostawy, "", kPartyValue, row(3), 5220);
+  PlaceLabel(lblNazwaMiejscaDostawy, "", kPartyValue, row(3), 4980);
   PlaceLabel(lblAdresMiejsca, "Адрес места доставки:", kPartyLabel, row(4), kPartyLabelWidth);
-  PlaceLabel(lblAdresMiejscaDostawy, "", kPartyValue, row(4), 5220);
+  PlaceLabel(lblAdresMiejscaDostawy, "", kPartyValue, row(4), 4980);
   PlaceLabel(lblCurrency, "Currency:", kPartyLabel, row(5), kPartyLabelWidth);
   PlaceLabel(lblCurrencyWart, "RUR", kPartyValue, row(5), 1800);
   PlaceLabel(lblOnLineStatus, "", kPartyLabel, row(7), kPartyLabelWidth);
-  PlaceLabel(lblVersion, "", kPartyValue, row(7), 5220);
+  PlaceLabel(lblVersion, "", kPartyValue, row(7), 4980);
   lblVersion.SetAlignment(forms::TextAlign::kRight);
 
   // Packages, with their buttons on the right.
@@ -91,12 +91,12 @@ DespatchSurface::DespatchSurface(forms::FormHost* host)
   y = 5940;
   PlaceLabel(lblPozycje, "Товарные позиции", 120, y, 2400);
   PlaceLabel(lblKraj, "Страна происхождения:", 2640, y, 2100);
-  comboCountry.Move(4800, y, 2400, kBoxHeight);
-  Image2.Move(7260, y, 330, kBoxHeight);
+  comboCountry.Move(4800, y, 2100, kBoxHeight);
+  Image2.Move(6960, y, 330, kBoxHeight);
   Image2.SetToolTipText("Страны");
-  PlaceButton(btnNadpisz2, "Заполнить все", 7650, y - 30, 1050);
+  PlaceButton(btnNadpisz2, "Заполнить все", 7380, y - 30, 1500);
   btnNadpisz2.SetToolTipText("Заполнить все поля для 'Код страны производителя'");
-  PlaceButton(btnUzupelnij2, "Заполнить пустые", 8730, y - 30, 1050);
+  PlaceButton(btnUzupelnij2, "Заполнить пустые", 8940, y - 30, 1860);
   btnUzupelnij2.SetToolTipText("Заполнить пустые поля для 'Код страны производителя'");
   PlaceLabel(lblStawkaVAT, "Ставка НДС:", 7800, y, 1200);
   comboStawkaVAT.Move(9060, y, 900, kBoxHeight);
@@ -112,7 +112,7 @@ DespatchSurface::DespatchSurface(forms::FormHost* host)
 
   // Totals and the commands.
   y = 10080;
-  grdSuma.Move(120, y, 8460, 600);
+  grdSuma.Move(120, y, 5400, 600);
   txtEdycjaSuma.Move(120, y, 1000, kBoxHeight);
   PlaceButton(btnWczytaj, "Прочитать", 7920, y, kRightWidth);
   PlaceButton(btnZapisz, "Сохранить", 10020, y, kRightWidth);

@@ -142,8 +142,9 @@ void DlgDodaj::Layout() {
   Command2.Move(8400, y + 780, 2700, 375);
   Command3.Move(8400, y + 1260, 2700, 375);
   lblPackedQuantity.SetCaption("Упакованное количество:");
-  lblPackedQuantity.Move(8400, y + 1740, 2000, 255);
-  lblPackedQuantityValue.Move(10400, y + 1740, 800, 255);
+  // The value under its caption: beside it, a long caption and the value run into each other.
+  lblPackedQuantity.Move(8400, y + 1740, 2700, 255);
+  lblPackedQuantityValue.Move(8400, y + 2010, 2700, 255);
   y += 2520;
   btnDodaj.SetCaption("&Добавить");
   btnDodaj.Move(8160, y, 1440, 375);
@@ -249,7 +250,7 @@ void DlgDodaj::LoadDictionary() {
   Trace("Form_Load start przetwarzania slownika produktow");
   const xml::Node root = catalogue->Root();
   if (root && root.Name() == "Document-ProductCatalogue")
-    picker_.Fill(order::ReadCatalogueLines(root));
+    picker_.Fill(order::ReadCatalogueLines(root), context_.language);
   Trace("Form_Load przetworzono slownik produktow");
 }
 
@@ -431,7 +432,7 @@ void DlgDodaj::btnDodaj_Click() {
       const std::string entry = "(" + code + ")" + std::string(country.name);
       bool listed = false;
       for (int i = 0; i < comboCountry.ListCount() && !listed; ++i)
-        listed = lists::CompareText(comboCountry.List(i), entry) == 0;
+        listed = lists::CompareText(comboCountry.List(i), entry, context_.language) == 0;
       if (!listed) comboCountry.AddItem(entry);
       break;
     }

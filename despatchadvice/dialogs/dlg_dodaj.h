@@ -49,6 +49,8 @@ struct LineDialogContext {
   std::function<std::string()> partner_iln;
   invoice::CountryPicking countries;
   debuglog::DebugLog* log = nullptr;
+  // The control's language, which orders the product lists.
+  std::string language;
 };
 
 class DlgDodaj : public forms::Form {

@@ -40,11 +40,12 @@ int SsccCheckDigit(std::string_view serial) {
 }
 
 DlgSzczegoly::DlgSzczegoly(container::Container& container, debuglog::DebugLog* log,
-                           const PackageLists& lists,
+                           std::string language, const PackageLists& lists,
                            std::function<const xml::Document*()> locations)
     : Form("DlgSzczegoly", &container),
       container_(container),
       log_(log),
+      language_(std::move(language)),
       lists_(lists),
       locations_(std::move(locations)) {
   SetCaption("Добавить упаковку");
@@ -273,7 +274,7 @@ void DlgSzczegoly::LoadLocalizationDictionary() {
       numbers.push_back((*read)[i].number);
       order.push_back(static_cast<std::int32_t>(i));
     }
-    lists::QuickSort(numbers, order, 0, static_cast<std::int32_t>(order.size()) - 1);
+    lists::QuickSort(numbers, order, 0, static_cast<std::int32_t>(order.size()) - 1, language_);
     cboxLokalizacja.Clear();
     cboxILNLokalizacji.Clear();
     for (std::int32_t k : order) {

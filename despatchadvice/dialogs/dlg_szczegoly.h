@@ -29,10 +29,11 @@ int SsccCheckDigit(std::string_view serial);
 
 class DlgSzczegoly : public forms::Form {
  public:
-  // `lists` are the control's package lists; `locations` gives the partner's locations answer,
-  // or null when none was loaded.
-  DlgSzczegoly(container::Container& container, debuglog::DebugLog* log, const PackageLists& lists,
-               std::function<const xml::Document*()> locations);
+  // `language` is the control's, which orders the location list; `lists` are the control's
+  // package lists; `locations` gives the partner's locations answer, or null when none was
+  // loaded.
+  DlgSzczegoly(container::Container& container, debuglog::DebugLog* log, std::string language,
+               const PackageLists& lists, std::function<const xml::Document*()> locations);
 
   forms::Label& lblNaglowek = Add<forms::Label>("lblNaglowek");
   forms::Label& lblPackageType = Add<forms::Label>("lblPackageType");
@@ -97,6 +98,7 @@ class DlgSzczegoly : public forms::Form {
 
   container::Container& container_;
   debuglog::DebugLog* log_;
+  std::string language_;  // the control's, which orders the location list
   const PackageLists& lists_;
   std::function<const xml::Document*()> locations_;
   bool lists_loaded_ = false;

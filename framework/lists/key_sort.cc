@@ -6,25 +6,12 @@
 #include <utility>
 
 #include "framework/numbers/numbers.h"
-#include "platform/text/text.h"
+#include "platform/collation/collation.h"
 
 namespace kvad::lists {
 namespace {
 
-constexpr std::string_view kYo = "Ё";
-constexpr std::string_view kYe = "Е";
-
-// A byte string whose plain byte order is the order of CompareText: the upper-case text with Ё
-// read as Е, then a NUL and the upper-case text with Ё just above Е, so Е and Ё tie at first and
-// are told apart only after the whole rest of the text (UTF-8 bytes order as their code points
-// do; the byte 0xFF never occurs in UTF-8 and sorts above every other byte).
-std::string SortKey(std::string_view s) {
-  const std::string upper = text::UCase(s);
-  std::string key = text::Replace(upper, kYo, kYe);
-  key.push_back('\0');
-  key += text::Replace(upper, kYo, std::string(kYe) + "\xFF");
-  return key;
-}
+using collation::Collator;
 
 int Sign(int v) { return (v > 0) - (v < 0); }
 
@@ -56,16 +43,16 @@ int CompareNumberKeys(const NumberKey& a, const NumberKey& b) {
   return (a.value > b.value) - (a.value < b.value);
 }
 
-NumberKey MakeNumberKey(const std::string& s) {
+NumberKey MakeNumberKey(const std::string& s, const Collator& collator) {
   NumberKey key{ParseNumber(s), {}};
-  if (key.value == -1) key.text_key = SortKey(s);
+  if (key.value == -1) key.text_key = collator.SortKey(s);
   return key;
 }
 
 }  // namespace
 
-int CompareText(std::string_view a, std::string_view b) {
-  return Sign(SortKey(a).compare(SortKey(b)));
+int CompareText(std::string_view a, std::string_view b, std::string_view language) {
+  return Collator::ForLanguage(language).Compare(a, b);
 }
 
 double ParseNumber(const std::string& text) {
@@ -73,31 +60,35 @@ double ParseNumber(const std::string& text) {
   return value ? *value : -1;
 }
 
-int CompareNumbers(const std::string& a, const std::string& b) {
-  return CompareNumberKeys(MakeNumberKey(a), MakeNumberKey(b));
+int CompareNumbers(const std::string& a, const std::string& b, std::string_view language) {
+  const Collator& collator = Collator::ForLanguage(language);
+  return CompareNumberKeys(MakeNumberKey(a, collator), MakeNumberKey(b, collator));
 }
 
 void QuickSort(std::span<const std::string> keys, std::span<std::int32_t> order, std::int32_t lower,
-               std::int32_t upper) {
+               std::int32_t upper, std::string_view language) {
   CheckRange(keys, order, lower, upper);
   if (lower >= upper) return;
+  const Collator& collator = Collator::ForLanguage(language);
   std::vector<std::pair<std::string, std::int32_t>> items;
   items.reserve(static_cast<std::size_t>(upper - lower + 1));
   for (std::int32_t i = lower; i <= upper; ++i)
-    items.emplace_back(SortKey(keys[order[i]]), order[i]);
+    items.emplace_back(collator.SortKey(keys[order[i]]), order[i]);
   std::stable_sort(items.begin(), items.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
   for (std::int32_t i = lower; i <= upper; ++i) order[i] = items[i - lower].second;
 }
 
 void QuickSortNumbers(std::span<const std::string> keys, std::span<std::int32_t> order,
-                      std::int32_t lower, std::int32_t upper, NumberOrder direction) {
+                      std::int32_t lower, std::int32_t upper, std::string_view language,
+                      NumberOrder direction) {
   CheckRange(keys, order, lower, upper);
   if (lower >= upper) return;
+  const Collator& collator = Collator::ForLanguage(language);
   std::vector<std::pair<NumberKey, std::int32_t>> items;
   items.reserve(static_cast<std::size_t>(upper - lower + 1));
   for (std::int32_t i = lower; i <= upper; ++i) {
-    items.emplace_back(MakeNumberKey(keys[order[i]]), order[i]);
+    items.emplace_back(MakeNumberKey(keys[order[i]], collator), order[i]);
   }
   const int want = direction == NumberOrder::kDescending ? 1 : -1;
   std::stable_sort(items.begin(), items.end(), [want](const auto& a, const auto& b) {
@@ -106,10 +97,10 @@ void QuickSortNumbers(std::span<const std::string> keys, std::span<std::int32_t>
   for (std::int32_t i = lower; i <= upper; ++i) order[i] = items[i - lower].second;
 }
 
-void SortedColumn::Sort() {
+void SortedColumn::Sort(std::string_view language) {
   order.resize(keys.size());
   for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<std::int32_t>(i);
-  QuickSort(keys, order, 0, static_cast<std::int32_t>(order.size()) - 1);
+  QuickSort(keys, order, 0, static_cast<std::int32_t>(order.size()) - 1, language);
 }
 
 int SortedColumn::EntryAt(int position) const {

@@ -16,24 +16,24 @@
 
 namespace kvad::lists {
 
-// Text comparison without regard to case, as the lists are ordered: -1, 0 or 1. Letters are
-// compared by their upper-case forms (Latin and Cyrillic), Ё right after Е; texts that differ
-// only in case are equal ("apple" and "Apple"); digits compare as characters ("10" < "9").
-int CompareText(std::string_view a, std::string_view b);
+// Text comparison without regard to case, as the lists are ordered: -1, 0 or 1, in the order of
+// the language (ISO 639 code, "pl", "ru", ...); texts that differ only in case are equal
+// ("apple" and "Apple"); digits compare as characters ("10" < "9").
+int CompareText(std::string_view a, std::string_view b, std::string_view language);
 
 // The text read as a number in the user's locale; -1 when it cannot be read.
 double ParseNumber(const std::string& text);
 
 // Numeric comparison of two keys: -1, 0 or 1. A key whose ParseNumber is -1 counts as no number
 // (so the text "-1" itself is none). Two numbers compare by value, two non-numbers by
-// CompareText, and a non-number is below every number.
-int CompareNumbers(const std::string& a, const std::string& b);
+// CompareText in the language, and a non-number is below every number.
+int CompareNumbers(const std::string& a, const std::string& b, std::string_view language);
 
-// Orders order[lower..upper] by CompareText of the keys they point to, ascending. An empty
-// range (lower > upper) or a single entry changes nothing. Throws std::out_of_range when the
-// range leaves the index list or an entry points outside the keys.
+// Orders order[lower..upper] by CompareText in the language of the keys they point to,
+// ascending. An empty range (lower > upper) or a single entry changes nothing. Throws
+// std::out_of_range when the range leaves the index list or an entry points outside the keys.
 void QuickSort(std::span<const std::string> keys, std::span<std::int32_t> order, std::int32_t lower,
-               std::int32_t upper);
+               std::int32_t upper, std::string_view language);
 
 // Which way QuickSortNumbers orders: the invoice's rate list reads greatest first, the delivery
 // notes' smallest first (non-numbers then come first).
@@ -42,7 +42,7 @@ enum class NumberOrder { kDescending, kAscending };
 // Orders order[lower..upper] by CompareNumbers of the keys they point to. Same range rules as
 // QuickSort.
 void QuickSortNumbers(std::span<const std::string> keys, std::span<std::int32_t> order,
-                      std::int32_t lower, std::int32_t upper,
+                      std::int32_t lower, std::int32_t upper, std::string_view language,
                       NumberOrder direction = NumberOrder::kDescending);
 
 // One key column ordered for a list: position k of the list shows keys[order[k]].
@@ -50,8 +50,8 @@ struct SortedColumn {
   std::vector<std::string> keys;
   std::vector<std::int32_t> order;
 
-  // order becomes 0, 1, ... n-1 ordered by QuickSort over all keys.
-  void Sort();
+  // order becomes 0, 1, ... n-1 ordered by QuickSort in the language over all keys.
+  void Sort(std::string_view language);
   int Count() const { return static_cast<int>(order.size()); }
   // The entry (index into keys) shown at a list position; -1 outside 0..Count()-1.
   int EntryAt(int position) const;

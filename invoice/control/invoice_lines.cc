@@ -337,6 +337,7 @@ void KVADFakturaRU::btnUzupelnij_Click() {
 std::unique_ptr<DlgDodaj> KVADFakturaRU::MakeLineDialog() {
   DlgDodaj::Services services;
   services.log = &Log();
+  services.language = Language();
   services.product_catalog = [this]() -> const xml::Document* {
     return ProductCatalogLoaded ? &ProductCatalogDoc : nullptr;
   };

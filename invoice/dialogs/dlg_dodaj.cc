@@ -242,8 +242,8 @@ void DlgDodaj::SortAndLoadDictionaries() {
           ean_order_.keys.push_back(item.ean);
           name_order_.keys.push_back(item.name);
         }
-        ean_order_.Sort();
-        name_order_.Sort();
+        ean_order_.Sort(services_.language);
+        name_order_.Sort(services_.language);
         for (int k = 0; k < name_order_.Count(); ++k) cboxNazwaProd.AddItem(name_order_.KeyAt(k));
         for (int k = 0; k < ean_order_.Count(); ++k) cboxEANProd.AddItem(ean_order_.KeyAt(k));
       }
@@ -256,7 +256,7 @@ void DlgDodaj::SortAndLoadDictionaries() {
     for (const CatalogItem& item : products_) rates.push_back(item.rate_text);
     for (std::string& rate : StandardRates()) rates.push_back(std::move(rate));
     cboxStawkaVAT.Clear();
-    for (std::string& rate : BuildRateList(rates, RateListRules{})) {
+    for (std::string& rate : BuildRateList(rates, RateListRules{.language = services_.language})) {
       cboxStawkaVAT.AddItem(std::move(rate));
     }
   } catch (const std::exception& e) {

@@ -51,6 +51,8 @@ class DlgDodaj : public forms::Form {
     // The saved dictionary answer, or null while none is loaded (ProductCatalogLoaded false).
     std::function<const xml::Document*()> product_catalog;
     CountryPicking countries;
+    // The control's language, which orders the product and rate lists.
+    std::string language;
   };
 
   // The container shows the dialog's boxes, runs it modally and gives the wait cursor.

@@ -52,7 +52,7 @@ std::vector<std::string> BuildRateList(const std::vector<std::string>& rates,
   std::vector<std::int32_t> order(rates.size());
   for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<std::int32_t>(i);
   lists::QuickSortNumbers(rates, order, 0, static_cast<std::int32_t>(order.size()) - 1,
-                          rules.order);
+                          rules.language, rules.order);
   std::vector<std::string> out;
   for (std::size_t i = 0; i < order.size(); ++i) {
     const std::string& rate = rates[order[i]];

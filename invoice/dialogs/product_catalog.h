@@ -41,6 +41,8 @@ struct RateListRules {
   // Leave out every entry after the first that reads as the number -1 (the delivery notes'
   // list; the invoice lists a missing rate as it is).
   bool skip_minus_one = false;
+  // The language whose order places the rate texts that are no numbers.
+  std::string language;
 };
 
 // The rates ordered with QuickSortNumbers, each distinct text once: the first always, every

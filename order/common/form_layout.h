@@ -1,10 +1,16 @@
 #pragma once
 // Placing the widgets of the order control's forms.
 
+#include <string_view>
+
 #include "order/translation/translations.h"
 #include "platform/forms/forms.h"
 
 namespace kvad::order::layout {
+
+// The language of the forms' design-time wording, spoken until the portal's translation names
+// the user's.
+inline constexpr std::string_view kDesignLanguage = "pl";
 
 inline constexpr int kRowHeight = 315;
 

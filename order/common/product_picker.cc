@@ -19,7 +19,7 @@ void ProductPicker::Trace(std::string_view message) const {
   if (log_ != nullptr) log_->WriteLogLine(message, debuglog::kLevelTrace);
 }
 
-void ProductPicker::Fill(std::vector<PickerProduct> products) {
+void ProductPicker::Fill(std::vector<PickerProduct> products, std::string_view language) {
   if (options_.product_limit && products.size() > *options_.product_limit)
     throw std::overflow_error("Overflow");
   products_ = std::move(products);
@@ -37,7 +37,7 @@ void ProductPicker::Fill(std::vector<PickerProduct> products) {
   for (const List& list : lists) {
     list.column.keys.clear();
     for (const PickerProduct& product : products_) list.column.keys.push_back(product.*list.key);
-    list.column.Sort();
+    list.column.Sort(language);
   }
   for (const List& list : lists) {
     list.combo.Clear();

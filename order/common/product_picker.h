@@ -55,9 +55,9 @@ class ProductPicker {
   ProductPicker(const ProductPicker&) = delete;
   ProductPicker& operator=(const ProductPicker&) = delete;
 
-  // The products into the four sorted key lists, each list cleared first. No products still
-  // give each list its one empty entry.
-  void Fill(std::vector<PickerProduct> products);
+  // The products into the four key lists, each sorted in the language (the control's) and
+  // cleared first. No products still give each list its one empty entry.
+  void Fill(std::vector<PickerProduct> products, std::string_view language);
 
   // The products as filled, and the sorted order of each key list.
   const std::vector<PickerProduct>& Products() const { return products_; }

@@ -18,6 +18,7 @@
 #include "framework/grid/cell_editor.h"
 #include "framework/grid/grid_cells.h"
 #include "framework/shell/document_control_base.h"
+#include "order/common/form_layout.h"
 #include "order/control/order_layout.h"
 #include "order/control/order_surface.h"
 #include "order/dialogs/dlg_dodaj.h"
@@ -59,10 +60,7 @@ class KVADZamowienieV : public shell::DocumentControlBase {
   void Show() override;
   // The language of the portal's translation answer; Polish, the wording it is designed in,
   // until an answer names one.
-  std::string Language() const override {
-    std::string lang = translations_.Lang();
-    return lang.empty() ? "pl" : lang;
-  }
+  std::string Language() const override { return translations_.Language(layout::kDesignLanguage); }
 
   // --- Public interface of the control ---
   // The text with every "." and then every "," replaced by the user's decimal separator.

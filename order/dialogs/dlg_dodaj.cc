@@ -150,7 +150,7 @@ void DlgDodaj::LoadProducts(const xml::Document& catalog, bool loaded) {
     } else {
       Trace("Form_Load start przetwarzania slownika produktow");
       if (std::optional<std::vector<PickerProduct>> read = ReadProductCatalogue(catalog))
-        picker_.Fill(std::move(*read));
+        picker_.Fill(std::move(*read), translations_.Language(layout::kDesignLanguage));
       Trace("Form_Load przetworzono slownik produktow");
     }
   }

@@ -75,7 +75,8 @@ void DlgLokalizacja::LoadLoc(const xml::Document& localizations, bool loaded) {
 
 void DlgLokalizacja::SortIndex() {
   try {
-    lists::QuickSort(numbers_, index_, 0, static_cast<std::int32_t>(index_.size()) - 1);
+    lists::QuickSort(numbers_, index_, 0, static_cast<std::int32_t>(index_.size()) - 1,
+                     translations_.Language(layout::kDesignLanguage));
   } catch (const std::exception& e) {
     container_.Message(e.what(), translations_.ErrorTitle("QuickSort"), forms::MsgIcon::kCritical);
   }

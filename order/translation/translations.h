@@ -25,6 +25,9 @@ class Translations {
   std::string Text(std::string_view key) const;
   // The answer's language code; "" when it names none.
   std::string Lang() const;
+  // The language the control speaks: the answer's, or the language of its design-time wording
+  // until an answer names one.
+  std::string Language(std::string_view design_language) const;
 
   // Fetches the answer for `document_name` ("KVADOrder", "KVADProdukty") from the translation
   // page of the portal above `page_url`, without the page's cookie (SendXMLDOMRequest2), and

@@ -33,7 +33,8 @@ void KVADProdukty::btnUsun_Click() { line_roads_.btnUsun_Click(); }
 void KVADProdukty::UpdateProducts() {
   try {
     const forms::Grid& grid = surface_.grdPozycje;
-    products_.Rebuild(LineCount, [&grid](int r, int c) { return grid.TextMatrix(r, c); });
+    products_.Rebuild(
+        LineCount, [&grid](int r, int c) { return grid.TextMatrix(r, c); }, Language());
   } catch (const std::exception& e) {
     ShowRoutineError("UpdateProducts", e.what());
   }
@@ -43,7 +44,7 @@ void KVADProdukty::QuickSort(const std::vector<std::string>& szArray,
                              std::vector<std::int32_t>& inxArray, std::int32_t nLower,
                              std::int32_t nUpper) {
   try {
-    lists::QuickSort(szArray, inxArray, nLower, nUpper);
+    lists::QuickSort(szArray, inxArray, nLower, nUpper, Language());
   } catch (const std::exception& e) {
     ShowRoutineError("QuickSort", e.what());
   }

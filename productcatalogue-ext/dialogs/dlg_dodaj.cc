@@ -1,5 +1,6 @@
 #include "productcatalogue-ext/dialogs/dlg_dodaj.h"
 
+#include <algorithm>
 #include <exception>
 #include <functional>
 #include <initializer_list>
@@ -29,26 +30,36 @@ struct Entry {
 constexpr int kRowStep = 360;
 constexpr int kRowHeight = 315;
 constexpr int kFrameHead = 240;
+// A generous width of one character of a caption, for labels sized by their text.
+constexpr int kCharWidth = 105;
 
-// Lays a frame out at (left, top) with the entries in `columns` columns, row by row (an entry
-// whose field is `wide` takes a row of its own), and returns the frame's bottom.
+// Lays a frame out at (left, top) with the entries in `columns` columns, row by row, and
+// returns the frame's bottom. An entry whose field is among `wide` takes a row of its own: its
+// label is as long as its caption needs (up to the fields of the last column), so a long
+// caption is read whole, and its field takes the rest of the row.
 int LayFrame(forms::Frame& frame, const char* caption, int left, int top, int width, int columns,
-             const std::vector<Entry>& entries, const forms::Widget* wide = nullptr) {
+             const std::vector<Entry>& entries,
+             std::initializer_list<const forms::Widget*> wide = {}) {
   const int cell_width = (width - 240) / columns;
   const int label_width = cell_width * 5 / 8;
+  const int wide_label_width = (columns - 1) * cell_width + label_width;
   int row = 0, column = 0;
   for (const Entry& entry : entries) {
-    const bool full_row = entry.field == wide;
+    const bool full_row = std::find(wide.begin(), wide.end(), entry.field) != wide.end();
     if (full_row && column != 0) {
       ++row;
       column = 0;
     }
     const int x = left + 120 + column * cell_width;
     const int y = top + kFrameHead + row * kRowStep;
-    const int field_width = full_row ? width - 240 - label_width : cell_width - label_width;
+    const int own_label_width = full_row
+                                    ? std::clamp(text::Length(entry.caption) * kCharWidth + 120,
+                                                 label_width, wide_label_width)
+                                    : label_width;
+    const int field_width = full_row ? width - 240 - own_label_width : cell_width - label_width;
     entry.label->SetCaption(entry.caption);
-    entry.label->Move(x, y + 30, label_width - 60, kRowHeight - 30);
-    entry.field->Move(x + label_width, y, field_width - 60, kRowHeight);
+    entry.label->Move(x, y + 30, own_label_width - 60, kRowHeight - 30);
+    entry.field->Move(x + own_label_width, y, field_width - 60, kRowHeight);
     if (full_row || ++column == columns) {
       ++row;
       column = 0;
@@ -89,7 +100,6 @@ std::vector<forms::Widget*> DlgDodaj::DUFields() {
 // Layout and wiring
 
 void DlgDodaj::Layout() {
-  SetSize(16680, 8880);
   lblPozycjaTow.SetCaption("Номер товарной позиции");
   lblPozycjaTow.SetFontBold(true);
   lblPozycjaTow.Move(120, 120, 16440, kRowHeight);
@@ -177,53 +187,60 @@ void DlgDodaj::Layout() {
        Tidy::kNumber3}};
 
   constexpr int kLeft = 120, kRight = 8400, kColumnWidth = 8160, kFirst = 480;
-  LayFrame(fraParametry, "Параметры товара", kLeft,
-           LayFrame(fraOgolne, "Общее описание", kLeft, kFirst, kColumnWidth, 1, general) + 120,
-           kColumnWidth, 2, parameters, &cboxItemFunctionCode);
+  const int left_bottom = LayFrame(
+      fraParametry, "Параметры товара", kLeft,
+      LayFrame(fraOgolne, "Общее описание", kLeft, kFirst, kColumnWidth, 1, general) + 120,
+      kColumnWidth, 2, parameters,
+      {&cboxItemFunctionCode, &txtStackingFactor, &txtPercentOfAlcohol, &txtCzasRealizacji});
   const int tu_top =
       LayFrame(fraKody, "Коды, идентификаторы", kRight, kFirst, kColumnWidth, 1, codes) + 120;
-  const int du_top =
-      LayFrame(fraTU, "Торговая упаковка", kRight, tu_top, kColumnWidth, 2, traded) + 120;
-  LayFrame(fraDU, "Упаковка отгрузки", kRight, du_top, kColumnWidth, 2, despatch);
+  const int du_top = LayFrame(fraTU, "Торговая упаковка", kRight, tu_top, kColumnWidth, 2, traded,
+                              {&txtUnitPacksizeTU, &txtStackingFactorTU}) +
+                     120;
+  const int right_bottom = LayFrame(fraDU, "Упаковка отгрузки", kRight, du_top, kColumnWidth, 2,
+                                    despatch, {&txtUnitPacksizeDU, &txtStackingFactorDU});
   // The hidden frame and the unseen fields lie inside the form, so they never size it.
   LayFrame(fraUkryte, "", kLeft, kFirst, kColumnWidth, 1, hidden);
   fraUkryte.SetVisible(false);
 
+  // Below the frames: the note on required fields, the substitute and the buttons.
+  const int bottom = std::max(left_bottom, right_bottom) + 120;
+  SetSize(16680, bottom + 1260);
   lblObowiazkowe.SetCaption("* обязательные поля");
-  lblObowiazkowe.Move(kLeft, 7620, 3000, 255);
+  lblObowiazkowe.Move(kLeft, bottom, 3000, 255);
   fraZamiennik.SetCaption("Zamiennik");
-  fraZamiennik.Move(kLeft, 7920, 5160, 840);
+  fraZamiennik.Move(kLeft, bottom + 300, 5160, 840);
   cbxZamiennik.SetCaption("Zamiennik produktu");
-  cbxZamiennik.Move(240, 8220, 2400, 255);
+  cbxZamiennik.Move(240, bottom + 600, 2400, 255);
   Command1.SetCaption("&Заменяемый товар");
-  Command1.Move(2760, 8160, 2400, 375);
-  Label24.Move(5400, 7980, 5040, 255);
-  txtZamiennik.Move(5400, 8280, 5040, kRowHeight);
+  Command1.Move(2760, bottom + 540, 2400, 375);
+  Label24.Move(5400, bottom + 360, 5040, 255);
+  txtZamiennik.Move(5400, bottom + 660, 5040, kRowHeight);
   txtZamiennik.SetMaxLength(70);
   txtZamiennik.SetEnabled(false);
   btnDodaj.SetCaption(kCaptionAdd);
   btnDodaj.SetDefault(true);
-  btnDodaj.Move(5400, 8220, 1920, 375);
+  btnDodaj.Move(5400, bottom + 600, 1920, 375);
   btnZamknij.SetCaption("Отменить ");
   btnZamknij.SetCancel(true);
   btnZamknij.SetCausesValidation(false);
-  btnZamknij.Move(7440, 8220, 1920, 375);
+  btnZamknij.Move(7440, bottom + 600, 1920, 375);
   ChangeVisibleZamiennik(false);
 
   // Never shown (the form of old carried them below its visible area); the VAT code follows
   // the rate.
-  cboxKodVAT.Move(kLeft, 7620, 1200, kRowHeight);
-  txtNazwaProdRozszerzona.Move(kLeft, 7620, 7000, 600);
+  cboxKodVAT.Move(kLeft, bottom, 1200, kRowHeight);
+  txtNazwaProdRozszerzona.Move(kLeft, bottom, 7000, 600);
   txtNazwaProdRozszerzona.SetMultiLine(true);
   txtNazwaProdRozszerzona.SetMaxLength(255);
-  txtOkresGwarancji.Move(kLeft, 7620, 1200, kRowHeight);
+  txtOkresGwarancji.Move(kLeft, bottom, 1200, kRowHeight);
   txtOkresGwarancji.SetMaxLength(20);
   txtOkresGwarancji.SetAlignment(forms::TextAlign::kRight);
   txtOkresGwarancji.SetVisible(false);
-  txtIloscNaWarstwie.Move(kLeft, 7620, 1200, kRowHeight);
+  txtIloscNaWarstwie.Move(kLeft, bottom, 1200, kRowHeight);
   txtIloscNaWarstwie.SetMaxLength(20);
   txtIloscNaWarstwie.SetAlignment(forms::TextAlign::kRight);
-  txtKodStawkiCelnej.Move(kLeft, 7620, 1200, kRowHeight);
+  txtKodStawkiCelnej.Move(kLeft, bottom, 1200, kRowHeight);
   txtKodStawkiCelnej.SetMaxLength(20);
   for (forms::Widget* unseen : std::initializer_list<forms::Widget*>{
            &cboxKodVAT, &txtNazwaProdRozszerzona, &txtIloscNaWarstwie, &txtKodStawkiCelnej}) {

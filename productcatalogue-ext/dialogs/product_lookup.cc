@@ -13,7 +13,8 @@ constexpr int kColBuyerCode = 45;
 }  // namespace
 
 void ProductLookup::Rebuild(int line_count,
-                            const std::function<std::string(int row, int col)>& cell) {
+                            const std::function<std::string(int row, int col)>& cell,
+                            std::string_view language) {
   *this = ProductLookup{};
   if (line_count < 1) return;
   const std::size_t n = static_cast<std::size_t>(line_count);
@@ -30,9 +31,9 @@ void ProductLookup::Rebuild(int line_count,
     OrderEAN[k] = OrderName[k] = OrderSupplierCode[k] = k;
   }
   const std::int32_t upper = line_count - 1;
-  lists::QuickSort(LookupEAN, OrderEAN, 0, upper);
-  lists::QuickSort(LookupName, OrderName, 0, upper);
-  lists::QuickSort(LookupSupplierCode, OrderSupplierCode, 0, upper);
+  lists::QuickSort(LookupEAN, OrderEAN, 0, upper, language);
+  lists::QuickSort(LookupName, OrderName, 0, upper, language);
+  lists::QuickSort(LookupSupplierCode, OrderSupplierCode, 0, upper, language);
 }
 
 }  // namespace kvad::catalogue

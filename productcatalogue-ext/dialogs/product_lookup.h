@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kvad::catalogue {
@@ -25,8 +26,10 @@ struct ProductLookup {
   bool HasProductsToPick() const { return LookupEAN.size() >= 2; }
 
   // Reads columns 1 (GTIN), 2 (name), 3 (supplier's code) and 45 (buyer's code) of rows 1 to
-  // line_count through cell(row, column) and sorts the three orders, case-insensitively.
-  void Rebuild(int line_count, const std::function<std::string(int row, int col)>& cell);
+  // line_count through cell(row, column) and sorts the three orders, case-insensitively, in
+  // the language (the control's).
+  void Rebuild(int line_count, const std::function<std::string(int row, int col)>& cell,
+               std::string_view language);
 };
 
 }  // namespace kvad::catalogue

@@ -44,7 +44,7 @@ TEST_F(KeySortTest, TextComparisonIgnoresCaseAndComparesDigitsAsCharacters) {
       {"", "a", -1},           {"ab", "a", 1},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(CompareText(c.a, c.b), c.expected) << c.a << " vs " << c.b;
+    EXPECT_EQ(CompareText(c.a, c.b, "ru"), c.expected) << c.a << " vs " << c.b;
   }
 }
 
@@ -59,7 +59,7 @@ TEST_F(KeySortTest, CompareNumbersPutsNonNumbersBelowNumbers) {
       {"-1", "abc", -1},   {"-2", "-1,5", -1},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(CompareNumbers(c.a, c.b), c.expected) << c.a << " vs " << c.b;
+    EXPECT_EQ(CompareNumbers(c.a, c.b, "ru"), c.expected) << c.a << " vs " << c.b;
   }
   EXPECT_EQ(ParseNumber("12,5"), 12.5);
   EXPECT_EQ(ParseNumber("x"), -1);
@@ -72,7 +72,7 @@ TEST_F(KeySortTest, QuickSortOrdersTheIndexAndKeepsEqualKeysInFileOrder) {
   // Entries 1, 3 and 5 share a key in different cases; they stay in the order they came.
   const std::vector<std::string> keys = {"pear", "Apple", "9", "apple", "10", "APPLE", "banana"};
   std::vector<std::int32_t> order = Identity(keys.size());
-  QuickSort(keys, order, 0, static_cast<std::int32_t>(keys.size()) - 1);
+  QuickSort(keys, order, 0, static_cast<std::int32_t>(keys.size()) - 1, "ru");
   EXPECT_EQ(order, (std::vector<std::int32_t>{4, 2, 1, 3, 5, 6, 0}));
   EXPECT_EQ(keys[0], "pear");  // keys are never moved
 }
@@ -80,40 +80,84 @@ TEST_F(KeySortTest, QuickSortOrdersTheIndexAndKeepsEqualKeysInFileOrder) {
 TEST_F(KeySortTest, QuickSortTouchesOnlyItsRange) {
   const std::vector<std::string> keys = {"d", "c", "b", "a"};
   std::vector<std::int32_t> order = Identity(4);
-  QuickSort(keys, order, 1, 2);
+  QuickSort(keys, order, 1, 2, "ru");
   EXPECT_EQ(order, (std::vector<std::int32_t>{0, 2, 1, 3}));
-  QuickSort(keys, order, 3, 2);  // empty range
-  QuickSort(keys, order, 0, 0);  // one key
+  QuickSort(keys, order, 3, 2, "ru");  // empty range
+  QuickSort(keys, order, 0, 0, "ru");  // one key
   EXPECT_EQ(order, (std::vector<std::int32_t>{0, 2, 1, 3}));
   std::vector<std::int32_t> none;
-  QuickSort({}, none, 0, -1);
-  EXPECT_THROW(QuickSort(keys, order, 0, 4), std::out_of_range);
+  QuickSort({}, none, 0, -1, "ru");
+  EXPECT_THROW(QuickSort(keys, order, 0, 4, "ru"), std::out_of_range);
   std::vector<std::int32_t> bad = {0, 7};
-  EXPECT_THROW(QuickSort(keys, bad, 0, 1), std::out_of_range);
+  EXPECT_THROW(QuickSort(keys, bad, 0, 1, "ru"), std::out_of_range);
 }
 
 TEST_F(KeySortTest, QuickSortNumbersOrdersEitherWay) {
   const std::vector<std::string> keys = {"18,00", "Неоподаткований", "20,00", "-1,00",
                                          "0,00",  "10,00",           "18,00", "abc"};
   std::vector<std::int32_t> order = Identity(keys.size());
-  QuickSortNumbers(keys, order, 0, static_cast<std::int32_t>(keys.size()) - 1);
+  QuickSortNumbers(keys, order, 0, static_cast<std::int32_t>(keys.size()) - 1, "ru");
+  // The texts that are no numbers in Russian order, greatest first: Cyrillic before Latin,
+  // punctuation first of all.
   EXPECT_EQ(Ordered(keys, order),
-            (std::vector<std::string>{"20,00", "18,00", "18,00", "10,00", "0,00", "Неоподаткований",
-                                      "abc", "-1,00"}));
+            (std::vector<std::string>{"20,00", "18,00", "18,00", "10,00", "0,00", "abc",
+                                      "Неоподаткований", "-1,00"}));
   EXPECT_EQ(order[1], 0);  // the two equal rates in file order
   EXPECT_EQ(order[2], 6);
   order = Identity(keys.size());
-  QuickSortNumbers(keys, order, 0, static_cast<std::int32_t>(keys.size()) - 1,
+  QuickSortNumbers(keys, order, 0, static_cast<std::int32_t>(keys.size()) - 1, "ru",
                    NumberOrder::kAscending);
   EXPECT_EQ(Ordered(keys, order),
-            (std::vector<std::string>{"-1,00", "abc", "Неоподаткований", "0,00", "10,00", "18,00",
+            (std::vector<std::string>{"-1,00", "Неоподаткований", "abc", "0,00", "10,00", "18,00",
                                       "18,00", "20,00"}));
+}
+
+// Each list sorted in its own language: every letter with a diacritic, and every letter the
+// alphabet sets apart, in its place, never after Z; equal names keep their order.
+TEST_F(KeySortTest, NamesSortInTheAlphabetOfTheLanguage) {
+  struct Case {
+    const char* language;
+    std::vector<std::string> names;
+    std::vector<std::string> expected;
+  } cases[] = {
+      {"pl",
+       {"Żurek", "Ozon", "Ćma", "Łosoś", "Ąbc", "Zebra", "Śledź", "Ewa", "Lody", "Óra", "Cukier",
+        "Źdźbło", "Abc", "Sok", "Ęka", "Nos", "Ńa"},
+       {"Abc", "Ąbc", "Cukier", "Ćma", "Ewa", "Ęka", "Lody", "Łosoś", "Nos", "Ńa", "Ozon", "Óra",
+        "Sok", "Śledź", "Zebra", "Źdźbło", "Żurek"}},
+      {"lt",
+       {"Žuvis", "Yra", "Ūkis", "Čia", "Ilgas", "Šuo", "Cukrus", "Jonas", "Ydis", "Suo", "Ukis",
+        "Zuikis"},
+       {"Cukrus", "Čia", "Ydis", "Ilgas", "Yra", "Jonas", "Suo", "Šuo", "Ukis", "Ūkis", "Zuikis",
+        "Žuvis"}},
+      {"lv",
+       {"Žogs", "Ķirsis", "Adata", "Šis", "Ģirts", "Ļoti", "Ābols", "Čaks", "Kaķis", "Zebra",
+        "Gads", "Cukurs", "Ņemt", "Lapa", "Saule", "Nauda"},
+       {"Ābols", "Adata", "Cukurs", "Čaks", "Gads", "Ģirts", "Kaķis", "Ķirsis", "Lapa", "Ļoti",
+        "Nauda", "Ņemt", "Saule", "Šis", "Zebra", "Žogs"}},
+      {"et",
+       {"Ürt", "Zoo", "Õun", "Tee", "Äri", "Šokk", "Wõ", "Saag", "Öö", "Žanr", "Vesi", "Ülo"},
+       {"Saag", "Šokk", "Zoo", "Žanr", "Tee", "Vesi", "Wõ", "Õun", "Äri", "Öö", "Ülo", "Ürt"}},
+      {"ru",
+       {"Яблоко", "Ель", "apple", "МОЛОКО", "Ёлка", "Жук", "Zebra", "молоко", "Еж", "Абрикос",
+        "Ёж"},
+       {"Абрикос", "Еж", "Ёж", "Ёлка", "Ель", "Жук", "МОЛОКО", "молоко", "Яблоко", "apple",
+        "Zebra"}},
+  };
+  for (const Case& c : cases) {
+    SortedColumn column;
+    column.keys = c.names;
+    column.Sort(c.language);
+    std::vector<std::string> sorted;
+    for (int k = 0; k < column.Count(); ++k) sorted.push_back(column.KeyAt(k));
+    EXPECT_EQ(sorted, c.expected) << c.language;
+  }
 }
 
 TEST_F(KeySortTest, SortedColumnMapsListPositionsToEntries) {
   SortedColumn column;
   column.keys = {"b", "a", "c"};
-  column.Sort();
+  column.Sort("ru");
   EXPECT_EQ(column.EntryAt(0), 1);
   EXPECT_EQ(column.KeyAt(2), "c");
   EXPECT_EQ(column.EntryAt(-1), -1);

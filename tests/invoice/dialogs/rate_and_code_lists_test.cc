@@ -23,9 +23,10 @@ class RateAndCodeListTest : public ::testing::Test {
 TEST_F(RateAndCodeListTest, RateListIsDeduplicatedInTheInvoicesAndTheDeliveryNotesWays) {
   std::vector<std::string> rates = {"20,00", "18,00", "Неоподаткований", "-1,00", ""};
   for (const std::string& rate : StandardRates()) rates.push_back(rate);
-  EXPECT_EQ(BuildRateList(rates, {}), (std::vector<std::string>{"20,00", "18,00", "10,00", "0,00",
-                                                                "Неоподаткований", "-1,00"}));
-  EXPECT_EQ(BuildRateList(rates, {lists::NumberOrder::kAscending, /*skip_minus_one=*/true}),
+  EXPECT_EQ(
+      BuildRateList(rates, {.language = "ru"}),
+      (std::vector<std::string>{"20,00", "18,00", "10,00", "0,00", "Неоподаткований", "-1,00"}));
+  EXPECT_EQ(BuildRateList(rates, {lists::NumberOrder::kAscending, /*skip_minus_one=*/true, "ru"}),
             (std::vector<std::string>{"", "Неоподаткований", "0,00", "10,00", "18,00", "20,00"}));
   UseSeparator(".");
   EXPECT_EQ(StandardRates(), (std::vector<std::string>{"18.00", "10.00", "0.00"}));

@@ -74,6 +74,30 @@ class ProductPickerTest : public ::testing::Test {
   std::unique_ptr<DlgDodaj> picker_;
 };
 
+// The names in the alphabet of the language the translation names, Polish, the wording the
+// control is designed in, while it names none: Estonian puts Š and Ž after S and Õ after W.
+TEST_F(ProductPickerTest, NamesAreSortedInTheLanguageOfTheTranslation) {
+  const std::string lines = CatalogueLine("1", "Zoo", "", "", "PCE", "1", "") +
+                            CatalogueLine("2", "Õun", "", "", "PCE", "1", "") +
+                            CatalogueLine("3", "Tee", "", "", "PCE", "1", "") +
+                            CatalogueLine("4", "Šokk", "", "", "PCE", "1", "") +
+                            CatalogueLine("5", "Wõ", "", "", "PCE", "1", "");
+  struct Case {
+    const char* lang;
+    std::vector<std::string> names;
+  } cases[] = {
+      {"et", {"Šokk", "Zoo", "Tee", "Wõ", "Õun"}},
+      {"pl", {"Õun", "Šokk", "Tee", "Wõ", "Zoo"}},
+      {"", {"Õun", "Šokk", "Tee", "Wõ", "Zoo"}},
+  };
+  for (const Case& c : cases) {
+    xml::Document answer;
+    ASSERT_TRUE(answer.LoadXml(IdentityAnswer(c.lang)));
+    translations_.Replace(std::move(answer));
+    EXPECT_EQ(Items(Picker(CatalogueAnswer(lines)).cboxNazwaProd), c.names) << c.lang;
+  }
+}
+
 TEST_F(ProductPickerTest, EachListIsSortedOnItsOwn) {
   DlgDodaj& d = Picker(CatalogueAnswer(kThree));
   EXPECT_THAT(Items(d.cboxEANProd), ElementsAre("5901234123457", "5901234123464", "5901234123471"));

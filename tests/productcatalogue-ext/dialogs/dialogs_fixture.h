@@ -34,7 +34,8 @@ class CatalogueDialogsTest : public ::testing::Test {
     hooks.grid = &grid;
     hooks.line_count = &line_count;
     hooks.update_products = [this] {
-      lookup.Rebuild(line_count, [this](int r, int c) { return grid.TextMatrix(r, c); });
+      lookup.Rebuild(
+          line_count, [this](int r, int c) { return grid.TextMatrix(r, c); }, "ru");
     };
     hooks.leave_cell = [this] { ++leave_cells; };
     hooks.set_hierarchy = [this](int row, int unit_row, int kind, const std::string& pack,

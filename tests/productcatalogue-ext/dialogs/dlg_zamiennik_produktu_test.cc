@@ -20,7 +20,8 @@ class SubstitutePickerTest : public CatalogueDialogsTest {
     AddGridLine({{1, ean}, {2, name}, {3, code}, {45, buyer_code}});
   }
   void Rebuild() {
-    lookup.Rebuild(line_count, [this](int r, int c) { return grid.TextMatrix(r, c); });
+    lookup.Rebuild(
+        line_count, [this](int r, int c) { return grid.TextMatrix(r, c); }, "ru");
   }
   // Runs the line dialog's picker button with the user's work in the picker.
   void Pick(std::function<void(DlgZamiennikProduktu&)> user) {
