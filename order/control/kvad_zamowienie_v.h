@@ -108,8 +108,6 @@ class KVADZamowienieV : public shell::DocumentControlBase {
   bool ReadOwnFirm();
   // The partner from the partners page: false when the answer carries no partner info.
   bool ReadPartner();
-  // Loads both dictionary caches of the off-line folder; a missing file leaves its flag false.
-  void LoadDictionaryCaches();
 
   // --- Header ---
   // Fills the header of a new order: ILNs and names, today's dates, no number, the delivery
@@ -183,9 +181,11 @@ class KVADZamowienieV : public shell::DocumentControlBase {
   Dictionary LocationDictionary();
   // The cache file of a dictionary in the off-line folder; "" when its name would leave it.
   std::string CacheFile(const Dictionary& dictionary) const;
+  // Loads the dictionary's cache file; a missing one leaves its flag false.
+  void LoadDictionaryCache(const Dictionary& dictionary);
   // Asks the portal for a newer dictionary; a changed one replaces the cache file and the
-  // document in memory.
-  void RefreshDictionary(const Dictionary& dictionary);
+  // document in memory, and gives true.
+  bool RefreshDictionary(const Dictionary& dictionary);
   // Maps an order file onto a new order. False when a required value was missing.
   // False when a required value is missing; unknown_delivery_point is the file's delivery point
   // when the delivery locations do not list it (then none is chosen), "" otherwise.
