@@ -43,7 +43,7 @@ std::chrono::year_month_day ToDate(const forms::DateTime& d) {
 }
 
 double Silent(std::string text) {
-  return numbers::MyDouble(text, numbers::UnreadableNumber::kSilent);
+  return numbers::MyDouble(text, /*warnings=*/nullptr);  // 0 stands for no value here
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <charconv>
+#include <cmath>
+#include <string>
 
 #include "platform/files/files.h"
 #include "platform/locale/locale.h"
@@ -81,13 +83,25 @@ std::optional<int> ToInt16(std::string_view text) {
   size_t b = text.find_first_not_of(' ');
   if (b == std::string_view::npos) return std::nullopt;
   size_t e = text.find_last_not_of(' ');
-  text = text.substr(b, e - b + 1);
-  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-  int value = 0;
-  auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || ptr != text.data() + text.size()) return std::nullopt;
+  std::string number(text.substr(b, e - b + 1));
+  if (number.size() > 1 && number[0] == '+' && number[1] != '-') number.erase(0, 1);
+  // A page may give the level with a decimal point or comma, or with an exponent: "4.0", "2,5",
+  // "1e1". Only the characters of such a number are let through to the conversion, so that
+  // "inf", "nan" or hex never pass for a level.
+  if (number.find_first_not_of("0123456789.,eE-+") != std::string::npos) return std::nullopt;
+  if (number.find(',') != std::string::npos) {
+    if (number.find('.') != std::string::npos) return std::nullopt;  // no digit grouping
+    number[number.find(',')] = '.';
+  }
+  double value = 0;
+  auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
+  if (ec != std::errc() || ptr != number.data() + number.size() || !std::isfinite(value)) {
+    return std::nullopt;
+  }
+  // Rounded to the nearest integer, a half to the even one ("2,5" is 2, "3,5" is 4).
+  value = std::nearbyint(value);
   if (value < -32768 || value > 32767) return std::nullopt;
-  return value;
+  return static_cast<int>(value);
 }
 
 int DebugLevelNumber(std::string_view text) { return ToInt16(text).value_or(0); }

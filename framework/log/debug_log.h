@@ -57,8 +57,9 @@ inline constexpr size_t kMaxLoggedAnswer = 64 * 1024;
 // (not cutting a character) and a note of its whole length.
 std::string Excerpt(std::string_view text);
 
-// A text as a 16-bit signed integer (blanks around it allowed); nothing when it is no number or
-// out of range.
+// A text as a 16-bit signed integer: blanks around it allowed, a decimal point or comma and an
+// exponent taken, rounded to the nearest integer with a half going to the even one; nothing when
+// it is no number or out of range once rounded.
 std::optional<int> ToInt16(std::string_view text);
 // DebugLevel as the start-up reads it: the 16-bit number, or 0 when it is none.
 int DebugLevelNumber(std::string_view debug_level);

@@ -23,11 +23,6 @@ LogSink& LogSlot() {
   return sink;
 }
 
-ErrorBoxSink& ErrorBoxSlot() {
-  static ErrorBoxSink sink;
-  return sink;
-}
-
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -161,7 +156,6 @@ std::string FirstChar(const std::string& text) {
 }  // namespace detail
 
 void SetLogSink(LogSink sink) { LogSlot() = std::move(sink); }
-void SetErrorBoxSink(ErrorBoxSink sink) { ErrorBoxSlot() = std::move(sink); }
 
 std::string GetDecimalSeparator() {
   // The separator is what the locale writes between the digits of one half.
@@ -309,11 +303,13 @@ std::string FormatNumberXml(std::string& text, int decimals, EmptyNumber empty,
   return out;
 }
 
-double MyDouble(std::string& text, UnreadableNumber unreadable) {
+double MyDouble(std::string& text, forms::FormHost* warnings) {
   std::optional<double> value = ToLocaleDouble(NormalizeNumber(text, 3));
   if (value) return *value;
-  if (unreadable == UnreadableNumber::kShowBox && ErrorBoxSlot()) {
-    ErrorBoxSlot()("KVAD: MyDouble", "Ошибка в MyDouble [" + text + "] String->Double.");
+  if (warnings != nullptr) {
+    warnings->ShowMessage(forms::MessageBox{"Ошибка в MyDouble [" + text + "] String->Double.",
+                                            "KVAD: MyDouble", forms::MsgIcon::kCritical,
+                                            forms::MsgButtons::kOk});
   }
   return 0;
 }

@@ -12,6 +12,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/forms/form.h"
+
 namespace kvad::numbers {
 
 // A run-time failure of a number routine: "Overflow" when a value leaves the fixed-point range,
@@ -26,11 +28,6 @@ class NumberError : public std::runtime_error {
 // are dropped.
 using LogSink = std::function<void(const std::string& message, int level)>;
 void SetLogSink(LogSink sink);
-
-// Where MyDouble reports a text it cannot read: (title, text) of a message box with the critical
-// icon. The control shell connects its container's message box; unset, nothing is shown.
-using ErrorBoxSink = std::function<void(const std::string& title, const std::string& text)>;
-void SetErrorBoxSink(ErrorBoxSink sink);
 
 // The user's decimal separator: one character, "," or "." (or whatever the locale uses).
 std::string GetDecimalSeparator();
@@ -109,17 +106,12 @@ std::string FormatNumberXml(std::string& text, int decimals,
                             EmptyNumber empty = EmptyNumber::kMinusOne,
                             ZeroDecimals zero_decimals = ZeroDecimals::kKeepSeparator);
 
-// Whether MyDouble tells the user about a text it cannot read.
-enum class UnreadableNumber {
-  kShowBox,  // the invoice's form
-  kSilent,   // the despatch advice's form: the caller treats 0 as no value
-};
-
 // NormalizeNumber(text, 3) read as a double (text keeps the separator replacement). A text that
-// is no number (empty, blanks, letters) gives 0; with kShowBox it also shows the box
-// "KVAD: MyDouble" / "Ошибка в MyDouble [<text>] String->Double." through the error-box sink.
-// Never throws.
-double MyDouble(std::string& text, UnreadableNumber unreadable = UnreadableNumber::kShowBox);
+// is no number (empty, blanks, letters) gives 0, and `warnings` shows the critical box
+// "KVAD: MyDouble" / "Ошибка в MyDouble [<text>] String->Double.". The reading control passes
+// its own container, so with several controls on a page each warning appears on its own
+// control's page; nullptr reads silently (a caller that treats 0 as no value). Never throws.
+double MyDouble(std::string& text, forms::FormHost* warnings);
 
 // True when part occurs in text. An empty text holds nothing; an empty part occurs in every
 // non-empty text.

@@ -10,11 +10,12 @@ namespace {
 
 // A code field takes a value of 1 to max_length characters, read as a number first (a warning
 // only); any other value leaves the field as it was.
-void SetCode(std::string& field, const std::string& value, int max_length) {
+void SetCode(std::string& field, const std::string& value, int max_length,
+             forms::FormHost* warnings) {
   const int length = text::Length(value);
   if (length < 1 || length > max_length) return;
   std::string probe = value;  // MyDouble rewrites the separators of what it reads
-  numbers::MyDouble(probe);
+  numbers::MyDouble(probe, warnings);
   field = value;
 }
 
@@ -61,10 +62,10 @@ std::string_view Caption(SubjectField field) {
   return "";
 }
 
-void Subject::SetILN(const std::string& value) { SetCode(iln_, value, 14); }
-void Subject::SetTaxID(const std::string& value) { SetCode(tax_id_, value, 12); }
+void Subject::SetILN(const std::string& value) { SetCode(iln_, value, 14, warnings_.host); }
+void Subject::SetTaxID(const std::string& value) { SetCode(tax_id_, value, 12, warnings_.host); }
 void Subject::SetUtilizationRegisterNumber(const std::string& value) {
-  SetCode(utilization_register_number_, value, 9);
+  SetCode(utilization_register_number_, value, 9, warnings_.host);
 }
 
 void Subject::SetCodeBySubject(const std::string& value) {

@@ -5,12 +5,15 @@
 // The setters carry the record's only rules: the four code fields take a value only within
 // their length limits (anything else, the empty text included, is dropped silently, so these
 // fields cannot be cleared through the record), and GLN, INN and KPP are read as a number first,
-// which only warns (through MyDouble's error box) and stores the value all the same. Which
-// fields a party must have is told by the completeness checks below and by the party dialogs.
+// which only warns (through MyDouble's error box, shown by the owning control's page) and stores
+// the value all the same. Which fields a party must have is told by the completeness checks below
+// and by the party dialogs.
 
 #include <string>
 #include <string_view>
 #include <utility>
+
+#include "platform/forms/form.h"
 
 namespace kvad::invoice {
 
@@ -35,6 +38,10 @@ std::string_view Caption(SubjectField field);
 
 class Subject {
  public:
+  // `warnings` shows the number warnings of the setters: the owning control's container. A record
+  // assigned from another keeps its own host (the host belongs to the owner, not to the values).
+  explicit Subject(forms::FormHost* warnings = nullptr) : warnings_(warnings) {}
+
   // Every field reads empty until it is first assigned.
   const std::string& ILN() const { return iln_; }
   const std::string& TaxID() const { return tax_id_; }
@@ -69,6 +76,14 @@ class Subject {
   void Set(SubjectField field, const std::string& value);
 
  private:
+  struct WarningHost {
+    explicit WarningHost(forms::FormHost* owner) : host(owner) {}
+    WarningHost(const WarningHost&) = default;
+    WarningHost& operator=(const WarningHost&) { return *this; }  // stays with its owner
+    forms::FormHost* host;
+  };
+
+  WarningHost warnings_;
   std::string iln_;
   std::string tax_id_;
   std::string utilization_register_number_;

@@ -104,9 +104,9 @@ InvoiceSurface::InvoiceSurface(forms::FormHost* host)
 
   // Parties, three frames side by side.
   y = 1800;
-  fraBuyer.SetCaption("Покупатель");
+  fraBuyer.SetCaption("Покупатель:");
   fraBuyer.Move(120, y, 4560, 1080);
-  PlaceLabel(lblNameBuyer, "Название:", 240, y + 270, 1080);
+  PlaceLabel(lblNameBuyer, "Покупатель", 240, y + 270, 1080);
   PlaceDisplay(txtNameBuyer, 1380, y + 270, 2820);
   PlaceDetails(btnKupujacyDetale, 4260, y + 270);
   PlaceLabel(lblILNBuyer, "GLN:", 240, y + 660, 1080);
@@ -114,7 +114,7 @@ InvoiceSurface::InvoiceSurface(forms::FormHost* host)
 
   fraSeller.SetCaption("Поставщик");
   fraSeller.Move(4800, y, 4560, 1080);
-  PlaceLabel(lblNameSeller, "Название:", 4920, y + 270, 1080);
+  PlaceLabel(lblNameSeller, "Поставщик:", 4920, y + 270, 1080);
   PlaceDisplay(txtNameSeller, 6060, y + 270, 2820);
   PlaceDetails(btnSprzedajacyDetale, 8940, y + 270);
   PlaceLabel(lblILNSeller, "GLN:", 4920, y + 660, 1080);

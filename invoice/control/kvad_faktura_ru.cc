@@ -14,8 +14,8 @@
 namespace kvad::invoice {
 namespace {
 
-// The control whose log and message boxes the number routines report to: the last one made.
-const KVADFakturaRU* number_sinks_owner = nullptr;
+// The control whose log the number routines' traces go to: the last one made.
+const KVADFakturaRU* number_log_owner = nullptr;
 
 // What a party's display box shows: its name, or its GLN when the name is blank.
 const std::string& NameOrIln(const Subject& party) {
@@ -50,22 +50,18 @@ KVADFakturaRU::KVADFakturaRU(container::Container& container)
                  .clear_grids = [this] { ClearGrids(); },
                  .start_cell_edit = [this] { lines_editor_.StartCellEdit(forms::kKeySpace); },
              }) {
-  // The number routines report to this control's log and message boxes.
+  // The number routines' traces go to this control's log.
   numbers::SetLogSink(
       [this](const std::string& message, int level) { Log().WriteLogLine(message, level); });
-  numbers::SetErrorBoxSink([&container](const std::string& title, const std::string& message) {
-    container.Message(message, title, forms::MsgIcon::kCritical);
-  });
-  number_sinks_owner = this;
+  number_log_owner = this;
   ConnectHandlers();
   UserControl_Initialize();
 }
 
 KVADFakturaRU::~KVADFakturaRU() {
-  if (number_sinks_owner != this) return;
+  if (number_log_owner != this) return;
   numbers::SetLogSink(nullptr);
-  numbers::SetErrorBoxSink(nullptr);
-  number_sinks_owner = nullptr;
+  number_log_owner = nullptr;
 }
 
 void KVADFakturaRU::ConnectHandlers() {
@@ -96,8 +92,15 @@ void KVADFakturaRU::ConnectHandlers() {
   grid::CellEditorOptions& lines = lines_editor_.options();
   lines.after_commit = [this] { RecalculateTotals(); };
   lines.box_lost_focus = [this] {
+    // The recalculation walks every line; the user goes on from the cell they edited, so Up and
+    // Down after a commit move one row from there.
+    forms::Grid& grid = surface_.grdPozycje;
+    const int row = grid.Row();
+    const int col = grid.Col();
     btnPrzelicz_Click();
     RecalculateTotals();
+    if (row < grid.Rows()) grid.SetRow(row);
+    if (col < grid.Cols()) grid.SetCol(col);
   };
   lines.dbl_click = [this] { grdPozycje_DblClick(); };
   // A grid taking the focus first commits what the other two hold open.

@@ -61,10 +61,11 @@ class KVADFakturaRU : public shell::DocumentControlBase {
 
   // --- Members ---
   // The invoice's four parties.
-  Subject Buyer;
-  Subject Seller;
-  Subject Consignor;
-  Subject DeliveryPoint;
+  // Their number warnings appear on this control's page.
+  Subject Buyer{&Page()};
+  Subject Seller{&Page()};
+  Subject Consignor{&Page()};
+  Subject DeliveryPoint{&Page()};
   // True while the buyer's order number and date are typed by the user; false once an order
   // has been taken into the invoice.
   bool OrderNumberEditable = true;

@@ -290,7 +290,8 @@ void DlgDodaj::txtIloscWart_Change() {
   if (txtIloscWart.Text().empty() || txtInvoiceUnitNetPrice.Text().empty()) return;
   std::string quantity = txtIloscWart.Text();
   std::string price = txtInvoiceUnitNetPrice.Text();
-  const double product = numbers::MyDouble(quantity) * numbers::MyDouble(price);
+  const double product =
+      numbers::MyDouble(quantity, &container_) * numbers::MyDouble(price, &container_);
   // Rounded to kopecks, the precision the document carries; a product beyond the box is shown
   // unrounded, and the check refuses it.
   const double net = FitsNumberBox(product, kAmountDecimals)

@@ -11,6 +11,8 @@
 #include <new>
 #include <string_view>
 
+#include "platform/http/address_escape.h"
+
 namespace kvad::http {
 namespace {
 
@@ -83,7 +85,8 @@ UrlPtr ParseUrl(const std::string& text) {
   UrlPtr url(curl_url());
   if (!url) throw std::bad_alloc();
   // No scheme guessing: an address without "http://" or "https://" is an error, not a guess.
-  CURLUcode rc = curl_url_set(url.get(), CURLUPART_URL, text.c_str(), 0);
+  // Blanks and the like go out escaped, as a browser sends them.
+  CURLUcode rc = curl_url_set(url.get(), CURLUPART_URL, EscapeAddress(text).c_str(), 0);
   if (rc != CURLUE_OK) throw TransportError(std::string("URL rejected: ") + curl_url_strerror(rc));
   return url;
 }

@@ -147,5 +147,24 @@ TEST_F(ReaderTest, AnIncompleteAdviceIsShownWithTheMessage) {
   EXPECT_EQ(w().grdSuma.TextMatrix(1, kSumDespatched), "12,50");
 }
 
+TEST_F(ReaderTest, AnAdviceWithoutLinesEmptiesTheLines) {
+  FillAdvice();
+  std::string saved = Save();
+  const size_t from = saved.find("<DespatchAdvice-Lines>");
+  const std::string end_tag = "</DespatchAdvice-Lines>";
+  const size_t to = saved.find(end_tag);
+  ASSERT_NE(to, std::string::npos);
+  saved.erase(from, to + end_tag.size() - from);
+  WriteFile("lineless.xml", saved);
+  Load("lineless.xml");
+  // Its summary still counts the lines that were cut out.
+  EXPECT_THAT(page_.MessageTexts(), ElementsAre(kIncomplete));
+  EXPECT_EQ(c().LineCount, 0);
+  EXPECT_EQ(w().txtNrAwiza.Text(), "WZ/7");
+  EXPECT_EQ(w().grdPozycje.Rows(), 2);
+  EXPECT_EQ(Cell(1, kColEan), "");
+  EXPECT_EQ(c().IloscPozycjiOpak, 2);
+}
+
 }  // namespace
 }  // namespace kvad::despatch

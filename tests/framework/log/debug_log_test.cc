@@ -123,8 +123,12 @@ TEST(DebugLogPathTest, DebugLevelNumberIsZeroForNoNumber) {
     const char* text;
     int value;
   };
-  const Case cases[] = {{"4", 4},     {" 2 ", 2}, {"", 0},          {"abc", 0},
-                        {"40000", 0}, {"-1", -1}, {"32767", 32767}, {"4x", 0}};
+  const Case cases[] = {{"4", 4},       {" 2 ", 2},           {"", 0},          {"abc", 0},
+                        {"40000", 0},   {"-1", -1},           {"32767", 32767}, {"4x", 0},
+                        {"4.0", 4},     {"2,5", 2},           {"3,5", 4},       {"1e1", 10},
+                        {"0.4", 0},     {"1.6", 2},           {"-2.5", -2},     {"32767.4", 32767},
+                        {"32767.5", 0}, {"-32768.5", -32768}, {"4.0.0", 0},     {"1,234.5", 0},
+                        {"inf", 0},     {"nan", 0},           {"0x10", 0},      {"+3", 3}};
   for (const Case& c : cases) EXPECT_EQ(DebugLevelNumber(c.text), c.value) << c.text;
 }
 

@@ -8,6 +8,7 @@
 
 #include "framework/numbers/dates.h"
 #include "platform/locale/locale.h"
+#include "tests/support/headless_container.h"
 
 namespace kvad::numbers {
 namespace {
@@ -19,7 +20,6 @@ class NumbersTest : public ::testing::Test {
   void TearDown() override {
     kvad::locale::ClearOverride();
     SetLogSink(nullptr);
-    SetErrorBoxSink(nullptr);
   }
   static void UseSeparator(const std::string& sep) {
     kvad::locale::Override({sep, "%d.%m.%Y", "%H:%M:%S"});
@@ -148,9 +148,7 @@ TEST_F(NumbersTest, FormatNumberXmlWritesAPointAndMinusOneForEmpty) {
 }
 
 TEST_F(NumbersTest, MyDoubleReadsThreeDecimalsAndReportsTextThatIsNoNumber) {
-  std::vector<std::pair<std::string, std::string>> boxes;
-  SetErrorBoxSink(
-      [&](const std::string& title, const std::string& text) { boxes.emplace_back(title, text); });
+  headless::HeadlessContainer page;
   struct Case {
     const char* sep;
     const char* text;
@@ -169,23 +167,22 @@ TEST_F(NumbersTest, MyDoubleReadsThreeDecimalsAndReportsTextThatIsNoNumber) {
   };
   for (const Case& c : cases) {
     UseSeparator(c.sep);
-    boxes.clear();
+    page.ClearMessages();
     std::string text = c.text;
-    EXPECT_EQ(MyDouble(text), c.value) << c.text << " in " << c.sep;
+    EXPECT_EQ(MyDouble(text, &page), c.value) << c.text << " in " << c.sep;
     EXPECT_EQ(text, c.text_after);
     if (c.box == nullptr) {
-      EXPECT_TRUE(boxes.empty()) << c.text;
+      EXPECT_TRUE(page.Messages().empty()) << c.text;
     } else {
-      ASSERT_EQ(boxes.size(), 1u) << c.text;
-      EXPECT_EQ(boxes[0].first, "KVAD: MyDouble");
-      EXPECT_EQ(boxes[0].second, c.box);
+      ASSERT_EQ(page.Messages().size(), 1u) << c.text;
+      EXPECT_EQ(page.Messages()[0].title, "KVAD: MyDouble");
+      EXPECT_EQ(page.Messages()[0].text, c.box);
+      EXPECT_EQ(page.Messages()[0].icon, forms::MsgIcon::kCritical);
     }
-    // The silent form reads the same value and shows nothing.
-    boxes.clear();
+    // Without a page to warn on it reads the same value silently.
     std::string silent = c.text;
-    EXPECT_EQ(MyDouble(silent, UnreadableNumber::kSilent), c.value) << c.text;
+    EXPECT_EQ(MyDouble(silent, nullptr), c.value) << c.text;
     EXPECT_EQ(silent, c.text_after);
-    EXPECT_TRUE(boxes.empty()) << c.text;
   }
 }
 

@@ -94,8 +94,9 @@ TEST_F(DocumentControlBaseTest, DebugLevelIsValidatedWhenRead) {
     const char* value;  // nullptr: never set
     const char* read;
   };
-  const Case cases[] = {{"4", "4"}, {" 4", " 4"}, {"abc", "0"}, {"40000", "0"},
-                        {"", "0"},  {"-3", "-3"}, {nullptr, ""}};
+  const Case cases[] = {{"4", "4"},     {" 4", " 4"},   {"abc", "0"},  {"40000", "0"},
+                        {"", "0"},      {"-3", "-3"},   {nullptr, ""}, {"4.0", "4.0"},
+                        {"2,5", "2,5"}, {"1e1", "1e1"}, {"1e5", "0"}};
   for (const Case& c : cases) {
     headless::HeadlessContainer page;
     if (c.value) page.Properties().Write("DebugLevel", c.value);

@@ -7,23 +7,16 @@
 
 #include "framework/numbers/numbers.h"
 #include "platform/locale/locale.h"
+#include "tests/support/headless_container.h"
 
 namespace kvad::invoice {
 namespace {
 
 class SubjectTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    locale::Override({",", "%d.%m.%Y", "%H:%M:%S"});
-    numbers::SetErrorBoxSink([this](const std::string& title, const std::string& text) {
-      boxes_.push_back(title + "|" + text);
-    });
-  }
-  void TearDown() override {
-    numbers::SetErrorBoxSink(nullptr);
-    locale::ClearOverride();
-  }
-  std::vector<std::string> boxes_;
+  void SetUp() override { locale::Override({",", "%d.%m.%Y", "%H:%M:%S"}); }
+  void TearDown() override { locale::ClearOverride(); }
+  headless::HeadlessContainer page_;
 };
 
 TEST_F(SubjectTest, CodeFieldsKeepTheirLengthLimitsAndOnlyWarnOnLetters) {
@@ -54,24 +47,38 @@ TEST_F(SubjectTest, CodeFieldsKeepTheirLengthLimitsAndOnlyWarnOnLetters) {
       {F::kCodeBySubject, "ABC", true, false},  // no number test here
   };
   for (const Case& c : cases) {
-    Subject party;
+    Subject party(&page_);
     party.Set(c.field, "1");
-    boxes_.clear();
+    page_.ClearMessages();
     party.Set(c.field, c.value);
     EXPECT_EQ(party.Get(c.field), c.stored ? c.value : "1") << c.value;
-    EXPECT_EQ(boxes_.size(), c.warned ? 1u : 0u) << c.value;
+    EXPECT_EQ(page_.Messages().size(), c.warned ? 1u : 0u) << c.value;
   }
 }
 
+TEST_F(SubjectTest, WarningsStayWithTheOwnerOfTheRecord) {
+  headless::HeadlessContainer other_page;
+  Subject mine(&page_);
+  Subject theirs(&other_page);
+  theirs.SetNameStr("ООО Ромашка");
+  mine = theirs;  // the values come over, the page to warn on does not
+  EXPECT_EQ(mine.NameStr(), "ООО Ромашка");
+  mine.SetILN("abc");
+  EXPECT_EQ(mine.ILN(), "abc");
+  ASSERT_EQ(page_.Messages().size(), 1u);
+  EXPECT_EQ(page_.Messages()[0].text, "Ошибка в MyDouble [abc] String->Double.");
+  EXPECT_TRUE(other_page.Messages().empty());
+}
+
 TEST_F(SubjectTest, PlainFieldsTakeAnythingAndCanBeCleared) {
-  Subject party;
+  Subject party(&page_);
   EXPECT_EQ(party.Country(), "");
   party.SetCountry("Россия");
   EXPECT_EQ(party.Country(), "Россия");
   party.SetNameStr("ООО Ромашка");
   party.SetNameStr("");
   EXPECT_EQ(party.NameStr(), "");
-  EXPECT_TRUE(boxes_.empty());
+  EXPECT_TRUE(page_.Messages().empty());
 }
 
 TEST_F(SubjectTest, CompletenessChecksReportTheFirstBlankField) {

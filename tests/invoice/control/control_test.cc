@@ -120,6 +120,48 @@ TEST_F(InvoiceTest, RegisteredForThePageAndShowsTheEmptyInvoice) {
   std::filesystem::remove_all(root);
 }
 
+TEST_F(InvoiceTest, NumberWarningsAppearOnTheirOwnControlsPage) {
+  const std::string warning = "Ошибка в MyDouble [abc] String->Double.";
+  page_.Properties().Write("PartnerILN", "abc");  // a buyer GLN that is no number warns
+  {
+    headless::HeadlessContainer second_page;
+    KVADFakturaRU second(second_page);
+    c().ReadProperties(page_.Properties());
+    ASSERT_EQ(page_.Messages().size(), 1u);
+    EXPECT_EQ(page_.Messages()[0].text, warning);
+    EXPECT_TRUE(second_page.Messages().empty());
+
+    second_page.Properties().Write("PartnerILN", "abc");
+    second.ReadProperties(second_page.Properties());
+    EXPECT_EQ(second_page.Messages().size(), 1u);
+    EXPECT_EQ(page_.Messages().size(), 1u);
+  }
+  // With the second control gone the first still warns on its own page.
+  c().Buyer.SetTaxID("abc");
+  ASSERT_EQ(page_.Messages().size(), 2u);
+  EXPECT_EQ(page_.Messages()[1].text, warning);
+}
+
+TEST_F(InvoiceTest, HeaderPartiesCarryTheirCaptions) {
+  struct Case {
+    const std::string& shown;
+    const char* caption;
+  };
+  InvoiceSurface& s = w();
+  const Case cases[] = {
+      {s.fraBuyer.Caption(), "Покупатель:"},
+      {s.lblNameBuyer.Caption(), "Покупатель"},
+      {s.lblILNBuyer.Caption(), "GLN:"},
+      {s.fraSeller.Caption(), "Поставщик"},
+      {s.lblNameSeller.Caption(), "Поставщик:"},
+      {s.lblILNSeller.Caption(), "GLN:"},
+      {s.fraDelivery.Caption(), "Доставка"},
+      {s.lblDeliveryPoint.Caption(), "Грузополучатель:"},
+      {s.lblConsignorName.Caption(), "Грузоотправитель:"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.shown, c.caption);
+}
+
 TEST_F(InvoiceTest, EveryNamedWidgetIsOnTheSurface) {
   for (const char* name : {"txtNrFakt",
                            "txtDataFakt",

@@ -19,6 +19,31 @@ class EditingTest : public InvoiceTest {
   forms::TextBox& box() { return w().txtEdycja; }
 };
 
+TEST_F(EditingTest, UpAndDownAfterACommitMoveOneRowFromTheEditedLine) {
+  struct Case {
+    int row;
+    int key;
+    int row_after;
+  };
+  const Case cases[] = {
+      {2, forms::kKeyDown, 3},   {3, forms::kKeyUp, 2},
+      {3, forms::kKeyDown, 4},   {4, forms::kKeyDown, 4},  // the last line stays
+      {1, forms::kKeyUp, 1},                               // so does the first
+      {2, forms::kKeyReturn, 2},
+  };
+  for (const Case& move : cases) {
+    SCOPED_TRACE(move.row);
+    PutLines({CompleteLine(1), CompleteLine(2), CompleteLine(3), CompleteLine(4)});
+    c().RecalculateTotals();
+    ASSERT_TRUE(page_.DblClickCell(lines(), move.row, 3));
+    page_.ReplaceText(box(), "7");
+    page_.PressKey(box(), move.key);
+    EXPECT_EQ(lines().TextMatrix(move.row, 3), "7,000");  // committed into the edited line
+    EXPECT_EQ(lines().Row(), move.row_after);
+    EXPECT_EQ(lines().Col(), 3);
+  }
+}
+
 TEST_F(EditingTest, QuantityAndRateAreEditedInPlace) {
   ASSERT_TRUE(page_.DblClickCell(lines(), 1, 3));
   ASSERT_TRUE(box().Visible());

@@ -54,14 +54,8 @@ inline IsoCodeCheck FakeCheckIsoCode(const std::string& text) {
 
 class DialogsTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    UseSeparator(",");
-    numbers::SetErrorBoxSink([this](const std::string& title, const std::string& text) {
-      page.Message(text, title, forms::MsgIcon::kCritical);
-    });
-  }
+  void SetUp() override { UseSeparator(","); }
   void TearDown() override {
-    numbers::SetErrorBoxSink(nullptr);
     locale::ClearOverride();
     EXPECT_TRUE(page.Problems().empty());
   }

@@ -153,6 +153,13 @@ TEST_F(CurlTransportTest, AddressIsSentAsBuilt) {
   EXPECT_EQ(portal_.LastRequest().target, "/app//GetDocument.aspx");
 }
 
+TEST_F(CurlTransportTest, BlanksInTheAddressGoOutEscaped) {
+  transport_.Post(portal_.Url("/app/Partner 1/Upload.aspx"), "<x/>", {});
+  EXPECT_EQ(portal_.LastRequest().target, "/app/Partner%201/Upload.aspx");
+  transport_.Post(portal_.Url("/app/Ping.aspx?x=a b&y=%20"), "<x/>", {});
+  EXPECT_EQ(portal_.LastRequest().target, "/app/Ping.aspx?x=a%20b&y=%20");
+}
+
 TEST_F(CurlTransportTest, RefusedConnectionThrowsWithADescription) {
   std::string url = "http://127.0.0.1:" + std::to_string(support::UnusedLocalPort()) + "/a.aspx";
   try {
