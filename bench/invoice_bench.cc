@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -25,9 +26,11 @@
 
 #include "bench/bench_support.h"
 #include "bench/invoice_fixture.h"
+#include "bench/libxml_bare.h"
 #include "invoice/control/kvad_faktura_ru.h"
 #include "platform/container/container.h"
 #include "platform/locale/locale.h"
+#include "platform/settings/settings.h"
 
 namespace kvad::bench {
 namespace {
@@ -77,16 +80,7 @@ void BM_ReadInvoiceFile(benchmark::State& state) {
 void BM_LibxmlInvoice(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   const std::string bytes = ReadAll(InvoiceFile(n));
-  for (auto _ : state) {
-    xmlDocPtr doc = xmlReadMemory(bytes.data(), static_cast<int>(bytes.size()), nullptr, nullptr,
-                                  XML_PARSE_NONET);
-    xmlChar* out = nullptr;
-    int size = 0;
-    xmlDocDumpMemory(doc, &out, &size);
-    benchmark::DoNotOptimize(out);
-    xmlFree(out);
-    xmlFreeDoc(doc);
-  }
+  for (auto _ : state) ParseAndSerialise(bytes);
   state.SetComplexityN(n);
 }
 
@@ -134,50 +128,77 @@ void BM_ProductDictionary(benchmark::State& state) {
   state.SetComplexityN(n);
 }
 
+// The start-up off line in a folder holding the sample's own firm, partner and delivery
+// locations and a product dictionary of n products: the files read, the header set and the line
+// dialog's lists sorted and filled.
+void BM_InvoiceStartUp(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  const std::filesystem::path folder = Scratch("offline_" + std::to_string(n)) / "KVAD";
+  std::filesystem::create_directories(folder);
+  const auto copy = [&folder](const std::filesystem::path& from, const std::string& name) {
+    std::filesystem::copy_file(from, folder / name,
+                               std::filesystem::copy_options::overwrite_existing);
+  };
+  const std::string parties = "4601234500005_4607654300003_";
+  for (const std::string& name : {std::string("userinfo.xml"), parties + "partner_INFO.xml",
+                                  parties + "PARTYINFORMATION_KVADV0R0.xml"}) {
+    copy(std::filesystem::path(KVAD_EXAMPLES_DIR) / name, name);
+  }
+  copy(DictionaryFile(n), parties + "PRODUCTCATALOG_KVADV2R1.xml");
+  ::setenv("XDG_CONFIG_HOME", Scratch("config").c_str(), 1);
+  ::setenv("USERPROFILE", Scratch("home").c_str(), 1);
+  settings::Set("KVAD", "KvadActiveX", "OffLinePath", folder.string());
+  locale::Override({",", "%d.%m.%Y", "%H:%M:%S"});
+  BenchPage page;
+  page.Properties().Write("OnLine", "Off");
+  page.Properties().Write("PartnerILN", "4607654300003");
+  page.Properties().Write("PartnerName", "VOSKHOD");
+  auto start = [&page] {
+    auto control = std::make_unique<invoice::KVADFakturaRU>(page);
+    control->ReadProperties(page.Properties());
+    control->Show();
+    return control;
+  };
+  int listed = start()->LineDialog().cboxEANProd.ListCount();  // warms the heap
+  for (auto _ : state) {
+    listed = start()->LineDialog().cboxEANProd.ListCount();
+    benchmark::DoNotOptimize(listed);
+  }
+  if (listed != n || page.messages != 0) state.SkipWithError("the dictionary did not load whole");
+  state.counters["peak_MiB"] = PeakMemoryMiB([&start] { start(); });
+  locale::ClearOverride();
+  state.SetComplexityN(n);
+}
+
 // The bare cost: libxml2 parses the file; the EANs and names are taken from the tree and each
 // list is sorted with std::sort.
+std::size_t BareDictionary(const std::string& path, int n) {
+  xmlDocPtr doc = xmlReadFile(path.c_str(), nullptr, XML_PARSE_NONET);
+  std::vector<std::string> eans;
+  std::vector<std::string> names;
+  eans.reserve(static_cast<std::size_t>(n));
+  names.reserve(static_cast<std::size_t>(n));
+  xmlNodePtr items =
+      Descend(xmlDocGetRootElement(doc), {"document-content", "Document-ProductCatalog", "items"});
+  for (xmlNodePtr item = items->children; item != nullptr; item = item->next) {
+    if (item->type != XML_ELEMENT_NODE) continue;
+    eans.push_back(ChildText(item, "ean"));
+    names.push_back(ChildText(item, "name"));
+  }
+  std::sort(eans.begin(), eans.end());
+  std::sort(names.begin(), names.end());
+  benchmark::DoNotOptimize(names.data());
+  xmlFreeDoc(doc);
+  return eans.size();
+}
+
 void BM_LibxmlDictionary(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   const std::string& path = DictionaryFile(n);
-  auto child_text = [](xmlNodePtr item, const char* name) {
-    for (xmlNodePtr c = item->children; c != nullptr; c = c->next) {
-      if (c->type == XML_ELEMENT_NODE && xmlStrcmp(c->name, BAD_CAST name) == 0) {
-        xmlChar* t = xmlNodeGetContent(c);
-        std::string s(reinterpret_cast<const char*>(t));
-        xmlFree(t);
-        return s;
-      }
-    }
-    return std::string();
-  };
-  std::size_t keys = 0;
-  for (auto _ : state) {
-    xmlDocPtr doc = xmlReadFile(path.c_str(), nullptr, XML_PARSE_NONET);
-    std::vector<std::string> eans;
-    std::vector<std::string> names;
-    eans.reserve(static_cast<std::size_t>(n));
-    names.reserve(static_cast<std::size_t>(n));
-    // dictionary-response / document-content / Document-ProductCatalog / items / item
-    xmlNodePtr items = xmlDocGetRootElement(doc);
-    for (const char* step : {"document-content", "Document-ProductCatalog", "items"}) {
-      xmlNodePtr next = nullptr;
-      for (xmlNodePtr c = items->children; c != nullptr && next == nullptr; c = c->next) {
-        if (c->type == XML_ELEMENT_NODE && xmlStrcmp(c->name, BAD_CAST step) == 0) next = c;
-      }
-      items = next;
-    }
-    for (xmlNodePtr item = items->children; item != nullptr; item = item->next) {
-      if (item->type != XML_ELEMENT_NODE) continue;
-      eans.push_back(child_text(item, "ean"));
-      names.push_back(child_text(item, "name"));
-    }
-    std::sort(eans.begin(), eans.end());
-    std::sort(names.begin(), names.end());
-    keys = eans.size();
-    benchmark::DoNotOptimize(names.data());
-    xmlFreeDoc(doc);
-  }
+  std::size_t keys = BareDictionary(path, n);  // warms the heap, as the other runs find it
+  for (auto _ : state) keys = BareDictionary(path, n);
   if (keys != static_cast<std::size_t>(n)) state.SkipWithError("the file did not parse whole");
+  state.counters["peak_MiB"] = PeakMemoryMiB([&path, n] { BareDictionary(path, n); });
   state.SetComplexityN(n);
 }
 
@@ -193,6 +214,7 @@ BENCHMARK(BM_MakeInvoice)->Apply(InvoiceSizes);
 BENCHMARK(BM_ReadInvoiceFile)->Apply(InvoiceSizes);
 BENCHMARK(BM_LibxmlInvoice)->Apply(InvoiceSizes);
 BENCHMARK(BM_ProductDictionary)->Apply(DictionarySizes);
+BENCHMARK(BM_InvoiceStartUp)->Apply(DictionarySizes);
 BENCHMARK(BM_LibxmlDictionary)->Apply(DictionarySizes);
 
 }  // namespace

@@ -32,6 +32,9 @@ class DebugLog {
   void WriteLogNode(std::string_view message, std::string_view node_xml, int level);
 
   int LogLevel() const { return log_level_; }
+  // Whether a line of that level goes into the file; callers check it before building a text
+  // as large as a whole answer.
+  bool Writes(int level) const { return level <= log_level_ && stream_ != nullptr; }
   bool IsOpen() const { return stream_ != nullptr; }
 
  private:

@@ -55,13 +55,14 @@ xml::Document SendXMLDOMRequest(const RequestContext& context, const std::string
       log->WriteLogLine(variant.log_prefix + "HTTP status " + std::to_string(status),
                         debuglog::kLevelError);
     }
-    if (log != nullptr) {
-      log->WriteLogLine("Response: " + debuglog::Excerpt(response), debuglog::kLevelTrace);
-    }
+    // The answer is written to the log only when the log takes it: a dictionary answer runs to
+    // megabytes, and serialising it back costs as much as parsing it.
+    const bool trace = log != nullptr && log->Writes(debuglog::kLevelTrace);
+    if (trace) log->WriteLogLine("Response: " + debuglog::Excerpt(response), debuglog::kLevelTrace);
     // The answer's bytes, in the encoding its declaration or byte order mark names; an encoding
     // the parser does not know leaves UTF-8, the portal's own, so such an answer still reads.
     if (!answer.LoadBytes(response)) answer.LoadXml(response);
-    if (log != nullptr) {
+    if (trace) {
       log->WriteLogNode("ResponseParsed: ", debuglog::Excerpt(answer.Xml()), debuglog::kLevelTrace);
     }
   } catch (const std::exception& e) {

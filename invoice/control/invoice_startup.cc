@@ -5,6 +5,7 @@
 
 #include <exception>
 #include <string>
+#include <utility>
 
 #include "framework/numbers/picker_dates.h"
 #include "framework/portal/answers.h"
@@ -211,7 +212,10 @@ void KVADFakturaRU::RefreshProductDictionary(int version) {
       ProductDictionaryFile(version == kVersion2 ? portal::kVersionV2R1 : portal::kVersionV0R1));
   const std::string old_file = ProductDictionaryFile(portal::kVersionV0R1);
   if (version == kVersion2 && !old_file.empty() && files::Exists(old_file)) files::Delete(old_file);
-  ProductCatalogLoaded = ProductCatalogDoc.LoadXml(answer->Xml());
+  // The answer, parsed once, is the dictionary: serialising it and parsing it again would give
+  // the same tree at twice the cost.
+  ProductCatalogDoc = std::move(*answer);
+  ProductCatalogLoaded = true;
   Message("Актуализирован справочник товаров.", forms::MsgIcon::kInformation);
 }
 
@@ -220,7 +224,7 @@ void KVADFakturaRU::RefreshDeliveryLocations() {
   if (xml::Node root = LocalizationsDoc.Root()) {
     if (xml::Node date = root.SelectSingleNode(portal::kReceiveDate)) date_from = date.Text();
   }
-  const xml::Document answer = SendXMLDOMRequest(
+  xml::Document answer = SendXMLDOMRequest(
       DictionaryUrl, portal::DictionaryRequestB(Buyer.ILN(), portal::kTypePartyInformation,
                                                 portal::kVersionV0R0, date_from));
   const portal::DictionaryAnswer verdict = portal::ReadDictionaryAnswer(answer);
@@ -230,7 +234,8 @@ void KVADFakturaRU::RefreshDeliveryLocations() {
       break;
     case portal::DictionaryOutcome::kChanged:
       answer.Save(DeliveryLocationFile());
-      LocalizationsLoaded = LocalizationsDoc.LoadXml(answer.Xml());
+      LocalizationsDoc = std::move(answer);
+      LocalizationsLoaded = true;
       Message("Актуализирован справочник локализации.", forms::MsgIcon::kInformation);
       break;
     case portal::DictionaryOutcome::kError:

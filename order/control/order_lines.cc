@@ -206,7 +206,7 @@ void KVADZamowienieV::PoprawGrdSuma() {
     forms::Grid& grid = surface_.grdPozycje;
     forms::Grid& totals = surface_.grdSuma;
     ClearGrdSuma();
-    totals.SetTextMatrix(1, 0, std::to_string(CompleteLineCount));
+    totals.SetTextMatrix(1, kSumLines, std::to_string(CompleteLineCount));
     // Every line with usable numbers counts, also one that fails the check for another reason.
     double quantity_sum = 0;
     double amount = 0;
@@ -216,8 +216,8 @@ void KVADZamowienieV::PoprawGrdSuma() {
       if (q) quantity_sum += *q;
       if (q && p) amount += *q * *p;
     }
-    totals.SetTextMatrix(1, 1, numbers::FormatDecimals(quantity_sum, 3));
-    totals.SetTextMatrix(1, 2, numbers::FormatDecimals(amount, 2));
+    totals.SetTextMatrix(1, kSumQuantity, numbers::FormatDecimals(quantity_sum, 3));
+    totals.SetTextMatrix(1, kSumAmount, numbers::FormatDecimals(amount, 2));
     grid.SetRow(LineCount);
     grid.SetCol(kColPrice);
   } catch (const std::exception& e) {
@@ -285,7 +285,7 @@ void KVADZamowienieV::ClearGrdPozycje() {
 void KVADZamowienieV::ClearGrdSuma() {
   forms::Grid& totals = surface_.grdSuma;
   totals.SetRows(2);
-  for (int c = 0; c < 3; ++c) totals.SetTextMatrix(1, c, "");
+  for (int c = 0; c < kSumCols; ++c) totals.SetTextMatrix(1, c, "");
 }
 
 void KVADZamowienieV::ClearGrids() {

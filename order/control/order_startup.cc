@@ -61,14 +61,20 @@ void KVADZamowienieV::Show() {
       return;
     }
 
-    LoadDictionaryCaches();
+    // A cache is read only when the portal has nothing newer: reading a catalogue that a
+    // changed answer then replaces would cost a second parse and a second tree at its peak.
+    // The refresh asks without the cache's date, so it does not need the cache read first.
+    bool products_changed = false;
+    bool locations_changed = false;
     if (shell::IsHostPageReachable(Page())) {
       DictionaryUrl = portal::DictionaryAddress(base);
       UploadUrl = portal::UploadAddress(base, PartnerURL);
       TakePageCookie();
-      RefreshDictionary(ProductDictionary());
-      RefreshDictionary(LocationDictionary());
+      products_changed = RefreshDictionary(ProductDictionary());
+      locations_changed = RefreshDictionary(LocationDictionary());
     }
+    if (!products_changed) LoadDictionaryCache(ProductDictionary());
+    if (!locations_changed) LoadDictionaryCache(LocationDictionary());
 
     SetHeader();
     LineDialog().LoadProducts(ProductCatalogDoc, ProductCatalogLoaded);
@@ -120,14 +126,12 @@ std::string KVADZamowienieV::CacheFile(const Dictionary& dictionary) const {
                                dictionary.version);
 }
 
-void KVADZamowienieV::LoadDictionaryCaches() {
-  for (const Dictionary& dictionary : {ProductDictionary(), LocationDictionary()}) {
-    const std::string path = CacheFile(dictionary);
-    dictionary.loaded = !path.empty() && dictionary.doc.Load(path);
-  }
+void KVADZamowienieV::LoadDictionaryCache(const Dictionary& dictionary) {
+  const std::string path = CacheFile(dictionary);
+  dictionary.loaded = !path.empty() && dictionary.doc.Load(path);
 }
 
-void KVADZamowienieV::RefreshDictionary(const Dictionary& dictionary) {
+bool KVADZamowienieV::RefreshDictionary(const Dictionary& dictionary) {
   const std::string bare =
       portal::DictionaryRequestC(PartnerILN, dictionary.type, dictionary.version);
   const std::string outward =
@@ -148,13 +152,17 @@ void KVADZamowienieV::RefreshDictionary(const Dictionary& dictionary) {
       // The cache is replaced whole or not at all, so the next start finds a readable copy.
       const std::string path = CacheFile(dictionary);
       if (!path.empty()) answer.Save(path);
-      dictionary.loaded = dictionary.doc.LoadXml(answer.Xml());
-      break;
+      // The answer, parsed once, is the dictionary: serialising it and parsing it again would
+      // give the same tree at twice the cost.
+      dictionary.doc = std::move(answer);
+      dictionary.loaded = true;
+      return true;
     }
     case portal::DictionaryOutcome::kError:
     case portal::DictionaryOutcome::kUnchanged:
       break;
   }
+  return false;
 }
 
 }  // namespace kvad::order

@@ -125,6 +125,23 @@ std::string Describe(const xmlError* error) {
   return message;
 }
 
+// The bytes still to hand to the parser.
+struct ByteCursor {
+  const char* next;
+  size_t left;
+};
+
+int ReadChunk(void* context, char* buffer, int length) {
+  auto* cursor = static_cast<ByteCursor*>(context);
+  const size_t n = std::min(cursor->left, static_cast<size_t>(length));
+  std::memcpy(buffer, cursor->next, n);
+  cursor->next += n;
+  cursor->left -= n;
+  return static_cast<int>(n);
+}
+
+int CloseNothing(void*) { return 0; }
+
 // Parses `data`; nullptr and a description in `error` when it is not a well-formed document.
 // `utf8_text`: the data is UTF-8 whatever its declaration says.
 xmlDocPtr Parse(std::string_view data, const char* url, bool utf8_text, std::string* error) {
@@ -143,11 +160,16 @@ xmlDocPtr Parse(std::string_view data, const char* url, bool utf8_text, std::str
   ParseState state;
   ctxt->_private = &state;
   // No entity substitution, no DTD loading, no network: a document cannot reach outside.
-  // No dictionary, so that nodes can move between documents safely.
-  int options = XML_PARSE_NONET | XML_PARSE_NODICT | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
+  // Names come from the parser's dictionary, each distinct name held once: a dictionary of
+  // 50,000 products repeats a dozen names half a million times. A node never moves between
+  // documents (Place copies a foreign node into its new document's dictionary).
+  int options = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
   if (utf8_text) options |= XML_PARSE_IGNORE_ENC;
-  xmlDocPtr doc = xmlCtxtReadMemory(ctxt, data.data(), static_cast<int>(data.size()), url,
-                                    utf8_text ? "UTF-8" : nullptr, options);
+  // The parser reads the bytes in chunks, as from a file: read from memory it would first copy
+  // them whole, and a dictionary runs to tens of megabytes.
+  ByteCursor cursor{data.data(), data.size()};
+  xmlDocPtr doc = xmlCtxtReadIO(ctxt, ReadChunk, CloseNothing, &cursor, url,
+                                utf8_text ? "UTF-8" : nullptr, options);
   if (state.refused_dtd) {
     if (doc != nullptr) xmlFreeDoc(doc);
     doc = nullptr;
@@ -252,18 +274,20 @@ xmlDocPtr DocOf(xmlNodePtr node) {
   return node->doc;
 }
 
-std::string SerializeNode(xmlNodePtr node) {
-  if (node == nullptr) return "";
-  if (node->type == XML_DOCUMENT_NODE) {
-    return SerializeDocument(reinterpret_cast<xmlDocPtr>(node), false);
-  }
+namespace {
+
+int AppendToString(void* context, const char* bytes, int length) {
+  static_cast<std::string*>(context)->append(bytes, static_cast<size_t>(length));
+  return length;
+}
+
+// Appends the node's UTF-8 text to `out`, written there directly: a document of tens of
+// megabytes is not held a second time in a libxml2 buffer.
+void AppendNode(std::string& out, xmlNodePtr node) {
   InitLibrary();
-  xmlBufferPtr buffer = xmlBufferCreate();
-  xmlSaveCtxtPtr save = xmlSaveToBuffer(buffer, "UTF-8", XML_SAVE_NO_DECL | XML_SAVE_AS_XML);
-  if (save == nullptr) {
-    xmlBufferFree(buffer);
-    return "";
-  }
+  xmlSaveCtxtPtr save =
+      xmlSaveToIO(AppendToString, nullptr, &out, "UTF-8", XML_SAVE_NO_DECL | XML_SAVE_AS_XML);
+  if (save == nullptr) return;
   // Attribute values are written with &#...; references for every non-ASCII character when the
   // document names no encoding; naming UTF-8 for the time of the call keeps them as characters.
   xmlDocPtr doc = node->doc;
@@ -272,9 +296,17 @@ std::string SerializeNode(xmlNodePtr node) {
   xmlSaveTree(save, node);
   xmlSaveClose(save);
   if (lend_encoding) doc->encoding = nullptr;
-  std::string out(reinterpret_cast<const char*>(xmlBufferContent(buffer)),
-                  static_cast<size_t>(xmlBufferLength(buffer)));
-  xmlBufferFree(buffer);
+}
+
+}  // namespace
+
+std::string SerializeNode(xmlNodePtr node) {
+  if (node == nullptr) return "";
+  if (node->type == XML_DOCUMENT_NODE) {
+    return SerializeDocument(reinterpret_cast<xmlDocPtr>(node), false);
+  }
+  std::string out;
+  AppendNode(out, node);
   if (node->type == XML_ATTRIBUTE_NODE && !out.empty() && out.front() == ' ') out.erase(0, 1);
   return out;
 }
@@ -299,7 +331,7 @@ std::string SerializeDocument(xmlDocPtr doc, bool declare_encoding) {
   }
   for (xmlNodePtr n = doc->children; n != nullptr; n = n->next) {
     if (!out.empty()) out += '\n';
-    out += SerializeNode(n);
+    AppendNode(out, n);
   }
   return out;
 }
@@ -401,17 +433,20 @@ std::string Document::FileBytes() const {
   if (doc_ == nullptr) throw Error("No document to save");
   std::string encoding = Encoding();
   if (encoding.empty()) encoding = "UTF-8";
+  std::string text = internal::SerializeDocument(doc_, true);
+  text += '\n';
+  // UTF-8 goes out as it is serialised, without a copy.
+  if (internal::IsUtf8(encoding)) return text;
   std::string bytes;
-  if (internal::Encode(internal::SerializeDocument(doc_, true) + "\n", encoding, &bytes)) {
-    return bytes;
-  }
+  if (internal::Encode(text, encoding, &bytes)) return bytes;
   // An encoding this system cannot write (a portal answer may declare any): the text goes out
   // as UTF-8 and says so, rather than not at all.
   const xmlChar* declared = doc_->encoding;
   doc_->encoding = BAD_CAST "UTF-8";
-  bytes = internal::SerializeDocument(doc_, true) + "\n";
+  text = internal::SerializeDocument(doc_, true);
+  text += '\n';
   doc_->encoding = declared;
-  return bytes;
+  return text;
 }
 
 void Document::Save(const std::string& path) const {

@@ -237,6 +237,17 @@ std::string Node::Name() const {
 
 std::string Node::Text() const {
   if (node_ == nullptr) return "";
+  // The common cases, a text node and an element holding one text or nothing, read the content
+  // as it is: libxml2 would gather it in a buffer and copy it twice.
+  const xmlNode* only = node_;
+  if (node_->type == XML_ELEMENT_NODE) {
+    only = node_->children;
+    if (only == nullptr) return "";
+    if (only->next != nullptr) only = nullptr;
+  }
+  if (only != nullptr && (only->type == XML_TEXT_NODE || only->type == XML_CDATA_SECTION_NODE)) {
+    return ToString(only->content);
+  }
   return TakeString(xmlNodeGetContent(node_));
 }
 

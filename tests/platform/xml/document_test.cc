@@ -125,6 +125,29 @@ TEST(DocumentLoadTest, UndeclaredLegacyBytesLoadOnceADeclarationIsPutInFront) {
   EXPECT_FALSE(doc.LoadBytes("<?xml version=\"1.0\" encoding=\"windows-1250\"?>" + bytes));
 }
 
+// A document far larger than what the parser takes at a time reads whole, in UTF-8 and in a
+// legacy encoding alike, and a fault deep inside it is told by its own line.
+TEST(DocumentLoadTest, LargeDocumentsReadWholeAcrossTheParsersChunks) {
+  std::string body;
+  for (int i = 0; i < 20000; ++i)
+    body += "<v n=\"" + std::to_string(i) + "\">Счёт " + std::to_string(i) + "</v>\n";
+  Document doc;
+  ASSERT_TRUE(doc.LoadBytes("<r>\n" + body + "<last>конец</last></r>")) << doc.ParseError();
+  EXPECT_EQ(doc.SelectSingleNode("/r/v[20000]").Text(), "Счёт 19999");
+  EXPECT_EQ(doc.SelectSingleNode("/r/last").Text(), "конец");
+
+  // The same text in windows-1251: "Счёт" is \xD1\xF7\xB8\xF2.
+  std::string legacy;
+  for (int i = 0; i < 20000; ++i) legacy += "<v>\xD1\xF7\xB8\xF2 " + std::to_string(i) + "</v>";
+  ASSERT_TRUE(
+      doc.LoadBytes("<?xml version=\"1.0\" encoding=\"windows-1251\"?><r>" + legacy + "</r>"))
+      << doc.ParseError();
+  EXPECT_EQ(doc.SelectSingleNode("/r/v[20000]").Text(), "Счёт 19999");
+
+  EXPECT_FALSE(doc.LoadBytes("<r>\n" + body + "<broken></r>"));
+  EXPECT_EQ(doc.ParseError().rfind("Line 20002:", 0), 0u) << doc.ParseError();
+}
+
 // A DTD with declarations, or one named outside the document, is refused at once, before any
 // entity can be expanded or fetched; only a bare DOCTYPE passes.
 TEST(DocumentLoadTest, DocumentsWithADtdAreRefusedQuickly) {

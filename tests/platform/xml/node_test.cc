@@ -102,6 +102,27 @@ TEST_F(XPathTest, NullNodeSelectsNothing) {
   EXPECT_THROW(missing.AppendCDATASection("x"), Error);
 }
 
+// An element's text is that of all its descendants, whatever it holds.
+TEST(NodeTest, ElementTextGathersEveryDescendantsText) {
+  const struct {
+    const char* xml;
+    const char* text;
+  } cases[] = {
+      {"<a/>", ""},
+      {"<a>x</a>", "x"},
+      {"<a><![CDATA[<x>]]></a>", "<x>"},
+      {"<a><!--c--></a>", ""},
+      {"<a><b>y</b></a>", "y"},
+      {"<a>x<b>y</b><![CDATA[z]]><!--c--></a>", "xyz"},
+      {"<a>x&amp;y</a>", "x&y"},
+  };
+  for (const auto& c : cases) {
+    Document doc;
+    ASSERT_TRUE(doc.LoadXml(c.xml)) << c.xml;
+    EXPECT_EQ(doc.Root().Text(), c.text) << c.xml;
+  }
+}
+
 TEST(NodeTest, KindsNamesAndText) {
   Document doc;
   ASSERT_TRUE(doc.LoadXml("<r a=\"1\">x<![CDATA[<y>]]><!--c--><?pi d?><e>z</e></r>"));

@@ -1,0 +1,264 @@
+// The order control's roads a user waits on, each next to the bare library cost of the same
+// bytes in the same run:
+//   - the start-up on line with its product catalogue (the portal's answers prepared in memory,
+//     the catalogue answer "CHANGED", so it is parsed, cached and filled into the line dialog),
+//     against libxml2 parsing the answer plus std::sort of the four key lists the dialog sorts;
+//   - reading an order file into the control, and building the order and saving it, against
+//     libxml2 parsing and serialising that file.
+// Each runs at a quarter, one and four times its size; peak_MiB is the memory one run adds at
+// its peak, measured in a child process of its own.
+//
+//   build/bench/order_bench [--benchmark_filter=REGEX]
+
+#include <benchmark/benchmark.h>
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bench/bench_support.h"
+#include "bench/libxml_bare.h"
+#include "order/control/kvad_zamowienie_v.h"
+#include "platform/http/transport.h"
+#include "platform/locale/locale.h"
+
+namespace kvad::bench {
+namespace {
+
+constexpr char kOwnIln[] = "5900000000001";
+constexpr char kPartnerIln[] = "5907777777777";
+constexpr char kLocationIln[] = "5900000000101";
+
+const char* const kWords[] = {"Kawa",  "Herbata", "Cukier", "Mąka",   "Masło", "Woda",
+                              "Sok",   "Ryż",     "Kasza",  "Sól",    "Ser",   "Mleko",
+                              "Chleb", "Makaron", "Olej",   "Ciastka"};
+
+// A "CHANGED" dictionary answer with a product catalogue of n lines.
+std::string CatalogueAnswer(int n) {
+  std::string out =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?><dictionary-response><status>CHANGED</status>"
+      "<send-date>2024-03-01</send-date><document-content><Document-ProductCatalogue>"
+      "<ProductCatalogue-Lines>";
+  for (int i = 0; i < n; ++i) {
+    const std::uint32_t r = Mix(static_cast<std::uint32_t>(i) + 11);
+    out += "<Line><Line-Item><EAN>" + std::to_string(5900000000000LL + r % 10000000) +
+           "</EAN><BuyerItemCode>K-" + std::to_string(r % 100000) + "</BuyerItemCode>" +
+           "<SupplierItemCode>V-" + std::to_string(i) + "</SupplierItemCode><ItemDescription>" +
+           kWords[r % 16] + " " + kWords[(r >> 4) % 16] + " " + std::to_string(r % 100000) +
+           "</ItemDescription><UnitOfMeasure>PCE</UnitOfMeasure><UnitNetPrice>" +
+           std::to_string(r % 1000) + ".5</UnitNetPrice><TaxRate>23</TaxRate>" +
+           "<PackDetails><UnitPacksize>" + std::to_string(r % 24 + 1) +
+           "</UnitPacksize></PackDetails></Line-Item></Line>";
+  }
+  return out +
+         "</ProductCatalogue-Lines></Document-ProductCatalogue></document-content>"
+         "</dictionary-response>";
+}
+
+// The portal's answers, prepared in memory: the control's own cost without a network.
+class PreparedPortal : public http::Transport {
+ public:
+  explicit PreparedPortal(int products) : catalogue_(CatalogueAnswer(products)) {}
+  std::string Post(const std::string& url, const std::string& body, const http::Headers&) override {
+    if (url.find("Translation.aspx") != std::string::npos) {
+      return "<translation-response><lang>pl</lang><item/></translation-response>";
+    }
+    if (url.find("Partners.aspx") != std::string::npos) {
+      return std::string("<partner-info-response><info-name>INFO</info-name><partner-info><info>") +
+             "<iln>" + kOwnIln + "</iln><nip>1234567890</nip><name>Kupiec Sp. z o.o.</name>" +
+             "<account>PL61109010140000071219812874</account></info></partner-info>" +
+             "</partner-info-response>";
+    }
+    if (body.find("PRODUCTCATALOG") != std::string::npos) return catalogue_;
+    return std::string("<dictionary-response><status>CHANGED</status><document-content>") +
+           "<Document-LocalizationsCatalog><localizations><localization><iln>" + kLocationIln +
+           "</iln><number>Magazyn 1</number><address>Polna 1</address></localization>" +
+           "</localizations></Document-LocalizationsCatalog></document-content>" +
+           "</dictionary-response>";
+  }
+  const std::string& Catalogue() const { return catalogue_; }
+
+ private:
+  std::string catalogue_;
+};
+
+// A page around order controls, its settings and off-line folder in the scratch folder, and
+// the portal prepared with a catalogue of n products.
+struct OrderPage {
+  BenchPage page;
+  PreparedPortal portal;
+  http::ScopedTransportOverride transport{&portal};
+
+  explicit OrderPage(int products) : portal(products) {
+    locale::Override({",", "%d.%m.%Y", "%H:%M:%S"});
+    ::setenv("XDG_CONFIG_HOME", Scratch("config").c_str(), 1);
+    ::setenv("USERPROFILE", Scratch("home").c_str(), 1);
+    std::filesystem::create_directories(Scratch("home"));
+    page.page_url = "http://portal.invalid/app/Orders/Order.aspx";
+    page.cookie = "ASP.NET_SessionId=bench";
+    page.Properties().Write("PartnerILN", kPartnerIln);
+    page.Properties().Write("PartnerURL", "vorne");
+  }
+  ~OrderPage() { locale::ClearOverride(); }
+
+  // A control created, handed the page's parameters and shown: the whole start-up.
+  std::unique_ptr<order::KVADZamowienieV> Start() {
+    auto control = std::make_unique<order::KVADZamowienieV>(page);
+    control->ReadProperties(page.Properties());
+    control->Show();
+    return control;
+  }
+};
+
+void BM_OrderStartUp(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  OrderPage fixture(n);
+  fixture.Start();  // warms the heap, as the other runs find it
+  int listed = 0;
+  for (auto _ : state) {
+    std::unique_ptr<order::KVADZamowienieV> control = fixture.Start();
+    listed = control->LineDialog().cboxEANProd.ListCount();
+    benchmark::DoNotOptimize(listed);
+  }
+  if (listed != n || fixture.page.messages != 0) {
+    state.SkipWithError("the start-up did not fill the whole catalogue");
+  }
+  state.counters["peak_MiB"] = PeakMemoryMiB([&fixture] { fixture.Start(); });
+  state.SetComplexityN(n);
+}
+
+// The bare cost: libxml2 parses the answer; the name, EAN and both codes are taken from the tree
+// and each list is sorted with std::sort.
+std::size_t BareCatalogue(const std::string& bytes) {
+  xmlDocPtr doc = xmlReadMemory(bytes.data(), static_cast<int>(bytes.size()), nullptr, nullptr,
+                                XML_PARSE_NONET);
+  xmlNodePtr lines = xmlDocGetRootElement(doc);
+  for (const char* step :
+       {"document-content", "Document-ProductCatalogue", "ProductCatalogue-Lines"})
+    lines = FirstChild(lines, step);
+  std::array<std::vector<std::string>, 4> keys;
+  const char* const names[] = {"ItemDescription", "EAN", "SupplierItemCode", "BuyerItemCode"};
+  for (xmlNodePtr line = lines->children; line != nullptr; line = line->next) {
+    if (line->type != XML_ELEMENT_NODE) continue;
+    xmlNodePtr item = FirstChild(line, "Line-Item");
+    for (std::size_t k = 0; k < keys.size(); ++k) keys[k].push_back(ChildText(item, names[k]));
+  }
+  for (std::vector<std::string>& list : keys) std::sort(list.begin(), list.end());
+  xmlFreeDoc(doc);
+  return keys[0].size();
+}
+
+void BM_LibxmlCatalogue(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  const std::string bytes = CatalogueAnswer(n);
+  std::size_t keys = BareCatalogue(bytes);  // warms the heap, as the other runs find it
+  for (auto _ : state) {
+    keys = BareCatalogue(bytes);
+    benchmark::DoNotOptimize(keys);
+  }
+  if (keys != static_cast<std::size_t>(n)) state.SkipWithError("the answer did not parse whole");
+  state.counters["peak_MiB"] = PeakMemoryMiB([&bytes] { BareCatalogue(bytes); });
+  state.SetComplexityN(n);
+}
+
+// --- Order files ------------------------------------------------------------------------------
+
+// An order file of n lines to the location the prepared portal lists, written once per size.
+const std::string& OrderFile(int n) {
+  static std::map<int, std::string> paths;
+  auto found = paths.find(n);
+  if (found != paths.end()) return found->second;
+  std::string out =
+      std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?><Document-Order><Order-Header>") +
+      "<OrderNumber>ZAM/2024/17</OrderNumber><OrderDate>2024-03-15</OrderDate>" +
+      "<ExpectedDeliveryDate>2024-03-20</ExpectedDeliveryDate>" +
+      "<ExpectedDeliveryTime>10:30</ExpectedDeliveryTime><PromotionReference/>" +
+      "<DocumentFunctionCode>O</DocumentFunctionCode><Remarks/></Order-Header><Order-Parties>" +
+      "<Buyer><ILN>" + kOwnIln + "</ILN></Buyer><Seller><ILN>" + kPartnerIln + "</ILN></Seller>" +
+      "<DeliveryPoint><ILN>" + kLocationIln + "</ILN></DeliveryPoint><ShipFrom><ILN>" +
+      kPartnerIln + "</ILN></ShipFrom></Order-Parties><Order-Lines>";
+  for (int i = 1; i <= n; ++i) {
+    const std::uint32_t r = Mix(static_cast<std::uint32_t>(i));
+    out += "<Line><Line-Item><LineNumber>" + std::to_string(i) + "</LineNumber><EAN>" +
+           std::to_string(5900000000000LL + r % 10000000) + "</EAN><BuyerItemCode>K-" +
+           std::to_string(r % 1000) + "</BuyerItemCode><SupplierItemCode>V-" + std::to_string(i) +
+           "</SupplierItemCode><ItemDescription><![CDATA[" + kWords[r % 16] + " " +
+           std::to_string(r % 100000) + "]]></ItemDescription><ItemType>CU</ItemType>" +
+           "<OrderedQuantity>" + std::to_string(r % 90 + 1) +
+           ".000</OrderedQuantity><OrderedUnitPacksize>" + std::to_string(r % 24 + 1) +
+           ".000</OrderedUnitPacksize><UnitOfMeasure>PCE</UnitOfMeasure><OrderedUnitNetPrice>" +
+           std::to_string(r % 1000) + ".50</OrderedUnitNetPrice></Line-Item></Line>";
+  }
+  out += "</Order-Lines><Order-Summary><TotalLines>" + std::to_string(n) +
+         "</TotalLines><TotalOrderedAmount>0</TotalOrderedAmount></Order-Summary></Document-Order>";
+  const std::string path = Scratch("order_" + std::to_string(n) + ".xml").string();
+  WriteAll(path, out);
+  return paths[n] = path;
+}
+
+void BM_LoadOrderFile(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  const std::string& path = OrderFile(n);
+  OrderPage fixture(100);
+  std::unique_ptr<order::KVADZamowienieV> control = fixture.Start();
+  for (auto _ : state) {
+    control->LoadOrderFile(path);
+    benchmark::DoNotOptimize(control->LineCount);
+  }
+  if (control->LineCount != n || control->CompleteLineCount != n || fixture.page.messages != 0) {
+    state.SkipWithError("the order did not read whole");
+  }
+  state.SetComplexityN(n);
+}
+
+void BM_SaveOrderFile(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  OrderPage fixture(100);
+  std::unique_ptr<order::KVADZamowienieV> control = fixture.Start();
+  control->LoadOrderFile(OrderFile(n));
+  const std::string path = Scratch("order_saved.xml").string();
+  for (auto _ : state) {
+    std::optional<xml::Document> order = control->MakeOrder();
+    order->Save(path);
+  }
+  if (control->LineCount != n || fixture.page.messages != 0) {
+    state.SkipWithError("the order was not built whole");
+  }
+  state.SetComplexityN(n);
+}
+
+// The bare cost of a file road: libxml2 parses the file's bytes and serialises the tree.
+void BM_LibxmlOrderFile(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  const std::string bytes = ReadAll(OrderFile(n));
+  for (auto _ : state) ParseAndSerialise(bytes);
+  state.SetComplexityN(n);
+}
+
+// The line dialog's lists hold at most 32,767 products (a larger catalogue ends the start-up
+// with the "Overflow" box): 8,000 products, a quarter and four times them, and 12,500.
+void CatalogueSizes(benchmark::internal::Benchmark* b) {
+  b->Arg(2000)->Arg(8000)->Arg(12500)->Arg(32000)->Unit(benchmark::kMillisecond)->Complexity();
+}
+// An invoice of 1,300 lines, a quarter of it and four times it.
+void LineSizes(benchmark::internal::Benchmark* b) {
+  b->Arg(325)->Arg(1300)->Arg(5200)->Unit(benchmark::kMillisecond)->Complexity();
+}
+
+BENCHMARK(BM_OrderStartUp)->Apply(CatalogueSizes);
+BENCHMARK(BM_LibxmlCatalogue)->Apply(CatalogueSizes);
+BENCHMARK(BM_LoadOrderFile)->Apply(LineSizes);
+BENCHMARK(BM_SaveOrderFile)->Apply(LineSizes);
+BENCHMARK(BM_LibxmlOrderFile)->Apply(LineSizes);
+
+}  // namespace
+}  // namespace kvad::bench
+
+BENCHMARK_MAIN();
