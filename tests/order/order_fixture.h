@@ -122,8 +122,8 @@ class OrderControlTest : public ::testing::Test {
             ("kvad_order_" + std::to_string(::getpid()) + "_" +
              ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(root_ / "home");
-    config_env_.emplace("XDG_CONFIG_HOME", (root_ / "config").string());
-    profile_env_.emplace("USERPROFILE", (root_ / "home").string());
+    config_home_.emplace("XDG_CONFIG_HOME", (root_ / "config").string());
+    profile_.emplace("USERPROFILE", (root_ / "home").string());
     page_.SetPageUrl(portal_.Url("/app/Orders/Order.aspx"));
     page_.SetCookie(kCookie);
     page_.Properties().Write("PartnerILN", kPartnerIln);
@@ -138,8 +138,6 @@ class OrderControlTest : public ::testing::Test {
   std::filesystem::path Folder() const { return root_ / "home" / "KVAD"; }
   void TearDown() override {
     control_.reset();
-    profile_env_.reset();
-    config_env_.reset();
     std::filesystem::remove_all(root_);
   }
 
@@ -189,8 +187,9 @@ class OrderControlTest : public ::testing::Test {
   headless::HeadlessContainer page_;
   std::unique_ptr<KVADZamowienieV> control_;
   std::filesystem::path root_;
-  std::optional<support::ScopedEnv> config_env_;
-  std::optional<support::ScopedEnv> profile_env_;
+  // The settings store and the user's profile point into root_ while a test runs.
+  std::optional<support::ScopedEnv> config_home_;
+  std::optional<support::ScopedEnv> profile_;
 };
 
 }  // namespace kvad::order
