@@ -31,6 +31,7 @@ struct LibraryVersion {
 };
 LibraryVersion Version();
 std::string VersionCaption();  // "KVAD  1.0.0.0"
+std::string VersionCaption(const LibraryVersion& version);
 
 class DocumentControlBase : public registry::Control, public SafeForScripting {
  public:

@@ -67,16 +67,7 @@ void LineCommands::btnDodaj_Click() {
     }
     if (dlg.DialogResult == 1) {
       forms::RedrawOff redraw(grid);
-      if (line_count != 0) {
-        ++line_count;
-        grid.AddItem(std::to_string(line_count));
-        grid.SetRows(line_count + 1);
-      } else {
-        line_count = 1;
-        grid.SetRows(2);
-        grid.SetTextMatrix(1, kColNumber, "1");
-      }
-      hooks_.write_row(line_count, 1);
+      hooks_.write_row(grid::AppendNumberedRow(grid, line_count), 1);
     }
     FocusGrid();
   } catch (const std::exception& e) {

@@ -51,16 +51,7 @@ void KVADZamowienieV::btnDodaj_Click() {
   if (dlg.DialogResult == 1) {
     if (LineCount >= kMaxLines) throw std::overflow_error("Overflow");
     forms::RedrawOff redraw(grid);
-    if (LineCount != 0) {
-      ++LineCount;
-      grid.AddItem(std::to_string(LineCount));
-      grid.SetRows(LineCount + 1);
-    } else {
-      LineCount = 1;
-      grid.SetRows(2);
-      grid.SetTextMatrix(1, kColLineNumber, "1");
-    }
-    ZatwierdzPozycje(LineCount);
+    ZatwierdzPozycje(grid::AppendNumberedRow(grid, LineCount));
   }
   MoveFocusTo(grid);
   grid.SetRow(LineCount);

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -20,6 +21,7 @@
 #include "platform/locale/locale.h"
 #include "tests/support/fake_portal.h"
 #include "tests/support/headless_container.h"
+#include "tests/support/scoped_env.h"
 
 namespace kvad::order {
 
@@ -122,8 +124,8 @@ class OrderControlTest : public ::testing::Test {
             ("kvad_order_" + std::to_string(::getpid()) + "_" +
              ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(root_ / "home");
-    setenv("XDG_CONFIG_HOME", (root_ / "config").c_str(), 1);
-    setenv("USERPROFILE", (root_ / "home").c_str(), 1);
+    config_home_.emplace("XDG_CONFIG_HOME", (root_ / "config").string());
+    profile_.emplace("USERPROFILE", (root_ / "home").string());
     page_.SetPageUrl(portal_.Url("/app/Orders/Order.aspx"));
     page_.SetCookie(kCookie);
     page_.Properties().Write("PartnerILN", kPartnerIln);
@@ -140,7 +142,6 @@ class OrderControlTest : public ::testing::Test {
     control_.reset();
     locale::ClearOverride();
     locale::ClearNowOverride();
-    unsetenv("USERPROFILE");
     std::filesystem::remove_all(root_);
   }
 
@@ -187,6 +188,9 @@ class OrderControlTest : public ::testing::Test {
   headless::HeadlessContainer page_;
   std::unique_ptr<KVADZamowienieV> control_;
   std::filesystem::path root_;
+  // The settings store and the user's profile point into root_ while a test runs.
+  std::optional<support::ScopedEnv> config_home_;
+  std::optional<support::ScopedEnv> profile_;
 };
 
 }  // namespace kvad::order

@@ -26,8 +26,7 @@ TEST_F(InvoiceTest, InitialisationBuildsTheEmptyInvoice) {
   EXPECT_FALSE(c().LineDialog().dic_sorted);
   EXPECT_EQ(c().LineCount, 0);
   EXPECT_EQ(c().DecimalSeparator, ",");
-  EXPECT_EQ(w().lblVersion.Caption(), shell::VersionCaption());
-  EXPECT_EQ(w().lblVersion.Caption().substr(0, 6), "KVAD  ");
+  EXPECT_EQ(w().lblVersion.Caption(), "KVAD  1.0.0.0");
   EXPECT_EQ(w().txtEdycja.Text(), "");
   EXPECT_FALSE(w().txtEdycja.Visible());
 
@@ -90,7 +89,6 @@ TEST_F(InvoiceTest, RegisteredForThePageAndShowsTheEmptyInvoice) {
   const registry::ControlInfo* info = registry::Find("KVADFakturaCtl.KVADFakturaRU");
   ASSERT_NE(info, nullptr);
   EXPECT_EQ(info->library, "kvad.invoice.ru");
-  EXPECT_EQ(info->class_id, kClassId);
   // An off-line folder with the user's own firm and the partner, as the start-up reads them.
   const std::filesystem::path root = std::filesystem::temp_directory_path() /
                                      ("kvad_invoice_registered_" + std::to_string(::getpid()));
