@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <vector>
 
 #include "framework/shell/document_control_base.h"
 #include "platform/registry/control.h"
@@ -83,6 +85,22 @@ TEST_F(InvoiceTest, VatRatesFollowTheUsersSeparator) {
     EXPECT_EQ(combo.List(2), "0" + s + "00");
     EXPECT_EQ(combo.Text(), "18" + s + "00");
   }
+}
+
+// The line dialog's product names in Russian order: Cyrillic first, Ё beside Е.
+TEST_F(InvoiceTest, TheLineDialogListsTheProductNamesInRussianOrder) {
+  std::string items;
+  for (const char* name : {"apple", "Яблоко", "Ель", "Ёж", "Zebra"})
+    items += "<item><ean>1</ean><name>" + std::string(name) + "</name></item>";
+  c().ProductCatalogLoaded = c().ProductCatalogDoc.LoadXml(
+      "<dictionary-response><document-content><Document-ProductCatalog><items>" + items +
+      "</items></Document-ProductCatalog></document-content></dictionary-response>");
+  c().LineDialog().dic_sorted = true;
+  c().LineDialog().SortAndLoadDictionaries();
+  std::vector<std::string> names;
+  const forms::ComboBox& combo = c().LineDialog().cboxNazwaProd;
+  for (int i = 0; i < combo.ListCount(); ++i) names.push_back(combo.List(i));
+  EXPECT_EQ(names, (std::vector<std::string>{"Ёж", "Ель", "Яблоко", "apple", "Zebra"}));
 }
 
 TEST_F(InvoiceTest, RegisteredForThePageAndShowsTheEmptyInvoice) {
