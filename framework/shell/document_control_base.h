@@ -55,7 +55,8 @@ class DocumentControlBase : public registry::Control, public SafeForScripting {
   // --- Module-wide values ---
   container::Container& Page() const { return container_; }
   const store::ControlProfile& Profile() const { return profile_; }
-  debuglog::DebugLog& Log() { return log_; }
+  // Writing a trace changes nothing of the control: checks that only read it trace too.
+  debuglog::DebugLog& Log() const { return log_; }
   std::string OffLineFolder;
   std::string PageCookie;
   std::string PartnerName;
@@ -153,7 +154,7 @@ class DocumentControlBase : public registry::Control, public SafeForScripting {
  private:
   container::Container& container_;
   const store::ControlProfile& profile_;
-  debuglog::DebugLog log_;
+  mutable debuglog::DebugLog log_;
   std::string on_line_;
   std::optional<std::string> debug_level_;  // nothing until the bag or a script sets it
   std::string error_title_prefix_ = "Ошибка в ";

@@ -82,7 +82,7 @@ bool KVADFakturaRU::FirstEmptyLineField(int row) {
   if (IsBlank(cell(kColUnit)) || Length(cell(kColUnit)) >= 4) return fail("Jednostka miary");
 
   // A customs declaration number is optional; a given one must be well formed part by part.
-  const numbers::CdnParts parts = numbers::SplitCDN(cell(kColCustomsNumber));
+  const numbers::CdnParts parts = numbers::SplitCDN(cell(kColCustomsNumber), &Log());
   if (parts[0].empty() && parts[2].empty()) return true;
   if (!numbers::IsCDNPartNumeric(parts[0]) || Length(parts[0]) != 8) {
     return fail("CustomsDeclarationNumber_1");

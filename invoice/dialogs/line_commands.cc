@@ -110,7 +110,7 @@ void LineCommands::LoadLine(DlgDodaj& dlg, int r) {
   SelectOrType(dlg.cboxJednostkaMiary, dlg.indexJednostkiMiary(cell(kColUnit)), cell(kColUnit));
   SelectOrType(dlg.comboCountry, dlg.indexKraj(cell(kColCountry)), cell(kColCountry));
 
-  const numbers::CdnParts parts = numbers::SplitCDN(cell(kColCustomsNumber));
+  const numbers::CdnParts parts = numbers::SplitCDN(cell(kColCustomsNumber), log_);
   const bool part1_ok = numbers::IsCDNPartNumeric(parts[0]) && text::Length(parts[0]) == 8;
   dlg.txtCDN1.SetText(part1_ok ? parts[0] : "");
   const std::string& date = parts[1];

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -158,6 +159,23 @@ TEST_F(InvoiceTest, NumberWarningsAppearOnTheirOwnControlsPage) {
   c().Buyer.SetTaxID("abc");
   ASSERT_EQ(page_.Messages().size(), 2u);
   EXPECT_EQ(page_.Messages()[1].text, warning);
+}
+
+TEST_F(InvoiceTest, NumberTracesGoToTheControlsOwnLog) {
+  const std::filesystem::path path =
+      std::filesystem::temp_directory_path() / ("kvad_invoice_trace_" + std::to_string(::getpid()));
+  c().Log().StartLog(path.string(), debuglog::kLevelTrace);
+  {
+    headless::HeadlessContainer second_page;
+    KVADFakturaRU second(second_page);  // made later, without a log of its own
+    PutLines({CompleteLine(1)});
+    c().RecalculateTotals();  // the line check splits the customs declaration number
+  }
+  c().Log().StartLog("", 0);
+  std::ifstream in(path, std::ios::binary);
+  const std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::filesystem::remove(path);
+  EXPECT_NE(log.find("SplitCDN: cdn="), std::string::npos) << log;
 }
 
 TEST_F(InvoiceTest, HeaderPartiesCarryTheirCaptions) {
