@@ -140,6 +140,12 @@ class DocumentControlBase : public registry::Control, public SafeForScripting {
   // shows the portal's verdict; an accepted number becomes LastSentNumber.
   void SendDocument(const xml::Document& document, const std::string& number,
                     const std::string& upload_url, const SendTexts& texts);
+  // The lines check before a document leaves the control (sent or saved): without lines it is
+  // refused with `no_lines` unless that is nothing (then it may go without lines), with
+  // incomplete lines (the control's count of lines that passed its line check is short) with
+  // `incomplete`; both boxes are exclamations.
+  bool LinesReady(int line_count, int complete_line_count,
+                  const std::optional<std::string>& no_lines, const std::string& incomplete);
   // The save road: offers the profile's file name for `number`, asks for the file (the surface
   // busy, no wait cursor; request.mode kSave, its caption and OK caption), then builds the
   // document with `make` and writes it all or nothing, so a failed save leaves a previous file

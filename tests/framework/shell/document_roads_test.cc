@@ -38,6 +38,7 @@ class RoadsControl : public DocumentControlBase {
   forms::Form& Surface() override { return surface_; }
   void Show() override {}
   using DocumentControlBase::AskAndLoad;
+  using DocumentControlBase::LinesReady;
   using DocumentControlBase::LoadDocumentFile;
   using DocumentControlBase::SaveDocument;
   using DocumentControlBase::SendDocument;
@@ -222,6 +223,31 @@ TEST_F(DocumentRoadsTest, SendVariantsAreTheControlsTexts) {
   EXPECT_EQ(page_.MessageTexts(), (std::vector<std::string>{"sent", "no status"}));
   EXPECT_EQ(page_.Messages()[1].icon, forms::MsgIcon::kCritical);
   EXPECT_EQ(c.LastSentNumber, "N-2");
+}
+
+TEST_F(DocumentRoadsTest, OnlyCompleteLinesLetADocumentGo) {
+  struct Case {
+    const char* name;
+    int lines;
+    int complete;
+    std::optional<std::string> no_lines;
+    bool ready;
+    std::vector<std::string> boxes;
+  };
+  const Case cases[] = {
+      {"all complete", 2, 2, "no lines", true, {}},
+      {"one incomplete", 2, 1, "no lines", false, {"incomplete"}},
+      {"no lines where lines are needed", 0, 0, "no lines", false, {"no lines"}},
+      {"no lines where none are needed", 0, 0, std::nullopt, true, {}},
+      {"an empty text still refuses", 0, 0, "", false, {""}},
+  };
+  RoadsControl& c = Control();
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    page_.ClearMessages();
+    EXPECT_EQ(c.LinesReady(k.lines, k.complete, k.no_lines, "incomplete"), k.ready);
+    EXPECT_EQ(page_.MessageTexts(), k.boxes);
+  }
 }
 
 TEST_F(DocumentRoadsTest, SaveOffersTheProfilesNameAndWritesOnlyABuiltDocument) {
