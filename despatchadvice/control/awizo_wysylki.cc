@@ -22,9 +22,6 @@ constexpr char kWideErrorTitlePrefix[] = "Произошла ошибка в  ";
 constexpr const char* kPackageDescriptions[] = {"Возвратная тара(EAN код)",
                                                 "Тара ISO 1 - 1/1 Евро Тара (EAN код)", "Упаковка"};
 
-// The control whose log the number routines trace to: the last one made.
-const AwizoWysylki* number_log_owner = nullptr;
-
 // Row 0 of a grid: each column's title, centred, bold when asked.
 template <class Columns>
 void SetTitles(forms::Grid& grid, const Columns& columns, int last_col, bool bold) {
@@ -82,18 +79,11 @@ AwizoWysylki::AwizoWysylki(container::Container& container)
       }) {
   SetErrorTitlePrefix(kErrorTitlePrefix);
   request_variant.error_title = "Bі№d w SendXMLDOMRequest()!";
-  numbers::SetLogSink(
-      [this](const std::string& message, int level) { Log().WriteLogLine(message, level); });
-  number_log_owner = this;
   ConnectHandlers();
   UserControl_Initialize();
 }
 
-AwizoWysylki::~AwizoWysylki() {
-  if (number_log_owner != this) return;
-  numbers::SetLogSink(nullptr);
-  number_log_owner = nullptr;
-}
+AwizoWysylki::~AwizoWysylki() = default;
 
 void AwizoWysylki::ConnectHandlers() {
   DespatchSurface& s = surface_;

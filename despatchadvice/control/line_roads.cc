@@ -89,9 +89,9 @@ void AwizoWysylki::ZatwierdzPozycje(int row) {
     std::string country = symbolKraj(d.comboCountry.ListIndex(), d.comboCountry.Text());
     set(kColCountry, country.empty() ? d.comboCountry.Text() : country);
     const forms::DateTime cdn_date = d.dpCDN2.Value().value_or(d.dpCDN2.Displayed());
-    set(kColCdn,
-        numbers::JoinCDN(d.txtCDN1.Text(), numbers::FormatCDNDate(internal::DateOf(cdn_date)),
-                         d.txtCDN3.Text(), d.txtCDN4.Text()));
+    set(kColCdn, numbers::JoinCDN(d.txtCDN1.Text(),
+                                  numbers::FormatCDNDate(internal::DateOf(cdn_date), &Log()),
+                                  d.txtCDN3.Text(), d.txtCDN4.Text()));
     set(kColProduction, XmlDateOf(d.dtProdDate));
     set(kColPeriod, LineMembers.Period);
     set(kColPeriodFormat, LineMembers.PeriodFormat);
@@ -214,7 +214,7 @@ void AwizoWysylki::btnEdytuj_Click() {
   } else {
     d.comboCountry.SetListIndex(country);
   }
-  const numbers::CdnParts cdn = numbers::SplitCDN(cell(kColCdn));
+  const numbers::CdnParts cdn = numbers::SplitCDN(cell(kColCdn), &Log());
   d.txtCDN1.SetText(cdn[0]);
   Log().WriteLogLine("Edycja: cdnTab(1)=" + cdn[1], debuglog::kLevelTrace);
   if (text::Length(cdn[1]) == 6 && numbers::IsLocaleNumber(cdn[1])) {

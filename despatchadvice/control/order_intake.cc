@@ -311,7 +311,7 @@ bool AwizoWysylki::PozycjaKompletna(int row) const {
   if (!IsQuantity(grid.TextMatrix(row, kColDespatched))) return false;
   if (!EmptyOrNumber(grid.TextMatrix(row, kColPrice))) return false;
   if (!EmptyOrNumber(grid.TextMatrix(row, kColAmount))) return false;
-  const numbers::CdnParts cdn = numbers::SplitCDN(grid.TextMatrix(row, kColCdn));
+  const numbers::CdnParts cdn = numbers::SplitCDN(grid.TextMatrix(row, kColCdn), &Log());
   if (cdn[0].empty() && cdn[2].empty()) return true;
   if (text::Length(cdn[0]) != 8 || !numbers::IsCDNPartNumeric(cdn[0])) return false;
   if (text::Length(cdn[1]) != 6 || !numbers::IsLocaleNumber(cdn[1])) return false;

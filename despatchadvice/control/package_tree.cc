@@ -9,6 +9,7 @@
 
 #include "despatchadvice/control/awizo_wysylki.h"
 #include "despatchadvice/control/despatch_layout.h"
+#include "framework/grid/grid_cells.h"
 #include "framework/numbers/numbers.h"
 
 namespace kvad::despatch {
@@ -70,16 +71,7 @@ void AwizoWysylki::btnDodajOpak_Click() {
   forms::Grid& grid = surface_.grdOpakowania;
   if (d.bOK == 1) {
     grid.SetRedraw(false);
-    if (IloscPozycjiOpak != 0) {
-      ++IloscPozycjiOpak;
-      grid.AddItem(std::to_string(IloscPozycjiOpak));
-      grid.SetRows(IloscPozycjiOpak + 1);
-    } else {
-      IloscPozycjiOpak = 1;
-      grid.SetRows(2);
-      grid.SetTextMatrix(1, kPackOrdinal, "1");
-    }
-    ZatwierdzPozycjeOpak(IloscPozycjiOpak, true);
+    ZatwierdzPozycjeOpak(grid::AppendNumberedRow(grid, IloscPozycjiOpak), true);
     grid.SetRedraw(true);
   }
   grid.SetFocus();

@@ -61,8 +61,7 @@ DlgDodaj::DlgDodaj(container::Container& container, LineDialogContext context)
                .error_title =
                    [](std::string_view handler) {
                      return std::string(kTitle) + kErrorPrefix + " " + std::string(handler);
-                   },
-               .product_limit = std::nullopt},
+                   }},
               context_.log),
       quantity_dialog_([&container] { return std::make_unique<DlgdodajPule>(container); }) {
   SetCaption("Добавь продукт");

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 #include <stdexcept>
+#include <string>
 
 namespace kvad::grid {
 namespace {
@@ -62,6 +63,19 @@ void ClearGrdPozycje(forms::Grid& grid, const std::function<void()>& reset_count
 void ClearGrdStawki(forms::Grid& grid, int cols) { ClearFirstRow(grid, cols); }
 
 void ClearGrdSuma(forms::Grid& grid, int cols) { ClearFirstRow(grid, cols); }
+
+int AppendNumberedRow(forms::Grid& grid, int& count) {
+  if (count != 0) {
+    ++count;
+    grid.AddItem(std::to_string(count));
+    grid.SetRows(count + 1);
+  } else {
+    count = 1;
+    grid.SetRows(2);
+    grid.SetTextMatrix(1, 0, "1");
+  }
+  return count;
+}
 
 void ShadeRow(forms::Grid& grid, int row, int first_col, int last_col, forms::Color color) {
   grid.SetRow(row);

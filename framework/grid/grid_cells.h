@@ -43,6 +43,10 @@ void ClearGrdPozycje(forms::Grid& grid, const std::function<void()>& reset_count
 void ClearGrdStawki(forms::Grid& grid, int cols = kAllCols);
 void ClearGrdSuma(forms::Grid& grid, int cols = kAllCols);
 
+// Adds the row of a new line after the lines (rows 1 to count) and returns it: count grows by
+// one and the row's column 0 holds its number. An empty grid's blank row 1 is taken as it is.
+int AppendNumberedRow(forms::Grid& grid, int& count);
+
 // Sets the back colour of the row's cells from column first_col to last_col: each becomes the
 // current cell in turn, so the grid's current cell ends on (row, last_col).
 void ShadeRow(forms::Grid& grid, int row, int first_col, int last_col, forms::Color color);

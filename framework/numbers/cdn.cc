@@ -49,8 +49,11 @@ bool IsCDNDate(const std::string& part) {
   return date.ok();
 }
 
-CdnParts SplitCDN(const std::string& cdn) {
-  detail::Log("SplitCDN: cdn=" + cdn, 4);
+CdnParts SplitCDN(const std::string& cdn, debuglog::DebugLog* log) {
+  auto trace = [log](const std::string& line) {
+    if (log != nullptr) log->WriteLogLine(line, debuglog::kLevelTrace);
+  };
+  trace("SplitCDN: cdn=" + cdn);
   std::vector<std::string> pieces;
   if (!cdn.empty()) {
     size_t start = 0;
@@ -60,10 +63,10 @@ CdnParts SplitCDN(const std::string& cdn) {
     }
     pieces.push_back(cdn.substr(start));
   }
-  detail::Log("SplitCDN: count=" + std::to_string(static_cast<long>(pieces.size()) - 1), 4);
+  trace("SplitCDN: count=" + std::to_string(static_cast<long>(pieces.size()) - 1));
   if (pieces.size() == 4) return {pieces[0], pieces[1], pieces[2], pieces[3]};
   if (pieces.size() == 3) return {pieces[0], pieces[1], pieces[2], ""};
-  return {"", FormatCDNDate(Today()), "", ""};
+  return {"", FormatCDNDate(Today(), log), "", ""};
 }
 
 std::string JoinCDN(const std::string& p1, const std::string& p2, const std::string& p3,

@@ -7,6 +7,8 @@
 #include <array>
 #include <string>
 
+#include "framework/log/debug_log.h"
+
 namespace kvad::numbers {
 
 using CdnParts = std::array<std::string, 4>;
@@ -28,8 +30,9 @@ bool IsCDNDate(const std::string& part);
 // The four parts of a number. Four pieces are taken as they are, three get an empty part 4; any
 // other count (empty text, one, two, five or more pieces) gives an empty part 1, today's date as
 // FormatCDNDate gives it, and empty parts 3 and 4. Traces "SplitCDN: cdn=<number>" and
-// "SplitCDN: count=<pieces - 1>" (-1 for an empty text) at level 4.
-CdnParts SplitCDN(const std::string& cdn);
+// "SplitCDN: count=<pieces - 1>" (-1 for an empty text) at level 4 into `log`, the calling
+// control's own log (nullptr: no trace).
+CdnParts SplitCDN(const std::string& cdn, debuglog::DebugLog* log);
 
 // "p1/p2/p3", followed by "/p4" when p4 is not blank (p4 itself is appended untrimmed); empty
 // when p1 and p3 are both empty.

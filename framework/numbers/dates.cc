@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "framework/numbers/internal.h"
 #include "platform/locale/locale.h"
 
 namespace kvad::numbers {
@@ -21,12 +20,12 @@ std::string FormatXmlDate(const std::chrono::year_month_day& date) {
   return buf;
 }
 
-std::string FormatCDNDate(const std::chrono::year_month_day& date) {
+std::string FormatCDNDate(const std::chrono::year_month_day& date, debuglog::DebugLog* log) {
   char buf[32];
   std::snprintf(buf, sizeof buf, "%02u%02u%02d", static_cast<unsigned>(date.day()),
                 static_cast<unsigned>(date.month()), static_cast<int>(date.year()) % 100);
   std::string result = buf;
-  detail::Log("FormatCDNDate: " + result, 4);
+  if (log != nullptr) log->WriteLogLine("FormatCDNDate: " + result, debuglog::kLevelTrace);
   return result;
 }
 

@@ -4,6 +4,8 @@
 #include <chrono>
 #include <string>
 
+#include "framework/log/debug_log.h"
+
 namespace kvad::numbers {
 
 // Today's local date (kvad::locale::Now()).
@@ -13,7 +15,7 @@ std::chrono::year_month_day Today();
 std::string FormatXmlDate(const std::chrono::year_month_day& date);
 
 // "ddmmyy", the date part of a customs declaration number. Traces "FormatCDNDate: <result>" at
-// level 4.
-std::string FormatCDNDate(const std::chrono::year_month_day& date);
+// level 4 into `log`, the calling control's own log (nullptr: no trace).
+std::string FormatCDNDate(const std::chrono::year_month_day& date, debuglog::DebugLog* log);
 
 }  // namespace kvad::numbers

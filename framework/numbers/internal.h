@@ -5,9 +5,6 @@
 
 namespace kvad::numbers::detail {
 
-// Sends a line to the log sink, when one is set.
-void Log(const std::string& message, int level);
-
 // The first character of UTF-8 text (all of its bytes), empty for empty text.
 std::string FirstChar(const std::string& text);
 

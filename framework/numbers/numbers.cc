@@ -18,11 +18,6 @@ constexpr char kInvalidCall[] = "Invalid procedure call or argument";
 // No field needs more; a larger count is a caller's fault, not a request for a huge text.
 constexpr int kMaxPatternDigits = 255;
 
-LogSink& LogSlot() {
-  static LogSink sink;
-  return sink;
-}
-
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -140,10 +135,6 @@ double Pow10(int exponent) { return std::pow(10.0, exponent); }
 
 namespace detail {
 
-void Log(const std::string& message, int level) {
-  if (LogSlot()) LogSlot()(message, level);
-}
-
 std::string FirstChar(const std::string& text) {
   if (text.empty()) return {};
   unsigned char lead = static_cast<unsigned char>(text[0]);
@@ -154,8 +145,6 @@ std::string FirstChar(const std::string& text) {
 }
 
 }  // namespace detail
-
-void SetLogSink(LogSink sink) { LogSlot() = std::move(sink); }
 
 std::string GetDecimalSeparator() {
   // The separator is what the locale writes between the digits of one half.

@@ -24,11 +24,6 @@ class NumberError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Where trace lines go (message, level). The controls connect the debug log here; unset, traces
-// are dropped.
-using LogSink = std::function<void(const std::string& message, int level)>;
-void SetLogSink(LogSink sink);
-
 // The user's decimal separator: one character, "," or "." (or whatever the locale uses).
 std::string GetDecimalSeparator();
 

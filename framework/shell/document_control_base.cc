@@ -8,8 +8,9 @@ namespace kvad::shell {
 
 LibraryVersion Version() { return {KVAD_VERSION_MAJOR, KVAD_VERSION_MINOR, KVAD_VERSION_PATCH}; }
 
-std::string VersionCaption() {
-  LibraryVersion v = Version();
+std::string VersionCaption() { return VersionCaption(Version()); }
+
+std::string VersionCaption(const LibraryVersion& v) {
   return "KVAD  " + std::to_string(v.major) + "." + std::to_string(v.minor) + ".0." +
          std::to_string(v.revision);
 }

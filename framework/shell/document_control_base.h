@@ -31,6 +31,7 @@ struct LibraryVersion {
 };
 LibraryVersion Version();
 std::string VersionCaption();  // "KVAD  1.0.0.0"
+std::string VersionCaption(const LibraryVersion& version);
 
 class DocumentControlBase : public registry::Control, public SafeForScripting {
  public:
@@ -54,7 +55,8 @@ class DocumentControlBase : public registry::Control, public SafeForScripting {
   // --- Module-wide values ---
   container::Container& Page() const { return container_; }
   const store::ControlProfile& Profile() const { return profile_; }
-  debuglog::DebugLog& Log() { return log_; }
+  // Writing a trace changes nothing of the control: checks that only read it trace too.
+  debuglog::DebugLog& Log() const { return log_; }
   std::string OffLineFolder;
   std::string PageCookie;
   std::string PartnerName;
@@ -138,6 +140,12 @@ class DocumentControlBase : public registry::Control, public SafeForScripting {
   // shows the portal's verdict; an accepted number becomes LastSentNumber.
   void SendDocument(const xml::Document& document, const std::string& number,
                     const std::string& upload_url, const SendTexts& texts);
+  // The lines check before a document leaves the control (sent or saved): without lines it is
+  // refused with `no_lines` unless that is nothing (then it may go without lines), with
+  // incomplete lines (the control's count of lines that passed its line check is short) with
+  // `incomplete`; both boxes are exclamations.
+  bool LinesReady(int line_count, int complete_line_count,
+                  const std::optional<std::string>& no_lines, const std::string& incomplete);
   // The save road: offers the profile's file name for `number`, asks for the file (the surface
   // busy, no wait cursor; request.mode kSave, its caption and OK caption), then builds the
   // document with `make` and writes it all or nothing, so a failed save leaves a previous file
@@ -152,7 +160,7 @@ class DocumentControlBase : public registry::Control, public SafeForScripting {
  private:
   container::Container& container_;
   const store::ControlProfile& profile_;
-  debuglog::DebugLog log_;
+  mutable debuglog::DebugLog log_;
   std::string on_line_;
   std::optional<std::string> debug_level_;  // nothing until the bag or a script sets it
   std::string error_title_prefix_ = "Ошибка в ";

@@ -60,6 +60,20 @@ void DocumentControlBase::SendDocument(const xml::Document& document, const std:
   }
 }
 
+bool DocumentControlBase::LinesReady(int line_count, int complete_line_count,
+                                     const std::optional<std::string>& no_lines,
+                                     const std::string& incomplete) {
+  if (no_lines && line_count < 1) {
+    Message(*no_lines, forms::MsgIcon::kExclamation);
+    return false;
+  }
+  if (complete_line_count != line_count) {
+    Message(incomplete, forms::MsgIcon::kExclamation);
+    return false;
+  }
+  return true;
+}
+
 void DocumentControlBase::SaveDocument(dialog::DlgWczytajZapisz& dialog,
                                        dialog::FileRequest request, const std::string& number,
                                        const std::function<std::optional<xml::Document>()>& make) {

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "framework/numbers/dates.h"
+#include "framework/numbers/numbers.h"
 #include "framework/portal/xml_helpers.h"
 #include "invoice/control/internal.h"
 
@@ -55,6 +56,12 @@ std::string LineValues::Get(std::string_view name, bool empty_if_missing) const 
     if (value.first == name) return value.second;
   }
   return empty_if_missing ? "" : "-1";
+}
+
+std::string LineValues::Cell(const grid::ColumnSpec& column) const {
+  std::string value = Get(column.element, !column.required);
+  if (column.decimals == grid::kText) return value;
+  return numbers::NormalizedNumber(value, column.decimals);
 }
 
 }  // namespace kvad::invoice::internal

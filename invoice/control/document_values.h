@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/grid/column_spec.h"
 #include "platform/forms/forms.h"
 #include "platform/xml/document.h"
 
@@ -33,6 +34,9 @@ class LineValues {
 
   // The value; when missing, "" with empty_if_missing, else "-1".
   std::string Get(std::string_view name, bool empty_if_missing) const;
+  // The value of a grid column's element as the grid shows it: a missing required one "-1", a
+  // missing optional one "", a number with the column's decimals in the user's format.
+  std::string Cell(const grid::ColumnSpec& column) const;
 
  private:
   void Take(const xml::Node& parent);

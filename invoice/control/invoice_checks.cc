@@ -65,23 +65,24 @@ bool KVADFakturaRU::FirstEmptyLineField(int row) {
     MissingFieldName = std::move(field);
     return false;
   };
-  const std::string& ean = cell(1);
+  const std::string& ean = cell(kColEan);
   if (!ean.empty() && (!IsNumber(ean) || Length(ean) >= 15)) return fail("EAN produktu");
-  if (IsBlank(cell(2)) || Length(cell(2)) >= 71) return fail("ItemDescription");
-  if (!IsNumber(cell(3))) return fail("InvoiceQuantity");
-  if (!IsNumber(cell(4))) return fail("InvoiceUnitNetPrice");
-  if (cell(5) != kNotTaxed && !IsNumber(cell(5))) return fail("TaxRate");
-  if (!IsNumber(cell(7))) return fail("TaxAmount");
-  if (!IsNumber(cell(8))) return fail("NetAmount");
-  if (!IsNumber(cell(16))) return fail("GrossAmount [" + cell(16) + "]");
-  if (Length(cell(17)) >= 19) return fail("BuyerItemCode");
-  if (IsBlank(cell(18)) || Length(cell(18)) >= 19) return fail("SupplierItemCode");
-  if (Length(cell(20)) >= 4) return fail("CountryOfOriginCode");
-  if (Length(cell(21)) >= 71) return fail("CustomsDeclarationNumber");
-  if (IsBlank(cell(22)) || Length(cell(22)) >= 4) return fail("Jednostka miary");
+  if (IsBlank(cell(kColName)) || Length(cell(kColName)) >= 71) return fail("ItemDescription");
+  if (!IsNumber(cell(kColQuantity))) return fail("InvoiceQuantity");
+  if (!IsNumber(cell(kColPrice))) return fail("InvoiceUnitNetPrice");
+  if (cell(kColRate) != kNotTaxed && !IsNumber(cell(kColRate))) return fail("TaxRate");
+  if (!IsNumber(cell(kColTaxAmount))) return fail("TaxAmount");
+  if (!IsNumber(cell(kColNetAmount))) return fail("NetAmount");
+  if (!IsNumber(cell(kColGrossAmount))) return fail("GrossAmount [" + cell(kColGrossAmount) + "]");
+  if (Length(cell(kColBuyerCode)) >= 19) return fail("BuyerItemCode");
+  if (IsBlank(cell(kColSupplierCode)) || Length(cell(kColSupplierCode)) >= 19)
+    return fail("SupplierItemCode");
+  if (Length(cell(kColCountry)) >= 4) return fail("CountryOfOriginCode");
+  if (Length(cell(kColCustomsNumber)) >= 71) return fail("CustomsDeclarationNumber");
+  if (IsBlank(cell(kColUnit)) || Length(cell(kColUnit)) >= 4) return fail("Jednostka miary");
 
   // A customs declaration number is optional; a given one must be well formed part by part.
-  const numbers::CdnParts parts = numbers::SplitCDN(cell(21));
+  const numbers::CdnParts parts = numbers::SplitCDN(cell(kColCustomsNumber), &Log());
   if (parts[0].empty() && parts[2].empty()) return true;
   if (!numbers::IsCDNPartNumeric(parts[0]) || Length(parts[0]) != 8) {
     return fail("CustomsDeclarationNumber_1");

@@ -20,8 +20,8 @@
 namespace kvad::invoice {
 namespace {
 
-// Header texts of the lines grid, columns 0 to 22 (column 23 has none).
-constexpr std::array<const char*, 23> kLineHeaders = {
+// Header texts of the lines grid up to its unit column (the hidden last column has none).
+constexpr std::array<const char*, kColUnit + 1> kLineHeaders = {
     "№",
     "EAN продукта",
     "Название продукта",
@@ -50,13 +50,13 @@ constexpr std::array<const char*, 23> kLineHeaders = {
 constexpr std::array<int, kLineCols> kLineWidths = {
     500, 1750, 2900, 1300, 1120, 850, 0, 1300, 1600, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
 
-constexpr std::array<const char*, 5> kRateHeaders = {
+constexpr std::array<const char*, kRateCols> kRateHeaders = {
     "Ставка НДС", "Сумма НДС", "Сумма налогооблажения", "Сумма без НДС", "Сумма с НДС"};
-constexpr std::array<int, 5> kRateWidths = {1500, 2500, 3000, 2000, 2000};
+constexpr std::array<int, kRateCols> kRateWidths = {1500, 2500, 3000, 2000, 2000};
 
-constexpr std::array<const char*, 5> kTotalHeaders = {
+constexpr std::array<const char*, kSumCols> kTotalHeaders = {
     "Количество строк", "Сумма без НДС", "Сумма налогооблажения", "Сума НДС", "Сума с НДС"};
-constexpr std::array<int, 5> kTotalWidths = {2200, 2000, 2800, 2000, 2000};
+constexpr std::array<int, kSumCols> kTotalWidths = {2200, 2000, 2800, 2000, 2000};
 
 template <std::size_t N>
 void SetHeaderRow(forms::Grid& grid, const std::array<const char*, N>& headers) {
@@ -97,12 +97,12 @@ Amount CellAmount(const std::string& cell) {
 void KVADFakturaRU::LayOutGrids() {
   InvoiceSurface& s = surface_;
   SetWidths(s.grdPozycje, kLineWidths);
-  s.grdPozycje.SetColAlignment(2, forms::CellAlign::kLeftCenter);
-  s.grdPozycje.SetColAlignment(5, forms::CellAlign::kCenterCenter);
+  s.grdPozycje.SetColAlignment(kColName, forms::CellAlign::kLeftCenter);
+  s.grdPozycje.SetColAlignment(kColRate, forms::CellAlign::kCenterCenter);
   SetWidths(s.grdStawki, kRateWidths);
-  s.grdStawki.SetColAlignment(0, forms::CellAlign::kRightCenter);
+  s.grdStawki.SetColAlignment(kRateRate, forms::CellAlign::kRightCenter);
   SetWidths(s.grdSuma, kTotalWidths);
-  s.grdSuma.SetColAlignment(0, forms::CellAlign::kCenterCenter);
+  s.grdSuma.SetColAlignment(kSumLines, forms::CellAlign::kCenterCenter);
 }
 
 void KVADFakturaRU::UstawNaglowki() {
@@ -110,13 +110,13 @@ void KVADFakturaRU::UstawNaglowki() {
     InvoiceSurface& s = surface_;
     SetHeaderRow(s.grdPozycje, kLineHeaders);
     s.grdPozycje.SetRow(1);
-    s.grdPozycje.SetCol(1);
+    s.grdPozycje.SetCol(kColEan);
     SetHeaderRow(s.grdStawki, kRateHeaders);
     s.grdStawki.SetRow(1);
-    s.grdStawki.SetCol(0);
+    s.grdStawki.SetCol(kRateRate);
     SetHeaderRow(s.grdSuma, kTotalHeaders);
     s.grdSuma.SetRow(1);
-    s.grdSuma.SetCol(0);
+    s.grdSuma.SetCol(kSumLines);
   } catch (const std::exception& e) {
     ShowRoutineError("UstawNaglowki", e.what());
   }
@@ -129,35 +129,37 @@ void KVADFakturaRU::ZatwierdzPozycje(int row, int /*mode*/) {
     DlgDodaj& d = LineDialog();
     forms::Grid& lines = surface_.grdPozycje;
     step = "txtEANProd";
-    lines.SetTextMatrix(row, 1, d.txtEANProd.Text());
+    lines.SetTextMatrix(row, kColEan, d.txtEANProd.Text());
     step = "txtNazwaProd";
-    lines.SetTextMatrix(row, 2, d.txtNazwaProd.Text());
+    lines.SetTextMatrix(row, kColName, d.txtNazwaProd.Text());
     step = "txtIloscWart";
-    lines.SetTextMatrix(row, 3, numbers::FormatDecimals(d.txtIloscWart.Text(), 3));
+    lines.SetTextMatrix(row, kColQuantity, numbers::FormatDecimals(d.txtIloscWart.Text(), 3));
     step = "txtInvoiceUnitNetPrice";
-    lines.SetTextMatrix(row, 4, numbers::FormatDecimals(d.txtInvoiceUnitNetPrice.Text(), 5));
+    lines.SetTextMatrix(row, kColPrice,
+                        numbers::FormatDecimals(d.txtInvoiceUnitNetPrice.Text(), 5));
     step = "cboxStawkaVAT";
-    lines.SetTextMatrix(row, 5, text::Trim(d.cboxStawkaVAT.Text()));
+    lines.SetTextMatrix(row, kColRate, text::Trim(d.cboxStawkaVAT.Text()));
     step = "txtTaxAmount";
-    lines.SetTextMatrix(row, 7, numbers::FormatDecimals(d.txtTaxAmount.Text(), 2));
+    lines.SetTextMatrix(row, kColTaxAmount, numbers::FormatDecimals(d.txtTaxAmount.Text(), 2));
     step = "txtNetAmount";
-    lines.SetTextMatrix(row, 8, numbers::FormatDecimals(d.txtNetAmount.Text(), 2));
+    lines.SetTextMatrix(row, kColNetAmount, numbers::FormatDecimals(d.txtNetAmount.Text(), 2));
     step = "txtGrossAmount";
-    lines.SetTextMatrix(row, 16, numbers::FormatDecimals(d.txtGrossAmount.Text(), 2));
+    lines.SetTextMatrix(row, kColGrossAmount, numbers::FormatDecimals(d.txtGrossAmount.Text(), 2));
     step = "txtKodKup";
-    lines.SetTextMatrix(row, 17, d.txtKodKup.Text());
+    lines.SetTextMatrix(row, kColBuyerCode, d.txtKodKup.Text());
     step = "txtKodSprzed";
-    lines.SetTextMatrix(row, 18, d.txtKodSprzed.Text());
-    lines.SetTextMatrix(row, 19, d.ckbOpakZwrotne.Value() == 1 ? "RC" : "CU");
+    lines.SetTextMatrix(row, kColSupplierCode, d.txtKodSprzed.Text());
+    lines.SetTextMatrix(row, kColItemType, d.ckbOpakZwrotne.Value() == 1 ? "RC" : "CU");
     step = "symbolJednostkiMiary";
-    lines.SetTextMatrix(row, 22, d.symbolJednostkiMiary(d.cboxJednostkaMiary.ListIndex()));
+    lines.SetTextMatrix(row, kColUnit, d.symbolJednostkiMiary(d.cboxJednostkaMiary.ListIndex()));
     step = "comboCountry";
-    lines.SetTextMatrix(row, 20,
+    lines.SetTextMatrix(row, kColCountry,
                         DlgDodaj::symbolKraj(d.comboCountry.ListIndex(), d.comboCountry.Text()));
     step = "txtCustomsDeclarationNumber";
-    lines.SetTextMatrix(row, 21,
-                        numbers::JoinCDN(d.txtCDN1.Text(), numbers::FormatCDNDate(DateOf(d.dpCDN2)),
-                                         d.txtCDN3.Text(), d.txtCDN4.Text()));
+    lines.SetTextMatrix(
+        row, kColCustomsNumber,
+        numbers::JoinCDN(d.txtCDN1.Text(), numbers::FormatCDNDate(DateOf(d.dpCDN2), &Log()),
+                         d.txtCDN3.Text(), d.txtCDN4.Text()));
     step = "Podsumowanie";
     lines.SetRow(row);
     if (!totals_deferred_) RecalculateTotals();
@@ -181,18 +183,19 @@ void KVADFakturaRU::PoprawGrdStawki() {
       grid::ClearGrdStawki(rates);
       for (int i = 1; i <= LineCount; ++i) {
         if (!FirstEmptyLineField(i)) continue;  // an incomplete line counts for nothing
-        const Amount net = internal::CellAmount(lines.TextMatrix(i, 8));
-        PoprawStawke(lines.TextMatrix(i, 5), internal::CellAmount(lines.TextMatrix(i, 7)), net, net,
-                     internal::CellAmount(lines.TextMatrix(i, 16)));
+        const Amount net = internal::CellAmount(lines.TextMatrix(i, kColNetAmount));
+        PoprawStawke(lines.TextMatrix(i, kColRate),
+                     internal::CellAmount(lines.TextMatrix(i, kColTaxAmount)), net, net,
+                     internal::CellAmount(lines.TextMatrix(i, kColGrossAmount)));
         ++CompleteLineCount;
       }
       WriteRateRows();
     }
     // Greatest rate first; rates that are no number sort with 0.
     rates.SetRow(1);
-    rates.SetCol(0);
+    rates.SetCol(kRateRate);
     rates.SetRowSel(rates.Rows() - 1);
-    rates.SetColSel(0);
+    rates.SetColSel(kRateRate);
     rates.SetSort(forms::GridSort::kNumericDescending);
     rates.SetRowSel(rates.Row());
   } catch (const std::exception& e) {
@@ -225,13 +228,15 @@ void KVADFakturaRU::WriteRateRows() {
   for (const RateRow& rate_row : rows) {
     // The first rate goes into the blank row an emptied grid keeps, the others into new rows.
     int row = rates.Rows() - 1;
-    if (!rates.TextMatrix(row, 0).empty()) {
+    if (!rates.TextMatrix(row, kRateRate).empty()) {
       rates.AddItem(rate_row.rate);
       row = rates.Rows() - 1;
     } else {
-      rates.SetTextMatrix(row, 0, rate_row.rate);
+      rates.SetTextMatrix(row, kRateRate, rate_row.rate);
     }
-    for (int c = 0; c < 4; ++c) rates.SetTextMatrix(row, c + 1, FormatAmount(rate_row.sums[c], 2));
+    for (int c = 0; c < 4; ++c) {
+      rates.SetTextMatrix(row, kRateTaxAmount + c, FormatAmount(rate_row.sums[c], 2));
+    }
   }
 }
 
@@ -241,18 +246,18 @@ void KVADFakturaRU::PoprawGrdSuma() {
     forms::Grid& rates = surface_.grdStawki;
     forms::Grid& totals = surface_.grdSuma;
     grid::ClearGrdSuma(totals);
-    Amount sums[5] = {0, 0, 0, 0, 0};
+    Amount sums[kRateCols] = {0, 0, 0, 0, 0};
     for (int r = 1; r < rates.Rows(); ++r) {
-      if (rates.TextMatrix(r, 0).empty()) continue;
-      for (int c = 1; c <= 4; ++c) {
+      if (rates.TextMatrix(r, kRateRate).empty()) continue;
+      for (int c = kRateTaxAmount; c <= kRateGrossAmount; ++c) {
         sums[c] = AddAmounts(sums[c], internal::CellAmount(rates.TextMatrix(r, c)));
       }
     }
-    totals.SetTextMatrix(1, 0, std::to_string(CompleteLineCount));
-    totals.SetTextMatrix(1, 1, FormatAmount(sums[2], 2));
-    totals.SetTextMatrix(1, 2, FormatAmount(sums[3], 2));
-    totals.SetTextMatrix(1, 3, FormatAmount(sums[1], 2));
-    totals.SetTextMatrix(1, 4, FormatAmount(sums[4], 2));
+    totals.SetTextMatrix(1, kSumLines, std::to_string(CompleteLineCount));
+    totals.SetTextMatrix(1, kSumNetAmount, FormatAmount(sums[kRateTaxableBasis], 2));
+    totals.SetTextMatrix(1, kSumTaxableBasis, FormatAmount(sums[kRateTaxableAmount], 2));
+    totals.SetTextMatrix(1, kSumTaxAmount, FormatAmount(sums[kRateTaxAmount], 2));
+    totals.SetTextMatrix(1, kSumGrossAmount, FormatAmount(sums[kRateGrossAmount], 2));
   } catch (const std::exception& e) {
     ShowRoutineError("PoprawGrdSuma", e.what());
   }
@@ -293,7 +298,7 @@ void KVADFakturaRU::btnPrzelicz_Click() {
   }
   if (line_count >= 1 && !totals_deferred_) RecalculateTotals();
   lines.SetRow(1);
-  lines.SetCol(1);
+  lines.SetCol(kColEan);
 }
 
 void KVADFakturaRU::FillRates(const std::string& question, bool only_empty) {
@@ -305,9 +310,9 @@ void KVADFakturaRU::FillRates(const std::string& question, bool only_empty) {
   const std::string rate = surface_.cboxStawkaVAT.Text();
   bool filled = false;
   for (int r = 1; r < lines.Rows(); ++r) {
-    if (lines.TextMatrix(r, 0).empty()) continue;
-    if (only_empty && !lines.TextMatrix(r, 5).empty()) continue;
-    lines.SetTextMatrix(r, 5, rate);
+    if (lines.TextMatrix(r, kColNumber).empty()) continue;
+    if (only_empty && !lines.TextMatrix(r, kColRate).empty()) continue;
+    lines.SetTextMatrix(r, kColRate, rate);
     filled = true;
   }
   if (!filled) return;

@@ -29,30 +29,18 @@ void ReadParty(const xml::Document& doc, std::string_view party_element, Subject
   }
 }
 
-// The cells of one file line, column 0 to 22.
+// The cells of one file line: the document's columns, and the ones a file does not carry.
 void WriteLineCells(forms::Grid& lines, int row, const internal::LineValues& v) {
-  auto put = [&](int col, std::string text) { lines.SetTextMatrix(row, col, std::move(text)); };
-  put(0, v.Get("LineNumber", false));
-  put(1, v.Get("EAN", false));
-  put(2, v.Get("ItemDescription", true));
-  put(3, numbers::NormalizedNumber(v.Get("InvoiceQuantity", false), 3));
-  put(4, numbers::NormalizedNumber(v.Get("InvoiceUnitNetPrice", false), 5));
-  put(5, v.Get("TaxCategoryCode", false) == "E"
-             ? std::string(kNotTaxed)
-             : numbers::NormalizedNumber(v.Get("TaxRate", false), 2));
-  put(6, "");
-  put(7, numbers::NormalizedNumber(v.Get("TaxAmount", false), 2));
-  put(8, numbers::NormalizedNumber(v.Get("NetAmount", false), 2));
-  for (int col = 9; col <= 13; ++col) put(col, "");
-  put(14, "-1");
-  put(15, "");
-  put(16, numbers::NormalizedNumber(v.Get("GrossAmount", false), 2));
-  put(17, v.Get("BuyerItemCode", true));
-  put(18, v.Get("SupplierItemCode", true));
-  put(19, "-1");
-  put(20, v.Get("CountryOfOriginCode", true));
-  put(21, v.Get("CustomsDeclarationNumber", true));
-  put(22, v.Get("UnitOfMeasure", true));
+  for (int col : {kColPkwiu, kColOrderNumber, kColOrderDate, kColCorrectedNumber, kColCorrectedDate,
+                  kColShopIln, kColDeliveryNumber}) {
+    lines.SetTextMatrix(row, col, "");
+  }
+  lines.SetTextMatrix(row, kColDeliveryDate, "-1");
+  lines.SetTextMatrix(row, kColItemType, "-1");
+  for (const grid::ColumnSpec& spec : kLineItemColumns) {
+    const bool not_taxed = spec.column == kColRate && v.Get("TaxCategoryCode", false) == "E";
+    lines.SetTextMatrix(row, spec.column, not_taxed ? std::string(kNotTaxed) : v.Cell(spec));
+  }
 }
 
 }  // namespace
@@ -190,7 +178,7 @@ void KVADFakturaRU::LoadInvoiceFile(const std::string& path) {
       for (int i = 0; i < n; ++i) {
         WriteLineCells(lines, i + 1, internal::LineValues(children[i], "Line", "Line-Item"));
       }
-      lines.SetCol(1);
+      lines.SetCol(kColEan);
       lines.SetRow(1);
     }
 
@@ -199,19 +187,11 @@ void KVADFakturaRU::LoadInvoiceFile(const std::string& path) {
       forms::Grid& totals = s.grdSuma;
       forms::RedrawOff redraw(totals);
       const std::string base = "/Document-Invoice/Invoice-Summary/";
-      totals.SetTextMatrix(1, 0, portal::GetNodeValue(doc, base + "TotalLines", false));
-      totals.SetTextMatrix(
-          1, 1,
-          numbers::NormalizedNumber(portal::GetNodeValue(doc, base + "TotalNetAmount", false), 2));
-      totals.SetTextMatrix(1, 2,
-                           numbers::NormalizedNumber(
-                               portal::GetNodeValue(doc, base + "TotalTaxableBasis", false), 2));
-      totals.SetTextMatrix(
-          1, 3,
-          numbers::NormalizedNumber(portal::GetNodeValue(doc, base + "TotalTaxAmount", false), 2));
-      totals.SetTextMatrix(1, 4,
-                           numbers::NormalizedNumber(
-                               portal::GetNodeValue(doc, base + "TotalGrossAmount", false), 2));
+      for (const grid::ColumnSpec& spec : kSummaryColumns) {
+        std::string value = portal::GetNodeValue(doc, base + std::string(spec.element), false);
+        if (spec.decimals != grid::kText) value = numbers::NormalizedNumber(value, spec.decimals);
+        totals.SetTextMatrix(1, spec.column, std::move(value));
+      }
     }
 
     // VAT rows.
@@ -224,16 +204,13 @@ void KVADFakturaRU::LoadInvoiceFile(const std::string& path) {
       const int m = static_cast<int>(children.size());
       rates.SetRows(m == 0 ? 2 : m + 1);
       forms::RedrawOff redraw(rates);
-      constexpr const char* kColumns[] = {"TaxRate", "TaxAmount", "TaxableBasis", "TaxableAmount",
-                                          "GrossAmount"};
       for (int i = 0; i < m; ++i) {
         const internal::LineValues v(children[i], "Tax-Summary-Line", "");
-        for (int col = 0; col < 5; ++col) {
-          rates.SetTextMatrix(i + 1, col,
-                              numbers::NormalizedNumber(v.Get(kColumns[col], false), 2));
+        for (const grid::ColumnSpec& spec : kTaxSummaryColumns) {
+          rates.SetTextMatrix(i + 1, spec.column, v.Cell(spec));
         }
       }
-      rates.SetCol(1);
+      rates.SetCol(kRateTaxAmount);
       rates.SetRow(1);
     }
   } catch (const std::exception&) {

@@ -26,13 +26,9 @@ void KVADFakturaRU::ConnectDocumentHandlers() {
 void KVADFakturaRU::btnPrzeslij_Click() {
   CommitCellEdits();
   if (!SprawdzNaglowek()) return;
-  if (LineCount < 1) {
-    Message("Нет товарных позиции в высланной счете-фактуре.", forms::MsgIcon::kExclamation);
-    return;
-  }
-  if (LineCount != CompleteLineCount) {
-    Message(kIncompleteLines, forms::MsgIcon::kExclamation);
-    LogLinesReport();
+  if (!LinesReady(LineCount, CompleteLineCount, "Нет товарных позиции в высланной счете-фактуре.",
+                  kIncompleteLines)) {
+    if (LineCount >= 1) LogLinesReport();  // which lines are incomplete, and why
     return;
   }
 
@@ -52,8 +48,7 @@ void KVADFakturaRU::btnPrzeslij_Click() {
 void KVADFakturaRU::btnZapisz_Click() {
   CommitCellEdits();
   if (!SprawdzNaglowek()) return;
-  if (LineCount != CompleteLineCount) {
-    Message(kIncompleteLines, forms::MsgIcon::kExclamation);
+  if (!LinesReady(LineCount, CompleteLineCount, std::nullopt, kIncompleteLines)) {
     LogLinesReport();
     return;
   }

@@ -7,6 +7,7 @@
 
 #include <exception>
 #include <initializer_list>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -50,40 +51,17 @@ std::string NumberElement(std::string_view name, const std::string& cell) {
   return "<" + n + ">" + portal::EscapeXmlText(NumberText(cell)) + "</" + n + ">";
 }
 
-std::string PlainElement(std::string_view name, const std::string& cell, bool omit_if_blank) {
-  return portal::MakeXmlElement(name, cell, omit_if_blank, false);
-}
-
-// The fourteen elements of row r of the lines grid, in the document's order.
-std::string LineText(const forms::Grid& lines, int r) {
-  auto cell = [&](int col) -> const std::string& { return lines.TextMatrix(r, col); };
+// The elements of row r of a grid, in the document's order: numbers with "." and two decimals,
+// texts escaped (or in CDATA), a blank one left out where the table says so.
+std::string RowText(const forms::Grid& rows, int r, std::span<const grid::ColumnSpec> columns) {
   std::string text;
   text.reserve(640);
-  text += PlainElement("LineNumber", cell(0), false);
-  text += PlainElement("EAN", cell(1), false);
-  text += PlainElement("BuyerItemCode", cell(17), true);
-  text += PlainElement("SupplierItemCode", cell(18), false);
-  text += portal::MakeXmlElement("ItemDescription", cell(2), false, true);
-  text += NumberElement("InvoiceQuantity", cell(3));
-  text += PlainElement("UnitOfMeasure", cell(22), false);
-  text += NumberElement("InvoiceUnitNetPrice", cell(4));
-  text += PlainElement("CountryOfOriginCode", cell(20), false);
-  text += NumberElement("TaxRate", cell(5));
-  text += NumberElement("TaxAmount", cell(7));
-  text += NumberElement("NetAmount", cell(8));
-  text += NumberElement("GrossAmount", cell(16));
-  text += PlainElement("CustomsDeclarationNumber", cell(21), true);
-  return text;
-}
-
-// The five elements of row r of the rates grid.
-std::string TaxSummaryText(const forms::Grid& rates, int r) {
-  std::string text;
-  text += NumberElement("TaxRate", rates.TextMatrix(r, 0));
-  text += NumberElement("TaxAmount", rates.TextMatrix(r, 1));
-  text += NumberElement("TaxableBasis", rates.TextMatrix(r, 2));
-  text += NumberElement("TaxableAmount", rates.TextMatrix(r, 3));
-  text += NumberElement("GrossAmount", rates.TextMatrix(r, 4));
+  for (const grid::ColumnSpec& spec : columns) {
+    const std::string& cell = rows.TextMatrix(r, spec.column);
+    text += spec.decimals != grid::kText
+                ? NumberElement(spec.element, cell)
+                : portal::MakeXmlElement(spec.element, cell, spec.omit_if_blank, spec.cdata);
+  }
   return text;
 }
 
@@ -289,11 +267,13 @@ std::optional<xml::Document> KVADFakturaRU::MakeInvoice() {
     if (LineCount > 0) {
       lines.reserve(static_cast<std::size_t>(LineCount) * 700);
       for (int i = 1; i <= LineCount; ++i) {
-        lines += "<Line><Line-Item>" + LineText(s.grdPozycje, i) + "</Line-Item></Line>";
+        lines += "<Line><Line-Item>" + RowText(s.grdPozycje, i, kLineItemColumns) +
+                 "</Line-Item></Line>";
       }
       const forms::Grid& rates = s.grdStawki;
       for (int r = 1; r < rates.Rows(); ++r) {
-        tax_lines += "<Tax-Summary-Line>" + TaxSummaryText(rates, r) + "</Tax-Summary-Line>";
+        tax_lines +=
+            "<Tax-Summary-Line>" + RowText(rates, r, kTaxSummaryColumns) + "</Tax-Summary-Line>";
       }
     }
     xml::Document document;
@@ -311,15 +291,11 @@ std::optional<xml::Document> KVADFakturaRU::MakeInvoice() {
     if (LineCount <= 0) return document;
 
     const forms::Grid& totals = s.grdSuma;
-    internal::SetNodeText(document, Path(kSummary, "TotalLines"), totals.TextMatrix(1, 0));
-    internal::SetNodeText(document, Path(kSummary, "TotalNetAmount"),
-                          NumberText(totals.TextMatrix(1, 1)));
-    internal::SetNodeText(document, Path(kSummary, "TotalTaxableBasis"),
-                          NumberText(totals.TextMatrix(1, 2)));
-    internal::SetNodeText(document, Path(kSummary, "TotalTaxAmount"),
-                          NumberText(totals.TextMatrix(1, 3)));
-    internal::SetNodeText(document, Path(kSummary, "TotalGrossAmount"),
-                          NumberText(totals.TextMatrix(1, 4)));
+    for (const grid::ColumnSpec& spec : kSummaryColumns) {
+      const std::string& cell = totals.TextMatrix(1, spec.column);
+      internal::SetNodeText(document, Path(kSummary, spec.element),
+                            spec.decimals == grid::kText ? cell : NumberText(cell));
+    }
     return document;
   } catch (const std::exception& e) {
     ShowRoutineError("MakeInvoice", std::string(e.what()) + "\r");

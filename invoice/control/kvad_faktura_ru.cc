@@ -14,9 +14,6 @@
 namespace kvad::invoice {
 namespace {
 
-// The control whose log the number routines' traces go to: the last one made.
-const KVADFakturaRU* number_log_owner = nullptr;
-
 // What a party's display box shows: its name, or its GLN when the name is blank.
 const std::string& NameOrIln(const Subject& party) {
   return text::Trim(party.NameStr()).empty() ? party.ILN() : party.NameStr();
@@ -50,19 +47,11 @@ KVADFakturaRU::KVADFakturaRU(container::Container& container)
                  .clear_grids = [this] { ClearGrids(); },
                  .start_cell_edit = [this] { lines_editor_.StartCellEdit(forms::kKeySpace); },
              }) {
-  // The number routines' traces go to this control's log.
-  numbers::SetLogSink(
-      [this](const std::string& message, int level) { Log().WriteLogLine(message, level); });
-  number_log_owner = this;
   ConnectHandlers();
   UserControl_Initialize();
 }
 
-KVADFakturaRU::~KVADFakturaRU() {
-  if (number_log_owner != this) return;
-  numbers::SetLogSink(nullptr);
-  number_log_owner = nullptr;
-}
+KVADFakturaRU::~KVADFakturaRU() = default;
 
 void KVADFakturaRU::ConnectHandlers() {
   InvoiceSurface& s = surface_;

@@ -32,14 +32,6 @@ inline constexpr char kRegisteredName[] = "KVADFakturaCtl.KVADFakturaRU";
 inline constexpr char kClassId[] = "{6F0B2C4E-93A1-4D57-8E2B-71C5A9D3E846}";
 inline constexpr char kLibrary[] = "kvad.invoice.ru";
 
-// The line grid's columns.
-inline constexpr int kLineCols = 24;
-// Columns of a line that show whether it is complete.
-inline constexpr int kFirstShadedCol = 1;
-inline constexpr int kLastShadedCol = 22;
-// The shade of an incomplete line.
-inline constexpr forms::Color kIncompleteLine = forms::Rgb(255, 192, 192);
-
 class KVADFakturaRU : public shell::DocumentControlBase {
  public:
   explicit KVADFakturaRU(container::Container& container);

@@ -93,17 +93,13 @@ void KVADFakturaRU::Wczytaj_Zamowienie(xml::Document& order) {
     for (int i = 0; i < n; ++i) {
       const internal::LineValues v(children[i], "Line", "Line-Item");
       const int row = i + 1;
-      for (int col = 0; col <= 22; ++col) lines.SetTextMatrix(row, col, "");
-      lines.SetTextMatrix(row, 0, std::to_string(row));
-      lines.SetTextMatrix(row, 1, v.Get("EAN", false));
-      lines.SetTextMatrix(row, 2, v.Get("ItemDescription", true));
-      lines.SetTextMatrix(row, 3, numbers::NormalizedNumber(v.Get("OrderedQuantity", false), 3));
-      lines.SetTextMatrix(row, 4, numbers::NormalizedNumber(v.Get("OrderedUnitNetPrice", true), 5));
-      lines.SetTextMatrix(row, 17, v.Get("BuyerItemCode", true));
-      lines.SetTextMatrix(row, 18, v.Get("SupplierItemCode", true));
-      lines.SetTextMatrix(row, 22, v.Get("UnitOfMeasure", true));
+      for (int col = 0; col <= kColUnit; ++col) lines.SetTextMatrix(row, col, "");
+      lines.SetTextMatrix(row, kColNumber, std::to_string(row));
+      for (const grid::ColumnSpec& spec : kOrderIntakeColumns) {
+        lines.SetTextMatrix(row, spec.column, v.Cell(spec));
+      }
     }
-    lines.SetCol(1);
+    lines.SetCol(kColEan);
     lines.SetRow(1);
   } catch (const std::exception& e) {
     ShowRoutineError("Wczytaj_Zamowienie", e.what());
@@ -123,7 +119,7 @@ void KVADFakturaRU::CheckAndShadeLines() {
     }
   }
   lines.SetRow(1);
-  lines.SetCol(1);
+  lines.SetCol(kColEan);
 }
 
 void KVADFakturaRU::CloseOrderIntake() {

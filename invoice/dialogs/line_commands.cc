@@ -67,16 +67,7 @@ void LineCommands::btnDodaj_Click() {
     }
     if (dlg.DialogResult == 1) {
       forms::RedrawOff redraw(grid);
-      if (line_count != 0) {
-        ++line_count;
-        grid.AddItem(std::to_string(line_count));
-        grid.SetRows(line_count + 1);
-      } else {
-        line_count = 1;
-        grid.SetRows(2);
-        grid.SetTextMatrix(1, line_col::kNumber, "1");
-      }
-      hooks_.write_row(line_count, 1);
+      hooks_.write_row(grid::AppendNumberedRow(grid, line_count), 1);
     }
     FocusGrid();
   } catch (const std::exception& e) {
@@ -90,7 +81,7 @@ void LineCommands::LoadLine(DlgDodaj& dlg, int r) {
 
   dlg.cboxEANProd.SetText("");
   dlg.cboxNazwaProd.SetText("");
-  const std::string& ean = cell(line_col::kEan);
+  const std::string& ean = cell(kColEan);
   dlg.txtEANProd.SetText(ean);
   if (dlg.cboxEANProd.FindItem(ean) >= 0) {
     // Picking the product fills its fields from the dictionary; the line's own values below
@@ -98,29 +89,28 @@ void LineCommands::LoadLine(DlgDodaj& dlg, int r) {
     dlg.cboxEANProd.SetText(ean);
   }
   step_ = "Ustawiono EAN";
-  dlg.txtNazwaProd.SetText(cell(line_col::kName));
+  dlg.txtNazwaProd.SetText(cell(kColName));
   step_ = "Ustawiono NAZWA";
-  dlg.txtIloscWart.SetText(cell(line_col::kQuantity));
+  dlg.txtIloscWart.SetText(cell(kColQuantity));
   step_ = "Ustawiono Iloњж";
-  if (!cell(line_col::kPrice).empty()) dlg.txtInvoiceUnitNetPrice.SetText(cell(line_col::kPrice));
+  if (!cell(kColPrice).empty()) dlg.txtInvoiceUnitNetPrice.SetText(cell(kColPrice));
   // The line keeps its own rate, whatever its text; only a line without one takes the
   // dictionary's rate of its product.
-  if (!cell(line_col::kRate).empty()) {
-    dlg.txtNetAmount.SetText(cell(line_col::kNetAmount));
-    dlg.txtTaxAmount.SetText(cell(line_col::kTaxAmount));
-    dlg.txtGrossAmount.SetText(cell(line_col::kGrossAmount));
-    dlg.cboxStawkaVAT.SetText(cell(line_col::kRate));
+  if (!cell(kColRate).empty()) {
+    dlg.txtNetAmount.SetText(cell(kColNetAmount));
+    dlg.txtTaxAmount.SetText(cell(kColTaxAmount));
+    dlg.txtGrossAmount.SetText(cell(kColGrossAmount));
+    dlg.cboxStawkaVAT.SetText(cell(kColRate));
   }
-  if (!cell(line_col::kBuyerCode).empty()) dlg.txtKodKup.SetText(cell(line_col::kBuyerCode));
-  if (!cell(line_col::kSupplierCode).empty()) {
-    dlg.txtKodSprzed.SetText(cell(line_col::kSupplierCode));
+  if (!cell(kColBuyerCode).empty()) dlg.txtKodKup.SetText(cell(kColBuyerCode));
+  if (!cell(kColSupplierCode).empty()) {
+    dlg.txtKodSprzed.SetText(cell(kColSupplierCode));
   }
-  dlg.ckbOpakZwrotne.SetValue(cell(line_col::kItemType) == "RC" ? 1 : 0);
-  SelectOrType(dlg.cboxJednostkaMiary, dlg.indexJednostkiMiary(cell(line_col::kUnit)),
-               cell(line_col::kUnit));
-  SelectOrType(dlg.comboCountry, dlg.indexKraj(cell(line_col::kCountry)), cell(line_col::kCountry));
+  dlg.ckbOpakZwrotne.SetValue(cell(kColItemType) == "RC" ? 1 : 0);
+  SelectOrType(dlg.cboxJednostkaMiary, dlg.indexJednostkiMiary(cell(kColUnit)), cell(kColUnit));
+  SelectOrType(dlg.comboCountry, dlg.indexKraj(cell(kColCountry)), cell(kColCountry));
 
-  const numbers::CdnParts parts = numbers::SplitCDN(cell(line_col::kCustomsNumber));
+  const numbers::CdnParts parts = numbers::SplitCDN(cell(kColCustomsNumber), log_);
   const bool part1_ok = numbers::IsCDNPartNumeric(parts[0]) && text::Length(parts[0]) == 8;
   dlg.txtCDN1.SetText(part1_ok ? parts[0] : "");
   const std::string& date = parts[1];
@@ -197,7 +187,7 @@ bool LineCommands::btnEdytuj_Click(bool quiet) {
       forms::RedrawOff redraw(grid);
       hooks_.write_row(r, 2);
       const int col = grid.Col();
-      for (int c = line_col::kEan; c <= line_col::kUnit; ++c) {
+      for (int c = kColEan; c <= kColUnit; ++c) {
         grid.SetCol(c);
         grid.SetCellBackColor(forms::kWhite);
       }
@@ -222,8 +212,7 @@ void LineCommands::btnUsun_Click() {
       --line_count;
       grid.RemoveItem(grid.Row());
       grid.SetRows(line_count + 1);
-      for (int i = 1; i <= line_count; ++i)
-        grid.SetTextMatrix(i, line_col::kNumber, std::to_string(i));
+      for (int i = 1; i <= line_count; ++i) grid.SetTextMatrix(i, kColNumber, std::to_string(i));
     } else {
       line_count = 0;
       hooks_.clear_grids();
@@ -239,14 +228,14 @@ void LineCommands::grdPozycje_DblClick() {
   if (*hooks_.line_count <= 0) return;
   forms::Grid& grid = *hooks_.grid;
   switch (grid.Col()) {
-    case line_col::kEan:
+    case kColEan:
       btnEdytuj_Click(false);
       break;
-    case line_col::kName:
+    case kColName:
       grid::ToggleRowHeight(grid, hooks_.base_row_height());
       break;
-    case line_col::kQuantity:
-    case line_col::kRate:
+    case kColQuantity:
+    case kColRate:
       if (hooks_.start_cell_edit) hooks_.start_cell_edit();
       break;
     default:

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "invoice/dialogs/dlg_dodaj.h"
+#include "invoice/dialogs/invoice_layout.h"
 #include "platform/forms/forms.h"
 
 namespace kvad::container {
@@ -23,25 +24,6 @@ class DebugLog;
 }
 
 namespace kvad::invoice {
-
-// Columns of the lines grid the commands read.
-namespace line_col {
-inline constexpr int kNumber = 0;
-inline constexpr int kEan = 1;
-inline constexpr int kName = 2;
-inline constexpr int kQuantity = 3;
-inline constexpr int kPrice = 4;
-inline constexpr int kRate = 5;
-inline constexpr int kTaxAmount = 7;
-inline constexpr int kNetAmount = 8;
-inline constexpr int kGrossAmount = 16;
-inline constexpr int kBuyerCode = 17;
-inline constexpr int kSupplierCode = 18;
-inline constexpr int kItemType = 19;
-inline constexpr int kCountry = 20;
-inline constexpr int kCustomsNumber = 21;
-inline constexpr int kUnit = 22;
-}  // namespace line_col
 
 // What the commands need of the control.
 struct LineGridHooks {

@@ -1,5 +1,9 @@
 #include "order/common/document_order.h"
 
+#include <iterator>
+#include <stdexcept>
+#include <string>
+
 #include "framework/portal/protocol.h"
 #include "framework/portal/xml_helpers.h"
 #include "platform/text/text.h"
@@ -46,6 +50,21 @@ void SetOrderRemarks(xml::Document& doc, std::string_view remarks) {
       remarks.empty() ? "<Remarks/>" : "<Remarks>" + portal::MakeCDATA(remarks) + "</Remarks>";
   xml::Document part = ParseFragment(fragment);
   header.AppendChild(part.Root());
+}
+
+std::string& OrderLine::Value(std::string_view element) {
+  std::string* const values[] = {
+      &LineNumber,          &EAN,           &ItemDescription,  &OrderedQuantity,
+      &OrderedUnitNetPrice, &BuyerItemCode, &SupplierItemCode, &ItemType,
+      &OrderedUnitPacksize, &UnitOfMeasure};
+  constexpr std::string_view kElements[] = {
+      "LineNumber",          "EAN",           "ItemDescription",  "OrderedQuantity",
+      "OrderedUnitNetPrice", "BuyerItemCode", "SupplierItemCode", "ItemType",
+      "OrderedUnitPacksize", "UnitOfMeasure"};
+  for (size_t i = 0; i < std::size(kElements); ++i) {
+    if (kElements[i] == element) return *values[i];
+  }
+  throw std::invalid_argument("no order line element " + std::string(element));
 }
 
 std::string OrderLineXml(const OrderLine& line) {

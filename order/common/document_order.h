@@ -69,6 +69,10 @@ struct OrderLine {
   std::string ItemType;
   std::string OrderedUnitPacksize;
   std::string UnitOfMeasure;
+
+  // The value written as the Line-Item child `element`; throws std::invalid_argument for an
+  // element an order line does not carry.
+  std::string& Value(std::string_view element);
 };
 
 // The Line element of one order line as text, its children in document order, the description

@@ -20,8 +20,6 @@ void ProductPicker::Trace(std::string_view message) const {
 }
 
 void ProductPicker::Fill(std::vector<PickerProduct> products, std::string_view language) {
-  if (options_.product_limit && products.size() > *options_.product_limit)
-    throw std::overflow_error("Overflow");
   products_ = std::move(products);
   // A catalogue without products still gives each list its one (empty) entry.
   if (products_.empty()) products_.push_back(PickerProduct{});

@@ -45,8 +45,6 @@ class ProductPicker {
     std::function<void(int position, const PickerProduct& product)> fill;
     // The title of the box that ends a failed change handler, given the handler's name.
     std::function<std::string(std::string_view handler)> error_title;
-    // Most products the lists take; more throw std::overflow_error("Overflow").
-    std::optional<std::size_t> product_limit;
   };
 
   // Error boxes come from the container; the trace lines go to the log when there is one.

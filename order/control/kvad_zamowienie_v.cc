@@ -74,9 +74,9 @@ void KVADZamowienieV::UserControl_Initialize() {
 
     forms::Grid& totals = surface_.grdSuma;
     totals.SetFixedCols(0);
-    totals.SetCols(3);
-    const int total_widths[3] = {1600, 1600, 2000};
-    for (int c = 0; c < 3; ++c) {
+    totals.SetCols(kSumCols);
+    const int total_widths[kSumCols] = {1600, 1600, 2000};
+    for (int c = 0; c < kSumCols; ++c) {
       totals.SetColWidth(c, total_widths[c]);
       totals.SetColAlignment(c, forms::CellAlign::kCenterCenter);
     }
@@ -249,17 +249,17 @@ void KVADZamowienieV::UstawNaglowki() {
     }
     forms::Grid& totals = surface_.grdSuma;
     totals.SetRow(0);
-    for (int c = 0; c < 3; ++c) {
+    for (int c = 0; c < kSumCols; ++c) {
       totals.SetCol(c);
       totals.SetText(translations_.Text("grdSuma" + std::to_string(c)));
       totals.SetCellAlignment(forms::CellAlign::kCenterCenter);
     }
     totals.SetRow(1);
-    for (int c = 0; c < 3; ++c) {
+    for (int c = 0; c < kSumCols; ++c) {
       totals.SetCol(c);
       totals.SetCellAlignment(forms::CellAlign::kRightCenter);
     }
-    totals.SetCol(0);
+    totals.SetCol(kSumLines);
   } catch (const std::exception& e) {
     ShowRoutineError("UstawNaglowki", e.what());
   }

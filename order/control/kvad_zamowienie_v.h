@@ -4,8 +4,8 @@
 // and carries no wording of its own: every caption and message is the text of a key in the
 // translation answer the portal gives in the user's language ("KVADOrder").
 //
-// The lines grid holds one order line per row (columns below); the totals grid the count of
-// complete lines, the quantity sum and the amount. Numbers in both are text in the user's
+// The lines grid holds one order line per row (columns in order_layout.h); the totals grid the
+// count of complete lines, the quantity sum and the amount. Numbers in both are text in the user's
 // locale; the document carries them with ".".
 
 #include <cstdint>
@@ -19,6 +19,7 @@
 #include "framework/grid/grid_cells.h"
 #include "framework/shell/document_control_base.h"
 #include "order/common/form_layout.h"
+#include "order/control/order_layout.h"
 #include "order/control/order_surface.h"
 #include "order/dialogs/dlg_dodaj.h"
 #include "order/dialogs/dlg_lokalizacja.h"
@@ -36,22 +37,6 @@ inline constexpr char kOrderLibrary[] = "kvad.order.vorne.ml";
 
 // The document name of the order control's texts.
 inline constexpr std::string_view kTranslationDocument = "KVADOrder";
-
-// Columns of the lines grid.
-enum OrderColumn : int {
-  kColLineNumber = 0,
-  kColEan = 1,
-  kColDescription = 2,
-  kColQuantity = 3,
-  kColPrice = 4,
-  kColItemType = 5,
-  kColBuyerCode = 6,
-  kColSupplierCode = 7,
-  kColUnit = 8,
-  kColPackSize = 9,
-  kColValue = 10,
-  kLineCols = 12,
-};
 
 // The shade of nothing: complete lines, and lines being rewritten.
 inline constexpr forms::Color kLineWhite = forms::kWhite;

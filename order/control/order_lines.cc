@@ -51,16 +51,7 @@ void KVADZamowienieV::btnDodaj_Click() {
   if (dlg.DialogResult == 1) {
     if (LineCount >= kMaxLines) throw std::overflow_error("Overflow");
     forms::RedrawOff redraw(grid);
-    if (LineCount != 0) {
-      ++LineCount;
-      grid.AddItem(std::to_string(LineCount));
-      grid.SetRows(LineCount + 1);
-    } else {
-      LineCount = 1;
-      grid.SetRows(2);
-      grid.SetTextMatrix(1, kColLineNumber, "1");
-    }
-    ZatwierdzPozycje(LineCount);
+    ZatwierdzPozycje(grid::AppendNumberedRow(grid, LineCount));
   }
   MoveFocusTo(grid);
   grid.SetRow(LineCount);
@@ -206,7 +197,7 @@ void KVADZamowienieV::PoprawGrdSuma() {
     forms::Grid& grid = surface_.grdPozycje;
     forms::Grid& totals = surface_.grdSuma;
     ClearGrdSuma();
-    totals.SetTextMatrix(1, 0, std::to_string(CompleteLineCount));
+    totals.SetTextMatrix(1, kSumLines, std::to_string(CompleteLineCount));
     // Every line with usable numbers counts, also one that fails the check for another reason.
     double quantity_sum = 0;
     double amount = 0;
@@ -216,8 +207,8 @@ void KVADZamowienieV::PoprawGrdSuma() {
       if (q) quantity_sum += *q;
       if (q && p) amount += *q * *p;
     }
-    totals.SetTextMatrix(1, 1, numbers::FormatDecimals(quantity_sum, 3));
-    totals.SetTextMatrix(1, 2, numbers::FormatDecimals(amount, 2));
+    totals.SetTextMatrix(1, kSumQuantity, numbers::FormatDecimals(quantity_sum, 3));
+    totals.SetTextMatrix(1, kSumAmount, numbers::FormatDecimals(amount, 2));
     grid.SetRow(LineCount);
     grid.SetCol(kColPrice);
   } catch (const std::exception& e) {
@@ -285,7 +276,7 @@ void KVADZamowienieV::ClearGrdPozycje() {
 void KVADZamowienieV::ClearGrdSuma() {
   forms::Grid& totals = surface_.grdSuma;
   totals.SetRows(2);
-  for (int c = 0; c < 3; ++c) totals.SetTextMatrix(1, c, "");
+  for (int c = 0; c < kSumCols; ++c) totals.SetTextMatrix(1, c, "");
 }
 
 void KVADZamowienieV::ClearGrids() {

@@ -160,40 +160,20 @@ bool KVADZamowienieV::MapOrder(const xml::Document& doc, bool& delivery_date_sup
     };
     const int row = i + 1;
     // A required value that is missing leaves its cell empty and the file incomplete.
-    auto required = [&](std::string_view path, int col, int decimals) {
-      std::optional<std::string> value = value_at(path);
-      if (!value) {
-        complete = false;
-        grid.SetTextMatrix(row, col, "");
-        return;
-      }
-      grid.SetTextMatrix(row, col,
-                         decimals < 0 ? *value : numbers::NormalizedNumber(*value, decimals));
-    };
-    auto optional = [&](std::string_view path, int col, int decimals) {
-      const std::string value = value_at(path).value_or("");
-      grid.SetTextMatrix(
-          row, col,
-          decimals < 0 || value.empty() ? value : numbers::NormalizedNumber(value, decimals));
-    };
-    required("Line-Item/LineNumber", kColLineNumber, -1);
-    required("Line-Item/EAN", kColEan, -1);
-    optional("Line-Item/ItemDescription", kColDescription, -1);
-    required("Line-Item/OrderedQuantity", kColQuantity, 3);
-    // A line without a price could only be sent with a made-up one: it stays empty and the
-    // line check keeps the line from being sent until a price is given.
-    required("Line-Item/OrderedUnitNetPrice", kColPrice, 2);
-    optional("Line-Item/ItemType", kColItemType, -1);
-    optional("Line-Item/BuyerItemCode", kColBuyerCode, -1);
-    optional("Line-Item/SupplierItemCode", kColSupplierCode, -1);
-    optional("Line-Item/UnitOfMeasure", kColUnit, -1);
-    optional("Line-Item/OrderedUnitPacksize", kColPackSize, 3);
+    for (const auto& spec : kLineItemColumns) {
+      const std::optional<std::string> value = value_at("Line-Item/" + std::string(spec.element));
+      if (!value && spec.required) complete = false;
+      grid.SetTextMatrix(row, spec.column,
+                         !value || spec.decimals == kvad::grid::kText
+                             ? value.value_or("")
+                             : numbers::NormalizedNumber(*value, spec.decimals));
+    }
     grid.SetTextMatrix(row, kColValue, "");
   }
 
-  totals.SetTextMatrix(1, 0, portal::GetNodeValue(doc, kPathTotalLines, false));
+  totals.SetTextMatrix(1, kSumLines, portal::GetNodeValue(doc, kPathTotalLines, false));
   totals.SetTextMatrix(
-      1, 1,
+      1, kSumQuantity,
       numbers::NormalizedNumber(portal::GetNodeValue(doc, kPathTotalOrderedAmount, false), 2));
   return complete;
 }

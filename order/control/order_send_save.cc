@@ -14,12 +14,8 @@ namespace kvad::order {
 void KVADZamowienieV::btnPrzeslij_Click() {
   CommitCellEdits();
   if (!CheckOrderHeader()) return;
-  if (LineCount < 1) {
-    MessageKey("MsgBox3", forms::MsgIcon::kExclamation);
-    return;
-  }
-  if (CompleteLineCount != LineCount) {
-    MessageKey("MsgBox4", forms::MsgIcon::kExclamation);
+  if (!LinesReady(LineCount, CompleteLineCount, translations_.Text("MsgBox3"),
+                  translations_.Text("MsgBox4"))) {
     return;
   }
   shell::BusyScope busy(surface_, Page());
@@ -39,8 +35,7 @@ void KVADZamowienieV::btnZapisz_Click() {
   CommitCellEdits();
   if (!CheckOrderHeader()) return;
   // An order without lines passes: both counts are 0.
-  if (CompleteLineCount != LineCount) {
-    MessageKey("MsgBox12", forms::MsgIcon::kExclamation);
+  if (!LinesReady(LineCount, CompleteLineCount, std::nullopt, translations_.Text("MsgBox12"))) {
     return;
   }
   SaveDocument(FileDialog(),

@@ -1,5 +1,7 @@
 #include "order/control/order_surface.h"
 
+#include <utility>
+
 #include "order/common/form_layout.h"
 
 namespace kvad::order {
@@ -84,6 +86,27 @@ OrderSurface::OrderSurface(forms::FormHost* host)
     Place(button->Face(), left, kButtonTop, kButtonWidth, kButtonHeight);
     left += kButtonWidth;
   }
+
+  // The design-time captions: what the control shows off line, where no translation comes; on
+  // line the translated texts replace them.
+  const std::pair<forms::Frame*, const char*> frames[] = {{&labSumma, "Podsumowanie"},
+                                                          {&labUwagi, "Uwagi"},
+                                                          {&labPozycje, "Pozycje"},
+                                                          {&labDaneNaglowka, "Dane nagіуwka"}};
+  for (const auto& [frame, caption] : frames) frame->SetCaption(caption);
+  const std::pair<forms::Label*, const char*> labels[] = {
+      {&lblNrZam, "Numer zamówienia :"},
+      {&lblDataZam, "Data zamówienia :"},
+      {&lblILNKup, "ILN Kupującego:"},
+      {&lblILNSprzed, "ILN Sprzedawcy:"},
+      {&lblDataDost, "Data dostawy (rrrr-mm-dd):"},
+      {&lblCzasDost, "Czas dostawy (gg:mm:ss)"},
+      {&lblILNMiejscaDost, "ILN Miejsca Dostawy"},
+      {&lblILNPunktuWys, "ILN Punktu Wysyłki"},
+      {&Label4, "Nazwa Kupującego:"},
+      {&Label5, "Nazwa Miejsca Dostawy"},
+      {&Label1, "Adres Miejsca Dostawy"}};
+  for (const auto& [label, caption] : labels) label->SetCaption(caption);
 
   Place(lblOnLineStatus, 120, 8940, 3000, 255);
   Place(lblVersion, 6880, 8940, 5000, 255);

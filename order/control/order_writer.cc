@@ -63,22 +63,17 @@ std::optional<xml::Document> KVADZamowienieV::MakeOrder() {
 
     if (LineCount >= 1) {
       const forms::Grid& totals = f.grdSuma;
-      SetOrderValue(doc, kPathTotalLines, totals.TextMatrix(1, 0));
+      SetOrderValue(doc, kPathTotalLines, totals.TextMatrix(1, kSumLines));
       SetOrderValue(doc, kPathTotalOrderedAmount,
-                    CommaToDot(numbers::FormatDecimals(totals.TextMatrix(1, 1), 3)));
+                    CommaToDot(numbers::FormatDecimals(totals.TextMatrix(1, kSumQuantity), 3)));
       const forms::Grid& grid = f.grdPozycje;
       for (int r = 1; r <= LineCount; ++r) {
-        auto cell = [&grid, r](int c) { return grid.TextMatrix(r, c); };
-        AddOrderLine(doc, OrderLine{.LineNumber = cell(kColLineNumber),
-                                    .EAN = cell(kColEan),
-                                    .ItemDescription = cell(kColDescription),
-                                    .OrderedQuantity = CommaToDot(cell(kColQuantity)),
-                                    .OrderedUnitNetPrice = CommaToDot(cell(kColPrice)),
-                                    .BuyerItemCode = cell(kColBuyerCode),
-                                    .SupplierItemCode = cell(kColSupplierCode),
-                                    .ItemType = cell(kColItemType),
-                                    .OrderedUnitPacksize = CommaToDot(cell(kColPackSize)),
-                                    .UnitOfMeasure = cell(kColUnit)});
+        OrderLine line;
+        for (const auto& spec : kLineItemColumns) {
+          const std::string& cell = grid.TextMatrix(r, spec.column);
+          line.Value(spec.element) = spec.decimals == kvad::grid::kText ? cell : CommaToDot(cell);
+        }
+        AddOrderLine(doc, line);
       }
     }
     return doc;

@@ -23,8 +23,7 @@ DlgDodaj::DlgDodaj(container::Container& container, const translation::Translati
           {cboxEANProd, txtEANProd, cboxNazwaProd, txtNazwaProd, cboxKodAPP, txtKodKup,
            cboxKodSprzed, txtKodSprzed},
           {.fill = [this](int, const PickerProduct& p) { setFieldsValues(p); },
-           .error_title = [](std::string_view handler) { return "KVAD: " + std::string(handler); },
-           .product_limit = INT16_MAX},
+           .error_title = [](std::string_view handler) { return "KVAD: " + std::string(handler); }},
           log) {
   SetSize(8940, 5100);
   Place(lblPozycjaTow, 120, 120, 8640, 255);

@@ -88,7 +88,7 @@ class DlgDodaj : public forms::Form {
   // Fills the product table and the four key lists from the saved "PRODUCTCATALOG" answer.
   // Without a loaded answer the EAN and name lists are disabled and every list stays empty; an
   // answer without a catalogue leaves them empty; a catalogue without products gives each list
-  // one empty entry. Throws std::overflow_error for more than 32767 products.
+  // one empty entry. A catalogue of any size fills them.
   void LoadProducts(const xml::Document& catalog, bool loaded);
 
   // The products as loaded, and the sorted order of each key list.

@@ -50,10 +50,7 @@ void KVADProdukty::LoadCatalogueFile(const std::string& path) {
 void KVADProdukty::btnZapisz_Click() {
   CommitCellEdit();
   if (!SprawdzNaglowek()) return;
-  if (LineCount != CompleteLineCount) {
-    Message(kIncompleteLines, forms::MsgIcon::kExclamation);
-    return;
-  }
+  if (!LinesReady(LineCount, CompleteLineCount, std::nullopt, kIncompleteLines)) return;
   SaveDocument(FileDialog(), {dialog::Mode::kSave, "Запиши каталог продуктов", "", "&Записать"},
                surface_.txtNrProd.Text(), [this] { return MakeProductCatalog(); });
 }
@@ -66,10 +63,7 @@ void KVADProdukty::btnPrzeslij_Click() {
               forms::MsgIcon::kQuestion, forms::MsgButtons::kYesNo) != forms::MsgAnswer::kYes) {
     return;
   }
-  if (LineCount != CompleteLineCount) {
-    Message(kIncompleteLines, forms::MsgIcon::kExclamation);
-    return;
-  }
+  if (!LinesReady(LineCount, CompleteLineCount, std::nullopt, kIncompleteLines)) return;
 
   shell::BusyScope busy(surface_, Page());
   std::optional<xml::Document> catalogue = MakeProductCatalog();

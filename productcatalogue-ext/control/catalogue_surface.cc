@@ -3,33 +3,21 @@
 #include <string>
 #include <tuple>
 
+#include "framework/shell/surface_placing.h"
+
 namespace kvad::catalogue {
 namespace {
 
-constexpr int kLabelHeight = 255;
-constexpr int kBoxHeight = 315;
-constexpr int kButtonHeight = 375;
-// A label sits a little lower than the box beside it, so their texts line up.
-constexpr int kLabelDrop = 30;
+using shell::kBoxHeight;
+using shell::kButtonHeight;
 
-void PlaceLabel(forms::Label& label, std::string caption, int left, int top, int width) {
-  label.SetCaption(std::move(caption));
-  label.Move(left, top + kLabelDrop, width, kLabelHeight);
-  label.SetBackColor(CatalogueSurface::kSurfaceColor);
-  label.SetForeColor(forms::kWhite);
-}
+constexpr shell::SurfacePlacer kPlace{CatalogueSurface::kSurfaceColor, forms::kWhite};
 
 // A party's value label, white on the surface like a read-only box.
 void PlaceValue(forms::Label& label, int left, int top, int width) {
   label.Move(left, top, width, kBoxHeight);
   label.SetBackColor(forms::kWhite);
   label.SetForeColor(forms::kBlack);
-}
-
-// The details buttons have no picture of their own: the page shows them as "...".
-void PlaceDetails(forms::ImageButton& button, int left, int top) {
-  button.SetToolTipText("Подробная информация");
-  button.Move(left, top, 330, kBoxHeight);
 }
 
 void PlaceDocumentButton(forms::ImageButton& button, const char* name, int left, int top) {
@@ -62,54 +50,54 @@ CatalogueSurface::CatalogueSurface(forms::FormHost* host)
 
   // Header.
   PlaceFrame(frmDaneNaglowka, 120, 120, 14190, 3120);
-  PlaceLabel(Label4, "           Данные заголовка", 240, 150, 6000);
+  kPlace.Label(Label4, "           Данные заголовка", 240, 150, 6000);
   int y = 540;
-  PlaceLabel(lblNrProd, "Номер документа:", 240, y, 2400);
+  kPlace.Label(lblNrProd, "Номер документа:", 240, y, 2400);
   txtNrProd.Move(2700, y, 2200, kBoxHeight);
-  PlaceLabel(lblDataProd, "Дата документа:", 5100, y, 1900);
+  kPlace.Label(lblDataProd, "Дата документа:", 5100, y, 1900);
   PlaceDate(txtDataProd, false, 7060, y);
 
   y = 960;
-  PlaceLabel(Label1, "Данные считать действительными с даты:", 240, y, 3900);
+  kPlace.Label(Label1, "Данные считать действительными с даты:", 240, y, 3900);
   PlaceDate(txtDataObowiazywaniaOd, true, 4200, y);
-  PlaceLabel(lblPeriodStartTime, "Считать данные действительными со времени:", 6180, y, 4500);
+  kPlace.Label(lblPeriodStartTime, "Считать данные действительными со времени:", 6180, y, 4500);
   txtPeriodStartTime.SetFormat(forms::DateFormat::kTime);
   txtPeriodStartTime.SetCheckBox(true);
   txtPeriodStartTime.Move(10740, y, 1400, kBoxHeight);
 
   y = 1380;
-  PlaceLabel(Label2, "Данные считать действительными до даты:", 240, y, 3900);
+  kPlace.Label(Label2, "Данные считать действительными до даты:", 240, y, 3900);
   PlaceDate(txtDataObowiazywaniaDo, true, 4200, y);
-  PlaceLabel(Label3, "Тип документа:", 6180, y, 1500);
+  kPlace.Label(Label3, "Тип документа:", 6180, y, 1500);
   cboxTypDok.Move(7740, y, 2400, kBoxHeight);
 
   y = 1800;
-  PlaceLabel(lbCatalogueCurrency, "Валюта каталога товаров:", 240, y, 2600);
+  kPlace.Label(lbCatalogueCurrency, "Валюта каталога товаров:", 240, y, 2600);
   cboxCatalogueCurrency.Move(2900, y, 1000, kBoxHeight);
   cboxCatalogueCurrency.SetStyle(forms::ComboStyle::kDropDownList);
-  PlaceLabel(lblLanguageCode, "Язык написания:", 4200, y, 1600);
+  kPlace.Label(lblLanguageCode, "Язык написания:", 4200, y, 1600);
   cboxLanguageCode.Move(5860, y, 900, kBoxHeight);
-  PlaceLabel(lbComment, "Текстовый комментарий:", 6900, y, 2300);
+  kPlace.Label(lbComment, "Текстовый комментарий:", 6900, y, 2300);
   txtComment.Move(9260, y, 4900, kBoxHeight);
 
   y = 2220;
-  PlaceLabel(lblILNNadawca, "Поставщик:", 240, y, 1800);
+  kPlace.Label(lblILNNadawca, "Поставщик:", 240, y, 1800);
   PlaceValue(lblILNNadawcaWart, 2100, y, 4300);
-  PlaceDetails(btnSellerDetails, 6460, y);
-  PlaceLabel(lblILNOdbiorca, "Покупатель:", 7100, y, 2300);
+  kPlace.Details(btnSellerDetails, 6460, y);
+  kPlace.Label(lblILNOdbiorca, "Покупатель:", 7100, y, 2300);
   PlaceValue(lblILNOdbiorcaWart, 9460, y, 4000);
-  PlaceDetails(btnBuyerDetails, 13520, y);
+  kPlace.Details(btnBuyerDetails, 13520, y);
   y = 2640;
-  PlaceLabel(blbILNManufacturer, "Производитель:", 240, y, 1800);
+  kPlace.Label(blbILNManufacturer, "Производитель:", 240, y, 1800);
   PlaceValue(lblILNManufacturerWart, 2100, y, 4300);
-  PlaceDetails(btnManufactureDetails, 6460, y);
-  PlaceLabel(lblILNPayee, "Получатель платежа:", 7100, y, 2300);
+  kPlace.Details(btnManufactureDetails, 6460, y);
+  kPlace.Label(lblILNPayee, "Получатель платежа:", 7100, y, 2300);
   PlaceValue(lblILNPayeeWart, 9460, y, 4000);
-  PlaceDetails(btnPayeeDetails, 13520, y);
+  kPlace.Details(btnPayeeDetails, 13520, y);
 
   // Lines, with their buttons on the right.
   PlaceFrame(frmPozycje, 120, 3360, 14190, 5100);
-  PlaceLabel(LabPozycje, "Товарные позиции", 240, 3390, 3000);
+  kPlace.Label(LabPozycje, "Товарные позиции", 240, 3390, 3000);
   grdPozycje.Move(240, 3720, 11700, 4620);
   txtEdycja.SetVisible(false);
   txtEdycja.Move(0, 0, 1000, kBoxHeight);
@@ -123,14 +111,14 @@ CatalogueSurface::CatalogueSurface(forms::FormHost* host)
 
   // Summary, then the document buttons, the mode and the version.
   PlaceFrame(frmPodsumowanie, 120, 8580, 3600, 1020);
-  PlaceLabel(LabSumma, "Подведение итогов", 240, 8610, 3000);
+  kPlace.Label(LabSumma, "Подведение итогов", 240, 8610, 3000);
   grdSuma.Move(240, 8940, 3300, 330);
   PlaceDocumentButton(btnNowy, "Новый", 4200, 8760);
   PlaceDocumentButton(btnWczytaj, "Загрузить", 5880, 8760);
   PlaceDocumentButton(btnZapisz, "Сохранить", 7560, 8760);
   PlaceDocumentButton(btnPrzeslij, "Отправить", 9240, 8760);
-  PlaceLabel(lblOnLineStatus, "", 11040, 8760, 1500);
-  PlaceLabel(lblVersion, "", 12660, 8760, 1650);
+  kPlace.Label(lblOnLineStatus, "", 11040, 8760, 1500);
+  kPlace.Label(lblVersion, "", 12660, 8760, 1650);
   lblVersion.SetAlignment(forms::TextAlign::kRight);
 }
 

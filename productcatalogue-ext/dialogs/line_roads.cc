@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "framework/grid/grid_cells.h"
 #include "framework/shell/document_control_base.h"
 #include "platform/container/container.h"
 #include "platform/text/text.h"
@@ -264,16 +265,7 @@ int LineRoads::AppendRow() {
   int& line_count = *hooks_.line_count;
   forms::Grid& grid = *hooks_.grid;
   if (line_count >= kMaxLineCount) throw std::overflow_error("Overflow");
-  if (line_count != 0) {
-    ++line_count;
-    grid.AddItem(std::to_string(line_count));
-    grid.SetRows(line_count + 1);
-  } else {
-    line_count = 1;
-    grid.SetRows(2);
-    grid.SetTextMatrix(1, line_col::kNumber, "1");
-  }
-  return line_count;
+  return grid::AppendNumberedRow(grid, line_count);
 }
 
 void LineRoads::PrepareAdd(DlgDodaj& d) {

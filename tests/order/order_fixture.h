@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -19,7 +20,10 @@
 #include "order/control/kvad_zamowienie_v.h"
 #include "platform/locale/locale.h"
 #include "tests/support/fake_portal.h"
+#include "tests/support/fixed_locale.h"
 #include "tests/support/headless_container.h"
+#include "tests/support/portal_answers.h"
+#include "tests/support/scoped_env.h"
 
 namespace kvad::order {
 
@@ -79,19 +83,18 @@ inline constexpr char kPartnerIln[] = "5907777777777";
 // A partners answer about one firm.
 inline std::string PartnerAnswer(std::string_view iln, std::string_view name,
                                  bool with_info_name = true) {
-  std::string out = "<partner-info-response>";
-  if (with_info_name) out += "<info-name>INFO</info-name>";
-  out += "<partner-info><info><iln>" + std::string(iln) + "</iln><nip>1234567890</nip><name>" +
-         std::string(name) + "</name><account>PL61109010140000071219812874</account></info>" +
-         "</partner-info></partner-info-response>";
-  return out;
+  return support::PartnerAnswer({.iln = std::string(iln),
+                                 .nip = "1234567890",
+                                 .name = std::string(name),
+                                 .account = "PL61109010140000071219812874",
+                                 .info_name = with_info_name});
 }
 
 // A dictionary answer with a status and, for "CHANGED", the dictionary.
 inline std::string DictionaryAnswer(std::string_view status, std::string_view content = "") {
-  std::string out = "<dictionary-response><status>" + std::string(status) + "</status>";
-  if (!content.empty()) out += "<document-content>" + std::string(content) + "</document-content>";
-  return out + "</dictionary-response>";
+  return support::DictionaryAnswer(
+      std::string(status), "",
+      content.empty() ? std::nullopt : std::optional<std::string>(content));
 }
 
 // One line as the user fills the line dialog.
@@ -115,15 +118,12 @@ class OrderControlTest : public ::testing::Test {
   static constexpr char kDictionaryPage[] = "/app/Dictionary.aspx";
 
   void SetUp() override {
-    locale::Override({",", "%d.%m.%Y", "%H:%M:%S"});
-    using namespace std::chrono;
-    locale::OverrideNow(sys_days{year{2024} / 3 / 15} + hours{12});
     root_ = std::filesystem::temp_directory_path() /
             ("kvad_order_" + std::to_string(::getpid()) + "_" +
              ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(root_ / "home");
-    setenv("XDG_CONFIG_HOME", (root_ / "config").c_str(), 1);
-    setenv("USERPROFILE", (root_ / "home").c_str(), 1);
+    config_home_.emplace("XDG_CONFIG_HOME", (root_ / "config").string());
+    profile_.emplace("USERPROFILE", (root_ / "home").string());
     page_.SetPageUrl(portal_.Url("/app/Orders/Order.aspx"));
     page_.SetCookie(kCookie);
     page_.Properties().Write("PartnerILN", kPartnerIln);
@@ -138,9 +138,6 @@ class OrderControlTest : public ::testing::Test {
   std::filesystem::path Folder() const { return root_ / "home" / "KVAD"; }
   void TearDown() override {
     control_.reset();
-    locale::ClearOverride();
-    locale::ClearNowOverride();
-    unsetenv("USERPROFILE");
     std::filesystem::remove_all(root_);
   }
 
@@ -183,10 +180,16 @@ class OrderControlTest : public ::testing::Test {
     return ss.str();
   }
 
+  // 2024-03-15 12:00 UTC, decimal ",".
+  support::FixedLocaleAndClock fixed_{std::chrono::sys_days{std::chrono::year{2024} / 3 / 15} +
+                                      std::chrono::hours{12}};
   support::FakePortal portal_;
   headless::HeadlessContainer page_;
   std::unique_ptr<KVADZamowienieV> control_;
   std::filesystem::path root_;
+  // The settings store and the user's profile point into root_ while a test runs.
+  std::optional<support::ScopedEnv> config_home_;
+  std::optional<support::ScopedEnv> profile_;
 };
 
 }  // namespace kvad::order

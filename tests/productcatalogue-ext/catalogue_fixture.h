@@ -20,8 +20,10 @@
 #include "productcatalogue-ext/control/catalogue_layout.h"
 #include "productcatalogue-ext/control/kvad_produkty.h"
 #include "tests/support/fake_portal.h"
+#include "tests/support/fixed_locale.h"
 #include "tests/support/headless_container.h"
 #include "tests/support/offline_test_folder.h"
+#include "tests/support/portal_answers.h"
 
 namespace kvad::catalogue {
 
@@ -31,10 +33,8 @@ inline constexpr char kCookie[] = "ASP.NET_SessionId=ab12";
 
 // A partners answer (also the form of userinfo.xml and of the partner file).
 inline std::string PartnerAnswer(const std::string& iln, const std::string& name) {
-  return "<partner-info-response><info-name>INFO</info-name><partner-info><info><iln>" + iln +
-         "</iln><nip>7701234567</nip><name>" + name +
-         "</name><account>40702810900000012345</account></info></partner-info>"
-         "</partner-info-response>";
+  return support::PartnerAnswer(
+      {.iln = iln, .nip = "7701234567", .name = name, .account = "40702810900000012345"});
 }
 
 // A catalogue as the portal or a file holds it: header elements, parties and lines.
@@ -57,8 +57,7 @@ inline std::string LineXml(const std::string& children) {
 // A dictionary answer with its status, an optional date element and content.
 inline std::string DictionaryAnswer(const std::string& status, const std::string& date_element,
                                     const std::string& content) {
-  return "<dictionary-response><status>" + status + "</status>" + date_element +
-         "<document-content>" + content + "</document-content></dictionary-response>";
+  return support::DictionaryAnswer(status, date_element, content);
 }
 
 class CatalogueTest : public ::testing::Test {
@@ -68,15 +67,6 @@ class CatalogueTest : public ::testing::Test {
   static constexpr char kUploadPage[] = "/app/Partner1/Upload.aspx";
 
   void SetUp() override {
-    locale::Override({",", "%d.%m.%Y", "%H:%M:%S"});
-    std::tm tm{};
-    tm.tm_year = 124;
-    tm.tm_mon = 2;
-    tm.tm_mday = 15;
-    tm.tm_hour = 10;
-    tm.tm_min = 30;
-    tm.tm_isdst = -1;
-    locale::OverrideNow(std::chrono::system_clock::from_time_t(std::mktime(&tm)));
     folders_.emplace("kvad_catalogue_");
     root_ = folders_->root();
     folder_ = folders_->folder();
@@ -88,8 +78,6 @@ class CatalogueTest : public ::testing::Test {
   }
   void TearDown() override {
     control_.reset();
-    locale::ClearOverride();
-    locale::ClearNowOverride();
     folders_.reset();
   }
 
@@ -158,6 +146,7 @@ class CatalogueTest : public ::testing::Test {
                                               });
   }
 
+  support::FixedLocaleAndClock fixed_;  // 2024-03-15 10:30, decimal ","
   support::FakePortal portal_;
   headless::HeadlessContainer page_;
   std::unique_ptr<KVADProdukty> control_;

@@ -12,6 +12,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "tests/support/scoped_env.h"
+
 namespace kvad::scenario {
 namespace {
 
@@ -132,11 +134,9 @@ TEST(ScenarioRunnerTest, ARunLeavesTheProcessAsItFoundIt) {
   namespace fs = std::filesystem;
   fs::path base = fs::temp_directory_path() / ("kvad-scenario-test-" + std::to_string(getpid()));
   fs::create_directories(base);
-  const char* old_tmpdir = getenv("TMPDIR");
-  std::string saved_tmpdir = old_tmpdir != nullptr ? old_tmpdir : "";
-  setenv("TMPDIR", base.c_str(), 1);
-  setenv("XDG_CONFIG_HOME", "/nowhere", 1);
-  unsetenv("KVAD_PROBE");
+  support::ScopedEnv tmpdir("TMPDIR", base.string());
+  support::ScopedEnv config_home("XDG_CONFIG_HOME", "/nowhere");
+  support::ScopedEnv probe("KVAD_PROBE", std::nullopt);
   fs::path cwd = fs::current_path();
 
   Result r = RunScript(
@@ -161,11 +161,6 @@ TEST(ScenarioRunnerTest, ARunLeavesTheProcessAsItFoundIt) {
   EXPECT_EQ(fs::current_path(), cwd);
   EXPECT_TRUE(fs::is_empty(base));
   fs::remove_all(base);
-  if (old_tmpdir != nullptr) {
-    setenv("TMPDIR", saved_tmpdir.c_str(), 1);
-  } else {
-    unsetenv("TMPDIR");
-  }
 }
 
 TEST(ScenarioRunnerTest, QuietRunsPrintOnlyWhatTheScriptPrints) {

@@ -20,8 +20,10 @@
 #include "platform/locale/locale.h"
 #include "platform/settings/settings.h"
 #include "tests/support/fake_portal.h"
+#include "tests/support/fixed_locale.h"
 #include "tests/support/headless_container.h"
 #include "tests/support/offline_test_folder.h"
+#include "tests/support/portal_answers.h"
 
 namespace kvad::despatch {
 
@@ -31,10 +33,7 @@ inline constexpr char kDeliveryIln[] = "4607000000019";
 inline constexpr char kCookie[] = "ASP.NET_SessionId=ab12; .KVADAUTH=77";
 
 inline std::string PartnerAnswer(const std::string& iln, const std::string& name) {
-  return "<partner-info-response><info-name>INFO</info-name><partner-info><info><iln>" + iln +
-         "</iln><name>" + name +
-         "</name><account>40702810</account></info></partner-info>"
-         "</partner-info-response>";
+  return support::PartnerAnswer({.iln = iln, .name = name, .account = "40702810"});
 }
 
 // A catalogue line of the partner's product catalogue.
@@ -66,8 +65,7 @@ inline std::string Locations() {
          "</localizations></Document-LocalizationsCatalog>";
 }
 inline std::string LocationsAnswer(const std::string& status) {
-  return "<dictionary-response><status>" + status + "</status><document-content>" + Locations() +
-         "</document-content></dictionary-response>";
+  return support::DictionaryAnswer(status, "", Locations());
 }
 
 // An order with the given Line elements.
@@ -103,9 +101,6 @@ class DespatchTest : public ::testing::Test {
   static constexpr char kUploadPage[] = "/app/Partner1/Upload.aspx";
 
   void SetUp() override {
-    UseSeparator(",");
-    using namespace std::chrono;
-    locale::OverrideNow(sys_days{year{2024} / 3 / 15} + hours{10});
     folders_.emplace("kvad_despatch_");
     root_ = folders_->root();
     folder_ = folders_->folder();
@@ -123,12 +118,10 @@ class DespatchTest : public ::testing::Test {
   }
   void TearDown() override {
     control_.reset();
-    locale::ClearOverride();
-    locale::ClearNowOverride();
     folders_.reset();
   }
 
-  static void UseSeparator(const char* sep) { locale::Override({sep, "%d.%m.%Y", "%H:%M:%S"}); }
+  static void UseSeparator(const char* sep) { support::UseSeparator(sep); }
   void Bag(const std::string& name, const std::string& value) {
     page_.Properties().Write(name, value);
   }
@@ -214,6 +207,9 @@ class DespatchTest : public ::testing::Test {
     ASSERT_TRUE(page_.Click(w().btnDodajOpak));
   }
 
+  // 2024-03-15 10:00 UTC, decimal ",".
+  support::FixedLocaleAndClock fixed_{std::chrono::sys_days{std::chrono::year{2024} / 3 / 15} +
+                                      std::chrono::hours{10}};
   support::FakePortal portal_;
   headless::HeadlessContainer page_;
   std::unique_ptr<AwizoWysylki> control_;

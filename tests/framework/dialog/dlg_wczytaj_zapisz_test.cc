@@ -3,6 +3,8 @@
 
 #include "framework/dialog/dlg_wczytaj_zapisz.h"
 
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -443,17 +445,27 @@ TEST_F(DlgWczytajZapiszTest, AFolderRemovedBetweenUsesLeavesTheListsEmpty) {
   EXPECT_THAT(host.Messages(), IsEmpty());
 }
 
+// The folder exists but cannot be opened for listing: the process has no file descriptor left,
+// which holds for root as much as for anyone (permissions would not stop root).
 TEST_F(DlgWczytajZapiszTest, AFolderThatCannotBeListedLeavesTheListsEmpty) {
-  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not hold for root";
-  fs::create_directories(home / "locked");
-  std::ofstream(home / "locked" / "x.xml") << "x";
-  fs::permissions(home / "locked", fs::perms::none);
+  fs::create_directories(home / "unlistable" / "sub");
+  std::ofstream(home / "unlistable" / "x.xml") << "x";
   Load([&](DlgWczytajZapisz& d) {
-    d.DirList.SetPath((home / "locked").string());
+    struct rlimit saved {};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &saved), 0);
+    const int lowest_free = ::open("/dev/null", O_RDONLY);
+    ASSERT_GE(lowest_free, 0);
+    ::close(lowest_free);
+    struct rlimit none_left = saved;
+    none_left.rlim_cur = static_cast<rlim_t>(lowest_free);
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &none_left), 0);
+    d.DirList.SetPath((home / "unlistable").string());
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &saved), 0);
+    EXPECT_EQ(d.DirList.Path(), (home / "unlistable").string());
     EXPECT_THAT(Items(d.FileList), IsEmpty());
+    EXPECT_THAT(Items(d.DirList), IsEmpty());
     host.Click(d.ImageZamknij);
   });
-  fs::permissions(home / "locked", fs::perms::owner_all);
   EXPECT_THAT(host.Messages(), IsEmpty());
 }
 

@@ -132,5 +132,25 @@ TEST(ClearGridsTest, TotalsGridsLoseTheValuesOfTheLastDocument) {
   }
 }
 
+TEST(AppendNumberedRowTest, TheFirstLineTakesTheBlankRowAndLaterOnesAreAdded) {
+  forms::Grid grid;
+  grid.SetCols(3);
+  grid.SetRows(2);
+  grid.SetTextMatrix(1, 2, "kept");
+  int count = 0;
+  EXPECT_EQ(AppendNumberedRow(grid, count), 1);
+  EXPECT_EQ(count, 1);
+  EXPECT_EQ(grid.Rows(), 2);
+  EXPECT_EQ(grid.TextMatrix(1, 0), "1");
+  EXPECT_EQ(grid.TextMatrix(1, 2), "kept") << "the row is numbered, not emptied";
+
+  EXPECT_EQ(AppendNumberedRow(grid, count), 2);
+  EXPECT_EQ(AppendNumberedRow(grid, count), 3);
+  EXPECT_EQ(count, 3);
+  EXPECT_EQ(grid.Rows(), 4);
+  EXPECT_EQ(grid.TextMatrix(3, 0), "3");
+  EXPECT_EQ(grid.TextMatrix(3, 2), "");
+}
+
 }  // namespace
 }  // namespace kvad::grid

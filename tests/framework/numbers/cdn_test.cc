@@ -8,6 +8,7 @@
 
 #include "framework/numbers/numbers.h"
 #include "platform/locale/locale.h"
+#include "tests/framework/numbers/trace_log.h"
 
 namespace kvad::numbers {
 namespace {
@@ -23,16 +24,11 @@ class CdnTest : public ::testing::Test {
     tm.tm_hour = 12;
     tm.tm_isdst = -1;
     kvad::locale::OverrideNow(std::chrono::system_clock::from_time_t(std::mktime(&tm)));
-    SetLogSink([this](const std::string& message, int level) {
-      if (level == 4) traces_.push_back(message);
-    });
   }
   void TearDown() override {
     kvad::locale::ClearNowOverride();
     kvad::locale::ClearOverride();
-    SetLogSink(nullptr);
   }
-  std::vector<std::string> traces_;
 };
 
 TEST_F(CdnTest, PadCDNPartPadsWithZerosAndKeepsTheLetter) {
@@ -91,11 +87,14 @@ TEST_F(CdnTest, SplitCDNTakesThreeOrFourPiecesAndOtherwiseStartsFromToday) {
       {"1/2/3/4/5", {"", "050324", "", ""}, "4"},
   };
   for (const Case& c : cases) {
-    traces_.clear();
-    EXPECT_EQ(SplitCDN(c.cdn), c.expected) << c.cdn;
-    ASSERT_GE(traces_.size(), 2u);
-    EXPECT_EQ(traces_[0], std::string("SplitCDN: cdn=") + c.cdn);
-    EXPECT_EQ(traces_[1], std::string("SplitCDN: count=") + c.count);
+    TraceLog log;
+    EXPECT_EQ(SplitCDN(c.cdn, log.get()), c.expected) << c.cdn;
+    const std::vector<std::string> traces = log.Messages();
+    ASSERT_GE(traces.size(), 2u);
+    EXPECT_EQ(traces[0], std::string("SplitCDN: cdn=") + c.cdn);
+    EXPECT_EQ(traces[1], std::string("SplitCDN: count=") + c.count);
+    // Without a log the parts are the same.
+    EXPECT_EQ(SplitCDN(c.cdn, nullptr), c.expected) << c.cdn;
   }
 }
 

@@ -8,6 +8,7 @@
 
 #include "framework/numbers/dates.h"
 #include "platform/locale/locale.h"
+#include "tests/framework/numbers/trace_log.h"
 #include "tests/support/headless_container.h"
 
 namespace kvad::numbers {
@@ -17,10 +18,7 @@ using Z = ZeroDecimals;
 
 class NumbersTest : public ::testing::Test {
  protected:
-  void TearDown() override {
-    kvad::locale::ClearOverride();
-    SetLogSink(nullptr);
-  }
+  void TearDown() override { kvad::locale::ClearOverride(); }
   static void UseSeparator(const std::string& sep) {
     kvad::locale::Override({sep, "%d.%m.%Y", "%H:%M:%S"});
   }
@@ -255,8 +253,7 @@ TEST_F(NumbersTest, DoubleToTextWritesFifteenDigitsInTheLocale) {
 }
 
 TEST_F(NumbersTest, DatesAreWrittenForDocumentsAndDeclarations) {
-  std::vector<std::pair<std::string, int>> lines;
-  SetLogSink([&](const std::string& message, int level) { lines.emplace_back(message, level); });
+  TraceLog log;
   using std::chrono::day;
   using std::chrono::month;
   using std::chrono::year;
@@ -264,12 +261,11 @@ TEST_F(NumbersTest, DatesAreWrittenForDocumentsAndDeclarations) {
   const std::chrono::year_month_day turn{year{2000}, month{12}, day{31}};
   EXPECT_EQ(FormatXmlDate(march), "2024-03-05");
   EXPECT_EQ(FormatXmlDate(turn), "2000-12-31");
-  EXPECT_TRUE(lines.empty());
-  EXPECT_EQ(FormatCDNDate(march), "050324");
-  EXPECT_EQ(FormatCDNDate(turn), "311200");
-  ASSERT_EQ(lines.size(), 2u);
-  EXPECT_EQ(lines[0], std::make_pair(std::string("FormatCDNDate: 050324"), 4));
-  EXPECT_EQ(lines[1], std::make_pair(std::string("FormatCDNDate: 311200"), 4));
+  EXPECT_EQ(FormatCDNDate(march, log.get()), "050324");
+  EXPECT_EQ(FormatCDNDate(turn, log.get()), "311200");
+  EXPECT_EQ(FormatCDNDate(turn, nullptr), "311200");
+  EXPECT_EQ(log.Messages(),
+            (std::vector<std::string>{"FormatCDNDate: 050324", "FormatCDNDate: 311200"}));
 }
 
 }  // namespace

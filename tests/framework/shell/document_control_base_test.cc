@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 
 #include "framework/store/offline_folder.h"
+#include "platform/files/files.h"
+#include "platform/locale/locale.h"
 #include "tests/support/headless_container.h"
+#include "tests/support/scoped_env.h"
 
 namespace kvad::shell {
 namespace {
@@ -48,12 +53,17 @@ class DocumentControlBaseTest : public ::testing::Test {
   void SetUp() override {
     root_ = fs::temp_directory_path() / ("kvad_shell_" + std::to_string(::getpid()));
     fs::create_directories(root_ / "KVAD");
-    setenv("XDG_CONFIG_HOME", (root_ / "config").c_str(), 1);
+    config_home_.emplace("XDG_CONFIG_HOME", (root_ / "config").string());
   }
-  void TearDown() override { fs::remove_all(root_); }
+  void TearDown() override {
+    locale::ClearOverride();
+    locale::ClearNowOverride();
+    fs::remove_all(root_);
+  }
 
   headless::HeadlessContainer page_;
   fs::path root_;
+  std::optional<support::ScopedEnv> config_home_;
 };
 
 TEST_F(DocumentControlBaseTest, ModeDisplayFollowsOnLineExactly) {
@@ -124,20 +134,43 @@ TEST_F(DocumentControlBaseTest, EmptyFolderSettingDisablesWithoutALog) {
   EXPECT_FALSE(control.Log().IsOpen());
 }
 
+// The log opens from level 1 at the control's DebugLevel: after the start-up a trace line
+// (level 4) and an error line (level 2) are written, and the file holds what that level lets in.
 TEST_F(DocumentControlBaseTest, LogStartsOnlyFromLevelOne) {
-  const std::string folder = (root_ / "KVAD").string();
-  store::WriteOffLineFolder(folder);
-  for (const char* level : {"0", "x", "1", "4"}) {
-    fs::remove(root_ / "KVAD" / "ABCFaktura.log");
+  locale::Override({",", "%d.%m.%Y", "%H:%M:%S"});
+  locale::OverrideNow(std::chrono::sys_days{std::chrono::year{2026} / 1 / 2} +
+                      std::chrono::hours{3});
+  store::WriteOffLineFolder((root_ / "KVAD").string());
+  constexpr std::string_view kStart = "02.01.2026 03:00:00 Start logowania...\r\n";
+  constexpr std::string_view kError = "02.01.2026 03:00:00 error\r\n";
+  constexpr std::string_view kTrace = "02.01.2026 03:00:00 trace\r\n";
+  struct Case {
+    const char* level;
+    std::optional<std::string> log;  // none: no log file
+  } cases[] = {
+      {"0", std::nullopt},
+      {"x", std::nullopt},
+      {"1", std::string(kStart)},
+      {"2", std::string(kStart) + std::string(kError)},
+      {"4", std::string(kStart) + std::string(kTrace) + std::string(kError)},
+  };
+  const fs::path log_file = root_ / "KVAD" / "ABCFaktura.log";
+  for (const Case& c : cases) {
+    fs::remove(log_file);
     headless::HeadlessContainer page;
-    page.Properties().Write("DebugLevel", level);
+    page.Properties().Write("DebugLevel", c.level);
     page.Properties().Write("PartnerName", "ABC");
     TestControl control(page, store::ControlKind::kInvoice);
     control.ReadProperties(page.Properties());
     control.Show();
-    const bool wanted = std::string(level) == "1" || std::string(level) == "4";
-    EXPECT_EQ(fs::exists(root_ / "KVAD" / "ABCFaktura.log"), wanted) << level;
+    control.Log().WriteLogLine("trace", debuglog::kLevelTrace);
+    control.Log().WriteLogLine("error", debuglog::kLevelError);
     EXPECT_TRUE(page.Messages().empty());
+    if (!c.log) {
+      EXPECT_FALSE(fs::exists(log_file)) << c.level;
+      continue;
+    }
+    EXPECT_EQ(files::ReadAll(log_file.string()), *c.log) << c.level;
   }
 }
 
@@ -188,9 +221,16 @@ TEST_F(DocumentControlBaseTest, ErrorTitlesTakeTheControlsPrefix) {
 }
 
 TEST(VersionTest, CaptionHasTwoBlanksAndAZeroBuild) {
-  LibraryVersion v = Version();
-  EXPECT_EQ(VersionCaption(), "KVAD  " + std::to_string(v.major) + "." + std::to_string(v.minor) +
-                                  ".0." + std::to_string(v.revision));
+  EXPECT_EQ(VersionCaption(), "KVAD  1.0.0.0");  // the project's version
+  struct Case {
+    LibraryVersion version;
+    const char* caption;
+  } cases[] = {
+      {{2, 1, 3}, "KVAD  2.1.0.3"},
+      {{1, 12, 0}, "KVAD  1.12.0.0"},
+      {{0, 0, 47}, "KVAD  0.0.0.47"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(VersionCaption(c.version), c.caption);
 }
 
 }  // namespace

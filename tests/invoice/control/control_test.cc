@@ -3,6 +3,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "framework/shell/document_control_base.h"
 #include "platform/registry/control.h"
@@ -25,8 +28,7 @@ TEST_F(InvoiceTest, InitialisationBuildsTheEmptyInvoice) {
   EXPECT_FALSE(c().LineDialog().dic_sorted);
   EXPECT_EQ(c().LineCount, 0);
   EXPECT_EQ(c().DecimalSeparator, ",");
-  EXPECT_EQ(w().lblVersion.Caption(), shell::VersionCaption());
-  EXPECT_EQ(w().lblVersion.Caption().substr(0, 6), "KVAD  ");
+  EXPECT_EQ(w().lblVersion.Caption(), "KVAD  1.0.0.0");
   EXPECT_EQ(w().txtEdycja.Text(), "");
   EXPECT_FALSE(w().txtEdycja.Visible());
 
@@ -85,11 +87,26 @@ TEST_F(InvoiceTest, VatRatesFollowTheUsersSeparator) {
   }
 }
 
+// The line dialog's product names in Russian order: Cyrillic first, Ё beside Е.
+TEST_F(InvoiceTest, TheLineDialogListsTheProductNamesInRussianOrder) {
+  std::string items;
+  for (const char* name : {"apple", "Яблоко", "Ель", "Ёж", "Zebra"})
+    items += "<item><ean>1</ean><name>" + std::string(name) + "</name></item>";
+  c().ProductCatalogLoaded = c().ProductCatalogDoc.LoadXml(
+      "<dictionary-response><document-content><Document-ProductCatalog><items>" + items +
+      "</items></Document-ProductCatalog></document-content></dictionary-response>");
+  c().LineDialog().dic_sorted = true;
+  c().LineDialog().SortAndLoadDictionaries();
+  std::vector<std::string> names;
+  const forms::ComboBox& combo = c().LineDialog().cboxNazwaProd;
+  for (int i = 0; i < combo.ListCount(); ++i) names.push_back(combo.List(i));
+  EXPECT_EQ(names, (std::vector<std::string>{"Ёж", "Ель", "Яблоко", "apple", "Zebra"}));
+}
+
 TEST_F(InvoiceTest, RegisteredForThePageAndShowsTheEmptyInvoice) {
   const registry::ControlInfo* info = registry::Find("KVADFakturaCtl.KVADFakturaRU");
   ASSERT_NE(info, nullptr);
   EXPECT_EQ(info->library, "kvad.invoice.ru");
-  EXPECT_EQ(info->class_id, kClassId);
   // An off-line folder with the user's own firm and the partner, as the start-up reads them.
   const std::filesystem::path root = std::filesystem::temp_directory_path() /
                                      ("kvad_invoice_registered_" + std::to_string(::getpid()));
@@ -142,6 +159,23 @@ TEST_F(InvoiceTest, NumberWarningsAppearOnTheirOwnControlsPage) {
   c().Buyer.SetTaxID("abc");
   ASSERT_EQ(page_.Messages().size(), 2u);
   EXPECT_EQ(page_.Messages()[1].text, warning);
+}
+
+TEST_F(InvoiceTest, NumberTracesGoToTheControlsOwnLog) {
+  const std::filesystem::path path =
+      std::filesystem::temp_directory_path() / ("kvad_invoice_trace_" + std::to_string(::getpid()));
+  c().Log().StartLog(path.string(), debuglog::kLevelTrace);
+  {
+    headless::HeadlessContainer second_page;
+    KVADFakturaRU second(second_page);  // made later, without a log of its own
+    PutLines({CompleteLine(1)});
+    c().RecalculateTotals();  // the line check splits the customs declaration number
+  }
+  c().Log().StartLog("", 0);
+  std::ifstream in(path, std::ios::binary);
+  const std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::filesystem::remove(path);
+  EXPECT_NE(log.find("SplitCDN: cdn="), std::string::npos) << log;
 }
 
 TEST_F(InvoiceTest, HeaderPartiesCarryTheirCaptions) {

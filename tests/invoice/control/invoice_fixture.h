@@ -11,6 +11,7 @@
 
 #include "invoice/control/kvad_faktura_ru.h"
 #include "platform/locale/locale.h"
+#include "tests/support/fixed_locale.h"
 #include "tests/support/headless_container.h"
 
 namespace kvad::invoice {
@@ -26,28 +27,10 @@ struct LineCells {
 
 class InvoiceTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    UseSeparator(",");
-    // 2024-03-15 10:30 local time.
-    std::tm tm{};
-    tm.tm_year = 124;
-    tm.tm_mon = 2;
-    tm.tm_mday = 15;
-    tm.tm_hour = 10;
-    tm.tm_min = 30;
-    tm.tm_isdst = -1;
-    locale::OverrideNow(std::chrono::system_clock::from_time_t(std::mktime(&tm)));
-    MakeControl();
-  }
-  void TearDown() override {
-    control_.reset();
-    locale::ClearOverride();
-    locale::ClearNowOverride();
-  }
+  void SetUp() override { MakeControl(); }
+  void TearDown() override { control_.reset(); }
 
-  static void UseSeparator(const std::string& sep) {
-    locale::Override({sep, "%d.%m.%Y", "%H:%M:%S"});
-  }
+  static void UseSeparator(const std::string& sep) { support::UseSeparator(sep); }
   void MakeControl() {
     control_.reset();
     control_ = std::make_unique<KVADFakturaRU>(page_);
@@ -94,6 +77,7 @@ class InvoiceTest : public ::testing::Test {
     return cells;
   }
 
+  support::FixedLocaleAndClock fixed_;  // 2024-03-15 10:30, decimal ","
   headless::HeadlessContainer page_;
   std::unique_ptr<KVADFakturaRU> control_;
 };

@@ -66,8 +66,8 @@ class LineCommandsTest : public testing::DialogsTest {
     const std::chrono::year_month_day ymd{std::chrono::year(date.year),
                                           std::chrono::month(static_cast<unsigned>(date.month)),
                                           std::chrono::day(static_cast<unsigned>(date.day))};
-    set(21, numbers::JoinCDN(d.txtCDN1.Text(), numbers::FormatCDNDate(ymd), d.txtCDN3.Text(),
-                             d.txtCDN4.Text()));
+    set(21, numbers::JoinCDN(d.txtCDN1.Text(), numbers::FormatCDNDate(ymd, nullptr),
+                             d.txtCDN3.Text(), d.txtCDN4.Text()));
     grid.SetRow(r);
     ++recalculations;
   }

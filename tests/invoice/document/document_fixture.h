@@ -21,8 +21,10 @@
 #include "platform/locale/locale.h"
 #include "platform/settings/settings.h"
 #include "tests/support/fake_portal.h"
+#include "tests/support/fixed_locale.h"
 #include "tests/support/headless_container.h"
 #include "tests/support/offline_test_folder.h"
+#include "tests/support/portal_answers.h"
 
 namespace kvad::invoice {
 
@@ -33,25 +35,24 @@ inline constexpr char kCookie[] = "ASP.NET_SessionId=ab12; .KVADAUTH=77";
 // A partners answer (also the form of userinfo.xml and of the partner file).
 inline std::string PartnerAnswer(const std::string& iln, const std::string& name,
                                  const std::string& nip = "7701234567") {
-  return "<partner-info-response><info-name>INFO</info-name><partner-info><info><iln>" + iln +
-         "</iln><nip>" + nip + "</nip><name>" + name +
-         "</name><street-and-number>ул. Лесная, 1</street-and-number><city-name>Москва</city-name>"
-         "<postal-code>125047</postal-code><country>RU</country></info></partner-info>"
-         "</partner-info-response>";
+  return support::PartnerAnswer({.iln = iln,
+                                 .nip = nip,
+                                 .name = name,
+                                 .street_and_number = "ул. Лесная, 1",
+                                 .city_name = "Москва",
+                                 .postal_code = "125047",
+                                 .country = "RU"});
 }
 
 // A dictionary answer with its status, an optional date element and content.
 inline std::string DictionaryAnswer(const std::string& status, const std::string& date_element = "",
                                     const std::string& content = "") {
-  return "<dictionary-response><status>" + status + "</status>" + date_element +
-         (content.empty() ? "<document-content/>"
-                          : "<document-content>" + content + "</document-content>") +
-         "</dictionary-response>";
+  return support::DictionaryAnswer(status, date_element, content);
 }
 
 inline std::string ErrorAnswer(const std::string& description) {
-  return "<dictionary-response><status>ERROR</status><description>" + description +
-         "</description></dictionary-response>";
+  return support::DictionaryAnswer("ERROR", "<description>" + description + "</description>",
+                                   std::nullopt);
 }
 
 // An order of `lines` lines as the portal or a file gives it.
@@ -85,15 +86,6 @@ class DocumentTest : public ::testing::Test {
   static constexpr char kUploadPage[] = "/app/Partner1/Upload.aspx";
 
   void SetUp() override {
-    locale::Override({",", "%d.%m.%Y", "%H:%M:%S"});
-    std::tm tm{};
-    tm.tm_year = 124;
-    tm.tm_mon = 2;
-    tm.tm_mday = 15;
-    tm.tm_hour = 10;
-    tm.tm_min = 30;
-    tm.tm_isdst = -1;
-    locale::OverrideNow(std::chrono::system_clock::from_time_t(std::mktime(&tm)));
     folders_.emplace("kvad_invoice_doc_");
     root_ = folders_->root();
     folder_ = folders_->folder();
@@ -105,8 +97,6 @@ class DocumentTest : public ::testing::Test {
   }
   void TearDown() override {
     control_.reset();
-    locale::ClearOverride();
-    locale::ClearNowOverride();
     folders_.reset();
   }
 
@@ -214,6 +204,7 @@ class DocumentTest : public ::testing::Test {
                                               });
   }
 
+  support::FixedLocaleAndClock fixed_;  // 2024-03-15 10:30, decimal ","
   support::FakePortal portal_;
   headless::HeadlessContainer page_;
   std::unique_ptr<KVADFakturaRU> control_;

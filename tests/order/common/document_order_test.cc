@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace kvad::order {
 namespace {
@@ -83,6 +85,29 @@ TEST(DocumentOrderTest, ValuesAreEscapedAndDescriptionsStayWhole) {
   xml::Document doc = NewOrderXml();
   AddOrderLine(doc, description);
   EXPECT_NE(doc.Xml().find("<![CDATA[Młotek & <dłuto>]]>"), std::string::npos);
+}
+
+// A grid's layout table fills a line by element name: each name reaches the value written under
+// it, and a name an order line does not carry is an error rather than a lost value.
+TEST(DocumentOrderTest, ValueByElementNameIsTheValueWrittenUnderIt) {
+  const std::string_view elements[] = {
+      "LineNumber",          "EAN",           "ItemDescription",  "OrderedQuantity",
+      "OrderedUnitNetPrice", "BuyerItemCode", "SupplierItemCode", "ItemType",
+      "OrderedUnitPacksize", "UnitOfMeasure"};
+  for (std::string_view element : elements) {
+    OrderLine line;
+    line.Value(element) = "V";
+    const std::string xml = OrderLineXml(line);
+    const std::string name(element);
+    const std::string expected = element == "ItemDescription"
+                                     ? "<ItemDescription><![CDATA[V]]></ItemDescription>"
+                                     : "<" + name + ">V</" + name + ">";
+    EXPECT_NE(xml.find(expected), std::string::npos) << element << ": " << xml;
+    EXPECT_EQ(xml.find(">V<", xml.find(expected) + expected.size()), std::string::npos)
+        << element << " reaches one value only";
+  }
+  OrderLine line;
+  EXPECT_THROW(line.Value("NetAmount"), std::invalid_argument);
 }
 
 TEST(DocumentOrderTest, RemarksAreTheLastHeaderChild) {

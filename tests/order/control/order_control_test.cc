@@ -26,7 +26,36 @@ TEST_F(OrderControlTest, OffLineRefusesToStartWithoutAnyRequest) {
   EXPECT_EQ(c.Widgets().lblOnLineStatus.Caption(), "Off-Line");
   EXPECT_FALSE(c.Widgets().btnPrzeslij.Face().Visible());
   EXPECT_EQ(c.Widgets().lblVersion.Caption(), "KVADZamowienie 1.0.0.0");
-  EXPECT_EQ(c.Widgets().labSumma.Caption(), "") << "design-time texts stay";
+  EXPECT_EQ(c.Widgets().labSumma.Caption(), "Podsumowanie") << "design-time texts stay";
+}
+
+TEST_F(OrderControlTest, OffLineFramesAndLabelsShowTheirDesignTimeCaptions) {
+  page_.Properties().Write("OnLine", "Off");
+  const OrderSurface& f = Start().Widgets();
+  struct Case {
+    const std::string& shown;
+    const char* caption;
+  };
+  const Case cases[] = {
+      {f.labSumma.Caption(), "Podsumowanie"},
+      {f.labUwagi.Caption(), "Uwagi"},
+      {f.labPozycje.Caption(), "Pozycje"},
+      {f.labDaneNaglowka.Caption(), "Dane nagіуwka"},
+      {f.lblNrZam.Caption(), "Numer zamówienia :"},
+      {f.lblDataZam.Caption(), "Data zamówienia :"},
+      {f.lblILNKup.Caption(), "ILN Kupującego:"},
+      {f.lblILNSprzed.Caption(), "ILN Sprzedawcy:"},
+      {f.lblDataDost.Caption(), "Data dostawy (rrrr-mm-dd):"},
+      {f.lblCzasDost.Caption(), "Czas dostawy (gg:mm:ss)"},
+      {f.lblILNMiejscaDost.Caption(), "ILN Miejsca Dostawy"},
+      {f.lblILNPunktuWys.Caption(), "ILN Punktu Wysyłki"},
+      {f.Label4.Caption(), "Nazwa Kupującego:"},
+      {f.Label5.Caption(), "Nazwa Miejsca Dostawy"},
+      {f.Label1.Caption(), "Adres Miejsca Dostawy"},
+      {f.btnDodaj.Caption(), ""},  // the buttons have no caption of their own
+      {f.btnPrzeslij.Caption(), ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.shown, c.caption);
 }
 
 TEST_F(OrderControlTest, EveryKeyedCaptionShowsTheTextOfItsKey) {

@@ -143,6 +143,26 @@ TEST_F(ProductPickerTest, MissingValuesAndMissingCatalogues) {
   EXPECT_THAT(page_.Messages(), IsEmpty());
 }
 
+TEST_F(ProductPickerTest, CataloguesBeyondASixteenBitCountFillEveryList) {
+  constexpr int kProducts = 32768 + 2;  // more entries than a 16-bit counter holds
+  auto ean = [](int i) { return std::to_string(5900000000000LL + i); };
+  std::string lines;
+  for (int i = 0; i < kProducts; ++i) {
+    const std::string n = std::to_string(i);
+    lines += CatalogueLine(ean(i), "Produkt " + n, "V-" + n, "K-" + n, "PCE", "1", "");
+  }
+  DlgDodaj& d = Picker(CatalogueAnswer(lines));
+  for (const forms::ComboBox* list :
+       {&d.cboxEANProd, &d.cboxNazwaProd, &d.cboxKodAPP, &d.cboxKodSprzed}) {
+    EXPECT_EQ(list->ListCount(), kProducts) << list->Name();
+  }
+  // The last product, far past the old limit, is picked like any other.
+  d.cboxEANProd.SetListIndex(kProducts - 1);
+  EXPECT_EQ(d.txtEANProd.Text(), ean(kProducts - 1));
+  EXPECT_EQ(d.txtKodSprzed.Text(), "V-" + std::to_string(kProducts - 1));
+  EXPECT_THAT(page_.Messages(), IsEmpty());
+}
+
 TEST_F(ProductPickerTest, AChoiceInAnyListPutsAllFourOnTheProduct) {
   struct Product {
     const char *ean, *name, *supplier, *buyer, *pack, *unit, *price;

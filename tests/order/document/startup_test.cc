@@ -263,13 +263,10 @@ TEST_F(OrderStartUpTest, OutsideALivePageNoDictionaryIsAskedForAndNothingCanBeSe
 }
 
 TEST_F(OrderStartUpTest, WithoutAnyFolderTheControlStopsWithItsBox) {
-  const char* home = std::getenv("HOME");
-  const std::string saved_home = home != nullptr ? home : "";
-  unsetenv("USERPROFILE");
-  unsetenv("HOME");
-  unsetenv("windir");
+  support::ScopedEnv no_profile("USERPROFILE", std::nullopt);
+  support::ScopedEnv no_home("HOME", std::nullopt);
+  support::ScopedEnv no_windir("windir", std::nullopt);
   KVADZamowienieV& c = Start();
-  if (!saved_home.empty()) setenv("HOME", saved_home.c_str(), 1);
   ASSERT_EQ(page_.Messages().size(), 1u);
   EXPECT_EQ(page_.Messages()[0].text, "MsgBox14");
   EXPECT_EQ(page_.Messages()[0].icon, forms::MsgIcon::kCritical);

@@ -6,9 +6,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "tests/support/headless_container.h"
+#include "tests/support/scoped_env.h"
 
 namespace kvad::translation {
 namespace {
@@ -30,7 +32,7 @@ class TranslatedFileDialogTest : public ::testing::Test {
     home_ = fs::temp_directory_path() / ("kvad_tfd_" + std::to_string(::getpid()));
     fs::create_directories(home_);
     std::ofstream(home_ / "a.xml") << "<Document-Order/>";
-    setenv("USERPROFILE", home_.c_str(), 1);
+    profile_.emplace("USERPROFILE", home_.string());
     xml::Document answer;
     ASSERT_TRUE(answer.LoadXml(
         "<translation-response><lang>pl</lang><item><DlgWczytajZapisz.zapisz>Zapisz zamówienie"
@@ -42,10 +44,7 @@ class TranslatedFileDialogTest : public ::testing::Test {
         "</item></translation-response>"));
     translations_.Replace(std::move(answer));
   }
-  void TearDown() override {
-    unsetenv("USERPROFILE");
-    fs::remove_all(home_);
-  }
+  void TearDown() override { fs::remove_all(home_); }
   std::string Save(dialog::DlgWczytajZapisz& d, const std::string& offered) {
     return AskTranslatedFile(d, nullptr, translations_, dialog::Mode::kSave,
                              "DlgWczytajZapisz.zapisz", "DlgWczytajZapisz.btnZapisz", offered);
@@ -54,6 +53,7 @@ class TranslatedFileDialogTest : public ::testing::Test {
   headless::HeadlessContainer page_;
   Translations translations_;
   fs::path home_;
+  std::optional<support::ScopedEnv> profile_;
 };
 
 TEST_F(TranslatedFileDialogTest, SavingOverAnExistingFileAsksFirst) {

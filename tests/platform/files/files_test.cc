@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/scoped_env.h"
+
 namespace kvad::files {
 namespace {
 
@@ -249,18 +251,14 @@ TEST(JoinPathTest, JoinsWithOneSlash) {
 }
 
 TEST(EnvironmentTest, ProfileIsUserProfileElseHome) {
-  const std::string home = GetEnv("HOME");
-  const std::string profile = GetEnv("USERPROFILE");
-  setenv("HOME", "/home/u", 1);
-  setenv("USERPROFILE", "/profiles/u", 1);
+  support::ScopedEnv home("HOME", "/home/u");
+  support::ScopedEnv profile("USERPROFILE", "/profiles/u");
   EXPECT_EQ(UserProfileFolder(), "/profiles/u");
   setenv("USERPROFILE", "", 1);
   EXPECT_EQ(UserProfileFolder(), "/home/u");
   unsetenv("USERPROFILE");
   EXPECT_EQ(UserProfileFolder(), "/home/u");
   EXPECT_EQ(GetEnv("USERPROFILE"), "");
-  setenv("HOME", home.c_str(), 1);
-  if (!profile.empty()) setenv("USERPROFILE", profile.c_str(), 1);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/files/files.h"
+#include "tests/support/scoped_env.h"
 
 namespace kvad::settings {
 namespace {
@@ -17,33 +18,15 @@ namespace {
 class SettingsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    saved_xdg_ = Saved("XDG_CONFIG_HOME");
-    saved_home_ = Saved("HOME");
     std::string pattern =
         (std::filesystem::temp_directory_path() / "kvad-settings-XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     dir_ = pattern;
     config_ = files::JoinPath(dir_, "config");  // not there yet: Set makes it
-    setenv("XDG_CONFIG_HOME", config_.c_str(), 1);
-    setenv("HOME", dir_.c_str(), 1);
+    config_home_.emplace("XDG_CONFIG_HOME", config_);
+    home_.emplace("HOME", dir_);
   }
-  void TearDown() override {
-    Restore("XDG_CONFIG_HOME", saved_xdg_);
-    Restore("HOME", saved_home_);
-    std::filesystem::remove_all(dir_);
-  }
-
-  static std::optional<std::string> Saved(const char* name) {
-    const char* v = getenv(name);
-    return v ? std::optional<std::string>(v) : std::nullopt;
-  }
-  static void Restore(const char* name, const std::optional<std::string>& v) {
-    if (v) {
-      setenv(name, v->c_str(), 1);
-    } else {
-      unsetenv(name);
-    }
-  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
   void WriteStore(const std::string& content) {
     std::filesystem::create_directories(files::JoinPath(config_, "kvad"));
     files::WriteAtomically(StorePath(), content);
@@ -58,7 +41,8 @@ class SettingsTest : public ::testing::Test {
   }
 
   std::string dir_, config_;
-  std::optional<std::string> saved_xdg_, saved_home_;
+  // Put back as they were when the test ends, whatever the test set them to.
+  std::optional<support::ScopedEnv> config_home_, home_;
 };
 
 TEST_F(SettingsTest, MissingStoreGivesTheDefaultAndSetCreatesIt) {

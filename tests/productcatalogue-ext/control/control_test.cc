@@ -40,9 +40,7 @@ TEST_F(GridTest, InitialisationLaysOutBothGridsAndTheVersion) {
   EXPECT_EQ(totals.FormatAt(0, 1).fore_color, forms::Rgb(0, 0, 1));
   EXPECT_EQ(totals.FormatAt(0, 1).alignment, forms::CellAlign::kRightCenter);
 
-  const shell::LibraryVersion v = shell::Version();
-  EXPECT_EQ(s.lblVersion.Caption(), "v " + std::to_string(v.major) + "." + std::to_string(v.minor) +
-                                        ".0." + std::to_string(v.revision));
+  EXPECT_EQ(s.lblVersion.Caption(), "v 1.0.0.0");
   EXPECT_FALSE(s.txtEdycja.Visible());
 }
 

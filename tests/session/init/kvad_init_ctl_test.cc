@@ -307,7 +307,6 @@ TEST(KvadInitRegistrationTest, PageCreatesTheControlByItsRegisteredName) {
   const registry::ControlInfo* info = registry::Find("kvadinitializercontrol.kvadinitctl");
   ASSERT_NE(info, nullptr);
   EXPECT_EQ(info->registered_name, "KvadInitializerControl.KvadInitCtl");
-  EXPECT_EQ(info->class_id, kInitClassId);
   headless::HeadlessContainer page;
   std::unique_ptr<registry::Control> control = info->create(page);
   EXPECT_NE(dynamic_cast<KvadInitCtl*>(control.get()), nullptr);

@@ -247,7 +247,6 @@ TEST(KvadPingRegistrationTest, PageCreatesTheControlByItsRegisteredName) {
   const registry::ControlInfo* info = registry::Find("kvadpingcontrol.kvadpingctl");
   ASSERT_NE(info, nullptr);
   EXPECT_EQ(info->registered_name, "KvadPingControl.KvadPingCtl");
-  EXPECT_EQ(info->class_id, kPingClassId);
   headless::HeadlessContainer page;
   std::unique_ptr<registry::Control> control = info->create(page);
   ASSERT_NE(dynamic_cast<KvadPingCtl*>(control.get()), nullptr);

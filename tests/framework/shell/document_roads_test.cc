@@ -1,0 +1,299 @@
+// The document roads every control takes (load a document file, send, save), driven through a
+// control with nothing of its own but a surface, so a fault of a road shows here and not only
+// in one control's tests.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "framework/dialog/dlg_wczytaj_zapisz.h"
+#include "framework/shell/document_control_base.h"
+#include "tests/support/fake_portal.h"
+#include "tests/support/headless_container.h"
+#include "tests/support/offline_test_folder.h"
+
+namespace kvad::shell {
+namespace {
+
+namespace fs = std::filesystem;
+
+class RoadsSurface : public forms::Form {
+ public:
+  explicit RoadsSurface(forms::FormHost* host)
+      : Form("UserControl", host, forms::FormKind::kSurface) {}
+  forms::Label& lblOnLineStatus = Add<forms::Label>("lblOnLineStatus");
+  forms::ImageButton& btnPrzeslij = Add<forms::ImageButton>("btnPrzeslij");
+};
+
+// A control of a given kind whose translated keys read "<key>!".
+class RoadsControl : public DocumentControlBase {
+ public:
+  RoadsControl(container::Container& c, store::ControlKind kind)
+      : DocumentControlBase(c, kind), surface_(&c) {}
+  forms::Form& Surface() override { return surface_; }
+  void Show() override {}
+  using DocumentControlBase::AskAndLoad;
+  using DocumentControlBase::LinesReady;
+  using DocumentControlBase::LoadDocumentFile;
+  using DocumentControlBase::SaveDocument;
+  using DocumentControlBase::SendDocument;
+
+ protected:
+  forms::Label* OnLineStatusLabel() override { return &surface_.lblOnLineStatus; }
+  forms::Widget* SendButton() override { return &surface_.btnPrzeslij; }
+  std::string Translate(std::string_view key) override { return std::string(key) + "!"; }
+
+ private:
+  RoadsSurface surface_;
+};
+
+class DocumentRoadsTest : public ::testing::Test {
+ protected:
+  static constexpr char kUploadPage[] = "/app/Upload.aspx";
+
+  RoadsControl& Control(store::ControlKind kind = store::ControlKind::kInvoice) {
+    control_.emplace(page_, kind);
+    return *control_;
+  }
+  std::string Write(const std::string& name, const std::string& bytes) const {
+    const fs::path path = folder_.folder() / name;
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path.string();
+  }
+  static std::string Read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+  }
+  // The file dialog answers with this path, and tells which name it offered.
+  void Choose(const std::string& path, std::string* offered = nullptr) {
+    page_.OnModalAs<dialog::DlgWczytajZapisz>("DlgWczytajZapisz",
+                                              [path, offered](dialog::DlgWczytajZapisz& d) {
+                                                if (offered != nullptr) *offered = d.NameBox.Text();
+                                                d.SelectedFilePath = path;
+                                                d.Hide();
+                                              });
+  }
+  static xml::Document Doc(const std::string& text) {
+    xml::Document doc;
+    EXPECT_TRUE(doc.LoadXml(text));
+    return doc;
+  }
+  static bool IsDoc(const xml::Document& doc) { return doc.Root().Name() == "Doc"; }
+
+  support::OfflineTestFolder folder_{"kvad_roads_"};
+  support::FakePortal portal_;
+  headless::HeadlessContainer page_;
+  std::optional<RoadsControl> control_;
+};
+
+const LoadTexts kLoadTexts{
+    .accepts = [](const xml::Document& doc) { return doc.Root().Name() == "Doc"; },
+    .not_xml = "not xml",
+    .wrong_kind = "wrong kind",
+    .error_title = "Error in LoadDocument()"};
+
+TEST_F(DocumentRoadsTest, ALoadedFileIsCheckedBeforeTheControlGetsIt) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    bool loaded;
+    std::vector<std::string> boxes;
+  };
+  const Case cases[] = {
+      {"a document of the kind", "<Doc><A>1</A></Doc>", true, {}},
+      {"no XML", "plain text", false, {"not xml"}},
+      {"another kind", "<Other/>", false, {"wrong kind"}},
+  };
+  RoadsControl& c = Control();
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    page_.ClearMessages();
+    const std::optional<xml::Document> doc =
+        c.LoadDocumentFile(Write("in.xml", k.bytes), kLoadTexts);
+    EXPECT_EQ(doc.has_value(), k.loaded);
+    EXPECT_EQ(page_.MessageTexts(), k.boxes);
+    for (const headless::ShownMessage& box : page_.Messages()) {
+      EXPECT_EQ(box.icon, forms::MsgIcon::kExclamation);
+    }
+  }
+}
+
+TEST_F(DocumentRoadsTest, AFileThatCannotBeReadIsBoxedUnderTheControlsTitle) {
+  RoadsControl& c = Control();
+  EXPECT_FALSE(c.LoadDocumentFile((folder_.folder() / "missing.xml").string(), kLoadTexts));
+  ASSERT_EQ(page_.Messages().size(), 2u);
+  EXPECT_EQ(page_.Messages()[0].title, "Error in LoadDocument()");
+  EXPECT_EQ(page_.Messages()[0].icon, forms::MsgIcon::kCritical);
+  EXPECT_EQ(page_.Messages()[1].text, "not xml");
+}
+
+TEST_F(DocumentRoadsTest, TheLoadButtonRunsTheLoaderOnlyForAChosenFile) {
+  RoadsControl& c = Control();
+  dialog::DlgWczytajZapisz dialog(&page_);
+  std::vector<std::string> loaded;
+  const auto load = [&loaded](const std::string& path) { loaded.push_back(path); };
+  const std::string path = Write("in.xml", "<Doc/>");
+
+  Choose(path);
+  c.AskAndLoad(dialog, {dialog::Mode::kLoad, "Load", "", "OK"}, load);
+  Choose("");
+  c.AskAndLoad(dialog, {dialog::Mode::kLoad, "Load", "", "OK"}, load);
+  EXPECT_EQ(loaded, std::vector<std::string>{path});
+  EXPECT_TRUE(c.Surface().Enabled()) << "the surface is given back after the dialog";
+}
+
+TEST_F(DocumentRoadsTest, SendAsksPostsAndReportsTheVerdict) {
+  const SendTexts texts{.changed_question = "send?",
+                        .same_number_question = "again?",
+                        .sent = "sent",
+                        .failed = "refused: "};
+  const std::string ok =
+      "<send-document-response><submission-status>OK</submission-status>"
+      "<submission-handle>H-7</submission-handle></send-document-response>";
+  const std::string refused =
+      "<send-document-response><submission-status>ERR</submission-status>"
+      "</send-document-response>";
+  struct Case {
+    const char* name;
+    std::string last_sent;  // before the send
+    forms::MsgAnswer answer;
+    std::string portal;
+    std::vector<std::string> boxes;
+    size_t requests;
+    std::string last_sent_after;
+  };
+  const Case cases[] = {
+      {"a new number",
+       "",
+       forms::MsgAnswer::kYes,
+       ok,
+       {"send?", "sent\rSubmission handle: \rH-7"},
+       1,
+       "N-1"},
+      {"the user says no", "", forms::MsgAnswer::kNo, ok, {"send?"}, 0, ""},
+      {"the last sent number",
+       "N-1",
+       forms::MsgAnswer::kYes,
+       ok,
+       {"again?", "sent\rSubmission handle: \rH-7"},
+       1,
+       "N-1"},
+      {"refused", "N-0", forms::MsgAnswer::kYes, refused, {"send?", "refused: ERR"}, 1, "N-0"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    RoadsControl& c = Control();
+    c.LastSentNumber = k.last_sent;
+    page_.ClearMessages();
+    portal_.ClearRequests();
+    portal_.Answer(kUploadPage, k.portal);
+    page_.QueueAnswer(k.answer);
+    c.SendDocument(Doc("<Doc><Number>N-1</Number></Doc>"), "N-1", portal_.Url(kUploadPage), texts);
+    EXPECT_EQ(page_.MessageTexts(), k.boxes);
+    EXPECT_EQ(portal_.RequestCount(), k.requests);
+    if (k.requests == 1) {
+      EXPECT_NE(portal_.LastRequest().body.find("<Number>N-1</Number>"), std::string::npos);
+    }
+    EXPECT_EQ(c.LastSentNumber, k.last_sent_after);
+  }
+}
+
+TEST_F(DocumentRoadsTest, SendVariantsAreTheControlsTexts) {
+  // No question, the verdict without the handle, and its own text for an answer without status.
+  const SendTexts texts{.changed_question = "",
+                        .same_number_question = "",
+                        .sent = "sent",
+                        .show_handle = false,
+                        .unexpected = "no status",
+                        .failed = "refused: "};
+  RoadsControl& c = Control();
+  portal_.Answer(kUploadPage,
+                 "<send-document-response><submission-status>OK</submission-status>"
+                 "<submission-handle>H-7</submission-handle></send-document-response>");
+  c.SendDocument(Doc("<Doc/>"), "N-2", portal_.Url(kUploadPage), texts);
+  portal_.Answer(kUploadPage, "<send-document-response/>");
+  c.SendDocument(Doc("<Doc/>"), "N-3", portal_.Url(kUploadPage), texts);
+  EXPECT_EQ(page_.MessageTexts(), (std::vector<std::string>{"sent", "no status"}));
+  EXPECT_EQ(page_.Messages()[1].icon, forms::MsgIcon::kCritical);
+  EXPECT_EQ(c.LastSentNumber, "N-2");
+}
+
+TEST_F(DocumentRoadsTest, OnlyCompleteLinesLetADocumentGo) {
+  struct Case {
+    const char* name;
+    int lines;
+    int complete;
+    std::optional<std::string> no_lines;
+    bool ready;
+    std::vector<std::string> boxes;
+  };
+  const Case cases[] = {
+      {"all complete", 2, 2, "no lines", true, {}},
+      {"one incomplete", 2, 1, "no lines", false, {"incomplete"}},
+      {"no lines where lines are needed", 0, 0, "no lines", false, {"no lines"}},
+      {"no lines where none are needed", 0, 0, std::nullopt, true, {}},
+      {"an empty text still refuses", 0, 0, "", false, {""}},
+  };
+  RoadsControl& c = Control();
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    page_.ClearMessages();
+    EXPECT_EQ(c.LinesReady(k.lines, k.complete, k.no_lines, "incomplete"), k.ready);
+    EXPECT_EQ(page_.MessageTexts(), k.boxes);
+  }
+}
+
+TEST_F(DocumentRoadsTest, SaveOffersTheProfilesNameAndWritesOnlyABuiltDocument) {
+  struct Case {
+    const char* name;
+    store::ControlKind kind;
+    std::string offered;
+  };
+  const Case cases[] = {
+      {"a name of its own", store::ControlKind::kInvoice, "СЧЁТ_N_1.xml"},
+      {"a translated name", store::ControlKind::kOrder, "order!N_1.xml"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    RoadsControl& c = Control(k.kind);
+    dialog::DlgWczytajZapisz dialog(&page_);
+    const std::string path = (folder_.folder() / "out.xml").string();
+    fs::remove(path);
+    std::string offered;
+    Choose(path, &offered);
+    c.SaveDocument(dialog, {dialog::Mode::kSave, "Save", "", "OK"}, "N/1",
+                   [] { return std::optional<xml::Document>(Doc("<Doc>1</Doc>")); });
+    EXPECT_EQ(offered, k.offered);
+    EXPECT_NE(Read(path).find("<Doc>1</Doc>"), std::string::npos);
+  }
+}
+
+TEST_F(DocumentRoadsTest, ASaveThatBuildsNothingLeavesThePreviousFile) {
+  RoadsControl& c = Control();
+  dialog::DlgWczytajZapisz dialog(&page_);
+  const std::string path = Write("out.xml", "<Doc>old</Doc>");
+  int built = 0;
+
+  Choose("");  // no file chosen: nothing is built
+  c.SaveDocument(dialog, {dialog::Mode::kSave, "Save", "", "OK"}, "N-1", [&built] {
+    ++built;
+    return std::optional<xml::Document>(Doc("<Doc>new</Doc>"));
+  });
+  EXPECT_EQ(built, 0);
+
+  Choose(path);  // the document cannot be built: the old file stays
+  c.SaveDocument(dialog, {dialog::Mode::kSave, "Save", "", "OK"}, "N-1",
+                 [] { return std::optional<xml::Document>(); });
+  EXPECT_EQ(Read(path), "<Doc>old</Doc>");
+  EXPECT_TRUE(c.Surface().Enabled());
+}
+
+}  // namespace
+}  // namespace kvad::shell

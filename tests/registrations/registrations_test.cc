@@ -1,0 +1,56 @@
+// The names the pages create the controls by, their class identifiers and their libraries: pages
+// and installed systems hold them, so they never change from build to build.
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "platform/registry/control.h"
+
+namespace kvad::registry {
+namespace {
+
+struct Row {
+  const char* registered_name;
+  const char* class_id;
+  const char* library;
+};
+
+constexpr Row kRows[] = {
+    {"DesAdvPcRU.AwizoWysylki", "{3B8E5D21-7C4A-4F0E-9A6D-2E51C07B94F3}", "kvad.despatchadvice.ru"},
+    {"KVADFakturaCtl.KVADFakturaRU", "{6F0B2C4E-93A1-4D57-8E2B-71C5A9D3E846}", "kvad.invoice.ru"},
+    {"KvadInitializerControl.KvadInitCtl", "{5B2C7E41-8D3A-4F6B-9C12-3E7A6D0F4B81}", "KvadInit"},
+    {"KVADOrderVorneML.KVADZamowienieV", "{4B0D8E52-7A61-4C1F-9E3D-2F86C1A05B71}",
+     "kvad.order.vorne.ml"},
+    {"KVADOrderVorneML.UserControl1", "{9C3A71E4-25D8-4F0B-8A6E-D14B7F20C983}",
+     "kvad.order.vorne.ml"},
+    {"KvadPingControl.KvadPingCtl", "{A4E19C3D-6B72-4D58-8F0E-2C9B7A1D5E63}", "KvadPing"},
+    {"KVADProduktyExtendRU.KVADProdukty", "{3C8E5A21-7B4D-4F96-A0E2-5D1B9C47F803}",
+     "kvad.productsext.ru"},
+};
+
+TEST(RegistrationsTest, EachControlKeepsItsNameClassIdAndLibrary) {
+  for (const Row& row : kRows) {
+    const ControlInfo* info = Find(row.registered_name);
+    ASSERT_NE(info, nullptr) << row.registered_name;
+    EXPECT_EQ(info->registered_name, row.registered_name);
+    EXPECT_EQ(info->class_id, row.class_id) << row.registered_name;
+    EXPECT_EQ(info->library, row.library) << row.registered_name;
+    EXPECT_TRUE(info->create) << row.registered_name;
+  }
+}
+
+TEST(RegistrationsTest, EveryRegisteredControlIsListedAndNoClassIdIsShared) {
+  std::set<std::string> listed;
+  for (const Row& row : kRows) listed.insert(row.registered_name);
+  std::set<std::string> class_ids;
+  for (const ControlInfo* info : Registered()) {
+    EXPECT_TRUE(listed.contains(info->registered_name))
+        << info->registered_name << " is registered but has no row in this table";
+    EXPECT_TRUE(class_ids.insert(info->class_id).second) << info->class_id;
+  }
+}
+
+}  // namespace
+}  // namespace kvad::registry
