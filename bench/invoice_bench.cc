@@ -117,6 +117,8 @@ void BM_ProductDictionary(benchmark::State& state) {
   InvoiceFixture fixture(1);
   invoice::KVADFakturaRU& c = *fixture.control;
   invoice::DlgDodaj& dialog = c.LineDialog();
+  c.ProductCatalogLoaded = c.ProductCatalogDoc.Load(path);  // warms the heap
+  dialog.SortAndLoadDictionaries();
   for (auto _ : state) {
     c.ProductCatalogLoaded = c.ProductCatalogDoc.Load(path);
     dialog.SortAndLoadDictionaries();
