@@ -20,10 +20,14 @@ namespace kvad::order {
 namespace {
 
 // A value of the file, or nothing when its element is absent, empty or reads "-1".
-std::optional<std::string> Present(const xml::Document& doc, std::string_view path) {
-  std::string value = portal::GetNodeValue(doc, path, /*empty_if_missing=*/true);
+std::optional<std::string> Present(const xml::Node& from, std::string_view path) {
+  std::string value = portal::GetNodeValue(from, path, /*empty_if_missing=*/true);
   if (value.empty() || value == "-1") return std::nullopt;
   return value;
+}
+
+std::optional<std::string> Present(const xml::Document& doc, std::string_view path) {
+  return Present(doc.DocumentNode(), path);
 }
 
 }  // namespace
@@ -142,14 +146,22 @@ bool KVADZamowienieV::MapOrder(const xml::Document& doc, bool& delivery_date_sup
   const int n = static_cast<int>(children.size());
   grid.SetRows(n == 0 ? 2 : n + 1);
   LineCount = n;
+  // Each line is read where it stands. Only an element that XPath names `Line` (no prefix, no
+  // namespace) gives values; any other element reads as a line with every value missing.
+  const std::vector<xml::Node> named_lines =
+      lines ? lines.SelectNodes("Line") : std::vector<xml::Node>();
+  size_t next_named = 0;
   for (int i = 0; i < n; ++i) {
-    xml::Document line;
-    if (!line.LoadXml(children[static_cast<size_t>(i)].Xml())) throw xml::Error(line.ParseError());
+    const xml::Node& child = children[static_cast<size_t>(i)];
+    const bool is_line = next_named < named_lines.size() && named_lines[next_named] == child;
+    if (is_line) ++next_named;
+    auto value_at = [&](std::string_view path) {
+      return is_line ? Present(child, path) : std::nullopt;
+    };
     const int row = i + 1;
     // A required value that is missing leaves its cell empty and the file incomplete.
     for (const auto& spec : kLineItemColumns) {
-      const std::optional<std::string> value =
-          Present(line, "Line/Line-Item/" + std::string(spec.element));
+      const std::optional<std::string> value = value_at("Line-Item/" + std::string(spec.element));
       if (!value && spec.required) complete = false;
       grid.SetTextMatrix(row, spec.column,
                          !value || spec.decimals == kvad::grid::kText

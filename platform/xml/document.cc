@@ -50,31 +50,21 @@ bool NextToCData(xmlNodePtr text) {
          (text->next != nullptr && text->next->type == XML_CDATA_SECTION_NODE);
 }
 
-// Drops text nodes that hold only white space (indentation), as the controls expect to see
-// elements as the children of elements. xml:space="preserve" keeps them.
-void DropBlankText(xmlDocPtr doc) {
-  std::vector<xmlNodePtr> pending;
-  for (xmlNodePtr n = doc->children; n != nullptr; n = n->next) {
-    if (n->type == XML_ELEMENT_NODE) pending.push_back(n);
-  }
-  while (!pending.empty()) {
-    xmlNodePtr element = pending.back();
-    pending.pop_back();
-    int preserve = -2;  // not looked up yet
-    xmlNodePtr child = element->children;
-    while (child != nullptr) {
-      xmlNodePtr next = child->next;
-      if (child->type == XML_ELEMENT_NODE) {
-        pending.push_back(child);
-      } else if (child->type == XML_TEXT_NODE && IsBlank(child->content) && !NextToCData(child)) {
-        if (preserve == -2) preserve = xmlNodeGetSpacePreserve(element);
-        if (preserve != 1) {
-          xmlUnlinkNode(child);
-          xmlFreeNode(child);
-        }
+// Drops the element's child text nodes that hold only white space (indentation), as the
+// controls expect to see elements as the children of elements. xml:space="preserve" keeps them.
+void DropBlankChildren(xmlNodePtr element) {
+  int preserve = -2;  // not looked up yet
+  xmlNodePtr child = element->children;
+  while (child != nullptr) {
+    xmlNodePtr next = child->next;
+    if (child->type == XML_TEXT_NODE && IsBlank(child->content) && !NextToCData(child)) {
+      if (preserve == -2) preserve = xmlNodeGetSpacePreserve(element);
+      if (preserve != 1) {
+        xmlUnlinkNode(child);
+        xmlFreeNode(child);
       }
-      child = next;
     }
+    child = next;
   }
 }
 
@@ -97,7 +87,20 @@ std::string DeclaredEncoding(std::string_view text) {
 // Set on the parser context while a document is read, so that the DOCTYPE hook can refuse it.
 struct ParseState {
   bool refused_dtd = false;
+  endElementNsSAX2Func end_element = nullptr;  // the parser's own
 };
+
+// Each element, once its end tag is read, loses its blank children: the element and its
+// children are still in the processor's cache then, where a pass over the finished tree would
+// fetch every node of it again.
+void EndElementDroppingBlanks(void* context, const xmlChar* local_name, const xmlChar* prefix,
+                              const xmlChar* uri) {
+  auto* ctxt = static_cast<xmlParserCtxtPtr>(context);
+  xmlNodePtr element = ctxt->node;
+  const endElementNsSAX2Func own = static_cast<ParseState*>(ctxt->_private)->end_element;
+  if (own != nullptr) own(context, local_name, prefix, uri);
+  if (element != nullptr && element->type == XML_ELEMENT_NODE) DropBlankChildren(element);
+}
 
 // No document of this system needs a DTD. One that brings declarations (an internal subset) or
 // points at an external DTD is refused here, as the DOCTYPE is met and before anything of it
@@ -159,6 +162,8 @@ xmlDocPtr Parse(std::string_view data, const char* url, bool utf8_text, std::str
   ctxt->sax->internalSubset = RefuseDtd;
   ParseState state;
   ctxt->_private = &state;
+  state.end_element = ctxt->sax->endElementNs;
+  ctxt->sax->endElementNs = EndElementDroppingBlanks;
   // No entity substitution, no DTD loading, no network: a document cannot reach outside.
   // Names come from the parser's dictionary, each distinct name held once: a dictionary of
   // 50,000 products repeats a dozen names half a million times. A node never moves between
@@ -184,7 +189,6 @@ xmlDocPtr Parse(std::string_view data, const char* url, bool utf8_text, std::str
   xmlFreeParserCtxt(ctxt);
   if (doc == nullptr) return nullptr;
   doc->_private = new DocState;
-  DropBlankText(doc);
   return doc;
 }
 

@@ -229,6 +229,12 @@ TEST(DocumentSerialiseTest, XmlText) {
       {"<a>\n  <b> x </b>\n  <c>  </c>\n</a>", "<a><b> x </b><c/></a>"},
       {"<a xml:space=\"preserve\"> <b/> </a>", "<a xml:space=\"preserve\"> <b/> </a>"},
       {"<a><![CDATA[ ]]></a>", "<a><![CDATA[ ]]></a>"},
+      {"<a>\n <b>\n  <c>\n   <d/>\n  </c>\n </b>\n</a>", "<a><b><c><d/></c></b></a>"},
+      {"<a xml:space=\"preserve\"><b> <c/> </b></a>",
+       "<a xml:space=\"preserve\"><b> <c/> </b></a>"},
+      {"<a xml:space=\"preserve\"><b xml:space=\"default\"> <c/> </b> </a>",
+       "<a xml:space=\"preserve\"><b xml:space=\"default\"><c/></b> </a>"},
+      {"<a><![CDATA[x]]> <b/> </a>", "<a><![CDATA[x]]> <b/></a>"},
   };
   for (const Case& c : cases) {
     Document doc;
