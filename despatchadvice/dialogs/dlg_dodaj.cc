@@ -24,7 +24,15 @@ constexpr std::array<std::string_view, 2> kVatCodes = {"S", "E"};
 constexpr std::array<std::string_view, 3> kVatRates = {"0", "10", "18"};
 constexpr std::array<const char*, 5> kPackageHeaders = {"№ п.п", "ID упаковки", "Описание упаковки",
                                                         "Уровень", "Количество"};
-constexpr int kPackageCols = 5;
+// The columns of the line's package grid.
+enum PackageColumn : int {
+  kPackOrdinal = 0,
+  kPackId = 1,
+  kPackDescription = 2,
+  kPackLevel = 3,
+  kPackQuantity = 4,
+  kPackageCols = 5,
+};
 // The two partners that accept more than they ordered.
 constexpr std::array<std::string_view, 2> kOverDeliveryPartners = {"2938150627489",
                                                                    "2918356204714"};
@@ -235,9 +243,9 @@ void DlgDodaj::LayOutPackageGrid() {
   grdPozycje.SetFixedCols(0);
   constexpr int kWidths[kPackageCols] = {0, 0, 4605, 950, 2200};
   for (int c = 0; c < kPackageCols; ++c) grdPozycje.SetColWidth(c, kWidths[c]);
-  grdPozycje.SetColAlignment(1, forms::CellAlign::kCenterCenter);
-  grdPozycje.SetColAlignment(3, forms::CellAlign::kCenterCenter);
-  grdPozycje.SetColAlignment(4, forms::CellAlign::kRightCenter);
+  grdPozycje.SetColAlignment(kPackId, forms::CellAlign::kCenterCenter);
+  grdPozycje.SetColAlignment(kPackLevel, forms::CellAlign::kCenterCenter);
+  grdPozycje.SetColAlignment(kPackQuantity, forms::CellAlign::kRightCenter);
   ClearPackageGrid();
 }
 
@@ -440,7 +448,7 @@ void DlgDodaj::btnDodaj_Click() {
   if (Command1.Enabled() || Command3.Enabled()) {
     double packed = 0;
     for (int r = 1; r < grdPozycje.Rows(); ++r) {
-      const std::string& cell = grdPozycje.TextMatrix(r, 4);
+      const std::string& cell = grdPozycje.TextMatrix(r, kPackQuantity);
       if (cell.empty()) continue;
       packed += Silent(numbers::NormalizedNumber(text::Replace(cell, ",", "."), 2));
     }
@@ -475,13 +483,14 @@ void DlgDodaj::ClearPackageGrid() {
 
 std::string DlgDodaj::GridToString() const {
   try {
-    if (grdPozycje.Rows() == 2 && grdPozycje.TextMatrix(1, 1).empty()) return "";
+    if (grdPozycje.Rows() == 2 && grdPozycje.TextMatrix(1, kPackId).empty()) return "";
     std::string out;
     for (int r = 1; r < grdPozycje.Rows(); ++r) {
       if (r > 1) out += kEntrySeparator;
-      out += grdPozycje.TextMatrix(r, 1) + kFieldSeparator + grdPozycje.TextMatrix(r, 2) +
-             kFieldSeparator + grdPozycje.TextMatrix(r, 3) + kFieldSeparator +
-             grdPozycje.TextMatrix(r, 4);
+      out += grdPozycje.TextMatrix(r, kPackId) + kFieldSeparator +
+             grdPozycje.TextMatrix(r, kPackDescription) + kFieldSeparator +
+             grdPozycje.TextMatrix(r, kPackLevel) + kFieldSeparator +
+             grdPozycje.TextMatrix(r, kPackQuantity);
     }
     return out;
   } catch (const std::exception&) {
@@ -497,8 +506,8 @@ void DlgDodaj::StringToGrid(const std::string& refs) {
     grdPozycje.SetRows(static_cast<int>(entries.size()) + 1);
     for (size_t i = 0; i < entries.size(); ++i) {
       const int row = static_cast<int>(i) + 1;
-      for (size_t f = 0; f < entries[i].size() && f < 4; ++f)
-        grdPozycje.SetTextMatrix(row, static_cast<int>(f) + 1, entries[i][f]);
+      for (size_t f = 0; f < entries[i].size() && f < size_t{kPackageCols - kPackId}; ++f)
+        grdPozycje.SetTextMatrix(row, kPackId + static_cast<int>(f), entries[i][f]);
     }
   } catch (const std::exception&) {
     ClearPackageGrid();
@@ -513,7 +522,8 @@ double DlgDodaj::GetMaxQuantity() {
 
 void DlgDodaj::RefreshPackedQuantity() {
   double sum = 0;
-  for (int r = 1; r < grdPozycje.Rows(); ++r) sum += Silent(grdPozycje.TextMatrix(r, 4));
+  for (int r = 1; r < grdPozycje.Rows(); ++r)
+    sum += Silent(grdPozycje.TextMatrix(r, kPackQuantity));
   lblPackedQuantityValue.SetCaption(numbers::FormatDecimals(sum, 3));
 }
 
@@ -558,10 +568,11 @@ void DlgDodaj::WriteChosenPackage(int row) {
   DlgdodajPule& d = QuantityDialog();
   const auto chosen = static_cast<size_t>(d.cboxPackages.ListIndex());
   const PackageLists& lists = *context_.packages;
-  grdPozycje.SetTextMatrix(row, 1, lists.ids[chosen]);
-  grdPozycje.SetTextMatrix(row, 2, lists.descriptions[chosen]);
-  grdPozycje.SetTextMatrix(row, 3, std::to_string(lists.levels[chosen]));
-  grdPozycje.SetTextMatrix(row, 4, numbers::NormalizedNumber(text::Trim(d.txtQuantity.Text()), 3));
+  grdPozycje.SetTextMatrix(row, kPackId, lists.ids[chosen]);
+  grdPozycje.SetTextMatrix(row, kPackDescription, lists.descriptions[chosen]);
+  grdPozycje.SetTextMatrix(row, kPackLevel, std::to_string(lists.levels[chosen]));
+  grdPozycje.SetTextMatrix(row, kPackQuantity,
+                           numbers::NormalizedNumber(text::Trim(d.txtQuantity.Text()), 3));
   grdPozycje.SetRow(row);
 }
 
@@ -571,7 +582,7 @@ void DlgDodaj::Command1_Click() {
                                    numbers::FormatDecimals(free, 3), "");
   if (accepted) {
     int row = 1;
-    if (!(grdPozycje.Rows() == 2 && grdPozycje.TextMatrix(1, 1).empty())) {
+    if (!(grdPozycje.Rows() == 2 && grdPozycje.TextMatrix(1, kPackId).empty())) {
       row = grdPozycje.Rows();
       grdPozycje.AddItem(std::to_string(row));
     }
@@ -595,10 +606,10 @@ void DlgDodaj::Command2_Click() {
 
 void DlgDodaj::Command3_Click() {
   const int row = grdPozycje.Rows() == 2 ? 1 : grdPozycje.Row();
-  const double in_row = Silent(grdPozycje.TextMatrix(row, 4));
+  const double in_row = Silent(grdPozycje.TextMatrix(row, kPackQuantity));
   if (AskPackage("Изменить упаковку, к которой приписан товар", "&Подтвердить",
                  GetMaxQuantity() + in_row, numbers::FormatDecimals(in_row, 3),
-                 grdPozycje.TextMatrix(row, 2)))
+                 grdPozycje.TextMatrix(row, kPackDescription)))
     WriteChosenPackage(row);
   RefreshPackedQuantity();
   SetButtons();

@@ -28,11 +28,11 @@ void KVADProdukty::LayOutGrids() {
   lines.SetWordWrap(true);
 
   forms::Grid& totals = surface_.grdSuma;
-  totals.SetCols(2);
+  totals.SetCols(kSumCols);
   totals.SetFixedCols(1);
   totals.SetRows(1);
-  totals.SetColWidth(0, 1800);
-  totals.SetColWidth(1, 1400);
+  totals.SetColWidth(kSumTitle, 1800);
+  totals.SetColWidth(kSumCount, 1400);
 }
 
 void KVADProdukty::UstawNaglowki() {
@@ -49,10 +49,10 @@ void KVADProdukty::UstawNaglowki() {
 
     forms::Grid& totals = surface_.grdSuma;
     totals.SetRow(0);
-    totals.SetCol(0);
+    totals.SetCol(kSumTitle);
     totals.SetText("Количество линий");
     totals.SetCellAlignment(forms::CellAlign::kCenterCenter);
-    totals.SetCol(1);
+    totals.SetCol(kSumCount);
     totals.SetText("");
     totals.SetCellBackColor(forms::kWhite);
     totals.SetCellForeColor(kCountForeColor);
@@ -80,13 +80,14 @@ void KVADProdukty::ClearGrdPozycje() {
 void KVADProdukty::ClearGrdSuma() {
   // One row only: the count stands in the title row.
   surface_.grdSuma.SetRows(1);
-  surface_.grdSuma.SetTextMatrix(0, 1, "");
+  surface_.grdSuma.SetTextMatrix(0, kSumCount, "");
 }
 
 void KVADProdukty::PoprawGrdSuma() {
   try {
     ClearGrdSuma();
-    surface_.grdSuma.SetTextMatrix(0, 1, LineCount >= 1 ? std::to_string(CompleteLineCount) : "0");
+    surface_.grdSuma.SetTextMatrix(0, kSumCount,
+                                   LineCount >= 1 ? std::to_string(CompleteLineCount) : "0");
   } catch (const std::exception& e) {
     ShowRoutineError("PoprawGrdSuma", e.what());
   }

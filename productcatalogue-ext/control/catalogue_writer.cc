@@ -97,8 +97,8 @@ std::optional<xml::Document> KVADProdukty::MakeProductCatalog() {
       }
     }
     SetNodeText(doc, kTotalLinesPath,
-                order::CommaToDot(numbers::FormatDecimals(surface_.grdSuma.TextMatrix(0, 1), 0,
-                                                          numbers::ZeroDecimals::kNoSeparator)));
+                order::CommaToDot(numbers::FormatDecimals(surface_.grdSuma.TextMatrix(0, kSumCount),
+                                                          0, numbers::ZeroDecimals::kNoSeparator)));
 
     const forms::Grid& lines = s.grdPozycje;
     for (int r = 1; r <= LineCount; ++r) {

@@ -74,18 +74,18 @@ UnitGroup DespatchUnit(DlgDodaj& d) {
 
 // The text boxes whose column takes their text unchanged, with that column.
 std::vector<std::pair<int, forms::TextBox*>> DescriptionColumns(DlgDodaj& d) {
-  return {{30, &d.txtCertificateOfConformity},
-          {31, &d.txtHygenicCertificateNumber},
-          {32, &d.txtInternationalClassificationCode},
-          {33, &d.txtBrandName},
-          {34, &d.txtSubBrandName},
-          {35, &d.txtVariantName},
-          {36, &d.txtFunctionalName},
-          {37, &d.txtColor},
-          {38, &d.txtSize},
-          {41, &d.txtTemperature},
-          {42, &d.txtPercentOfAlcohol},
-          {45, &d.txtKodKup}};
+  return {{col::kCertificate, &d.txtCertificateOfConformity},
+          {col::kHygienicCertificate, &d.txtHygenicCertificateNumber},
+          {col::kClassification, &d.txtInternationalClassificationCode},
+          {col::kBrand, &d.txtBrandName},
+          {col::kSubbrand, &d.txtSubBrandName},
+          {col::kVariant, &d.txtVariantName},
+          {col::kFunctionalName, &d.txtFunctionalName},
+          {col::kColor, &d.txtColor},
+          {col::kSize, &d.txtSize},
+          {col::kTemperature, &d.txtTemperature},
+          {col::kAlcohol, &d.txtPercentOfAlcohol},
+          {col::kBuyerCode, &d.txtKodKup}};
 }
 
 }  // namespace
@@ -133,42 +133,42 @@ void LineRoads::ZatwierdzPozycje(int row, int type) {
     auto replaced = [substitute](const std::string& value) {
       return substitute ? value : std::string();
     };
-    SetCell(row, 1, d.txtEANProd.Text());
-    SetCell(row, 2, d.txtNazwaProd.Text());
-    SetCell(row, 3, d.txtKodSprzed.Text());
-    SetCell(row, line_col::kPreviousSupplierCode, replaced(members_.ZastSuppCode));
-    SetCell(row, line_col::kPreviousEan, replaced(members_.ZastEAN));
-    SetCell(row, line_col::kPreviousName, replaced(members_.ZastNazwa));
-    SetCell(row, 6, d.txtNazwaProdRozszerzona.Text());
+    SetCell(row, col::kEan, d.txtEANProd.Text());
+    SetCell(row, col::kName, d.txtNazwaProd.Text());
+    SetCell(row, col::kSupplierCode, d.txtKodSprzed.Text());
+    SetCell(row, col::kPreviousSupplierCode, replaced(members_.ZastSuppCode));
+    SetCell(row, col::kPreviousEan, replaced(members_.ZastEAN));
+    SetCell(row, col::kReplacedName, replaced(members_.ZastNazwa));
+    SetCell(row, col::kExtendedName, d.txtNazwaProdRozszerzona.Text());
     const int product_type = d.cboxTypProduktu.ListIndex();
-    SetCell(row, 7, product_type == 0 ? "M" : product_type == 1 ? "Z" : "");
-    SetCell(row, 8, d.txtCzasRealizacji.Text());
-    SetCell(row, 9, d.symbolJednostkiMiary(d.cboxJednostkaMiary.ListIndex()));
-    SetCell(row, 10, d.txtGrupaRabatowa.Text());
-    SetCell(row, 11, d.txtCenaNetto.Text());
-    SetCell(row, 12, d.symbolStawkaVAT(d.cboxStawkaVAT.ListIndex()));
-    SetCell(row, 13, d.symbolKodVAT(d.cboxKodVAT.ListIndex()));
+    SetCell(row, col::kProductType, product_type == 0 ? "M" : product_type == 1 ? "Z" : "");
+    SetCell(row, col::kLifespan, d.txtCzasRealizacji.Text());
+    SetCell(row, col::kUnit, d.symbolJednostkiMiary(d.cboxJednostkaMiary.ListIndex()));
+    SetCell(row, col::kDiscount, d.txtGrupaRabatowa.Text());
+    SetCell(row, col::kPrice, d.txtCenaNetto.Text());
+    SetCell(row, col::kTaxRate, d.symbolStawkaVAT(d.cboxStawkaVAT.ListIndex()));
+    SetCell(row, col::kTaxCategory, d.symbolKodVAT(d.cboxKodVAT.ListIndex()));
     const bool classified = !text::Trim(d.txtPKWIU.Text()).empty();
-    SetCell(row, 14, classified ? "PKWIU" : "");
-    SetCell(row, 15, classified ? d.txtPKWIU.Text() : "");
-    SetCell(row, 16, d.txtKodStawkiCelnej.Text());
-    SetCell(row, 17, d.txtOkresGwarancji.Text());
-    SetCell(row, 19, d.txtIloscNaWarstwie.Text());
-    SetCell(row, 20, d.txtIloscWOpakowaniu.Text());
-    SetCell(row, 21, d.txtIloscMinimalna.Text());
-    SetCell(row, 23, d.txtObjetosc.Text());
+    SetCell(row, col::kReferenceType, classified ? "PKWIU" : "");
+    SetCell(row, col::kReferenceNumber, classified ? d.txtPKWIU.Text() : "");
+    SetCell(row, col::kCustomsTariff, d.txtKodStawkiCelnej.Text());
+    SetCell(row, col::kWarranty, d.txtOkresGwarancji.Text());
+    SetCell(row, col::kPerLayer, d.txtIloscNaWarstwie.Text());
+    SetCell(row, col::kUnitPacksize, d.txtIloscWOpakowaniu.Text());
+    SetCell(row, col::kMinOrdered, d.txtIloscMinimalna.Text());
+    SetCell(row, col::kVolume, d.txtObjetosc.Text());
     if (const std::string kind = ItemTypeOfLevel(type); !kind.empty()) {
-      SetCell(row, line_col::kItemType, kind);
+      SetCell(row, col::kItemType, kind);
     }
-    SetCell(row, 18, d.txtIloscNaPalecie.Text());
-    SetCell(row, 22, d.txtWaga.Text());
-    SetCell(row, 24, d.txtDlugosc.Text());
-    SetCell(row, 25, d.txtSzerokosc.Text());
-    SetCell(row, 26, d.txtWysokosc.Text());
-    SetCell(row, 39, d.txtGrossWeight.Text());
-    SetCell(row, 40, d.txtDrainedWeight.Text());
-    SetCell(row, 43, d.txtStackingFactor.Text());
-    SetCell(row, 44, d.cboxPackageType.Text());
+    SetCell(row, col::kPaletteLayerSize, d.txtIloscNaPalecie.Text());
+    SetCell(row, col::kWeight, d.txtWaga.Text());
+    SetCell(row, col::kLength, d.txtDlugosc.Text());
+    SetCell(row, col::kWidth, d.txtSzerokosc.Text());
+    SetCell(row, col::kHeight, d.txtWysokosc.Text());
+    SetCell(row, col::kGrossWeight, d.txtGrossWeight.Text());
+    SetCell(row, col::kDrainedWeight, d.txtDrainedWeight.Text());
+    SetCell(row, col::kStackingFactor, d.txtStackingFactor.Text());
+    SetCell(row, col::kPackingType, d.cboxPackageType.Text());
 
     // A unit row takes its own group over the product's values.
     const int linetype = members_.linetype;
@@ -178,11 +178,11 @@ void LineRoads::ZatwierdzPozycje(int row, int type) {
       CommitDUFields(row);
     }
 
-    SetCell(row, line_col::kLineType, LineTypeOfFunction(d.cboxItemFunctionCode.ListIndex()));
-    SetCell(row, 29, d.cboxLanguageCode.Text());
+    SetCell(row, col::kLineType, LineTypeOfFunction(d.cboxItemFunctionCode.ListIndex()));
+    SetCell(row, col::kCountry, d.cboxLanguageCode.Text());
     for (const auto& [col, box] : DescriptionColumns(d)) SetCell(row, col, box->Text());
-    SetCell(row, line_col::kPreviousBuyerCode, replaced(members_.ZastBuyerCode));
-    SetCell(row, 48, d.txtEANTUProd.Text());
+    SetCell(row, col::kPreviousBuyerCode, replaced(members_.ZastBuyerCode));
+    SetCell(row, col::kEanTu, d.txtEANTUProd.Text());
 
     hooks_.grid->SetRow(row);
     hooks_.count_complete_lines();
@@ -194,29 +194,29 @@ void LineRoads::ZatwierdzPozycje(int row, int type) {
 namespace {
 
 void CommitGroup(forms::Grid& grid, int row, const UnitGroup& g) {
-  grid.SetTextMatrix(row, 1, g.ean->Text());
-  grid.SetTextMatrix(row, 18, g.pack->Text());
-  grid.SetTextMatrix(row, 22, g.weight->Text());
-  grid.SetTextMatrix(row, 24, g.length->Text());
-  grid.SetTextMatrix(row, 25, g.width->Text());
-  grid.SetTextMatrix(row, 26, g.height->Text());
-  grid.SetTextMatrix(row, 39, g.gross->Text());
-  grid.SetTextMatrix(row, 40, g.drained->Text());
-  grid.SetTextMatrix(row, 43, g.stacking->Text());
-  grid.SetTextMatrix(row, 44, g.package_type->Text());
+  grid.SetTextMatrix(row, col::kEan, g.ean->Text());
+  grid.SetTextMatrix(row, col::kPaletteLayerSize, g.pack->Text());
+  grid.SetTextMatrix(row, col::kWeight, g.weight->Text());
+  grid.SetTextMatrix(row, col::kLength, g.length->Text());
+  grid.SetTextMatrix(row, col::kWidth, g.width->Text());
+  grid.SetTextMatrix(row, col::kHeight, g.height->Text());
+  grid.SetTextMatrix(row, col::kGrossWeight, g.gross->Text());
+  grid.SetTextMatrix(row, col::kDrainedWeight, g.drained->Text());
+  grid.SetTextMatrix(row, col::kStackingFactor, g.stacking->Text());
+  grid.SetTextMatrix(row, col::kPackingType, g.package_type->Text());
 }
 
-// Column 18 is not read back: the pack quantity comes from the linking row.
+// The pallet-layer column is not read back: the pack quantity comes from the linking row.
 void FillGroup(const forms::Grid& grid, int row, const UnitGroup& g) {
-  g.ean->SetText(grid.TextMatrix(row, 1));
-  g.weight->SetText(grid.TextMatrix(row, 22));
-  g.length->SetText(grid.TextMatrix(row, 24));
-  g.width->SetText(grid.TextMatrix(row, 25));
-  g.height->SetText(grid.TextMatrix(row, 26));
-  g.gross->SetText(grid.TextMatrix(row, 39));
-  g.drained->SetText(grid.TextMatrix(row, 40));
-  g.stacking->SetText(grid.TextMatrix(row, 43));
-  g.package_type->SetText(grid.TextMatrix(row, 44));
+  g.ean->SetText(grid.TextMatrix(row, col::kEan));
+  g.weight->SetText(grid.TextMatrix(row, col::kWeight));
+  g.length->SetText(grid.TextMatrix(row, col::kLength));
+  g.width->SetText(grid.TextMatrix(row, col::kWidth));
+  g.height->SetText(grid.TextMatrix(row, col::kHeight));
+  g.gross->SetText(grid.TextMatrix(row, col::kGrossWeight));
+  g.drained->SetText(grid.TextMatrix(row, col::kDrainedWeight));
+  g.stacking->SetText(grid.TextMatrix(row, col::kStackingFactor));
+  g.package_type->SetText(grid.TextMatrix(row, col::kPackingType));
 }
 
 void EmptyGroup(const UnitGroup& g) {
@@ -238,11 +238,11 @@ void LineRoads::CommitDUFields(int row) { CommitGroup(*hooks_.grid, row, Despatc
 void LineRoads::FillUnitGroups(int linetype, int row) {
   DlgDodaj& d = Dialog();
   if (linetype == 0) {
-    d.txtUnitPacksizeTU.SetText(Cell(row, line_col::kNextLevelQuantity));
-    FillTUFields(LinkedRow(Cell(row, line_col::kNextLevelRow)));
+    d.txtUnitPacksizeTU.SetText(Cell(row, col::kLinkQuantity));
+    FillTUFields(LinkedRow(Cell(row, col::kLink)));
   } else if (linetype == 1) {
-    d.txtUnitPacksizeDU.SetText(Cell(row, line_col::kNextLevelQuantity));
-    FillDUFields(LinkedRow(Cell(row, line_col::kNextLevelRow)));
+    d.txtUnitPacksizeDU.SetText(Cell(row, col::kLinkQuantity));
+    FillDUFields(LinkedRow(Cell(row, col::kLink)));
   }
 }
 
@@ -336,70 +336,71 @@ void LineRoads::btnDodaj_Click() {
 // Edit
 
 void LineRoads::FillFromRow(DlgDodaj& d, int r) {
-  d.txtEANProd.SetText(Cell(r, 1));
-  d.txtNazwaProd.SetText(Cell(r, 2));
-  d.txtKodSprzed.SetText(Cell(r, 3));
-  members_.ZastSuppCode = Cell(r, line_col::kPreviousSupplierCode);
-  members_.ZastEAN = Cell(r, line_col::kPreviousEan);
-  d.txtNazwaProdRozszerzona.SetText(Cell(r, 6));
-  const std::string& product_type = Cell(r, 7);
+  d.txtEANProd.SetText(Cell(r, col::kEan));
+  d.txtNazwaProd.SetText(Cell(r, col::kName));
+  d.txtKodSprzed.SetText(Cell(r, col::kSupplierCode));
+  members_.ZastSuppCode = Cell(r, col::kPreviousSupplierCode);
+  members_.ZastEAN = Cell(r, col::kPreviousEan);
+  d.txtNazwaProdRozszerzona.SetText(Cell(r, col::kExtendedName));
+  const std::string& product_type = Cell(r, col::kProductType);
   if (product_type == "M" || product_type == "Z") {
     d.cboxTypProduktu.SetListIndex(product_type == "M" ? 0 : 1);
   } else {
     SelectNone(d.cboxTypProduktu);
   }
-  d.txtCzasRealizacji.SetText(Cell(r, 8));
-  SelectOrType(d.cboxJednostkaMiary, d.indexJednostkiMiary(Cell(r, 9)), Cell(r, 9));
-  d.txtGrupaRabatowa.SetText(Cell(r, 10));
-  d.txtCenaNetto.SetText(Cell(r, 11));
+  d.txtCzasRealizacji.SetText(Cell(r, col::kLifespan));
+  SelectOrType(d.cboxJednostkaMiary, d.indexJednostkiMiary(Cell(r, col::kUnit)),
+               Cell(r, col::kUnit));
+  d.txtGrupaRabatowa.SetText(Cell(r, col::kDiscount));
+  d.txtCenaNetto.SetText(Cell(r, col::kPrice));
   // The rate first: a rate sets the standard code, and the row's own code follows it.
-  SelectOrType(d.cboxStawkaVAT, d.indexStawkaVAT(Cell(r, 12)), Cell(r, 12));
-  SelectOrType(d.cboxKodVAT, d.indexKodVAT(Cell(r, 13)), Cell(r, 13));
-  d.txtPKWIU.SetText(Cell(r, 15));
-  d.txtKodStawkiCelnej.SetText(Cell(r, 16));
-  d.txtOkresGwarancji.SetText(Cell(r, 17));
-  d.txtIloscNaPalecie.SetText(Cell(r, 18));
-  d.txtIloscNaWarstwie.SetText(Cell(r, 19));
-  d.txtIloscWOpakowaniu.SetText(Cell(r, 20));
-  d.txtIloscMinimalna.SetText(Cell(r, 21));
-  d.txtWaga.SetText(Cell(r, 22));
-  d.txtObjetosc.SetText(Cell(r, 23));
-  d.txtDlugosc.SetText(Cell(r, 24));
-  d.txtSzerokosc.SetText(Cell(r, 25));
-  d.txtWysokosc.SetText(Cell(r, 26));
-  members_.ZastNazwa = Cell(r, line_col::kPreviousName);
-  d.cboxLanguageCode.SetText(Cell(r, 29));
-  d.txtCertificateOfConformity.SetText(Cell(r, 30));
-  d.txtHygenicCertificateNumber.SetText(Cell(r, 31));
-  d.txtInternationalClassificationCode.SetText(Cell(r, 32));
-  d.txtBrandName.SetText(Cell(r, 33));
-  d.txtSubBrandName.SetText(Cell(r, 34));
-  d.txtVariantName.SetText(Cell(r, 35));
-  d.txtFunctionalName.SetText(Cell(r, 36));
-  d.txtColor.SetText(Cell(r, 37));
-  d.txtSize.SetText(Cell(r, 38));
-  d.txtGrossWeight.SetText(Cell(r, 39));
-  d.txtDrainedWeight.SetText(Cell(r, 40));
-  d.txtTemperature.SetText(Cell(r, 41));
-  d.txtPercentOfAlcohol.SetText(Cell(r, 42));
-  d.txtStackingFactor.SetText(Cell(r, 43));
-  d.cboxPackageType.SetText(Cell(r, 44));
-  d.txtKodKup.SetText(Cell(r, 45));
-  members_.ZastBuyerCode = Cell(r, line_col::kPreviousBuyerCode);
+  SelectOrType(d.cboxStawkaVAT, d.indexStawkaVAT(Cell(r, col::kTaxRate)), Cell(r, col::kTaxRate));
+  SelectOrType(d.cboxKodVAT, d.indexKodVAT(Cell(r, col::kTaxCategory)), Cell(r, col::kTaxCategory));
+  d.txtPKWIU.SetText(Cell(r, col::kReferenceNumber));
+  d.txtKodStawkiCelnej.SetText(Cell(r, col::kCustomsTariff));
+  d.txtOkresGwarancji.SetText(Cell(r, col::kWarranty));
+  d.txtIloscNaPalecie.SetText(Cell(r, col::kPaletteLayerSize));
+  d.txtIloscNaWarstwie.SetText(Cell(r, col::kPerLayer));
+  d.txtIloscWOpakowaniu.SetText(Cell(r, col::kUnitPacksize));
+  d.txtIloscMinimalna.SetText(Cell(r, col::kMinOrdered));
+  d.txtWaga.SetText(Cell(r, col::kWeight));
+  d.txtObjetosc.SetText(Cell(r, col::kVolume));
+  d.txtDlugosc.SetText(Cell(r, col::kLength));
+  d.txtSzerokosc.SetText(Cell(r, col::kWidth));
+  d.txtWysokosc.SetText(Cell(r, col::kHeight));
+  members_.ZastNazwa = Cell(r, col::kReplacedName);
+  d.cboxLanguageCode.SetText(Cell(r, col::kCountry));
+  d.txtCertificateOfConformity.SetText(Cell(r, col::kCertificate));
+  d.txtHygenicCertificateNumber.SetText(Cell(r, col::kHygienicCertificate));
+  d.txtInternationalClassificationCode.SetText(Cell(r, col::kClassification));
+  d.txtBrandName.SetText(Cell(r, col::kBrand));
+  d.txtSubBrandName.SetText(Cell(r, col::kSubbrand));
+  d.txtVariantName.SetText(Cell(r, col::kVariant));
+  d.txtFunctionalName.SetText(Cell(r, col::kFunctionalName));
+  d.txtColor.SetText(Cell(r, col::kColor));
+  d.txtSize.SetText(Cell(r, col::kSize));
+  d.txtGrossWeight.SetText(Cell(r, col::kGrossWeight));
+  d.txtDrainedWeight.SetText(Cell(r, col::kDrainedWeight));
+  d.txtTemperature.SetText(Cell(r, col::kTemperature));
+  d.txtPercentOfAlcohol.SetText(Cell(r, col::kAlcohol));
+  d.txtStackingFactor.SetText(Cell(r, col::kStackingFactor));
+  d.cboxPackageType.SetText(Cell(r, col::kPackingType));
+  d.txtKodKup.SetText(Cell(r, col::kBuyerCode));
+  members_.ZastBuyerCode = Cell(r, col::kPreviousBuyerCode);
 
-  const int item_type = d.indexItemType(Cell(r, line_col::kItemType));
+  const int item_type = d.indexItemType(Cell(r, col::kItemType));
   if (item_type >= 0) {
     d.cboxItemType.SetListIndex(item_type);
   } else {
     SelectNone(d.cboxItemType);
   }
-  d.txtEANTUProd.SetText(Cell(r, 48));
+  d.txtEANTUProd.SetText(Cell(r, col::kEanTu));
 
   d.cboxItemFunctionCode.Clear();
   for (int i = 0; i < kFunctionNew; ++i) {
     d.cboxItemFunctionCode.AddItem(std::string(kItemFunctions[i]));
   }
-  const std::string& line_type = Cell(r, line_col::kLineType);
+  const std::string& line_type = Cell(r, col::kLineType);
   const int function = FunctionOfLineType(line_type);
   if (function == kFunctionNew) {
     d.cboxItemFunctionCode.AddItem(std::string(kItemFunctions[kFunctionNew]));
@@ -411,14 +412,14 @@ void LineRoads::FillFromRow(DlgDodaj& d, int r) {
   }
   // The row's replaced product stays picked unless the user picks another: the selection above
   // may have emptied the members.
-  members_.ZastSuppCode = Cell(r, line_col::kPreviousSupplierCode);
-  members_.ZastEAN = Cell(r, line_col::kPreviousEan);
-  members_.ZastNazwa = Cell(r, line_col::kPreviousName);
-  members_.ZastBuyerCode = Cell(r, line_col::kPreviousBuyerCode);
+  members_.ZastSuppCode = Cell(r, col::kPreviousSupplierCode);
+  members_.ZastEAN = Cell(r, col::kPreviousEan);
+  members_.ZastNazwa = Cell(r, col::kReplacedName);
+  members_.ZastBuyerCode = Cell(r, col::kPreviousBuyerCode);
   if (members_.ZastNumber == -1) members_.ZastNumber = 0;
 
-  const std::string& previous_code = Cell(r, line_col::kPreviousSupplierCode);
-  const std::string& previous_ean = Cell(r, line_col::kPreviousEan);
+  const std::string& previous_code = Cell(r, col::kPreviousSupplierCode);
+  const std::string& previous_ean = Cell(r, col::kPreviousEan);
   if (!previous_code.empty() || !previous_ean.empty()) d.Label24.SetEnabled(true);
   if (!previous_code.empty()) {
     d.Label24.SetCaption("Код заменяемого товара по поставщику");
@@ -436,7 +437,7 @@ void LineRoads::FillFromRow(DlgDodaj& d, int r) {
     d.txtZamiennik.SetText("");
   }
 
-  members_.linetype = SetLineType(Cell(r, line_col::kItemType));
+  members_.linetype = SetLineType(Cell(r, col::kItemType));
   EmptyGroup(TradedUnit(d));
   EmptyGroup(DespatchUnit(d));
   FillUnitGroups(members_.linetype, r);
@@ -462,7 +463,7 @@ void LineRoads::btnEdytuj_Click() {
       ZatwierdzPozycje(row, members_.linetype);
       const int col = grid.Col();
       grid.SetRow(row);
-      for (int c = line_col::kEan; c <= line_col::kLastLink; ++c) {
+      for (int c = col::kEan; c <= col::kLinkEan; ++c) {
         grid.SetCol(c);
         grid.SetCellBackColor(forms::kWhite);
       }
@@ -478,11 +479,11 @@ void LineRoads::btnEdytuj_Click() {
 
 void RelinkAfterRemoval(forms::Grid& grid, int removed, int line_count) {
   for (int r = 1; r <= line_count; ++r) {
-    const int linked = LinkedRow(grid.TextMatrix(r, line_col::kNextLevelRow));
+    const int linked = LinkedRow(grid.TextMatrix(r, col::kLink));
     if (linked == removed) {
-      grid.SetTextMatrix(r, line_col::kNextLevelRow, "-1");
+      grid.SetTextMatrix(r, col::kLink, "-1");
     } else if (linked > removed) {
-      grid.SetTextMatrix(r, line_col::kNextLevelRow, std::to_string(linked - 1));
+      grid.SetTextMatrix(r, col::kLink, std::to_string(linked - 1));
     }
   }
 }
@@ -501,7 +502,7 @@ void LineRoads::btnUsun_Click() {
       grid.RemoveItem(removed);
       grid.SetRows(line_count + 1);
       for (int i = 1; i <= line_count; ++i) {
-        grid.SetTextMatrix(i, line_col::kNumber, std::to_string(i));
+        grid.SetTextMatrix(i, col::kLineNumber, std::to_string(i));
       }
       RelinkAfterRemoval(grid, removed, line_count);
     } else {

@@ -4,8 +4,9 @@
 // the commit that copies the dialog into one row of the lines grid. The roads work on the
 // control's lines grid through the hooks the control gives them.
 //
-// Lines are rows 1 to LineCount; column 0 holds the line number, column 47 the row's kind
-// ("CU", "TU", "DU") and column 49 the row of its next packaging level ("-1" for none). While
+// Lines are rows 1 to LineCount; col::kLineNumber holds the line number, col::kItemType the
+// row's kind ("CU", "TU", "DU") and col::kLink the row of its next packaging level ("-1" for
+// none). While
 // the dialog is open the control is disabled; it is enabled again on every way out.
 
 #include <cstdint>
@@ -14,6 +15,7 @@
 #include <string_view>
 
 #include "platform/forms/forms.h"
+#include "productcatalogue-ext/dialogs/catalogue_columns.h"
 #include "productcatalogue-ext/dialogs/dlg_dodaj.h"
 #include "productcatalogue-ext/dialogs/line_dialog_members.h"
 
@@ -22,21 +24,6 @@ class Container;
 }
 
 namespace kvad::catalogue {
-
-// Columns of the lines grid the roads name.
-namespace line_col {
-inline constexpr int kNumber = 0;
-inline constexpr int kEan = 1;
-inline constexpr int kPreviousSupplierCode = 4;
-inline constexpr int kPreviousEan = 5;
-inline constexpr int kLineType = 27;
-inline constexpr int kPreviousName = 28;
-inline constexpr int kPreviousBuyerCode = 46;
-inline constexpr int kItemType = 47;
-inline constexpr int kNextLevelRow = 49;
-inline constexpr int kNextLevelQuantity = 51;
-inline constexpr int kLastLink = 52;
-}  // namespace line_col
 
 // What the roads need of the control.
 struct LineRoadHooks {

@@ -19,10 +19,7 @@
 #include "platform/settings/settings.h"
 #include "productcatalogue-ext/control/catalogue_layout.h"
 #include "productcatalogue-ext/control/kvad_produkty.h"
-#include "tests/support/fake_portal.h"
-#include "tests/support/fixed_locale.h"
-#include "tests/support/headless_container.h"
-#include "tests/support/offline_test_folder.h"
+#include "tests/support/control_test.h"
 #include "tests/support/portal_answers.h"
 
 namespace kvad::catalogue {
@@ -60,41 +57,16 @@ inline std::string DictionaryAnswer(const std::string& status, const std::string
   return support::DictionaryAnswer(status, date_element, content);
 }
 
-class CatalogueTest : public ::testing::Test {
+class CatalogueTest : public support::ControlTest<KVADProdukty> {
  protected:
   static constexpr char kPartnersPage[] = "/app/Partners.aspx";
   static constexpr char kDictionaryPage[] = "/app/Dictionary.aspx";
   static constexpr char kUploadPage[] = "/app/Partner1/Upload.aspx";
 
   void SetUp() override {
-    folders_.emplace("kvad_catalogue_");
-    root_ = folders_->root();
-    folder_ = folders_->folder();
-    page_.SetPageUrl(portal_.Url("/app/Products/Catalogue.aspx"));
-    page_.SetCookie(kCookie);
-    Bag("PartnerILN", kPartnerIln);
-    Bag("PartnerName", "ACME");
-    Bag("PartnerURL", "Partner1");
-  }
-  void TearDown() override {
-    control_.reset();
-    folders_.reset();
+    OpenPage("kvad_catalogue_", "/app/Products/Catalogue.aspx", kCookie, kPartnerIln);
   }
 
-  void Bag(const std::string& name, const std::string& value) {
-    page_.Properties().Write(name, value);
-  }
-
-  std::string Path(const std::string& name) const { return (folder_ / name).string(); }
-  void WriteFile(const std::string& name, const std::string& text) const {
-    std::ofstream(folder_ / name, std::ios::binary) << text;
-  }
-  static std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-  }
   static std::string FileName(const std::string& rest) {
     return std::string(kOwnIln) + "_" + kPartnerIln + "_" + rest;
   }
@@ -103,19 +75,6 @@ class CatalogueTest : public ::testing::Test {
     WriteFile("userinfo.xml", PartnerAnswer(kOwnIln, "ООО «Продавец»"));
     WriteFile(FileName("partner_INFO.xml"), PartnerAnswer(kPartnerIln, "АО «Покупатель»"));
   }
-
-  KVADProdukty& Start() {
-    control_ = std::make_unique<KVADProdukty>(page_);
-    control_->ReadProperties(page_.Properties());
-    control_->Show();
-    return *control_;
-  }
-  KVADProdukty& StartOffLine() {
-    Bag("OnLine", "Off");
-    return Start();
-  }
-  KVADProdukty& c() { return *control_; }
-  CatalogueSurface& w() { return control_->Widgets(); }
 
   // Puts rows into the lines grid (cells by column) and counts them, as the line roads do.
   void PutRows(const std::vector<std::vector<std::pair<int, std::string>>>& rows) {
@@ -136,23 +95,6 @@ class CatalogueTest : public ::testing::Test {
     for (int col = 0; col < lines.Cols(); ++col) cells.push_back(lines.TextMatrix(row, col));
     return cells;
   }
-
-  // Answers the next file dialog with this path (nothing chosen when empty).
-  void ChooseFile(const std::string& path) {
-    page_.OnModalAs<dialog::DlgWczytajZapisz>("DlgWczytajZapisz",
-                                              [path](dialog::DlgWczytajZapisz& d) {
-                                                d.SelectedFilePath = path;
-                                                d.Hide();
-                                              });
-  }
-
-  support::FixedLocaleAndClock fixed_;  // 2024-03-15 10:30, decimal ","
-  support::FakePortal portal_;
-  headless::HeadlessContainer page_;
-  std::unique_ptr<KVADProdukty> control_;
-  std::filesystem::path root_;
-  std::filesystem::path folder_;
-  std::optional<support::OfflineTestFolder> folders_;
 };
 
 }  // namespace kvad::catalogue

@@ -19,10 +19,8 @@
 #include "despatchadvice/control/despatch_layout.h"
 #include "platform/locale/locale.h"
 #include "platform/settings/settings.h"
-#include "tests/support/fake_portal.h"
+#include "tests/support/control_test.h"
 #include "tests/support/fixed_locale.h"
-#include "tests/support/headless_container.h"
-#include "tests/support/offline_test_folder.h"
 #include "tests/support/portal_answers.h"
 
 namespace kvad::despatch {
@@ -91,7 +89,7 @@ inline std::string WaitingOrder(const std::string& order) {
          "</document-content></receive-document-response>";
 }
 
-class DespatchTest : public ::testing::Test {
+class DespatchTest : public support::ControlTest<AwizoWysylki> {
  protected:
   // The pages of a page at /app/Despatch/Awizo.aspx with PartnerURL "Partner1".
   static constexpr char kPartnersPage[] = "/app/Partners.aspx";
@@ -100,15 +98,12 @@ class DespatchTest : public ::testing::Test {
   static constexpr char kOrderDataPage[] = "/app/Partner1/OrderData.aspx";
   static constexpr char kUploadPage[] = "/app/Partner1/Upload.aspx";
 
+  DespatchTest()
+      : ControlTest(std::chrono::sys_days{std::chrono::year{2024} / 3 / 15} +
+                    std::chrono::hours{10}) {}  // 10:00 UTC
+
   void SetUp() override {
-    folders_.emplace("kvad_despatch_");
-    root_ = folders_->root();
-    folder_ = folders_->folder();
-    page_.SetPageUrl(portal_.Url("/app/Despatch/Awizo.aspx"));
-    page_.SetCookie(kCookie);
-    Bag("PartnerILN", kPartnerIln);
-    Bag("PartnerName", "ACME");
-    Bag("PartnerURL", "Partner1");
+    OpenPage("kvad_despatch_", "/app/Despatch/Awizo.aspx", kCookie, kPartnerIln);
     portal_.Answer(kPartnersPage, PartnerAnswer(kPartnerIln, "АО «Покупатель»"));
     portal_.Answer(kGetDocumentPage, CatalogueAnswer("UNCHANGED", ""));
     portal_.Answer(kDictionaryPage,
@@ -116,26 +111,8 @@ class DespatchTest : public ::testing::Test {
                    "</dictionary-response>");
     portal_.Answer(kOrderDataPage, "<receive-document-response/>");
   }
-  void TearDown() override {
-    control_.reset();
-    folders_.reset();
-  }
 
   static void UseSeparator(const char* sep) { support::UseSeparator(sep); }
-  void Bag(const std::string& name, const std::string& value) {
-    page_.Properties().Write(name, value);
-  }
-
-  std::string Path(const std::string& name) const { return (folder_ / name).string(); }
-  void WriteFile(const std::string& name, const std::string& text) const {
-    std::ofstream(folder_ / name, std::ios::binary) << text;
-  }
-  static std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-  }
   static std::string PartnerFileName() {
     return std::string(kOwnIln) + "_" + kPartnerIln + "_partner_INFO.xml";
   }
@@ -144,18 +121,6 @@ class DespatchTest : public ::testing::Test {
     WriteFile(PartnerFileName(), PartnerAnswer(kPartnerIln, "АО «Покупатель»"));
   }
 
-  AwizoWysylki& Start() {
-    control_ = std::make_unique<AwizoWysylki>(page_);
-    control_->ReadProperties(page_.Properties());
-    control_->Show();
-    return *control_;
-  }
-  AwizoWysylki& StartOffLine() {
-    Bag("OnLine", "Off");
-    return Start();
-  }
-  AwizoWysylki& c() { return *control_; }
-  DespatchSurface& w() { return control_->Widgets(); }
   std::string Cell(int row, int col) const {
     return control_->Widgets().grdPozycje.TextMatrix(row, col);
   }
@@ -206,16 +171,6 @@ class DespatchTest : public ::testing::Test {
     });
     ASSERT_TRUE(page_.Click(w().btnDodajOpak));
   }
-
-  // 2024-03-15 10:00 UTC, decimal ",".
-  support::FixedLocaleAndClock fixed_{std::chrono::sys_days{std::chrono::year{2024} / 3 / 15} +
-                                      std::chrono::hours{10}};
-  support::FakePortal portal_;
-  headless::HeadlessContainer page_;
-  std::unique_ptr<AwizoWysylki> control_;
-  std::filesystem::path root_;
-  std::filesystem::path folder_;
-  std::optional<support::OfflineTestFolder> folders_;
 };
 
 // A control started off line with the user's firm and the partner, its boxes so far forgotten.

@@ -20,10 +20,7 @@
 #include "invoice/control/kvad_faktura_ru.h"
 #include "platform/locale/locale.h"
 #include "platform/settings/settings.h"
-#include "tests/support/fake_portal.h"
-#include "tests/support/fixed_locale.h"
-#include "tests/support/headless_container.h"
-#include "tests/support/offline_test_folder.h"
+#include "tests/support/control_test.h"
 #include "tests/support/portal_answers.h"
 
 namespace kvad::invoice {
@@ -77,7 +74,7 @@ inline std::string OrderXml(const std::string& number, int lines,
   return s + "</Order-Lines></Document-Order>";
 }
 
-class DocumentTest : public ::testing::Test {
+class DocumentTest : public support::ControlTest<KVADFakturaRU> {
  protected:
   // The portal pages of the page at /app/Invoices/Invoice.aspx with PartnerURL "Partner1".
   static constexpr char kPartnersPage[] = "/app/Partners.aspx";
@@ -86,36 +83,10 @@ class DocumentTest : public ::testing::Test {
   static constexpr char kUploadPage[] = "/app/Partner1/Upload.aspx";
 
   void SetUp() override {
-    folders_.emplace("kvad_invoice_doc_");
-    root_ = folders_->root();
-    folder_ = folders_->folder();
-    page_.SetPageUrl(portal_.Url("/app/Invoices/Invoice.aspx"));
-    page_.SetCookie(kCookie);
-    Bag("PartnerILN", kPartnerIln);
-    Bag("PartnerName", "ACME");
-    Bag("PartnerURL", "Partner1");
-  }
-  void TearDown() override {
-    control_.reset();
-    folders_.reset();
-  }
-
-  void Bag(const std::string& name, const std::string& value) {
-    page_.Properties().Write(name, value);
+    OpenPage("kvad_invoice_doc_", "/app/Invoices/Invoice.aspx", kCookie, kPartnerIln);
   }
 
   // --- The off-line folder ---
-  std::string Path(const std::string& name) const { return (folder_ / name).string(); }
-  void WriteFile(const std::string& name, const std::string& text) const {
-    std::ofstream(folder_ / name, std::ios::binary) << text;
-  }
-  std::string ReadFile(const std::string& path) const {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-  }
-  bool FileExists(const std::string& name) const { return std::filesystem::exists(folder_ / name); }
   static std::string FileName(const std::string& rest) {
     return std::string(kOwnIln) + "_" + kPartnerIln + "_" + rest;
   }
@@ -130,20 +101,6 @@ class DocumentTest : public ::testing::Test {
     WriteUserInfo();
     WritePartnerInfo();
   }
-
-  // --- The control ---
-  KVADFakturaRU& Start() {
-    control_ = std::make_unique<KVADFakturaRU>(page_);
-    control_->ReadProperties(page_.Properties());
-    control_->Show();
-    return *control_;
-  }
-  KVADFakturaRU& StartOffLine() {
-    Bag("OnLine", "Off");
-    return Start();
-  }
-  KVADFakturaRU& c() { return *control_; }
-  InvoiceSurface& w() { return control_->Widgets(); }
 
   // Puts a complete two-line invoice into the form and recalculates it, as a user who filled
   // every field.
@@ -194,23 +151,6 @@ class DocumentTest : public ::testing::Test {
     for (int col = 0; col < grid.Cols(); ++col) cells.push_back(grid.TextMatrix(row, col));
     return cells;
   }
-
-  // Answers the next file dialog with this path (nothing chosen when empty).
-  void ChooseFile(const std::string& path) {
-    page_.OnModalAs<dialog::DlgWczytajZapisz>("DlgWczytajZapisz",
-                                              [path](dialog::DlgWczytajZapisz& d) {
-                                                d.SelectedFilePath = path;
-                                                d.Hide();
-                                              });
-  }
-
-  support::FixedLocaleAndClock fixed_;  // 2024-03-15 10:30, decimal ","
-  support::FakePortal portal_;
-  headless::HeadlessContainer page_;
-  std::unique_ptr<KVADFakturaRU> control_;
-  std::filesystem::path root_;
-  std::filesystem::path folder_;
-  std::optional<support::OfflineTestFolder> folders_;
 };
 
 }  // namespace kvad::invoice
