@@ -22,9 +22,9 @@
 namespace kvad::bench {
 
 // Freed memory stays with the process between the runs of a road (glibc would hand the top of
-// the heap and every large block back each time, and on a virtual machine touching it anew costs more than the road
-// itself): the times are the roads' own work, for the road and its bare cost alike. The memory
-// a road needs is measured apart, by PeakMemoryMiB in a process of its own.
+// the heap and every large block back each time, and on a virtual machine touching it anew costs
+// more than the road itself): the times are the roads' own work, for the road and its bare cost
+// alike. The memory a road needs is measured apart, by PeakMemoryMiB in a process of its own.
 inline const bool kHeapKept = [] {
   ::mallopt(M_TRIM_THRESHOLD, 1 << 30);
   ::mallopt(M_MMAP_MAX, 0);  // large blocks from the heap too, so they are kept as well
