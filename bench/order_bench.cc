@@ -242,10 +242,9 @@ void BM_LibxmlOrderFile(benchmark::State& state) {
   state.SetComplexityN(n);
 }
 
-// The line dialog's lists hold at most 32,767 products (a larger catalogue ends the start-up
-// with the "Overflow" box): 8,000 products, a quarter and four times them, and 12,500.
+// A catalogue of 50,000 products, a quarter and four times it.
 void CatalogueSizes(benchmark::internal::Benchmark* b) {
-  b->Arg(2000)->Arg(8000)->Arg(12500)->Arg(32000)->Unit(benchmark::kMillisecond)->Complexity();
+  b->Arg(12500)->Arg(50000)->Arg(200000)->Unit(benchmark::kMillisecond)->Complexity();
 }
 // An invoice of 1,300 lines, a quarter of it and four times it.
 void LineSizes(benchmark::internal::Benchmark* b) {
