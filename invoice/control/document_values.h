@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "framework/grid/column_spec.h"
+#include "framework/grid/column_layout.h"
 #include "platform/forms/forms.h"
 #include "platform/xml/document.h"
 

@@ -3,7 +3,7 @@
 // order intake walk the tables; the line commands, the line check and the recalculation name
 // the columns. It lives beside the line commands, the first of its readers.
 
-#include "framework/grid/column_spec.h"
+#include "framework/grid/column_layout.h"
 #include "platform/forms/basics.h"
 
 namespace kvad::invoice {

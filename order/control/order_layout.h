@@ -2,7 +2,7 @@
 // The columns of the order control's grids, declared once. The file reader and the writer walk
 // the table of the lines grid; the line check and the line commands name its columns.
 
-#include "framework/grid/column_spec.h"
+#include "framework/grid/column_layout.h"
 
 namespace kvad::order {
 
