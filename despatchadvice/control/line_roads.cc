@@ -150,16 +150,7 @@ void AwizoWysylki::btnDodaj_Click() {
   forms::Grid& grid = surface_.grdPozycje;
   if (LineMembers.bOK == 1) {
     grid.SetRedraw(false);
-    if (LineCount > 0) {
-      ++LineCount;
-      grid.AddItem(std::to_string(number));
-      grid.SetRows(LineCount + 1);
-    } else {
-      LineCount = 1;
-      grid.SetRows(2);
-    }
-    grid.SetTextMatrix(LineCount, kColLineNumber, std::to_string(number));
-    ZatwierdzPozycje(LineCount);
+    ZatwierdzPozycje(grid::AppendNumberedRow(grid, LineCount, std::to_string(number)));
     grid.SetRedraw(true);
   }
   if (grid.CanTakeFocus()) grid.SetFocus();

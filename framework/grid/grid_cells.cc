@@ -65,14 +65,18 @@ void ClearGrdStawki(forms::Grid& grid, int cols) { ClearFirstRow(grid, cols); }
 void ClearGrdSuma(forms::Grid& grid, int cols) { ClearFirstRow(grid, cols); }
 
 int AppendNumberedRow(forms::Grid& grid, int& count) {
+  return AppendNumberedRow(grid, count, std::to_string(count + 1));
+}
+
+int AppendNumberedRow(forms::Grid& grid, int& count, const std::string& number) {
   if (count != 0) {
     ++count;
-    grid.AddItem(std::to_string(count));
+    grid.AddItem(number);
     grid.SetRows(count + 1);
   } else {
     count = 1;
     grid.SetRows(2);
-    grid.SetTextMatrix(1, 0, "1");
+    grid.SetTextMatrix(1, 0, number);
   }
   return count;
 }

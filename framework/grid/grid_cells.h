@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "platform/forms/basics.h"
 #include "platform/forms/grid.h"
@@ -44,8 +45,10 @@ void ClearGrdStawki(forms::Grid& grid, int cols = kAllCols);
 void ClearGrdSuma(forms::Grid& grid, int cols = kAllCols);
 
 // Adds the row of a new line after the lines (rows 1 to count) and returns it: count grows by
-// one and the row's column 0 holds its number. An empty grid's blank row 1 is taken as it is.
+// one and the row's column 0 holds its number, the new count unless the control numbers its
+// lines otherwise. An empty grid's blank row 1 is taken as it is.
 int AppendNumberedRow(forms::Grid& grid, int& count);
+int AppendNumberedRow(forms::Grid& grid, int& count, const std::string& number);
 
 // Sets the back colour of the row's cells from column first_col to last_col: each becomes the
 // current cell in turn, so the grid's current cell ends on (row, last_col).

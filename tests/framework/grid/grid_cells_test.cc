@@ -150,6 +150,16 @@ TEST(AppendNumberedRowTest, TheFirstLineTakesTheBlankRowAndLaterOnesAreAdded) {
   EXPECT_EQ(grid.Rows(), 4);
   EXPECT_EQ(grid.TextMatrix(3, 0), "3");
   EXPECT_EQ(grid.TextMatrix(3, 2), "");
+
+  // A control that numbers its lines itself (one above the highest in use) gives the number.
+  EXPECT_EQ(AppendNumberedRow(grid, count, "7"), 4);
+  EXPECT_EQ(grid.TextMatrix(4, 0), "7");
+  forms::Grid empty;
+  empty.SetCols(3);
+  empty.SetRows(2);
+  int none = 0;
+  EXPECT_EQ(AppendNumberedRow(empty, none, "5"), 1);
+  EXPECT_EQ(empty.TextMatrix(1, 0), "5");
 }
 
 }  // namespace
