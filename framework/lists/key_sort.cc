@@ -1,6 +1,7 @@
 #include "framework/lists/key_sort.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <utility>
@@ -15,14 +16,14 @@ using collation::Collator;
 
 int Sign(int v) { return (v > 0) - (v < 0); }
 
-void CheckRange(std::span<const std::string> keys, std::span<std::int32_t> order,
-                std::int32_t lower, std::int32_t upper) {
+void CheckRange(std::size_t key_count, std::span<std::int32_t> order, std::int32_t lower,
+                std::int32_t upper) {
   if (lower > upper) return;
   if (lower < 0 || static_cast<std::size_t>(upper) >= order.size()) {
     throw std::out_of_range("Subscript out of range");
   }
   for (std::int32_t i = lower; i <= upper; ++i) {
-    if (order[i] < 0 || static_cast<std::size_t>(order[i]) >= keys.size()) {
+    if (order[i] < 0 || static_cast<std::size_t>(order[i]) >= key_count) {
       throw std::out_of_range("Subscript out of range");
     }
   }
@@ -65,24 +66,45 @@ int CompareNumbers(const std::string& a, const std::string& b, std::string_view 
   return CompareNumberKeys(MakeNumberKey(a, collator), MakeNumberKey(b, collator));
 }
 
-void QuickSort(std::span<const std::string> keys, std::span<std::int32_t> order, std::int32_t lower,
-               std::int32_t upper, std::string_view language) {
-  CheckRange(keys, order, lower, upper);
+void QuickSort(std::span<const std::string_view> keys, std::span<std::int32_t> order,
+               std::int32_t lower, std::int32_t upper, std::string_view language) {
+  CheckRange(keys.size(), order, lower, upper);
   if (lower >= upper) return;
   const Collator& collator = Collator::ForLanguage(language);
-  std::vector<std::pair<std::string, std::int32_t>> items;
+  // All the sort keys in one string, each made once; the sort moves small records only.
+  struct Item {
+    std::uint32_t offset;
+    std::uint32_t length;
+    std::int32_t entry;
+  };
+  std::string arena;
+  std::vector<Item> items;
   items.reserve(static_cast<std::size_t>(upper - lower + 1));
-  for (std::int32_t i = lower; i <= upper; ++i)
-    items.emplace_back(collator.SortKey(keys[order[i]]), order[i]);
+  for (std::int32_t i = lower; i <= upper; ++i) {
+    const std::size_t offset = arena.size();
+    collator.AppendSortKey(keys[order[i]], arena);
+    if (arena.size() > UINT32_MAX) throw std::length_error("The keys are too long to sort");
+    items.push_back({static_cast<std::uint32_t>(offset),
+                     static_cast<std::uint32_t>(arena.size() - offset), order[i]});
+  }
+  const auto key = [&arena](const Item& item) {
+    return std::string_view(arena).substr(item.offset, item.length);
+  };
   std::stable_sort(items.begin(), items.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (std::int32_t i = lower; i <= upper; ++i) order[i] = items[i - lower].second;
+                   [&key](const Item& a, const Item& b) { return key(a) < key(b); });
+  for (std::int32_t i = lower; i <= upper; ++i) order[i] = items[i - lower].entry;
+}
+
+void QuickSort(std::span<const std::string> keys, std::span<std::int32_t> order, std::int32_t lower,
+               std::int32_t upper, std::string_view language) {
+  const std::vector<std::string_view> views(keys.begin(), keys.end());
+  QuickSort(std::span<const std::string_view>(views), order, lower, upper, language);
 }
 
 void QuickSortNumbers(std::span<const std::string> keys, std::span<std::int32_t> order,
                       std::int32_t lower, std::int32_t upper, std::string_view language,
                       NumberOrder direction) {
-  CheckRange(keys, order, lower, upper);
+  CheckRange(keys.size(), order, lower, upper);
   if (lower >= upper) return;
   const Collator& collator = Collator::ForLanguage(language);
   std::vector<std::pair<NumberKey, std::int32_t>> items;
@@ -97,7 +119,7 @@ void QuickSortNumbers(std::span<const std::string> keys, std::span<std::int32_t>
   for (std::int32_t i = lower; i <= upper; ++i) order[i] = items[i - lower].second;
 }
 
-void SortedColumn::Sort(std::string_view language) {
+void SortedColumn::Sort(std::span<const std::string_view> keys, std::string_view language) {
   order.resize(keys.size());
   for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<std::int32_t>(i);
   QuickSort(keys, order, 0, static_cast<std::int32_t>(order.size()) - 1, language);

@@ -32,6 +32,8 @@ int CompareNumbers(const std::string& a, const std::string& b, std::string_view 
 // Orders order[lower..upper] by CompareText in the language of the keys they point to,
 // ascending. An empty range (lower > upper) or a single entry changes nothing. Throws
 // std::out_of_range when the range leaves the index list or an entry points outside the keys.
+void QuickSort(std::span<const std::string_view> keys, std::span<std::int32_t> order,
+               std::int32_t lower, std::int32_t upper, std::string_view language);
 void QuickSort(std::span<const std::string> keys, std::span<std::int32_t> order, std::int32_t lower,
                std::int32_t upper, std::string_view language);
 
@@ -45,18 +47,16 @@ void QuickSortNumbers(std::span<const std::string> keys, std::span<std::int32_t>
                       std::int32_t lower, std::int32_t upper, std::string_view language,
                       NumberOrder direction = NumberOrder::kDescending);
 
-// One key column ordered for a list: position k of the list shows keys[order[k]].
+// One key column ordered for a list: position k of the list shows keys[order[k]] of the keys
+// it was sorted by (the column keeps no copy of them).
 struct SortedColumn {
-  std::vector<std::string> keys;
   std::vector<std::int32_t> order;
 
   // order becomes 0, 1, ... n-1 ordered by QuickSort in the language over all keys.
-  void Sort(std::string_view language);
+  void Sort(std::span<const std::string_view> keys, std::string_view language);
   int Count() const { return static_cast<int>(order.size()); }
-  // The entry (index into keys) shown at a list position; -1 outside 0..Count()-1.
+  // The entry (index into the keys) shown at a list position; -1 outside 0..Count()-1.
   int EntryAt(int position) const;
-  // The key shown at a list position.
-  const std::string& KeyAt(int position) const { return keys[order[position]]; }
 };
 
 }  // namespace kvad::lists

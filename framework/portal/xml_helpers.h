@@ -2,6 +2,8 @@
 // Small XML helpers every document control uses to read values by path and to build the
 // element texts of its document skeletons.
 
+#include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -13,6 +15,24 @@ namespace kvad::portal {
 // `empty_if_missing`, else "-1".
 std::string GetNodeValue(const xml::Node& node, std::string_view path, bool empty_if_missing);
 std::string GetNodeValue(const xml::Document& doc, std::string_view path, bool empty_if_missing);
+
+// The values of one record's fields (GetNodeValue of each path), all found in one walk over the
+// record's children: a reader of tens of thousands of records asks for a dozen fields of each.
+// A null record reads as a record without fields.
+template <std::size_t N>
+class RecordFields {
+ public:
+  RecordFields(const xml::Node& record, const std::array<std::string_view, N>& paths) {
+    if (record) record.SelectFirstOfEach(paths, found_);
+  }
+  std::string Value(std::size_t field, bool empty_if_missing) const {
+    if (!found_[field]) return empty_if_missing ? "" : "-1";
+    return found_[field].Text();
+  }
+
+ private:
+  std::array<xml::Node, N> found_;
+};
 
 // The node the path selects from `from`. A path that selects nothing (or a null `from`) is the
 // run-time error of the routine that needs the node: xml::Error(error_text).

@@ -238,14 +238,19 @@ void DlgDodaj::SortAndLoadDictionaries() {
       Trace("Form_Load start przetwarzania slownika produktow");
       if (std::optional<std::vector<CatalogItem>> items = ReadProductCatalog(*catalog)) {
         products_ = std::move(*items);
+        std::vector<std::string_view> eans;
+        std::vector<std::string_view> names;
+        eans.reserve(products_.size());
+        names.reserve(products_.size());
         for (const CatalogItem& item : products_) {
-          ean_order_.keys.push_back(item.ean);
-          name_order_.keys.push_back(item.name);
+          eans.push_back(item.ean);
+          names.push_back(item.name);
         }
-        ean_order_.Sort(services_.language);
-        name_order_.Sort(services_.language);
-        for (int k = 0; k < name_order_.Count(); ++k) cboxNazwaProd.AddItem(name_order_.KeyAt(k));
-        for (int k = 0; k < ean_order_.Count(); ++k) cboxEANProd.AddItem(ean_order_.KeyAt(k));
+        ean_order_.Sort(eans, services_.language);
+        name_order_.Sort(names, services_.language);
+        for (std::int32_t entry : name_order_.order)
+          cboxNazwaProd.AddItem(std::string(names[entry]));
+        for (std::int32_t entry : ean_order_.order) cboxEANProd.AddItem(std::string(eans[entry]));
       }
       Trace("Form_Load przetworzono slownik produktow");
     }

@@ -1,5 +1,8 @@
 #include "invoice/dialogs/product_catalog.h"
 
+#include <array>
+#include <string_view>
+
 #include "framework/numbers/numbers.h"
 #include "framework/portal/xml_helpers.h"
 #include "platform/text/text.h"
@@ -8,29 +11,46 @@
 namespace kvad::invoice {
 namespace {
 
-std::string Value(const xml::Node& item, const char* name, bool empty_if_missing) {
-  if (item.Name() != "item") return empty_if_missing ? "" : "-1";
-  return portal::GetNodeValue(item, name, empty_if_missing);
-}
+// The fields of a dictionary item, all read in one walk over its children.
+enum Field {
+  kPkwiu,
+  kSww,
+  kVatCode,
+  kVatRate,
+  kEan,
+  kBuyerCode,
+  kAap,
+  kName,
+  kSupplierCode,
+  kUnitNetPrice,
+  kUnitOfMeasure,
+  kFieldCount
+};
+constexpr std::array<std::string_view, kFieldCount> kFieldNames = {
+    "pkwiu", "sww",  "vat-code",     "vat-rate",     "ean",          "buyercode",
+    "aap",   "name", "suppliercode", "unitnetprice", "unitofmeasure"};
 
 CatalogItem ReadItem(const xml::Node& item) {
+  // Anything but an item reads as one without fields.
+  const portal::RecordFields<kFieldCount> fields(item.Name() == "item" ? item : xml::Node(),
+                                                 kFieldNames);
   CatalogItem out;
-  out.classification = Value(item, "pkwiu", true);
-  if (out.classification.empty()) out.classification = Value(item, "sww", true);
-  if (text::UCase(Value(item, "vat-code", false)) == "E") {
+  out.classification = fields.Value(kPkwiu, true);
+  if (out.classification.empty()) out.classification = fields.Value(kSww, true);
+  if (text::UCase(fields.Value(kVatCode, false)) == "E") {
     out.rate_text = std::string(kNotTaxed);
   } else {
-    std::string rate = Value(item, "vat-rate", false);
+    std::string rate = fields.Value(kVatRate, false);
     out.rate_text = numbers::NormalizeNumber(rate, 2);
   }
-  out.ean = Value(item, "ean", false);
-  out.buyer_code = Value(item, "buyercode", true);
-  if (out.buyer_code.empty()) out.buyer_code = Value(item, "aap", true);
-  out.name = Value(item, "name", false);
-  out.supplier_code = Value(item, "suppliercode", true);
-  std::string price = Value(item, "unitnetprice", true);
+  out.ean = fields.Value(kEan, false);
+  out.buyer_code = fields.Value(kBuyerCode, true);
+  if (out.buyer_code.empty()) out.buyer_code = fields.Value(kAap, true);
+  out.name = fields.Value(kName, false);
+  out.supplier_code = fields.Value(kSupplierCode, true);
+  std::string price = fields.Value(kUnitNetPrice, true);
   out.unit_net_price = numbers::NormalizeNumber(price, 5);
-  out.unit_code = Value(item, "unitofmeasure", true);
+  out.unit_code = fields.Value(kUnitOfMeasure, true);
   return out;
 }
 
@@ -40,8 +60,10 @@ std::optional<std::vector<CatalogItem>> ReadProductCatalog(const xml::Document& 
   const xml::Node catalog =
       answer.Root().SelectSingleNode("document-content/Document-ProductCatalog");
   if (!catalog) return std::nullopt;
+  const std::vector<xml::Node> children = catalog.SelectSingleNode("items").ChildNodes();
   std::vector<CatalogItem> items;
-  for (const xml::Node& child : catalog.SelectSingleNode("items").ChildNodes()) {
+  items.reserve(children.size());
+  for (const xml::Node& child : children) {
     if (child.Type() == xml::NodeType::kElement) items.push_back(ReadItem(child));
   }
   return items;

@@ -1,5 +1,8 @@
 #include "order/common/product_catalogue.h"
 
+#include <array>
+#include <string_view>
+
 #include "framework/numbers/numbers.h"
 #include "framework/portal/xml_helpers.h"
 #include "platform/text/text.h"
@@ -7,28 +10,56 @@
 namespace kvad::order {
 namespace {
 
-std::string Value(const xml::Node& line, const char* path, bool empty_if_missing) {
-  if (line.Name() != "Line") return empty_if_missing ? "" : "-1";
-  return portal::GetNodeValue(line, path, empty_if_missing);
-}
+// The fields of a catalogue line, all read in one walk over its children.
+enum Field {
+  kEan,
+  kName,
+  kSupplierCode,
+  kBuyerCode,
+  kUnitCode,
+  kPackSize,
+  kNetPrice,
+  kTaxRate,
+  kTaxCategoryCode,
+  kPeriod,
+  kPeriodFormat,
+  kWeight,
+  kFieldCount
+};
+constexpr std::array<std::string_view, kFieldCount> kFieldPaths = {
+    "Line-Item/EAN",
+    "Line-Item/ItemDescription",
+    "Line-Item/SupplierItemCode",
+    "Line-Item/BuyerItemCode",
+    "Line-Item/UnitOfMeasure",
+    "Line-Item/PackDetails/UnitPacksize",
+    "Line-Item/UnitNetPrice",
+    "Line-Item/TaxRate",
+    "Line-Item/TaxCategoryCode",
+    "Line-Item/ProductLifespan/Period",
+    "Line-Item/ProductLifespan/PeriodFormat",
+    "Line-Item/PackDetails/Weight"};
 
 PickerProduct ReadLine(const xml::Node& line) {
+  // Anything but a Line reads as one without fields.
+  const portal::RecordFields<kFieldCount> fields(line.Name() == "Line" ? line : xml::Node(),
+                                                 kFieldPaths);
   PickerProduct out;
-  out.ean = Value(line, "Line-Item/EAN", false);
-  out.name = Value(line, "Line-Item/ItemDescription", false);
-  out.supplier_code = Value(line, "Line-Item/SupplierItemCode", true);
-  out.buyer_code = Value(line, "Line-Item/BuyerItemCode", true);
-  out.unit_code = Value(line, "Line-Item/UnitOfMeasure", false);
+  out.ean = fields.Value(kEan, false);
+  out.name = fields.Value(kName, false);
+  out.supplier_code = fields.Value(kSupplierCode, true);
+  out.buyer_code = fields.Value(kBuyerCode, true);
+  out.unit_code = fields.Value(kUnitCode, false);
   if (text::UCase(out.unit_code) == "-1") out.unit_code.clear();
-  out.pack_size = Value(line, "Line-Item/PackDetails/UnitPacksize", true);
+  out.pack_size = fields.Value(kPackSize, true);
   if (out.pack_size.empty()) out.pack_size = "1";
-  std::string price = Value(line, "Line-Item/UnitNetPrice", true);
+  std::string price = fields.Value(kNetPrice, true);
   out.net_price = numbers::NormalizeNumber(price, 2);
-  out.tax_rate = Value(line, "Line-Item/TaxRate", true);
-  out.tax_category_code = Value(line, "Line-Item/TaxCategoryCode", true);
-  out.period = Value(line, "Line-Item/ProductLifespan/Period", true);
-  out.period_format = Value(line, "Line-Item/ProductLifespan/PeriodFormat", true);
-  out.weight = Value(line, "Line-Item/PackDetails/Weight", true);
+  out.tax_rate = fields.Value(kTaxRate, true);
+  out.tax_category_code = fields.Value(kTaxCategoryCode, true);
+  out.period = fields.Value(kPeriod, true);
+  out.period_format = fields.Value(kPeriodFormat, true);
+  out.weight = fields.Value(kWeight, true);
   return out;
 }
 
@@ -37,7 +68,9 @@ PickerProduct ReadLine(const xml::Node& line) {
 std::vector<PickerProduct> ReadCatalogueLines(const xml::Node& catalogue) {
   std::vector<PickerProduct> products;
   if (const xml::Node lines = catalogue.SelectSingleNode("ProductCatalogue-Lines")) {
-    for (const xml::Node& child : lines.ChildNodes())
+    const std::vector<xml::Node> children = lines.ChildNodes();
+    products.reserve(children.size());
+    for (const xml::Node& child : children)
       if (child.Type() == xml::NodeType::kElement) products.push_back(ReadLine(child));
   }
   return products;

@@ -32,14 +32,14 @@ void ProductPicker::Fill(std::vector<PickerProduct> products, std::string_view l
                         {f_.ean_list, ean_order_, &PickerProduct::ean},
                         {f_.supplier_code_list, supplier_order_, &PickerProduct::supplier_code},
                         {f_.buyer_code_list, buyer_order_, &PickerProduct::buyer_code}};
+  std::vector<std::string_view> keys;
+  keys.reserve(products_.size());
   for (const List& list : lists) {
-    list.column.keys.clear();
-    for (const PickerProduct& product : products_) list.column.keys.push_back(product.*list.key);
-    list.column.Sort(language);
-  }
-  for (const List& list : lists) {
+    keys.clear();
+    for (const PickerProduct& product : products_) keys.push_back(product.*list.key);
+    list.column.Sort(keys, language);
     list.combo.Clear();
-    for (int k = 0; k < list.column.Count(); ++k) list.combo.AddItem(list.column.KeyAt(k));
+    for (std::int32_t entry : list.column.order) list.combo.AddItem(std::string(keys[entry]));
   }
 }
 

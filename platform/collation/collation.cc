@@ -10,7 +10,6 @@
 #include <map>
 #include <memory>
 #include <mutex>
-#include <vector>
 
 namespace kvad::collation {
 
@@ -81,19 +80,32 @@ int Collator::Compare(std::string_view a, std::string_view b) const {
 }
 
 std::string Collator::SortKey(std::string_view text) const {
-  if (!impl_->icu) return std::string(text);
+  std::string key;
+  AppendSortKey(text, key);
+  return key;
+}
+
+void Collator::AppendSortKey(std::string_view text, std::string& out) const {
+  if (!impl_->icu) {
+    out.append(text);
+    return;
+  }
   const icu::UnicodeString unicode = FromUtf8(text);
-  std::vector<std::uint8_t> key(unicode.length() * 4 + 16);
+  const std::size_t start = out.size();
+  // Written straight into `out`: a first guess of the room, then the room ICU asks for.
+  std::int32_t room = unicode.length() * 4 + 16;
+  out.resize(start + static_cast<std::size_t>(room));
   std::int32_t length =
-      impl_->icu->getSortKey(unicode, key.data(), static_cast<std::int32_t>(key.size()));
-  if (length > static_cast<std::int32_t>(key.size())) {
-    key.resize(static_cast<std::size_t>(length));
-    length = impl_->icu->getSortKey(unicode, key.data(), length);
+      impl_->icu->getSortKey(unicode, reinterpret_cast<std::uint8_t*>(out.data() + start), room);
+  if (length > room) {
+    room = length;
+    out.resize(start + static_cast<std::size_t>(room));
+    length =
+        impl_->icu->getSortKey(unicode, reinterpret_cast<std::uint8_t*>(out.data() + start), room);
   }
   // The key ends in a zero byte, which byte comparison does not need.
-  if (length > 0 && key[static_cast<std::size_t>(length) - 1] == 0) --length;
-  return std::string(reinterpret_cast<const char*>(key.data()),
-                     static_cast<std::size_t>(std::max<std::int32_t>(length, 0)));
+  if (length > 0 && out[start + static_cast<std::size_t>(length) - 1] == 0) --length;
+  out.resize(start + static_cast<std::size_t>(std::max<std::int32_t>(length, 0)));
 }
 
 }  // namespace kvad::collation

@@ -30,6 +30,8 @@ class Collator {
   // which is equal for texts that Compare finds equal: a sort makes each key once and then
   // compares bytes only.
   std::string SortKey(std::string_view text) const;
+  // SortKey(text) appended to `out`: a sort of many texts keeps all their keys in one string.
+  void AppendSortKey(std::string_view text, std::string& out) const;
 
  private:
   struct Impl;

@@ -2,6 +2,8 @@
 #include <libxml/xpath.h>
 #include <libxml/xpathInternals.h>
 
+#include <array>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -67,6 +69,40 @@ xmlNodePtr FirstByChildPath(xmlNodePtr node, std::string_view path) {
     if (xmlNodePtr found = FirstByChildPath(child, path.substr(slash + 1))) return found;
   }
   return nullptr;
+}
+
+// One plain child path still to resolve: the steps left and where its node goes.
+struct PendingPath {
+  std::string_view rest;
+  xmlNodePtr* found;
+};
+
+// FirstByChildPath for several paths in one walk: a child is entered once for every path whose
+// next step names it, and children are met in document order, so each path gets the node it
+// alone would get. Returns how many of `pending` were found.
+std::size_t FirstByChildPaths(xmlNodePtr node, std::span<const PendingPath> pending) {
+  constexpr std::size_t kMax = 32;  // the callers hand at most this many at once
+  std::size_t resolved = 0;
+  for (xmlNodePtr child = node->children; child != nullptr && resolved < pending.size();
+       child = child->next) {
+    if (child->type != XML_ELEMENT_NODE || child->ns != nullptr || child->name == nullptr) continue;
+    const std::string_view name = reinterpret_cast<const char*>(child->name);
+    std::array<PendingPath, kMax> deeper;
+    std::size_t deeper_count = 0;
+    for (const PendingPath& path : pending) {
+      if (*path.found != nullptr) continue;
+      const std::size_t slash = path.rest.find('/');
+      if (path.rest.substr(0, slash) != name) continue;
+      if (slash == std::string_view::npos) {
+        *path.found = child;
+        ++resolved;
+      } else {
+        deeper[deeper_count++] = {path.rest.substr(slash + 1), path.found};
+      }
+    }
+    if (deeper_count > 0) resolved += FirstByChildPaths(child, {deeper.data(), deeper_count});
+  }
+  return resolved;
 }
 
 std::vector<xmlNodePtr> Evaluate(xmlNodePtr context, std::string_view xpath) {
@@ -297,6 +333,33 @@ Node Node::SelectSingleNode(std::string_view xpath) const {
   if (HoldsChildren(node_) && IsChildPath(xpath)) return Node(FirstByChildPath(node_, xpath));
   std::vector<xmlNodePtr> found = Evaluate(node_, xpath);
   return found.empty() ? Node() : Node(found.front());
+}
+
+void Node::SelectFirstOfEach(std::span<const std::string_view> paths, std::span<Node> found) const {
+  if (found.size() < paths.size()) throw Error("Fewer places than paths");
+  constexpr std::size_t kBatch = 32;
+  std::array<PendingPath, kBatch> batch;
+  std::array<xmlNodePtr, kBatch> nodes;
+  std::array<std::size_t, kBatch> places;
+  std::size_t count = 0;
+  const auto flush = [&] {
+    if (count == 0) return;
+    nodes.fill(nullptr);
+    for (std::size_t i = 0; i < count; ++i) batch[i].found = &nodes[i];
+    FirstByChildPaths(node_, {batch.data(), count});
+    for (std::size_t i = 0; i < count; ++i) found[places[i]] = Node(nodes[i]);
+    count = 0;
+  };
+  for (std::size_t i = 0; i < paths.size(); ++i) {
+    if (!HoldsChildren(node_) || !IsChildPath(paths[i])) {
+      found[i] = SelectSingleNode(paths[i]);
+      continue;
+    }
+    batch[count] = {paths[i], nullptr};
+    places[count++] = i;
+    if (count == kBatch) flush();
+  }
+  flush();
 }
 
 std::vector<Node> Node::SelectNodes(std::string_view xpath) const {

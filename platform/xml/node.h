@@ -11,6 +11,7 @@
 //
 // All text is UTF-8.
 
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -66,6 +67,10 @@ class Node {
   // the null handle give a null node / an empty list. Nodes come in document order.
   Node SelectSingleNode(std::string_view xpath) const;
   std::vector<Node> SelectNodes(std::string_view xpath) const;
+  // found[i] becomes SelectSingleNode(paths[i]) for every path; plain child paths (such as
+  // "Line-Item/EAN") are all resolved in one walk over the children, which is what a reader of
+  // many records with many fields wants. Throws Error when found is shorter than paths.
+  void SelectFirstOfEach(std::span<const std::string_view> paths, std::span<Node> found) const;
 
   // Tree navigation. Attributes are leaves without siblings here (read them through
   // Attribute()); the parent of an attribute is its element, the parent of the root element

@@ -86,7 +86,7 @@ TEST_F(KeySortTest, QuickSortTouchesOnlyItsRange) {
   QuickSort(keys, order, 0, 0, "ru");  // one key
   EXPECT_EQ(order, (std::vector<std::int32_t>{0, 2, 1, 3}));
   std::vector<std::int32_t> none;
-  QuickSort({}, none, 0, -1, "ru");
+  QuickSort(std::span<const std::string>(), none, 0, -1, "ru");
   EXPECT_THROW(QuickSort(keys, order, 0, 4, "ru"), std::out_of_range);
   std::vector<std::int32_t> bad = {0, 7};
   EXPECT_THROW(QuickSort(keys, bad, 0, 1, "ru"), std::out_of_range);
@@ -146,20 +146,20 @@ TEST_F(KeySortTest, NamesSortInTheAlphabetOfTheLanguage) {
   };
   for (const Case& c : cases) {
     SortedColumn column;
-    column.keys = c.names;
-    column.Sort(c.language);
+    const std::vector<std::string_view> keys(c.names.begin(), c.names.end());
+    column.Sort(keys, c.language);
     std::vector<std::string> sorted;
-    for (int k = 0; k < column.Count(); ++k) sorted.push_back(column.KeyAt(k));
+    for (int k = 0; k < column.Count(); ++k) sorted.push_back(c.names[column.EntryAt(k)]);
     EXPECT_EQ(sorted, c.expected) << c.language;
   }
 }
 
 TEST_F(KeySortTest, SortedColumnMapsListPositionsToEntries) {
   SortedColumn column;
-  column.keys = {"b", "a", "c"};
-  column.Sort("ru");
+  const std::vector<std::string_view> keys = {"b", "a", "c"};
+  column.Sort(keys, "ru");
   EXPECT_EQ(column.EntryAt(0), 1);
-  EXPECT_EQ(column.KeyAt(2), "c");
+  EXPECT_EQ(column.EntryAt(2), 2);
   EXPECT_EQ(column.EntryAt(-1), -1);
   EXPECT_EQ(column.EntryAt(3), -1);
 }

@@ -72,15 +72,40 @@ TEST(NodeTest, PlainChildPathsSelectTheFirstNodeXPathSelects) {
   ASSERT_TRUE(
       doc.LoadXml("<r xmlns:p='urn:p'><a><c>1</c></a><a><b>2</b><b>3</b></a><p:a><b>4</b></p:a>"
                   "<d xmlns='urn:d'><e>5</e></d><f.g-h_1>6</f.g-h_1><!--a--><a><b>7</b></a></r>"));
-  const Node contexts[] = {doc.DocumentNode(), doc.Root(), doc.Root().FirstChild()};
+  const Node contexts[] = {doc.DocumentNode(), doc.Root(), doc.Root().FirstChild(), Node()};
+  const std::vector<std::string_view> paths = {
+      "a/b", "a/c",  "a",  "r/a/b",  "p:a/b", "d/e", "d",      "f.g-h_1", "a/b/x",
+      "x",   "a//b", "a/", "/r/a/b", "a /b",  "*/b", "a/b[2]", "a/b"};
   for (const Node& context : contexts) {
-    for (const char* path : {"a/b", "a/c", "a", "r/a/b", "p:a/b", "d/e", "d", "f.g-h_1", "a/b/x",
-                             "x", "a//b", "a/", "/r/a/b", "a /b", "*/b", "a/b[2]"}) {
-      SCOPED_TRACE(context.Name() + " " + path);
-      const std::vector<Node> nodes = context.SelectNodes(path);
-      EXPECT_EQ(context.SelectSingleNode(path), nodes.empty() ? Node() : nodes.front());
+    // All the paths at once, in one walk, give what each gives alone.
+    std::vector<Node> at_once(paths.size());
+    context.SelectFirstOfEach(paths, at_once);
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+      SCOPED_TRACE(context.Name() + " " + std::string(paths[i]));
+      const std::vector<Node> nodes = context.SelectNodes(paths[i]);
+      const Node first = nodes.empty() ? Node() : nodes.front();
+      EXPECT_EQ(context.SelectSingleNode(paths[i]), first);
+      EXPECT_EQ(at_once[i], first);
     }
   }
+  std::vector<Node> too_few(1);
+  EXPECT_THROW(doc.Root().SelectFirstOfEach(paths, too_few), Error);
+}
+
+// More plain paths than one walk takes are resolved in several.
+TEST(NodeTest, ManyPathsAtOnce) {
+  Document doc;
+  std::string xml = "<r>";
+  std::vector<std::string> names;
+  for (int i = 0; i < 70; ++i) {
+    names.push_back("f" + std::to_string(i));
+    if (i % 3 != 0) xml += "<" + names.back() + ">" + std::to_string(i) + "</" + names.back() + ">";
+  }
+  ASSERT_TRUE(doc.LoadXml(xml + "</r>"));
+  const std::vector<std::string_view> paths(names.begin(), names.end());
+  std::vector<Node> found(paths.size());
+  doc.Root().SelectFirstOfEach(paths, found);
+  for (int i = 0; i < 70; ++i) EXPECT_EQ(found[i].Text(), i % 3 != 0 ? std::to_string(i) : "");
 }
 
 TEST_F(XPathTest, NullNodeSelectsNothing) {
