@@ -8,6 +8,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -16,6 +18,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/container/container.h"
 
@@ -61,15 +64,20 @@ class BenchPage : public container::Container {
   forms::Clock clock_;
 };
 
-// A file in the benchmarks' scratch folder.
+// A file in the benchmarks' scratch folder, which goes away when the program ends (the files of
+// the largest sizes run to hundreds of megabytes).
 inline std::filesystem::path Scratch(const std::string& name) {
-  static const std::filesystem::path folder = [] {
-    std::filesystem::path p =
+  static const struct Folder {
+    pid_t owner = ::getpid();
+    std::filesystem::path path =
         std::filesystem::temp_directory_path() / ("kvad_bench_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(p);
-    return p;
-  }();
-  return folder / name;
+    Folder() { std::filesystem::create_directories(path); }
+    ~Folder() {
+      std::error_code ignored;
+      if (::getpid() == owner) std::filesystem::remove_all(path, ignored);
+    }
+  } folder;
+  return folder.path / name;
 }
 
 inline std::string ReadAll(const std::filesystem::path& path) {
@@ -120,6 +128,39 @@ inline double PeakMemoryMiB(const std::function<void()>& road) {
   int status = 0;
   if (child > 0) ::waitpid(child, &status, 0);
   return static_cast<double>(grown_kib) / 1024.0;
+}
+
+// Runs the road and its bare cost one after the other in every iteration and times each alone:
+// on a shared machine the speed drifts by a third within seconds, and a drift between two
+// separately run benchmarks would show as a ratio that is not the road's. The road's time is
+// the benchmark's (register it with UseManualTime()); the counters give the bare cost's median
+// ("bare_ms") and the median of the iterations' ratios ("ratio").
+inline void RunPaired(benchmark::State& state, const std::function<void()>& road,
+                      const std::function<void()>& bare) {
+  using Clock = std::chrono::steady_clock;
+  const auto ms = [](Clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+  };
+  std::vector<double> bare_ms;
+  std::vector<double> ratios;
+  for (auto _ : state) {
+    const Clock::time_point start = Clock::now();
+    bare();
+    const Clock::time_point middle = Clock::now();
+    road();
+    const Clock::time_point end = Clock::now();
+    state.SetIterationTime(std::chrono::duration<double>(end - middle).count());
+    bare_ms.push_back(ms(middle - start));
+    ratios.push_back(ms(end - middle) / bare_ms.back());
+  }
+  const auto median = [](std::vector<double> values) {
+    if (values.empty()) return 0.0;
+    std::sort(values.begin(), values.end());
+    const std::size_t half = values.size() / 2;
+    return values.size() % 2 ? values[half] : (values[half - 1] + values[half]) / 2;
+  };
+  state.counters["bare_ms"] = median(bare_ms);
+  state.counters["ratio"] = median(ratios);
 }
 
 }  // namespace kvad::bench

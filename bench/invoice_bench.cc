@@ -130,6 +130,28 @@ void BM_ProductDictionary(benchmark::State& state) {
   state.SetComplexityN(n);
 }
 
+// The bare cost: libxml2 parses the file; the EANs and names are taken from the tree and each
+// list is sorted with std::sort.
+std::size_t BareDictionary(const std::string& path, int n) {
+  xmlDocPtr doc = xmlReadFile(path.c_str(), nullptr, XML_PARSE_NONET);
+  std::vector<std::string> eans;
+  std::vector<std::string> names;
+  eans.reserve(static_cast<std::size_t>(n));
+  names.reserve(static_cast<std::size_t>(n));
+  xmlNodePtr items =
+      Descend(xmlDocGetRootElement(doc), {"document-content", "Document-ProductCatalog", "items"});
+  for (xmlNodePtr item = items->children; item != nullptr; item = item->next) {
+    if (item->type != XML_ELEMENT_NODE) continue;
+    eans.push_back(ChildText(item, "ean"));
+    names.push_back(ChildText(item, "name"));
+  }
+  std::sort(eans.begin(), eans.end());
+  std::sort(names.begin(), names.end());
+  benchmark::DoNotOptimize(names.data());
+  xmlFreeDoc(doc);
+  return eans.size();
+}
+
 // The start-up off line in a folder holding the sample's own firm, partner and delivery
 // locations and a product dictionary of n products: the files read, the header set and the line
 // dialog's lists sorted and filled.
@@ -162,36 +184,15 @@ void BM_InvoiceStartUp(benchmark::State& state) {
     return control;
   };
   int listed = start()->LineDialog().cboxEANProd.ListCount();  // warms the heap
-  for (auto _ : state) {
-    listed = start()->LineDialog().cboxEANProd.ListCount();
-    benchmark::DoNotOptimize(listed);
-  }
+  const std::string& dictionary = DictionaryFile(n);
+  BareDictionary(dictionary, n);
+  RunPaired(
+      state, [&] { listed = start()->LineDialog().cboxEANProd.ListCount(); },
+      [&] { BareDictionary(dictionary, n); });
   if (listed != n || page.messages != 0) state.SkipWithError("the dictionary did not load whole");
   state.counters["peak_MiB"] = PeakMemoryMiB([&start] { start(); });
   locale::ClearOverride();
   state.SetComplexityN(n);
-}
-
-// The bare cost: libxml2 parses the file; the EANs and names are taken from the tree and each
-// list is sorted with std::sort.
-std::size_t BareDictionary(const std::string& path, int n) {
-  xmlDocPtr doc = xmlReadFile(path.c_str(), nullptr, XML_PARSE_NONET);
-  std::vector<std::string> eans;
-  std::vector<std::string> names;
-  eans.reserve(static_cast<std::size_t>(n));
-  names.reserve(static_cast<std::size_t>(n));
-  xmlNodePtr items =
-      Descend(xmlDocGetRootElement(doc), {"document-content", "Document-ProductCatalog", "items"});
-  for (xmlNodePtr item = items->children; item != nullptr; item = item->next) {
-    if (item->type != XML_ELEMENT_NODE) continue;
-    eans.push_back(ChildText(item, "ean"));
-    names.push_back(ChildText(item, "name"));
-  }
-  std::sort(eans.begin(), eans.end());
-  std::sort(names.begin(), names.end());
-  benchmark::DoNotOptimize(names.data());
-  xmlFreeDoc(doc);
-  return eans.size();
 }
 
 void BM_LibxmlDictionary(benchmark::State& state) {
@@ -216,7 +217,7 @@ BENCHMARK(BM_MakeInvoice)->Apply(InvoiceSizes);
 BENCHMARK(BM_ReadInvoiceFile)->Apply(InvoiceSizes);
 BENCHMARK(BM_LibxmlInvoice)->Apply(InvoiceSizes);
 BENCHMARK(BM_ProductDictionary)->Apply(DictionarySizes);
-BENCHMARK(BM_InvoiceStartUp)->Apply(DictionarySizes);
+BENCHMARK(BM_InvoiceStartUp)->Apply(DictionarySizes)->UseManualTime();
 BENCHMARK(BM_LibxmlDictionary)->Apply(DictionarySizes);
 
 }  // namespace

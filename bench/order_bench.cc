@@ -117,23 +117,6 @@ struct OrderPage {
   }
 };
 
-void BM_OrderStartUp(benchmark::State& state) {
-  const int n = static_cast<int>(state.range(0));
-  OrderPage fixture(n);
-  fixture.Start();  // warms the heap, as the other runs find it
-  int listed = 0;
-  for (auto _ : state) {
-    std::unique_ptr<order::KVADZamowienieV> control = fixture.Start();
-    listed = control->LineDialog().cboxEANProd.ListCount();
-    benchmark::DoNotOptimize(listed);
-  }
-  if (listed != n || fixture.page.messages != 0) {
-    state.SkipWithError("the start-up did not fill the whole catalogue");
-  }
-  state.counters["peak_MiB"] = PeakMemoryMiB([&fixture] { fixture.Start(); });
-  state.SetComplexityN(n);
-}
-
 // The bare cost: libxml2 parses the answer; the name, EAN and both codes are taken from the tree
 // and each list is sorted with std::sort.
 std::size_t BareCatalogue(const std::string& bytes) {
@@ -153,6 +136,22 @@ std::size_t BareCatalogue(const std::string& bytes) {
   for (std::vector<std::string>& list : keys) std::sort(list.begin(), list.end());
   xmlFreeDoc(doc);
   return keys[0].size();
+}
+
+void BM_OrderStartUp(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  OrderPage fixture(n);
+  fixture.Start();  // warms the heap, as the other runs find it
+  BareCatalogue(fixture.portal.Catalogue());
+  int listed = 0;
+  RunPaired(
+      state, [&] { listed = fixture.Start()->LineDialog().cboxEANProd.ListCount(); },
+      [&] { BareCatalogue(fixture.portal.Catalogue()); });
+  if (listed != n || fixture.page.messages != 0) {
+    state.SkipWithError("the start-up did not fill the whole catalogue");
+  }
+  state.counters["peak_MiB"] = PeakMemoryMiB([&fixture] { fixture.Start(); });
+  state.SetComplexityN(n);
 }
 
 void BM_LibxmlCatalogue(benchmark::State& state) {
@@ -251,7 +250,7 @@ void LineSizes(benchmark::internal::Benchmark* b) {
   b->Arg(325)->Arg(1300)->Arg(5200)->Unit(benchmark::kMillisecond)->Complexity();
 }
 
-BENCHMARK(BM_OrderStartUp)->Apply(CatalogueSizes);
+BENCHMARK(BM_OrderStartUp)->Apply(CatalogueSizes)->UseManualTime();
 BENCHMARK(BM_LibxmlCatalogue)->Apply(CatalogueSizes);
 BENCHMARK(BM_LoadOrderFile)->Apply(LineSizes);
 BENCHMARK(BM_SaveOrderFile)->Apply(LineSizes);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <future>
 #include <optional>
 #include <stdexcept>
 #include <utility>
@@ -76,22 +77,37 @@ void QuickSort(std::span<const std::string_view> keys, std::span<std::int32_t> o
     std::uint32_t offset;
     std::uint32_t length;
     std::int32_t entry;
+    std::int32_t place;
   };
+  // Texts of ASCII digits alone (a list of EANs) order by their characters in every language,
+  // so such a list needs no collation keys.
+  const bool all_digits =
+      std::all_of(order.begin() + lower, order.begin() + upper + 1, [&keys](std::int32_t entry) {
+        return std::all_of(keys[entry].begin(), keys[entry].end(),
+                           [](char c) { return c >= '0' && c <= '9'; });
+      });
   std::string arena;
   std::vector<Item> items;
   items.reserve(static_cast<std::size_t>(upper - lower + 1));
   for (std::int32_t i = lower; i <= upper; ++i) {
     const std::size_t offset = arena.size();
-    collator.AppendSortKey(keys[order[i]], arena);
+    if (all_digits) {
+      arena.append(keys[order[i]]);
+    } else {
+      collator.AppendSortKey(keys[order[i]], arena);
+    }
     if (arena.size() > UINT32_MAX) throw std::length_error("The keys are too long to sort");
     items.push_back({static_cast<std::uint32_t>(offset),
-                     static_cast<std::uint32_t>(arena.size() - offset), order[i]});
+                     static_cast<std::uint32_t>(arena.size() - offset), order[i], i});
   }
   const auto key = [&arena](const Item& item) {
     return std::string_view(arena).substr(item.offset, item.length);
   };
-  std::stable_sort(items.begin(), items.end(),
-                   [&key](const Item& a, const Item& b) { return key(a) < key(b); });
+  // Equal keys keep their places in the range: the place breaks the tie.
+  std::sort(items.begin(), items.end(), [&key](const Item& a, const Item& b) {
+    const int by_key = key(a).compare(key(b));
+    return by_key != 0 ? by_key < 0 : a.place < b.place;
+  });
   for (std::int32_t i = lower; i <= upper; ++i) order[i] = items[i - lower].entry;
 }
 
@@ -123,6 +139,26 @@ void SortedColumn::Sort(std::span<const std::string_view> keys, std::string_view
   order.resize(keys.size());
   for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<std::int32_t>(i);
   QuickSort(keys, order, 0, static_cast<std::int32_t>(order.size()) - 1, language);
+}
+
+void SortColumns(std::span<const ColumnSort> sorts, std::string_view language) {
+  // Below this many keys in all, starting threads costs more than it saves.
+  constexpr std::size_t kKeysWorthThreads = 4096;
+  std::size_t total = 0;
+  for (const ColumnSort& sort : sorts) total += sort.keys.size();
+  if (sorts.size() < 2 || total < kKeysWorthThreads) {
+    for (const ColumnSort& sort : sorts) sort.column.Sort(sort.keys, language);
+    return;
+  }
+  // Every column but the first on a thread of its own, the first on this one; get() hands on
+  // what a thread threw.
+  std::vector<std::future<void>> others;
+  for (const ColumnSort& sort : sorts.subspan(1)) {
+    others.push_back(std::async(std::launch::async,
+                                [&sort, language] { sort.column.Sort(sort.keys, language); }));
+  }
+  sorts.front().column.Sort(sorts.front().keys, language);
+  for (std::future<void>& other : others) other.get();
 }
 
 int SortedColumn::EntryAt(int position) const {

@@ -59,4 +59,15 @@ struct SortedColumn {
   int EntryAt(int position) const;
 };
 
+// One column to sort and the keys to sort it by.
+struct ColumnSort {
+  SortedColumn& column;
+  std::span<const std::string_view> keys;
+};
+
+// Sorts every column as SortedColumn::Sort does. The columns share nothing, so large ones sort
+// side by side on threads of their own: a catalogue of 50,000 products has four lists to order
+// before its dialog can open, and a collation key costs far more than the sort itself.
+void SortColumns(std::span<const ColumnSort> sorts, std::string_view language);
+
 }  // namespace kvad::lists

@@ -246,8 +246,8 @@ void DlgDodaj::SortAndLoadDictionaries() {
           eans.push_back(item.ean);
           names.push_back(item.name);
         }
-        ean_order_.Sort(eans, services_.language);
-        name_order_.Sort(names, services_.language);
+        const lists::ColumnSort sorts[] = {{ean_order_, eans}, {name_order_, names}};
+        lists::SortColumns(sorts, services_.language);
         for (std::int32_t entry : name_order_.order)
           cboxNazwaProd.AddItem(std::string(names[entry]));
         for (std::int32_t entry : ean_order_.order) cboxEANProd.AddItem(std::string(eans[entry]));

@@ -30,11 +30,11 @@ constexpr std::array<std::string_view, kFieldCount> kFieldNames = {
     "pkwiu", "sww",  "vat-code",     "vat-rate",     "ean",          "buyercode",
     "aap",   "name", "suppliercode", "unitnetprice", "unitofmeasure"};
 
-CatalogItem ReadItem(const xml::Node& item) {
+// Fills `out`, a new record in its place in the list.
+void ReadItem(const xml::Node& item, CatalogItem& out) {
   // Anything but an item reads as one without fields.
   const portal::RecordFields<kFieldCount> fields(item.Name() == "item" ? item : xml::Node(),
                                                  kFieldNames);
-  CatalogItem out;
   out.classification = fields.Value(kPkwiu, true);
   if (out.classification.empty()) out.classification = fields.Value(kSww, true);
   if (text::UCase(fields.Value(kVatCode, false)) == "E") {
@@ -51,7 +51,6 @@ CatalogItem ReadItem(const xml::Node& item) {
   std::string price = fields.Value(kUnitNetPrice, true);
   out.unit_net_price = numbers::NormalizeNumber(price, 5);
   out.unit_code = fields.Value(kUnitOfMeasure, true);
-  return out;
 }
 
 }  // namespace
@@ -64,7 +63,7 @@ std::optional<std::vector<CatalogItem>> ReadProductCatalog(const xml::Document& 
   std::vector<CatalogItem> items;
   items.reserve(children.size());
   for (const xml::Node& child : children) {
-    if (child.Type() == xml::NodeType::kElement) items.push_back(ReadItem(child));
+    if (child.Type() == xml::NodeType::kElement) ReadItem(child, items.emplace_back());
   }
   return items;
 }

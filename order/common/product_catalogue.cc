@@ -40,11 +40,11 @@ constexpr std::array<std::string_view, kFieldCount> kFieldPaths = {
     "Line-Item/ProductLifespan/PeriodFormat",
     "Line-Item/PackDetails/Weight"};
 
-PickerProduct ReadLine(const xml::Node& line) {
+// Fills `out`, a new record in its place in the list.
+void ReadLine(const xml::Node& line, PickerProduct& out) {
   // Anything but a Line reads as one without fields.
   const portal::RecordFields<kFieldCount> fields(line.Name() == "Line" ? line : xml::Node(),
                                                  kFieldPaths);
-  PickerProduct out;
   out.ean = fields.Value(kEan, false);
   out.name = fields.Value(kName, false);
   out.supplier_code = fields.Value(kSupplierCode, true);
@@ -60,7 +60,6 @@ PickerProduct ReadLine(const xml::Node& line) {
   out.period = fields.Value(kPeriod, true);
   out.period_format = fields.Value(kPeriodFormat, true);
   out.weight = fields.Value(kWeight, true);
-  return out;
 }
 
 }  // namespace
@@ -71,7 +70,7 @@ std::vector<PickerProduct> ReadCatalogueLines(const xml::Node& catalogue) {
     const std::vector<xml::Node> children = lines.ChildNodes();
     products.reserve(children.size());
     for (const xml::Node& child : children)
-      if (child.Type() == xml::NodeType::kElement) products.push_back(ReadLine(child));
+      if (child.Type() == xml::NodeType::kElement) ReadLine(child, products.emplace_back());
   }
   return products;
 }

@@ -1,6 +1,9 @@
 #include "order/common/product_picker.h"
 
+#include <iterator>
 #include <stdexcept>
+#include <string_view>
+#include <vector>
 
 #include "framework/lists/combo_sync.h"
 
@@ -32,14 +35,19 @@ void ProductPicker::Fill(std::vector<PickerProduct> products, std::string_view l
                         {f_.ean_list, ean_order_, &PickerProduct::ean},
                         {f_.supplier_code_list, supplier_order_, &PickerProduct::supplier_code},
                         {f_.buyer_code_list, buyer_order_, &PickerProduct::buyer_code}};
-  std::vector<std::string_view> keys;
-  keys.reserve(products_.size());
-  for (const List& list : lists) {
-    keys.clear();
-    for (const PickerProduct& product : products_) keys.push_back(product.*list.key);
-    list.column.Sort(keys, language);
-    list.combo.Clear();
-    for (std::int32_t entry : list.column.order) list.combo.AddItem(std::string(keys[entry]));
+  std::vector<std::vector<std::string_view>> keys(std::size(lists));
+  std::vector<lists::ColumnSort> sorts;
+  for (std::size_t k = 0; k < std::size(lists); ++k) {
+    keys[k].reserve(products_.size());
+    for (const PickerProduct& product : products_) keys[k].push_back(product.*lists[k].key);
+    sorts.push_back({lists[k].column, keys[k]});
+  }
+  lists::SortColumns(sorts, language);
+  for (std::size_t k = 0; k < std::size(lists); ++k) {
+    lists[k].combo.Clear();
+    for (std::int32_t entry : lists[k].column.order) {
+      lists[k].combo.AddItem(std::string(keys[k][entry]));
+    }
   }
 }
 

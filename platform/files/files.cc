@@ -257,7 +257,7 @@ std::vector<std::string> ListFolders(const std::string& folder) {
   });
 }
 
-std::string ReadAll(const std::string& path) {
+FileReader::FileReader(const std::string& path) : path_(path) {
   Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
   if (fd.get() < 0) {
     const int error = errno;
@@ -267,18 +267,26 @@ std::string ReadAll(const std::string& path) {
   struct stat st {};
   if (::fstat(fd.get(), &st) != 0) Fail("Cannot read file", path, errno);
   if (S_ISDIR(st.st_mode)) Fail("Not a file", path);
-  std::string bytes;
-  if (S_ISREG(st.st_mode)) bytes.reserve(static_cast<size_t>(st.st_size));
-  char buffer[65536];
+  if (S_ISREG(st.st_mode)) size_hint_ = static_cast<std::size_t>(st.st_size);
+  fd_ = fd.Release();
+}
+
+FileReader::~FileReader() { ::close(fd_); }
+
+std::size_t FileReader::Read(char* buffer, std::size_t size) {
   for (;;) {
-    const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
-    if (n == 0) break;
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      Fail("Cannot read file", path, errno);
-    }
-    bytes.append(buffer, static_cast<size_t>(n));
+    const ssize_t n = ::read(fd_, buffer, size);
+    if (n >= 0) return static_cast<std::size_t>(n);
+    if (errno != EINTR) Fail("Cannot read file", path_, errno);
   }
+}
+
+std::string ReadAll(const std::string& path) {
+  FileReader reader(path);
+  std::string bytes;
+  bytes.reserve(reader.SizeHint());
+  char buffer[65536];
+  while (const std::size_t n = reader.Read(buffer, sizeof buffer)) bytes.append(buffer, n);
   return bytes;
 }
 

@@ -5,6 +5,7 @@
 // std::runtime_error whose what() is a readable description naming the path, for example
 // "File not found: /x/y.xml".
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,26 @@ std::vector<std::string> ListFolders(const std::string& folder);
 
 // The whole content of a file as bytes. Missing or unreadable: throws.
 std::string ReadAll(const std::string& path);
+
+// A file read piece by piece, so a parser takes a large file without a copy of it whole. Opening
+// throws as ReadAll does (missing, a folder, unreadable).
+class FileReader {
+ public:
+  explicit FileReader(const std::string& path);
+  ~FileReader();
+  FileReader(const FileReader&) = delete;
+  FileReader& operator=(const FileReader&) = delete;
+  // The next bytes, at most `size`, into `buffer`; 0 at the end of the file. Throws on a read
+  // error.
+  std::size_t Read(char* buffer, std::size_t size);
+  // The file's size when it is a regular file, else 0 (a size to reserve, not a promise).
+  std::size_t SizeHint() const { return size_hint_; }
+
+ private:
+  std::string path_;
+  int fd_ = -1;
+  std::size_t size_hint_ = 0;
+};
 
 // Replaces the file at path with bytes, all or nothing: the bytes go to a temporary file in the
 // same folder, which is flushed to disk and then renamed over path. An existing file keeps its

@@ -145,14 +145,27 @@ int ReadChunk(void* context, char* buffer, int length) {
 
 int CloseNothing(void*) { return 0; }
 
-// Parses `data`; nullptr and a description in `error` when it is not a well-formed document.
-// `utf8_text`: the data is UTF-8 whatever its declaration says.
-xmlDocPtr Parse(std::string_view data, const char* url, bool utf8_text, std::string* error) {
-  InitLibrary();
-  if (data.size() > static_cast<size_t>(INT_MAX)) {
-    *error = "The document is too large";
-    return nullptr;
+// A file read by the parser in chunks, and what went wrong reading it.
+struct FileSource {
+  files::FileReader& reader;
+  std::string error;
+};
+
+int ReadFileChunk(void* context, char* buffer, int length) {
+  auto* source = static_cast<FileSource*>(context);
+  try {
+    return static_cast<int>(source->reader.Read(buffer, static_cast<size_t>(length)));
+  } catch (const std::exception& e) {
+    source->error = e.what();
+    return -1;
   }
+}
+
+// Parses what `read` hands out chunk by chunk; nullptr and a description in `error` when it is
+// not a well-formed document. `utf8_text`: the data is UTF-8 whatever its declaration says.
+xmlDocPtr ParseChunks(xmlInputReadCallback read, void* source, const char* url, bool utf8_text,
+                      std::string* error) {
+  InitLibrary();
   xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
   if (ctxt == nullptr) {
     *error = "Out of memory";
@@ -170,11 +183,8 @@ xmlDocPtr Parse(std::string_view data, const char* url, bool utf8_text, std::str
   // documents (Place copies a foreign node into its new document's dictionary).
   int options = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
   if (utf8_text) options |= XML_PARSE_IGNORE_ENC;
-  // The parser reads the bytes in chunks, as from a file: read from memory it would first copy
-  // them whole, and a dictionary runs to tens of megabytes.
-  ByteCursor cursor{data.data(), data.size()};
-  xmlDocPtr doc = xmlCtxtReadIO(ctxt, ReadChunk, CloseNothing, &cursor, url,
-                                utf8_text ? "UTF-8" : nullptr, options);
+  xmlDocPtr doc =
+      xmlCtxtReadIO(ctxt, read, CloseNothing, source, url, utf8_text ? "UTF-8" : nullptr, options);
   if (state.refused_dtd) {
     if (doc != nullptr) xmlFreeDoc(doc);
     doc = nullptr;
@@ -190,6 +200,41 @@ xmlDocPtr Parse(std::string_view data, const char* url, bool utf8_text, std::str
   if (doc == nullptr) return nullptr;
   doc->_private = new DocState;
   return doc;
+}
+
+// Parses `data`, as ParseChunks.
+xmlDocPtr Parse(std::string_view data, const char* url, bool utf8_text, std::string* error) {
+  if (data.size() > static_cast<size_t>(INT_MAX)) {
+    *error = "The document is too large";
+    return nullptr;
+  }
+  // The parser reads the bytes in chunks, as from a file: read from memory it would first copy
+  // them whole, and a dictionary runs to tens of megabytes.
+  ByteCursor cursor{data.data(), data.size()};
+  return ParseChunks(ReadChunk, &cursor, url, utf8_text, error);
+}
+
+// Parses the file's bytes as they are read, without a copy of the whole file.
+xmlDocPtr ParseFile(const std::string& path, std::string* error) {
+  try {
+    files::FileReader reader(path);
+    if (reader.SizeHint() > static_cast<size_t>(INT_MAX)) {
+      *error = "The document is too large";
+      return nullptr;
+    }
+    FileSource source{reader, {}};
+    xmlDocPtr doc = ParseChunks(ReadFileChunk, &source, nullptr, false, error);
+    if (!source.error.empty()) {
+      if (doc != nullptr) xmlFreeDoc(doc);
+      *error = source.error;
+      return nullptr;
+    }
+    return doc;
+  } catch (const std::exception& e) {
+    // Refuses a folder or an unreadable file with a description, as a missing one.
+    *error = e.what();
+    return nullptr;
+  }
 }
 
 void SetEncoding(xmlDocPtr doc, const std::string& encoding) {
@@ -382,7 +427,15 @@ bool Document::LoadXml(std::string_view text) {
 
 bool Document::LoadBytes(std::string_view bytes) {
   std::string error;
-  xmlDocPtr doc = internal::Parse(bytes, nullptr, false, &error);
+  return TakeParsed(internal::Parse(bytes, nullptr, false, &error), error);
+}
+
+bool Document::Load(const std::string& path) {
+  std::string error;
+  return TakeParsed(internal::ParseFile(path, &error), error);
+}
+
+bool Document::TakeParsed(_xmlDoc* doc, const std::string& error) {
   if (doc == nullptr) {
     Reset(NewDocument());
     parse_error_ = error;
@@ -392,19 +445,6 @@ bool Document::LoadBytes(std::string_view bytes) {
   Reset(doc);
   parse_error_.clear();
   return true;
-}
-
-bool Document::Load(const std::string& path) {
-  std::string bytes;
-  try {
-    // Refuses a folder or an unreadable file with a description, as a missing one.
-    bytes = files::ReadAll(path);
-  } catch (const std::exception& e) {
-    Reset(NewDocument());
-    parse_error_ = e.what();
-    return false;
-  }
-  return LoadBytes(bytes);
 }
 
 Node Document::Root() const {

@@ -90,6 +90,8 @@ class Document {
 
  private:
   void Reset(_xmlDoc* doc);
+  // Takes a parsed document, or on nullptr an empty one and the parse error.
+  bool TakeParsed(_xmlDoc* doc, const std::string& error);
 
   _xmlDoc* doc_ = nullptr;
   std::string parse_error_;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -75,6 +78,30 @@ TEST_F(KeySortTest, QuickSortOrdersTheIndexAndKeepsEqualKeysInFileOrder) {
   QuickSort(keys, order, 0, static_cast<std::int32_t>(keys.size()) - 1, "ru");
   EXPECT_EQ(order, (std::vector<std::int32_t>{4, 2, 1, 3, 5, 6, 0}));
   EXPECT_EQ(keys[0], "pear");  // keys are never moved
+}
+
+// Lists of EANs (digits alone) and lists with other texts among the digits both come out in the
+// order CompareText gives, equal keys in the order the index list had them.
+TEST_F(KeySortTest, DigitKeysSortAsTheirTextsCompare) {
+  std::vector<std::string> digits;
+  for (std::uint32_t i = 0; i < 300; ++i) {
+    const std::uint32_t r = (i * 2654435761U) >> 7;
+    digits.push_back(std::to_string(r % 1000).substr(0, 1 + r % 3) + (r % 5 == 0 ? "0" : ""));
+  }
+  std::vector<std::string> mixed = digits;
+  mixed.insert(mixed.begin() + 7, {"1a", "A1", " 1", "ⅻ"});
+  for (const std::vector<std::string>* keys : {&digits, &mixed}) {
+    std::vector<std::int32_t> order = Identity(keys->size());
+    std::reverse(order.begin(), order.end());
+    QuickSort(*keys, order, 0, static_cast<std::int32_t>(order.size()) - 1, "pl");
+    for (std::size_t k = 1; k < order.size(); ++k) {
+      const int compared = CompareText((*keys)[order[k - 1]], (*keys)[order[k]], "pl");
+      ASSERT_LE(compared, 0) << (*keys)[order[k - 1]] << " before " << (*keys)[order[k]];
+      if (compared == 0) {
+        EXPECT_GT(order[k - 1], order[k]);  // the index list came reversed
+      }
+    }
+  }
 }
 
 TEST_F(KeySortTest, QuickSortTouchesOnlyItsRange) {
@@ -162,6 +189,31 @@ TEST_F(KeySortTest, SortedColumnMapsListPositionsToEntries) {
   EXPECT_EQ(column.EntryAt(2), 2);
   EXPECT_EQ(column.EntryAt(-1), -1);
   EXPECT_EQ(column.EntryAt(3), -1);
+}
+
+// Several columns sorted at once, enough keys to sort side by side, each as it sorts alone.
+TEST_F(KeySortTest, ColumnsSortedTogetherAsEachAlone) {
+  const char* const words[] = {"Żurek", "Ozon", "ćma", "Łosoś", "abc", "Zebra", "Śledź", "ewa"};
+  std::array<std::vector<std::string>, 3> texts;
+  for (std::uint32_t i = 0; i < 3000; ++i) {
+    const std::uint32_t r = (i * 2654435761U) >> 5;
+    texts[0].push_back(std::string(words[r % 8]) + " " + std::to_string(r % 997));
+    texts[1].push_back(std::to_string(5900000000000ULL + r % 100000));
+    texts[2].push_back(r % 3 ? "K-" + std::to_string(r % 50) : "");
+  }
+  std::array<std::vector<std::string_view>, 3> keys;
+  std::array<SortedColumn, 3> together;
+  std::vector<ColumnSort> sorts;
+  for (std::size_t k = 0; k < keys.size(); ++k) {
+    keys[k].assign(texts[k].begin(), texts[k].end());
+    sorts.push_back({together[k], keys[k]});
+  }
+  SortColumns(sorts, "pl");
+  for (std::size_t k = 0; k < keys.size(); ++k) {
+    SortedColumn alone;
+    alone.Sort(keys[k], "pl");
+    EXPECT_EQ(together[k].order, alone.order) << k;
+  }
 }
 
 TEST_F(KeySortTest, AnsiKeysBecomeTheirCharacters) {

@@ -98,11 +98,23 @@ TEST(DocumentLoadTest, TextThatIsNotXmlLeavesAnEmptyDocument) {
   }
 }
 
-TEST(DocumentLoadTest, MissingFileFails) {
-  Document doc;
-  EXPECT_FALSE(doc.Load(DataFile("no-such-file.xml")));
-  EXPECT_FALSE(doc.Root());
-  EXPECT_NE(doc.ParseError().find("no-such-file.xml"), std::string::npos) << doc.ParseError();
+// A file that cannot be read fails with what went wrong, and the document it held is gone.
+TEST(DocumentLoadTest, UnreadableFileFails) {
+  const struct Case {
+    std::string path;
+    const char* error;
+  } cases[] = {
+      {DataFile("no-such-file.xml"), "File not found: "},
+      {KVAD_XML_TEST_DATA, "Not a file: "},
+      {"/proc/self/mem", "Cannot read file: "},  // opens, then every read fails
+  };
+  for (const Case& c : cases) {
+    Document doc;
+    ASSERT_TRUE(doc.LoadXml("<previous/>"));
+    EXPECT_FALSE(doc.Load(c.path)) << c.path;
+    EXPECT_FALSE(doc.Root()) << c.path;
+    EXPECT_EQ(doc.ParseError().rfind(c.error + c.path, 0), 0u) << doc.ParseError();
+  }
 }
 
 TEST(DocumentLoadTest, DeclaredEncodingDoesNotRereadUtf8Text) {
@@ -145,6 +157,25 @@ TEST(DocumentLoadTest, LargeDocumentsReadWholeAcrossTheParsersChunks) {
   EXPECT_EQ(doc.SelectSingleNode("/r/v[20000]").Text(), "Счёт 19999");
 
   EXPECT_FALSE(doc.LoadBytes("<r>\n" + body + "<broken></r>"));
+  EXPECT_EQ(doc.ParseError().rfind("Line 20002:", 0), 0u) << doc.ParseError();
+}
+
+using DocumentFileTest = TempDirTest;
+
+// A file is parsed as it is read, in the parser's chunks: a large one reads whole and a fault
+// deep inside it is told by its own line.
+TEST_F(DocumentFileTest, LargeFilesReadWhole) {
+  std::string body;
+  for (int i = 0; i < 20000; ++i) body += "<v>Счёт " + std::to_string(i) + "</v>\n";
+  const std::string good = PathOf("good.xml");
+  const std::string broken = PathOf("broken.xml");
+  std::ofstream(good, std::ios::binary) << "<r>\n" << body << "<last>конец</last></r>";
+  std::ofstream(broken, std::ios::binary) << "<r>\n" << body << "<broken></r>";
+  Document doc;
+  ASSERT_TRUE(doc.Load(good)) << doc.ParseError();
+  EXPECT_EQ(doc.SelectSingleNode("/r/v[20000]").Text(), "Счёт 19999");
+  EXPECT_EQ(doc.SelectSingleNode("/r/last").Text(), "конец");
+  EXPECT_FALSE(doc.Load(broken));
   EXPECT_EQ(doc.ParseError().rfind("Line 20002:", 0), 0u) << doc.ParseError();
 }
 
