@@ -22,7 +22,8 @@ std::string GetNodeValue(const xml::Document& doc, std::string_view path, bool e
 template <std::size_t N>
 class RecordFields {
  public:
-  RecordFields(const xml::Node& record, const std::array<std::string_view, N>& paths) {
+  // `paths` holds N paths.
+  RecordFields(const xml::Node& record, const xml::PathList& paths) {
     if (record) record.SelectFirstOfEach(paths, found_);
   }
   std::string Value(std::size_t field, bool empty_if_missing) const {

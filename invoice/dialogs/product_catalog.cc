@@ -26,9 +26,10 @@ enum Field {
   kUnitOfMeasure,
   kFieldCount
 };
-constexpr std::array<std::string_view, kFieldCount> kFieldNames = {
+constexpr std::array<std::string_view, kFieldCount> kPathTexts = {
     "pkwiu", "sww",  "vat-code",     "vat-rate",     "ean",          "buyercode",
     "aap",   "name", "suppliercode", "unitnetprice", "unitofmeasure"};
+const xml::PathList kFieldNames(kPathTexts);
 
 // Fills `out`, a new record in its place in the list.
 void ReadItem(const xml::Node& item, CatalogItem& out) {

@@ -26,7 +26,7 @@ enum Field {
   kWeight,
   kFieldCount
 };
-constexpr std::array<std::string_view, kFieldCount> kFieldPaths = {
+constexpr std::array<std::string_view, kFieldCount> kPathTexts = {
     "Line-Item/EAN",
     "Line-Item/ItemDescription",
     "Line-Item/SupplierItemCode",
@@ -39,6 +39,7 @@ constexpr std::array<std::string_view, kFieldCount> kFieldPaths = {
     "Line-Item/ProductLifespan/Period",
     "Line-Item/ProductLifespan/PeriodFormat",
     "Line-Item/PackDetails/Weight"};
+const xml::PathList kFieldPaths(kPathTexts);
 
 // Fills `out`, a new record in its place in the list.
 void ReadLine(const xml::Node& line, PickerProduct& out) {

@@ -71,11 +71,19 @@ xmlNodePtr FirstByChildPath(xmlNodePtr node, std::string_view path) {
   return nullptr;
 }
 
-// One plain child path still to resolve: the steps left and where its node goes.
+// One plain child path still to resolve: its next step, the steps after it ("" after the last)
+// and where its node goes.
 struct PendingPath {
+  std::string_view step;
   std::string_view rest;
   xmlNodePtr* found;
 };
+
+PendingPath Pending(std::string_view path, xmlNodePtr* found) {
+  const std::size_t slash = path.find('/');
+  if (slash == std::string_view::npos) return {path, {}, found};
+  return {path.substr(0, slash), path.substr(slash + 1), found};
+}
 
 // FirstByChildPath for several paths in one walk: a child is entered once for every path whose
 // next step names it, and children are met in document order, so each path gets the node it
@@ -90,14 +98,12 @@ std::size_t FirstByChildPaths(xmlNodePtr node, std::span<const PendingPath> pend
     std::array<PendingPath, kMax> deeper;
     std::size_t deeper_count = 0;
     for (const PendingPath& path : pending) {
-      if (*path.found != nullptr) continue;
-      const std::size_t slash = path.rest.find('/');
-      if (path.rest.substr(0, slash) != name) continue;
-      if (slash == std::string_view::npos) {
+      if (*path.found != nullptr || path.step != name) continue;
+      if (path.rest.empty()) {
         *path.found = child;
         ++resolved;
       } else {
-        deeper[deeper_count++] = {path.rest.substr(slash + 1), path.found};
+        deeper[deeper_count++] = Pending(path.rest, path.found);
       }
     }
     if (deeper_count > 0) resolved += FirstByChildPaths(child, {deeper.data(), deeper_count});
@@ -335,7 +341,11 @@ Node Node::SelectSingleNode(std::string_view xpath) const {
   return found.empty() ? Node() : Node(found.front());
 }
 
-void Node::SelectFirstOfEach(std::span<const std::string_view> paths, std::span<Node> found) const {
+PathList::PathList(std::span<const std::string_view> paths) : paths_(paths.begin(), paths.end()) {
+  for (std::string_view path : paths_) plain_.push_back(IsChildPath(path));
+}
+
+void Node::SelectFirstOfEach(const PathList& paths, std::span<Node> found) const {
   if (found.size() < paths.size()) throw Error("Fewer places than paths");
   constexpr std::size_t kBatch = 32;
   std::array<PendingPath, kBatch> batch;
@@ -345,17 +355,16 @@ void Node::SelectFirstOfEach(std::span<const std::string_view> paths, std::span<
   const auto flush = [&] {
     if (count == 0) return;
     nodes.fill(nullptr);
-    for (std::size_t i = 0; i < count; ++i) batch[i].found = &nodes[i];
     FirstByChildPaths(node_, {batch.data(), count});
     for (std::size_t i = 0; i < count; ++i) found[places[i]] = Node(nodes[i]);
     count = 0;
   };
   for (std::size_t i = 0; i < paths.size(); ++i) {
-    if (!HoldsChildren(node_) || !IsChildPath(paths[i])) {
-      found[i] = SelectSingleNode(paths[i]);
+    if (!HoldsChildren(node_) || !paths.plain_[i]) {
+      found[i] = SelectSingleNode(paths.paths_[i]);
       continue;
     }
-    batch[count] = {paths[i], nullptr};
+    batch[count] = Pending(paths.paths_[i], &nodes[count]);
     places[count++] = i;
     if (count == kBatch) flush();
   }

@@ -26,6 +26,8 @@ class Error : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+class PathList;
+
 enum class NodeType {
   kNone,  // the null handle
   kElement,
@@ -70,7 +72,7 @@ class Node {
   // found[i] becomes SelectSingleNode(paths[i]) for every path; plain child paths (such as
   // "Line-Item/EAN") are all resolved in one walk over the children, which is what a reader of
   // many records with many fields wants. Throws Error when found is shorter than paths.
-  void SelectFirstOfEach(std::span<const std::string_view> paths, std::span<Node> found) const;
+  void SelectFirstOfEach(const PathList& paths, std::span<Node> found) const;
 
   // Tree navigation. Attributes are leaves without siblings here (read them through
   // Attribute()); the parent of an attribute is its element, the parent of the root element
@@ -110,6 +112,19 @@ class Node {
   explicit Node(_xmlNode* node) : node_(node) {}
 
   _xmlNode* node_ = nullptr;
+};
+
+// The paths a reader asks of every record, looked at once (Node::SelectFirstOfEach). Holds views
+// of the texts it is given, which must outlive it (string literals do).
+class PathList {
+ public:
+  explicit PathList(std::span<const std::string_view> paths);
+  std::size_t size() const { return paths_.size(); }
+
+ private:
+  friend class Node;
+  std::vector<std::string_view> paths_;
+  std::vector<bool> plain_;  // a path of plain child steps, found without XPath
 };
 
 }  // namespace kvad::xml

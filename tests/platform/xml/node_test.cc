@@ -79,7 +79,7 @@ TEST(NodeTest, PlainChildPathsSelectTheFirstNodeXPathSelects) {
   for (const Node& context : contexts) {
     // All the paths at once, in one walk, give what each gives alone.
     std::vector<Node> at_once(paths.size());
-    context.SelectFirstOfEach(paths, at_once);
+    context.SelectFirstOfEach(PathList(paths), at_once);
     for (std::size_t i = 0; i < paths.size(); ++i) {
       SCOPED_TRACE(context.Name() + " " + std::string(paths[i]));
       const std::vector<Node> nodes = context.SelectNodes(paths[i]);
@@ -89,7 +89,7 @@ TEST(NodeTest, PlainChildPathsSelectTheFirstNodeXPathSelects) {
     }
   }
   std::vector<Node> too_few(1);
-  EXPECT_THROW(doc.Root().SelectFirstOfEach(paths, too_few), Error);
+  EXPECT_THROW(doc.Root().SelectFirstOfEach(PathList(paths), too_few), Error);
 }
 
 // More plain paths than one walk takes are resolved in several.
@@ -104,7 +104,7 @@ TEST(NodeTest, ManyPathsAtOnce) {
   ASSERT_TRUE(doc.LoadXml(xml + "</r>"));
   const std::vector<std::string_view> paths(names.begin(), names.end());
   std::vector<Node> found(paths.size());
-  doc.Root().SelectFirstOfEach(paths, found);
+  doc.Root().SelectFirstOfEach(PathList(paths), found);
   for (int i = 0; i < 70; ++i) EXPECT_EQ(found[i].Text(), i % 3 != 0 ? std::to_string(i) : "");
 }
 
