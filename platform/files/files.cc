@@ -290,49 +290,62 @@ std::string ReadAll(const std::string& path) {
   return bytes;
 }
 
-void WriteAtomically(const std::string& path, std::string_view bytes) {
+AtomicFileWriter::AtomicFileWriter(const std::string& path) : path_(path) {
   if (path.empty()) Fail("Cannot write file", "(empty path)");
   struct stat target {};
   const bool target_exists = ::stat(path.c_str(), &target) == 0;
   if (target_exists && S_ISDIR(target.st_mode)) Fail("Cannot write file", path, EISDIR);
 
-  const std::string folder = SplitPath(path).first;
+  folder_ = SplitPath(path).first;
   // Created for the owner alone (0600), whatever the umask: the folder's files hold tax and
   // bank numbers. A file that is replaced keeps its mode (below).
-  std::string temp = JoinPath(folder, std::string(kTempPrefix) + std::string(kTempRandom));
-  const int fd_value = ::mkostemp(temp.data(), O_CLOEXEC);
-  if (fd_value < 0) Fail("Cannot write file", path, errno);
-  Fd fd(fd_value);
+  temp_ = JoinPath(folder_, std::string(kTempPrefix) + std::string(kTempRandom));
+  fd_ = ::mkostemp(temp_.data(), O_CLOEXEC);
+  if (fd_ < 0) Fail("Cannot write file", path, errno);
+  temp_exists_ = true;
+  if (target_exists && ::fchmod(fd_, target.st_mode & 07777) != 0) Abandon(errno);
+}
 
-  const auto fail = [&](int error) {
-    ::close(fd.Release());
-    ::unlink(temp.c_str());
-    Fail("Cannot write file", path, error);
-  };
-  if (target_exists && ::fchmod(fd.get(), target.st_mode & 07777) != 0) fail(errno);
+AtomicFileWriter::~AtomicFileWriter() {
+  if (fd_ >= 0) ::close(fd_);
+  if (temp_exists_) ::unlink(temp_.c_str());
+}
+
+void AtomicFileWriter::Abandon(int error) {
+  if (fd_ >= 0) ::close(std::exchange(fd_, -1));
+  ::unlink(temp_.c_str());
+  temp_exists_ = false;
+  Fail("Cannot write file", path_, error);
+}
+
+void AtomicFileWriter::Write(std::string_view bytes) {
+  if (fd_ < 0) Fail("Cannot write file", path_);
   for (size_t done = 0; done < bytes.size();) {
-    const ssize_t n = ::write(fd.get(), bytes.data() + done, bytes.size() - done);
+    const ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
     if (n < 0) {
       if (errno == EINTR) continue;
-      fail(errno);
+      Abandon(errno);
     }
     done += static_cast<size_t>(n);
   }
-  if (::fsync(fd.get()) != 0) fail(errno);
-  if (::close(fd.Release()) != 0) {
-    const int error = errno;
-    ::unlink(temp.c_str());
-    Fail("Cannot write file", path, error);
-  }
-  if (::rename(temp.c_str(), path.c_str()) != 0) {
-    const int error = errno;
-    ::unlink(temp.c_str());
-    Fail("Cannot write file", path, error);
-  }
+}
+
+void AtomicFileWriter::Commit() {
+  if (fd_ < 0) Fail("Cannot write file", path_);
+  if (::fsync(fd_) != 0) Abandon(errno);
+  if (::close(std::exchange(fd_, -1)) != 0) Abandon(errno);
+  if (::rename(temp_.c_str(), path_.c_str()) != 0) Abandon(errno);
+  temp_exists_ = false;
   // Make the rename itself durable; the new file is in place either way.
-  Fd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  Fd dir(::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (dir.get() >= 0) ::fsync(dir.get());
-  RemoveStaleTemporaries(folder);
+  RemoveStaleTemporaries(folder_);
+}
+
+void WriteAtomically(const std::string& path, std::string_view bytes) {
+  AtomicFileWriter file(path);
+  file.Write(bytes);
+  file.Commit();
 }
 
 bool IsForbiddenInName(char c) {

@@ -64,6 +64,29 @@ class FileReader {
 // day (left by saves that were killed) are removed from the folder.
 void WriteAtomically(const std::string& path, std::string_view bytes);
 
+// WriteAtomically for bytes made piece by piece, so a large document need not be held whole:
+// the pieces go to the temporary file as they come, and Commit puts it in place of path. A
+// writer destroyed without Commit (a failure while making the pieces) leaves the previous file
+// as it was and no temporary file behind. Every failure throws as WriteAtomically does.
+class AtomicFileWriter {
+ public:
+  explicit AtomicFileWriter(const std::string& path);
+  ~AtomicFileWriter();
+  AtomicFileWriter(const AtomicFileWriter&) = delete;
+  AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
+  void Write(std::string_view bytes);
+  void Commit();
+
+ private:
+  [[noreturn]] void Abandon(int error);
+
+  std::string path_;
+  std::string folder_;
+  std::string temp_;
+  int fd_ = -1;
+  bool temp_exists_ = false;  // removed by the destructor unless placed
+};
+
 // A character that may not stand in a file name built from outside values: a path separator of
 // either kind, NUL or another control character (a line break in a name, or a NUL that cuts it
 // short and makes it name another file).

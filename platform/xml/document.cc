@@ -325,17 +325,25 @@ xmlDocPtr DocOf(xmlNodePtr node) {
 
 namespace {
 
-int AppendToString(void* context, const char* bytes, int length) {
-  static_cast<std::string*>(context)->append(bytes, static_cast<size_t>(length));
+int AppendToOutput(void* context, const char* bytes, int length) {
+  auto* out = static_cast<TextOutput*>(context);
+  // Nothing may be thrown through libxml2: a failure to hand the text on ends the writing and
+  // is told by the output.
+  try {
+    out->Append(std::string_view(bytes, static_cast<size_t>(length)));
+  } catch (const std::exception& e) {
+    out->error = e.what();
+    return -1;
+  }
   return length;
 }
 
 // Appends the node's UTF-8 text to `out`, written there directly: a document of tens of
 // megabytes is not held a second time in a libxml2 buffer.
-void AppendNode(std::string& out, xmlNodePtr node) {
+void AppendNode(TextOutput& out, xmlNodePtr node) {
   InitLibrary();
   xmlSaveCtxtPtr save =
-      xmlSaveToIO(AppendToString, nullptr, &out, "UTF-8", XML_SAVE_NO_DECL | XML_SAVE_AS_XML);
+      xmlSaveToIO(AppendToOutput, nullptr, &out, "UTF-8", XML_SAVE_NO_DECL | XML_SAVE_AS_XML);
   if (save == nullptr) return;
   // Attribute values are written with &#...; references for every non-ASCII character when the
   // document names no encoding; naming UTF-8 for the time of the call keeps them as characters.
@@ -349,40 +357,56 @@ void AppendNode(std::string& out, xmlNodePtr node) {
 
 }  // namespace
 
+void TextOutput::Append(std::string_view piece) {
+  text.append(piece);
+  if (spill && text.size() >= kSpillSize) {
+    spill(text);
+    spilled += text.size();
+    text.clear();
+  }
+}
+
 std::string SerializeNode(xmlNodePtr node) {
   if (node == nullptr) return "";
   if (node->type == XML_DOCUMENT_NODE) {
     return SerializeDocument(reinterpret_cast<xmlDocPtr>(node), false);
   }
-  std::string out;
+  TextOutput out;
   AppendNode(out, node);
-  if (node->type == XML_ATTRIBUTE_NODE && !out.empty() && out.front() == ' ') out.erase(0, 1);
-  return out;
+  if (node->type == XML_ATTRIBUTE_NODE && !out.text.empty() && out.text.front() == ' ') {
+    out.text.erase(0, 1);
+  }
+  return std::move(out.text);
 }
 
-std::string SerializeDocument(xmlDocPtr doc, bool declare_encoding) {
-  if (doc == nullptr) return "";
-  std::string out;
+void SerializeDocumentTo(xmlDocPtr doc, bool declare_encoding, TextOutput& out) {
+  if (doc == nullptr) return;
   // libxml2 leaves standalone at -1 when the text had no declaration, and documents made here
   // start without one.
   if (doc->standalone != -1) {
-    out = "<?xml version=\"";
-    out += doc->version != nullptr ? reinterpret_cast<const char*>(doc->version) : "1.0";
-    out += "\"";
+    std::string declaration = "<?xml version=\"";
+    declaration += doc->version != nullptr ? reinterpret_cast<const char*>(doc->version) : "1.0";
+    declaration += "\"";
     if (declare_encoding && doc->encoding != nullptr) {
-      out += " encoding=\"";
-      out += reinterpret_cast<const char*>(doc->encoding);
-      out += "\"";
+      declaration += " encoding=\"";
+      declaration += reinterpret_cast<const char*>(doc->encoding);
+      declaration += "\"";
     }
-    if (doc->standalone == 1) out += " standalone=\"yes\"";
-    if (doc->standalone == 0) out += " standalone=\"no\"";
-    out += "?>";
+    if (doc->standalone == 1) declaration += " standalone=\"yes\"";
+    if (doc->standalone == 0) declaration += " standalone=\"no\"";
+    declaration += "?>";
+    out.Append(declaration);
   }
-  for (xmlNodePtr n = doc->children; n != nullptr; n = n->next) {
-    if (!out.empty()) out += '\n';
+  for (xmlNodePtr n = doc->children; n != nullptr && out.error.empty(); n = n->next) {
+    if (!out.Empty()) out.Append("\n");
     AppendNode(out, n);
   }
-  return out;
+}
+
+std::string SerializeDocument(xmlDocPtr doc, bool declare_encoding) {
+  TextOutput out;
+  SerializeDocumentTo(doc, declare_encoding, out);
+  return std::move(out.text);
 }
 
 }  // namespace internal
@@ -494,9 +518,24 @@ std::string Document::FileBytes() const {
 }
 
 void Document::Save(const std::string& path) const {
-  const std::string bytes = FileBytes();
+  if (doc_ == nullptr) throw Error("No document to save");
   try {
-    files::WriteAtomically(path, bytes);
+    if (!Encoding().empty() && !internal::IsUtf8(Encoding())) {
+      files::WriteAtomically(path, FileBytes());
+      return;
+    }
+    // UTF-8 goes to the file as it is serialised, a piece at a time: a dictionary of tens of
+    // megabytes is never held whole a second time.
+    files::AtomicFileWriter file(path);
+    internal::TextOutput out;
+    out.spill = [&file](std::string_view piece) { file.Write(piece); };
+    internal::SerializeDocumentTo(doc_, true, out);
+    if (!out.error.empty()) throw Error(out.error);
+    out.text += '\n';
+    file.Write(out.text);
+    file.Commit();
+  } catch (const Error&) {
+    throw;
   } catch (const std::exception& e) {
     throw Error(e.what());
   }

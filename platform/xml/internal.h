@@ -3,7 +3,10 @@
 
 #include <libxml/tree.h>
 
+#include <cstddef>
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "platform/xml/node.h"
 
@@ -29,8 +32,24 @@ void KeepDetached(xmlNodePtr node);
 // The document a node (or document node) belongs to.
 xmlDocPtr DocOf(xmlNodePtr node);
 
+// Where serialised text goes: kept in `text`, or, with `spill` set, handed on whenever a good
+// piece has gathered (the rest stays in `text`). A spill that throws ends the serialisation;
+// its description is kept in `error`.
+struct TextOutput {
+  static constexpr std::size_t kSpillSize = 1 << 20;
+  std::string text;
+  std::function<void(std::string_view)> spill;
+  std::string error;
+  std::size_t spilled = 0;  // bytes handed on so far
+  void Append(std::string_view piece);
+  bool Empty() const { return spilled == 0 && text.empty(); }
+};
+
 // UTF-8 serialisation of one node; a document node gives the whole document.
 std::string SerializeNode(xmlNodePtr node);
+// The whole document into `out`; with `declare_encoding` the declaration names the document's
+// encoding.
+void SerializeDocumentTo(xmlDocPtr doc, bool declare_encoding, TextOutput& out);
 // The whole document; with `declare_encoding` the declaration names the document's encoding.
 std::string SerializeDocument(xmlDocPtr doc, bool declare_encoding);
 

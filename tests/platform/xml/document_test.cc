@@ -3,6 +3,9 @@
 #include "platform/xml/diagnostics.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include <chrono>
 #include <filesystem>
@@ -441,6 +444,37 @@ TEST_F(DocumentSaveTest, FailuresThrowWithADescription) {
   } catch (const Error& e) {
     EXPECT_NE(std::string(e.what()).find("missing-folder"), std::string::npos) << e.what();
   }
+}
+
+// A document of megabytes goes to its file in pieces: the file holds exactly the bytes
+// FileBytes gives, and a save that fails half way leaves the previous file and nothing else.
+TEST_F(DocumentSaveTest, LargeDocumentsAreWrittenWholeOrNotAtAll) {
+  std::string body;
+  for (int i = 0; i < 60000; ++i)
+    body += "<v n=\"" + std::to_string(i) + "\">Счёт &amp; " + std::to_string(i) + "</v>";
+  Document doc;
+  ASSERT_TRUE(doc.LoadXml("<?xml version=\"1.0\" encoding=\"UTF-8\"?><!--c--><r>" + body + "</r>"));
+  const std::string path = PathOf("large.xml");
+  doc.Save(path);
+  const std::string bytes = doc.FileBytes();
+  ASSERT_GT(bytes.size(), 2u << 20);  // more than one piece
+  EXPECT_EQ(ReadBytes(path), bytes);
+
+  Document small;
+  ASSERT_TRUE(small.LoadXml("<old/>"));
+  small.Save(path);
+  // A file-size limit stops the write half way, for root too.
+  struct rlimit saved {};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  struct rlimit limit = saved;
+  limit.rlim_cur = 3u << 19;
+  auto* old_handler = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+  EXPECT_THROW(doc.Save(path), Error);
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, old_handler);
+  EXPECT_EQ(ReadBytes(path), "<old/>\n");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
 }
 
 TEST_F(DocumentSaveTest, AnEncodingThatCannotBeWrittenIsSavedAsUtf8) {
