@@ -132,9 +132,11 @@ inline double PeakMemoryMiB(const std::function<void()>& road) {
 
 // Runs the road and its bare cost one after the other in every iteration and times each alone:
 // on a shared machine the speed drifts by a third within seconds, and a drift between two
-// separately run benchmarks would show as a ratio that is not the road's. The road's time is
-// the benchmark's (register it with UseManualTime()); the counters give the bare cost's median
-// ("bare_ms") and the median of the iterations' ratios ("ratio").
+// separately run benchmarks would show as a ratio that is not the road's. Each timed run follows
+// an untimed run of its own kind, so it finds the heap as it would running alone (a run after
+// the other one finds that one's freed blocks to sort out). The road's time is the benchmark's
+// (register it with UseManualTime()); the counters give the bare cost's median ("bare_ms") and
+// the median of the iterations' ratios ("ratio").
 inline void RunPaired(benchmark::State& state, const std::function<void()>& road,
                       const std::function<void()>& bare) {
   using Clock = std::chrono::steady_clock;
@@ -144,14 +146,17 @@ inline void RunPaired(benchmark::State& state, const std::function<void()>& road
   std::vector<double> bare_ms;
   std::vector<double> ratios;
   for (auto _ : state) {
-    const Clock::time_point start = Clock::now();
     bare();
-    const Clock::time_point middle = Clock::now();
+    const Clock::time_point bare_start = Clock::now();
+    bare();
+    const Clock::time_point bare_end = Clock::now();
     road();
-    const Clock::time_point end = Clock::now();
-    state.SetIterationTime(std::chrono::duration<double>(end - middle).count());
-    bare_ms.push_back(ms(middle - start));
-    ratios.push_back(ms(end - middle) / bare_ms.back());
+    const Clock::time_point road_start = Clock::now();
+    road();
+    const Clock::time_point road_end = Clock::now();
+    state.SetIterationTime(std::chrono::duration<double>(road_end - road_start).count());
+    bare_ms.push_back(ms(bare_end - bare_start));
+    ratios.push_back(ms(road_end - road_start) / bare_ms.back());
   }
   const auto median = [](std::vector<double> values) {
     if (values.empty()) return 0.0;

@@ -111,25 +111,6 @@ const std::string& DictionaryFile(int n) {
   return paths[n] = path;
 }
 
-void BM_ProductDictionary(benchmark::State& state) {
-  const int n = static_cast<int>(state.range(0));
-  const std::string& path = DictionaryFile(n);
-  InvoiceFixture fixture(1);
-  invoice::KVADFakturaRU& c = *fixture.control;
-  invoice::DlgDodaj& dialog = c.LineDialog();
-  c.ProductCatalogLoaded = c.ProductCatalogDoc.Load(path);  // warms the heap
-  dialog.SortAndLoadDictionaries();
-  for (auto _ : state) {
-    c.ProductCatalogLoaded = c.ProductCatalogDoc.Load(path);
-    dialog.SortAndLoadDictionaries();
-    benchmark::DoNotOptimize(dialog.cboxEANProd.ListCount());
-  }
-  if (dialog.cboxEANProd.ListCount() != n || fixture.page.messages != 0) {
-    state.SkipWithError("the dictionary did not load whole");
-  }
-  state.SetComplexityN(n);
-}
-
 // The bare cost: libxml2 parses the file; the EANs and names are taken from the tree and each
 // list is sorted with std::sort.
 std::size_t BareDictionary(const std::string& path, int n) {
@@ -150,6 +131,28 @@ std::size_t BareDictionary(const std::string& path, int n) {
   benchmark::DoNotOptimize(names.data());
   xmlFreeDoc(doc);
   return eans.size();
+}
+
+void BM_ProductDictionary(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  const std::string& path = DictionaryFile(n);
+  InvoiceFixture fixture(1);
+  invoice::KVADFakturaRU& c = *fixture.control;
+  invoice::DlgDodaj& dialog = c.LineDialog();
+  c.ProductCatalogLoaded = c.ProductCatalogDoc.Load(path);  // warms the heap
+  dialog.SortAndLoadDictionaries();
+  BareDictionary(path, n);
+  RunPaired(
+      state,
+      [&] {
+        c.ProductCatalogLoaded = c.ProductCatalogDoc.Load(path);
+        dialog.SortAndLoadDictionaries();
+      },
+      [&] { BareDictionary(path, n); });
+  if (dialog.cboxEANProd.ListCount() != n || fixture.page.messages != 0) {
+    state.SkipWithError("the dictionary did not load whole");
+  }
+  state.SetComplexityN(n);
 }
 
 // The start-up off line in a folder holding the sample's own firm, partner and delivery
@@ -216,7 +219,7 @@ void DictionarySizes(benchmark::internal::Benchmark* b) {
 BENCHMARK(BM_MakeInvoice)->Apply(InvoiceSizes);
 BENCHMARK(BM_ReadInvoiceFile)->Apply(InvoiceSizes);
 BENCHMARK(BM_LibxmlInvoice)->Apply(InvoiceSizes);
-BENCHMARK(BM_ProductDictionary)->Apply(DictionarySizes);
+BENCHMARK(BM_ProductDictionary)->Apply(DictionarySizes)->UseManualTime();
 BENCHMARK(BM_InvoiceStartUp)->Apply(DictionarySizes)->UseManualTime();
 BENCHMARK(BM_LibxmlDictionary)->Apply(DictionarySizes);
 

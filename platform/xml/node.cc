@@ -91,11 +91,11 @@ PendingPath Pending(std::string_view path, xmlNodePtr* found) {
 std::size_t FirstByChildPaths(xmlNodePtr node, std::span<const PendingPath> pending) {
   constexpr std::size_t kMax = 32;  // the callers hand at most this many at once
   std::size_t resolved = 0;
+  std::array<PendingPath, kMax> deeper;  // made once: a walk meets thousands of children
   for (xmlNodePtr child = node->children; child != nullptr && resolved < pending.size();
        child = child->next) {
     if (child->type != XML_ELEMENT_NODE || child->ns != nullptr || child->name == nullptr) continue;
     const std::string_view name = reinterpret_cast<const char*>(child->name);
-    std::array<PendingPath, kMax> deeper;
     std::size_t deeper_count = 0;
     for (const PendingPath& path : pending) {
       if (*path.found != nullptr || path.step != name) continue;
