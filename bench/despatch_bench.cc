@@ -67,6 +67,16 @@ const std::string& OrderText(int n, int catalogue) {
 
 constexpr int kCataloguePerOrderLine = 25;
 
+// The bare cost: libxml2 parses the catalogue and the order.
+void BareIntake(const std::string& catalogue, const std::string& order) {
+  for (const std::string* text : {&catalogue, &order}) {
+    xmlDocPtr doc = xmlReadMemory(text->data(), static_cast<int>(text->size()), nullptr, nullptr,
+                                  XML_PARSE_NONET);
+    benchmark::DoNotOptimize(doc);
+    xmlFreeDoc(doc);
+  }
+}
+
 void BM_OrderIntake(benchmark::State& state) {
   locale::Override({",", "%d.%m.%Y", "%H:%M:%S"});
   const int n = static_cast<int>(state.range(0));
@@ -75,32 +85,26 @@ void BM_OrderIntake(benchmark::State& state) {
   const std::string& order = OrderText(n, m);
   BenchPage page;
   despatch::AwizoWysylki control(page);
-  for (auto _ : state) {
-    control.CatalogueLoaded = control.CatalogueDoc.LoadXml(catalogue);
-    xml::Document doc;
-    doc.LoadXml(order);
-    control.Wczytaj_Zamowienie(doc);
-    benchmark::DoNotOptimize(control.LineCount);
-  }
+  RunPaired(
+      state,
+      [&] {
+        control.CatalogueLoaded = control.CatalogueDoc.LoadXml(catalogue);
+        xml::Document doc;
+        doc.LoadXml(order);
+        control.Wczytaj_Zamowienie(doc);
+      },
+      [&] { BareIntake(catalogue, order); });
   if (page.messages != 0 || control.LineCount != n) state.SkipWithError("the intake failed");
   state.SetComplexityN(n + m);
   locale::ClearOverride();
 }
 
-// The bare cost: libxml2 parses the catalogue and the order.
 void BM_LibxmlIntake(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   const int m = n * kCataloguePerOrderLine;
   const std::string& catalogue = CatalogueText(m);
   const std::string& order = OrderText(n, m);
-  for (auto _ : state) {
-    for (const std::string* text : {&catalogue, &order}) {
-      xmlDocPtr doc = xmlReadMemory(text->data(), static_cast<int>(text->size()), nullptr, nullptr,
-                                    XML_PARSE_NONET);
-      benchmark::DoNotOptimize(doc);
-      xmlFreeDoc(doc);
-    }
-  }
+  for (auto _ : state) BareIntake(catalogue, order);
   state.SetComplexityN(n + m);
 }
 
@@ -108,7 +112,7 @@ void IntakeSizes(benchmark::internal::Benchmark* b) {
   b->Arg(500)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond)->Complexity();
 }
 
-BENCHMARK(BM_OrderIntake)->Apply(IntakeSizes);
+BENCHMARK(BM_OrderIntake)->Apply(IntakeSizes)->UseManualTime();
 BENCHMARK(BM_LibxmlIntake)->Apply(IntakeSizes);
 
 }  // namespace

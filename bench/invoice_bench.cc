@@ -51,13 +51,17 @@ const std::string& InvoiceFile(int n) {
 void BM_MakeInvoice(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   InvoiceFixture fixture(n);
+  const std::string saved = ReadAll(InvoiceFile(n));
   std::size_t bytes = 0;
-  for (auto _ : state) {
-    std::optional<xml::Document> doc = fixture.control->MakeInvoice();
-    std::string text = doc->Xml();
-    bytes = text.size();
-    benchmark::DoNotOptimize(text);
-  }
+  RunPaired(
+      state,
+      [&] {
+        std::optional<xml::Document> doc = fixture.control->MakeInvoice();
+        std::string text = doc->Xml();
+        bytes = text.size();
+        benchmark::DoNotOptimize(text);
+      },
+      [&saved] { ParseAndSerialise(saved); });
   state.SetComplexityN(n);
   state.counters["bytes"] = static_cast<double>(bytes);
 }
@@ -66,10 +70,10 @@ void BM_ReadInvoiceFile(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   const std::string& path = InvoiceFile(n);
   InvoiceFixture fixture(1);
-  for (auto _ : state) {
-    fixture.control->LoadInvoiceFile(path);
-    benchmark::DoNotOptimize(fixture.control->LineCount);
-  }
+  const std::string saved = ReadAll(path);
+  RunPaired(
+      state, [&] { fixture.control->LoadInvoiceFile(path); },
+      [&saved] { ParseAndSerialise(saved); });
   if (fixture.control->LineCount != n || fixture.page.messages != 0) {
     state.SkipWithError("the invoice did not read back whole");
   }
@@ -216,8 +220,8 @@ void DictionarySizes(benchmark::internal::Benchmark* b) {
   b->Arg(12500)->Arg(50000)->Arg(200000)->Unit(benchmark::kMillisecond)->Complexity();
 }
 
-BENCHMARK(BM_MakeInvoice)->Apply(InvoiceSizes);
-BENCHMARK(BM_ReadInvoiceFile)->Apply(InvoiceSizes);
+BENCHMARK(BM_MakeInvoice)->Apply(InvoiceSizes)->UseManualTime();
+BENCHMARK(BM_ReadInvoiceFile)->Apply(InvoiceSizes)->UseManualTime();
 BENCHMARK(BM_LibxmlInvoice)->Apply(InvoiceSizes);
 BENCHMARK(BM_ProductDictionary)->Apply(DictionarySizes)->UseManualTime();
 BENCHMARK(BM_InvoiceStartUp)->Apply(DictionarySizes)->UseManualTime();

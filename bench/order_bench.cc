@@ -207,10 +207,9 @@ void BM_LoadOrderFile(benchmark::State& state) {
   const std::string& path = OrderFile(n);
   OrderPage fixture(100);
   std::unique_ptr<order::KVADZamowienieV> control = fixture.Start();
-  for (auto _ : state) {
-    control->LoadOrderFile(path);
-    benchmark::DoNotOptimize(control->LineCount);
-  }
+  const std::string bytes = ReadAll(path);
+  RunPaired(
+      state, [&] { control->LoadOrderFile(path); }, [&bytes] { ParseAndSerialise(bytes); });
   if (control->LineCount != n || control->CompleteLineCount != n || fixture.page.messages != 0) {
     state.SkipWithError("the order did not read whole");
   }
@@ -223,10 +222,9 @@ void BM_SaveOrderFile(benchmark::State& state) {
   std::unique_ptr<order::KVADZamowienieV> control = fixture.Start();
   control->LoadOrderFile(OrderFile(n));
   const std::string path = Scratch("order_saved.xml").string();
-  for (auto _ : state) {
-    std::optional<xml::Document> order = control->MakeOrder();
-    order->Save(path);
-  }
+  const std::string bytes = ReadAll(OrderFile(n));
+  RunPaired(
+      state, [&] { control->MakeOrder()->Save(path); }, [&bytes] { ParseAndSerialise(bytes); });
   if (control->LineCount != n || fixture.page.messages != 0) {
     state.SkipWithError("the order was not built whole");
   }
@@ -252,8 +250,8 @@ void LineSizes(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(BM_OrderStartUp)->Apply(CatalogueSizes)->UseManualTime();
 BENCHMARK(BM_LibxmlCatalogue)->Apply(CatalogueSizes);
-BENCHMARK(BM_LoadOrderFile)->Apply(LineSizes);
-BENCHMARK(BM_SaveOrderFile)->Apply(LineSizes);
+BENCHMARK(BM_LoadOrderFile)->Apply(LineSizes)->UseManualTime();
+BENCHMARK(BM_SaveOrderFile)->Apply(LineSizes)->UseManualTime();
 BENCHMARK(BM_LibxmlOrderFile)->Apply(LineSizes);
 
 }  // namespace
