@@ -1,5 +1,10 @@
 #include "framework/portal/xml_helpers.h"
 
+#include <algorithm>
+#include <exception>
+#include <future>
+#include <thread>
+
 #include <stdexcept>
 
 #include "framework/portal/protocol.h"
@@ -20,6 +25,41 @@ xml::Node RequiredNode(const xml::Node& from, std::string_view path, std::string
   xml::Node node = from ? from.SelectSingleNode(path) : xml::Node();
   if (!node) throw xml::Error(std::string(error_text));
   return node;
+}
+
+void ForSlices(std::size_t count, const std::function<void(std::size_t, std::size_t)>& work) {
+  // Below this many, starting threads costs more than it saves.
+  constexpr std::size_t kWorthThreads = 4096;
+  constexpr std::size_t kMaxSlices = 4;
+  const std::size_t slices =
+      count < kWorthThreads
+          ? 1
+          : std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kMaxSlices);
+  if (slices == 1) {
+    work(0, count);
+    return;
+  }
+  const std::size_t size = (count + slices - 1) / slices;
+  std::vector<std::future<void>> others;
+  for (std::size_t begin = size; begin < count; begin += size) {
+    const std::size_t end = std::min(count, begin + size);
+    others.push_back(std::async(std::launch::async, [&work, begin, end] { work(begin, end); }));
+  }
+  // This thread takes the first slice; each later slice's failure is handed on in order.
+  std::exception_ptr failure;
+  try {
+    work(0, std::min(count, size));
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  for (std::future<void>& other : others) {
+    try {
+      other.get();
+    } catch (...) {
+      if (!failure) failure = std::current_exception();
+    }
+  }
+  if (failure) std::rethrow_exception(failure);
 }
 
 std::string MakeCDATA(std::string_view text) {

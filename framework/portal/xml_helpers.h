@@ -4,8 +4,10 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/xml/document.h"
 
@@ -34,6 +36,28 @@ class RecordFields {
  private:
   std::array<xml::Node, N> found_;
 };
+
+// Runs work(begin, end) over slices that together cover 0..count-1: side by side on threads of
+// their own when count is large enough to gain from it, else once over the whole. The first
+// slice's failure wins over a later one's, as in one pass in order.
+void ForSlices(std::size_t count, const std::function<void(std::size_t, std::size_t)>& work);
+
+// Each element of `children` read into a record of its own with read(node, record), in document
+// order. The tree is only read, so a dictionary of thousands of records is read in slices side
+// by side.
+template <typename Record, typename Read>
+std::vector<Record> ReadRecords(const std::vector<xml::Node>& children, const Read& read) {
+  std::vector<xml::Node> elements;
+  elements.reserve(children.size());
+  for (const xml::Node& child : children) {
+    if (child.Type() == xml::NodeType::kElement) elements.push_back(child);
+  }
+  std::vector<Record> records(elements.size());
+  ForSlices(elements.size(), [&](std::size_t begin, std::size_t end) {
+    for (std::size_t i = begin; i < end; ++i) read(elements[i], records[i]);
+  });
+  return records;
+}
 
 // The node the path selects from `from`. A path that selects nothing (or a null `from`) is the
 // run-time error of the routine that needs the node: xml::Error(error_text).

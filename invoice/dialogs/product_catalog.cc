@@ -60,13 +60,7 @@ std::optional<std::vector<CatalogItem>> ReadProductCatalog(const xml::Document& 
   const xml::Node catalog =
       answer.Root().SelectSingleNode("document-content/Document-ProductCatalog");
   if (!catalog) return std::nullopt;
-  const std::vector<xml::Node> children = catalog.SelectSingleNode("items").ChildNodes();
-  std::vector<CatalogItem> items;
-  items.reserve(children.size());
-  for (const xml::Node& child : children) {
-    if (child.Type() == xml::NodeType::kElement) ReadItem(child, items.emplace_back());
-  }
-  return items;
+  return portal::ReadRecords<CatalogItem>(catalog.SelectSingleNode("items").ChildNodes(), ReadItem);
 }
 
 std::vector<std::string> BuildRateList(const std::vector<std::string>& rates,

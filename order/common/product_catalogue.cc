@@ -66,14 +66,9 @@ void ReadLine(const xml::Node& line, PickerProduct& out) {
 }  // namespace
 
 std::vector<PickerProduct> ReadCatalogueLines(const xml::Node& catalogue) {
-  std::vector<PickerProduct> products;
-  if (const xml::Node lines = catalogue.SelectSingleNode("ProductCatalogue-Lines")) {
-    const std::vector<xml::Node> children = lines.ChildNodes();
-    products.reserve(children.size());
-    for (const xml::Node& child : children)
-      if (child.Type() == xml::NodeType::kElement) ReadLine(child, products.emplace_back());
-  }
-  return products;
+  const xml::Node lines = catalogue.SelectSingleNode("ProductCatalogue-Lines");
+  if (!lines) return {};
+  return portal::ReadRecords<PickerProduct>(lines.ChildNodes(), ReadLine);
 }
 
 std::optional<std::vector<PickerProduct>> ReadProductCatalogue(const xml::Document& answer) {

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace kvad::portal {
 namespace {
 
@@ -19,6 +25,54 @@ TEST(XmlHelpersTest, GetNodeValueGivesTextOrTheMissingMarker) {
   EXPECT_FALSE(html.LoadXml("<html><body><p>Error<br></body></html>"));
   EXPECT_EQ(GetNodeValue(html, "/send-document-response/submission-status", true), "");
   EXPECT_EQ(GetNodeValue(html, "/send-document-response/submission-status", false), "-1");
+}
+
+// Records read in slices side by side come out in document order, each with its own fields,
+// whether the list is short (one pass) or long (several slices); text and comments between the
+// records are no records.
+TEST(XmlHelpersTest, RecordsReadInDocumentOrder) {
+  static const std::array<std::string_view, 2> kTexts = {"a", "b/c"};
+  static const xml::PathList kPaths(kTexts);
+  struct Record {
+    std::string a;
+    std::string c;
+  };
+  for (int count : {3, 10000}) {
+    std::string text = "<r>";
+    for (int i = 0; i < count; ++i) {
+      text +=
+          "<x><a>" + std::to_string(i) + "</a>" + (i % 7 ? "<b><c>c</c></b>" : "") + "</x><!--n-->";
+    }
+    xml::Document doc;
+    ASSERT_TRUE(doc.LoadXml(text + "</r>"));
+    const std::vector<Record> records =
+        ReadRecords<Record>(doc.Root().ChildNodes(), [](const xml::Node& node, Record& record) {
+          const RecordFields<2> fields(node, kPaths);
+          record.a = fields.Value(0, false);
+          record.c = fields.Value(1, false);
+        });
+    ASSERT_EQ(records.size(), static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+      EXPECT_EQ(records[i].a, std::to_string(i));
+      EXPECT_EQ(records[i].c, i % 7 ? "c" : "-1");
+    }
+  }
+}
+
+// Of several slices that fail, the failure of the first in order is the one thrown.
+TEST(XmlHelpersTest, TheFirstFailureInOrderIsThrown) {
+  for (std::size_t count : {std::size_t{100}, std::size_t{20000}}) {
+    try {
+      ForSlices(count, [count](std::size_t begin, std::size_t end) {
+        for (std::size_t i = begin; i < end; ++i) {
+          if (i == count / 2 || i + 1 == count) throw std::runtime_error(std::to_string(i));
+        }
+      });
+      ADD_FAILURE() << "nothing thrown";
+    } catch (const std::runtime_error& e) {
+      EXPECT_EQ(std::string(e.what()), std::to_string(count / 2));
+    }
+  }
 }
 
 TEST(XmlHelpersTest, MakeXmlElementForms) {
