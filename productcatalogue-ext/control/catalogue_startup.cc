@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "framework/log/debug_log.h"
 #include "framework/numbers/picker_dates.h"
 #include "framework/portal/answers.h"
 #include "framework/portal/protocol.h"
@@ -52,6 +53,17 @@ std::string KVADProdukty::PartnerFile() const {
 std::string KVADProdukty::DictionaryFile() const {
   return store::DictionaryFile(OffLineFolder, OwnILN, PartnerILN, portal::kTypeProductCatalog,
                                portal::kVersionV3R1);
+}
+
+void KVADProdukty::StoreAnswer(const xml::Document& answer, const std::string& path,
+                               std::string_view file) {
+  if (path.empty()) {
+    Log().WriteLogLine(
+        "Nie zapisano pliku " + std::string(file) + ": ILN nie moze byc czescia nazwy pliku",
+        debuglog::kLevelError);
+    return;
+  }
+  answer.Save(path);
 }
 
 void KVADProdukty::UserControl_Show() {
@@ -131,7 +143,7 @@ bool KVADProdukty::RefreshPartnerInfo() {
     return false;
   }
   PartnerFirmName = PartnerNameOf(InfoOf(PartnerInfoDoc));
-  answer.Save(PartnerFile());
+  StoreAnswer(answer, PartnerFile(), "partnera");
   return true;
 }
 
@@ -158,7 +170,7 @@ void KVADProdukty::RefreshDictionary() {
         sender.SetText(receiver.Text());
         receiver.SetText(sender_iln);
       }
-      answer.Save(DictionaryFile());
+      StoreAnswer(answer, DictionaryFile(), "slownika produktow");
       DictionaryLoaded = DictionaryDoc.LoadXml(answer.Xml());
       DictionaryChanged = true;
       break;

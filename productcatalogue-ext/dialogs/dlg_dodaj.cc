@@ -298,7 +298,9 @@ void DlgDodaj::Connect() {
         numbers::NormalizeNumber(text, 0, numbers::ZeroDecimals::kNoSeparator));
   });
   cboxItemFunctionCode.on_click.Connect([this] { cboxItemFunctionCode_Click(); });
-  cboxStawkaVAT.on_change.Connect([this] { cboxStawkaVAT_Change(); });
+  // A pick pairs the code even when the rate's text stays what it was.
+  cboxStawkaVAT.on_change.Connect([this] { PairVatCode(); });
+  cboxStawkaVAT.on_click.Connect([this] { PairVatCode(); });
   cbxZamiennik.on_click.Connect([this] { ChangeVisibleZamiennik(cbxZamiennik.Value() != 0); });
   Command1.on_click.Connect([this] { Command1_Click(); });
   btnDodaj.on_click.Connect([this] { btnDodaj_Click(); });
@@ -421,7 +423,7 @@ void DlgDodaj::cboxItemFunctionCode_Click() {
 
 // The code is hidden, so it follows the rate: a picked or typed rate is a standard rate ("S").
 // Only a road selects "E" (for a row that carries it), and that leaves the rate as it was set.
-void DlgDodaj::cboxStawkaVAT_Change() {
+void DlgDodaj::PairVatCode() {
   if (!cboxStawkaVAT.Text().empty() && cboxKodVAT.ListCount() > 0) cboxKodVAT.SetListIndex(0);
 }
 

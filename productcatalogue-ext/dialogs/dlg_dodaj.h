@@ -61,6 +61,9 @@ class DlgDodaj : public forms::Form {
   void Command1_Click();
   // The item-function handler (also run when a road selects a function).
   void cboxItemFunctionCode_Click();
+  // The hidden VAT code follows the rate: any rate given pairs the standard code "S". Runs on
+  // every pick of a rate and every change of its text, and when a road fills a line's rate.
+  void PairVatCode();
 
   // --- Widgets, in tab order ---
   forms::Label& lblPozycjaTow = Add<forms::Label>("lblPozycjaTow");
@@ -227,12 +230,13 @@ class DlgDodaj : public forms::Form {
   void Form_Load();
   void EnableTUFields(bool enabled);
   void EnableDUFields(bool enabled);
-  void cboxStawkaVAT_Change();
   void btnDodaj_Click();
   void btnZamknij_Click();
   // The message box of a failing rule, then the focus rule: the field takes the focus only when
   // it is enabled and shown.
   void Refuse(forms::Widget& field, const std::string& message);
+  // A failing rule of an enabled field: its refusal, and true. A disabled field is never named.
+  bool RefusedIf(bool failed, forms::Widget& field, const std::string& message);
   // One number field: empty passes; no number or a negative number is refused.
   bool CheckNumericField(forms::TextBox& field, const std::string& message);
   bool CheckUnitGroup(const std::vector<std::pair<forms::TextBox*, const char*>>& fields);

@@ -353,9 +353,16 @@ void LineRoads::FillFromRow(DlgDodaj& d, int r) {
                Cell(r, col::kUnit));
   d.txtGrupaRabatowa.SetText(Cell(r, col::kDiscount));
   d.txtCenaNetto.SetText(Cell(r, col::kPrice));
-  // The rate first: a rate sets the standard code, and the row's own code follows it.
+  // The rate first, then its code: a code the table knows stays the row's own ("E"); without
+  // one (the element is optional) the code is the rate's pair, even when the rate's text is the
+  // one the dialog showed before and its change raised nothing.
   SelectOrType(d.cboxStawkaVAT, d.indexStawkaVAT(Cell(r, col::kTaxRate)), Cell(r, col::kTaxRate));
-  SelectOrType(d.cboxKodVAT, d.indexKodVAT(Cell(r, col::kTaxCategory)), Cell(r, col::kTaxCategory));
+  if (const int code = d.indexKodVAT(Cell(r, col::kTaxCategory)); code >= 0) {
+    d.cboxKodVAT.SetListIndex(code);
+  } else {
+    SelectNone(d.cboxKodVAT);
+    d.PairVatCode();
+  }
   d.txtPKWIU.SetText(Cell(r, col::kReferenceNumber));
   d.txtKodStawkiCelnej.SetText(Cell(r, col::kCustomsTariff));
   d.txtOkresGwarancji.SetText(Cell(r, col::kWarranty));
@@ -406,8 +413,9 @@ void LineRoads::FillFromRow(DlgDodaj& d, int r) {
     d.cboxItemFunctionCode.AddItem(std::string(kItemFunctions[kFunctionNew]));
     d.cboxItemFunctionCode.SetListIndex(kFunctionNew);
     d.cboxItemFunctionCode.SetEnabled(false);
-  } else if (function >= 0) {
-    d.cboxItemFunctionCode.SetListIndex(function);
+  } else {
+    // A line type the list does not know leaves no function selected: the user picks one.
+    if (function >= 0) d.cboxItemFunctionCode.SetListIndex(function);
     d.cboxItemFunctionCode.SetEnabled(true);
   }
   // The row's replaced product stays picked unless the user picks another: the selection above

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/numbers/digit_codes.h"
 #include "framework/numbers/numbers.h"
 #include "platform/text/text.h"
 #include "productcatalogue-ext/dialogs/dlg_dodaj.h"
@@ -32,11 +33,15 @@ std::string FieldText(const forms::Widget& field) {
   return "";
 }
 
-bool IsGroupFilled(const std::vector<forms::Widget*>& fields) {
+// A unit group the user can fill (the edit road disables both) and did: one field holds more
+// than blanks.
+bool IsGroupGiven(const std::vector<forms::Widget*>& fields) {
+  bool editable = false, filled = false;
   for (const forms::Widget* field : fields) {
-    if (!text::Trim(FieldText(*field)).empty()) return true;
+    editable = editable || field->Enabled();
+    filled = filled || !text::Trim(FieldText(*field)).empty();
   }
-  return false;
+  return editable && filled;
 }
 
 }  // namespace
@@ -50,10 +55,13 @@ void DlgDodaj::Refuse(forms::Widget& field, const std::string& message) {
 bool DlgDodaj::CheckNumericField(forms::TextBox& field, const std::string& message) {
   const std::string& value = field.Text();
   if (value.empty()) return true;
-  if (!numbers::IsLocaleNumber(value) || IsNegativeNumber(value)) {
-    Refuse(field, message);
-    return false;
-  }
+  return !RefusedIf(!numbers::IsLocaleNumber(value) || IsNegativeNumber(value), field, message);
+}
+
+bool DlgDodaj::RefusedIf(bool failed, forms::Widget& field, const std::string& message) {
+  // The user cannot change a disabled field here, so its rule is not the user's to meet.
+  if (!failed || !field.Enabled()) return false;
+  Refuse(field, message);
   return true;
 }
 
@@ -65,31 +73,31 @@ bool DlgDodaj::CheckUnitGroup(const std::vector<std::pair<forms::TextBox*, const
 }
 
 bool DlgDodaj::Walidacja() {
-  if (text::Trim(txtNazwaProd.Text()).empty()) {
-    Refuse(txtNazwaProd, FieldMessage("Наименование товара"));
+  if (RefusedIf(text::Trim(txtNazwaProd.Text()).empty(), txtNazwaProd,
+                FieldMessage("Наименование товара"))) {
     return false;
   }
   const std::string& ean = txtEANProd.Text();
-  if (ean.empty() || text::Length(ean) > 14 || !numbers::IsLocaleNumber(ean)) {
-    Refuse(txtEANProd, FieldMessage("GTIN товара"));
+  if (RefusedIf(text::Length(ean) > 14 || !numbers::IsDigitCode(ean), txtEANProd,
+                FieldMessage("GTIN товара"))) {
     return false;
   }
-  if (text::Length(cboxLanguageCode.Text()) > 3) {
-    Refuse(cboxLanguageCode, FieldMessage("Страна происхождения товара"));
+  if (RefusedIf(text::Length(cboxLanguageCode.Text()) > 3, cboxLanguageCode,
+                FieldMessage("Страна происхождения товара"))) {
     return false;
   }
-  if (text::Length(cboxPackageType.Text()) > 3) {
-    Refuse(cboxPackageType, FieldMessage("Тип упаковки (код)"));
+  if (RefusedIf(text::Length(cboxPackageType.Text()) > 3, cboxPackageType,
+                FieldMessage("Тип упаковки (код)"))) {
     return false;
   }
-  if (cboxItemFunctionCode.ListIndex() == -1) {
-    Refuse(cboxItemFunctionCode, FieldMessage("Требуемое действие"));
+  if (RefusedIf(cboxItemFunctionCode.ListIndex() == -1, cboxItemFunctionCode,
+                FieldMessage("Требуемое действие"))) {
     return false;
   }
   const std::string& rate = cboxStawkaVAT.Text();
-  if (cboxKodVAT.ListIndex() == -1 || text::Trim(rate).empty() ||
-      (text::UCase(rate) != "ZW." && !numbers::IsLocaleNumber(rate))) {
-    Refuse(cboxStawkaVAT, FieldMessage("Ставка НДС"));
+  if (RefusedIf(cboxKodVAT.ListIndex() == -1 || text::Trim(rate).empty() ||
+                    (text::UCase(rate) != "ZW." && !numbers::IsLocaleNumber(rate)),
+                cboxStawkaVAT, FieldMessage("Ставка НДС"))) {
     return false;
   }
 
@@ -120,7 +128,8 @@ bool DlgDodaj::Walidacja() {
 
   members_.HasTU = false;
   members_.HasDU = false;
-  // A changed line keeps its units: only a new line may bring them.
+  // A changed line keeps its units: only a new line may bring them, and only through the groups
+  // the dialog lets the user fill.
   if (members_.linetype != 0) return true;
 
   const std::string weight = FieldMessage("Вес НЕТТО");
@@ -130,7 +139,7 @@ bool DlgDodaj::Walidacja() {
   const std::string drained = FieldMessage("Сухой ве");
   const std::string stacking = FieldMessage("Коэффициент штабелируемости");
   const std::string length = FieldMessage("Глубина");
-  if (IsGroupFilled(TUFields())) {
+  if (IsGroupGiven(TUFields())) {
     if (!CheckUnitGroup({{&txtUnitPacksizeTU,
                           "Поле 'Количество потребительских упаковок в торговой единице' "
                           "указано неправильное значение"},
@@ -145,7 +154,7 @@ bool DlgDodaj::Walidacja() {
     }
     members_.HasTU = true;
   }
-  if (!IsGroupFilled(DUFields())) return true;
+  if (!IsGroupGiven(DUFields())) return true;
   if (!members_.HasTU) {
     Refuse(txtEANTU, "GTIN торговой упаковки не заполнено");
     return false;

@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "platform/registry/control.h"
+#include "productcatalogue-ext/dialogs/dlg_dodaj.h"
 #include "tests/productcatalogue-ext/catalogue_fixture.h"
 
 namespace kvad::catalogue {
@@ -129,14 +132,33 @@ TEST_F(GridTest, DoubleClickAndEnterByColumn) {
   page_.PressKey(lines, forms::kKeyReturn);
   EXPECT_EQ(lines.RowHeight(1), normal);
 
-  PutRows({{{col::kName, "Кофе"}}, {{col::kName, "Чай"}}});
+  PutRows({{{col::kEan, "4600000000017"}, {col::kName, "Кофе"}},
+           {{col::kEan, "4600000000024"}, {col::kName, "Чай"}}});
   page_.DblClickCell(lines, 2, col::kName);
   EXPECT_EQ(lines.RowHeight(2), 2 * normal);
   page_.PressKey(lines, forms::kKeyReturn);
   EXPECT_EQ(lines.RowHeight(2), normal);
   page_.DblClickCell(lines, 2, col::kSupplierCode);
   EXPECT_EQ(lines.RowHeight(2), normal);
-  page_.DblClickCell(lines, 1, col::kEan);  // the edit road: no dialog yet, no error
+  EXPECT_TRUE(page_.ModalForms().empty());
+
+  // The GTIN column opens the edit dialog on the line, by Enter and by a double click.
+  std::vector<std::string> opened;
+  auto note_the_line = [&] {
+    page_.OnModalAs<DlgDodaj>("DlgDodaj", [&](DlgDodaj& d) {
+      opened.push_back(d.Caption() + ": " + d.lblPozycjaTow.Caption() + ", " + d.txtEANProd.Text());
+      page_.Click(d.btnZamknij);
+    });
+  };
+  note_the_line();
+  lines.SetRow(2);
+  lines.SetCol(col::kEan);
+  page_.PressKey(lines, forms::kKeyReturn);
+  note_the_line();
+  page_.DblClickCell(lines, 1, col::kEan);
+  EXPECT_EQ(opened, (std::vector<std::string>{
+                        "Изменение продукта: Номер товарной позиции 2, 4600000000024",
+                        "Изменение продукта: Номер товарной позиции 1, 4600000000017"}));
   EXPECT_TRUE(page_.Messages().empty());
   EXPECT_TRUE(page_.Problems().empty());
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,24 @@
 
 namespace kvad::catalogue::testing {
 
+// A renderer that fails on one kind of change of one widget (of one grid column, when given),
+// as a toolkit out of memory would: the routine that made the change meets a run-time error.
+class FailingRenderer : public forms::FormObserver {
+ public:
+  FailingRenderer(const forms::Widget& widget, forms::Prop prop, int col = -1)
+      : widget_(&widget), prop_(prop), col_(col) {}
+  void OnChange(const forms::Change& change) override {
+    if (change.widget == widget_ && change.prop == prop_ && (col_ < 0 || change.col == col_)) {
+      throw std::runtime_error("Out of memory");
+    }
+  }
+
+ private:
+  const forms::Widget* widget_;
+  forms::Prop prop_;
+  int col_;
+};
+
 class CatalogueDialogsTest : public ::testing::Test {
  protected:
   CatalogueDialogsTest()
@@ -29,6 +48,11 @@ class CatalogueDialogsTest : public ::testing::Test {
     grid.SetFixedRows(1);
     grid.SetFixedCols(1);
     grid.SetRow(1);
+    roads = std::make_unique<LineRoads>(page, dialog, members, Hooks());
+  }
+
+  // Hooks on the grid that do what the control's own routines do.
+  LineRoadHooks Hooks() {
     LineRoadHooks hooks;
     hooks.surface = &surface;
     hooks.grid = &grid;
@@ -51,7 +75,7 @@ class CatalogueDialogsTest : public ::testing::Test {
       grid::ClearGrdPozycje(grid, [this] { line_count = complete_lines = 0; });
       cleared_lines++;
     };
-    roads = std::make_unique<LineRoads>(page, dialog, members, std::move(hooks));
+    return hooks;
   }
 
   void SetUp() override { UseSeparator("."); }

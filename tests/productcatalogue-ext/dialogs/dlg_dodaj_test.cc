@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "productcatalogue-ext/dialogs/code_tables.h"
 #include "tests/productcatalogue-ext/dialogs/dialogs_fixture.h"
 
@@ -9,6 +11,7 @@ namespace kvad::catalogue {
 namespace {
 
 using testing::CatalogueDialogsTest;
+using testing::FailingRenderer;
 
 class LineDialogTest : public CatalogueDialogsTest {
  protected:
@@ -132,6 +135,12 @@ TEST_F(LineDialogTest, ARatePickedOrTypedSetsTheStandardCodeAndCodeEKeepsTheRate
   dlg.cboxKodVAT.SetListIndex(1);
   EXPECT_EQ(dlg.cboxStawkaVAT.Text(), "zw.");
   EXPECT_EQ(dlg.cboxStawkaVAT.ListCount(), 3);
+
+  // Picking the rate already shown pairs the code as well, though the rate's text stays.
+  dlg.cboxStawkaVAT.SetListIndex(1);
+  dlg.cboxKodVAT.SetListIndex(-1);
+  ASSERT_TRUE(dlg.cboxStawkaVAT.UserSelect(1));
+  EXPECT_EQ(dlg.cboxKodVAT.ListIndex(), 0);
 }
 
 TEST_F(LineDialogTest, FieldsTidyTheirTextWhenLeft) {
@@ -190,6 +199,26 @@ TEST_F(CatalogueDialogsTest, TheSubstituteBoxShowsThePickerAndTheCloseBoxLoadsTh
   EXPECT_EQ(members.ZastEAN, "4600000000017");
   EXPECT_EQ(dialog->txtNazwaProd.Text(), "");
   EXPECT_EQ(dialog->cboxJednostkaMiary.ListCount(), 11);
+}
+
+TEST_F(CatalogueDialogsTest, AFailingStepOfTheLoadIsReportedAndTheLaterStepsStillRun) {
+  std::unique_ptr<FailingRenderer> renderer;
+  forms::LazyForm<DlgDodaj> failing([&] {
+    auto dlg = std::make_unique<DlgDodaj>(&page, members, lookup);
+    renderer = std::make_unique<FailingRenderer>(dlg->cboxKodVAT, forms::Prop::kItems);
+    dlg->AddObserver(renderer.get());
+    return dlg;
+  });
+  DlgDodaj& dlg = *failing;
+  dlg.RemoveObserver(renderer.get());
+  ASSERT_EQ(page.Messages().size(), 1u);
+  EXPECT_EQ(page.Messages()[0].text, "Out of memory");
+  EXPECT_EQ(page.Messages()[0].title, "Ошибка в: Form_Load() (Dodaj)");
+  EXPECT_EQ(page.Messages()[0].icon, forms::MsgIcon::kCritical);
+  EXPECT_EQ(dlg.cboxJednostkaMiary.ListCount(), 11);
+  EXPECT_EQ(dlg.cboxStawkaVAT.ListCount(), 3);
+  EXPECT_EQ(dlg.cboxItemType.ListCount(), 5);
+  EXPECT_EQ(dlg.cboxLanguageCode.ListCount(), 2);
 }
 
 }  // namespace

@@ -36,8 +36,17 @@ TEST_F(PartyDetailsTest, TheGlnRuleOfTheManufacturerAndPayee) {
     const char* typed;
     std::string message;  // empty: accepted
   } cases[] = {
-      {"460000000001", kBadGln},    {"4600000000024", ""},      {"46000000000246", ""},
-      {"460000000002460", kBadGln}, {"46000000000a4", kBadGln}, {"", std::string(kBadGln) + "."},
+      {"460000000001", kBadGln},
+      {"4600000000024", ""},
+      {"46000000000246", ""},
+      {"460000000002460", kBadGln},
+      {"46000000000a4", kBadGln},
+      {"", std::string(kBadGln) + "."},
+      // Numbers that are no GLN: a sign, a separator, an exponent, a blank.
+      {"-123456789012", kBadGln},
+      {"1.23456789012", kBadGln},
+      {"1234567890E12", kBadGln},
+      {" 4600000000024", kBadGln},
   };
   for (const auto& c : cases) {
     gln = "4600000000017";

@@ -12,6 +12,7 @@ namespace kvad::catalogue {
 namespace {
 
 using testing::CatalogueDialogsTest;
+using testing::FailingRenderer;
 
 class LineRoadsTest : public CatalogueDialogsTest {
  protected:
@@ -177,6 +178,51 @@ TEST_F(LineRoadsTest, EditingOffersTheItemFunctionsOfTheLineType) {
   roads->btnEdytuj_Click();
   EXPECT_EQ(Cell(2, 27), "1");
   EXPECT_EQ(line_count, 2);
+
+  // A line type the list does not know: no function selected, and the box open for a pick.
+  AddGridLine({{1, "4600000000031"}, {2, "Чай"}, {27, "9"}});
+  grid.SetRow(3);
+  NextDialog([](DlgDodaj& d) {
+    EXPECT_EQ(d.cboxItemFunctionCode.ListIndex(), -1);
+    EXPECT_TRUE(d.cboxItemFunctionCode.Enabled());
+    d.cboxItemFunctionCode.SetListIndex(kFunctionChange);
+  });
+  roads->btnEdytuj_Click();
+  EXPECT_EQ(Cell(3, 27), "3");
+  EXPECT_TRUE(page.Messages().empty());
+}
+
+TEST_F(LineRoadsTest, AnEditConfirmsWhatTheUserCannotChangeInTheDialog) {
+  // Lines as a loaded catalogue gives them: a rate without its optional VAT code (twice, so the
+  // second fill finds the rate's text already shown), a line for information only with neither
+  // (its rate box disabled), and a product whose traded unit carries a weight the unit check
+  // refuses (the unit groups are disabled on an edit).
+  AddGridLine({{1, "4600000000017"}, {2, "Молоко"}, {27, "3"}, {12, "10.000"}, {13, ""}});
+  AddGridLine({{1, "4600000000024"}, {2, "Сыр"}, {27, "3"}, {12, "10.000"}, {13, ""}});
+  AddGridLine({{1, "4600000000031"}, {2, "Чай"}, {27, "4"}, {12, ""}, {13, ""}});
+  AddGridLine({{1, "4600000000048"}, {2, "Кофе"}, {49, "5"}, {50, "TU"}, {51, "6.000"}});
+  AddGridLine({{1, "4600000000055"}, {47, "TU"}, {22, "-1.000"}});
+  const struct {
+    int row;
+    const char* line_type;
+    const char* rate;
+    const char* code;
+  } cases[] = {
+      {1, "3", "10.000", "S"}, {2, "3", "10.000", "S"}, {3, "4", "", ""}, {4, "1", "0.000", "S"}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.row);
+    grid.SetRow(k.row);
+    NextDialog([](DlgDodaj&) {});
+    roads->btnEdytuj_Click();
+    EXPECT_EQ(page.MessageTexts(), std::vector<std::string>{});
+    EXPECT_EQ(members.bOK, 2);
+    EXPECT_EQ(Cell(k.row, 27), k.line_type);
+    EXPECT_EQ(Cell(k.row, 12), k.rate);
+    EXPECT_EQ(Cell(k.row, 13), k.code);
+  }
+  // The traded unit's row stays as it was.
+  EXPECT_EQ(Cell(5, 22), "-1.000");
+  EXPECT_EQ(Cell(5, 1), "4600000000055");
 }
 
 TEST_F(LineRoadsTest, EditingFillsTheUnitGroupsThroughTheLinks) {
@@ -314,6 +360,49 @@ TEST_F(LineRoadsTest, DeletingTheOnlyLineClearsTheGrid) {
   roads->btnEdytuj_Click();
   EXPECT_EQ(cleared_lines, 1);
   EXPECT_TRUE(page.ModalForms().empty());
+}
+
+TEST_F(LineRoadsTest, AFailingCommitEndsInItsBoxAndTheAddGoesOn) {
+  FailingRenderer renderer(grid, forms::Prop::kCell, col::kName);
+  surface.AddObserver(&renderer);
+  NextDialog([](DlgDodaj& d) {
+    FillValidLine(d);
+    d.txtColor.SetText("белый");
+  });
+  roads->btnDodaj_Click();
+  surface.RemoveObserver(&renderer);
+  ASSERT_EQ(page.Messages().size(), 1u);
+  EXPECT_EQ(page.Messages()[0].text, "Out of memory");
+  EXPECT_EQ(page.Messages()[0].title, "Ошибка в: ZatwierdzPozycje()");
+  EXPECT_EQ(page.Messages()[0].icon, forms::MsgIcon::kCritical);
+  // What the commit wrote before the failure stays; the rest of it never came.
+  EXPECT_EQ(line_count, 1);
+  EXPECT_EQ(Cell(1, col::kEan), "4600000000017");
+  EXPECT_EQ(Cell(1, col::kTaxRate), "");
+  EXPECT_EQ(Cell(1, col::kItemType), "");
+  EXPECT_EQ(Cell(1, col::kColor), "");
+  // The road went on with its next step.
+  EXPECT_EQ(Cell(1, col::kLink), "-1");
+  EXPECT_TRUE(surface.Enabled());
+  EXPECT_EQ(Focused(surface), "grdPozycje");
+}
+
+TEST_F(LineRoadsTest, NoLineIsAddedPastTheLimitOfLines) {
+  // Only the count matters to the add road: the grid itself stays small.
+  int full = 32767;
+  LineRoadHooks hooks = Hooks();
+  hooks.line_count = &full;
+  hooks.update_products = [] {};
+  LineRoads at_limit(page, dialog, members, hooks);
+  NextDialog(FillValidLine);
+  at_limit.btnDodaj_Click();
+  ASSERT_EQ(page.Messages().size(), 1u);
+  EXPECT_EQ(page.Messages()[0].text, "Overflow");
+  EXPECT_EQ(page.Messages()[0].title, "Ошибка в: btnDodaj_Click()");
+  EXPECT_EQ(full, 32767);
+  EXPECT_EQ(grid.Rows(), 2);
+  EXPECT_EQ(Cell(1, col::kEan), "");
+  EXPECT_TRUE(surface.Enabled());
 }
 
 }  // namespace

@@ -49,12 +49,14 @@ TEST_F(LineValidationTest, EachKindOfRuleRefusesWithItsMessageAndFocus) {
       {"GTIN of 15 digits", [](DlgDodaj& d) { d.txtEANProd.SetText("123456789012345"); },
        FieldMessage("GTIN товара"), "txtEANProd"},
       {"GTIN of 3 digits", [](DlgDodaj& d) { d.txtEANProd.SetText("123"); }, "", "btnDodaj"},
-      {"country of 4 characters, box disabled",
-       [](DlgDodaj& d) {
-         d.cboxLanguageCode.SetText("RUSS");
-         d.cboxLanguageCode.SetEnabled(false);
-       },
-       FieldMessage("Страна происхождения товара"), "btnDodaj"},
+      {"GTIN a negative number", [](DlgDodaj& d) { d.txtEANProd.SetText(" -1.5E3"); },
+       FieldMessage("GTIN товара"), "txtEANProd"},
+      {"GTIN with a decimal point", [](DlgDodaj& d) { d.txtEANProd.SetText("4600000000.17"); },
+       FieldMessage("GTIN товара"), "txtEANProd"},
+      {"country of 4 characters", [](DlgDodaj& d) { d.cboxLanguageCode.SetText("RUSS"); },
+       FieldMessage("Страна происхождения товара"), "cboxLanguageCode"},
+      {"no VAT code", [](DlgDodaj& d) { d.cboxKodVAT.SetListIndex(-1); },
+       FieldMessage("Ставка НДС"), "cboxStawkaVAT"},
       {"country of 3 characters", [](DlgDodaj& d) { d.cboxLanguageCode.SetText("RUS"); }, "",
        "btnDodaj"},
       {"package type of 4", [](DlgDodaj& d) { d.cboxPackageType.SetText("PALL"); },
@@ -97,6 +99,30 @@ TEST_F(LineValidationTest, EachKindOfRuleRefusesWithItsMessageAndFocus) {
     dlg.Hide();
     dialog.Unload();
   }
+}
+
+TEST_F(LineValidationTest, TheRuleOfAFieldTheUserCannotChangeIsNotChecked) {
+  // A field the item function disabled holds what the road filled; a refusal would name a field
+  // the user cannot mend in this dialog.
+  const struct {
+    const char* field;  // disabled
+    std::function<void(DlgDodaj&)> spoil;
+  } cases[] = {
+      {"cboxLanguageCode", [](DlgDodaj& d) { d.cboxLanguageCode.SetText("RUSS"); }},
+      {"cboxStawkaVAT", [](DlgDodaj& d) { d.cboxKodVAT.SetListIndex(-1); }},
+      {"cboxStawkaVAT", [](DlgDodaj& d) { d.cboxStawkaVAT.SetText(""); }},
+      {"txtWaga", [](DlgDodaj& d) { d.txtWaga.SetText("-1.000"); }},
+  };
+  for (const auto& c : cases) {
+    DlgDodaj& dlg = ValidLine();
+    c.spoil(dlg);
+    dlg.FindControl(c.field)->SetEnabled(false);
+    EXPECT_TRUE(dlg.Walidacja()) << c.field;
+    EXPECT_EQ(Focused(dlg), "btnDodaj") << c.field;
+    dlg.Hide();
+    dialog.Unload();
+  }
+  EXPECT_TRUE(page.Messages().empty());
 }
 
 TEST_F(LineValidationTest, ThePriceIsNormalisedBeforeItIsChecked) {
@@ -167,15 +193,25 @@ TEST_F(LineValidationTest, UnitGroupsOfANewLine) {
   }
 }
 
-TEST_F(LineValidationTest, AChangedLineNeverLooksAtItsUnitGroups) {
-  for (int linetype : {1, 2, -1}) {
+TEST_F(LineValidationTest, UnitGroupsAreLookedAtOnlyWhenANewLineCanFillThem) {
+  // A changed line of any level, and an edited product (level 0) whose groups show its linked
+  // units disabled: what the groups hold is never refused, and no unit is taken.
+  const struct {
+    int linetype;
+    int action;
+  } cases[] = {{1, 0}, {2, 0}, {-1, 0}, {0, 1}};
+  for (const auto& k : cases) {
     DlgDodaj& dlg = ValidLine();
-    members.linetype = linetype;
+    members.linetype = k.linetype;
+    dlg.SetAction(k.action);
     dlg.txtLengthDU.SetText("-3");
     dlg.txtEANTU.SetText("1");
-    EXPECT_TRUE(dlg.Walidacja()) << linetype;
+    dlg.txtWeightTU.SetText("-1.000");
+    EXPECT_TRUE(dlg.Walidacja()) << k.linetype;
     EXPECT_FALSE(members.HasTU);
     EXPECT_FALSE(members.HasDU);
+    dlg.Hide();
+    dialog.Unload();
   }
   EXPECT_TRUE(page.Messages().empty());
 }

@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
 #include "tests/productcatalogue-ext/catalogue_fixture.h"
 
 namespace kvad::catalogue {
@@ -228,6 +233,44 @@ TEST_F(StartupTest, TheRoadRunsOncePerControl) {
   w().txtNrProd.SetText("К-1");
   c().Show();
   EXPECT_EQ(w().txtNrProd.Text(), "К-1");
+}
+
+TEST_F(StartupTest, APartnerGlnThatMayNotNameAFileStoresNothingAndTheRoadGoesOn) {
+  const std::string ilns[] = {"../..", "4607000000001\n", std::string("4607\0", 5)};
+  for (const std::string& iln : ilns) {
+    SCOPED_TRACE(iln);
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_);
+    WriteFile("userinfo.xml", PartnerAnswer(kOwnIln, "ООО «Продавец»"));
+    page_.ClearMessages();
+    portal_.ClearRequests();
+    portal_.Answer(kPartnersPage, PartnerAnswer(kPartnerIln, "АО «Покупатель»"));
+    portal_.Answer(kDictionaryPage, DictionaryAnswer("CHANGED", "", PortalCatalogue(false)));
+    Bag("PartnerILN", iln);
+    Bag("DebugLevel", "2");
+    page_.QueueAnswer(forms::MsgAnswer::kYes);  // the copy's buyer is not this partner
+    Start();
+
+    // No "Cannot write file" box: the buyer question and the copy taken, as on any start.
+    ASSERT_EQ(page_.Messages().size(), 2u);
+    EXPECT_EQ(page_.Messages()[0].buttons, forms::MsgButtons::kYesNo);
+    EXPECT_EQ(page_.Messages()[1].text, kCopyTaken);
+    EXPECT_EQ(portal_.RequestCount(), 2u);
+    EXPECT_EQ(w().lblILNOdbiorcaWart.Caption(), "АО «Покупатель»");
+    EXPECT_EQ(c().LineCount, 2);
+    EXPECT_TRUE(w().Enabled());
+    // Nothing stored beside the user's file and the log, which says why.
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_)) {
+      files.push_back(entry.path().filename().string());
+    }
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (std::vector<std::string>{"ACMEProdukty.log", "userinfo.xml"}));
+    const std::string log = ReadFile(Path("ACMEProdukty.log"));
+    EXPECT_NE(log.find("Nie zapisano pliku partnera"), std::string::npos) << log;
+    EXPECT_NE(log.find("Nie zapisano pliku slownika produktow"), std::string::npos) << log;
+    control_.reset();
+  }
 }
 
 }  // namespace
