@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <charconv>
 #include <exception>
-#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -178,6 +177,24 @@ std::vector<int> ParentRows(const std::vector<ReadPackage>& packages) {
   return parent;
 }
 
+// The level of each package of a tree given by ParentRows: 1 in the consignment, one more in a
+// package. Walked without recursion, as a file may nest thousands of packages.
+std::vector<int> Levels(const std::vector<int>& parent) {
+  std::vector<int> level(parent.size(), 0);
+  for (size_t start = 0; start < parent.size(); ++start) {
+    std::vector<int> path;
+    int at = static_cast<int>(start);
+    while (at >= 0 && level[static_cast<size_t>(at)] == 0) {
+      path.push_back(at);
+      at = parent[static_cast<size_t>(at)];
+    }
+    int known = at < 0 ? 0 : level[static_cast<size_t>(at)];
+    for (auto it = path.rbegin(); it != path.rend(); ++it)
+      level[static_cast<size_t>(*it)] = ++known;
+  }
+  return level;
+}
+
 void ReadPackages(const xml::Node& consignment, AdviceContent& content) {
   std::vector<ReadPackage> packages;
   for (const xml::Node& seq : ChildrenNamed(consignment, "Packing-Sequence")) {
@@ -191,15 +208,7 @@ void ReadPackages(const xml::Node& consignment, AdviceContent& content) {
     packages.push_back(std::move(p));
   }
   const std::vector<int> parent = ParentRows(packages);
-  std::vector<int> level(packages.size(), 0);
-  std::function<int(int)> level_of = [&](int i) {
-    int& l = level[static_cast<size_t>(i)];
-    if (l == 0) {
-      const int up = parent[static_cast<size_t>(i)];
-      l = up < 0 ? 1 : level_of(up) + 1;
-    }
-    return l;
-  };
+  const std::vector<int> level = Levels(parent);
   std::vector<std::vector<std::string>>& rows = content.packages.emplace();
   std::set<std::string> descriptions;  // upper-cased, to keep them unique
   for (size_t i = 0; i < packages.size(); ++i) {
@@ -215,7 +224,7 @@ void ReadPackages(const xml::Node& consignment, AdviceContent& content) {
     row[kPackOrdinal] = std::to_string(i + 1);
     row[kPackShownId] = shown_id;
     row[kPackId] = p.id;
-    row[kPackLevel] = std::to_string(level_of(static_cast<int>(i)));
+    row[kPackLevel] = std::to_string(level[i]);
     row[kPackDescription] = description;
     row[kPackType] = p.type;
     row[kPackSerial] = p.serial;

@@ -282,6 +282,22 @@ TEST_F(LineRoadsTest, AQuietEditKeepsTheLinesOwnVatRate) {
   EXPECT_EQ(Cell(1, kColTaxRate), "10");
 }
 
+TEST_F(LineRoadsTest, TheAmountFollowsAQuantityChangedInTheDialog) {
+  PutLines({{"4000000000001", "10,000", "10,000"}});
+  forms::Grid& g = w().grdPozycje;
+  g.SetTextMatrix(1, kColPrice, "120,50");
+  g.SetTextMatrix(1, kColAmount, "1205,00");
+  g.SetRow(1);
+  page_.OnModalAs<DlgDodaj>("DlgDodaj", [](DlgDodaj& dlg) {
+    dlg.txtIloscPotw.SetText("7,5");
+    dlg.btnDodaj.UserClick();
+  });
+  ASSERT_TRUE(page_.Click(w().btnEdytuj));
+  EXPECT_EQ(Cell(1, kColDespatched), "7,500");
+  EXPECT_EQ(Cell(1, kColAmount), "903,75");
+  EXPECT_EQ(w().grdSuma.TextMatrix(1, kSumAmount), "903,75");
+}
+
 TEST_F(LineRoadsTest, ACustomsDateThatIsNoDateOpensTheEditWithToday) {
   for (const char* date : {"320124", "290223"}) {
     SCOPED_TRACE(date);

@@ -221,6 +221,13 @@ TEST_F(ReaderTest, WhatTheFileHoldsIsSavedAgainAsItCame) {
   EXPECT_THAT(PackageTree(2), ElementsAre("2", "1", "1"));
   EXPECT_EQ(w().grdOpakowania.TextMatrix(1, kPackParentDescription), "Паллета 1");
   EXPECT_EQ(Save(), file);
+  // Through the line dialog and back, the reference still has no quantity.
+  w().grdPozycje.SetRow(2);
+  page_.OnModalAs<DlgDodaj>("DlgDodaj", [](DlgDodaj& dlg) { dlg.btnDodaj.UserClick(); });
+  ASSERT_TRUE(page_.Click(w().btnEdytuj));
+  EXPECT_THAT(page_.MessageTexts(), ElementsAre("Отгруженный товар упакован не полностью"));
+  EXPECT_EQ(Cell(2, kColPacked), "0,000");
+  EXPECT_EQ(Save(), file);
 }
 
 TEST_F(ReaderTest, ParentsThatLoopAreCutAtTheFirstPackageOfTheLoop) {
