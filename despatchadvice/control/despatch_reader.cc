@@ -74,13 +74,14 @@ std::optional<forms::DateTime> OptionalDate(const std::string& text) {
   return value;
 }
 
-// The value of a package id the control can number (1 to kMaxPackageId, digits only); any
-// other id ends the reading.
+// The value of a package id the control can number (1 to kMaxPackageId, digits only, blanks
+// around them allowed); any other id ends the reading.
 int PackageIdValue(const std::string& id) {
+  const std::string digits = text::Trim(id);
   int value = 0;
-  const auto [end, ec] = std::from_chars(id.data(), id.data() + id.size(), value);
-  if (id.empty() || id[0] == '-' || id[0] == '+' || ec != std::errc() ||
-      end != id.data() + id.size() || value < 1 || value > kMaxPackageId) {
+  const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size() || value < 1 ||
+      value > kMaxPackageId) {
     throw std::out_of_range("Overflow");
   }
   return value;

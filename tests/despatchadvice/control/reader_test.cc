@@ -302,5 +302,30 @@ TEST_F(ReaderTest, AnAdviceWithoutLinesEmptiesTheLines) {
   EXPECT_EQ(c().IloscPozycjiOpak, 2);
 }
 
+// A control that writes its debug log.
+class LoggedReaderTest : public ReaderTest {
+ protected:
+  void SetUp() override {
+    DespatchTest::SetUp();
+    Bag("DebugLevel", "4");
+    WriteParties();
+    StartOffLine();
+    page_.ClearMessages();
+  }
+};
+
+TEST_F(LoggedReaderTest, ALoadedLineThatFailsTheLineCheckIsShadedAndItsFieldNamed) {
+  FillAdvice();
+  WriteFile("no_date.xml", text::Replace(Save(), "/150324/", "/320124/"));
+  Load("no_date.xml");
+  EXPECT_THAT(page_.MessageTexts(), IsEmpty());
+  EXPECT_EQ(c().CompleteLineCount, 1);
+  EXPECT_EQ(w().grdPozycje.FormatAt(1, kColEan).back_color.value_or(forms::kWhite),
+            kIncompleteLine);
+  EXPECT_EQ(w().grdPozycje.FormatAt(2, kColEan).back_color.value_or(forms::kWhite), forms::kWhite);
+  EXPECT_THAT(ReadFile(Path("ACMEAwizo.log")),
+              ::testing::HasSubstr("Pozycja nr 1: Niepoprawne pole CustomsDeclarationNumber"));
+}
+
 }  // namespace
 }  // namespace kvad::despatch
