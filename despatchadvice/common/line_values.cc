@@ -65,6 +65,11 @@ std::string CalcAmount(const std::string& quantity, const std::string& price) {
   }
 }
 
+std::string LineAmount(const std::string& quantity, const std::string& price) {
+  return numbers::NormalizedNumber(
+      CalcAmount(order::CommaToDot(quantity), order::CommaToDot(price)), 2);
+}
+
 std::string CalcExpiryDate(const std::chrono::year_month_day& production_date,
                            const std::string& period, const std::string& period_format) {
   using namespace std::chrono;

@@ -24,6 +24,10 @@ std::string DotToComma(const std::string& s);
 // separator whatever the user's: ("2", "3,5") is "7.00". "" when either is no number.
 std::string CalcAmount(const std::string& quantity, const std::string& price);
 
+// The net amount of a line as its quantity and price are shown (either separator), as the
+// line's amount is shown: 2 decimals in the user's format; "" when either is no number.
+std::string LineAmount(const std::string& quantity, const std::string& price);
+
 // The expiry date "yyyy-mm-dd" of goods made on production_date that keep `period` units of
 // period_format: "802" months (the day clamped to the month's end), "803" weeks, "804" days; any
 // other format gives the production date itself. "" when the period is no 16-bit whole number,

@@ -32,6 +32,12 @@ std::vector<std::string> Fields(const std::string& entry) {
   return Split(entry, kFieldSeparator[0]);
 }
 
+// An entry packs a quantity when its fourth field holds one; a reference read without a
+// quantity, taken through the line dialog, comes back with that field empty.
+bool HasQuantity(const std::vector<std::string>& fields) {
+  return fields.size() >= 4 && !fields[3].empty();
+}
+
 }  // namespace
 
 std::vector<std::vector<std::string>> SplitPackRefs(std::string_view refs) {
@@ -66,7 +72,7 @@ std::string GetPackedQuantity(const std::string& refs, debuglog::DebugLog* log) 
   Trace(log, "GetPackedQuantity - INPUT: " + refs);
   double sum = 0;
   for (const std::vector<std::string>& fields : SplitPackRefs(refs)) {
-    if (fields.size() < 4) continue;
+    if (!HasQuantity(fields)) continue;
     const std::optional<double> quantity = numbers::ToLocaleDouble(fields[3]);
     if (!quantity) throw std::invalid_argument("Type mismatch");
     sum += *quantity;
@@ -81,7 +87,7 @@ std::string PackRefStringToXml(const std::string& refs) {
   for (const std::vector<std::string>& fields : SplitPackRefs(refs)) {
     if (fields.empty()) break;
     xml += "<Package-Reference><PackageId>" + portal::EscapeXmlText(fields[0]) + "</PackageId>";
-    if (fields.size() >= 4) {
+    if (HasQuantity(fields)) {
       xml += "<Quantity>" + portal::EscapeXmlText(order::CommaToDot(fields[3])) + "</Quantity>";
     }
     xml += "</Package-Reference>";

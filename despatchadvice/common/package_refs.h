@@ -24,14 +24,14 @@ std::vector<std::vector<std::string>> SplitPackRefs(std::string_view refs);
 std::string RemoveOldPackRef(const std::string& refs, const std::vector<std::string>& removed,
                              debuglog::DebugLog* log);
 
-// The sum of the quantities of the entries that have one, with 3 decimals in the user's format
-// ("0,000" for none). Traces at level 4. Throws std::invalid_argument for a quantity that is no
-// number in the user's format.
+// The sum of the quantities of the entries that have one (a fourth field not empty), with 3
+// decimals in the user's format ("0,000" for none). Traces at level 4. Throws
+// std::invalid_argument for a quantity that is no number in the user's format.
 std::string GetPackedQuantity(const std::string& refs, debuglog::DebugLog* log);
 
 // The Package-Reference elements of a line as document text: the package id and, for an entry
-// with a quantity, the quantity with "." as separator, both escaped as XML text. An empty
-// entry ends the list there.
+// with a quantity (a fourth field not empty), the quantity with "." as separator, both escaped as
+// XML text. An empty entry ends the list there.
 std::string PackRefStringToXml(const std::string& refs);
 
 }  // namespace kvad::despatch

@@ -105,7 +105,8 @@ void AwizoWysylki::ConnectHandlers() {
   s.btnPrzeslij.on_click.Connect(Handler("btnPrzeslij_Click", &AwizoWysylki::btnPrzeslij_Click));
 
   // Only the despatched quantity is edited in place: kept between 0 and the ordered quantity,
-  // refused when it is no number; a commit recounts and repaints the lines.
+  // refused when it is no number or below the quantity packed; a commit recomputes the amount,
+  // recounts and repaints the lines.
   grid::CellEditorOptions& lines = lines_editor_.options();
   lines.decimals = 3;
   lines.numeric.text = kNumericCheckText;
@@ -117,10 +118,8 @@ void AwizoWysylki::ConnectHandlers() {
     std::string text = NormalizeDespatchedQuantity(surface_.txtEdycja.Text());
     surface_.txtEdycja.SetText(numbers::NormalizeNumber(text, 3));
   };
-  lines.after_commit = [this] {
-    RepaintCompleteLines();
-    CountCompleteLines();
-  };
+  lines.accept = [this](const std::string& text) { return NotBelowPacked(text); };
+  lines.after_commit = [this] { DespatchedQuantityCommitted(); };
   lines.dbl_click = [this] { grdPozycje_DblClick(); };
   grid::CellEditorOptions& totals = totals_editor_.options();
   totals.error_title_prefix = kErrorTitlePrefix;

@@ -35,6 +35,9 @@ inline constexpr char kIntakePalletNumber[] = "329057184360275190";
 // The most lines the 16-bit line counter counts.
 inline constexpr int kMaxLines = 32767;
 
+// What a despatch-advice file holds, read and checked before the form changes.
+struct AdviceContent;
+
 class AwizoWysylki : public shell::DocumentControlBase {
  public:
   explicit AwizoWysylki(container::Container& container);
@@ -128,10 +131,20 @@ class AwizoWysylki : public shell::DocumentControlBase {
   bool ProductCatalogToOrder(const xml::Document& catalogue, xml::Document& order);
   // True when the row passes the line check.
   bool PozycjaKompletna(int row) const;
+  // The document element of the first field that fails the line check; "" when none does.
+  std::string IncompleteLineField(int row) const;
+  // Shades the lines that fail the line check and names their field in the debug log; counts
+  // the others in CompleteLineCount.
+  void ShadeIncompleteLines();
 
   // --- Lines and totals ---
   void UstawNaglowki();
   std::string NormalizeDespatchedQuantity(const std::string& text) const;
+  // False, after the line dialog's box, for a quantity typed in place below the quantity the
+  // edited line has packed.
+  bool NotBelowPacked(const std::string& quantity);
+  // After an in-place edit: the amount of a changed quantity, the recount and the repaint.
+  void DespatchedQuantityCommitted();
   void PoprawGrdSuma();
   void CountCompleteLines();
   void RepaintCompleteLines();
@@ -231,10 +244,8 @@ class AwizoWysylki : public shell::DocumentControlBase {
   bool AskIfNotAllPacked();
   void EditPackageDialog(bool add_mode);
   void ShowLineDialog();
-  // The loader's steps on a checked despatch advice; `complete` is cleared by a missing part.
-  void ReadHeader(const xml::Node& root, bool& complete);
-  void ReadPackages(const xml::Node& root);
-  void ReadLines(const xml::Node& root);
+  // A despatch advice read whole into the form.
+  void ApplyAdvice(const AdviceContent& content);
   // One bulk fill: the question's subject, the routine named in its error box, the column
   // whose emptiness counts, and what a filled row gets.
   struct BulkFill {
@@ -252,6 +263,8 @@ class AwizoWysylki : public shell::DocumentControlBase {
   // The number a new line takes: one above the highest in use.
   int NextLineNumber() const;
 
+  // The despatched quantity of EditRow when its in-place edit opened.
+  std::string edited_quantity_before_;
   DespatchSurface surface_;
   forms::LazyForm<DlgSzczegoly> package_dialog_;
   // After the surface: the editors handle events of its grids and boxes.

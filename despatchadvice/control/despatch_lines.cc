@@ -6,23 +6,22 @@
 #include <stdexcept>
 #include <string>
 
+#include "despatchadvice/common/line_values.h"
 #include "despatchadvice/control/awizo_wysylki.h"
 #include "despatchadvice/control/despatch_layout.h"
 #include "framework/grid/grid_cells.h"
 #include "framework/numbers/numbers.h"
 #include "framework/numbers/picker_dates.h"
+#include "platform/text/text.h"
 
 namespace kvad::despatch {
 namespace {
 
 constexpr char kWideErrorTitlePrefix[] = "Произошла ошибка в  ";
 
-// A cell's value for a sum; a cell that is no number is a run-time error of the routine.
-double CellValue(const std::string& cell) {
-  const std::optional<double> value = numbers::ToLocaleDouble(cell);
-  if (!value) throw std::invalid_argument("Type mismatch");
-  return *value;
-}
+// A cell's value for a sum: a cell that is no number (a file may hold "NaN") adds nothing; its
+// line fails the line check.
+double CellValue(const std::string& cell) { return numbers::ToLocaleDouble(cell).value_or(0); }
 
 }  // namespace
 
@@ -32,18 +31,43 @@ std::string AwizoWysylki::NormalizeDespatchedQuantity(const std::string& text) c
   const std::optional<double> value = numbers::ToLocaleDouble(s);
   if (value) {
     if (*value < 0) s = "0";
-    double ordered = 0;
     const forms::Grid& grid = surface_.grdPozycje;
-    if (EditRow >= 1 && EditRow < grid.Rows()) {
+    const bool in_grid = EditRow >= 1 && EditRow < grid.Rows();
+    // A line typed without an ordered quantity has no upper bound.
+    if (in_grid && !text::Trim(grid.TextMatrix(EditRow, kColOrdered)).empty()) {
       const std::optional<double> cell =
           numbers::ToLocaleDouble(grid.TextMatrix(EditRow, kColOrdered));
-      if (cell && *cell > 0) ordered = *cell;
+      const double ordered = cell && *cell > 0 ? *cell : 0;
+      if (*value > ordered) s = numbers::DoubleToText(ordered);
     }
-    if (*value > ordered) s = numbers::DoubleToText(ordered);
   } else {
     s.clear();
   }
   return numbers::NormalizeNumber(s, 3);
+}
+
+bool AwizoWysylki::NotBelowPacked(const std::string& quantity) {
+  const forms::Grid& grid = surface_.grdPozycje;
+  if (EditRow < 1 || EditRow >= grid.Rows()) return true;
+  const std::optional<double> despatched = numbers::ToLocaleDouble(quantity);
+  const std::optional<double> packed =
+      numbers::ToLocaleDouble(grid.TextMatrix(EditRow, kColPacked));
+  if (!despatched || !packed || *despatched >= *packed) return true;
+  Message(kBelowPackedText, forms::MsgIcon::kCritical);
+  return false;
+}
+
+void AwizoWysylki::DespatchedQuantityCommitted() {
+  forms::Grid& grid = surface_.grdPozycje;
+  const int row = grid.Row();
+  // The amount follows a changed quantity, as the line dialog computes it.
+  if (row == EditRow && grid.TextMatrix(row, kColDespatched) != edited_quantity_before_) {
+    grid.SetTextMatrix(
+        row, kColAmount,
+        LineAmount(grid.TextMatrix(row, kColDespatched), grid.TextMatrix(row, kColPrice)));
+  }
+  RepaintCompleteLines();
+  CountCompleteLines();
 }
 
 void AwizoWysylki::grdPozycje_DblClick() {
@@ -58,6 +82,7 @@ void AwizoWysylki::grdPozycje_DblClick() {
     }
     case kColDespatched:
       EditRow = grid.Row();
+      edited_quantity_before_ = grid.TextMatrix(EditRow, kColDespatched);
       lines_editor_.StartCellEdit(forms::kKeySpace);
       break;
     case kColEan:

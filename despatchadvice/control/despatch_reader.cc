@@ -1,10 +1,15 @@
 // A despatch-advice file read back into the form: header, parties, packages, lines with their
-// package references, and totals. The file is checked (XML, a despatch advice, our seller and
-// buyer) before anything of the form changes, so a refused file loses nothing.
+// package references, and totals. Everything is checked and converted first (XML, a despatch
+// advice, our seller and buyer, dates, package ids, the number of lines); only an advice read
+// whole reaches the form, so a refused file loses nothing.
 
+#include <algorithm>
+#include <charconv>
 #include <exception>
 #include <map>
+#include <optional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -20,6 +25,29 @@
 #include "platform/text/text.h"
 
 namespace kvad::despatch {
+
+// What a despatch-advice file holds, in the form's terms.
+struct AdviceContent {
+  bool complete = true;
+  std::string code_by_buyer;
+  std::string number;  // "" when missing (the advice is then incomplete)
+  forms::DateTime advice_date;
+  std::string order_number;  // likewise
+  std::optional<forms::DateTime> order_date;
+  forms::DateTime delivery_date;
+  std::optional<forms::DateTime> delivery_time;
+  std::optional<forms::DateTime> advice_time;
+  std::string currency;        // "" when the file has none
+  std::string delivery_point;  // "" when the file has none
+  int package_description = -1;
+  std::string goods_identity;
+  std::optional<std::vector<std::vector<std::string>>> packages;  // package-grid rows
+  int highest_package_id = 1;
+  std::optional<std::vector<std::vector<std::string>>> lines;  // lines-grid rows
+  std::string total_quantity;  // in the user's format; "" when none is a number
+  std::string total_amount;
+};
+
 namespace {
 
 constexpr char kTitle[] = "KVAD";
@@ -27,6 +55,9 @@ constexpr char kIncomplete[] =
     "Переписанный документ подтверждения заказа неправилен либо не содержит всех необходимых "
     "позиций.";
 constexpr char kRoot[] = "/Document-DespatchAdvice/";
+// The highest package id the control numbers: ids are handed out one above the last, so the
+// next one stays within the range an int counts.
+constexpr int kMaxPackageId = 32767;
 
 bool Valid(const std::string& value) { return !value.empty() && value != "-1"; }
 
@@ -34,10 +65,250 @@ std::string Text(const xml::Node& node, const std::string& path) {
   return portal::GetNodeValue(node, path, true);
 }
 
+// A date or time of the file: nothing when it is missing or blank; a text that is none ends
+// the reading.
+std::optional<forms::DateTime> OptionalDate(const std::string& text) {
+  if (!Valid(text) || text::Trim(text).empty()) return std::nullopt;
+  const std::optional<forms::DateTime> value = forms::ParseDateTime(text);
+  if (!value) throw std::runtime_error("Type mismatch");
+  return value;
+}
+
+// The value of a package id the control can number (1 to kMaxPackageId, digits only, blanks
+// around them allowed); any other id ends the reading.
+int PackageIdValue(const std::string& id) {
+  const std::string digits = text::Trim(id);
+  int value = 0;
+  const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size() || value < 1 ||
+      value > kMaxPackageId) {
+    throw std::out_of_range("Overflow");
+  }
+  return value;
+}
+
+// An id that would split the package-reference string ends the reading.
+void CheckReferenceId(const std::string& id) {
+  if (id.find(kEntrySeparator) != std::string::npos ||
+      id.find(kFieldSeparator) != std::string::npos) {
+    throw std::invalid_argument("Invalid package id");
+  }
+}
+
+// The element children of a node that have that name, in document order.
+std::vector<xml::Node> ChildrenNamed(const xml::Node& node, const char* name) {
+  std::vector<xml::Node> children;
+  for (const xml::Node& child : node.ChildNodes())
+    if (child.Type() == xml::NodeType::kElement && child.Name() == name) children.push_back(child);
+  return children;
+}
+
+void ReadHeader(const xml::Node& root, AdviceContent& content) {
+  const std::string header = "DespatchAdvice-Header/";
+  auto marker = [&](const char* element) {
+    return portal::GetNodeValue(root, header + element, false);
+  };
+  auto text = [&](const char* element) { return Text(root, header + element); };
+  const forms::DateTime today = numbers::PickerToday();
+  content.code_by_buyer = Text(root, "DespatchAdvice-Parties/Seller/CodeByBuyer");
+  content.number = marker("DespatchAdviceNumber");
+  if (!Valid(content.number)) {
+    content.number.clear();
+    content.complete = false;
+  }
+  content.advice_date = OptionalDate(marker("DespatchAdviceDate")).value_or(today);
+  content.order_number = marker("BuyerOrderNumber");
+  if (!Valid(content.order_number)) {
+    content.order_number.clear();
+    content.complete = false;
+  }
+  content.order_date = OptionalDate(text("BuyerOrderDate"));
+  content.delivery_date = OptionalDate(marker("EstimatedDeliveryDate")).value_or(today);
+  content.delivery_time = OptionalDate(text("EstimatedDeliveryTime"));
+  content.advice_time = OptionalDate(text("DespatchAdviceTime"));
+  content.currency = text("Currency");
+  const std::string point =
+      portal::GetNodeValue(root, "DespatchAdvice-Parties/DeliveryPoint/ILN", false);
+  content.delivery_point = Valid(point) ? point : "";
+
+  const std::string identification =
+      std::string(kRoot) + "DespatchAdvice-Consignment/Packing-Sequence/Package-Identification/";
+  const std::string description = Text(root, identification + "PackageDescription");
+  const char* codes[] = {"09", "201", "PK"};
+  for (int i = 0; i < 3; ++i)
+    if (description == codes[i]) content.package_description = i;
+  content.goods_identity = Text(root, identification + "GoodsIdentity");
+}
+
 // A package read from a Packing-Sequence.
 struct ReadPackage {
   std::string id, parent, type, serial, place, weight, width, height, length;
+  int value = 0;  // the id's value
 };
+
+// The row of each package's parent, in file order; -1 for the consignment. A parent that names
+// no package stands for the consignment; a loop of parents is cut at its first package in the
+// file, which goes into the consignment, so the parents always form a tree.
+std::vector<int> ParentRows(const std::vector<ReadPackage>& packages) {
+  std::map<std::string, int> index_of;  // id -> first package with it
+  for (size_t i = 0; i < packages.size(); ++i)
+    index_of.emplace(packages[i].id, static_cast<int>(i));
+  std::vector<int> parent(packages.size(), -1);
+  for (size_t i = 0; i < packages.size(); ++i) {
+    const auto found = index_of.find(packages[i].parent);
+    if (found != index_of.end()) parent[i] = found->second;
+  }
+  std::vector<bool> rooted(packages.size(), false);
+  for (size_t start = 0; start < packages.size(); ++start) {
+    std::vector<int> path;
+    std::set<int> on_path;
+    int at = static_cast<int>(start);
+    while (at >= 0 && !rooted[static_cast<size_t>(at)] && on_path.insert(at).second) {
+      path.push_back(at);
+      at = parent[static_cast<size_t>(at)];
+    }
+    if (at >= 0 && on_path.count(at) != 0) {
+      int first = at;
+      for (auto it = std::find(path.begin(), path.end(), at); it != path.end(); ++it)
+        first = std::min(first, *it);
+      parent[static_cast<size_t>(first)] = -1;
+    }
+    for (int p : path) rooted[static_cast<size_t>(p)] = true;
+  }
+  return parent;
+}
+
+// The level of each package of a tree given by ParentRows: 1 in the consignment, one more in a
+// package. Walked without recursion, as a file may nest thousands of packages.
+std::vector<int> Levels(const std::vector<int>& parent) {
+  std::vector<int> level(parent.size(), 0);
+  for (size_t start = 0; start < parent.size(); ++start) {
+    std::vector<int> path;
+    int at = static_cast<int>(start);
+    while (at >= 0 && level[static_cast<size_t>(at)] == 0) {
+      path.push_back(at);
+      at = parent[static_cast<size_t>(at)];
+    }
+    int known = at < 0 ? 0 : level[static_cast<size_t>(at)];
+    for (auto it = path.rbegin(); it != path.rend(); ++it)
+      level[static_cast<size_t>(*it)] = ++known;
+  }
+  return level;
+}
+
+void ReadPackages(const xml::Node& consignment, AdviceContent& content) {
+  std::vector<ReadPackage> packages;
+  for (const xml::Node& seq : ChildrenNamed(consignment, "Packing-Sequence")) {
+    ReadPackage p{
+        Text(seq, "PackageId"),    Text(seq, "ParentId"),      Text(seq, "PackageType"),
+        Text(seq, "SerialNumber"), Text(seq, "DeliveryPlace"), Text(seq, "PackageWeight"),
+        Text(seq, "PackageWidth"), Text(seq, "PackageHeight"), Text(seq, "PackageLength")};
+    if (p.id == "1") continue;  // the consignment as a whole
+    p.value = PackageIdValue(p.id);
+    if (p.value > content.highest_package_id) content.highest_package_id = p.value;
+    packages.push_back(std::move(p));
+  }
+  const std::vector<int> parent = ParentRows(packages);
+  const std::vector<int> level = Levels(parent);
+  std::vector<std::vector<std::string>>& rows = content.packages.emplace();
+  std::set<std::string> descriptions;  // upper-cased, to keep them unique
+  for (size_t i = 0; i < packages.size(); ++i) {
+    const ReadPackage& p = packages[i];
+    const int type = DlgSzczegoly::indexPackageType(p.type);
+    const std::string kind = type >= 0 ? DlgSzczegoly::PackageTypeText(type) : p.type;
+    const std::string shown_id = std::to_string(p.value - 1);
+    std::string description = kind + " " + shown_id;
+    for (int n = 2; descriptions.count(text::UCase(description)) != 0; ++n)
+      description = kind + " " + shown_id + "-" + std::to_string(n);
+    descriptions.insert(text::UCase(description));
+    std::vector<std::string> row(kPackCols);
+    row[kPackOrdinal] = std::to_string(i + 1);
+    row[kPackShownId] = shown_id;
+    row[kPackId] = p.id;
+    row[kPackLevel] = std::to_string(level[i]);
+    row[kPackDescription] = description;
+    row[kPackType] = p.type;
+    row[kPackSerial] = p.serial;
+    row[kPackDeliveryPlace] = p.place;
+    row[kPackWeight] = numbers::NormalizedNumber(p.weight, 3);
+    row[kPackWidth] = numbers::NormalizedNumber(p.width, 3);
+    row[kPackHeight] = numbers::NormalizedNumber(p.height, 3);
+    row[kPackLength] = numbers::NormalizedNumber(p.length, 3);
+    rows.push_back(std::move(row));
+  }
+  // The parents' descriptions once every package has its own.
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const int up = parent[i];
+    rows[i][kPackParentId] = up < 0 ? "1" : packages[i].parent;
+    rows[i][kPackParentDescription] = up < 0 ? "" : rows[static_cast<size_t>(up)][kPackDescription];
+  }
+}
+
+// The line's package-reference string: per Package-Reference an entry with the description and
+// level of its package and, when the reference has a quantity that is a number, the quantity.
+std::string ReadPackageRefs(const xml::Node& line, const AdviceContent& content) {
+  std::string refs;
+  for (const xml::Node& ref : ChildrenNamed(line, "Package-Reference")) {
+    const std::string id = Text(ref, "PackageId");
+    CheckReferenceId(id);
+    std::string description, level;
+    if (content.packages) {
+      for (const std::vector<std::string>& package : *content.packages) {
+        if (package[kPackId] != id) continue;
+        description = package[kPackDescription];
+        level = package[kPackLevel];
+        break;
+      }
+    }
+    if (!refs.empty()) refs += kEntrySeparator;
+    refs += id + kFieldSeparator + description + kFieldSeparator + level;
+    const std::string quantity = numbers::NormalizedNumber(Text(ref, "Quantity"), 3);
+    if (numbers::IsLocaleNumber(quantity)) refs += kFieldSeparator + quantity;
+  }
+  return refs;
+}
+
+void ReadLines(const xml::Node& lines_node, AdviceContent& content, debuglog::DebugLog* log) {
+  const std::vector<xml::Node> lines = ChildrenNamed(lines_node, "Line");
+  if (lines.size() > static_cast<size_t>(kMaxLines)) throw std::overflow_error("Overflow");
+  std::vector<std::vector<std::string>>& rows = content.lines.emplace();
+  rows.reserve(lines.size());
+  const std::string today = numbers::FormatXmlDate(numbers::Today());
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const xml::Node& line = lines[i];
+    auto item = [&line](const char* element) {
+      return Text(line, std::string("Line-Item/") + element);
+    };
+    std::vector<std::string> row(kLineCols);
+    row[kColLineNumber] = std::to_string(i + 1);
+    row[kColEan] = item("EAN");
+    row[kColName] = item("ItemDescription");
+    row[kColOrdered] = numbers::NormalizedNumber(item("OrderedQuantity"), 3);
+    row[kColDespatched] = numbers::NormalizedNumber(item("DespatchedQuantity"), 3);
+    row[kColPrice] = numbers::NormalizedNumber(item("UnitNetPrice"), 2);
+    row[kColBuyerCode] = item("BuyerItemCode");
+    row[kColSupplierCode] = item("SupplierItemCode");
+    row[kColUnit] = item("UnitOfMeasure");
+    row[kColOrderLine] =
+        numbers::NormalizedNumber(item("OrderLineNumber"), 0, numbers::ZeroDecimals::kNoSeparator);
+    row[kColAmount] = numbers::NormalizedNumber(item("NetAmount"), 2);
+    row[kColTaxRate] =
+        numbers::NormalizedNumber(item("TaxRate"), 0, numbers::ZeroDecimals::kNoSeparator);
+    row[kColCountry] = item("CountryOfOriginCode");
+    row[kColCdn] = item("CustomsDeclarationNumber");
+    row[kColProduction] = today;
+    row[kColPackRefs] = ReadPackageRefs(line, content);
+    row[kColPacked] = GetPackedQuantity(row[kColPackRefs], log);
+    rows.push_back(std::move(row));
+  }
+}
+
+// A total of the summary in the user's format; "" when it is no number.
+std::string ReadTotal(const xml::Node& root, const char* element) {
+  const std::string value =
+      numbers::NormalizedNumber(Text(root, std::string("DespatchAdvice-Summary/") + element), 2);
+  return numbers::IsLocaleNumber(value) ? value : "";
+}
 
 }  // namespace
 
@@ -67,6 +338,30 @@ void AwizoWysylki::btnWczytaj_Click() {
     Message("Неправильный ILN номер покупателя.", forms::MsgIcon::kExclamation);
     return;
   }
+  AdviceContent content;
+  try {
+    ReadHeader(root, content);
+    if (const xml::Node consignment = root.SelectSingleNode("DespatchAdvice-Consignment")) {
+      ReadPackages(consignment, content);
+    } else {
+      content.complete = false;
+    }
+    if (const xml::Node lines = root.SelectSingleNode("DespatchAdvice-Lines")) {
+      ReadLines(lines, content, &Log());
+    } else {
+      content.complete = false;
+    }
+    content.total_quantity = ReadTotal(root, "TotalQuantity");
+    content.total_amount = ReadTotal(root, "TotalAmount");
+  } catch (const std::exception&) {
+    Page().Message(kIncomplete, kTitle, forms::MsgIcon::kCritical);
+    return;
+  }
+  ApplyAdvice(content);
+  if (!content.complete) Page().Message(kIncomplete, kTitle, forms::MsgIcon::kCritical);
+}
+
+void AwizoWysylki::ApplyAdvice(const AdviceContent& content) {
   CommitCellEdits();
   SetHeader();
   ClearForm();
@@ -75,222 +370,67 @@ void AwizoWysylki::btnWczytaj_Click() {
   s.lblNameKupWart.SetCaption(PartnerFirmName);
   s.lblILNSprzedWart.SetCaption(OwnILN);
   s.lblNameSprzedWart.SetCaption(OwnName);
-  bool complete = true;
-  try {
-    s.txtCodeByBuyer.SetText(Text(root, parties + "Seller/CodeByBuyer"));
-    ReadHeader(root, complete);
-    if (!root.SelectSingleNode("DespatchAdvice-Consignment")) {
-      complete = false;
-    } else {
-      ReadPackages(root);
+  s.txtCodeByBuyer.SetText(content.code_by_buyer);
+  s.txtNrAwiza.SetText(content.number);
+  s.txtDataAwiza.SetValue(content.advice_date);
+  s.txtNrZam.SetText(content.order_number);
+  s.dpDataZam.SetValue(content.order_date);
+  s.txtEstimatedDeliveryDate.SetValue(content.delivery_date);
+  s.txtEstimatedDeliveryTime.SetValue(content.delivery_time);
+  s.txtDespatchAdviceTime.SetValue(content.advice_time);
+  // The advice keeps its own currency; one without keeps the form's.
+  if (!content.currency.empty()) s.lblCurrencyWart.SetCaption(content.currency);
+  // The builder writes the delivery point from DeliveryPointILN: a loaded advice saved again
+  // keeps its own.
+  DeliveryPointILN = content.delivery_point;
+  const std::string shown = content.delivery_point.empty() ? PartnerILN : content.delivery_point;
+  s.lblILNMiejscaDostValue.SetCaption(shown);
+  CompleteFromLocalizationCatalog(shown);
+  s.cboxPackageDescription.SetListIndex(content.package_description);
+  s.txtGoodsIdentity.SetText(content.goods_identity);
+  s.btnEdytuj.SetVisible(true);
+
+  if (content.packages) {
+    forms::Grid& grid = s.grdOpakowania;
+    forms::RedrawOff redraw(grid);
+    ClearGrdOpakowania();
+    const std::vector<std::vector<std::string>>& packages = *content.packages;
+    grid.SetRows(packages.empty() ? 2 : static_cast<int>(packages.size()) + 1);
+    for (size_t i = 0; i < packages.size(); ++i) {
+      for (int c = 0; c < kPackCols; ++c)
+        grid.SetTextMatrix(static_cast<int>(i) + 1, c, packages[i][static_cast<size_t>(c)]);
     }
-    if (!root.SelectSingleNode("DespatchAdvice-Lines")) {
-      complete = false;
-    } else {
-      ReadLines(root);
+    IloscPozycjiOpak = static_cast<int>(packages.size());
+    if (LastPackageId < content.highest_package_id) LastPackageId = content.highest_package_id;
+    grid.SetRow(1);
+    grid.SetCol(1);
+  }
+  if (content.lines) {
+    forms::Grid& grid = s.grdPozycje;
+    {
+      forms::RedrawOff redraw(grid);
+      const std::vector<std::vector<std::string>>& lines = *content.lines;
+      grid.SetRows(lines.empty() ? 2 : static_cast<int>(lines.size()) + 1);
+      LineCount = static_cast<int>(lines.size());
+      for (size_t i = 0; i < lines.size(); ++i) {
+        for (int c = 0; c < kLineCols; ++c)
+          grid.SetTextMatrix(static_cast<int>(i) + 1, c, lines[i][static_cast<size_t>(c)]);
+      }
     }
-  } catch (const std::exception&) {
-    Page().Message(kIncomplete, kTitle, forms::MsgIcon::kCritical);
-    return;
+    ShadeIncompleteLines();
   }
   PoprawGrdSuma();
   forms::Grid& totals = s.grdSuma;
-  totals.SetRedraw(false);
-  const std::pair<int, const char*> sums[] = {{kSumDespatched, "TotalQuantity"},
-                                              {kSumAmount, "TotalAmount"}};
-  for (const auto& [col, element] : sums) {
-    const std::string v =
-        numbers::NormalizedNumber(Text(root, std::string("DespatchAdvice-Summary/") + element), 2);
-    if (!v.empty()) totals.SetTextMatrix(1, col, v);
+  {
+    forms::RedrawOff redraw(totals);
+    if (!content.total_quantity.empty())
+      totals.SetTextMatrix(1, kSumDespatched, content.total_quantity);
+    if (!content.total_amount.empty()) totals.SetTextMatrix(1, kSumAmount, content.total_amount);
   }
-  totals.SetRedraw(true);
   FromOrder = false;
   s.lblNiepelnaWagaKom.SetCaption("");
   s.btnUsun.SetEnabled(true);
   s.btnEdytuj.SetEnabled(true);
-  if (!complete) Page().Message(kIncomplete, kTitle, forms::MsgIcon::kCritical);
-}
-
-void AwizoWysylki::ReadHeader(const xml::Node& root, bool& complete) {
-  DespatchSurface& s = surface_;
-  const std::string header = "DespatchAdvice-Header/";
-  auto marker = [&](const char* element) {
-    return portal::GetNodeValue(root, header + element, false);
-  };
-  auto text = [&](const char* element) { return Text(root, header + element); };
-  auto date_or = [](forms::DatePicker& picker, const std::string& value, bool today) {
-    if (!value.empty() && forms::ParseDateTime(value)) {
-      picker.SetValueText(value);
-    } else if (today) {
-      picker.SetValue(numbers::PickerToday());
-    } else {
-      picker.SetValue(std::nullopt);
-    }
-  };
-  const std::string number = marker("DespatchAdviceNumber");
-  if (Valid(number)) {
-    s.txtNrAwiza.SetText(number);
-  } else {
-    complete = false;
-  }
-  const std::string advice_date = marker("DespatchAdviceDate");
-  date_or(s.txtDataAwiza, Valid(advice_date) ? advice_date : "", true);
-  const std::string order_number = marker("BuyerOrderNumber");
-  if (Valid(order_number)) {
-    s.txtNrZam.SetText(order_number);
-  } else {
-    complete = false;
-  }
-  date_or(s.dpDataZam, text("BuyerOrderDate"), false);
-  const std::string delivery_date = marker("EstimatedDeliveryDate");
-  date_or(s.txtEstimatedDeliveryDate, Valid(delivery_date) ? delivery_date : "", true);
-  date_or(s.txtEstimatedDeliveryTime, text("EstimatedDeliveryTime"), false);
-  date_or(s.txtDespatchAdviceTime, text("DespatchAdviceTime"), false);
-  const std::string point =
-      portal::GetNodeValue(root, "DespatchAdvice-Parties/DeliveryPoint/ILN", false);
-  // The builder writes the delivery point from DeliveryPointILN: a loaded advice saved again
-  // keeps its own.
-  DeliveryPointILN = Valid(point) ? point : "";
-  const std::string shown = Valid(point) ? point : PartnerILN;
-  s.lblILNMiejscaDostValue.SetCaption(shown);
-  CompleteFromLocalizationCatalog(shown);
-
-  const std::string identification =
-      std::string(kRoot) + "DespatchAdvice-Consignment/Packing-Sequence/Package-Identification/";
-  const std::string description =
-      portal::GetNodeValue(root, identification + "PackageDescription", true);
-  const char* codes[] = {"09", "201", "PK"};
-  int item = -1;
-  for (int i = 0; i < 3; ++i)
-    if (description == codes[i]) item = i;
-  s.cboxPackageDescription.SetListIndex(item);
-  s.txtGoodsIdentity.SetText(portal::GetNodeValue(root, identification + "GoodsIdentity", true));
-  s.btnEdytuj.SetVisible(true);
-}
-
-void AwizoWysylki::ReadPackages(const xml::Node& root) {
-  std::vector<ReadPackage> packages;
-  for (const xml::Node& seq : root.SelectSingleNode("DespatchAdvice-Consignment").ChildNodes()) {
-    if (seq.Type() != xml::NodeType::kElement || seq.Name() != "Packing-Sequence") continue;
-    ReadPackage p{
-        Text(seq, "PackageId"),    Text(seq, "ParentId"),      Text(seq, "PackageType"),
-        Text(seq, "SerialNumber"), Text(seq, "DeliveryPlace"), Text(seq, "PackageWeight"),
-        Text(seq, "PackageWidth"), Text(seq, "PackageHeight"), Text(seq, "PackageLength")};
-    if (p.id == "1") continue;  // the consignment as a whole
-    packages.push_back(std::move(p));
-  }
-  forms::Grid& grid = surface_.grdOpakowania;
-  grid.SetRedraw(false);
-  ClearGrdOpakowania();
-  grid.SetRows(packages.empty() ? 2 : static_cast<int>(packages.size()) + 1);
-  std::map<std::string, int> row_of;   // package id -> row read before
-  std::set<std::string> descriptions;  // upper-cased, to keep them unique
-  int highest = 1;
-  for (size_t i = 0; i < packages.size(); ++i) {
-    const ReadPackage& p = packages[i];
-    const int row = static_cast<int>(i) + 1;
-    // A parent that names no package read before stands for the consignment, so the parents
-    // always form a tree.
-    const auto parent = row_of.find(p.parent);
-    const bool nested = parent != row_of.end();
-    const long id = std::strtol(p.id.c_str(), nullptr, 10);
-    if (id > highest) highest = static_cast<int>(id);
-    const int type = DlgSzczegoly::indexPackageType(p.type);
-    const std::string kind = type >= 0 ? DlgSzczegoly::PackageTypeText(type) : p.type;
-    const std::string shown_id = std::to_string(id - 1);
-    std::string description = kind + " " + shown_id;
-    for (int n = 2; descriptions.count(text::UCase(description)) != 0; ++n)
-      description = kind + " " + shown_id + "-" + std::to_string(n);
-    descriptions.insert(text::UCase(description));
-    const int level =
-        nested ? std::atoi(grid.TextMatrix(parent->second, kPackLevel).c_str()) + 1 : 1;
-    grid.SetTextMatrix(row, kPackOrdinal, std::to_string(row));
-    grid.SetTextMatrix(row, kPackShownId, shown_id);
-    grid.SetTextMatrix(row, kPackId, p.id);
-    grid.SetTextMatrix(row, kPackParentId, nested ? p.parent : "1");
-    grid.SetTextMatrix(row, kPackParentDescription,
-                       nested ? grid.TextMatrix(parent->second, kPackDescription) : "");
-    grid.SetTextMatrix(row, kPackLevel, std::to_string(level));
-    grid.SetTextMatrix(row, kPackDescription, description);
-    grid.SetTextMatrix(row, kPackType, p.type);
-    grid.SetTextMatrix(row, kPackSerial, p.serial);
-    grid.SetTextMatrix(row, kPackDeliveryPlace, p.place);
-    grid.SetTextMatrix(row, kPackWeight, numbers::NormalizedNumber(p.weight, 3));
-    grid.SetTextMatrix(row, kPackWidth, numbers::NormalizedNumber(p.width, 3));
-    grid.SetTextMatrix(row, kPackHeight, numbers::NormalizedNumber(p.height, 3));
-    grid.SetTextMatrix(row, kPackLength, numbers::NormalizedNumber(p.length, 3));
-    row_of[p.id] = row;
-  }
-  IloscPozycjiOpak = static_cast<int>(packages.size());
-  if (LastPackageId < highest) LastPackageId = highest;
-  grid.SetRow(1);
-  grid.SetCol(1);
-  grid.SetRedraw(true);
-}
-
-void AwizoWysylki::ReadLines(const xml::Node& root) {
-  std::vector<xml::Node> lines;
-  for (const xml::Node& line : root.SelectSingleNode("DespatchAdvice-Lines").ChildNodes())
-    if (line.Type() == xml::NodeType::kElement && line.Name() == "Line") lines.push_back(line);
-  if (lines.size() > static_cast<size_t>(kMaxLines)) throw std::overflow_error("Overflow");
-  // The package lists of the packages just read, for the references' descriptions and levels.
-  PreparePackageLists();
-  forms::Grid& grid = surface_.grdPozycje;
-  grid.SetRedraw(false);
-  grid.SetRows(lines.empty() ? 2 : static_cast<int>(lines.size()) + 1);
-  LineCount = static_cast<int>(lines.size());
-  const std::string today = numbers::FormatXmlDate(numbers::Today());
-  for (size_t i = 0; i < lines.size(); ++i) {
-    const int r = static_cast<int>(i) + 1;
-    const xml::Node& line = lines[i];
-    auto item = [&line](const char* element) {
-      return Text(line, std::string("Line-Item/") + element);
-    };
-    auto set = [&grid, r](int col, std::string value) {
-      grid.SetTextMatrix(r, col, std::move(value));
-    };
-    set(kColLineNumber, std::to_string(r));
-    set(kColEan, item("EAN"));
-    set(kColName, item("ItemDescription"));
-    set(kColOrdered, numbers::NormalizedNumber(item("OrderedQuantity"), 3));
-    set(kColDespatched, numbers::NormalizedNumber(item("DespatchedQuantity"), 3));
-    set(kColPrice, numbers::NormalizedNumber(item("UnitNetPrice"), 2));
-    set(kColBuyerCode, item("BuyerItemCode"));
-    set(kColSupplierCode, item("SupplierItemCode"));
-    set(kColWeight, "");
-    set(kColUnit, item("UnitOfMeasure"));
-    set(kColOrderLine,
-        numbers::NormalizedNumber(item("OrderLineNumber"), 0, numbers::ZeroDecimals::kNoSeparator));
-    set(kColAmount, numbers::NormalizedNumber(item("NetAmount"), 2));
-    set(kColTaxRate,
-        numbers::NormalizedNumber(item("TaxRate"), 0, numbers::ZeroDecimals::kNoSeparator));
-    for (int col : {kColTaxCategory, kColExpiry, kColPeriod, kColPeriodFormat}) set(col, "");
-    set(kColCountry, item("CountryOfOriginCode"));
-    set(kColCdn, item("CustomsDeclarationNumber"));
-    set(kColProduction, today);
-    // Each Package-Reference becomes an entry with the description and level of its package.
-    std::string refs;
-    for (const xml::Node& ref : line.ChildNodes()) {
-      if (ref.Type() != xml::NodeType::kElement || ref.Name() != "Package-Reference") continue;
-      const std::string id = Text(ref, "PackageId");
-      std::string description, level;
-      for (size_t k = 0; k + 1 < Packages.ids.size(); ++k) {
-        if (Packages.ids[k] != id) continue;
-        description = Packages.descriptions[k];
-        level = std::to_string(Packages.levels[k]);
-        break;
-      }
-      if (!refs.empty()) refs += kEntrySeparator;
-      refs += id + kFieldSeparator + description + kFieldSeparator + level + kFieldSeparator +
-              numbers::NormalizedNumber(Text(ref, "Quantity"), 3);
-    }
-    set(kColPackRefs, refs);
-    set(kColPacked, GetPackedQuantity(refs));
-  }
-  grid.SetRow(1);
-  grid.SetCol(1);
-  grid.SetRedraw(true);
-  CountCompleteLines();
 }
 
 }  // namespace kvad::despatch

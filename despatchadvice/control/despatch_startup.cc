@@ -163,15 +163,21 @@ void AwizoWysylki::TakeWaitingOrder() {
   xml::Document document;
   document.LoadXml(order.Xml());
   Wczytaj_Zamowienie(document);
-
-  CompleteLineCount = 0;
   shell::BusyScope busy(surface_, Page());
+  ShadeIncompleteLines();
+}
+
+void AwizoWysylki::ShadeIncompleteLines() {
+  CompleteLineCount = 0;
   forms::Grid& lines = surface_.grdPozycje;
   for (int r = 1; r <= LineCount; ++r) {
-    if (PozycjaKompletna(r)) {
+    const std::string field = IncompleteLineField(r);
+    if (field.empty()) {
       ++CompleteLineCount;
     } else {
       grid::ShadeRow(lines, r, kFirstShadedCol, kLastShadedCol, kIncompleteLine);
+      Log().WriteLogLine("Pozycja nr " + std::to_string(r) + ": Niepoprawne pole " + field,
+                         debuglog::kLevelTrace);
     }
   }
   lines.SetRow(1);

@@ -29,6 +29,14 @@ std::string Element(const std::string& name, const std::string& value) {
   return "<" + name + ">" + portal::EscapeXmlText(value) + "</" + name + ">";
 }
 
+// The value in CDATA, its CRs kept as the catalogue keeps them (between two sections); blanks
+// alone are content too.
+std::string CDataElement(const std::string& name, const std::string& value) {
+  if (text::Trim(value).empty())
+    return "<" + name + ">" + portal::MakeCDATA(value) + "</" + name + ">";
+  return portal::MakeXmlElement(name, value, false, true);
+}
+
 // Parses a fragment and appends its root element to `parent` of the document.
 void AppendFragment(xml::Document& doc, const std::string& parent_path, const std::string& text) {
   xml::Document fragment;
@@ -123,10 +131,7 @@ void AwizoWysylki::AddDespatchAdviceLine(xml::Document& doc, const std::vector<s
         }
         break;
       case Written::kCData:
-        if (!value.empty()) {
-          text += std::string("<") + column.element + ">" + portal::MakeCDATA(value) + "</" +
-                  column.element + ">";
-        }
+        if (!value.empty()) text += CDataElement(column.element, value);
         break;
       case Written::kNo:
         break;
@@ -214,8 +219,7 @@ std::optional<xml::Document> AwizoWysylki::MakeDesAdv() {
     for (int r = 1; r <= IloscPozycjiOpak; ++r) {
       std::vector<std::string> cells(kPackCols);
       for (int c = 0; c < kPackCols; ++c) cells[static_cast<size_t>(c)] = packages.TextMatrix(r, c);
-      // The first package always lies in the consignment.
-      if (r == 1) cells[kPackParentId] = "1";
+      // Each package keeps its own parent: a loaded tree may list a package before its parent.
       AddPackingSequence(doc, cells);
     }
     marker = "10";

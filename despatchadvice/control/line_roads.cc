@@ -191,7 +191,14 @@ void AwizoWysylki::btnEdytuj_Click() {
   }
   LineMembers.OrderLineNum = cell(kColOrderLine);
   d.txtAmount.SetText(cell(kColAmount));
-  d.cboxStawkaVAT.SetListIndex(d.indexStawkaVAT(cell(kColTaxRate)));
+  // A rate the list does not hold stays the line's own, unless the user picks another.
+  const int rate = d.indexStawkaVAT(cell(kColTaxRate));
+  if (rate < 0) {
+    d.cboxStawkaVAT.SetListIndex(-1);
+    d.cboxStawkaVAT.SetText(cell(kColTaxRate));
+  } else {
+    d.cboxStawkaVAT.SetListIndex(rate);
+  }
   d.cboxKodVAT.SetListIndex(d.indexKodVAT(cell(kColTaxCategory)));
   if (!cell(kColExpiry).empty()) {
     d.dtExpiryDate.SetValueText(cell(kColExpiry));
@@ -208,7 +215,9 @@ void AwizoWysylki::btnEdytuj_Click() {
   const numbers::CdnParts cdn = numbers::SplitCDN(cell(kColCdn), &Log());
   d.txtCDN1.SetText(cdn[0]);
   Log().WriteLogLine("Edycja: cdnTab(1)=" + cdn[1], debuglog::kLevelTrace);
-  if (text::Length(cdn[1]) == 6 && numbers::IsLocaleNumber(cdn[1])) {
+  // A date part that is no date of the calendar ("320124") shows today, so that the user can
+  // put the right one.
+  if (numbers::IsCDNDate(cdn[1])) {
     const std::string dd = cdn[1].substr(0, 2), mm = cdn[1].substr(2, 2), yy = cdn[1].substr(4, 2);
     Log().WriteLogLine("Edycja-DD: " + dd, debuglog::kLevelTrace);
     Log().WriteLogLine("Edycja-MM: " + mm, debuglog::kLevelTrace);

@@ -269,9 +269,7 @@ void AwizoWysylki::Wczytaj_Zamowienie(xml::Document& order) {
           case Intake::kAmount:
             value = Normalized(line.Get(name, true), 2);
             if (value.empty()) {
-              value = Normalized(CalcAmount(order::CommaToDot(grid.TextMatrix(r, kColDespatched)),
-                                            order::CommaToDot(grid.TextMatrix(r, kColPrice))),
-                                 2);
+              value = LineAmount(grid.TextMatrix(r, kColDespatched), grid.TextMatrix(r, kColPrice));
             }
             break;
           case Intake::kExpiry:  // written once the period columns are
@@ -304,19 +302,24 @@ void AwizoWysylki::Wczytaj_Zamowienie(xml::Document& order) {
   }
 }
 
-bool AwizoWysylki::PozycjaKompletna(int row) const {
+bool AwizoWysylki::PozycjaKompletna(int row) const { return IncompleteLineField(row).empty(); }
+
+std::string AwizoWysylki::IncompleteLineField(int row) const {
   const forms::Grid& grid = surface_.grdPozycje;
-  if (!numbers::IsLocaleNumber(grid.TextMatrix(row, kColEan))) return false;
-  if (!EmptyOrNumber(grid.TextMatrix(row, kColOrdered))) return false;
-  if (!IsQuantity(grid.TextMatrix(row, kColDespatched))) return false;
-  if (!EmptyOrNumber(grid.TextMatrix(row, kColPrice))) return false;
-  if (!EmptyOrNumber(grid.TextMatrix(row, kColAmount))) return false;
-  const numbers::CdnParts cdn = numbers::SplitCDN(grid.TextMatrix(row, kColCdn), &Log());
-  if (cdn[0].empty() && cdn[2].empty()) return true;
-  if (text::Length(cdn[0]) != 8 || !numbers::IsCDNPartNumeric(cdn[0])) return false;
-  if (text::Length(cdn[1]) != 6 || !numbers::IsLocaleNumber(cdn[1])) return false;
-  if (text::Length(cdn[2]) != 7 || !numbers::IsCDNPartNumeric(cdn[2])) return false;
-  return text::Length(cdn[3]) <= 3;
+  auto cell = [&grid, row](int col) -> const std::string& { return grid.TextMatrix(row, col); };
+  auto name = [](int col) { return std::string(kLineColumns[static_cast<size_t>(col)].element); };
+  if (!numbers::IsLocaleNumber(cell(kColEan))) return name(kColEan);
+  if (!EmptyOrNumber(cell(kColOrdered))) return name(kColOrdered);
+  if (!IsQuantity(cell(kColDespatched))) return name(kColDespatched);
+  if (!EmptyOrNumber(cell(kColPrice))) return name(kColPrice);
+  if (!EmptyOrNumber(cell(kColAmount))) return name(kColAmount);
+  const numbers::CdnParts cdn = numbers::SplitCDN(cell(kColCdn), &Log());
+  if (cdn[0].empty() && cdn[2].empty()) return "";
+  // The date part must be a date of the calendar, not only six digits ("320124" is none).
+  const bool well_formed = text::Length(cdn[0]) == 8 && numbers::IsCDNPartNumeric(cdn[0]) &&
+                           numbers::IsCDNDate(cdn[1]) && text::Length(cdn[2]) == 7 &&
+                           numbers::IsCDNPartNumeric(cdn[2]) && text::Length(cdn[3]) <= 3;
+  return well_formed ? "" : name(kColCdn);
 }
 
 }  // namespace kvad::despatch

@@ -332,9 +332,7 @@ void DlgDodaj::CheckVAT(int source) {
 void DlgDodaj::ReDimSplitArrays(long /*size*/) {}
 
 std::string DlgDodaj::MyCalculateAmount() const {
-  const std::string amount = CalcAmount(text::Replace(txtIloscPotw.Text(), ",", "."),
-                                        text::Replace(txtCenaNetto.Text(), ",", "."));
-  return numbers::NormalizedNumber(amount, 2);
+  return LineAmount(txtIloscPotw.Text(), txtCenaNetto.Text());
 }
 
 std::string DlgDodaj::MyCalculateExpiryDate() const {
@@ -389,11 +387,7 @@ bool DlgDodaj::Walidacja() {
     }
   }
   if (GetMaxQuantity() < 0) {
-    Refuse(
-        "Подтверждённое количество меньше, чем суммарное количество товара в упаковках.\r"
-        "Удалите, пожалуйста, принадлежность товарных позиции к упаковке  или увеличте \r"
-        "подтверждённое количество товара.",
-        MsgIcon::kCritical, nullptr);
+    Refuse(kBelowPackedText, MsgIcon::kCritical, nullptr);
     return false;
   }
   validate(txtCenaNetto);

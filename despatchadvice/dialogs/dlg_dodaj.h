@@ -26,6 +26,12 @@
 
 namespace kvad::despatch {
 
+// The refusal of a despatched quantity below the quantity already packed.
+inline constexpr char kBelowPackedText[] =
+    "Подтверждённое количество меньше, чем суммарное количество товара в упаковках.\r"
+    "Удалите, пожалуйста, принадлежность товарных позиции к упаковке  или увеличте \r"
+    "подтверждённое количество товара.";
+
 // The line dialog's public members, owned by the control.
 struct LineDialogMembers {
   std::int16_t bOK = 0;  // 1 after an accepted OK, 0 after closing

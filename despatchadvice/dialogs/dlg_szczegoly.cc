@@ -218,7 +218,7 @@ bool DlgSzczegoly::Walidacja() {
   if (!gln.empty() && (text::Length(gln) < 13 || !numbers::IsLocaleNumber(gln))) {
     return Refuse("Неправильно количество в поле 'ILN места доставки'", &cboxILNLokalizacji);
   }
-  if (cboxILNLokalizacji.Text().empty()) {
+  if (gln.empty()) {
     return Refuse("Не заполнено поле 'место доставки'", nullptr);
   }
   const struct {

@@ -60,6 +60,10 @@ bool GridCellEditor::CheckNumeric(const std::string& text) {
   return grid::CheckNumeric(container_, text, options_.numeric);
 }
 
+bool GridCellEditor::Acceptable(const std::string& text) {
+  return CheckNumeric(text) && (!options_.accept || options_.accept(text));
+}
+
 void GridCellEditor::PlaceBox() {
   box_.Move(grid_.Left() + grid_.CellLeft(), grid_.Top() + grid_.CellTop(),
             std::max(0, grid_.CellWidth() - 4), std::max(0, grid_.CellHeight() - 4));
@@ -102,12 +106,12 @@ std::string GridCellEditor::Normalized() const {
 void GridCellEditor::BoxValidate() {
   box_.SetText(Normalized());
   // A refused value is dropped: the hidden box is not written by the commit that follows.
-  box_.SetVisible(CheckNumeric(box_.Text()));
+  box_.SetVisible(Acceptable(box_.Text()));
 }
 
 void GridCellEditor::Confirm() {
   box_.SetText(Normalized());
-  box_.SetVisible(CheckNumeric(box_.Text()));
+  box_.SetVisible(Acceptable(box_.Text()));
   grid_.SetFocus();
 }
 

@@ -63,6 +63,10 @@ struct CellEditorOptions {
   // Down and the box's Validate (the despatch advice's clamp of a quantity to what was
   // ordered). Unset: the text as typed.
   std::function<std::string(const std::string&)> normalize;
+  // Checked, once the text reads as a number, on Enter, Up, Down and the box's Validate with the
+  // text a commit would write: false drops the edit as a text that is no number is dropped (the
+  // check shows its own box). Unset: every number is taken.
+  std::function<bool(const std::string&)> accept;
   // Enter also moves the current row one down (while below the last row), as Down does.
   bool enter_moves_down = false;
   // Runs after Esc dropped an edit and the grid took the focus.
@@ -98,7 +102,7 @@ class GridCellEditor {
   void StartCellEdit(int key);
 
   // The box's KeyDown. Enter: the text becomes NormalizeNumber of it (after options.normalize);
-  // the box stays visible only when CheckNumeric accepts it; the focus goes to the grid, whose
+  // the box stays visible only when Acceptable takes it; the focus goes to the grid, whose
   // GotFocus commits a visible box; with enter_moves_down the row then moves down as for Down.
   // Esc: the box is hidden (the edit is dropped), the grid takes the focus, after_escape runs.
   // Up, Down: as Enter, then pending events run, then the current row moves one up (while
@@ -117,6 +121,8 @@ class GridCellEditor {
 
   // CheckNumeric with this editor's texts.
   bool CheckNumeric(const std::string& text);
+  // CheckNumeric, then options.accept.
+  bool Acceptable(const std::string& text);
 
   // Moves the box over the grid's current cell: left = grid.Left + CellLeft, top = grid.Top +
   // CellTop, width and height 4 twips less than the cell's, so the cell's grid lines stay

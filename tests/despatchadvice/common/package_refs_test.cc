@@ -41,6 +41,7 @@ TEST_F(PackageRefsTest, RemoveOldPackRefDropsTheEntriesOfTheRemovedPackages) {
 TEST_F(PackageRefsTest, GetPackedQuantitySumsTheQuantitiesInTheUsersFormat) {
   EXPECT_EQ(GetPackedQuantity("3@a@1@2,5$4@b@2@1", nullptr), "3,500");
   EXPECT_EQ(GetPackedQuantity("3@a@1$4@b@2@1", nullptr), "1,000");
+  EXPECT_EQ(GetPackedQuantity("3@a@1@$4@b@2@1", nullptr), "1,000");
   EXPECT_EQ(GetPackedQuantity("", nullptr), "0,000");
   EXPECT_THROW(GetPackedQuantity("3@a@1@x", nullptr), std::invalid_argument);
   locale::Override({".", "%d.%m.%Y", "%H:%M:%S"});
@@ -53,8 +54,10 @@ TEST_F(PackageRefsTest, PackRefStringToXmlWritesIdsAndQuantitiesEscaped) {
             "<Package-Reference><PackageId>3</PackageId><Quantity>5.000</Quantity>"
             "</Package-Reference><Package-Reference><PackageId>4</PackageId>"
             "<Quantity>2.500</Quantity></Package-Reference>");
-  EXPECT_EQ(PackRefStringToXml("3@Коробка"),
-            "<Package-Reference><PackageId>3</PackageId></Package-Reference>");
+  for (const char* no_quantity : {"3@Коробка", "3@Коробка@2@"}) {
+    EXPECT_EQ(PackRefStringToXml(no_quantity),
+              "<Package-Reference><PackageId>3</PackageId></Package-Reference>");
+  }
   EXPECT_EQ(PackRefStringToXml("A&B@x@1@1$$4@b@1@1"),
             "<Package-Reference><PackageId>A&amp;B</PackageId><Quantity>1</Quantity>"
             "</Package-Reference>");

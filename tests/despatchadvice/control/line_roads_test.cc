@@ -261,6 +261,67 @@ TEST_F(LineRoadsTest, EditKeepsTheRowsFieldsAndCopiesTheCountries) {
   EXPECT_EQ(w().comboCountry.List(10).substr(0, 4), "(DE)");
 }
 
+TEST_F(LineRoadsTest, AQuietEditKeepsTheLinesOwnVatRate) {
+  for (const char* rate : {"20", "18", "", "-1"}) {
+    SCOPED_TRACE(rate);
+    PutLines({{"4000000000001", "10,000", "8,000"}});
+    w().grdPozycje.SetTextMatrix(1, kColTaxRate, rate);
+    w().grdPozycje.SetRow(1);
+    page_.OnModalAs<DlgDodaj>("DlgDodaj", [](DlgDodaj& dlg) { dlg.btnDodaj.UserClick(); });
+    ASSERT_TRUE(page_.Click(w().btnEdytuj));
+    EXPECT_THAT(page_.MessageTexts(), IsEmpty());
+    EXPECT_EQ(Cell(1, kColTaxRate), rate);
+  }
+  // A rate chosen in the combo replaces it.
+  w().grdPozycje.SetTextMatrix(1, kColTaxRate, "20");
+  page_.OnModalAs<DlgDodaj>("DlgDodaj", [](DlgDodaj& dlg) {
+    dlg.cboxStawkaVAT.SetListIndex(1);
+    dlg.btnDodaj.UserClick();
+  });
+  ASSERT_TRUE(page_.Click(w().btnEdytuj));
+  EXPECT_EQ(Cell(1, kColTaxRate), "10");
+}
+
+TEST_F(LineRoadsTest, TheAmountFollowsAQuantityChangedInTheDialog) {
+  PutLines({{"4000000000001", "10,000", "10,000"}});
+  forms::Grid& g = w().grdPozycje;
+  g.SetTextMatrix(1, kColPrice, "120,50");
+  g.SetTextMatrix(1, kColAmount, "1205,00");
+  g.SetRow(1);
+  page_.OnModalAs<DlgDodaj>("DlgDodaj", [](DlgDodaj& dlg) {
+    dlg.txtIloscPotw.SetText("7,5");
+    dlg.btnDodaj.UserClick();
+  });
+  ASSERT_TRUE(page_.Click(w().btnEdytuj));
+  EXPECT_EQ(Cell(1, kColDespatched), "7,500");
+  EXPECT_EQ(Cell(1, kColAmount), "903,75");
+  EXPECT_EQ(w().grdSuma.TextMatrix(1, kSumAmount), "903,75");
+}
+
+TEST_F(LineRoadsTest, ACustomsDateThatIsNoDateOpensTheEditWithToday) {
+  for (const char* date : {"320124", "290223"}) {
+    SCOPED_TRACE(date);
+    PutLines({{"4000000000001", "10,000", "8,000"}});
+    w().grdPozycje.SetTextMatrix(1, kColCdn, std::string("10130010/") + date + "/0001234");
+    c().ShadeIncompleteLines();
+    EXPECT_EQ(c().CompleteLineCount, 0);
+    EXPECT_EQ(w().grdPozycje.FormatAt(1, kColEan).back_color.value_or(forms::kWhite),
+              kIncompleteLine);
+    w().grdPozycje.SetRow(1);
+    page_.OnModalAs<DlgDodaj>("DlgDodaj", [](DlgDodaj& dlg) {
+      EXPECT_EQ(dlg.dpCDN2.Value(), forms::DateTime::Date(2024, 3, 15));
+      EXPECT_EQ(dlg.txtCDN1.Text(), "10130010");
+      dlg.btnDodaj.UserClick();
+    });
+    ASSERT_TRUE(page_.Click(w().btnEdytuj));
+    EXPECT_THAT(page_.MessageTexts(), IsEmpty());
+    EXPECT_EQ(Cell(1, kColCdn), "10130010/150324/0001234");
+    EXPECT_TRUE(c().PozycjaKompletna(1));
+    EXPECT_EQ(w().grdPozycje.FormatAt(1, kColEan).back_color.value_or(forms::kWhite),
+              forms::kWhite);
+  }
+}
+
 // --- The package section ---------------------------------------------------------------------
 
 class PackingTest : public LineRoadsTest {

@@ -42,7 +42,7 @@ TEST_F(LinesTest, TheDespatchedQuantityStaysBetweenZeroAndTheOrderedOne) {
       {1, "7.5", forms::kKeyReturn, "7,500", 2, nullptr},
       {1, "-3", forms::kKeyReturn, "0,000", 2, nullptr},
       {1, "abc", forms::kKeyReturn, "10,000", 2, "Неправильная нумерическая величина."},
-      {3, "4", forms::kKeyReturn, "0,000", 3, nullptr},  // no ordered quantity: only 0
+      {3, "4", forms::kKeyReturn, "4,000", 3, nullptr},  // no ordered quantity: no bound
       {3, "0", forms::kKeyReturn, "0,000", 3, nullptr},  // Enter on the last row stays
       {1, "4", forms::kKeyUp, "4,000", 1, nullptr},      // Up on row 1 stays
       {2, "4", forms::kKeyUp, "4,000", 1, nullptr},
@@ -77,6 +77,34 @@ TEST_F(LinesTest, ACommitRecountsAndEscRefreshesTheTotals) {
   Edit(1, "5");
   page_.PressKey(w().txtEdycja, forms::kKeyEscape);
   EXPECT_EQ(w().grdSuma.TextMatrix(1, kSumDespatched), "4,250");
+}
+
+TEST_F(LinesTest, TheAmountFollowsAQuantityChangedInPlaceThatStaysAbovethePacked) {
+  forms::Grid& g = w().grdPozycje;
+  g.SetTextMatrix(1, kColPrice, "120,50");
+  g.SetTextMatrix(1, kColAmount, "1205,00");
+  g.SetTextMatrix(1, kColPacked, "10,000");
+  g.SetTextMatrix(1, kColPackRefs, "2@P@1@10,000");
+  Edit(1, "3");
+  page_.PressKey(w().txtEdycja, forms::kKeyReturn);
+  ASSERT_THAT(page_.MessageTexts(), ElementsAre(kBelowPackedText));
+  EXPECT_EQ(page_.Messages()[0].icon, forms::MsgIcon::kCritical);
+  EXPECT_EQ(Cell(1, kColDespatched), "10,000") << "the cell is kept";
+  EXPECT_EQ(Cell(1, kColAmount), "1205,00");
+
+  g.SetTextMatrix(1, kColPacked, "5,000");
+  page_.ClearMessages();
+  Edit(1, "7,5");
+  page_.PressKey(w().txtEdycja, forms::kKeyReturn);
+  EXPECT_THAT(page_.Messages(), IsEmpty());
+  EXPECT_EQ(Cell(1, kColDespatched), "7,500");
+  EXPECT_EQ(Cell(1, kColAmount), "903,75");
+  EXPECT_EQ(w().grdSuma.TextMatrix(1, kSumAmount), "903,75");
+  // The same quantity again leaves the line's own amount.
+  g.SetTextMatrix(1, kColAmount, "900,00");
+  Edit(1, "7,5");
+  page_.PressKey(w().txtEdycja, forms::kKeyReturn);
+  EXPECT_EQ(Cell(1, kColAmount), "900,00");
 }
 
 TEST_F(LinesTest, TheDoubleClickActsByColumn) {
@@ -130,14 +158,15 @@ TEST_F(LinesTest, ClearFormEmptiesTheHeaderButNotThePackages) {
   EXPECT_EQ(w().grdOpakowania.TextMatrix(1, kPackDescription), "Паллета 1");
 }
 
-TEST_F(LinesTest, TheTotalsSumInDoublesAndAFailingCellShowsItsBox) {
-  PutLines({{"4607000001001", "", "1,5"}, {"4607000001002", "", ""}});
-  EXPECT_EQ(w().grdSuma.TextMatrix(1, kSumLines), "2");
+TEST_F(LinesTest, TheTotalsSumInDoublesAndSkipACellThatIsNoNumber) {
+  PutLines({{"4607000001001", "", "1,5"}, {"4607000001002", "", ""}, {"4607000001003", "", "NaN"}});
+  EXPECT_EQ(w().grdSuma.TextMatrix(1, kSumLines), "3");
   EXPECT_EQ(w().grdSuma.TextMatrix(1, kSumDespatched), "1,500");
+  w().grdPozycje.SetTextMatrix(1, kColAmount, "2,25");
   w().grdPozycje.SetTextMatrix(2, kColAmount, "x");
   c().PoprawGrdSuma();
-  ASSERT_EQ(page_.Messages().size(), 1u);
-  EXPECT_EQ(page_.Messages()[0].title, "Произошла ошибка в  PoprawGrdSuma()");
+  EXPECT_THAT(page_.Messages(), IsEmpty());
+  EXPECT_EQ(w().grdSuma.TextMatrix(1, kSumAmount), "2,25");
 }
 
 TEST_F(LinesTest, PublicHelpers) {

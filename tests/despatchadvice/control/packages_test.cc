@@ -149,6 +149,8 @@ TEST_F(PackagesTest, TheDialogChecksEachFieldInTurn) {
        "Неправильно количество в поле 'ILN места доставки'"},
       {"no place", [](DlgSzczegoly& d) { d.cboxILNLokalizacji.SetText(""); },
        "Не заполнено поле 'место доставки'"},
+      {"a place of blanks", [](DlgSzczegoly& d) { d.cboxILNLokalizacji.SetText("   "); },
+       "Не заполнено поле 'место доставки'"},
       {"weight no number", [](DlgSzczegoly& d) { d.txtPackageWeight.SetText("abc"); },
        "Неправильно количество в поле 'Вес упаковки кг (килограммы)'"},
       {"no serial", [](DlgSzczegoly& d) { d.txtSerialNumberN.SetText(""); },

@@ -55,6 +55,12 @@ class ReaderTest : public OffLineDespatchTest {
     c().PoprawGrdSuma();
     page_.ClearMessages();
   }
+  // The id, the parent id and the level of a package row.
+  std::vector<std::string> PackageTree(int row) const {
+    const forms::Grid& p = control_->Widgets().grdOpakowania;
+    return {p.TextMatrix(row, kPackId), p.TextMatrix(row, kPackParentId),
+            p.TextMatrix(row, kPackLevel)};
+  }
   std::string Save() {
     const std::optional<xml::Document> advice = c().MakeDesAdv();
     EXPECT_TRUE(advice.has_value());
@@ -130,6 +136,136 @@ TEST_F(ReaderTest, ARefusedFileLeavesTheFormAsItWas) {
   }
 }
 
+TEST_F(ReaderTest, AFileTheControlCannotTakeIsRefusedAfterItsGlnChecksWithTheFormUnchanged) {
+  FillAdvice();
+  const std::string saved = Save();
+  auto replaced = [&saved](const std::string& from, const std::string& to) {
+    return text::Replace(saved, from, to);
+  };
+  // With the two lines of the advice, one more than the line counter counts.
+  std::string many_lines = "<DespatchAdvice-Lines>";
+  for (int i = 0; i < kMaxLines - 1; ++i) many_lines += "<Line/>";
+  const struct {
+    const char* name;
+    std::string text;
+  } cases[] = {
+      {"an id below the long range", replaced("<PackageId>3<", "<PackageId>-9223372036854775808<")},
+      {"the largest int as id", replaced("<PackageId>3<", "<PackageId>2147483647<")},
+      {"an id past the numbered range", replaced("<PackageId>3<", "<PackageId>32768<")},
+      {"an id that is no number", replaced("<PackageId>3<", "<PackageId>A3<")},
+      {"an id with @", replaced("<PackageId>3<", "<PackageId>3@1<")},
+      {"a reference id with $",
+       replaced("<Package-Reference><PackageId>2<", "<Package-Reference><PackageId>2$9@x@1@5<")},
+      {"a month 13", replaced("<DespatchAdviceDate>2024-03-15", "<DespatchAdviceDate>2024-13-45")},
+      {"a delivery date that is none",
+       replaced("<EstimatedDeliveryDate>2024-03-20", "<EstimatedDeliveryDate>20.03.2024x")},
+      {"an order date of 30 February",
+       replaced("<BuyerOrderDate>2024-03-10", "<BuyerOrderDate>2024-02-30")},
+      {"a time 25:61",
+       replaced("</DespatchAdviceDate>",
+                "</DespatchAdviceDate><DespatchAdviceTime>25:61</DespatchAdviceTime>")},
+      {"32,768 lines", replaced("<DespatchAdvice-Lines>", many_lines)},
+  };
+  for (const auto& cs : cases) {
+    SCOPED_TRACE(cs.name);
+    ASSERT_NE(cs.text, saved);
+    WriteFile("refused.xml", cs.text);
+    page_.ClearMessages();
+    Load("refused.xml");
+    EXPECT_THAT(page_.MessageTexts(), ElementsAre(kIncomplete));
+    EXPECT_EQ(c().LineCount, 2);
+    EXPECT_EQ(Cell(1, kColPackRefs), "2@Паллета 1@1@2,000$3@Коробка 1@2@3,000");
+    EXPECT_EQ(c().IloscPozycjiOpak, 2);
+    EXPECT_EQ(c().LastPackageId, 3);
+    EXPECT_EQ(w().txtNrAwiza.Text(), "WZ/7");
+    EXPECT_EQ(w().txtDataAwiza.Value(), forms::DateTime::Date(2024, 3, 15));
+    EXPECT_TRUE(w().txtDespatchAdviceTime.IsNull());
+    EXPECT_EQ(Save(), saved) << "the form is as it was";
+  }
+}
+
+TEST_F(ReaderTest, PackageIdsUpToTheNumberedRangeLoadAndTheNextOneFollows) {
+  FillAdvice();
+  WriteFile("high.xml", text::Replace(Save(), "<PackageId>3<", "<PackageId>32767<"));
+  Load("high.xml");
+  EXPECT_THAT(page_.MessageTexts(), IsEmpty());
+  EXPECT_EQ(c().LastPackageId, 32767);
+  AddPackage({.description = "Паллета 9"});
+  EXPECT_EQ(c().LastPackageId, 32768);
+  EXPECT_EQ(w().grdOpakowania.TextMatrix(3, kPackId), "32768");
+}
+
+TEST_F(ReaderTest, WhatTheFileHoldsIsSavedAgainAsItCame) {
+  FillAdvice();
+  w().grdPozycje.SetTextMatrix(1, kColName, "line1\r\nline2\rline3");
+  std::string file = Save();
+  // The currency of the file; a reference without a quantity; the inner package before its
+  // parent.
+  file = text::Replace(file, "<Currency>RUR</Currency>", "<Currency>RUB</Currency>");
+  file = text::Replace(file, "<Quantity>2.500</Quantity>", "");
+  const size_t first = file.find("<Packing-Sequence><PackageId>2<");
+  const size_t second = file.find("<Packing-Sequence><PackageId>3<");
+  const size_t end = file.find("</DespatchAdvice-Consignment>");
+  ASSERT_NE(end, std::string::npos);
+  file = file.substr(0, first) + file.substr(second, end - second) +
+         file.substr(first, second - first) + file.substr(end);
+  WriteFile("as_it_came.xml", file);
+  ASSERT_EQ(w().lblCurrencyWart.Caption(), "RUR");
+  Load("as_it_came.xml");
+  EXPECT_THAT(page_.MessageTexts(), IsEmpty());
+  EXPECT_EQ(w().lblCurrencyWart.Caption(), "RUB");
+  EXPECT_EQ(Cell(1, kColName), "line1\r\nline2\rline3");
+  EXPECT_EQ(Cell(2, kColPackRefs), "3@Коробка 2@2");
+  EXPECT_EQ(Cell(2, kColPacked), "0,000");
+  EXPECT_THAT(PackageTree(1), ElementsAre("3", "2", "2"));
+  EXPECT_THAT(PackageTree(2), ElementsAre("2", "1", "1"));
+  EXPECT_EQ(w().grdOpakowania.TextMatrix(1, kPackParentDescription), "Паллета 1");
+  EXPECT_EQ(Save(), file);
+  // Through the line dialog and back, the reference still has no quantity.
+  w().grdPozycje.SetRow(2);
+  page_.OnModalAs<DlgDodaj>("DlgDodaj", [](DlgDodaj& dlg) { dlg.btnDodaj.UserClick(); });
+  ASSERT_TRUE(page_.Click(w().btnEdytuj));
+  EXPECT_THAT(page_.MessageTexts(), ElementsAre("Отгруженный товар упакован не полностью"));
+  EXPECT_EQ(Cell(2, kColPacked), "0,000");
+  EXPECT_EQ(Save(), file);
+}
+
+TEST_F(ReaderTest, ParentsThatLoopAreCutAtTheFirstPackageOfTheLoop) {
+  FillAdvice();
+  // Package 2 inside 3, and 3 inside 2.
+  WriteFile("loop.xml", text::Replace(Save(), "<PackageId>2</PackageId><ParentId>1<",
+                                      "<PackageId>2</PackageId><ParentId>3<"));
+  Load("loop.xml");
+  EXPECT_THAT(page_.MessageTexts(), IsEmpty());
+  EXPECT_THAT(PackageTree(1), ElementsAre("2", "1", "1"));
+  EXPECT_THAT(PackageTree(2), ElementsAre("3", "2", "2"));
+}
+
+TEST_F(ReaderTest, AQuantityThatIsNoFiniteNumberLeavesItsLineIncompleteWithoutABox) {
+  FillAdvice();
+  const std::string saved = Save();
+  for (const char* value : {"NaN", "INF", "1e309", "1e-400"}) {
+    SCOPED_TRACE(value);
+    std::string file = text::Replace(saved, "<DespatchedQuantity>5.000<",
+                                     std::string("<DespatchedQuantity>") + value + "<");
+    file = text::Replace(file, "<Quantity>2.500<", std::string("<Quantity>") + value + "<");
+    file =
+        text::Replace(file, "<TotalQuantity>7.50<", std::string("<TotalQuantity>") + value + "<");
+    WriteFile("non_finite.xml", file);
+    page_.ClearMessages();
+    Load("non_finite.xml");
+    EXPECT_THAT(page_.MessageTexts(), IsEmpty());
+    EXPECT_EQ(c().LineCount, 2);
+    EXPECT_FALSE(c().PozycjaKompletna(1));
+    EXPECT_EQ(c().IncompleteLineField(1), "DespatchedQuantity");
+    EXPECT_EQ(c().CompleteLineCount, 1);
+    EXPECT_EQ(w().grdPozycje.FormatAt(1, kColEan).back_color.value_or(forms::kWhite),
+              kIncompleteLine);
+    EXPECT_EQ(Cell(2, kColPacked), "0,000");
+    EXPECT_EQ(w().grdSuma.TextMatrix(1, kSumDespatched), "2,500");
+  }
+}
+
 TEST_F(ReaderTest, AnIncompleteAdviceIsShownWithTheMessage) {
   FillAdvice();
   std::string saved = Save();
@@ -164,6 +300,31 @@ TEST_F(ReaderTest, AnAdviceWithoutLinesEmptiesTheLines) {
   EXPECT_EQ(w().grdPozycje.Rows(), 2);
   EXPECT_EQ(Cell(1, kColEan), "");
   EXPECT_EQ(c().IloscPozycjiOpak, 2);
+}
+
+// A control that writes its debug log.
+class LoggedReaderTest : public ReaderTest {
+ protected:
+  void SetUp() override {
+    DespatchTest::SetUp();
+    Bag("DebugLevel", "4");
+    WriteParties();
+    StartOffLine();
+    page_.ClearMessages();
+  }
+};
+
+TEST_F(LoggedReaderTest, ALoadedLineThatFailsTheLineCheckIsShadedAndItsFieldNamed) {
+  FillAdvice();
+  WriteFile("no_date.xml", text::Replace(Save(), "/150324/", "/320124/"));
+  Load("no_date.xml");
+  EXPECT_THAT(page_.MessageTexts(), IsEmpty());
+  EXPECT_EQ(c().CompleteLineCount, 1);
+  EXPECT_EQ(w().grdPozycje.FormatAt(1, kColEan).back_color.value_or(forms::kWhite),
+            kIncompleteLine);
+  EXPECT_EQ(w().grdPozycje.FormatAt(2, kColEan).back_color.value_or(forms::kWhite), forms::kWhite);
+  EXPECT_THAT(ReadFile(Path("ACMEAwizo.log")),
+              ::testing::HasSubstr("Pozycja nr 1: Niepoprawne pole CustomsDeclarationNumber"));
 }
 
 }  // namespace

@@ -42,8 +42,28 @@ class SendSaveTest : public DespatchTest {
                fully ? "2@P@1@5,00" : "2@P@1@2,000"}});
     forms::Grid& g = w().grdOpakowania;
     g.SetTextMatrix(1, kPackId, "2");
+    g.SetTextMatrix(1, kPackParentId, "1");
     g.SetTextMatrix(1, kPackDescription, "P");
     c().IloscPozycjiOpak = 1;
+  }
+  // The advice of the fully packed line, as sent and saved.
+  static std::string FullyPackedAdvice(const std::string& number) {
+    return "<Document-DespatchAdvice><DespatchAdvice-Header><DespatchAdviceNumber>" + number +
+           "</DespatchAdviceNumber><DespatchAdviceDate>2024-03-15</DespatchAdviceDate>"
+           "<EstimatedDeliveryDate>2024-03-20</EstimatedDeliveryDate>"
+           "<BuyerOrderNumber>З-77</BuyerOrderNumber><Currency>RUR</Currency>"
+           "</DespatchAdvice-Header><DespatchAdvice-Parties><Buyer><ILN>4607000000001</ILN>"
+           "</Buyer><Seller><ILN>4607000000002</ILN></Seller></DespatchAdvice-Parties>"
+           "<DespatchAdvice-Consignment><Packing-Sequence><PackageId>1</PackageId>"
+           "</Packing-Sequence><Packing-Sequence><PackageId>2</PackageId><ParentId>1</ParentId>"
+           "</Packing-Sequence></DespatchAdvice-Consignment><DespatchAdvice-Lines><Line>"
+           "<Line-Item><LineNumber>1</LineNumber><EAN>4607000001001</EAN>"
+           "<DespatchedQuantity>5.000</DespatchedQuantity><OrderedQuantity>5.000"
+           "</OrderedQuantity><ItemDescription><![CDATA[Товар 1]]></ItemDescription></Line-Item>"
+           "<Package-Reference><PackageId>2</PackageId><Quantity>5.00</Quantity>"
+           "</Package-Reference></Line></DespatchAdvice-Lines><DespatchAdvice-Summary>"
+           "<TotalAmount>0.00</TotalAmount><TotalQuantity>5.00</TotalQuantity>"
+           "</DespatchAdvice-Summary></Document-DespatchAdvice>";
   }
   std::vector<std::string> Texts() const { return page_.MessageTexts(); }
 };
@@ -58,9 +78,7 @@ TEST_F(SendSaveTest, AFullyPackedAdviceIsAskedForOnceAndUploaded) {
   const support::RecordedRequest sent = portal_.LastRequest();
   EXPECT_EQ(sent.target, "/app/Partner1/Upload.aspx");
   EXPECT_THAT(sent.HeaderValues("Cookie"), ElementsAre(kCookie));
-  const std::optional<xml::Document> built = c().MakeDesAdv();
-  ASSERT_TRUE(built.has_value());
-  EXPECT_EQ(sent.body, built->Xml());
+  EXPECT_EQ(sent.body, FullyPackedAdvice("WZ/1"));
   EXPECT_EQ(c().LastSentNumber, "WZ/1");
   EXPECT_TRUE(c().Surface().Enabled());
   EXPECT_EQ(page_.WaitCursorDepth(), 0);
@@ -138,7 +156,7 @@ TEST_F(SendSaveTest, SaveOffersTheNumberAsFileNameAndWritesUtf8) {
   EXPECT_THAT(page_.Messages(), IsEmpty());
   EXPECT_EQ(offered, "Подтверждение_отгрузки_A_B_1.xml");
   const std::string saved = ReadFile(Path("advice.xml"));
-  EXPECT_EQ(saved, c().MakeDesAdv()->Xml() + "\n");
+  EXPECT_EQ(saved, FullyPackedAdvice("A/B\\1") + "\n");
   xml::Document back;
   EXPECT_TRUE(c().LoadDocument(back, Path("advice.xml")));
   EXPECT_EQ(portal::GetNodeValue(back, "//BuyerOrderNumber", true), "З-77");

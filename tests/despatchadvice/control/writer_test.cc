@@ -36,7 +36,7 @@ class WriterTest : public OffLineDespatchTest {
 TEST_F(WriterTest, TheAdviceHoldsTheHeaderPackagesLinesAndSummary) {
   FillHeader();
   PutPackage(1, {{kPackId, "2"},
-                 {kPackParentId, "7"},
+                 {kPackParentId, "1"},
                  {kPackType, "09"},
                  {kPackSerial, "000000000000000000"},
                  {kPackDeliveryPlace, kDeliveryIln},
