@@ -59,6 +59,12 @@ QString GridTableModel::TitleText(int row, int col, bool* cut) const {
   if (room <= 0) return title;
   const QFontMetrics metrics(TitleFont());
   if (metrics.horizontalAdvance(title) <= room) return title;
+  // A grid that wraps its text keeps a title whose lines all fit the row's height.
+  if (grid_.WordWrap()) {
+    const QRect wrapped =
+        metrics.boundingRect(QRect(0, 0, room, QWIDGETSIZE_MAX), Qt::TextWordWrap, title);
+    if (wrapped.width() <= room && wrapped.height() <= Px(grid_.RowHeight(row))) return title;
+  }
   *cut = true;
   return metrics.elidedText(title, Qt::ElideRight, room);
 }
