@@ -153,8 +153,9 @@ A control that shows nothing of its own (the log-in initialiser, the keep-alive)
 small status window; the program ends when the control's work is done and its boxes are closed.
 
 Exit status: 0 when the control ran and ended, 1 when no display was found, the control failed
-to start or its properties could not be saved, 2 for bad arguments, an unknown control or an
-unreadable bag file.
+to start (could not be made, or, for a control that shows nothing, its start-up failed) or its
+properties could not be saved, 2 for bad arguments, an unknown control or an unreadable bag
+file.
 )";
 }
 

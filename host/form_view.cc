@@ -242,7 +242,7 @@ void FormView::PlaceWidget(Mirror& mirror) {
   }
   ClearSizeLimits(qt);
   qt->setGeometry(Px(widget.Left() - origin_left), Px(widget.Top() - origin_top),
-                  Px(widget.Width()), Px(widget.Height()));
+                  std::max(Px(widget.Width()), mirror.MinimumWidth()), Px(widget.Height()));
   if (widget.kind() == Kind::kGrid) {
     qt->lower();
   } else {

@@ -1,10 +1,12 @@
 #include "host/grid_view.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTableView>
 #include <QWheelEvent>
 #include <algorithm>
@@ -40,12 +42,49 @@ bool GridTableModel::Selected(int row, int col) const {
   return row >= top && row <= bottom && col >= left && col <= right;
 }
 
+QFont GridTableModel::TitleFont() const {
+  QFont font = ToQFont(grid_.TextFont(), QApplication::font());
+  font.setBold(false);
+  return font;
+}
+
+QString GridTableModel::TitleText(int row, int col, bool* cut) const {
+  const QString title = ToQt(grid_.TextMatrix(row, col));
+  *cut = false;
+  const int width =
+      grid_.ColWidth(col) >= 0 ? Px(grid_.ColWidth(col)) : Px(forms::kDefaultColWidth);
+  // The item view keeps this margin on either side of a cell's text.
+  const int margin = QApplication::style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1;
+  const int room = width - 2 * margin;
+  if (room <= 0) return title;
+  const QFontMetrics metrics(TitleFont());
+  if (metrics.horizontalAdvance(title) <= room) return title;
+  // A grid that wraps its text keeps a title whose lines all fit the row's height.
+  if (grid_.WordWrap()) {
+    const QRect wrapped =
+        metrics.boundingRect(QRect(0, 0, room, QWIDGETSIZE_MAX), Qt::TextWordWrap, title);
+    if (wrapped.width() <= room && wrapped.height() <= Px(grid_.RowHeight(row))) return title;
+  }
+  *cut = true;
+  return metrics.elidedText(title, Qt::ElideRight, room);
+}
+
 QVariant GridTableModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid()) return {};
   const int row = index.row();
   const int col = index.column();
   if (row >= grid_.Rows() || col >= grid_.Cols()) return {};
   const bool fixed = row < grid_.FixedRows() || col < grid_.FixedCols();
+  // Titles are drawn plain, at the grid's own size, as the controls' widths were made for; one
+  // still wider than its column is cut with an ellipsis and shown whole as its tooltip.
+  const bool title = row < grid_.FixedRows();
+  if (title && (role == Qt::DisplayRole || role == Qt::ToolTipRole)) {
+    bool cut = false;
+    QString text = TitleText(row, col, &cut);
+    if (role == Qt::DisplayRole) return text;
+    return cut ? QVariant(ToQt(grid_.TextMatrix(row, col))) : QVariant();
+  }
+  if (title && role == Qt::FontRole) return TitleFont();
   const forms::CellFormat& format = grid_.FormatAt(row, col);
   // The selection shows in the selection colours, except the current cell, which shows its
   // own colours (and the focus frame) as in the original grid.

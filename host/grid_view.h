@@ -11,7 +11,9 @@
 // the wheel and the scroll bars go to the grid's User* methods, keys to the form.
 
 #include <QAbstractTableModel>
+#include <QFont>
 #include <QFrame>
+#include <QString>
 #include <functional>
 
 #include "platform/forms/grid.h"
@@ -39,6 +41,10 @@ class GridTableModel : public QAbstractTableModel {
 
  private:
   bool Selected(int row, int col) const;
+  // The face titles are drawn in: the grid's font, plain.
+  QFont TitleFont() const;
+  // A title as drawn: whole, or cut with an ellipsis to its column's width (then *cut is set).
+  QString TitleText(int row, int col, bool* cut) const;
 
   forms::Grid& grid_;
   int rows_ = 0;

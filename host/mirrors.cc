@@ -751,6 +751,9 @@ class DateMirror : public Mirror {
   QWidget* Outer() const override { return outer_; }
   QWidget* FocusTarget() const override { return edit_; }
   bool PassKeyToQt(const ModelKey& /*key*/) const override { return true; }
+  // The whole date in the format shown, with the check box when there is one: the widths the
+  // controls give were made for a narrower face, and a cut date reads as another date.
+  int MinimumWidth() const override { return outer_->sizeHint().width(); }
 
  protected:
   void SyncOwn() override {
@@ -781,6 +784,8 @@ class DateMirror : public Mirror {
     check_->setChecked(!picker_.IsNull());
     edit_->setEnabled(!picker_.IsNull());
     edit_->setToolTip(ToQt(model_.ToolTipText()));
+    // A new format or check box may need more room than the picker was placed with.
+    if (outer_->width() < MinimumWidth()) outer_->resize(MinimumWidth(), outer_->height());
   }
 
  private:

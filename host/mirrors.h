@@ -50,6 +50,9 @@ class Mirror {
   // Whether the mirror's widgets below Outer are its own (to be watched for keys and mouse);
   // a frame's children belong to other mirrors.
   virtual bool OwnsDescendants() const { return true; }
+  // The narrowest the widget is drawn, whatever width its model gives it (0: no limit): what it
+  // shows must fit whole in the user's font and format.
+  virtual int MinimumWidth() const { return 0; }
 
   // Copies the whole model state into Qt.
   void SyncAll();

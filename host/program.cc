@@ -201,7 +201,8 @@ int RunProgram(int argc, char** argv, const ProgramHooks& hooks) {
     }
     page.SetStatusLine([&window](const QString& text) { window.statusBar()->showMessage(text); });
     page.SetMainWindow(&window);
-    window.statusBar()->showMessage(ToQt(info->registered_name));
+    // The title bar names the document; the status line keeps to what the control does.
+    window.statusBar()->showMessage(ToQt(info->short_title));
     QSize size = shows_surface ? view->sizeHint() + QSize(24, 48) : window.sizeHint();
     size = size.expandedTo(QSize(kMinWindowWidth, 0));
     if (QScreen* screen = window.screen()) {
@@ -239,6 +240,11 @@ int RunProgram(int argc, char** argv, const ProgramHooks& hooks) {
     if (hooks.after_show) hooks.after_show(window, page);
     if (!closed && (shows_surface || HasRunningTimer(control->Surface()))) loop.exec();
     work_done.stop();
+    // A control that closes by itself has no window left to show its failure in.
+    if (!shows_surface && control->StartFailed()) {
+      std::cerr << "kvad: " << info->registered_name << " failed to start" << std::endl;
+      status = 1;
+    }
 
     if (options.bag_file) {
       container::PropertyBag& bag = page.Properties();

@@ -109,7 +109,8 @@ DespatchSurface::DespatchSurface(forms::FormHost* host)
   // No image ships with the control; a page without the picture file shows its name.
   btnPrzeslij.SetPicture("Отправить");
   btnPrzeslij.SetToolTipText("Отправить");
-  btnPrzeslij.Move(kRight, y, kRightWidth, 480);
+  // As tall as the command buttons of its row.
+  btnPrzeslij.Move(kRight, y, kRightWidth, shell::kButtonHeight);
 }
 
 }  // namespace kvad::despatch

@@ -30,6 +30,9 @@ class Control {
   // buttons follow when the user's locale names none. The portal's controls speak Russian
   // unless they say otherwise.
   virtual std::string Language() const { return "ru"; }
+  // Whether the start-up (Show) failed. A control without a surface of its own ends by itself
+  // after it, and the page's program reports the failure in its exit status.
+  virtual bool StartFailed() const { return false; }
 };
 
 struct ControlInfo {

@@ -51,6 +51,8 @@ void KvadInitCtl::Show() {
 }
 
 void KvadInitCtl::UserControl_Show() {
+  // Every road but the one to the frame page ends the start-up as failed.
+  start_failed_ = true;
   bool page_reachable = false;
   try {
     if (!IsXmlParserAvailable()) {
@@ -103,6 +105,7 @@ void KvadInitCtl::UserControl_Show() {
     } else {
       SaveAnswer(answer, store::RelationsFile(off_line_folder_));
     }
+    start_failed_ = false;
     Redirect(kFramesetPage);
   } catch (const std::exception& e) {
     ShowError(std::string(kInitError) + "\r" + e.what());

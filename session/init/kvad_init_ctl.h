@@ -32,6 +32,8 @@ class KvadInitCtl : public registry::Control, public shell::SafeForScripting {
   // replaces the page, so a later Show has nothing left to do.
   void Show() override;
   void WriteProperties(container::PropertyBag& /*bag*/) override {}
+  // The folder could not be prepared: the page was sent to an error page, or nowhere.
+  bool StartFailed() const override { return start_failed_; }
 
  private:
   void UserControl_Show();
@@ -47,6 +49,7 @@ class KvadInitCtl : public registry::Control, public shell::SafeForScripting {
   container::Container& container_;
   forms::Form surface_;
   bool shown_ = false;
+  bool start_failed_ = false;
   std::string off_line_folder_;
   std::string relations_address_;
   std::string partners_address_;

@@ -555,6 +555,28 @@ TEST_F(FormViewTest, AGridOpensAtItsFirstColumnAndScrollsOnlyWhenItMust) {
   EXPECT_EQ(view->HorizontalBar()->value(), 0);
 }
 
+TEST_F(FormViewTest, ATitleWiderThanItsColumnIsCutAndShownWholeAsItsTooltip) {
+  forms::Grid& grid = form_.grdLines;
+  grid.SetTextMatrix(0, 2, "Quantity despatched to the customer");
+  const QString cut = Cell(grid, 0, 2).toString();
+  EXPECT_TRUE(cut.endsWith(QChar(0x2026))) << cut.toStdString();
+  EXPECT_EQ(Cell(grid, 0, 2, Qt::ToolTipRole).toString(),
+            QStringLiteral("Quantity despatched to the customer"));
+  EXPECT_FALSE(Cell(grid, 0, 2, Qt::FontRole).value<QFont>().bold());
+  // A title that fits is drawn as it is, without a tooltip; so are the lines below.
+  EXPECT_EQ(Cell(grid, 0, 1).toString(), QStringLiteral("Name"));
+  EXPECT_FALSE(Cell(grid, 0, 1, Qt::ToolTipRole).isValid());
+  grid.SetTextMatrix(1, 2, "Quantity despatched to the customer");
+  EXPECT_EQ(Cell(grid, 1, 2).toString(), QStringLiteral("Quantity despatched to the customer"));
+
+  // A grid that wraps its text keeps the title whole when its lines fit the row.
+  grid.SetWordWrap(true);
+  grid.SetColWidth(2, 1400);
+  grid.SetRowHeight(0, 1500);
+  EXPECT_EQ(Cell(grid, 0, 2).toString(), QStringLiteral("Quantity despatched to the customer"));
+  EXPECT_FALSE(Cell(grid, 0, 2, Qt::ToolTipRole).isValid());
+}
+
 TEST_F(FormViewTest, AClickOnARowsHeadingSelectsTheRow) {
   // A list whose first column is fixed, as the country picker's names are.
   forms::Grid& grid = form_.grdLines;

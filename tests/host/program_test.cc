@@ -92,8 +92,10 @@ class SilentControl : public registry::Control {
   void ReadProperties(container::PropertyBag&) override {}
   void Show() override {}
   void WriteProperties(container::PropertyBag&) override {}
+  bool StartFailed() const override { return failing; }
 
   static inline bool working = false;
+  static inline bool failing = false;
   static inline int ticks = 0;
 
  private:
@@ -377,6 +379,23 @@ TEST(ProgramTest, AControlWithNothingToShowEndsWhenItsWorkIsDone) {
   SilentControl::ticks = 0;
   EXPECT_EQ(RunKvad({"KvadTest.Silent"}), 0);
   EXPECT_EQ(SilentControl::ticks, 0);
+
+  // Its start-up failed (the initialiser sent the page to an error page): status 1.
+  SilentControl::failing = true;
+  EXPECT_EQ(RunKvad({"KvadTest.Silent"}), 1);
+  SilentControl::failing = false;
+}
+
+TEST(ProgramTest, TheStatusLineShowsTheShortTitleNotTheRegisteredName) {
+  testing::TestApp();
+  QString status_line;
+  ProgramHooks hooks;
+  hooks.after_show = [&](QMainWindow& window, QtContainer&) {
+    status_line = window.statusBar()->currentMessage();
+    window.close();
+  };
+  EXPECT_EQ(RunKvad({"KvadTest.HostProbe"}, hooks), 0);
+  EXPECT_EQ(status_line, QStringLiteral("Проба"));
 }
 
 }  // namespace

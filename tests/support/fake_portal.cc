@@ -186,9 +186,11 @@ struct FakePortal::Impl {
   std::vector<RecordedRequest> requests;
   std::map<std::string, CannedAnswer> standing;
   std::map<std::string, std::deque<CannedAnswer>> queued;
+  Responder others;
 
-  CannedAnswer Pick(const std::string& target) {
-    std::string path = target.substr(0, target.find('?'));
+  CannedAnswer Pick(const RecordedRequest& request) {
+    const std::string& target = request.target;
+    std::string path = request.Path();
     const std::string* keys[] = {&target, &path};
     for (const std::string* key : keys) {
       auto it = queued.find(*key);
@@ -201,6 +203,9 @@ struct FakePortal::Impl {
     for (const std::string* key : keys) {
       auto it = standing.find(*key);
       if (it != standing.end()) return it->second;
+    }
+    if (others) {
+      if (std::optional<CannedAnswer> answer = others(request)) return std::move(*answer);
     }
     return NotFound();
   }
@@ -218,7 +223,7 @@ struct FakePortal::Impl {
     CannedAnswer answer;
     {
       std::lock_guard<std::mutex> lock(mutex);
-      answer = Pick(record.target);
+      answer = Pick(record);
       requests.push_back(std::move(record));
     }
     if (answer.stall && t_stream != nullptr) WaitForClientToLeave(t_stream->socket());
@@ -244,7 +249,7 @@ struct FakePortal::Impl {
   }
 };
 
-FakePortal::FakePortal() : impl_(std::make_unique<Impl>()) {
+FakePortal::FakePortal(int preferred_port) : impl_(std::make_unique<Impl>()) {
   Impl& impl = *impl_;
   auto handler = [&impl](const httplib::Request& req, httplib::Response& res) {
     impl.Handle(req, res);
@@ -254,8 +259,18 @@ FakePortal::FakePortal() : impl_(std::make_unique<Impl>()) {
   impl.server.Put(".*", handler);
   impl.server.Delete(".*", handler);
   impl.server.Patch(".*", handler);
+  // The library would also share the port (SO_REUSEPORT) with another server of this user,
+  // which would then get some of our requests: a port in use must count as taken.
+  impl.server.set_socket_options([](socket_t sock) {
+    int yes = 1;
+    ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+  });
   // Binding also listens: from here on connections are queued and served once the loop runs.
-  impl.port = impl.server.bind_to_any_port("127.0.0.1");
+  if (preferred_port > 0 && impl.server.bind_to_port("127.0.0.1", preferred_port)) {
+    impl.port = preferred_port;
+  } else {
+    impl.port = impl.server.bind_to_any_port("127.0.0.1");
+  }
   if (impl.port <= 0) throw std::runtime_error("fake portal: cannot listen on 127.0.0.1");
   impl.thread = std::thread([&impl] {
     impl.server.listen_after_bind();
@@ -300,6 +315,11 @@ void FakePortal::Enqueue(const std::string& page, std::string body, int status) 
 void FakePortal::Enqueue(const std::string& page, CannedAnswer answer) {
   std::lock_guard<std::mutex> lock(impl_->mutex);
   impl_->queued[page].push_back(std::move(answer));
+}
+
+void FakePortal::AnswerOthers(Responder responder) {
+  std::lock_guard<std::mutex> lock(impl_->mutex);
+  impl_->others = std::move(responder);
 }
 
 std::vector<RecordedRequest> FakePortal::Requests() const {

@@ -11,7 +11,9 @@
 // carries one request and is then closed, so nothing lingers between requests.
 
 #include <chrono>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -47,9 +49,14 @@ struct CannedAnswer {
   std::chrono::milliseconds pause_per_byte{0};
 };
 
+// Answers a request that no page answer matches; nothing lets the 404 page go.
+using Responder = std::function<std::optional<CannedAnswer>(const RecordedRequest&)>;
+
 class FakePortal {
  public:
-  FakePortal();  // listening when the constructor returns
+  // Listening when the constructor returns: on `preferred_port` when it is free, else on any
+  // free port (Port() says which).
+  explicit FakePortal(int preferred_port = 0);
   ~FakePortal();
   FakePortal(const FakePortal&) = delete;
   FakePortal& operator=(const FakePortal&) = delete;
@@ -66,6 +73,10 @@ class FakePortal {
   // A one-time answer: queued answers for a page are given, in order, before its standing one.
   void Enqueue(const std::string& page, std::string body, int status = 200);
   void Enqueue(const std::string& page, CannedAnswer answer);
+
+  // The answer to whatever no page answer above matches, chosen from the whole request (its
+  // body, say). It runs on the server's thread, one request at a time.
+  void AnswerOthers(Responder responder);
 
   std::vector<RecordedRequest> Requests() const;
   RecordedRequest LastRequest() const;  // an empty record when nothing came

@@ -41,6 +41,30 @@ TEST_F(FakePortalTest, AnswerForAnExactQueryWinsOverThePath) {
   EXPECT_EQ(portal_.LastRequest().Path(), "/app/Other.aspx");
 }
 
+TEST_F(FakePortalTest, OtherRequestsGoToTheResponderPageAnswersFirst) {
+  portal_.Answer("/app/Partners.aspx", "page");
+  portal_.AnswerOthers([](const RecordedRequest& request) -> std::optional<CannedAnswer> {
+    if (request.body != "<x/>") return std::nullopt;
+    CannedAnswer answer;
+    answer.body = "chosen for " + request.Path();
+    return answer;
+  });
+  EXPECT_EQ(Post("/app/Partners.aspx"), "page");
+  EXPECT_EQ(Post("/app/Other.aspx"), "chosen for /app/Other.aspx");
+  EXPECT_THAT(transport_.Post(portal_.Url("/app/Other.aspx"), "<y/>", {}),
+              ::testing::HasSubstr("404"));
+}
+
+TEST(FakePortalPortTest, APortInUseIsReplacedByAFreeOne) {
+  FakePortal first;
+  FakePortal second(first.Port());
+  EXPECT_NE(second.Port(), first.Port());
+  EXPECT_GT(second.Port(), 0);
+  const int free_port = UnusedLocalPort();
+  FakePortal third(free_port);
+  EXPECT_EQ(third.Port(), free_port);
+}
+
 TEST_F(FakePortalTest, RecordsHeadersInArrivalOrderWithDuplicates) {
   Post("/a", {{"X-Zeta", "1"}, {"Cookie", "c"}, {"X-Alpha", "2"}, {"x-zeta", "3"}});
   RecordedRequest request = portal_.LastRequest();

@@ -78,8 +78,9 @@ class KvadInitCtlTest : public ::testing::Test {
     fs::remove_all(root_);
   }
 
-  // The page shows the control (twice: the second show must not start over).
-  static void Run(headless::HeadlessContainer& page) {
+  // The page shows the control (twice: the second show must not start over). Returns whether
+  // the control says its start-up failed.
+  static bool Run(headless::HeadlessContainer& page) {
     KvadInitCtl control(page);
     control.ReadProperties(page.Properties());
     control.Show();
@@ -89,9 +90,10 @@ class KvadInitCtlTest : public ::testing::Test {
       EXPECT_EQ(box.icon, forms::MsgIcon::kCritical) << box.text;
       EXPECT_THAT(box.text, Not(HasSubstr(kCookie)));
     }
+    return control.StartFailed();
   }
 
-  void Run() { Run(page_); }
+  bool Run() { return Run(page_); }
 
   static std::vector<std::string> Titles(const headless::HeadlessContainer& page) {
     std::vector<std::string> titles;
@@ -171,7 +173,8 @@ TEST_F(KvadInitCtlTest, PortalAnswersDecideFilesMessagesAndTheNextPage) {
     page.SetPageUrl(portal_.Url("/app/Start.aspx"));
     page.SetCookie(kCookie);
 
-    Run(page);
+    // Only the road to the frame page is a start-up that worked.
+    EXPECT_EQ(Run(page), std::string(c.script) != kToFrameset);
 
     EXPECT_THAT(page.MessageTexts(), ElementsAreArray(c.messages));
     for (const std::string& title : Titles(page)) EXPECT_EQ(title, "KVAD Initializer");
@@ -254,7 +257,7 @@ TEST_F(KvadInitCtlTest, FolderThatCannotBeMadeEndsOnTheErrorPageOnlyInALivePage)
     page.SetCookieUnreadable(!live_page);
     store::WriteOffLineFolder((root_ / "profile").string());
 
-    Run(page);
+    EXPECT_TRUE(Run(page));
 
     ASSERT_EQ(page.Messages().size(), 1u);
     EXPECT_THAT(page.Messages()[0].text, StartsWith(kInitError));
@@ -271,7 +274,7 @@ TEST_F(KvadInitCtlTest, FolderThatCannotBeMadeEndsOnTheErrorPageOnlyInALivePage)
 TEST_F(KvadInitCtlTest, UnreadableCookieWithAGoodFolderShowsTheBoxOnly) {
   portal_.Answer("/app/Partners.aspx", kGoodUserInfo);
   page_.SetCookieUnreadable(true);
-  Run();
+  EXPECT_TRUE(Run());
   ASSERT_EQ(page_.Messages().size(), 1u);
   EXPECT_THAT(page_.Messages()[0].text, StartsWith(kInitError));
   EXPECT_THAT(page_.Scripts(), IsEmpty());
@@ -295,7 +298,7 @@ TEST_F(KvadInitCtlTest, NoProfileAndNoWindowsFolderStopsWithoutRedirect) {
   ScopedEnv no_profile("USERPROFILE", std::nullopt);
   ScopedEnv no_home("HOME", std::nullopt);
   ScopedEnv no_windir("windir", std::nullopt);
-  Run();
+  EXPECT_TRUE(Run());
   EXPECT_THAT(page_.MessageTexts(), ElementsAre("Niezdefiniowany katalog systemowy"));
   EXPECT_THAT(Titles(page_), ElementsAre("KVAD Initializer"));
   EXPECT_THAT(page_.Scripts(), IsEmpty());

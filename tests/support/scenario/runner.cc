@@ -104,6 +104,7 @@ constexpr ValueKind kKinds[] = {
     {"setting", 3, 3, false, "setting APP SECTION NAME"},
     {"env", 1, 1, false, "env NAME"},
     {"exists", 1, 1, false, "exists PATH"},
+    {"same-bytes", 2, 2, false, "same-bytes PATH FIXTURE"},
     {"wait-cursor", 0, 0, false, "wait-cursor"},
     {"grid", 1, 1, true, "grid GRID"},
     {"items", 1, 1, true, "items WIDGET"},
@@ -866,6 +867,12 @@ std::string Runner::Single(const ValueKind& kind, const Args& args) {
   if (name == "setting") return settings::Get(args[0], args[1], args[2], "");
   if (name == "env") return files::GetEnv(args[0]);
   if (name == "exists") return BoolText(fs::exists(args[0]));
+  if (name == "same-bytes") {
+    const std::string fixture = FixturePath(args[1]);
+    if (!fs::is_regular_file(args[0])) Halt("no file " + args[0]);
+    if (!fs::is_regular_file(fixture)) Halt("no fixture " + fixture);
+    return BoolText(files::ReadAll(args[0]) == files::ReadAll(fixture));
+  }
   if (name == "wait-cursor") return std::to_string(container_.WaitCursorDepth());
   if (!args[0].empty() && args[0][0] == '@') {
     forms::Form& form = ResolveForm(args[0]);
