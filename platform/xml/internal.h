@@ -45,6 +45,19 @@ struct TextOutput {
   bool Empty() const { return spilled == 0 && text.empty(); }
 };
 
+// The node limit of the loads on every thread is `limit` while one of these lives (tests show
+// the limit at work on small documents with it); kMaxNodes otherwise.
+class ScopedNodeLimit {
+ public:
+  explicit ScopedNodeLimit(std::size_t limit);
+  ~ScopedNodeLimit();
+  ScopedNodeLimit(const ScopedNodeLimit&) = delete;
+  ScopedNodeLimit& operator=(const ScopedNodeLimit&) = delete;
+
+ private:
+  std::size_t previous_;
+};
+
 // UTF-8 serialisation of one node; a document node gives the whole document.
 std::string SerializeNode(xmlNodePtr node);
 // The whole document into `out`; with `declare_encoding` the declaration names the document's
