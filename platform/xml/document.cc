@@ -689,6 +689,7 @@ Node Document::CreateElement(std::string_view name) {
 
 Node Document::CreateTextNode(std::string_view text) {
   if (doc_ == nullptr) throw Error("No document");
+  internal::CheckedText(text);
   xmlNodePtr node = xmlNewDocTextLen(doc_, BAD_CAST text.data(), static_cast<int>(text.size()));
   if (node == nullptr) throw Error("Out of memory");
   internal::KeepDetached(node);
@@ -697,6 +698,7 @@ Node Document::CreateTextNode(std::string_view text) {
 
 Node Document::CreateCDATASection(std::string_view text) {
   if (doc_ == nullptr) throw Error("No document");
+  internal::CheckedText(text);
   xmlNodePtr node = xmlNewCDataBlock(doc_, BAD_CAST text.data(), static_cast<int>(text.size()));
   if (node == nullptr) throw Error("Out of memory");
   internal::KeepDetached(node);

@@ -19,6 +19,9 @@ struct NodeAccess {
 
 namespace internal {
 
+// Throws Error when `text` cannot be a document's text (see node.h); returns it otherwise.
+std::string_view CheckedText(std::string_view text);
+
 // Makes sure libxml2 is initialised; cheap after the first call.
 void InitLibrary();
 
