@@ -83,8 +83,8 @@ void BM_FloodAtTheNodeLimit(benchmark::State& state) {
   state.counters["bytes"] = static_cast<double>(text.size());
 }
 
-BENCHMARK(BM_ManyAttributes)->Unit(benchmark::kMillisecond)->UseManualTime();
-BENCHMARK(BM_FloodOfEmptyElements)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_ManyAttributes)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
+BENCHMARK(BM_FloodOfEmptyElements)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 BENCHMARK(BM_FloodAtTheNodeLimit)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
