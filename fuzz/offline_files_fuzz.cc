@@ -22,13 +22,14 @@ constexpr const char* kDespatch = "DesAdvPcRU.AwizoWysylki";
 
 struct OffLineFile {
   const char* name;
-  std::initializer_list<const char*> readers;  // the controls that read it at start-up
-  const char* hides = nullptr;                 // a file it is read only without
+  // The controls that read it at start-up (the order asks the portal for the firms).
+  std::initializer_list<const char*> readers;
+  const char* hides = nullptr;  // a file it is read only without
 };
 
 const OffLineFile kFiles[] = {
-    {"userinfo.xml", {kInvoice, kOrder, kCatalogue, kDespatch}},
-    {"4601234500005_4607654300003_partner_INFO.xml", {kInvoice, kOrder, kCatalogue, kDespatch}},
+    {"userinfo.xml", {kInvoice, kCatalogue, kDespatch}},
+    {"4601234500005_4607654300003_partner_INFO.xml", {kInvoice, kCatalogue, kDespatch}},
     {"4601234500005_4607654300003_PRODUCTCATALOG_KVADV2R1.xml", {kInvoice}},
     {"4601234500005_4607654300003_PRODUCTCATALOG_KVADV0R1.xml",
      {kInvoice},
