@@ -250,9 +250,9 @@ TEST(DocumentLoadTest, DocumentsThatCostTooMuchAreRefusedQuickly) {
     namespaces += " xmlns:p" + std::to_string(i) + "=\"u" + std::to_string(i) + "\"";
   }
   namespaces += "/>";
-  std::string duplicates = "<a";
-  for (int i = 0; i < 100000; ++i) duplicates += " b=\"\"";
-  duplicates += "/>";
+  std::string same_name = "<a";
+  for (int i = 0; i < 100000; ++i) same_name += " b=\"\"";
+  same_name += "/>";
   struct Case {
     const char* name;
     std::string text;
@@ -260,7 +260,7 @@ TEST(DocumentLoadTest, DocumentsThatCostTooMuchAreRefusedQuickly) {
   } cases[] = {
       {"one attribute too many", ManyAttributes(kMaxAttributes + 1), kTooManyAttributes},
       {"200,000 attributes", ManyAttributes(200000), kTooManyAttributes},
-      {"100,000 repeated attributes", duplicates, kTooManyAttributes},
+      {"100,000 repeated attributes", same_name, kTooManyAttributes},
       {"namespace declarations", namespaces, kTooManyAttributes},
       {"flood of empty elements", "<r>" + repeated("<a/>", kLimit) + "</r>", kTooManyNodes},
       {"flood of texts", "<r>" + repeated("<a/>x", kLimit / 2) + "</r>", kTooManyNodes},
