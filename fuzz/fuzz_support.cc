@@ -2,6 +2,8 @@
 
 #include <stdlib.h>
 
+#include <cstdio>
+
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -60,6 +62,15 @@ void CopyExampleFolder() {
                                OffLineFolder() + "/" + entry.path().filename().string(),
                                std::filesystem::copy_options::overwrite_existing);
   }
+}
+
+std::string SeriesTransport::Post(const std::string& url, const std::string& body,
+                                  const http::Headers&) {
+  const std::size_t n = next_++;
+  if (std::getenv("KVAD_FUZZ_TRACE") != nullptr) {
+    std::fprintf(stderr, "request %zu: %s %.200s\n", n, url.c_str(), body.c_str());
+  }
+  return n < answers_.size() ? answers_[n] : std::string();
 }
 
 std::unique_ptr<registry::Control> Create(headless::HeadlessContainer& page,

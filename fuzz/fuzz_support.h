@@ -2,13 +2,14 @@
 // What the fuzz targets share: a scratch world made once per process (a temporary folder as
 // the user's profile and settings home, the off-line folder setting pointing at its "KVAD"
 // folder, fixed locale and clock), controls created by their registered names in a headless
-// page, and a portal that answers every request with the fuzzer's bytes.
+// page, and a portal that answers its requests in turn.
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/http/transport.h"
 #include "platform/registry/control.h"
@@ -30,16 +31,17 @@ void CopyExampleFolder();
 std::unique_ptr<registry::Control> Create(headless::HeadlessContainer& page,
                                           std::string_view registered_name);
 
-// Every request is answered with the same bytes.
-class CannedTransport : public http::Transport {
+// Answers each request with the next of its answers, then with empty ones. With
+// KVAD_FUZZ_TRACE set in the environment, each request is told on stderr (to write seeds).
+class SeriesTransport : public http::Transport {
  public:
-  explicit CannedTransport(std::string answer) : answer_(std::move(answer)) {}
-  std::string Post(const std::string&, const std::string&, const http::Headers&) override {
-    return answer_;
-  }
+  explicit SeriesTransport(std::vector<std::string> answers) : answers_(std::move(answers)) {}
+  std::string Post(const std::string& url, const std::string& body,
+                   const http::Headers& headers) override;
 
  private:
-  std::string answer_;
+  std::vector<std::string> answers_;
+  std::size_t next_ = 0;
 };
 
 inline std::string_view Bytes(const uint8_t* data, size_t size) {

@@ -1,16 +1,37 @@
-// Every portal answer the landed controls read: the input answers every request of the invoice,
-// the order, the catalogue and the despatch advice starting on line (partners, dictionaries,
-// translation, a waiting order), of the log-in initialiser (the user's file) and of the
-// keep-alive ping.
+// Every portal answer the landed controls read. The input is a series of answers, one per
+// request, split at each line "--kvad-answer--": the n-th request of a control's start-up gets
+// the n-th answer (an empty one past the last). The invoice, the order, the catalogue and the
+// despatch advice start on line (partners, dictionaries, translation, a waiting order), the
+// log-in initialiser asks for the user's file, and the keep-alive ping ticks, each on the same
+// series. The seeds hold each start-up's answers in order, so a change to one answer reaches
+// the reader of its step with the steps before it answered as the portal answers them.
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "fuzz/fuzz_support.h"
 
 namespace {
 
-void Run(const char* name, bool on_line_document) {
+constexpr std::string_view kSeparator = "\n--kvad-answer--\n";
+
+std::vector<std::string> SplitAnswers(std::string_view input) {
+  std::vector<std::string> answers;
+  for (std::size_t at = input.find(kSeparator); at != std::string_view::npos;
+       at = input.find(kSeparator)) {
+    answers.emplace_back(input.substr(0, at));
+    input.remove_prefix(at + kSeparator.size());
+  }
+  answers.emplace_back(input);
+  return answers;
+}
+
+void Run(const std::vector<std::string>& answers, const char* name, bool on_line_document) {
+  kvad::fuzz::SeriesTransport portal(answers);
+  kvad::http::ScopedTransportOverride use(&portal);
   kvad::fuzz::CopyExampleFolder();
   kvad::headless::HeadlessContainer page;
   page.SetPageUrl("http://127.0.0.1:9/app/doc/Page.aspx");
@@ -33,13 +54,12 @@ void Run(const char* name, bool on_line_document) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  kvad::fuzz::CannedTransport portal{std::string(kvad::fuzz::Bytes(data, size))};
-  kvad::http::ScopedTransportOverride use(&portal);
-  Run("KVADFakturaCtl.KVADFakturaRU", true);
-  Run("KVADOrderVorneML.KVADZamowienieV", true);
-  Run("KVADProduktyExtendRU.KVADProdukty", true);
-  Run("DesAdvPcRU.AwizoWysylki", true);
-  Run("KvadInitializerControl.KvadInitCtl", false);
-  Run("KvadPingControl.KvadPingCtl", false);
+  const std::vector<std::string> answers = SplitAnswers(kvad::fuzz::Bytes(data, size));
+  Run(answers, "KVADFakturaCtl.KVADFakturaRU", true);
+  Run(answers, "KVADOrderVorneML.KVADZamowienieV", true);
+  Run(answers, "KVADProduktyExtendRU.KVADProdukty", true);
+  Run(answers, "DesAdvPcRU.AwizoWysylki", true);
+  Run(answers, "KvadInitializerControl.KvadInitCtl", false);
+  Run(answers, "KvadPingControl.KvadPingCtl", false);
   return 0;
 }

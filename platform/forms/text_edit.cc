@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/forms/basics.h"
+#include "platform/text/text.h"
 
 namespace kvad::forms::internal {
 namespace {
@@ -64,6 +65,18 @@ void ClampSelection(EditState& state) {
   state.sel_length = std::clamp(state.sel_length, 0, count - state.sel_start);
 }
 
+EditState UserEditState(std::string text, int caret) {
+  EditState state{std::move(text), caret, 0};
+  ClampSelection(state);
+  if (!text::IsXmlText(state.text)) {
+    const std::size_t at = ByteOffset(state.text, state.sel_start);
+    const std::string before = text::XmlCharsOnly(std::string_view(state.text).substr(0, at));
+    state.text = before + text::XmlCharsOnly(std::string_view(state.text).substr(at));
+    state.sel_start = CharCount(before);
+  }
+  return state;
+}
+
 void ReplaceSelection(EditState& state, std::string_view insert) {
   ClampSelection(state);
   std::size_t from = ByteOffset(state.text, state.sel_start);
@@ -119,7 +132,7 @@ bool ApplyEditChar(EditState& state, int ch, bool multi_line, int max_length) {
   if (ch == kKeyReturn) {
     if (!multi_line) return false;
     insert = "\r\n";
-  } else if (ch >= 32 && ch != 127) {
+  } else if (ch >= 32 && ch != 127 && text::IsXmlChar(static_cast<char32_t>(ch))) {
     insert = Utf8Of(ch);
   } else {
     return false;

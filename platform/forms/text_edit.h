@@ -20,6 +20,9 @@ struct EditState {
 };
 
 void ClampSelection(EditState& state);
+// A text the toolkit edited (typing, paste) with its caret, without the characters no document
+// can hold (see ApplyEditChar); the caret stays after the same characters that are kept.
+EditState UserEditState(std::string text, int caret);
 // Replaces the selection with insert and puts the caret after it.
 void ReplaceSelection(EditState& state, std::string_view insert);
 // Applies a navigation or deletion key (Left, Right, Home, End, Delete). Returns whether the
@@ -27,6 +30,8 @@ void ReplaceSelection(EditState& state, std::string_view insert);
 bool ApplyEditKey(EditState& state, int key_code, bool editable);
 // Applies a typed character: printable characters replace the selection (within max_length
 // characters when it is above 0), Backspace deletes, Enter types CR LF when multi_line.
+// Characters that XML does not allow (U+FFFE, U+FFFF, surrogates) are not taken: a text box's
+// text goes into documents, and a document holding one could not be read back.
 // Returns whether the character was used.
 bool ApplyEditChar(EditState& state, int ch, bool multi_line, int max_length);
 

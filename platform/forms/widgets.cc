@@ -115,8 +115,7 @@ void TextBox::SetSelText(const std::string& text) {
 
 void TextBox::UserEdit(std::string text, int caret) {
   if (!AcceptsUser() || locked_) return;
-  EditState state{std::move(text), caret, 0};
-  internal::ClampSelection(state);
+  EditState state = internal::UserEditState(std::move(text), caret);
   Replace(std::move(state.text), state.sel_start, 0);
 }
 
@@ -328,8 +327,7 @@ bool ComboBox::UserSelect(int index) {
 
 void ComboBox::UserEdit(std::string text, int caret) {
   if (!AcceptsUser() || locked_ || style_ != ComboStyle::kDropDownCombo) return;
-  EditState state{std::move(text), caret, 0};
-  internal::ClampSelection(state);
+  EditState state = internal::UserEditState(std::move(text), caret);
   TypedText(std::move(state.text), state.sel_start);
 }
 

@@ -239,6 +239,23 @@ class FolderLock {
   int fd_;
 };
 
+// The configuration home is made as any folder; the store's own folder for the owner alone, as
+// the off-line folder is: the settings name the user's folders and portal.
+void MakeStoreFolder(const std::string& folder) {
+  if (files::FolderExists(folder)) return;
+  std::error_code ec;
+  std::filesystem::create_directories(std::filesystem::path(folder).parent_path(), ec);
+  if (ec) {
+    throw std::runtime_error("Cannot create folder: " + folder + " (" + ec.message() + ")");
+  }
+  try {
+    files::MakeFolder(folder);
+  } catch (const std::exception&) {
+    // Another process may have made it in the meantime.
+    if (!files::FolderExists(folder)) throw;
+  }
+}
+
 }  // namespace
 
 std::string StorePath() { return files::JoinPath(StoreFolder(), "settings.ini"); }
@@ -258,11 +275,7 @@ std::string Get(std::string_view app, std::string_view section, std::string_view
 void Set(std::string_view app, std::string_view section, std::string_view name,
          std::string_view value) {
   const std::string folder = StoreFolder();
-  std::error_code ec;
-  std::filesystem::create_directories(folder, ec);
-  if (ec) {
-    throw std::runtime_error("Cannot create folder: " + folder + " (" + ec.message() + ")");
-  }
+  MakeStoreFolder(folder);
   FolderLock lock(folder);
 
   std::vector<Line> lines = Parse(ReadStore());

@@ -21,6 +21,18 @@ size_t OffsetOfChar(std::string_view s, int n) {
   return i;
 }
 
+// Whether `holds` is true of every character of s (utf8::kInvalid for each byte that is not
+// well-formed UTF-8).
+template <typename Predicate>
+bool EveryChar(std::string_view s, Predicate holds) {
+  for (size_t i = 0; i < s.size();) {
+    const utf8::Char ch = DecodeAt(s, i);
+    if (!holds(ch.code_point)) return false;
+    i += ch.size;
+  }
+  return true;
+}
+
 // boundary[i] is true when a character begins at byte i (and at s.size()).
 std::vector<bool> Boundaries(std::string_view s) {
   std::vector<bool> boundary(s.size() + 1, false);
@@ -175,12 +187,25 @@ std::string Replace(std::string_view s, std::string_view find, std::string_view 
 }
 
 bool IsValidUtf8(std::string_view s) {
+  return EveryChar(s, [](char32_t cp) { return cp != utf8::kInvalid; });
+}
+
+bool IsXmlChar(char32_t cp) {
+  if (cp < 0x20) return cp == '\t' || cp == '\n' || cp == '\r';
+  return cp <= 0xD7FF || (cp >= 0xE000 && cp <= 0xFFFD) || (cp >= 0x10000 && cp <= 0x10FFFF);
+}
+
+bool IsXmlText(std::string_view s) { return EveryChar(s, IsXmlChar); }
+
+std::string XmlCharsOnly(std::string_view s) {
+  if (IsXmlText(s)) return std::string(s);
+  std::string out;
   for (size_t i = 0; i < s.size();) {
     const utf8::Char ch = DecodeAt(s, i);
-    if (ch.code_point == utf8::kInvalid) return false;
+    if (IsXmlChar(ch.code_point)) out.append(s.substr(i, ch.size));
     i += ch.size;
   }
-  return true;
+  return out;
 }
 
 std::string CharToUtf8(char32_t code_point) {

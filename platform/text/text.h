@@ -67,6 +67,15 @@ std::string FromUtf8(std::string_view text, std::string_view code_page);
 // True when s is well-formed UTF-8.
 bool IsValidUtf8(std::string_view s);
 
+// Whether XML allows the character in a document: tab, line feed, carriage return and every
+// character from U+0020 on, except the surrogates, U+FFFE and U+FFFF.
+bool IsXmlChar(char32_t code_point);
+// True when s is well-formed UTF-8 of characters XML allows.
+bool IsXmlText(std::string_view s);
+// s without the characters XML does not allow and without the bytes that are not well-formed
+// UTF-8.
+std::string XmlCharsOnly(std::string_view s);
+
 // One character as UTF-8; a code point that is no character (a surrogate, past U+10FFFF) gives
 // U+FFFD.
 std::string CharToUtf8(char32_t code_point);

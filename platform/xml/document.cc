@@ -5,10 +5,12 @@
 #include <libxml/SAX2.h>
 #include <libxml/encoding.h>
 #include <libxml/parser.h>
+#include <libxml/parserInternals.h>
 #include <libxml/xmlIO.h>
 #include <libxml/xmlsave.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cerrno>
 #include <climits>
@@ -52,8 +54,10 @@ bool NextToCData(xmlNodePtr text) {
 
 // Drops the element's child text nodes that hold only white space (indentation), as the
 // controls expect to see elements as the children of elements. xml:space="preserve" keeps them.
-void DropBlankChildren(xmlNodePtr element) {
+// Returns how many it dropped.
+std::size_t DropBlankChildren(xmlNodePtr element) {
   int preserve = -2;  // not looked up yet
+  std::size_t dropped = 0;
   xmlNodePtr child = element->children;
   while (child != nullptr) {
     xmlNodePtr next = child->next;
@@ -62,10 +66,12 @@ void DropBlankChildren(xmlNodePtr element) {
       if (preserve != 1) {
         xmlUnlinkNode(child);
         xmlFreeNode(child);
+        ++dropped;
       }
     }
     child = next;
   }
+  return dropped;
 }
 
 // The encoding named by the XML declaration at the start of `text`; "" when there is none.
@@ -84,11 +90,99 @@ std::string DeclaredEncoding(std::string_view text) {
   return std::string(decl.substr(pos, end - pos));
 }
 
-// Set on the parser context while a document is read, so that the DOCTYPE hook can refuse it.
+std::atomic<std::size_t> node_limit{kMaxNodes};
+
+constexpr const char* kDtdRefused = "The document declares a DTD, which is not accepted";
+
+// Set on the parser context while a document is read, so that the hooks below can refuse it;
+// with the parser's own handlers, which the hooks call.
 struct ParseState {
-  bool refused_dtd = false;
-  endElementNsSAX2Func end_element = nullptr;  // the parser's own
+  const char* refusal = nullptr;  // why the reading was stopped
+  std::size_t nodes = 0;          // the nodes the tree holds so far
+  startElementNsSAX2Func start_element = nullptr;
+  endElementNsSAX2Func end_element = nullptr;
+  charactersSAXFunc characters = nullptr;
+  ignorableWhitespaceSAXFunc blanks = nullptr;
+  cdataBlockSAXFunc cdata = nullptr;
+  commentSAXFunc comment = nullptr;
+  processingInstructionSAXFunc instruction = nullptr;
 };
+
+ParseState& StateOf(void* context) {
+  return *static_cast<ParseState*>(static_cast<xmlParserCtxtPtr>(context)->_private);
+}
+
+void Refuse(void* context, const char* why) {
+  auto* ctxt = static_cast<xmlParserCtxtPtr>(context);
+  StateOf(context).refusal = why;
+  ctxt->wellFormed = 0;
+  xmlStopParser(ctxt);
+}
+
+// Counts `added` nodes about to be made; past the limit the reading stops and false is returned.
+// The limit keeps what a document costs in memory near a gigabyte, whatever its bytes hold.
+bool CountNodes(void* context, std::size_t added) {
+  ParseState& state = StateOf(context);
+  state.nodes += added;
+  if (state.nodes <= node_limit.load(std::memory_order_relaxed)) return true;
+  Refuse(context, kTooManyNodes);
+  return false;
+}
+
+// True when an element of the text being read has, or is about to have, more attributes (or
+// namespace declarations in scope) than any document may carry. Read from the parser's own
+// tables, grown as a start tag's attributes are read: the parser checks each new attribute
+// against all before it, and so a tag of 100,000 attributes costs minutes before its end is
+// reached. The table of a start tag's attributes holds five entries an attribute and grows to
+// twice (entries + 10) when full; it grows past the size below only for an element with more
+// attributes than the limit.
+bool StartTagTooLarge(xmlParserCtxtPtr ctxt) {
+  return ctxt->maxatts > 2 * (5 * kMaxAttributes + 10) || ctxt->nsNr > 2 * kMaxAttributes;
+}
+
+void StartElementCounted(void* context, const xmlChar* local_name, const xmlChar* prefix,
+                         const xmlChar* uri, int namespace_count, const xmlChar** namespaces,
+                         int attribute_count, int defaulted_count, const xmlChar** attributes) {
+  if (namespace_count + attribute_count > kMaxAttributes) {
+    Refuse(context, kTooManyAttributes);
+    return;
+  }
+  // An attribute is two nodes (the attribute and its text), a namespace declaration one.
+  const auto added = static_cast<std::size_t>(1 + 2 * attribute_count + namespace_count);
+  if (!CountNodes(context, added)) return;
+  StateOf(context).start_element(context, local_name, prefix, uri, namespace_count, namespaces,
+                                 attribute_count, defaulted_count, attributes);
+}
+
+// Text read in pieces (around character references, across chunks) joins the text node before
+// it: only the first piece makes a node.
+bool JoinsText(void* context) {
+  xmlNodePtr parent = static_cast<xmlParserCtxtPtr>(context)->node;
+  if (parent == nullptr || parent->last == nullptr) return false;
+  return parent->last->type == XML_TEXT_NODE && parent->last->name == xmlStringText;
+}
+
+void CharactersCounted(void* context, const xmlChar* text, int length) {
+  if (JoinsText(context) || CountNodes(context, 1)) {
+    StateOf(context).characters(context, text, length);
+  }
+}
+
+void BlanksCounted(void* context, const xmlChar* text, int length) {
+  if (JoinsText(context) || CountNodes(context, 1)) StateOf(context).blanks(context, text, length);
+}
+
+void CDataCounted(void* context, const xmlChar* text, int length) {
+  if (CountNodes(context, 1)) StateOf(context).cdata(context, text, length);
+}
+
+void CommentCounted(void* context, const xmlChar* text) {
+  if (CountNodes(context, 1)) StateOf(context).comment(context, text);
+}
+
+void InstructionCounted(void* context, const xmlChar* target, const xmlChar* data) {
+  if (CountNodes(context, 1)) StateOf(context).instruction(context, target, data);
+}
 
 // Each element, once its end tag is read, loses its blank children: the element and its
 // children are still in the processor's cache then, where a pass over the finished tree would
@@ -97,9 +191,29 @@ void EndElementDroppingBlanks(void* context, const xmlChar* local_name, const xm
                               const xmlChar* uri) {
   auto* ctxt = static_cast<xmlParserCtxtPtr>(context);
   xmlNodePtr element = ctxt->node;
-  const endElementNsSAX2Func own = static_cast<ParseState*>(ctxt->_private)->end_element;
-  if (own != nullptr) own(context, local_name, prefix, uri);
-  if (element != nullptr && element->type == XML_ELEMENT_NODE) DropBlankChildren(element);
+  ParseState& state = StateOf(context);
+  if (state.end_element != nullptr) state.end_element(context, local_name, prefix, uri);
+  if (element != nullptr && element->type == XML_ELEMENT_NODE) {
+    state.nodes -= std::min(state.nodes, DropBlankChildren(element));
+  }
+}
+
+// Puts the counting hooks in place of the parser's own handlers, which they call.
+void HookHandlers(xmlSAXHandler& sax, ParseState& state) {
+  state.start_element = sax.startElementNs;
+  state.end_element = sax.endElementNs;
+  state.characters = sax.characters;
+  state.blanks = sax.ignorableWhitespace;
+  state.cdata = sax.cdataBlock;
+  state.comment = sax.comment;
+  state.instruction = sax.processingInstruction;
+  sax.startElementNs = StartElementCounted;
+  sax.endElementNs = EndElementDroppingBlanks;
+  if (sax.characters != nullptr) sax.characters = CharactersCounted;
+  if (sax.ignorableWhitespace != nullptr) sax.ignorableWhitespace = BlanksCounted;
+  if (sax.cdataBlock != nullptr) sax.cdataBlock = CDataCounted;
+  if (sax.comment != nullptr) sax.comment = CommentCounted;
+  if (sax.processingInstruction != nullptr) sax.processingInstruction = InstructionCounted;
 }
 
 // No document of this system needs a DTD. One that brings declarations (an internal subset) or
@@ -115,9 +229,7 @@ void RefuseDtd(void* context, const xmlChar* name, const xmlChar* external_id,
     xmlSAX2InternalSubset(context, name, external_id, system_id);
     return;
   }
-  static_cast<ParseState*>(ctxt->_private)->refused_dtd = true;
-  ctxt->wellFormed = 0;
-  xmlStopParser(ctxt);
+  Refuse(context, kDtdRefused);
 }
 
 std::string Describe(const xmlError* error) {
@@ -144,6 +256,24 @@ int ReadChunk(void* context, char* buffer, int length) {
 }
 
 int CloseNothing(void*) { return 0; }
+
+// The source of a parse, read through a check of the start tag being read: the parser asks for
+// more bytes every few kilobytes, also inside a start tag that runs to megabytes.
+struct GuardedSource {
+  xmlInputReadCallback read;
+  void* source;
+  xmlParserCtxtPtr ctxt;
+};
+
+int ReadGuarded(void* context, char* buffer, int length) {
+  auto* guarded = static_cast<GuardedSource*>(context);
+  if (StartTagTooLarge(guarded->ctxt)) {
+    // A read error ends the parse; stopping the parser here would free the buffer it is growing.
+    StateOf(guarded->ctxt).refusal = kTooManyAttributes;
+    return -1;
+  }
+  return guarded->read(guarded->source, buffer, length);
+}
 
 // A file read by the parser in chunks, and what went wrong reading it.
 struct FileSource {
@@ -175,20 +305,20 @@ xmlDocPtr ParseChunks(xmlInputReadCallback read, void* source, const char* url, 
   ctxt->sax->internalSubset = RefuseDtd;
   ParseState state;
   ctxt->_private = &state;
-  state.end_element = ctxt->sax->endElementNs;
-  ctxt->sax->endElementNs = EndElementDroppingBlanks;
+  HookHandlers(*ctxt->sax, state);
+  GuardedSource guarded{read, source, ctxt};
   // No entity substitution, no DTD loading, no network: a document cannot reach outside.
   // Names come from the parser's dictionary, each distinct name held once: a dictionary of
   // 50,000 products repeats a dozen names half a million times. A node never moves between
   // documents (Place copies a foreign node into its new document's dictionary).
   int options = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
   if (utf8_text) options |= XML_PARSE_IGNORE_ENC;
-  xmlDocPtr doc =
-      xmlCtxtReadIO(ctxt, read, CloseNothing, source, url, utf8_text ? "UTF-8" : nullptr, options);
-  if (state.refused_dtd) {
+  xmlDocPtr doc = xmlCtxtReadIO(ctxt, ReadGuarded, CloseNothing, &guarded, url,
+                                utf8_text ? "UTF-8" : nullptr, options);
+  if (state.refusal != nullptr) {
     if (doc != nullptr) xmlFreeDoc(doc);
     doc = nullptr;
-    *error = "The document declares a DTD, which is not accepted";
+    *error = state.refusal;
   } else if (doc == nullptr) {
     *error = Describe(xmlCtxtGetLastError(ctxt));
   } else if (xmlDocGetRootElement(doc) == nullptr) {
@@ -276,6 +406,10 @@ bool Encode(const std::string& utf8, const std::string& encoding, std::string* o
 }
 
 }  // namespace
+
+ScopedNodeLimit::ScopedNodeLimit(std::size_t limit) : previous_(node_limit.exchange(limit)) {}
+
+ScopedNodeLimit::~ScopedNodeLimit() { node_limit.store(previous_); }
 
 void InitLibrary() {
   static std::once_flag once;
@@ -555,6 +689,7 @@ Node Document::CreateElement(std::string_view name) {
 
 Node Document::CreateTextNode(std::string_view text) {
   if (doc_ == nullptr) throw Error("No document");
+  internal::CheckedText(text);
   xmlNodePtr node = xmlNewDocTextLen(doc_, BAD_CAST text.data(), static_cast<int>(text.size()));
   if (node == nullptr) throw Error("Out of memory");
   internal::KeepDetached(node);
@@ -563,6 +698,7 @@ Node Document::CreateTextNode(std::string_view text) {
 
 Node Document::CreateCDATASection(std::string_view text) {
   if (doc_ == nullptr) throw Error("No document");
+  internal::CheckedText(text);
   xmlNodePtr node = xmlNewCDataBlock(doc_, BAD_CAST text.data(), static_cast<int>(text.size()));
   if (node == nullptr) throw Error("Out of memory");
   internal::KeepDetached(node);

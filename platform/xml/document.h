@@ -26,6 +26,7 @@
 // reference (inside a CDATA section that changes the text, so keep CDATA text to characters
 // the document's encoding holds).
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +36,15 @@
 struct _xmlDoc;
 
 namespace kvad::xml {
+
+// What a document may cost as it is read; past either limit the load stops at once and fails as
+// for text that is not XML, with the reason below as its ParseError(). The documents of this
+// system carry a few attributes (namespace declarations and schema locations on a root), and
+// the largest of them, a dictionary of 200,000 products, about 4 million nodes, some 500 MB.
+inline constexpr int kMaxAttributes = 256;  // attributes and namespace declarations of one element
+inline constexpr std::size_t kMaxNodes = 8'000'000;  // elements, attributes and texts, in all
+inline constexpr const char* kTooManyAttributes = "An element has more attributes than accepted";
+inline constexpr const char* kTooManyNodes = "The document has more nodes than accepted";
 
 class Document {
  public:

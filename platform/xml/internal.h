@@ -19,6 +19,9 @@ struct NodeAccess {
 
 namespace internal {
 
+// Throws Error when `text` cannot be a document's text (see node.h); returns it otherwise.
+std::string_view CheckedText(std::string_view text);
+
 // Makes sure libxml2 is initialised; cheap after the first call.
 void InitLibrary();
 
@@ -43,6 +46,19 @@ struct TextOutput {
   std::size_t spilled = 0;  // bytes handed on so far
   void Append(std::string_view piece);
   bool Empty() const { return spilled == 0 && text.empty(); }
+};
+
+// The node limit of the loads on every thread is `limit` while one of these lives (tests show
+// the limit at work on small documents with it); kMaxNodes otherwise.
+class ScopedNodeLimit {
+ public:
+  explicit ScopedNodeLimit(std::size_t limit);
+  ~ScopedNodeLimit();
+  ScopedNodeLimit(const ScopedNodeLimit&) = delete;
+  ScopedNodeLimit& operator=(const ScopedNodeLimit&) = delete;
+
+ private:
+  std::size_t previous_;
 };
 
 // UTF-8 serialisation of one node; a document node gives the whole document.

@@ -8,12 +8,20 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/text/text.h"
 #include "platform/xml/internal.h"
 #include "platform/xml/node.h"
 
 namespace kvad::xml {
+
+std::string_view internal::CheckedText(std::string_view text) {
+  if (!text::IsXmlText(text)) throw Error("The text holds a character that XML does not allow");
+  return text;
+}
+
 namespace {
 
+using internal::CheckedText;
 using internal::DocOf;
 using internal::KeepDetached;
 
@@ -295,6 +303,7 @@ std::string Node::Text() const {
 
 void Node::SetText(std::string_view text) {
   if (node_ == nullptr) throw Error("The node is null");
+  CheckedText(text);
   switch (node_->type) {
     case XML_ELEMENT_NODE: {
       // The old children are kept by the document: handles to them stay valid.
@@ -422,6 +431,7 @@ Node Node::RemoveChild(Node child) {
 
 Node Node::AppendCDATASection(std::string_view text) {
   if (node_ == nullptr) throw Error("The node is null");
+  CheckedText(text);
   xmlNodePtr cdata =
       xmlNewCDataBlock(node_->doc, BAD_CAST text.data(), static_cast<int>(text.size()));
   if (cdata == nullptr) throw Error("Out of memory");
@@ -449,7 +459,7 @@ void Node::SetAttribute(std::string_view name, std::string_view value) {
   if (n.empty() || xmlValidateName(BAD_CAST n.c_str(), 0) != 0) {
     throw Error("Not a valid attribute name: " + n);
   }
-  std::string v(value);
+  std::string v(CheckedText(value));
   if (xmlSetProp(node_, BAD_CAST n.c_str(), BAD_CAST v.c_str()) == nullptr) {
     throw Error("The attribute cannot be set");
   }

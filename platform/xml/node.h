@@ -9,7 +9,9 @@
 // Reading a null handle is harmless (empty text, null nodes, empty lists). Changing the tree
 // through a null handle, or in a way the tree cannot hold, throws kvad::xml::Error.
 //
-// All text is UTF-8.
+// All text is UTF-8. Text that is not well-formed UTF-8 or holds a character XML does not allow
+// (a control character other than tab, LF and CR, U+FFFE, U+FFFF) is refused with Error when it
+// is set, so no document written here is one its reader refuses.
 
 #include <span>
 #include <stdexcept>

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -103,6 +104,23 @@ TEST_F(RequestTest, HtmlErrorPageGivesAnEmptyDocumentWithoutABox) {
   RequestContext context{container_, &log_, "c"};
   xml::Document answer =
       SendXMLDOMRequest(context, portal.Url("/app/Dictionary.aspx"), Request("<x/>"));
+  EXPECT_TRUE(answer.Empty());
+  EXPECT_TRUE(container_.Messages().empty());
+}
+
+// An answer that would cost too much to read (100,000 attributes froze the start-up for 19 s,
+// the bytes moving all the while) is taken as a malformed one: an empty document, no box.
+TEST_F(RequestTest, AnAnswerThatCostsTooMuchGivesAnEmptyDocumentWithoutABox) {
+  std::string attributes = "<partner-info-response";
+  for (int i = 0; i < 100000; ++i) attributes += " a" + std::to_string(i) + "=\"\"";
+  attributes += "><partner-info/></partner-info-response>";
+  support::FakePortal portal;
+  portal.Answer("/app/Partners.aspx", attributes);
+  RequestContext context{container_, &log_, "c"};
+  const auto start = std::chrono::steady_clock::now();
+  xml::Document answer =
+      SendXMLDOMRequest(context, portal.Url("/app/Partners.aspx"), Request("<x/>"));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
   EXPECT_TRUE(answer.Empty());
   EXPECT_TRUE(container_.Messages().empty());
 }

@@ -118,6 +118,40 @@ TEST_F(WidgetsTest, MaxLengthLimitsTypingNotCode) {
   EXPECT_EQ(box.Text(), "12345678");
 }
 
+// What the user types or pastes goes into documents: characters that XML does not allow are
+// not taken, so no saved document holds one its reader would refuse.
+TEST_F(WidgetsTest, CharactersNoDocumentCanHoldAreNotTaken) {
+  auto& box = form.Add<TextBox>("txtComment");
+  auto& combo = form.Add<ComboBox>("cboxUnit");
+  form.Show();
+  struct Case {
+    const char* typed;
+    const char* kept;
+  } cases[] = {
+      {"a\uFFFEb", "ab"},
+      {"\uFFFFЖ\U0001F600", "Ж\U0001F600"},
+      {"x\x01\x1F\x0By", "xy"},
+  };
+  for (const Case& c : cases) {
+    for (Widget* widget : {static_cast<Widget*>(&box), static_cast<Widget*>(&combo)}) {
+      widget->SetFocus();
+      box.SetText("");
+      combo.SetText("");
+      host.Type(*widget, c.typed);
+      // A lone surrogate, as a toolkit may hand one over.
+      form.PressKey(0, 0, 0xD800);
+      EXPECT_EQ(widget == &box ? box.Text() : combo.Text(), c.kept) << c.typed;
+    }
+  }
+  // A paste: the caret stays after the same characters.
+  box.UserEdit("12\uFFFE3\uFFFF45", 5);
+  EXPECT_EQ(box.Text(), "12345");
+  EXPECT_EQ(box.SelStart(), 3);
+  combo.UserEdit("\uFFFEab\xED\xA0\x80", 4);
+  EXPECT_EQ(combo.Text(), "ab");
+  EXPECT_EQ(combo.SelStart(), 2);
+}
+
 TEST_F(WidgetsTest, BackspaceAndReplaceCountCharacters) {
   auto& box = form.Add<TextBox>("txt");
   form.Show();

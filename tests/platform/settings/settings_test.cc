@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <optional>
@@ -165,6 +166,19 @@ TEST_F(SettingsTest, ConfigHomeFallsBackToHomeConfig) {
   unsetenv("XDG_CONFIG_HOME");
   Set("KVAD", "KvadActiveX", "OffLinePath", "/a");
   EXPECT_TRUE(files::Exists(dir_ + "/.config/kvad/settings.ini"));
+}
+
+// The store names the user's folders and portal: its folder is the owner's alone, whatever the
+// umask, while the configuration home above it is made as any folder.
+TEST_F(SettingsTest, StoreFolderIsMadeForTheOwnerAlone) {
+  const mode_t old_umask = ::umask(022);
+  Set("KVAD", "KvadActiveX", "OffLinePath", "/a");
+  ::umask(old_umask);
+  namespace fs = std::filesystem;
+  EXPECT_EQ(fs::status(config_ + "/kvad").permissions() & fs::perms::all, fs::perms::owner_all);
+  EXPECT_EQ(fs::status(config_).permissions() & fs::perms::all,
+            fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                fs::perms::others_read | fs::perms::others_exec);
 }
 
 TEST_F(SettingsTest, UnwritableStoreThrowsOnSetAndReadsAsDefault) {

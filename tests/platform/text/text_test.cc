@@ -96,6 +96,31 @@ TEST(TextTest, MalformedUtf8IsCarriedThroughByteByByte) {
   EXPECT_EQ(InStr(bad, "\xD0"), 4);
 }
 
+TEST(TextTest, XmlCharacters) {
+  struct Case {
+    std::string text;
+    bool xml;
+    std::string kept;
+  } cases[] = {
+      {"Счёт\t1\r\n2 \uFFFD \U0010FFFF", true, "Счёт\t1\r\n2 \uFFFD \U0010FFFF"},
+      {"a\uFFFEb\uFFFFc", false, "abc"},
+      {std::string("a\0b\x01\x1F", 5) + "c\x7F", false, "abc\x7F"},
+      {"a\xED\xA0\x80"
+       "b",
+       false, "ab"},  // an encoded surrogate
+      {"a\xFF"
+       "b\xD0",
+       false, "ab"},  // bytes that are no UTF-8
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(IsXmlText(c.text), c.xml) << c.text;
+    EXPECT_EQ(XmlCharsOnly(c.text), c.kept) << c.text;
+  }
+  EXPECT_FALSE(IsXmlChar(0xD800));
+  EXPECT_FALSE(IsXmlChar(0x110000));
+  EXPECT_TRUE(IsXmlChar(0x10000));
+}
+
 TEST(CodePageTest, RoundTripsThroughTheLegacyCodePages) {
   struct Case {
     const char* text;

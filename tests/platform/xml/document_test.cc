@@ -1,6 +1,7 @@
 #include "platform/xml/document.h"
 
 #include "platform/xml/diagnostics.h"
+#include "platform/xml/internal.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -223,6 +224,90 @@ TEST(DocumentLoadTest, DocumentsWithADtdAreRefusedQuickly) {
   Document bare;
   ASSERT_TRUE(bare.LoadXml("<!DOCTYPE a><a>x</a>")) << bare.ParseError();
   EXPECT_EQ(bare.Root().Text(), "x");
+}
+
+std::string ManyAttributes(int count) {
+  std::string text = "<Document-DespatchAdvice";
+  for (int i = 0; i < count; ++i) text += " a" + std::to_string(i) + "=\"\"";
+  return text + "/>";
+}
+
+// An element with more attributes than any document carries is refused as the start tag is
+// read: the parser checks each attribute against all before it, and 100,000 of them took
+// minutes. A document of more nodes than the largest dictionaries is refused as the nodes are
+// made, before the memory grows past a gigabyte. Both fail as text that is not XML does.
+TEST(DocumentLoadTest, DocumentsThatCostTooMuchAreRefusedQuickly) {
+  // The node limit is lowered for the test; the flood at the real one is in bench/.
+  constexpr std::size_t kLimit = 1000;
+  const internal::ScopedNodeLimit limit(kLimit);
+  const auto repeated = [](const std::string& piece, std::size_t times) {
+    std::string s;
+    for (std::size_t i = 0; i < times; ++i) s += piece;
+    return s;
+  };
+  std::string namespaces = "<a";
+  for (int i = 0; i <= kMaxAttributes; ++i) {
+    namespaces += " xmlns:p" + std::to_string(i) + "=\"u" + std::to_string(i) + "\"";
+  }
+  namespaces += "/>";
+  std::string same_name = "<a";
+  for (int i = 0; i < 100000; ++i) same_name += " b=\"\"";
+  same_name += "/>";
+  struct Case {
+    const char* name;
+    std::string text;
+    const char* error;
+  } cases[] = {
+      {"one attribute too many", ManyAttributes(kMaxAttributes + 1), kTooManyAttributes},
+      {"200,000 attributes", ManyAttributes(200000), kTooManyAttributes},
+      {"100,000 repeated attributes", same_name, kTooManyAttributes},
+      {"namespace declarations", namespaces, kTooManyAttributes},
+      {"flood of empty elements", "<r>" + repeated("<a/>", kLimit) + "</r>", kTooManyNodes},
+      {"flood of texts", "<r>" + repeated("<a/>x", kLimit / 2) + "</r>", kTooManyNodes},
+      {"flood of comments", "<r>" + repeated("<!---->", kLimit) + "</r>", kTooManyNodes},
+      {"flood of instructions", "<r>" + repeated("<?p?>", kLimit) + "</r>", kTooManyNodes},
+      {"flood of CDATA", "<r>" + repeated("<![CDATA[]]>", kLimit) + "</r>", kTooManyNodes},
+      {"flood of attributes", "<r>" + repeated(ManyAttributes(100), 5) + "</r>", kTooManyNodes},
+  };
+  for (const Case& c : cases) {
+    for (bool as_bytes : {false, true}) {
+      Document doc;
+      ASSERT_TRUE(doc.LoadXml("<kept/>"));
+      const auto start = std::chrono::steady_clock::now();
+      const bool loaded = as_bytes ? doc.LoadBytes(c.text) : doc.LoadXml(c.text);
+      const auto took = std::chrono::steady_clock::now() - start;
+      EXPECT_FALSE(loaded) << c.name;
+      EXPECT_TRUE(doc.Empty()) << c.name;
+      EXPECT_EQ(doc.ParseError(), c.error) << c.name;
+      EXPECT_LT(took, std::chrono::seconds(5)) << c.name;
+    }
+  }
+}
+
+TEST_F(DocumentFileTest, FilesThatCostTooMuchAreRefused) {
+  const std::string path = PathOf("many.xml");
+  std::ofstream(path, std::ios::binary) << ManyAttributes(200000);
+  Document doc;
+  EXPECT_FALSE(doc.Load(path));
+  EXPECT_EQ(doc.ParseError(), kTooManyAttributes);
+}
+
+// What the limits let through: as many attributes as accepted; text read in many pieces is one
+// node, and the indentation dropped as each element ends no longer counts.
+TEST(DocumentLoadTest, DocumentsWithinTheLimitsLoad) {
+  Document doc;
+  ASSERT_TRUE(doc.LoadXml(ManyAttributes(kMaxAttributes))) << doc.ParseError();
+  EXPECT_EQ(doc.SelectSingleNode("/*/@a255").Name(), "a255");
+
+  const internal::ScopedNodeLimit limit(1000);
+  std::string pieces;
+  for (int i = 0; i < 600; ++i) pieces += "x&amp;";
+  // Each item makes 7 nodes, 5 of which stay.
+  std::string indented;
+  for (int i = 0; i < 150; ++i) indented += "\n  <item>\n    <ean>1</ean><!--c-->\n  </item>";
+  ASSERT_TRUE(doc.LoadXml("<r><t>" + pieces + "</t>" + indented + "</r>")) << doc.ParseError();
+  EXPECT_EQ(doc.SelectSingleNode("/r/t").Text().size(), 1200u);
+  EXPECT_EQ(doc.SelectNodes("/r/item").size(), 150u);
 }
 
 TEST(DocumentLoadTest, LibraryMessagesGoToTheSinkNeverToStderr) {

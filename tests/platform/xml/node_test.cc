@@ -207,6 +207,28 @@ TEST(NodeTest, SetTextKeepsTheNodeKind) {
   EXPECT_THROW(doc.DocumentNode().SetText("x"), Error);
 }
 
+// A document written here is always one its reader takes: text that XML cannot hold is refused
+// wherever it would go, and the document stays as it was.
+TEST(NodeTest, TextXmlDoesNotAllowIsRefused) {
+  Document doc;
+  ASSERT_TRUE(doc.LoadXml("<r a=\"1\"><t>old</t><c><![CDATA[x]]></c></r>"));
+  const std::string before = doc.Xml();
+  for (const std::string bad : {"a\uFFFEb", "\uFFFF", "a\x01", "a\xED\xA0\x80", "\xFF"}) {
+    EXPECT_THROW(doc.SelectSingleNode("/r/t").SetText(bad), Error) << bad;
+    EXPECT_THROW(doc.SelectSingleNode("/r/t").FirstChild().SetText(bad), Error) << bad;
+    EXPECT_THROW(doc.SelectSingleNode("/r/c").FirstChild().SetText(bad), Error) << bad;
+    EXPECT_THROW(doc.SelectSingleNode("/r/@a").SetText(bad), Error) << bad;
+    EXPECT_THROW(doc.Root().SetAttribute("b", bad), Error) << bad;
+    EXPECT_THROW(doc.Root().AppendCDATASection(bad), Error) << bad;
+    EXPECT_THROW(doc.CreateTextNode(bad), Error) << bad;
+    EXPECT_THROW(doc.CreateCDATASection(bad), Error) << bad;
+  }
+  EXPECT_EQ(doc.Xml(), before);
+  doc.SelectSingleNode("/r/t").SetText("tab\tCR\rLF\n\U0001F600");
+  Document reread;
+  EXPECT_TRUE(reread.LoadXml(doc.Xml())) << reread.ParseError();
+}
+
 TEST(NodeTest, AttributesOfElements) {
   Document doc;
   ASSERT_TRUE(doc.LoadXml("<r a=\"1\"/>"));
