@@ -110,7 +110,7 @@ TEST_F(ControlLineRoadsTest, ADoubleClickOnTheGtinEditsTheLine) {
   EXPECT_EQ(Row(2)[col::kName], "Кофе");
   EXPECT_EQ(page_.ModalForms(), std::vector<std::string>{"DlgDodaj"});
   // The substitute lookup was rebuilt from the grid before the dialog opened.
-  EXPECT_EQ(c().Products().LookupEAN.size(), 2u);
+  EXPECT_EQ(c().Products().Lists().LookupEAN.size(), 2u);
 }
 
 TEST_F(ControlLineRoadsTest, AManufacturerWithoutNameIsWrittenWithItsGlnOnly) {
