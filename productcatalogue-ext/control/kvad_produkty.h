@@ -125,7 +125,8 @@ class KVADProdukty : public shell::DocumentControlBase {
   // By the current column: the GTIN edits the line, the name toggles a tall row.
   void grdPozycje_DblClick();
   void cboxCatalogueCurrency_Click();
-  // Rebuilds the substitute picker's product lists from the lines grid.
+  // Marks the substitute picker's product lists to be read from the lines grid; they are read
+  // and sorted when the picker first asks for them.
   void UpdateProducts();
   // Orders inxArray[nLower..nUpper] so that the texts of szArray they point to ascend, without
   // regard to case; equal texts keep their order. An empty range changes nothing.

@@ -1,6 +1,6 @@
 // The line buttons: a line added, edited or deleted through the line dialog. The grid's double
-// click on a GTIN runs the edit road too. The substitute picker's product lists are rebuilt
-// from the grid each time a road opens the dialog.
+// click on a GTIN runs the edit road too. The substitute picker's product lists are marked to
+// be read from the grid each time a road opens the dialog.
 
 #include <exception>
 
@@ -32,9 +32,9 @@ void KVADProdukty::btnUsun_Click() { line_roads_.btnUsun_Click(); }
 
 void KVADProdukty::UpdateProducts() {
   try {
-    const forms::Grid& grid = surface_.grdPozycje;
-    products_.Rebuild(
-        LineCount, [&grid](int r, int c) { return grid.TextMatrix(r, c); }, Language());
+    products_.Rebuild(surface_.grdPozycje, LineCount, Language(), [this](const std::exception& e) {
+      ShowRoutineError("UpdateProducts", e.what());
+    });
   } catch (const std::exception& e) {
     ShowRoutineError("UpdateProducts", e.what());
   }

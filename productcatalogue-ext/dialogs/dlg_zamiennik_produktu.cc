@@ -45,27 +45,31 @@ DlgZamiennikProduktu::DlgZamiennikProduktu(forms::FormHost* host, const ProductL
 }
 
 void DlgZamiennikProduktu::cboxNazwaProd_Change() {
-  FollowChoice(cboxNazwaProd, lookup_.OrderName, cboxEANProd, lookup_.LookupEAN, lookup_.OrderEAN,
+  const ProductLists& lists = lookup_.Lists();
+  FollowChoice(cboxNazwaProd, lists.OrderName, cboxEANProd, lists.LookupEAN, lists.OrderEAN,
                "cboxNazwaProd_Change", [this] { cboxEANProd_Change(); });
 }
 
 void DlgZamiennikProduktu::cboxEANProd_Change() {
-  FollowChoice(cboxEANProd, lookup_.OrderEAN, cboxKodAPP, lookup_.LookupSupplierCode,
-               lookup_.OrderSupplierCode, "cboxEANProd_Change", [this] { cboxKodAPP_Change(); });
+  const ProductLists& lists = lookup_.Lists();
+  FollowChoice(cboxEANProd, lists.OrderEAN, cboxKodAPP, lists.LookupSupplierCode,
+               lists.OrderSupplierCode, "cboxEANProd_Change", [this] { cboxKodAPP_Change(); });
 }
 
 void DlgZamiennikProduktu::cboxKodAPP_Change() {
-  FollowChoice(cboxKodAPP, lookup_.OrderSupplierCode, cboxNazwaProd, lookup_.LookupName,
-               lookup_.OrderName, "cboxKodAPP_Change", [this] { cboxNazwaProd_Change(); });
+  const ProductLists& lists = lookup_.Lists();
+  FollowChoice(cboxKodAPP, lists.OrderSupplierCode, cboxNazwaProd, lists.LookupName,
+               lists.OrderName, "cboxKodAPP_Change", [this] { cboxNazwaProd_Change(); });
 }
 
 void DlgZamiennikProduktu::FillLists() {
   for (forms::ComboBox* box : {&cboxEANProd, &cboxNazwaProd, &cboxKodAPP}) box->Clear();
+  const ProductLists& lists = lookup_.Lists();
   if (lookup_.HasProductsToPick()) {
-    for (std::size_t i = 0; i < lookup_.LookupEAN.size(); ++i) {
-      cboxEANProd.AddItem(lookup_.LookupEAN[lookup_.OrderEAN[i]]);
-      cboxNazwaProd.AddItem(lookup_.LookupName[lookup_.OrderName[i]]);
-      cboxKodAPP.AddItem(lookup_.LookupSupplierCode[lookup_.OrderSupplierCode[i]]);
+    for (std::size_t i = 0; i < lists.LookupEAN.size(); ++i) {
+      cboxEANProd.AddItem(lists.LookupEAN[lists.OrderEAN[i]]);
+      cboxNazwaProd.AddItem(lists.LookupName[lists.OrderName[i]]);
+      cboxKodAPP.AddItem(lists.LookupSupplierCode[lists.OrderSupplierCode[i]]);
     }
   }
   txtKodKup.SetText("");
@@ -98,7 +102,7 @@ void DlgZamiennikProduktu::FollowChoice(
     } else {
       next.SetValue(key);
     }
-    txtKodKup.SetText(lookup_.LookupBuyerCode.at(static_cast<std::size_t>(product)));
+    txtKodKup.SetText(lookup_.Lists().LookupBuyerCode.at(static_cast<std::size_t>(product)));
   } catch (const std::exception& e) {
     host()->ShowMessage(forms::MessageBox{e.what(), std::string("KVAD: ") + routine,
                                           forms::MsgIcon::kCritical, forms::MsgButtons::kOk});
@@ -108,7 +112,8 @@ void DlgZamiennikProduktu::FollowChoice(
 
 void DlgZamiennikProduktu::btnZmien_Click() {
   const int position = cboxEANProd.ListIndex();
-  if (position < 0 || position >= static_cast<int>(lookup_.OrderEAN.size())) {
+  const std::vector<std::int32_t>& by_ean = lookup_.Lists().OrderEAN;
+  if (position < 0 || position >= static_cast<int>(by_ean.size())) {
     ZastNumber = -1;
     bOK = 0;
   } else {
@@ -116,7 +121,7 @@ void DlgZamiennikProduktu::btnZmien_Click() {
     ZastEAN = cboxEANProd.Text();
     ZastSuppCode = cboxKodAPP.Text();
     ZastBuyerCode = txtKodKup.Text();
-    ZastNumber = static_cast<std::int16_t>(lookup_.OrderEAN[static_cast<std::size_t>(position)]);
+    ZastNumber = static_cast<std::int16_t>(by_ean[static_cast<std::size_t>(position)]);
     bOK = 1;
   }
   Hide();

@@ -261,11 +261,12 @@ void LineRoads::FillDUFields(int row) {
 // ---------------------------------------------------------------------------------------------
 // Add
 
-int LineRoads::AppendRow() {
-  int& line_count = *hooks_.line_count;
-  forms::Grid& grid = *hooks_.grid;
-  if (line_count >= kMaxLineCount) throw std::overflow_error("Overflow");
-  return grid::AppendNumberedRow(grid, line_count);
+int LineRoads::AppendRow() { return grid::AppendNumberedRow(*hooks_.grid, *hooks_.line_count); }
+
+// All the rows of a product or none: a product linked to a unit row that never came would name
+// a row that does not exist.
+void LineRoads::CheckRoomFor(int rows) const {
+  if (*hooks_.line_count > kMaxLineCount - rows) throw std::overflow_error("Overflow");
 }
 
 void LineRoads::PrepareAdd(DlgDodaj& d) {
@@ -306,6 +307,7 @@ void LineRoads::btnDodaj_Click() {
       ShowDialog();
     }
     if (members_.bOK == 1) {
+      CheckRoomFor(1 + (members_.HasTU ? 1 + (members_.HasDU ? 1 : 0) : 0));
       forms::RedrawOff redraw(*hooks_.grid);
       const int product = AppendRow();
       ZatwierdzPozycje(product, 0);

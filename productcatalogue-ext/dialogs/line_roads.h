@@ -68,6 +68,8 @@ class LineRoads {
   void ShowDialog();
   // A new row at the end, numbered LineCount + 1.
   int AppendRow();
+  // Throws "Overflow" when `rows` more lines would pass the limit of lines.
+  void CheckRoomFor(int rows) const;
   void PrepareAdd(DlgDodaj& dlg);
   void FillFromRow(DlgDodaj& dlg, int row);
   void FocusGrid();

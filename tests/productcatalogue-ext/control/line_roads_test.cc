@@ -109,8 +109,8 @@ TEST_F(ControlLineRoadsTest, ADoubleClickOnTheGtinEditsTheLine) {
   page_.DblClickCell(w().grdPozycje, 2, col::kEan);
   EXPECT_EQ(Row(2)[col::kName], "Кофе");
   EXPECT_EQ(page_.ModalForms(), std::vector<std::string>{"DlgDodaj"});
-  // The substitute lookup was rebuilt from the grid before the dialog opened.
-  EXPECT_EQ(c().Products().LookupEAN.size(), 2u);
+  // The road marked the substitute lookup to be read from the grid: it lists both lines.
+  EXPECT_EQ(c().Products().Lists().LookupEAN.size(), 2u);
 }
 
 TEST_F(ControlLineRoadsTest, AManufacturerWithoutNameIsWrittenWithItsGlnOnly) {

@@ -57,10 +57,7 @@ class CatalogueDialogsTest : public ::testing::Test {
     hooks.surface = &surface;
     hooks.grid = &grid;
     hooks.line_count = &line_count;
-    hooks.update_products = [this] {
-      lookup.Rebuild(
-          line_count, [this](int r, int c) { return grid.TextMatrix(r, c); }, "ru");
-    };
+    hooks.update_products = [this] { lookup.Rebuild(grid, line_count, "ru"); };
     hooks.leave_cell = [this] { ++leave_cells; };
     hooks.set_hierarchy = [this](int row, int unit_row, int kind, const std::string& pack,
                                  const std::string& gtin) {

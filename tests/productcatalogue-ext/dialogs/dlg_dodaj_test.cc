@@ -25,8 +25,7 @@ class LineDialogTest : public CatalogueDialogsTest {
     for (int i = 0; i < count; ++i) {
       AddGridLine({{1, "460000000000" + std::to_string(i)}, {2, "Товар " + std::to_string(i)}});
     }
-    lookup.Rebuild(
-        line_count, [this](int r, int c) { return grid.TextMatrix(r, c); }, "ru");
+    lookup.Rebuild(grid, line_count, "ru");
   }
 };
 

@@ -19,10 +19,7 @@ class SubstitutePickerTest : public CatalogueDialogsTest {
                const std::string& buyer_code) {
     AddGridLine({{1, ean}, {2, name}, {3, code}, {45, buyer_code}});
   }
-  void Rebuild() {
-    lookup.Rebuild(
-        line_count, [this](int r, int c) { return grid.TextMatrix(r, c); }, "ru");
-  }
+  void Rebuild() { lookup.Rebuild(grid, line_count, "ru"); }
   // Runs the line dialog's picker button with the user's work in the picker.
   void Pick(std::function<void(DlgZamiennikProduktu&)> user) {
     page.OnModalAs<DlgZamiennikProduktu>("DlgZamiennikProduktu",
@@ -132,7 +129,26 @@ TEST_F(SubstitutePickerTest, RepeatedGtinsSelectTheFirstEntryOfThatGtin) {
     EXPECT_EQ(p.cboxEANProd.ListIndex(), 0);
     page.Click(p.btnZmien);
   });
-  EXPECT_EQ(members.ZastNumber, lookup.OrderEAN[0]);
+  EXPECT_EQ(members.ZastNumber, lookup.Lists().OrderEAN[0]);
+}
+
+TEST_F(SubstitutePickerTest, ListsThatCannotBeReadAreReportedOnceAndOfferNothing) {
+  // The lists are read when the picker opens: a count past the grid's rows fails there.
+  Product("4600000000017", "Молоко", "S-1", "B-1");
+  Product("4600000000024", "Кефир", "S-2", "B-2");
+  std::vector<std::string> reported;
+  lookup.Rebuild(grid, line_count + 3, "ru",
+                 [&reported](const std::exception& e) { reported.push_back(e.what()); });
+  for (int open = 0; open < 2; ++open) {
+    Pick([&](DlgZamiennikProduktu& p) {
+      EXPECT_EQ(p.cboxEANProd.ListCount(), 0);
+      page.Click(p.btnZmien);
+      EXPECT_EQ(p.bOK, 0);
+    });
+  }
+  EXPECT_EQ(reported.size(), 1u);
+  EXPECT_FALSE(lookup.HasProductsToPick());
+  EXPECT_EQ(members.ZastEAN, "");
 }
 
 }  // namespace

@@ -387,22 +387,54 @@ TEST_F(LineRoadsTest, AFailingCommitEndsInItsBoxAndTheAddGoesOn) {
   EXPECT_EQ(Focused(surface), "grdPozycje");
 }
 
-TEST_F(LineRoadsTest, NoLineIsAddedPastTheLimitOfLines) {
-  // Only the count matters to the add road: the grid itself stays small.
-  int full = 32767;
-  LineRoadHooks hooks = Hooks();
-  hooks.line_count = &full;
-  hooks.update_products = [] {};
-  LineRoads at_limit(page, dialog, members, hooks);
-  NextDialog(FillValidLine);
-  at_limit.btnDodaj_Click();
-  ASSERT_EQ(page.Messages().size(), 1u);
-  EXPECT_EQ(page.Messages()[0].text, "Overflow");
-  EXPECT_EQ(page.Messages()[0].title, "Ошибка в: btnDodaj_Click()");
-  EXPECT_EQ(full, 32767);
-  EXPECT_EQ(grid.Rows(), 2);
-  EXPECT_EQ(Cell(1, col::kEan), "");
-  EXPECT_TRUE(surface.Enabled());
+TEST_F(LineRoadsTest, AnAddWhoseRowsPassTheLimitOfLinesAddsNone) {
+  // Only the count matters to the add road: the grid stays small until an add is let through.
+  const struct {
+    int lines;
+    bool traded_unit;
+    bool despatch_unit;
+    bool refused;
+  } cases[] = {{32767, false, false, true},
+               {32766, true, false, true},
+               {32765, true, true, true},
+               {32765, true, false, false}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.lines);
+    page.ClearMessages();
+    int count = k.lines;
+    LineRoadHooks hooks = Hooks();
+    hooks.line_count = &count;
+    hooks.update_products = [] {};
+    LineRoads near_limit(page, dialog, members, hooks);
+    NextDialog([&k](DlgDodaj& d) {
+      FillValidLine(d);
+      if (k.traded_unit) {
+        d.txtEANTU.SetText("4600000000024");
+        d.txtUnitPacksizeTU.SetText("12.000");
+      }
+      if (k.despatch_unit) {
+        d.txtEANDU.SetText("4600000000031");
+        d.txtUnitPacksizeDU.SetText("40.000");
+      }
+    });
+    near_limit.btnDodaj_Click();
+    EXPECT_TRUE(surface.Enabled());
+    if (k.refused) {
+      EXPECT_EQ(page.MessageTexts(), std::vector<std::string>{"Overflow"});
+      ASSERT_EQ(page.Messages().size(), 1u);
+      EXPECT_EQ(page.Messages()[0].title, "Ошибка в: btnDodaj_Click()");
+      EXPECT_EQ(count, k.lines);
+      EXPECT_EQ(grid.Rows(), 2);
+      EXPECT_EQ(Cell(1, col::kEan), "");
+    } else {
+      // The product and its traded unit fill the last two lines, linked.
+      EXPECT_TRUE(page.Messages().empty());
+      EXPECT_EQ(count, 32767);
+      EXPECT_EQ(Cell(32766, col::kLink), "32767");
+      EXPECT_EQ(Cell(32767, col::kItemType), "TU");
+      EXPECT_EQ(Cell(32767, col::kEan), "4600000000024");
+    }
+  }
 }
 
 }  // namespace
