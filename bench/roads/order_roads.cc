@@ -55,6 +55,22 @@ double RunStartUp(int n, const fs::path& folder) {
   return -1;
 }
 
+// The start-up from the cache: the on-line start-up once writes the catalogue into the off-line
+// folder's cache, then the portal answers that nothing changed.
+std::vector<std::string> PrepareFromCache(int n, const fs::path& folder) {
+  std::vector<std::string> parsed = WriteAnswers(n, folder);
+  RunStartUp(n, folder);
+  WriteAll(folder / "catalogue.xml",
+           "<dictionary-response><status>UNCHANGED</status></dictionary-response>");
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder / "home")) {
+    if (entry.path().filename().string().find("PRODUCTCATALOG") != std::string::npos) {
+      parsed.push_back(entry.path().string());
+    }
+  }
+  Require(parsed.size() == 6, "the start-up did not write the catalogue's cache");
+  return parsed;
+}
+
 // The file road starts with a catalogue of this many products.
 constexpr int kFileRoadProducts = 100;
 
@@ -81,6 +97,10 @@ std::vector<Road> OrderRoads() {
   return {
       {"order-startup", "order: start-up on line taking in a changed catalogue (products)", 50000,
        WriteAnswers, RunStartUp},
+      {"order-cache",
+       "order: start-up on line, its catalogue unchanged and read from the cache "
+       "(products)",
+       50000, PrepareFromCache, RunStartUp},
       {"order-file", "order: a file read into the control after the start-up (lines)", 1300,
        PrepareFile, RunFile},
   };
