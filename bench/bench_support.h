@@ -80,13 +80,26 @@ inline std::filesystem::path Scratch(const std::string& name) {
   return folder.path / name;
 }
 
+// The file's bytes, read into a string of its size at once.
 inline std::string ReadAll(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::string bytes(std::filesystem::file_size(path), '\0');
+  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  bytes.resize(static_cast<std::size_t>(in.gcount()));
+  return bytes;
 }
 
 inline void WriteAll(const std::filesystem::path& path, std::string_view text) {
   std::ofstream(path, std::ios::binary) << text;
+}
+
+// The portal's answer about a firm, also the form of the off-line folder's files about firms.
+inline std::string PartnerInfoAnswer(const std::string& iln, const std::string& name) {
+  return "<partner-info-response><info-name>INFO</info-name><partner-info><info><iln>" + iln +
+         "</iln><nip>7701234567</nip><name>" + name +
+         "</name><account>40702810</account>"
+         "</info></partner-info>"
+         "</partner-info-response>";
 }
 
 // A deterministic spread of numbers, so the keys do not arrive sorted.

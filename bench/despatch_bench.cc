@@ -15,57 +15,30 @@
 #include <utility>
 
 #include "bench/bench_support.h"
+#include "bench/despatch_files.h"
 #include "despatchadvice/control/awizo_wysylki.h"
 #include "platform/locale/locale.h"
 
 namespace kvad::bench {
 namespace {
 
-std::string Ean(std::uint32_t k) { return std::to_string(4600000000000ULL + k); }
-
-// A catalogue of n lines with every field the completion copies, in a spread EAN order.
+// The catalogue of n lines and the order of n lines naming its products, made once per size.
 const std::string& CatalogueText(int n) {
   static std::map<int, std::string> texts;
   auto found = texts.find(n);
   if (found != texts.end()) return found->second;
-  std::string s = "<Document-ProductCatalogue><ProductCatalogue-Lines>";
-  for (int i = 0; i < n; ++i) {
-    const std::uint32_t k = Mix(static_cast<std::uint32_t>(i)) % 1000000000U;
-    s += "<Line><Line-Item><EAN>" + Ean(k) + "</EAN><ItemDescription>Товар " + std::to_string(i) +
-         "</ItemDescription><UnitOfMeasure>KGM</UnitOfMeasure><UnitNetPrice>12.5</UnitNetPrice>"
-         "<BuyerItemCode>B" +
-         std::to_string(i) + "</BuyerItemCode><SupplierItemCode>S" + std::to_string(i) +
-         "</SupplierItemCode><TaxRate>18</TaxRate><TaxCategoryCode>S</TaxCategoryCode>"
-         "<PackDetails><Weight>0.5</Weight></PackDetails><ProductLifespan><Period>6</Period>"
-         "<PeriodFormat>802</PeriodFormat></ProductLifespan></Line-Item></Line>";
-  }
-  s += "</ProductCatalogue-Lines></Document-ProductCatalogue>";
-  return texts.emplace(n, std::move(s)).first->second;
+  return texts.emplace(n, despatch_files::CatalogueText(n)).first->second;
 }
 
-// An order of n lines, each naming a product of the catalogue of `catalogue` lines.
 const std::string& OrderText(int n, int catalogue) {
   static std::map<std::pair<int, int>, std::string> texts;
   auto found = texts.find({n, catalogue});
   if (found != texts.end()) return found->second;
-  std::string s =
-      "<Document-Order><Order-Header><OrderNumber>4711</OrderNumber><OrderDate>2024-03-10"
-      "</OrderDate><ExpectedDeliveryDate>2024-03-20</ExpectedDeliveryDate></Order-Header>"
-      "<Order-Parties><DeliveryPoint><ILN>4607000000019</ILN></DeliveryPoint></Order-Parties>"
-      "<Order-Lines>";
-  for (int i = 0; i < n; ++i) {
-    const int product = static_cast<int>(Mix(static_cast<std::uint32_t>(i) + 7U) %
-                                         static_cast<std::uint32_t>(catalogue));
-    const std::uint32_t k = Mix(static_cast<std::uint32_t>(product)) % 1000000000U;
-    s += "<Line><Line-Item><LineNumber>" + std::to_string(i + 1) + "</LineNumber><EAN>" + Ean(k) +
-         "</EAN><OrderedQuantity>" + std::to_string(1 + i % 9) +
-         "</OrderedQuantity></Line-Item></Line>";
-  }
-  s += "</Order-Lines></Document-Order>";
-  return texts.emplace(std::make_pair(n, catalogue), std::move(s)).first->second;
+  return texts.emplace(std::make_pair(n, catalogue), despatch_files::OrderText(n, catalogue))
+      .first->second;
 }
 
-constexpr int kCataloguePerOrderLine = 25;
+using despatch_files::kCataloguePerOrderLine;
 
 // The bare cost: libxml2 parses the catalogue and the order.
 void BareIntake(const std::string& catalogue, const std::string& order) {

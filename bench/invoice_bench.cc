@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "bench/bench_support.h"
+#include "bench/invoice_files.h"
 #include "bench/invoice_fixture.h"
 #include "bench/libxml_bare.h"
 #include "invoice/control/kvad_faktura_ru.h"
@@ -90,28 +91,13 @@ void BM_LibxmlInvoice(benchmark::State& state) {
 
 // --- The product dictionary -------------------------------------------------------------------
 
-const char* const kWords[] = {"Чай",      "Кофе", "Сахар",  "Печенье", "Масло",   "Вода",
-                              "Сок",      "Мука", "Крупа",  "Соль",    "Конфеты", "Рис",
-                              "Макароны", "Сыр",  "Молоко", "Хлеб"};
-
 // A saved dictionary answer of n products, written once per size.
 const std::string& DictionaryFile(int n) {
   static std::map<int, std::string> paths;
   auto found = paths.find(n);
   if (found != paths.end()) return found->second;
   const std::string path = Scratch("dictionary_" + std::to_string(n) + ".xml").string();
-  std::ofstream out(path, std::ios::binary);
-  out << "<dictionary-response><status>CHANGED</status><receive-date>2024-03-01</receive-date>"
-         "<document-content><Document-ProductCatalog><items>";
-  for (int i = 0; i < n; ++i) {
-    const std::uint32_t r = Mix(static_cast<std::uint32_t>(i) + 7);
-    out << "<item><ean>" << 4600000000000LL + r % 10000000 << "</ean><name>" << kWords[r % 16]
-        << " " << kWords[(r >> 4) % 16] << " " << r % 100000 << "</name><suppliercode>SL-" << i
-        << "</suppliercode><unitnetprice>" << r % 1000
-        << ".50</unitnetprice><vat-code>S</vat-code><vat-rate>" << (r % 2 ? 18 : 10)
-        << "</vat-rate><unitofmeasure>PCE</unitofmeasure><buyercode/></item>";
-  }
-  out << "</items></Document-ProductCatalog></document-content></dictionary-response>";
+  invoice_files::WriteProductDictionary(path, n);
   return paths[n] = path;
 }
 
@@ -165,31 +151,13 @@ void BM_ProductDictionary(benchmark::State& state) {
 void BM_InvoiceStartUp(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   const std::filesystem::path folder = Scratch("offline_" + std::to_string(n)) / "KVAD";
-  std::filesystem::create_directories(folder);
-  const auto copy = [&folder](const std::filesystem::path& from, const std::string& name) {
-    std::filesystem::copy_file(from, folder / name,
-                               std::filesystem::copy_options::overwrite_existing);
-  };
-  const std::string parties = "4601234500005_4607654300003_";
-  for (const std::string& name : {std::string("userinfo.xml"), parties + "partner_INFO.xml",
-                                  parties + "PARTYINFORMATION_KVADV0R0.xml"}) {
-    copy(std::filesystem::path(KVAD_EXAMPLES_DIR) / name, name);
-  }
-  copy(DictionaryFile(n), parties + "PRODUCTCATALOG_KVADV2R1.xml");
-  ::setenv("XDG_CONFIG_HOME", Scratch("config").c_str(), 1);
+  invoice_files::PrepareOffLineFolder(folder, KVAD_EXAMPLES_DIR, DictionaryFile(n),
+                                      Scratch("config"));
   ::setenv("USERPROFILE", Scratch("home").c_str(), 1);
-  settings::Set("KVAD", "KvadActiveX", "OffLinePath", folder.string());
   locale::Override({",", "%d.%m.%Y", "%H:%M:%S"});
   BenchPage page;
-  page.Properties().Write("OnLine", "Off");
-  page.Properties().Write("PartnerILN", "4607654300003");
-  page.Properties().Write("PartnerName", "VOSKHOD");
-  auto start = [&page] {
-    auto control = std::make_unique<invoice::KVADFakturaRU>(page);
-    control->ReadProperties(page.Properties());
-    control->Show();
-    return control;
-  };
+  invoice_files::OffLinePage(page);
+  auto start = [&page] { return invoice_files::StartInvoice(page); };
   int listed = start()->LineDialog().cboxEANProd.ListCount();  // warms the heap
   const std::string& dictionary = DictionaryFile(n);
   BareDictionary(dictionary, n);

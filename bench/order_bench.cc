@@ -25,6 +25,7 @@
 
 #include "bench/bench_support.h"
 #include "bench/libxml_bare.h"
+#include "bench/order_files.h"
 #include "order/control/kvad_zamowienie_v.h"
 #include "platform/http/transport.h"
 #include "platform/locale/locale.h"
@@ -32,56 +33,31 @@
 namespace kvad::bench {
 namespace {
 
-constexpr char kOwnIln[] = "5900000000001";
-constexpr char kPartnerIln[] = "5907777777777";
-constexpr char kLocationIln[] = "5900000000101";
-
-const char* const kWords[] = {"Kawa",  "Herbata", "Cukier", "Mąka",   "Masło", "Woda",
-                              "Sok",   "Ryż",     "Kasza",  "Sól",    "Ser",   "Mleko",
-                              "Chleb", "Makaron", "Olej",   "Ciastka"};
-
-// A "CHANGED" dictionary answer with a product catalogue of n lines.
-std::string CatalogueAnswer(int n) {
-  std::string out =
-      "<?xml version=\"1.0\" encoding=\"UTF-8\"?><dictionary-response><status>CHANGED</status>"
-      "<send-date>2024-03-01</send-date><document-content><Document-ProductCatalogue>"
-      "<ProductCatalogue-Lines>";
-  for (int i = 0; i < n; ++i) {
-    const std::uint32_t r = Mix(static_cast<std::uint32_t>(i) + 11);
-    out += "<Line><Line-Item><EAN>" + std::to_string(5900000000000LL + r % 10000000) +
-           "</EAN><BuyerItemCode>K-" + std::to_string(r % 100000) + "</BuyerItemCode>" +
-           "<SupplierItemCode>V-" + std::to_string(i) + "</SupplierItemCode><ItemDescription>" +
-           kWords[r % 16] + " " + kWords[(r >> 4) % 16] + " " + std::to_string(r % 100000) +
-           "</ItemDescription><UnitOfMeasure>PCE</UnitOfMeasure><UnitNetPrice>" +
-           std::to_string(r % 1000) + ".5</UnitNetPrice><TaxRate>23</TaxRate>" +
-           "<PackDetails><UnitPacksize>" + std::to_string(r % 24 + 1) +
-           "</UnitPacksize></PackDetails></Line-Item></Line>";
-  }
-  return out +
-         "</ProductCatalogue-Lines></Document-ProductCatalogue></document-content>"
-         "</dictionary-response>";
-}
+using order_files::Answer;
+using order_files::AnswerTo;
+using order_files::CatalogueAnswer;
+using order_files::LocationsAnswer;
+using order_files::OrderFileText;
+using order_files::OrderPage;
+using order_files::PartnersAnswer;
+using order_files::TranslationAnswer;
 
 // The portal's answers, prepared in memory: the control's own cost without a network.
 class PreparedPortal : public http::Transport {
  public:
   explicit PreparedPortal(int products) : catalogue_(CatalogueAnswer(products)) {}
   std::string Post(const std::string& url, const std::string& body, const http::Headers&) override {
-    if (url.find("Translation.aspx") != std::string::npos) {
-      return "<translation-response><lang>pl</lang><item/></translation-response>";
+    switch (AnswerTo(url, body)) {
+      case Answer::kTranslation:
+        return TranslationAnswer();
+      case Answer::kPartners:
+        return PartnersAnswer();
+      case Answer::kCatalogue:
+        return catalogue_;
+      case Answer::kLocations:
+        break;
     }
-    if (url.find("Partners.aspx") != std::string::npos) {
-      return std::string("<partner-info-response><info-name>INFO</info-name><partner-info><info>") +
-             "<iln>" + kOwnIln + "</iln><nip>1234567890</nip><name>Kupiec Sp. z o.o.</name>" +
-             "<account>PL61109010140000071219812874</account></info></partner-info>" +
-             "</partner-info-response>";
-    }
-    if (body.find("PRODUCTCATALOG") != std::string::npos) return catalogue_;
-    return std::string("<dictionary-response><status>CHANGED</status><document-content>") +
-           "<Document-LocalizationsCatalog><localizations><localization><iln>" + kLocationIln +
-           "</iln><number>Magazyn 1</number><address>Polna 1</address></localization>" +
-           "</localizations></Document-LocalizationsCatalog></document-content>" +
-           "</dictionary-response>";
+    return LocationsAnswer();
   }
   const std::string& Catalogue() const { return catalogue_; }
 
@@ -89,32 +65,14 @@ class PreparedPortal : public http::Transport {
   std::string catalogue_;
 };
 
-// A page around order controls, its settings and off-line folder in the scratch folder, and
-// the portal prepared with a catalogue of n products.
-struct OrderPage {
-  BenchPage page;
+// A page around order controls with the prepared portal, its folders in the scratch folder.
+struct PreparedOrderPage {
   PreparedPortal portal;
-  http::ScopedTransportOverride transport{&portal};
+  OrderPage fixture;
+  BenchPage& page = fixture.page;
 
-  explicit OrderPage(int products) : portal(products) {
-    locale::Override({",", "%d.%m.%Y", "%H:%M:%S"});
-    ::setenv("XDG_CONFIG_HOME", Scratch("config").c_str(), 1);
-    ::setenv("USERPROFILE", Scratch("home").c_str(), 1);
-    std::filesystem::create_directories(Scratch("home"));
-    page.page_url = "http://portal.invalid/app/Orders/Order.aspx";
-    page.cookie = "ASP.NET_SessionId=bench";
-    page.Properties().Write("PartnerILN", kPartnerIln);
-    page.Properties().Write("PartnerURL", "vorne");
-  }
-  ~OrderPage() { locale::ClearOverride(); }
-
-  // A control created, handed the page's parameters and shown: the whole start-up.
-  std::unique_ptr<order::KVADZamowienieV> Start() {
-    auto control = std::make_unique<order::KVADZamowienieV>(page);
-    control->ReadProperties(page.Properties());
-    control->Show();
-    return control;
-  }
+  explicit PreparedOrderPage(int products) : portal(products), fixture(&portal, Scratch("")) {}
+  std::unique_ptr<order::KVADZamowienieV> Start() { return fixture.Start(); }
 };
 
 // The bare cost: libxml2 parses the answer; the name, EAN and both codes are taken from the tree
@@ -140,7 +98,7 @@ std::size_t BareCatalogue(const std::string& bytes) {
 
 void BM_OrderStartUp(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
-  OrderPage fixture(n);
+  PreparedOrderPage fixture(n);
   fixture.Start();  // warms the heap, as the other runs find it
   BareCatalogue(fixture.portal.Catalogue());
   int listed = 0;
@@ -174,38 +132,15 @@ const std::string& OrderFile(int n) {
   static std::map<int, std::string> paths;
   auto found = paths.find(n);
   if (found != paths.end()) return found->second;
-  std::string out =
-      std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?><Document-Order><Order-Header>") +
-      "<OrderNumber>ZAM/2024/17</OrderNumber><OrderDate>2024-03-15</OrderDate>" +
-      "<ExpectedDeliveryDate>2024-03-20</ExpectedDeliveryDate>" +
-      "<ExpectedDeliveryTime>10:30</ExpectedDeliveryTime><PromotionReference/>" +
-      "<DocumentFunctionCode>O</DocumentFunctionCode><Remarks/></Order-Header><Order-Parties>" +
-      "<Buyer><ILN>" + kOwnIln + "</ILN></Buyer><Seller><ILN>" + kPartnerIln + "</ILN></Seller>" +
-      "<DeliveryPoint><ILN>" + kLocationIln + "</ILN></DeliveryPoint><ShipFrom><ILN>" +
-      kPartnerIln + "</ILN></ShipFrom></Order-Parties><Order-Lines>";
-  for (int i = 1; i <= n; ++i) {
-    const std::uint32_t r = Mix(static_cast<std::uint32_t>(i));
-    out += "<Line><Line-Item><LineNumber>" + std::to_string(i) + "</LineNumber><EAN>" +
-           std::to_string(5900000000000LL + r % 10000000) + "</EAN><BuyerItemCode>K-" +
-           std::to_string(r % 1000) + "</BuyerItemCode><SupplierItemCode>V-" + std::to_string(i) +
-           "</SupplierItemCode><ItemDescription><![CDATA[" + kWords[r % 16] + " " +
-           std::to_string(r % 100000) + "]]></ItemDescription><ItemType>CU</ItemType>" +
-           "<OrderedQuantity>" + std::to_string(r % 90 + 1) +
-           ".000</OrderedQuantity><OrderedUnitPacksize>" + std::to_string(r % 24 + 1) +
-           ".000</OrderedUnitPacksize><UnitOfMeasure>PCE</UnitOfMeasure><OrderedUnitNetPrice>" +
-           std::to_string(r % 1000) + ".50</OrderedUnitNetPrice></Line-Item></Line>";
-  }
-  out += "</Order-Lines><Order-Summary><TotalLines>" + std::to_string(n) +
-         "</TotalLines><TotalOrderedAmount>0</TotalOrderedAmount></Order-Summary></Document-Order>";
   const std::string path = Scratch("order_" + std::to_string(n) + ".xml").string();
-  WriteAll(path, out);
+  WriteAll(path, OrderFileText(n));
   return paths[n] = path;
 }
 
 void BM_LoadOrderFile(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   const std::string& path = OrderFile(n);
-  OrderPage fixture(100);
+  PreparedOrderPage fixture(100);
   std::unique_ptr<order::KVADZamowienieV> control = fixture.Start();
   const std::string bytes = ReadAll(path);
   RunPaired(
@@ -218,7 +153,7 @@ void BM_LoadOrderFile(benchmark::State& state) {
 
 void BM_SaveOrderFile(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
-  OrderPage fixture(100);
+  PreparedOrderPage fixture(100);
   std::unique_ptr<order::KVADZamowienieV> control = fixture.Start();
   control->LoadOrderFile(OrderFile(n));
   const std::string path = Scratch("order_saved.xml").string();

@@ -166,4 +166,11 @@ int SortedColumn::EntryAt(int position) const {
   return order[position];
 }
 
+std::vector<std::string> SortedColumn::Items(std::span<const std::string_view> keys) const {
+  std::vector<std::string> items;
+  items.reserve(order.size());
+  for (std::int32_t entry : order) items.emplace_back(keys[static_cast<std::size_t>(entry)]);
+  return items;
+}
+
 }  // namespace kvad::lists

@@ -57,6 +57,8 @@ struct SortedColumn {
   int Count() const { return static_cast<int>(order.size()); }
   // The entry (index into the keys) shown at a list position; -1 outside 0..Count()-1.
   int EntryAt(int position) const;
+  // The keys in the column's order: the items of the list it orders.
+  std::vector<std::string> Items(std::span<const std::string_view> keys) const;
 };
 
 // One column to sort and the keys to sort it by.

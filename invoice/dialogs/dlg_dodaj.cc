@@ -248,9 +248,8 @@ void DlgDodaj::SortAndLoadDictionaries() {
         }
         const lists::ColumnSort sorts[] = {{ean_order_, eans}, {name_order_, names}};
         lists::SortColumns(sorts, services_.language);
-        for (std::int32_t entry : name_order_.order)
-          cboxNazwaProd.AddItem(std::string(names[entry]));
-        for (std::int32_t entry : ean_order_.order) cboxEANProd.AddItem(std::string(eans[entry]));
+        cboxNazwaProd.SetItems(name_order_.Items(names));
+        cboxEANProd.SetItems(ean_order_.Items(eans));
       }
       Trace("Form_Load przetworzono slownik produktow");
     }

@@ -36,18 +36,16 @@ void ProductPicker::Fill(std::vector<PickerProduct> products, std::string_view l
                         {f_.supplier_code_list, supplier_order_, &PickerProduct::supplier_code},
                         {f_.buyer_code_list, buyer_order_, &PickerProduct::buyer_code}};
   std::vector<std::vector<std::string_view>> keys(std::size(lists));
-  std::vector<lists::ColumnSort> sorts;
-  for (std::size_t k = 0; k < std::size(lists); ++k) {
-    keys[k].reserve(products_.size());
-    for (const PickerProduct& product : products_) keys[k].push_back(product.*lists[k].key);
-    sorts.push_back({lists[k].column, keys[k]});
+  for (std::vector<std::string_view>& list_keys : keys) list_keys.reserve(products_.size());
+  // One walk over the products gives every list its keys.
+  for (const PickerProduct& product : products_) {
+    for (std::size_t k = 0; k < std::size(lists); ++k) keys[k].push_back(product.*lists[k].key);
   }
+  std::vector<lists::ColumnSort> sorts;
+  for (std::size_t k = 0; k < std::size(lists); ++k) sorts.push_back({lists[k].column, keys[k]});
   lists::SortColumns(sorts, language);
   for (std::size_t k = 0; k < std::size(lists); ++k) {
-    lists[k].combo.Clear();
-    for (std::int32_t entry : lists[k].column.order) {
-      lists[k].combo.AddItem(std::string(keys[k][entry]));
-    }
+    lists[k].combo.SetItems(lists[k].column.Items(keys[k]));
   }
 }
 

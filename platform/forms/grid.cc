@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <numeric>
 #include <utility>
 
 namespace kvad::forms {
@@ -116,7 +117,7 @@ void Grid::ClampPositions() {
 void Grid::SetRows(int rows) {
   if (rows < 1 || rows < fixed_rows_) throw Error("Invalid Rows value");
   if (rows == rows_) return;
-  cells_.resize(static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols_));
+  cells_.Resize(static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols_));
   row_heights_.resize(static_cast<std::size_t>(rows), -1);
   rows_ = rows;
   ClampPositions();
@@ -126,14 +127,8 @@ void Grid::SetRows(int rows) {
 void Grid::SetCols(int cols) {
   if (cols < 1 || cols < fixed_cols_) throw Error("Invalid Cols value");
   if (cols == cols_) return;
-  std::vector<Cell> cells(static_cast<std::size_t>(rows_) * static_cast<std::size_t>(cols));
-  int kept = std::min(cols, cols_);
-  for (int r = 0; r < rows_; ++r) {
-    for (int c = 0; c < kept; ++c) {
-      cells[static_cast<std::size_t>(r * cols + c)] = std::move(At(r, c));
-    }
-  }
-  cells_ = std::move(cells);
+  cells_.Reshape(static_cast<std::size_t>(rows_), static_cast<std::size_t>(cols_),
+                 static_cast<std::size_t>(cols));
   col_widths_.resize(static_cast<std::size_t>(cols), -1);
   col_alignments_.resize(static_cast<std::size_t>(cols), CellAlign::kGeneral);
   cols_ = cols;
@@ -163,16 +158,14 @@ void Grid::SetFixedCols(int fixed_cols) {
 void Grid::AddItem(std::string_view text, int index) {
   if (index == -1) index = rows_;
   if (index < 0 || index > rows_) throw Error("Subscript out of range");
-  std::vector<Cell> row(static_cast<std::size_t>(cols_));
+  cells_.Insert(At(index, 0), static_cast<std::size_t>(cols_));
   std::size_t start = 0;
   for (int c = 0; c < cols_ && start <= text.size(); ++c) {
     std::size_t tab = text.find('\t', start);
     if (tab == std::string_view::npos) tab = text.size();
-    row[static_cast<std::size_t>(c)].text = std::string(text.substr(start, tab - start));
+    cells_.SetText(At(index, c), std::string(text.substr(start, tab - start)));
     start = tab + 1;
   }
-  auto at = cells_.begin() + static_cast<std::ptrdiff_t>(index) * cols_;
-  cells_.insert(at, std::make_move_iterator(row.begin()), std::make_move_iterator(row.end()));
   row_heights_.insert(row_heights_.begin() + index, -1);
   ++rows_;
   Notify(Prop::kShape);
@@ -182,8 +175,7 @@ void Grid::RemoveItem(int row) {
   CheckRowIndex(row);
   if (row < fixed_rows_) throw Error("Cannot remove a fixed row");
   if (rows_ - fixed_rows_ <= 1) throw Error("Cannot remove last non-fixed row");
-  auto at = cells_.begin() + static_cast<std::ptrdiff_t>(row) * cols_;
-  cells_.erase(at, at + cols_);
+  cells_.Erase(At(row, 0), static_cast<std::size_t>(cols_));
   row_heights_.erase(row_heights_.begin() + row);
   --rows_;
   if (row_ > row) --row_;
@@ -193,7 +185,7 @@ void Grid::RemoveItem(int row) {
 }
 
 void Grid::Clear() {
-  for (Cell& cell : cells_) cell.text.clear();
+  cells_.ClearTexts();
   Notify(Prop::kShape);
 }
 
@@ -202,20 +194,20 @@ void Grid::Clear() {
 
 const std::string& Grid::TextMatrix(int row, int col) const {
   CheckCell(row, col);
-  return At(row, col).text;
+  return cells_.Text(At(row, col));
 }
 
 void Grid::SetTextMatrix(int row, int col, std::string text) {
   CheckCell(row, col);
-  Cell& cell = At(row, col);
-  if (cell.text == text) return;
-  cell.text = std::move(text);
+  const std::size_t cell = At(row, col);
+  if (cells_.Text(cell) == text) return;
+  cells_.SetText(cell, std::move(text));
   Notify(Prop::kCell, row, col);
 }
 
 const std::string& Grid::TextArray(int index) const {
   if (index < 0 || index >= rows_ * cols_) throw Error("Subscript out of range");
-  return cells_[static_cast<std::size_t>(index)].text;
+  return cells_.Text(static_cast<std::size_t>(index));
 }
 
 void Grid::SetTextArray(int index, std::string text) {
@@ -342,67 +334,63 @@ void Grid::SetColAlignment(int col, CellAlign alignment) {
   Notify(Prop::kColumn, -1, col);
 }
 
+void Grid::SetCurrentFormat(const CellFormat& format) {
+  const std::size_t cell = At(row_, col_);
+  if (cells_.Format(cell) == format) return;
+  cells_.SetFormat(cell, format);
+  Notify(Prop::kCellFormat, row_, col_);
+}
+
 CellAlign Grid::CellAlignment() const {
-  return At(row_, col_).format.alignment.value_or(col_alignments_[static_cast<std::size_t>(col_)]);
+  return CurrentFormat().alignment.value_or(col_alignments_[static_cast<std::size_t>(col_)]);
 }
 
 void Grid::SetCellAlignment(CellAlign alignment) {
-  std::optional<CellAlign>& value = At(row_, col_).format.alignment;
-  if (value == alignment) return;
-  value = alignment;
-  Notify(Prop::kCellFormat, row_, col_);
+  CellFormat format = CurrentFormat();
+  format.alignment = alignment;
+  SetCurrentFormat(format);
 }
 
 Color Grid::CellBackColor() const {
-  return At(row_, col_)
-      .format.back_color.value_or(IsFixed(row_, col_) ? back_color_fixed_ : BackColor());
+  return CurrentFormat().back_color.value_or(IsFixed(row_, col_) ? back_color_fixed_ : BackColor());
 }
 
 void Grid::SetCellBackColor(Color color) {
-  std::optional<Color>& value = At(row_, col_).format.back_color;
-  if (value == color) return;
-  value = color;
-  Notify(Prop::kCellFormat, row_, col_);
+  CellFormat format = CurrentFormat();
+  format.back_color = color;
+  SetCurrentFormat(format);
 }
 
 Color Grid::CellForeColor() const {
-  return At(row_, col_)
-      .format.fore_color.value_or(IsFixed(row_, col_) ? fore_color_fixed_ : ForeColor());
+  return CurrentFormat().fore_color.value_or(IsFixed(row_, col_) ? fore_color_fixed_ : ForeColor());
 }
 
 void Grid::SetCellForeColor(Color color) {
-  std::optional<Color>& value = At(row_, col_).format.fore_color;
-  if (value == color) return;
-  value = color;
-  Notify(Prop::kCellFormat, row_, col_);
+  CellFormat format = CurrentFormat();
+  format.fore_color = color;
+  SetCurrentFormat(format);
 }
 
-bool Grid::CellFontBold() const {
-  return At(row_, col_).format.font_bold.value_or(TextFont().bold);
-}
+bool Grid::CellFontBold() const { return CurrentFormat().font_bold.value_or(TextFont().bold); }
 
 void Grid::SetCellFontBold(bool bold) {
-  std::optional<bool>& value = At(row_, col_).format.font_bold;
-  if (value == bold) return;
-  value = bold;
-  Notify(Prop::kCellFormat, row_, col_);
+  CellFormat format = CurrentFormat();
+  format.font_bold = bold;
+  SetCurrentFormat(format);
 }
 
-double Grid::CellFontSize() const {
-  return At(row_, col_).format.font_size.value_or(TextFont().size);
-}
+double Grid::CellFontSize() const { return CurrentFormat().font_size.value_or(TextFont().size); }
 
 void Grid::SetCellFontSize(double size) {
   if (size <= 0) throw Error("Invalid property value");
-  std::optional<double>& value = At(row_, col_).format.font_size;
-  if (value == size) return;
-  value = size;
-  Notify(Prop::kCellFormat, row_, col_);
+  CellFormat format = CurrentFormat();
+  format.font_size = size;
+  SetCurrentFormat(format);
 }
 
 const CellFormat& Grid::FormatAt(int row, int col) const {
   CheckCell(row, col);
-  return At(row, col).format;
+  return cells_.Format(At(row, col));
 }
 
 void Grid::SetColor(Color* target, Color color) {
@@ -435,32 +423,26 @@ void Grid::SetSort(GridSort order) {
   if (last - first < 1) return;
   int key_first = std::min(col_, col_sel_);
   int key_last = std::max(col_, col_sel_);
-  struct Line {
-    std::vector<Cell> cells;
-    int height;
-  };
-  std::vector<Line> lines;
-  for (int r = first; r <= last; ++r) {
-    auto begin = cells_.begin() + static_cast<std::ptrdiff_t>(r) * cols_;
-    lines.push_back(Line{
-        std::vector<Cell>(std::make_move_iterator(begin), std::make_move_iterator(begin + cols_)),
-        row_heights_[static_cast<std::size_t>(r)]});
-  }
+  // The rows' places from `first`, sorted; the cells and heights then follow them.
+  std::vector<std::size_t> lines(static_cast<std::size_t>(last - first + 1));
+  std::iota(lines.begin(), lines.end(), std::size_t{0});
   bool descending = IsDescending(order);
-  std::stable_sort(lines.begin(), lines.end(), [&](const Line& a, const Line& b) {
+  std::stable_sort(lines.begin(), lines.end(), [&](std::size_t a, std::size_t b) {
+    const int row_a = first + static_cast<int>(a);
+    const int row_b = first + static_cast<int>(b);
     for (int c = key_first; c <= key_last; ++c) {
-      int result = CompareKeys(a.cells[static_cast<std::size_t>(c)].text,
-                               b.cells[static_cast<std::size_t>(c)].text, order);
+      int result = CompareKeys(cells_.Text(At(row_a, c)), cells_.Text(At(row_b, c)), order);
       if (result != 0) return descending ? result > 0 : result < 0;
     }
     return false;
   });
-  for (int r = first; r <= last; ++r) {
-    Line& line = lines[static_cast<std::size_t>(r - first)];
-    std::move(line.cells.begin(), line.cells.end(),
-              cells_.begin() + static_cast<std::ptrdiff_t>(r) * cols_);
-    row_heights_[static_cast<std::size_t>(r)] = line.height;
+  cells_.PermuteRows(static_cast<std::size_t>(first), static_cast<std::size_t>(cols_), lines);
+  std::vector<int> heights;
+  heights.reserve(lines.size());
+  for (std::size_t line : lines) {
+    heights.push_back(row_heights_[static_cast<std::size_t>(first) + line]);
   }
+  std::copy(heights.begin(), heights.end(), row_heights_.begin() + first);
   Notify(Prop::kShape);
 }
 

@@ -20,6 +20,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/forms/grid_cells.h"
 #include "platform/forms/widget.h"
 
 namespace kvad::forms {
@@ -34,15 +35,6 @@ enum class GridSort {
   kStringNoCaseDescending = 6,
   kStringAscending = 7,
   kStringDescending = 8,
-};
-
-// What a cell sets for itself; unset parts follow the grid.
-struct CellFormat {
-  std::optional<Color> back_color;
-  std::optional<Color> fore_color;
-  std::optional<bool> font_bold;
-  std::optional<double> font_size;
-  std::optional<CellAlign> alignment;
 };
 
 inline constexpr int kDefaultColWidth = 960;   // twips
@@ -169,18 +161,16 @@ class Grid : public Widget {
   bool DefaultKey(int key_code, int shift) override;
 
  private:
-  struct Cell {
-    std::string text;
-    CellFormat format;
-  };
-
   void CheckCell(int row, int col) const;
   void CheckRowIndex(int row) const;
   void CheckColIndex(int col) const;
-  Cell& At(int row, int col) { return cells_[static_cast<std::size_t>(row * cols_ + col)]; }
-  const Cell& At(int row, int col) const {
-    return cells_[static_cast<std::size_t>(row * cols_ + col)];
+  std::size_t At(int row, int col) const {
+    return static_cast<std::size_t>(row) * static_cast<std::size_t>(cols_) +
+           static_cast<std::size_t>(col);
   }
+  const CellFormat& CurrentFormat() const { return cells_.Format(At(row_, col_)); }
+  // Gives the current cell this format, with kCellFormat when it changes.
+  void SetCurrentFormat(const CellFormat& format);
   bool IsFixed(int row, int col) const { return row < fixed_rows_ || col < fixed_cols_; }
   // Moves the current cell with LeaveCell, EnterCell, SelChange.
   void MoveCurrent(int row, int col);
@@ -192,7 +182,7 @@ class Grid : public Widget {
   int cols_ = 2;
   int fixed_rows_ = 1;
   int fixed_cols_ = 1;
-  std::vector<Cell> cells_;
+  GridCells cells_;
   std::vector<int> col_widths_;  // -1: default
   std::vector<int> row_heights_;
   std::vector<CellAlign> col_alignments_;

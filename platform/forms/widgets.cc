@@ -243,6 +243,11 @@ void ComboBox::Clear() {
   if (style_ == ComboStyle::kDropDownList && !text_.empty()) TypedText("", 0);
 }
 
+void ComboBox::SetItems(std::vector<std::string> items) {
+  Clear();
+  if (!items.empty()) ReplaceItems(std::move(items));
+}
+
 void ComboBox::SetList(int index, std::string item) {
   CheckItemIndex(index);
   items_[static_cast<std::size_t>(index)] = std::move(item);

@@ -148,6 +148,9 @@ class ComboBox : public ListControl {
   void RemoveItem(int index);
   // Removes every item; a drop-down list also loses its text (raising Change).
   void Clear();
+  // Clear, then the items appended, reported as one change: a list of tens of thousands of
+  // products would otherwise be reported, and redrawn, once per item.
+  void SetItems(std::vector<std::string> items);
   void SetList(int index, std::string item);
   // The first item equal to text, -1 when none is.
   int FindItem(const std::string& text) const;

@@ -113,7 +113,9 @@ bool SameOrigin(CURLU* a, CURLU* b) {
 
 // What one hop's callbacks share with it.
 struct Exchange {
+  CURL* easy = nullptr;
   std::string body;
+  bool sized = false;  // the body's room was taken for the length the answer declares
   std::uint64_t max_answer_bytes = 0;
   bool too_long = false;
   std::chrono::milliseconds stall_timeout{0};
@@ -121,6 +123,19 @@ struct Exchange {
   std::chrono::steady_clock::time_point last_move;
   bool stalled = false;
 };
+
+// Takes room for the whole body once, when the answer declares its length within the limit:
+// grown as its pieces arrive, a dictionary answer of tens of megabytes would be copied again at
+// every doubling and held twice while it is.
+void SizeBody(Exchange& exchange) {
+  exchange.sized = true;
+  curl_off_t length = -1;
+  if (curl_easy_getinfo(exchange.easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) != CURLE_OK ||
+      length <= 0 || static_cast<std::uint64_t>(length) > exchange.max_answer_bytes) {
+    return;
+  }
+  exchange.body.reserve(static_cast<std::size_t>(length));
+}
 
 size_t AppendBody(char* data, size_t size, size_t count, void* user) {
   auto* exchange = static_cast<Exchange*>(user);
@@ -130,6 +145,7 @@ size_t AppendBody(char* data, size_t size, size_t count, void* user) {
     return 0;  // libcurl ends the transfer with a write error
   }
   try {
+    if (!exchange->sized) SizeBody(*exchange);
     exchange->body.append(data, n);
     return n;
   } catch (...) {
@@ -177,6 +193,7 @@ Hop PerformOnce(CURLU* url, bool post, const std::string& body, curl_slist* head
   char error[CURL_ERROR_SIZE] = {};
   Hop hop;
   Exchange exchange;
+  exchange.easy = h;
   exchange.max_answer_bytes = options.max_answer_bytes;
   exchange.stall_timeout = options.stall_timeout;
   exchange.last_move = std::chrono::steady_clock::now();

@@ -193,6 +193,11 @@ TEST_F(WidgetsTest, ALongComboFindsTheFirstEqualItemThroughEveryChange) {
       {"an item put in front", [&] { combo.AddItem("EAN60", 0); }, "EAN60", 0},
       {"the front item removed", [&] { combo.RemoveItem(0); }, "EAN60", 100},
       {"an item replaced", [&] { combo.SetList(7, "X"); }, "EAN7", 67},
+      {"every item set at once",
+       [&] {
+         combo.SetItems({"A", "EAN7", "EAN7"});
+       },
+       "EAN7", 1},
       {"emptied", [&] { combo.Clear(); }, "EAN7", -1},
   };
   for (const Step& step : steps) {
@@ -203,6 +208,22 @@ TEST_F(WidgetsTest, ALongComboFindsTheFirstEqualItemThroughEveryChange) {
     combo.SetText(step.text);
     EXPECT_EQ(combo.ListIndex(), step.expected);
   }
+}
+
+TEST_F(WidgetsTest, SettingEveryItemEmptiesADropDownListAsClearDoes) {
+  auto& combo = form.Add<ComboBox>("cboxEANProd");
+  combo.SetStyle(ComboStyle::kDropDownList);
+  combo.SetItems({"A", "B"});
+  combo.SetText("B");
+  std::vector<int> items_at_change;
+  combo.on_change.Connect([&] { items_at_change.push_back(combo.ListCount()); });
+  combo.SetItems({"C", "D", "E"});
+  // The text goes with the old items, before the new ones come, as Clear and AddItem would.
+  EXPECT_EQ(items_at_change, std::vector<int>{0});
+  EXPECT_EQ(combo.Text(), "");
+  EXPECT_EQ(combo.ListIndex(), -1);
+  EXPECT_EQ(combo.ListCount(), 3);
+  EXPECT_EQ(combo.List(2), "E");
 }
 
 TEST_F(WidgetsTest, ShowLoadsOnceAndHideKeepsTheContents) {
