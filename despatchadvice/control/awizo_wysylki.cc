@@ -78,7 +78,7 @@ AwizoWysylki::AwizoWysylki(container::Container& container)
         return dialog;
       }) {
   SetErrorTitlePrefix(kErrorTitlePrefix);
-  request_variant.error_title = "Bі№d w SendXMLDOMRequest()!";
+  request_variant = portal::PolishTitleVariant();
   ConnectHandlers();
   UserControl_Initialize();
 }

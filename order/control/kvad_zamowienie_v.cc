@@ -18,9 +18,6 @@ namespace {
 // The translation request goes without the cookie, under its own failure title.
 const portal::RequestVariant kTranslationVariant{"Viga tekkis SendXMLDOMRequest()!",
                                                  "Bі№d w SendXMLDOMRequest2():", false};
-// Every other portal request of the control.
-const portal::RequestVariant kRequestVariant{"Bі№d w SendXMLDOMRequest()!",
-                                             "Bі№d w SendXMLDOMRequest():", true};
 
 const translation::FileDialogKeys kFileDialogKeys{
     "txtZamowieniePlik", "DlgWczytajZapisz.btmZamknij", "DlgwWczytajZapisz.MsgBox1", ""};
@@ -46,7 +43,7 @@ KVADZamowienieV::KVADZamowienieV(container::Container& container)
       }),
       quantity_editor_(container, surface_.grdPozycje, surface_.txtEdycja, QuantityEditorOptions()),
       totals_editor_(container, surface_.grdSuma, surface_.txtEdycjaSuma) {
-  request_variant = kRequestVariant;
+  request_variant = portal::PolishTitleVariant();
   quantity_editor_.SetCommitFirst({&totals_editor_});
   TranslateEditors();
   ConnectHandlers();
