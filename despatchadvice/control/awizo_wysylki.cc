@@ -140,9 +140,7 @@ void AwizoWysylki::UserControl_Initialize() {
 
     surface_.txtEdycja.SetText("");
     DecimalSeparator = numbers::GetDecimalSeparator();
-    const shell::LibraryVersion v = shell::Version();
-    surface_.lblVersion.SetCaption("KVADDesAdv " + std::to_string(v.major) + "." +
-                                   std::to_string(v.minor) + ".0." + std::to_string(v.revision));
+    surface_.lblVersion.SetCaption(shell::VersionLabel("KVADDesAdv", shell::Version()));
   } catch (const std::exception& e) {
     // The control stays in the page, disabled, instead of ending the program.
     ShowRoutineError(

@@ -32,6 +32,8 @@ struct LibraryVersion {
 LibraryVersion Version();
 std::string VersionCaption();  // "KVAD  1.0.0.0"
 std::string VersionCaption(const LibraryVersion& version);
+// A control's version label: the text, a blank and "major.minor.0.revision".
+std::string VersionLabel(std::string_view text, const LibraryVersion& version);
 
 class DocumentControlBase : public registry::Control, public SafeForScripting {
  public:

@@ -81,7 +81,7 @@ void KVADZamowienieV::UserControl_Initialize() {
     BaseRowHeight = lines.RowHeight(1);
     surface_.txtEdycja.SetText("");
     decimal_separator_ = numbers::GetDecimalSeparator();
-    surface_.lblVersion.SetCaption(translation::VersionLabel("KVADZamowienie", shell::Version()));
+    surface_.lblVersion.SetCaption(shell::VersionLabel("KVADZamowienie", shell::Version()));
   } catch (const std::exception& e) {
     Page().Message(std::string(e.what()) + "\r" + translations_.Text("MsgBox13"),
                    translations_.ErrorTitle("UserControl_Initialize"), forms::MsgIcon::kCritical);
@@ -192,8 +192,7 @@ void KVADZamowienieV::SetControlsText() {
       {"btnEdytuj", &f.btnEdytuj.Face()},
   };
   translation::ApplyCaptions(translations_, captions);
-  f.lblVersion.SetCaption(
-      translation::VersionLabel(translations_.Text("lblVersion"), shell::Version()));
+  f.lblVersion.SetCaption(shell::VersionLabel(translations_.Text("lblVersion"), shell::Version()));
   const translation::KeyedCaption labels[] = {
       {"lblNrZam", &f.lblNrZam},
       {"lblDataZam", &f.lblDataZam},

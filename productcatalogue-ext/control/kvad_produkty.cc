@@ -87,9 +87,7 @@ void KVADProdukty::UserControl_Initialize() {
     NormalRowHeight = surface_.grdPozycje.RowHeight(1);
     surface_.txtEdycja.SetText("");
     DecimalSeparator = numbers::GetDecimalSeparator();
-    const shell::LibraryVersion v = shell::Version();
-    surface_.lblVersion.SetCaption("v " + std::to_string(v.major) + "." + std::to_string(v.minor) +
-                                   ".0." + std::to_string(v.revision));
+    surface_.lblVersion.SetCaption(shell::VersionLabel("v", shell::Version()));
   } catch (const std::exception& e) {
     ShowRoutineError("UserControl_Initialize",
                      std::string(e.what()) +

@@ -233,5 +233,11 @@ TEST(VersionTest, CaptionHasTwoBlanksAndAZeroBuild) {
   for (const Case& c : cases) EXPECT_EQ(VersionCaption(c.version), c.caption);
 }
 
+TEST(VersionTest, LabelIsTheTextABlankAndTheVersion) {
+  EXPECT_EQ(VersionLabel("KVADZamowienie", {2, 1, 3}), "KVADZamowienie 2.1.0.3");
+  EXPECT_EQ(VersionLabel("v", {1, 12, 0}), "v 1.12.0.0");
+  EXPECT_EQ(VersionLabel("", {2, 1, 3}), " 2.1.0.3");
+}
+
 }  // namespace
 }  // namespace kvad::shell
