@@ -131,14 +131,6 @@ void CopyCatalogueField(xml::Document& order, const xml::Node& line, const LineV
   }
 }
 
-// A number read with "," or "." as its decimal separator.
-bool IsQuantity(const std::string& text) {
-  std::string value = text;
-  const std::string sep = numbers::GetDecimalSeparator();
-  value = text::Replace(text::Replace(value, ",", sep), ".", sep);
-  return numbers::IsLocaleNumber(value);
-}
-
 bool EmptyOrNumber(const std::string& text) {
   return text.empty() || numbers::IsLocaleNumber(text);
 }
@@ -310,7 +302,7 @@ std::string AwizoWysylki::IncompleteLineField(int row) const {
   auto name = [](int col) { return std::string(kLineColumns[static_cast<size_t>(col)].element); };
   if (!numbers::IsLocaleNumber(cell(kColEan))) return name(kColEan);
   if (!EmptyOrNumber(cell(kColOrdered))) return name(kColOrdered);
-  if (!IsQuantity(cell(kColDespatched))) return name(kColDespatched);
+  if (!numbers::IsNumberWithEitherSeparator(cell(kColDespatched))) return name(kColDespatched);
   if (!EmptyOrNumber(cell(kColPrice))) return name(kColPrice);
   if (!EmptyOrNumber(cell(kColAmount))) return name(kColAmount);
   const numbers::CdnParts cdn = numbers::SplitCDN(cell(kColCdn), &Log());

@@ -113,6 +113,23 @@ TEST_F(NumbersTest, NormalizeNumberTakesEitherSeparatorAndRewritesTheCallersText
   EXPECT_EQ(NormalizeNumber(text, 0, Z::kNoSeparator), "3");
 }
 
+TEST_F(NumbersTest, EitherSeparatorReadsANumberAsNormalizeNumberDoes) {
+  struct Case {
+    const char* text;
+    bool number;
+  } cases[] = {
+      {"2.5", true},      {"2,5", true},   {" 7 ", true},    {"-3", true},
+      {"1.234,5", false}, {"1,234", true}, {"", false},      {" ", false},
+      {"2.5.", false},    {"abc", false},  {"1 000", false},
+  };
+  for (const char* sep : {",", "."}) {
+    UseSeparator(sep);
+    for (const Case& c : cases) {
+      EXPECT_EQ(IsNumberWithEitherSeparator(c.text), c.number) << c.text << " in " << sep;
+    }
+  }
+}
+
 TEST_F(NumbersTest, FormatNumberXmlWritesAPointAndMinusOneForEmpty) {
   struct Case {
     const char* sep;
