@@ -9,8 +9,8 @@
 #include "framework/grid/grid_cells.h"
 #include "framework/numbers/numbers.h"
 #include "framework/numbers/picker_dates.h"
-#include "invoice/dialogs/code_tables.h"
-#include "invoice/dialogs/country_picking.h"
+#include "invoice/common/code_tables.h"
+#include "invoice/common/country_picking.h"
 
 namespace kvad::despatch {
 namespace {
@@ -241,15 +241,11 @@ std::string AwizoWysylki::GetPackedQuantity(const std::string& refs) {
 }
 
 std::string AwizoWysylki::symbolKraj(int index, const std::string& text) const {
-  return invoice::SymbolAt(invoice::CountryShortList(), index, text);
+  return lists::SymbolAt(invoice::CountryShortList(), index, text);
 }
 
 int AwizoWysylki::indexKraj(const std::string& symbol) const {
-  const auto countries = invoice::CountryShortList();
-  for (size_t i = 0; i < countries.size(); ++i) {
-    if (countries[i].code == symbol) return static_cast<int>(i);
-  }
-  return -1;
+  return lists::IndexOfSymbol(invoice::CountryShortList(), symbol, lists::CodeCase::kExact);
 }
 
 void AwizoWysylki::ArrayRemoveItem(std::vector<std::string>& items, long element) {

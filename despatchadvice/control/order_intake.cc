@@ -18,7 +18,6 @@
 #include "framework/numbers/numbers.h"
 #include "framework/numbers/picker_dates.h"
 #include "framework/portal/xml_helpers.h"
-#include "order/common/text_helpers.h"
 #include "platform/text/text.h"
 
 namespace kvad::despatch {
