@@ -38,7 +38,7 @@ void SetTitles(forms::Grid& grid, const Columns& columns, int last_col, bool bol
 }  // namespace
 
 AwizoWysylki::AwizoWysylki(container::Container& container)
-    : DocumentControlBase(container, store::ControlKind::kDespatchAdvice),
+    : DocumentControlBase(container, kProfile),
       surface_(&container),
       package_dialog_([this, &container] {
         return std::make_unique<DlgSzczegoly>(

@@ -19,8 +19,9 @@ std::string VersionLabel(std::string_view text, const LibraryVersion& version) {
   return label;
 }
 
-DocumentControlBase::DocumentControlBase(container::Container& container, store::ControlKind kind)
-    : container_(container), profile_(store::Profile(kind)) {}
+DocumentControlBase::DocumentControlBase(container::Container& container,
+                                         const store::ControlProfile& profile)
+    : container_(container), profile_(profile) {}
 
 DocumentControlBase::~DocumentControlBase() = default;
 

@@ -37,7 +37,8 @@ std::string VersionLabel(std::string_view text, const LibraryVersion& version);
 
 class DocumentControlBase : public registry::Control, public SafeForScripting {
  public:
-  DocumentControlBase(container::Container& container, store::ControlKind kind);
+  // The profile is the control's own declaration, which outlives the control.
+  DocumentControlBase(container::Container& container, const store::ControlProfile& profile);
   ~DocumentControlBase() override;
 
   // --- Public properties ---

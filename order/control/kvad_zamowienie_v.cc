@@ -33,7 +33,7 @@ int ButtonWidth(const std::string& caption, int extra) {
 }  // namespace
 
 KVADZamowienieV::KVADZamowienieV(container::Container& container)
-    : DocumentControlBase(container, store::ControlKind::kOrder),
+    : DocumentControlBase(container, kOrderProfile),
       surface_(&container),
       line_dialog_([this] { return std::make_unique<DlgDodaj>(Page(), translations_, &Log()); }),
       location_dialog_([this] { return std::make_unique<DlgLokalizacja>(Page(), translations_); }),

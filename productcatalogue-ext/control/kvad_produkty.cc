@@ -31,7 +31,7 @@ const std::string& NameOrIln(const std::string& name, const std::string& iln) {
 }  // namespace
 
 KVADProdukty::KVADProdukty(container::Container& container)
-    : DocumentControlBase(container, store::ControlKind::kProductCatalogueExt),
+    : DocumentControlBase(container, kProfile),
       surface_(&container),
       lines_editor_(container, surface_.grdPozycje, surface_.txtEdycja),
       file_dialog_([&container] {
