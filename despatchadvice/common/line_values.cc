@@ -8,7 +8,6 @@
 
 #include "framework/numbers/dates.h"
 #include "framework/numbers/numbers.h"
-#include "order/common/text_helpers.h"
 #include "platform/text/text.h"
 
 namespace kvad::despatch {
@@ -59,7 +58,7 @@ std::string CalcAmount(const std::string& quantity, const std::string& price) {
     const std::optional<double> q = numbers::ToLocaleDouble(numbers::NormalizeNumber(q_text, 3));
     const std::optional<double> p = numbers::ToLocaleDouble(numbers::NormalizeNumber(p_text, 2));
     if (!q || !p) return "";
-    return order::CommaToDot(numbers::FormatDecimals(*q * *p, 2));
+    return numbers::CommaToDot(numbers::FormatDecimals(*q * *p, 2));
   } catch (const std::exception&) {
     return "";
   }
@@ -67,7 +66,7 @@ std::string CalcAmount(const std::string& quantity, const std::string& price) {
 
 std::string LineAmount(const std::string& quantity, const std::string& price) {
   return numbers::NormalizedNumber(
-      CalcAmount(order::CommaToDot(quantity), order::CommaToDot(price)), 2);
+      CalcAmount(numbers::CommaToDot(quantity), numbers::CommaToDot(price)), 2);
 }
 
 std::string CalcExpiryDate(const std::chrono::year_month_day& production_date,

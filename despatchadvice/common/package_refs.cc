@@ -6,7 +6,6 @@
 
 #include "framework/numbers/numbers.h"
 #include "framework/portal/protocol.h"
-#include "order/common/text_helpers.h"
 
 namespace kvad::despatch {
 namespace {
@@ -88,7 +87,7 @@ std::string PackRefStringToXml(const std::string& refs) {
     if (fields.empty()) break;
     xml += "<Package-Reference><PackageId>" + portal::EscapeXmlText(fields[0]) + "</PackageId>";
     if (HasQuantity(fields)) {
-      xml += "<Quantity>" + portal::EscapeXmlText(order::CommaToDot(fields[3])) + "</Quantity>";
+      xml += "<Quantity>" + portal::EscapeXmlText(numbers::CommaToDot(fields[3])) + "</Quantity>";
     }
     xml += "</Package-Reference>";
   }

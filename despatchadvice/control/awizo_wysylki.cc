@@ -9,8 +9,8 @@
 #include "framework/grid/grid_cells.h"
 #include "framework/numbers/numbers.h"
 #include "framework/numbers/picker_dates.h"
-#include "invoice/dialogs/code_tables.h"
-#include "invoice/dialogs/country_picking.h"
+#include "invoice/common/code_tables.h"
+#include "invoice/common/country_picking.h"
 
 namespace kvad::despatch {
 namespace {
@@ -38,7 +38,7 @@ void SetTitles(forms::Grid& grid, const Columns& columns, int last_col, bool bol
 }  // namespace
 
 AwizoWysylki::AwizoWysylki(container::Container& container)
-    : DocumentControlBase(container, store::ControlKind::kDespatchAdvice),
+    : DocumentControlBase(container, kProfile),
       surface_(&container),
       package_dialog_([this, &container] {
         return std::make_unique<DlgSzczegoly>(
@@ -78,7 +78,7 @@ AwizoWysylki::AwizoWysylki(container::Container& container)
         return dialog;
       }) {
   SetErrorTitlePrefix(kErrorTitlePrefix);
-  request_variant.error_title = "Bі№d w SendXMLDOMRequest()!";
+  request_variant = portal::PolishTitleVariant();
   ConnectHandlers();
   UserControl_Initialize();
 }
@@ -140,9 +140,7 @@ void AwizoWysylki::UserControl_Initialize() {
 
     surface_.txtEdycja.SetText("");
     DecimalSeparator = numbers::GetDecimalSeparator();
-    const shell::LibraryVersion v = shell::Version();
-    surface_.lblVersion.SetCaption("KVADDesAdv " + std::to_string(v.major) + "." +
-                                   std::to_string(v.minor) + ".0." + std::to_string(v.revision));
+    surface_.lblVersion.SetCaption(shell::VersionLabel("KVADDesAdv", shell::Version()));
   } catch (const std::exception& e) {
     // The control stays in the page, disabled, instead of ending the program.
     ShowRoutineError(
@@ -243,15 +241,11 @@ std::string AwizoWysylki::GetPackedQuantity(const std::string& refs) {
 }
 
 std::string AwizoWysylki::symbolKraj(int index, const std::string& text) const {
-  return invoice::SymbolAt(invoice::CountryShortList(), index, text);
+  return lists::SymbolAt(invoice::CountryShortList(), index, text);
 }
 
 int AwizoWysylki::indexKraj(const std::string& symbol) const {
-  const auto countries = invoice::CountryShortList();
-  for (size_t i = 0; i < countries.size(); ++i) {
-    if (countries[i].code == symbol) return static_cast<int>(i);
-  }
-  return -1;
+  return lists::IndexOfSymbol(invoice::CountryShortList(), symbol, lists::CodeCase::kExact);
 }
 
 void AwizoWysylki::ArrayRemoveItem(std::vector<std::string>& items, long element) {

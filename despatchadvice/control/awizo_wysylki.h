@@ -28,6 +28,14 @@ namespace kvad::despatch {
 inline constexpr char kRegisteredName[] = "DesAdvPcRU.AwizoWysylki";
 inline constexpr char kClassId[] = "{3B8E5D21-7C4A-4F0E-9A6D-2E51C07B94F3}";
 inline constexpr char kLibrary[] = "kvad.despatchadvice.ru";
+// How the control uses the off-line folder.
+inline constexpr store::ControlProfile kProfile{
+    .log_name = "Awizo.log",
+    .save_name_prefix = "Подтверждение_отгрузки_",
+    .fallback_encoding = "UTF-8",
+    .empty_setting_message = "Нет определённого пути доступа к запасам.",
+    .writes_setting_at_termination = true,
+};
 
 // The fixed pallet number an order intake proposes.
 inline constexpr char kIntakePalletNumber[] = "329057184360275190";

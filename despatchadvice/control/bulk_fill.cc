@@ -10,7 +10,7 @@
 #include "despatchadvice/control/despatch_layout.h"
 #include "framework/numbers/numbers.h"
 #include "invoice/common/country_codes.h"
-#include "invoice/dialogs/country_picking.h"
+#include "invoice/common/country_picking.h"
 #include "platform/text/text.h"
 
 namespace kvad::despatch {

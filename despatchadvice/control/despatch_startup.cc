@@ -19,7 +19,7 @@
 #include "framework/portal/protocol.h"
 #include "framework/portal/xml_helpers.h"
 #include "framework/store/offline_folder.h"
-#include "invoice/dialogs/code_tables.h"
+#include "invoice/common/code_tables.h"
 
 namespace kvad::despatch {
 namespace {
@@ -54,7 +54,7 @@ void AwizoWysylki::UserControl_Show() {
     s.lblNiepelnaWagaKom.SetCaption("");
     s.comboStawkaVAT.Clear();
     for (const char* rate : kVatRates) s.comboStawkaVAT.AddItem(rate);
-    invoice::FillCombo(s.comboCountry, invoice::CountryShortList());
+    lists::FillCombo(s.comboCountry, invoice::CountryShortList());
 
     if (!ReadOffLineFolderOrDisable()) return;
     StartLogIfWanted();

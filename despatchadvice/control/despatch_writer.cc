@@ -14,10 +14,10 @@
 #include "despatchadvice/control/internal.h"
 #include "framework/numbers/dates.h"
 #include "framework/numbers/numbers.h"
+#include "framework/numbers/picker_dates.h"
 #include "framework/portal/document_file.h"
 #include "framework/portal/protocol.h"
 #include "framework/portal/xml_helpers.h"
-#include "order/common/text_helpers.h"
 #include "platform/text/text.h"
 
 namespace kvad::despatch {
@@ -57,7 +57,7 @@ std::string PickerDate(const forms::DatePicker& picker) {
 }
 
 std::string PickerTime(const forms::DatePicker& picker) {
-  return picker.IsNull() ? "" : order::FormatTime(*picker.Value());
+  return picker.IsNull() ? "" : numbers::FormatTime(*picker.Value());
 }
 
 }  // namespace
@@ -101,7 +101,7 @@ void AwizoWysylki::AddPackingSequence(xml::Document& doc, const std::vector<std:
     const PackageColumn& column = kPackageColumns[static_cast<size_t>(col)];
     const std::string& value = package.at(static_cast<size_t>(col));
     if (value.empty()) continue;
-    text += Element(column.element, column.number ? order::CommaToDot(value) : value);
+    text += Element(column.element, column.number ? numbers::CommaToDot(value) : value);
   }
   text += "</Packing-Sequence>";
   AppendFragment(doc, std::string("/") + kRoot + "/DespatchAdvice-Consignment", text);
@@ -120,14 +120,14 @@ void AwizoWysylki::AddDespatchAdviceLine(xml::Document& doc, const std::vector<s
         if (!value.empty()) text += Element(column.element, value);
         break;
       case Written::kNumberAlways:
-        text += Element(column.element, order::CommaToDot(value));
+        text += Element(column.element, numbers::CommaToDot(value));
         break;
       case Written::kNumberIfNotEmpty:
-        if (!value.empty()) text += Element(column.element, order::CommaToDot(value));
+        if (!value.empty()) text += Element(column.element, numbers::CommaToDot(value));
         break;
       case Written::kTaxRate:
         if (!value.empty() && value != "-1") {
-          text += Element(column.element, order::CommaToDot(value));
+          text += Element(column.element, numbers::CommaToDot(value));
         }
         break;
       case Written::kCData:

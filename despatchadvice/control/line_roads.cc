@@ -14,7 +14,7 @@
 #include "framework/numbers/dates.h"
 #include "framework/numbers/numbers.h"
 #include "framework/numbers/picker_dates.h"
-#include "invoice/dialogs/code_tables.h"
+#include "invoice/common/code_tables.h"
 #include "platform/text/text.h"
 
 namespace kvad::despatch {

@@ -18,7 +18,6 @@
 #include "framework/numbers/numbers.h"
 #include "framework/numbers/picker_dates.h"
 #include "framework/portal/xml_helpers.h"
-#include "order/common/text_helpers.h"
 #include "platform/text/text.h"
 
 namespace kvad::despatch {
@@ -129,14 +128,6 @@ void CopyCatalogueField(xml::Document& order, const xml::Node& line, const LineV
   } else if (order_value == "-1") {
     AppendToLineItem(order, line, field.order_element, catalogue_value);
   }
-}
-
-// A number read with "," or "." as its decimal separator.
-bool IsQuantity(const std::string& text) {
-  std::string value = text;
-  const std::string sep = numbers::GetDecimalSeparator();
-  value = text::Replace(text::Replace(value, ",", sep), ".", sep);
-  return numbers::IsLocaleNumber(value);
 }
 
 bool EmptyOrNumber(const std::string& text) {
@@ -310,7 +301,7 @@ std::string AwizoWysylki::IncompleteLineField(int row) const {
   auto name = [](int col) { return std::string(kLineColumns[static_cast<size_t>(col)].element); };
   if (!numbers::IsLocaleNumber(cell(kColEan))) return name(kColEan);
   if (!EmptyOrNumber(cell(kColOrdered))) return name(kColOrdered);
-  if (!IsQuantity(cell(kColDespatched))) return name(kColDespatched);
+  if (!numbers::IsNumberWithEitherSeparator(cell(kColDespatched))) return name(kColDespatched);
   if (!EmptyOrNumber(cell(kColPrice))) return name(kColPrice);
   if (!EmptyOrNumber(cell(kColAmount))) return name(kColAmount);
   const numbers::CdnParts cdn = numbers::SplitCDN(cell(kColCdn), &Log());

@@ -6,13 +6,14 @@
 
 #include "despatchadvice/common/line_values.h"
 #include "despatchadvice/common/package_refs.h"
+#include "framework/lists/code_tables.h"
 #include "framework/lists/key_press.h"
 #include "framework/lists/key_sort.h"
 #include "framework/numbers/cdn.h"
 #include "framework/numbers/numbers.h"
 #include "framework/numbers/picker_dates.h"
+#include "invoice/common/code_tables.h"
 #include "invoice/common/country_codes.h"
-#include "invoice/dialogs/code_tables.h"
 #include "platform/text/text.h"
 
 namespace kvad::despatch {
@@ -36,13 +37,6 @@ enum PackageColumn : int {
 // The two partners that accept more than they ordered.
 constexpr std::array<std::string_view, 2> kOverDeliveryPartners = {"2938150627489",
                                                                    "2918356204714"};
-
-int IndexIn(std::span<const std::string_view> list, std::string_view symbol) {
-  const std::string wanted = text::UCase(symbol);
-  for (size_t i = 0; i < list.size(); ++i)
-    if (wanted == text::UCase(list[i])) return static_cast<int>(i);
-  return -1;
-}
 
 std::chrono::year_month_day ToDate(const forms::DateTime& d) {
   return std::chrono::year_month_day{std::chrono::year{d.year},
@@ -222,8 +216,8 @@ void DlgDodaj::Form_Load() {
   try {
     container::WaitCursor wait(container_);
     picker_.ResetSyncMode();
-    invoice::FillCombo(cboxJednostkaMiary, invoice::UnitTable());
-    invoice::FillCombo(comboCountry, invoice::CountryShortList());
+    lists::FillCombo(cboxJednostkaMiary, invoice::UnitTable());
+    lists::FillCombo(comboCountry, invoice::CountryShortList());
     cboxKodVAT.Clear();
     for (std::string_view code : kVatCodes) cboxKodVAT.AddItem(std::string(code));
     cboxStawkaVAT.Clear();
@@ -299,11 +293,11 @@ void DlgDodaj::SetExpiryFromProduction() {
 // Code lists and computed fields
 
 std::string DlgDodaj::symbolJednostkiMiary(int index) const {
-  return invoice::SymbolAt(invoice::UnitTable(), index, cboxJednostkaMiary.Text());
+  return lists::SymbolAt(invoice::UnitTable(), index, cboxJednostkaMiary.Text());
 }
 
 int DlgDodaj::indexJednostkiMiary(std::string_view symbol) const {
-  return invoice::IndexOfSymbol(invoice::UnitTable(), symbol);
+  return lists::IndexOfSymbol(invoice::UnitTable(), symbol);
 }
 
 std::string DlgDodaj::symbolKodVAT(int index) const {
@@ -311,15 +305,17 @@ std::string DlgDodaj::symbolKodVAT(int index) const {
   return index == 0 ? "S" : "E";
 }
 
-int DlgDodaj::indexKodVAT(std::string_view symbol) const { return IndexIn(kVatCodes, symbol); }
-
-std::string DlgDodaj::symbolStawkaVAT(int index) const {
-  if (index == -1) return cboxStawkaVAT.Text();
-  if (index < 0 || index >= static_cast<int>(kVatRates.size())) return "";
-  return std::string(kVatRates[static_cast<size_t>(index)]);
+int DlgDodaj::indexKodVAT(std::string_view symbol) const {
+  return lists::IndexOfSymbol(kVatCodes, symbol);
 }
 
-int DlgDodaj::indexStawkaVAT(std::string_view symbol) const { return IndexIn(kVatRates, symbol); }
+std::string DlgDodaj::symbolStawkaVAT(int index) const {
+  return lists::SymbolAt(kVatRates, index, cboxStawkaVAT.Text());
+}
+
+int DlgDodaj::indexStawkaVAT(std::string_view symbol) const {
+  return lists::IndexOfSymbol(kVatRates, symbol);
+}
 
 void DlgDodaj::CheckVAT(int source) {
   if (source == 0 && cboxKodVAT.ListIndex() == 1) {

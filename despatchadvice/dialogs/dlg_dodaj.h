@@ -18,7 +18,7 @@
 #include "despatchadvice/dialogs/dlg_dodaj_pule.h"
 #include "despatchadvice/dialogs/dlg_szczegoly.h"
 #include "framework/log/debug_log.h"
-#include "invoice/dialogs/country_picking.h"
+#include "invoice/common/country_picking.h"
 #include "order/common/product_picker.h"
 #include "platform/container/container.h"
 #include "platform/forms/forms.h"

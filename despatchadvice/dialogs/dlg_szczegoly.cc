@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "despatchadvice/common/package_refs.h"
+#include "framework/lists/code_tables.h"
 #include "framework/lists/key_sort.h"
 #include "framework/numbers/numbers.h"
 #include "framework/portal/localizations.h"
@@ -16,11 +17,7 @@ namespace {
 constexpr int kBoxHeight = 315;
 constexpr char kErrorPrefix[] = "Произошла ошибка в ";
 
-struct PackageType {
-  const char* shown;
-  const char* code;
-};
-constexpr PackageType kPackageTypes[] = {
+constexpr lists::CodeEntry kPackageTypes[] = {
     {"Паллета", "09"}, {"Коробка", "201"}, {"Возвратная тара", "PK"}};
 
 void Place(forms::Label& label, std::string caption, int left, int top, int width) {
@@ -90,10 +87,8 @@ DlgSzczegoly::DlgSzczegoly(container::Container& container, debuglog::DebugLog* 
   btnZamknij.SetCancel(true);
 
   on_load.Connect([this] {
-    Guard(std::string(kErrorPrefix) + "Form_Load() (Opakowanie)", [this] {
-      cboxPackageType.Clear();
-      for (const PackageType& type : kPackageTypes) cboxPackageType.AddItem(type.shown);
-    });
+    Guard(std::string(kErrorPrefix) + "Form_Load() (Opakowanie)",
+          [this] { lists::FillCombo(cboxPackageType, kPackageTypes); });
   });
   on_activate.Connect([this] {
     Guard(std::string(kErrorPrefix) + "Form_Activate()", [this] {
@@ -133,21 +128,17 @@ DlgSzczegoly::DlgSzczegoly(container::Container& container, debuglog::DebugLog* 
 }
 
 std::string DlgSzczegoly::symbolPackageType(int index) {
-  if (index < 0 || index >= static_cast<int>(std::size(kPackageTypes))) return "";
-  return kPackageTypes[index].code;
+  // The list takes no typed text: nothing chosen is no type.
+  return lists::SymbolAt(kPackageTypes, index, "");
 }
 
 std::string DlgSzczegoly::PackageTypeText(int index) {
   if (index < 0 || index >= static_cast<int>(std::size(kPackageTypes))) return "";
-  return kPackageTypes[index].shown;
+  return std::string(kPackageTypes[index].text);
 }
 
 int DlgSzczegoly::indexPackageType(const std::string& code) {
-  const std::string wanted = text::UCase(code);
-  for (size_t i = 0; i < std::size(kPackageTypes); ++i) {
-    if (wanted == kPackageTypes[i].code) return static_cast<int>(i);
-  }
-  return -1;
+  return lists::IndexOfSymbol(kPackageTypes, code);
 }
 
 void DlgSzczegoly::PreparePackages(bool is_edit) {

@@ -29,6 +29,13 @@ void ReplaceAll(std::string& text, const std::string& from, const std::string& t
   }
 }
 
+// Every "," and then every "." becomes the user's separator.
+void TakeEitherSeparator(std::string& text) {
+  const std::string sep = GetDecimalSeparator();
+  ReplaceAll(text, ",", sep);
+  ReplaceAll(text, ".", sep);
+}
+
 // A number as decimal digits: value = 0.digits x 10^point, negated when negative.
 struct DecimalDigits {
   bool negative = false;
@@ -273,14 +280,24 @@ double RoundDecimal(double value, int decimals) {
 }
 
 std::string NormalizeNumber(std::string& text, int decimals, ZeroDecimals zero_decimals) {
-  const std::string sep = GetDecimalSeparator();
-  ReplaceAll(text, ",", sep);
-  ReplaceAll(text, ".", sep);
+  TakeEitherSeparator(text);
   return FormatDecimals(text, decimals, zero_decimals);
+}
+
+bool IsNumberWithEitherSeparator(const std::string& text) {
+  std::string value = text;
+  TakeEitherSeparator(value);
+  return IsLocaleNumber(value);
 }
 
 std::string NormalizedNumber(std::string text, int decimals, ZeroDecimals zero_decimals) {
   return NormalizeNumber(text, decimals, zero_decimals);
+}
+
+std::string CommaToDot(std::string_view text) {
+  std::string out(text);
+  ReplaceAll(out, ",", ".");
+  return out;
 }
 
 std::string FormatNumberXml(std::string& text, int decimals, EmptyNumber empty,

@@ -11,6 +11,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "platform/forms/form.h"
 
@@ -33,6 +34,9 @@ std::string GetDecimalSeparator();
 // the text is no number or lies outside the double range.
 std::optional<double> ToLocaleDouble(const std::string& text);
 bool IsLocaleNumber(const std::string& text);
+// IsLocaleNumber of the text with every "," and "." taken as the user's separator, as
+// NormalizeNumber reads it: "2.5" and "2,5" both are numbers in any locale, "1.234,5" is none.
+bool IsNumberWithEitherSeparator(const std::string& text);
 
 // The value as text in the user's locale, as the controls turn a computed number into text
 // before formatting it: up to 15 significant digits, no trailing zeros, the locale separator,
@@ -86,6 +90,9 @@ std::string NormalizeNumber(std::string& text, int decimals,
 // NormalizeNumber of a copy of the text: the result alone, the caller's text unchanged.
 std::string NormalizedNumber(std::string text, int decimals,
                              ZeroDecimals zero_decimals = ZeroDecimals::kKeepSeparator);
+
+// Every "," replaced by ".": the document form of a number the grid holds in a "," locale.
+std::string CommaToDot(std::string_view text);
 
 // What an empty number becomes in a document.
 enum class EmptyNumber {

@@ -1,6 +1,7 @@
 #include "framework/numbers/picker_dates.h"
 
 #include <chrono>
+#include <cstdio>
 
 #include "framework/numbers/dates.h"
 #include "platform/locale/locale.h"
@@ -21,6 +22,12 @@ std::string PickerXmlDate(const forms::DateTime& date) {
   return FormatXmlDate(std::chrono::year{date.year} /
                        std::chrono::month{static_cast<unsigned>(date.month)} /
                        std::chrono::day{static_cast<unsigned>(date.day)});
+}
+
+std::string FormatTime(const forms::DateTime& time) {
+  char buf[8];
+  std::snprintf(buf, sizeof buf, "%02d:%02d", time.hour % 100, time.minute % 100);
+  return buf;
 }
 
 }  // namespace kvad::numbers

@@ -1,5 +1,6 @@
 #pragma once
-// The current local date and time as a date picker takes them.
+// The current local date and time as a date picker takes them, and a picker's date and time
+// as documents carry them.
 
 #include <string>
 
@@ -13,5 +14,7 @@ forms::DateTime PickerToday();
 forms::DateTime PickerNow();
 // "yyyy-mm-dd" of a picker's date.
 std::string PickerXmlDate(const forms::DateTime& date);
+// The time of day as "hh:mm" on the 24-hour clock.
+std::string FormatTime(const forms::DateTime& time);
 
 }  // namespace kvad::numbers

@@ -23,6 +23,12 @@ T PositiveSetting(std::string_view name, T fallback) {
 
 }  // namespace
 
+RequestVariant PolishTitleVariant() {
+  RequestVariant variant;
+  variant.error_title = "Bі№d w SendXMLDOMRequest()!";
+  return variant;
+}
+
 void ApplyExchangeSettings() {
   using Seconds = std::chrono::duration<double>;
   const double stall_seconds =

@@ -18,6 +18,10 @@ struct RequestVariant {
   bool send_cookie = true;  // the translation request goes without it
 };
 
+// The variant of the controls whose failure box is titled "Bі№d w SendXMLDOMRequest()!" (Polish,
+// its letters as those controls have always shown them); cookie and log line as by default.
+RequestVariant PolishTitleVariant();
+
 struct RequestContext {
   container::Container& container;  // shows the failure box
   debuglog::DebugLog* log;          // null: the control keeps no log

@@ -10,13 +10,18 @@ LibraryVersion Version() { return {KVAD_VERSION_MAJOR, KVAD_VERSION_MINOR, KVAD_
 
 std::string VersionCaption() { return VersionCaption(Version()); }
 
-std::string VersionCaption(const LibraryVersion& v) {
-  return "KVAD  " + std::to_string(v.major) + "." + std::to_string(v.minor) + ".0." +
-         std::to_string(v.revision);
+std::string VersionCaption(const LibraryVersion& v) { return VersionLabel("KVAD ", v); }
+
+std::string VersionLabel(std::string_view text, const LibraryVersion& version) {
+  std::string label(text);
+  label += " " + std::to_string(version.major) + "." + std::to_string(version.minor) + ".0." +
+           std::to_string(version.revision);
+  return label;
 }
 
-DocumentControlBase::DocumentControlBase(container::Container& container, store::ControlKind kind)
-    : container_(container), profile_(store::Profile(kind)) {}
+DocumentControlBase::DocumentControlBase(container::Container& container,
+                                         const store::ControlProfile& profile)
+    : container_(container), profile_(profile) {}
 
 DocumentControlBase::~DocumentControlBase() = default;
 

@@ -32,10 +32,13 @@ struct LibraryVersion {
 LibraryVersion Version();
 std::string VersionCaption();  // "KVAD  1.0.0.0"
 std::string VersionCaption(const LibraryVersion& version);
+// A control's version label: the text, a blank and "major.minor.0.revision".
+std::string VersionLabel(std::string_view text, const LibraryVersion& version);
 
 class DocumentControlBase : public registry::Control, public SafeForScripting {
  public:
-  DocumentControlBase(container::Container& container, store::ControlKind kind);
+  // The profile is the control's own declaration, which outlives the control.
+  DocumentControlBase(container::Container& container, const store::ControlProfile& profile);
   ~DocumentControlBase() override;
 
   // --- Public properties ---

@@ -22,7 +22,7 @@ const std::string& NameOrIln(const Subject& party) {
 }  // namespace
 
 KVADFakturaRU::KVADFakturaRU(container::Container& container)
-    : DocumentControlBase(container, store::ControlKind::kInvoice),
+    : DocumentControlBase(container, kProfile),
       surface_(&container),
       iso_codes_(&container),
       line_dialog_([this] { return MakeLineDialog(); }),

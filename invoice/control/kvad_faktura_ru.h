@@ -31,6 +31,13 @@ namespace kvad::invoice {
 inline constexpr char kRegisteredName[] = "KVADFakturaCtl.KVADFakturaRU";
 inline constexpr char kClassId[] = "{6F0B2C4E-93A1-4D57-8E2B-71C5A9D3E846}";
 inline constexpr char kLibrary[] = "kvad.invoice.ru";
+// How the control uses the off-line folder.
+inline constexpr store::ControlProfile kProfile{
+    .log_name = "Faktura.log",
+    .save_name_prefix = "СЧЁТ_",
+    .fallback_encoding = "windows-1251",
+    .empty_setting_message = "Не определена ссылка для доступа к ресурсам.",
+};
 
 class KVADFakturaRU : public shell::DocumentControlBase {
  public:

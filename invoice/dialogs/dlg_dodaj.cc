@@ -11,7 +11,7 @@
 #include "framework/log/debug_log.h"
 #include "framework/numbers/cdn.h"
 #include "framework/numbers/numbers.h"
-#include "invoice/dialogs/code_tables.h"
+#include "invoice/common/code_tables.h"
 #include "platform/container/container.h"
 #include "platform/text/text.h"
 
@@ -203,12 +203,12 @@ void DlgDodaj::Connect() {
 void DlgDodaj::Form_Load() {
   combo_sync_mode_ = lists::kSyncNone;
   try {
-    FillCombo(cboxJednostkaMiary, UnitTable());
+    lists::FillCombo(cboxJednostkaMiary, UnitTable());
   } catch (const std::exception& e) {
     RoutineError("Form_Load() (Добавить)", e.what());
   }
   try {
-    FillCombo(comboCountry, CountryShortList());
+    lists::FillCombo(comboCountry, CountryShortList());
   } catch (const std::exception& e) {
     RoutineError("Form_Load() (Добавить)", e.what());
   }
@@ -272,19 +272,19 @@ void DlgDodaj::SortAndLoadDictionaries() {
 // Code tables
 
 std::string DlgDodaj::symbolJednostkiMiary(int index) const {
-  return SymbolAt(UnitTable(), index, cboxJednostkaMiary.Text());
+  return lists::SymbolAt(UnitTable(), index, cboxJednostkaMiary.Text());
 }
 
 int DlgDodaj::indexJednostkiMiary(const std::string& symbol) {
-  return IndexOfSymbol(UnitTable(), symbol);
+  return lists::IndexOfSymbol(UnitTable(), symbol);
 }
 
 std::string DlgDodaj::symbolKraj(int index, const std::string& country_text) {
-  return SymbolAt(CountryShortList(), index, country_text);
+  return lists::SymbolAt(CountryShortList(), index, country_text);
 }
 
 int DlgDodaj::indexKraj(const std::string& symbol) {
-  return IndexOfSymbol(CountryShortList(), symbol);
+  return lists::IndexOfSymbol(CountryShortList(), symbol);
 }
 
 // ---------------------------------------------------------------------------------------------

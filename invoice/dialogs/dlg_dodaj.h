@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "framework/lists/key_sort.h"
-#include "invoice/dialogs/country_picking.h"
+#include "invoice/common/country_picking.h"
 #include "invoice/dialogs/product_catalog.h"
 #include "platform/forms/forms.h"
 

@@ -2,9 +2,10 @@
 
 #include <utility>
 
+#include "framework/numbers/gln.h"
 #include "framework/numbers/numbers.h"
 #include "framework/portal/xml_helpers.h"
-#include "invoice/dialogs/code_tables.h"
+#include "invoice/common/code_tables.h"
 #include "platform/text/text.h"
 #include "platform/xml/document.h"
 
@@ -41,11 +42,6 @@ void SetBox(forms::TextBox& box, const char* hint, int max_length) {
 
 }  // namespace
 
-bool IsValidGln(const std::string& gln) {
-  const int length = text::Length(gln);
-  return length >= 13 && length <= 14 && numbers::IsLocaleNumber(gln);
-}
-
 // ---------------------------------------------------------------------------------------------
 // PartyDialogBase
 
@@ -73,7 +69,7 @@ void PartyDialogBase::Finish(forms::Label& title, forms::ComboBox& country, form
 
   on_load.Connect([this, &country] {
     DialogResult = 0;
-    FillCombo(country, CountryShortList());
+    lists::FillCombo(country, CountryShortList());
   });
   on_query_unload.Connect([this](bool&, int) { DialogResult = 0; });
   iso.on_click.Connect([this, &country] { PickCountryInto(country, countries_, *this); });
@@ -109,7 +105,7 @@ bool PartyDialogBase::IsMarked(const forms::Widget& widget) {
 
 bool PartyDialogBase::CheckGlnRule(forms::TextBox& gln, bool allow_empty) {
   if (allow_empty && gln.Text().empty()) return true;
-  if (IsValidGln(gln.Text())) return true;
+  if (numbers::IsValidGln(gln.Text())) return true;
   Box(Translated("MsgBox35"), forms::MsgIcon::kCritical);
   FocusIfAble(gln);
   return false;

@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "invoice/dialogs/country_picking.h"
+#include "invoice/common/country_picking.h"
 #include "platform/forms/forms.h"
 
 namespace kvad::xml {
@@ -24,10 +24,6 @@ class Document;
 namespace kvad::invoice {
 
 inline constexpr std::string_view kMandatory = "Mandatory";
-
-// A GLN the party dialogs accept: 13 or 14 characters that read as a number in the user's
-// locale (no check digit is tested).
-bool IsValidGln(const std::string& gln);
 
 // What the two party dialogs share: the result, the translation document, the title label,
 // the country list with its button, the two buttons, the GLN and country checks.

@@ -18,9 +18,6 @@ namespace {
 // The translation request goes without the cookie, under its own failure title.
 const portal::RequestVariant kTranslationVariant{"Viga tekkis SendXMLDOMRequest()!",
                                                  "Bі№d w SendXMLDOMRequest2():", false};
-// Every other portal request of the control.
-const portal::RequestVariant kRequestVariant{"Bі№d w SendXMLDOMRequest()!",
-                                             "Bі№d w SendXMLDOMRequest():", true};
 
 const translation::FileDialogKeys kFileDialogKeys{
     "txtZamowieniePlik", "DlgWczytajZapisz.btmZamknij", "DlgwWczytajZapisz.MsgBox1", ""};
@@ -36,7 +33,7 @@ int ButtonWidth(const std::string& caption, int extra) {
 }  // namespace
 
 KVADZamowienieV::KVADZamowienieV(container::Container& container)
-    : DocumentControlBase(container, store::ControlKind::kOrder),
+    : DocumentControlBase(container, kOrderProfile),
       surface_(&container),
       line_dialog_([this] { return std::make_unique<DlgDodaj>(Page(), translations_, &Log()); }),
       location_dialog_([this] { return std::make_unique<DlgLokalizacja>(Page(), translations_); }),
@@ -46,7 +43,7 @@ KVADZamowienieV::KVADZamowienieV(container::Container& container)
       }),
       quantity_editor_(container, surface_.grdPozycje, surface_.txtEdycja, QuantityEditorOptions()),
       totals_editor_(container, surface_.grdSuma, surface_.txtEdycjaSuma) {
-  request_variant = kRequestVariant;
+  request_variant = portal::PolishTitleVariant();
   quantity_editor_.SetCommitFirst({&totals_editor_});
   TranslateEditors();
   ConnectHandlers();
@@ -84,7 +81,7 @@ void KVADZamowienieV::UserControl_Initialize() {
     BaseRowHeight = lines.RowHeight(1);
     surface_.txtEdycja.SetText("");
     decimal_separator_ = numbers::GetDecimalSeparator();
-    surface_.lblVersion.SetCaption(translation::VersionLabel("KVADZamowienie", shell::Version()));
+    surface_.lblVersion.SetCaption(shell::VersionLabel("KVADZamowienie", shell::Version()));
   } catch (const std::exception& e) {
     Page().Message(std::string(e.what()) + "\r" + translations_.Text("MsgBox13"),
                    translations_.ErrorTitle("UserControl_Initialize"), forms::MsgIcon::kCritical);
@@ -195,8 +192,7 @@ void KVADZamowienieV::SetControlsText() {
       {"btnEdytuj", &f.btnEdytuj.Face()},
   };
   translation::ApplyCaptions(translations_, captions);
-  f.lblVersion.SetCaption(
-      translation::VersionLabel(translations_.Text("lblVersion"), shell::Version()));
+  f.lblVersion.SetCaption(shell::VersionLabel(translations_.Text("lblVersion"), shell::Version()));
   const translation::KeyedCaption labels[] = {
       {"lblNrZam", &f.lblNrZam},
       {"lblDataZam", &f.lblDataZam},

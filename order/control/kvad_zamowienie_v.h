@@ -34,6 +34,17 @@ inline constexpr char kOrderClassId[] = "{4B0D8E52-7A61-4C1F-9E3D-2F86C1A05B71}"
 inline constexpr char kButtonRegisteredName[] = "KVADOrderVorneML.UserControl1";
 inline constexpr char kButtonClassId[] = "{9C3A71E4-25D8-4F0B-8A6E-D14B7F20C983}";
 inline constexpr char kOrderLibrary[] = "kvad.order.vorne.ml";
+// How the order control uses the off-line folder; its save name and folder message are keys of
+// its translated texts.
+inline constexpr store::ControlProfile kOrderProfile{
+    .log_name = "Zamowienie.log",
+    .save_name_prefix = "order",
+    .save_name_prefix_is_key = true,
+    .fallback_encoding = "windows-1250",
+    .empty_setting_message = "MsgBox14",
+    .empty_setting_message_is_key = true,
+    .writes_setting_at_termination = true,
+};
 
 // The document name of the order control's texts.
 inline constexpr std::string_view kTranslationDocument = "KVADOrder";

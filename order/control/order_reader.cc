@@ -13,8 +13,8 @@
 #include "framework/numbers/picker_dates.h"
 #include "framework/portal/xml_helpers.h"
 #include "order/common/document_order.h"
-#include "order/common/text_helpers.h"
 #include "order/control/kvad_zamowienie_v.h"
+#include "platform/text/text.h"
 
 namespace kvad::order {
 namespace {
@@ -103,7 +103,7 @@ bool KVADZamowienieV::MapOrder(const xml::Document& doc, bool& delivery_date_sup
     f.txtCzasDost.SetValue(forms::DateTime{});
   }
   if (Present(doc, kPathDocumentFunctionCode).value_or("") != "O") complete = false;
-  f.txtUwagi.SetText(LfToCrLf(Present(doc, kPathRemarks).value_or("")));
+  f.txtUwagi.SetText(text::LfToCrLf(Present(doc, kPathRemarks).value_or("")));
 
   if (auto iln = Present(doc, kPathDeliveryPointIln)) {
     // Every equal entry is chosen in turn; the name and address lists follow the last.

@@ -3,11 +3,11 @@
 #include <exception>
 
 #include "framework/numbers/dates.h"
+#include "framework/numbers/gln.h"
 #include "framework/numbers/numbers.h"
+#include "framework/numbers/picker_dates.h"
 #include "order/common/document_order.h"
-#include "order/common/text_helpers.h"
 #include "order/control/kvad_zamowienie_v.h"
-#include "platform/text/text.h"
 
 namespace kvad::order {
 namespace {
@@ -22,7 +22,7 @@ std::string DateText(const forms::DatePicker& picker) {
 }
 
 std::string TimeText(const forms::DatePicker& picker) {
-  return picker.IsNull() ? "" : FormatTime(*picker.Value());
+  return picker.IsNull() ? "" : numbers::FormatTime(*picker.Value());
 }
 
 }  // namespace
@@ -37,11 +37,7 @@ bool KVADZamowienieV::CheckOrderHeader() {
   if (f.txtNrZam.Text().empty()) return refuse("MsgBox27", f.txtNrZam);
   if (f.txtDataZam.IsNull()) return refuse("MsgBox28", f.txtDataZam);
   if (f.cboxDPILN.Text().empty()) return refuse("MsgBox29", f.cboxDPILN);
-  const std::string& ship_from = f.txtILNPunktuWys.Text();
-  const int length = text::Length(ship_from);
-  if (length < 13 || length > 14 || !numbers::IsLocaleNumber(ship_from)) {
-    return refuse("MsgBox30", f.txtILNPunktuWys);
-  }
+  if (!numbers::IsValidGln(f.txtILNPunktuWys.Text())) return refuse("MsgBox30", f.txtILNPunktuWys);
   return true;
 }
 
@@ -64,14 +60,16 @@ std::optional<xml::Document> KVADZamowienieV::MakeOrder() {
     if (LineCount >= 1) {
       const forms::Grid& totals = f.grdSuma;
       SetOrderValue(doc, kPathTotalLines, totals.TextMatrix(1, kSumLines));
-      SetOrderValue(doc, kPathTotalOrderedAmount,
-                    CommaToDot(numbers::FormatDecimals(totals.TextMatrix(1, kSumQuantity), 3)));
+      SetOrderValue(
+          doc, kPathTotalOrderedAmount,
+          numbers::CommaToDot(numbers::FormatDecimals(totals.TextMatrix(1, kSumQuantity), 3)));
       const forms::Grid& grid = f.grdPozycje;
       for (int r = 1; r <= LineCount; ++r) {
         OrderLine line;
         for (const auto& spec : kLineItemColumns) {
           const std::string& cell = grid.TextMatrix(r, spec.column);
-          line.Value(spec.element) = spec.decimals == kvad::grid::kText ? cell : CommaToDot(cell);
+          line.Value(spec.element) =
+              spec.decimals == kvad::grid::kText ? cell : numbers::CommaToDot(cell);
         }
         AddOrderLine(doc, line);
       }

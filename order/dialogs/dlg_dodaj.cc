@@ -3,6 +3,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "framework/lists/code_tables.h"
 #include "framework/numbers/numbers.h"
 #include "order/common/form_layout.h"
 #include "platform/text/text.h"
@@ -117,17 +118,11 @@ void DlgDodaj::Form_Load() {
 }
 
 std::string DlgDodaj::symbolJednostkiMiary(int index) const {
-  if (index == -1) return cboxJednostkaMiary.Text();
-  if (index < 0 || index >= static_cast<int>(std::size(kUnitCodes))) return "";
-  return std::string(kUnitCodes[index]);
+  return lists::SymbolAt(kUnitCodes, index, cboxJednostkaMiary.Text());
 }
 
 int DlgDodaj::indexJednostkiMiary(std::string_view symbol) const {
-  const std::string wanted = text::UCase(symbol);
-  for (int i = 0; i < static_cast<int>(std::size(kUnitCodes)); ++i) {
-    if (wanted == kUnitCodes[i]) return i;
-  }
-  return -1;
+  return lists::IndexOfSymbol(kUnitCodes, symbol);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -37,13 +37,6 @@ void ApplyCaptions(const Translations& translations, std::span<const KeyedCaptio
   }
 }
 
-std::string VersionLabel(std::string_view text, const shell::LibraryVersion& version) {
-  std::string label(text);
-  label += " " + std::to_string(version.major) + "." + std::to_string(version.minor) + ".0." +
-           std::to_string(version.revision);
-  return label;
-}
-
 void ApplyCharset(int charset, std::span<forms::Widget* const> widgets) {
   for (forms::Widget* widget : widgets) widget->SetFontCharset(charset);
 }

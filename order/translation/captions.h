@@ -1,11 +1,10 @@
 #pragma once
-// Putting translated texts on widgets: captions by key, the version label, character sets.
+// Putting translated texts on widgets: captions by key, character sets.
 
 #include <span>
 #include <string>
 #include <string_view>
 
-#include "framework/shell/document_control_base.h"
 #include "order/translation/translations.h"
 #include "platform/forms/forms.h"
 
@@ -25,9 +24,6 @@ struct KeyedCaption {
 
 // Puts the text of each key on its widget, in order; an empty text empties the caption.
 void ApplyCaptions(const Translations& translations, std::span<const KeyedCaption> captions);
-
-// The version label of a translated control: the text, a blank and "major.minor.0.revision".
-std::string VersionLabel(std::string_view text, const shell::LibraryVersion& version);
 
 // Sets the font character set of every widget listed.
 void ApplyCharset(int charset, std::span<forms::Widget* const> widgets);

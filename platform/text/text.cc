@@ -186,6 +186,16 @@ std::string Replace(std::string_view s, std::string_view find, std::string_view 
   return out;
 }
 
+std::string LfToCrLf(std::string_view s) {
+  std::string out;
+  out.reserve(s.size());
+  for (char c : s) {
+    if (c == '\n') out += '\r';
+    out += c;
+  }
+  return out;
+}
+
 bool IsValidUtf8(std::string_view s) {
   return EveryChar(s, [](char32_t cp) { return cp != utf8::kInvalid; });
 }

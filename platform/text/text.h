@@ -50,6 +50,10 @@ std::string LCase(std::string_view s);
 // find leaves s unchanged.
 std::string Replace(std::string_view s, std::string_view find, std::string_view with);
 
+// Every line feed replaced by carriage return and line feed: XML reading leaves bare line feeds,
+// the multi-line text boxes break lines at CR LF.
+std::string LfToCrLf(std::string_view s);
+
 // Code pages, by name, case-insensitive: "windows-1250" (alias "cp1250"), "windows-1251"
 // ("cp1251"), "windows-1252" ("cp1252"), "windows-1257" ("cp1257") and "UTF-8" ("utf8"). Any
 // other name throws std::runtime_error.

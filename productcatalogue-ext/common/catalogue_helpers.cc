@@ -19,13 +19,6 @@ std::int16_t MyInteger(const std::string& text, std::int16_t fallback) {
   return static_cast<std::int16_t>(rounded);
 }
 
-int ComboIndexOf(const forms::ComboBox& combo, const std::string& text) {
-  for (int i = 0; i < combo.ListCount(); ++i) {
-    if (combo.List(i) == text) return i;
-  }
-  return -1;
-}
-
 std::string ComboText(const forms::ComboBox& combo, int index) {
   return index == -1 ? combo.Text() : combo.List(index);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Small helpers of the catalogue controls: a whole number read from the user's text, and the
-// combo-box lookups of the header.
+// combo-box lookup of the header.
 
 #include <cstdint>
 #include <string>
@@ -13,9 +13,6 @@ namespace kvad::catalogue {
 // even neighbour (2.5 gives 2, 3.5 gives 4); `fallback` when the text is empty, no number, or
 // its value leaves the 16-bit range.
 std::int16_t MyInteger(const std::string& text, std::int16_t fallback);
-
-// The index of the first list item equal to `text` (exact, case-sensitive); -1 when none is.
-int ComboIndexOf(const forms::ComboBox& combo, const std::string& text);
 
 // The combo's own text for index -1, else the list item at the index.
 std::string ComboText(const forms::ComboBox& combo, int index);

@@ -183,7 +183,7 @@ void KVADProdukty::ApplyCatalogue(const CatalogueContent& content) {
   CatalogueCurrency = content.currency;
   forms::ComboBox& currency = s.cboxCatalogueCurrency;
   const int index = content.currency.empty() ? (currency.ListCount() > 0 ? 0 : -1)
-                                             : ComboIndexOf(currency, content.currency);
+                                             : currency.FindItem(content.currency);
   currency.SetListIndex(index);
   if (index >= 0) cboxCatalogueCurrency_Click();
   s.txtComment.SetText(content.comment);

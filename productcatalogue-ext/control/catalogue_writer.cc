@@ -7,7 +7,6 @@
 
 #include "framework/numbers/numbers.h"
 #include "framework/numbers/picker_dates.h"
-#include "order/common/text_helpers.h"
 #include "platform/text/text.h"
 #include "productcatalogue-ext/common/catalogue_helpers.h"
 #include "productcatalogue-ext/common/catalogue_line.h"
@@ -68,7 +67,7 @@ std::optional<xml::Document> KVADProdukty::MakeProductCatalog() {
       shape.start_date = numbers::PickerXmlDate(*s.txtDataObowiazywaniaOd.Value());
     }
     if (!s.txtPeriodStartTime.IsNull()) {
-      shape.start_time = order::FormatTime(*s.txtPeriodStartTime.Value());
+      shape.start_time = numbers::FormatTime(*s.txtPeriodStartTime.Value());
     }
     if (!s.txtDataObowiazywaniaDo.IsNull()) {
       shape.end_date = numbers::PickerXmlDate(*s.txtDataObowiazywaniaDo.Value());
@@ -96,9 +95,10 @@ std::optional<xml::Document> KVADProdukty::MakeProductCatalog() {
         SetNodeText(doc, header + "Comment/LanguageCode", s.cboxLanguageCode.Text());
       }
     }
-    SetNodeText(doc, kTotalLinesPath,
-                order::CommaToDot(numbers::FormatDecimals(surface_.grdSuma.TextMatrix(0, kSumCount),
-                                                          0, numbers::ZeroDecimals::kNoSeparator)));
+    SetNodeText(
+        doc, kTotalLinesPath,
+        numbers::CommaToDot(numbers::FormatDecimals(surface_.grdSuma.TextMatrix(0, kSumCount), 0,
+                                                    numbers::ZeroDecimals::kNoSeparator)));
 
     const forms::Grid& lines = s.grdPozycje;
     for (int r = 1; r <= LineCount; ++r) {

@@ -31,7 +31,7 @@ const std::string& NameOrIln(const std::string& name, const std::string& iln) {
 }  // namespace
 
 KVADProdukty::KVADProdukty(container::Container& container)
-    : DocumentControlBase(container, store::ControlKind::kProductCatalogueExt),
+    : DocumentControlBase(container, kProfile),
       surface_(&container),
       lines_editor_(container, surface_.grdPozycje, surface_.txtEdycja),
       file_dialog_([&container] {
@@ -87,9 +87,7 @@ void KVADProdukty::UserControl_Initialize() {
     NormalRowHeight = surface_.grdPozycje.RowHeight(1);
     surface_.txtEdycja.SetText("");
     DecimalSeparator = numbers::GetDecimalSeparator();
-    const shell::LibraryVersion v = shell::Version();
-    surface_.lblVersion.SetCaption("v " + std::to_string(v.major) + "." + std::to_string(v.minor) +
-                                   ".0." + std::to_string(v.revision));
+    surface_.lblVersion.SetCaption(shell::VersionLabel("v", shell::Version()));
   } catch (const std::exception& e) {
     ShowRoutineError("UserControl_Initialize",
                      std::string(e.what()) +

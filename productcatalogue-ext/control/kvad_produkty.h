@@ -30,6 +30,14 @@ namespace kvad::catalogue {
 inline constexpr char kRegisteredName[] = "KVADProduktyExtendRU.KVADProdukty";
 inline constexpr char kClassId[] = "{3C8E5A21-7B4D-4F96-A0E2-5D1B9C47F803}";
 inline constexpr char kLibrary[] = "kvad.productsext.ru";
+// How the control uses the off-line folder.
+inline constexpr store::ControlProfile kProfile{
+    .log_name = "Produkty.log",
+    .save_name_prefix = "Товары_",
+    .fallback_encoding = "windows-1250",
+    .empty_setting_message = "Нет определённой тропы доступа к ресурсам.",
+    .writes_setting_at_termination = true,
+};
 
 // A catalogue read from a document, every value converted, before any of it reaches the form.
 struct CatalogueContent {

@@ -1,6 +1,7 @@
 #include "productcatalogue-ext/dialogs/code_tables.h"
 
 #include "framework/numbers/numbers.h"
+#include "invoice/common/code_tables.h"
 #include "platform/text/text.h"
 
 namespace kvad::catalogue {

@@ -1,19 +1,19 @@
 #pragma once
-// The code tables of the catalogue's line dialog. Each is an invoice::CodeEntry table used
-// through invoice::SymbolAt, invoice::IndexOfSymbol and invoice::FillCombo: list position and
-// table position are the same, -1 gives the combo's typed text, a position outside the table
-// the empty text, and codes are compared without regard to case.
+// The code tables of the catalogue's line dialog. Each is a lists::CodeEntry table used through
+// lists::SymbolAt, lists::IndexOfSymbol and lists::FillCombo: list position and table position
+// are the same, -1 gives the combo's typed text, a position outside the table the empty text,
+// and codes are compared without regard to case.
 
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "invoice/dialogs/code_tables.h"
+#include "framework/lists/code_tables.h"
 
 namespace kvad::catalogue {
 
-using invoice::CodeEntry;
+using lists::CodeEntry;
 
 // The invoice's nine units followed by "Подносик" PU and "блистр" BME.
 std::span<const CodeEntry> UnitTable();

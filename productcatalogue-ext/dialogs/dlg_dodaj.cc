@@ -315,18 +315,18 @@ void DlgDodaj::Form_Load() {
         members_.HasDU = false;
         members_.linetype = -1;
       },
-      [this] { invoice::FillCombo(cboxJednostkaMiary, UnitTable()); },
-      [this] { invoice::FillCombo(cboxKodVAT, VatCodeTable()); },
+      [this] { lists::FillCombo(cboxJednostkaMiary, UnitTable()); },
+      [this] { lists::FillCombo(cboxKodVAT, VatCodeTable()); },
       [this] {
         rates_ = VatRateTexts();
         rate_table_.clear();
         for (const std::string& rate : rates_) rate_table_.push_back({rate, rate});
-        invoice::FillCombo(cboxStawkaVAT, rate_table_);
+        lists::FillCombo(cboxStawkaVAT, rate_table_);
       },
-      [this] { invoice::FillCombo(cboxTypProduktu, ProductTypeTable()); },
-      [this] { invoice::FillCombo(cboxItemType, ItemTypeTable()); },
+      [this] { lists::FillCombo(cboxTypProduktu, ProductTypeTable()); },
+      [this] { lists::FillCombo(cboxItemType, ItemTypeTable()); },
       [this] { cboxPackageType.Clear(); },
-      [this] { invoice::FillCombo(cboxLanguageCode, CountryTable()); },
+      [this] { lists::FillCombo(cboxLanguageCode, CountryTable()); },
   };
   for (const auto& step : steps) {
     try {
@@ -431,28 +431,28 @@ void DlgDodaj::PairVatCode() {
 // Code tables
 
 std::string DlgDodaj::symbolJednostkiMiary(int index) const {
-  return invoice::SymbolAt(UnitTable(), index, cboxJednostkaMiary.Text());
+  return lists::SymbolAt(UnitTable(), index, cboxJednostkaMiary.Text());
 }
 int DlgDodaj::indexJednostkiMiary(const std::string& code) {
-  return invoice::IndexOfSymbol(UnitTable(), code);
+  return lists::IndexOfSymbol(UnitTable(), code);
 }
 std::string DlgDodaj::symbolKodVAT(int index) const {
-  return invoice::SymbolAt(VatCodeTable(), index, cboxKodVAT.Text());
+  return lists::SymbolAt(VatCodeTable(), index, cboxKodVAT.Text());
 }
 int DlgDodaj::indexKodVAT(const std::string& code) {
-  return invoice::IndexOfSymbol(VatCodeTable(), code);
+  return lists::IndexOfSymbol(VatCodeTable(), code);
 }
 std::string DlgDodaj::symbolStawkaVAT(int index) const {
-  return invoice::SymbolAt(rate_table_, index, cboxStawkaVAT.Text());
+  return lists::SymbolAt(rate_table_, index, cboxStawkaVAT.Text());
 }
 int DlgDodaj::indexStawkaVAT(const std::string& rate) const {
-  return invoice::IndexOfSymbol(rate_table_, rate);
+  return lists::IndexOfSymbol(rate_table_, rate);
 }
 std::string DlgDodaj::symbolItemType(int index) const {
-  return invoice::SymbolAt(ItemTypeTable(), index, cboxItemType.Text());
+  return lists::SymbolAt(ItemTypeTable(), index, cboxItemType.Text());
 }
 int DlgDodaj::indexItemType(const std::string& code) {
-  return invoice::IndexOfSymbol(ItemTypeTable(), code);
+  return lists::IndexOfSymbol(ItemTypeTable(), code);
 }
 
 // ---------------------------------------------------------------------------------------------

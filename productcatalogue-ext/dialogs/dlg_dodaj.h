@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "invoice/dialogs/code_tables.h"
+#include "framework/lists/code_tables.h"
 #include "platform/forms/forms.h"
 #include "productcatalogue-ext/dialogs/dlg_zamiennik_produktu.h"
 #include "productcatalogue-ext/dialogs/line_dialog_members.h"
@@ -244,8 +244,8 @@ class DlgDodaj : public forms::Form {
   LineDialogMembers& members_;
   const ProductLookup& lookup_;
   forms::LazyForm<DlgZamiennikProduktu> picker_;
-  std::vector<std::string> rates_;              // the rate list's texts, normalised at load
-  std::vector<invoice::CodeEntry> rate_table_;  // views into rates_
+  std::vector<std::string> rates_;            // the rate list's texts, normalised at load
+  std::vector<lists::CodeEntry> rate_table_;  // views into rates_
   bool closed_by_frame_ = false;
 };
 

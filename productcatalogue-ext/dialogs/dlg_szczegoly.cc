@@ -1,6 +1,6 @@
 #include "productcatalogue-ext/dialogs/dlg_szczegoly.h"
 
-#include "framework/numbers/digit_codes.h"
+#include "framework/numbers/gln.h"
 #include "framework/shell/document_control_base.h"
 #include "platform/container/container.h"
 #include "platform/text/text.h"
@@ -9,11 +9,6 @@ namespace kvad::catalogue {
 namespace {
 
 constexpr char kTitle[] = "KVAD";
-
-// A GLN of 13 or 14 digits (no check digit is tested).
-bool IsValidGln(const std::string& gln) {
-  return gln.size() >= 13 && gln.size() <= 14 && numbers::IsDigitCode(gln);
-}
 
 struct RoleTexts {
   const char* caption;
@@ -69,7 +64,7 @@ DlgSzczegoly::DlgSzczegoly(forms::FormHost* host) : Form("DlgSzczegoly", host) {
 }
 
 bool DlgSzczegoly::Walidacja() {
-  if (!ILN.Text().empty() && !IsValidGln(ILN.Text())) {
+  if (!ILN.Text().empty() && !numbers::IsDigitGln(ILN.Text())) {
     host()->ShowMessage(forms::MessageBox{"Стоимость для поля 'GLN' есть ошибочная или отсутсвует",
                                           kTitle, forms::MsgIcon::kCritical,
                                           forms::MsgButtons::kOk});

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/numbers/dates.h"
+#include "framework/numbers/picker_dates.h"
 #include "platform/locale/locale.h"
 #include "tests/framework/numbers/trace_log.h"
 #include "tests/support/headless_container.h"
@@ -111,6 +112,23 @@ TEST_F(NumbersTest, NormalizeNumberTakesEitherSeparatorAndRewritesTheCallersText
   UseSeparator(",");
   std::string text = "2.5";
   EXPECT_EQ(NormalizeNumber(text, 0, Z::kNoSeparator), "3");
+}
+
+TEST_F(NumbersTest, EitherSeparatorReadsANumberAsNormalizeNumberDoes) {
+  struct Case {
+    const char* text;
+    bool number;
+  } cases[] = {
+      {"2.5", true},      {"2,5", true},   {" 7 ", true},    {"-3", true},
+      {"1.234,5", false}, {"1,234", true}, {"", false},      {" ", false},
+      {"2.5.", false},    {"abc", false},  {"1 000", false},
+  };
+  for (const char* sep : {",", "."}) {
+    UseSeparator(sep);
+    for (const Case& c : cases) {
+      EXPECT_EQ(IsNumberWithEitherSeparator(c.text), c.number) << c.text << " in " << sep;
+    }
+  }
 }
 
 TEST_F(NumbersTest, FormatNumberXmlWritesAPointAndMinusOneForEmpty) {
@@ -266,6 +284,24 @@ TEST_F(NumbersTest, DatesAreWrittenForDocumentsAndDeclarations) {
   EXPECT_EQ(FormatCDNDate(turn, nullptr), "311200");
   EXPECT_EQ(log.Messages(),
             (std::vector<std::string>{"FormatCDNDate: 050324", "FormatCDNDate: 311200"}));
+}
+
+TEST_F(NumbersTest, CommaToDotWritesEveryCommaAsAPoint) {
+  EXPECT_EQ(CommaToDot("2,500"), "2.500");
+  EXPECT_EQ(CommaToDot("1,234,5"), "1.234.5");
+  EXPECT_EQ(CommaToDot("12.5"), "12.5");
+}
+
+TEST_F(NumbersTest, FormatTimeIsTwentyFourHourClock) {
+  struct Case {
+    int hour, minute;
+    const char* text;
+  };
+  const Case cases[] = {{14, 5, "14:05"}, {0, 0, "00:00"}, {23, 59, "23:59"}, {9, 30, "09:30"}};
+  for (const Case& c : cases) {
+    forms::DateTime t{1899, 12, 30, c.hour, c.minute, 45};
+    EXPECT_EQ(FormatTime(t), c.text);
+  }
 }
 
 }  // namespace

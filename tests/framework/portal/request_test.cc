@@ -126,17 +126,29 @@ TEST_F(RequestTest, AnAnswerThatCostsTooMuchGivesAnEmptyDocumentWithoutABox) {
 }
 
 TEST_F(RequestTest, RefusedConnectionShowsOneBoxAndLogsTheFailure) {
+  struct Case {
+    RequestVariant variant;
+    const char* title;
+  };
+  const Case cases[] = {
+      {RequestVariant{}, "Ошибка в SendXMLDOMRequest()!"},
+      {PolishTitleVariant(), "Bі№d w SendXMLDOMRequest()!"},
+  };
   RequestContext context{container_, &log_, "c"};
   const std::string address =
       "http://127.0.0.1:" + std::to_string(support::UnusedLocalPort()) + "/app/Upload.aspx";
-  xml::Document answer = SendXMLDOMRequest(context, address, Request("<x/>"));
-  EXPECT_TRUE(answer.Empty());
-  ASSERT_EQ(container_.Messages().size(), 1u);
-  EXPECT_EQ(container_.Messages()[0].title, "Ошибка в SendXMLDOMRequest()!");
-  EXPECT_EQ(container_.Messages()[0].icon, forms::MsgIcon::kCritical);
-  EXPECT_FALSE(container_.Messages()[0].text.empty());
-  EXPECT_NE(LogText().find("Bі№d w SendXMLDOMRequest():" + container_.Messages()[0].text),
-            std::string::npos);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    container_.ClearMessages();
+    xml::Document answer = SendXMLDOMRequest(context, address, Request("<x/>"), c.variant);
+    EXPECT_TRUE(answer.Empty());
+    ASSERT_EQ(container_.Messages().size(), 1u);
+    EXPECT_EQ(container_.Messages()[0].title, c.title);
+    EXPECT_EQ(container_.Messages()[0].icon, forms::MsgIcon::kCritical);
+    EXPECT_FALSE(container_.Messages()[0].text.empty());
+    EXPECT_NE(LogText().find("Bі№d w SendXMLDOMRequest():" + container_.Messages()[0].text),
+              std::string::npos);
+  }
 }
 
 // A portal that stops answering, or floods, ends like a failed send: one box, the level-2 log

@@ -18,6 +18,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A control that leaves the folder setting as it found it, with its log and folder message; and
+// one that writes the setting back when it ends.
+constexpr store::ControlProfile kKeepsTheSetting{
+    .log_name = "Faktura.log",
+    .empty_setting_message = "Не определена ссылка для доступа к ресурсам.",
+};
+constexpr store::ControlProfile kWritesTheSettingBack{.writes_setting_at_termination = true};
+
 // The least a document control has: a surface with the mode label and the send button.
 class Surface : public forms::Form {
  public:
@@ -29,8 +37,8 @@ class Surface : public forms::Form {
 
 class TestControl : public DocumentControlBase {
  public:
-  TestControl(container::Container& c, store::ControlKind kind)
-      : DocumentControlBase(c, kind), surface_(&c) {}
+  TestControl(container::Container& c, const store::ControlProfile& profile)
+      : DocumentControlBase(c, profile), surface_(&c) {}
   forms::Form& Surface() override { return surface_; }
   void Show() override {
     if (!FirstShow()) return;
@@ -78,12 +86,12 @@ TEST_F(DocumentControlBaseTest, ModeDisplayFollowsOnLineExactly) {
   for (const Case& c : cases) {
     headless::HeadlessContainer page;
     if (c.value) page.Properties().Write("OnLine", c.value);
-    TestControl control(page, store::ControlKind::kInvoice);
+    TestControl control(page, kKeepsTheSetting);
     control.ReadProperties(page.Properties());
     EXPECT_EQ(control.surface_.lblOnLineStatus.Caption(), c.status) << (c.value ? c.value : "-");
     EXPECT_EQ(control.surface_.btnPrzeslij.Visible(), c.send_visible);
   }
-  TestControl control(page_, store::ControlKind::kInvoice);
+  TestControl control(page_, kKeepsTheSetting);
   control.SetOnLine("Off");
   EXPECT_EQ(control.surface_.lblOnLineStatus.Caption(), "Off-Line");
   EXPECT_EQ(page_.ChangedProperties(), std::vector<std::string>{"OnLine"});
@@ -100,7 +108,7 @@ TEST_F(DocumentControlBaseTest, DebugLevelIsValidatedWhenRead) {
   for (const Case& c : cases) {
     headless::HeadlessContainer page;
     if (c.value) page.Properties().Write("DebugLevel", c.value);
-    TestControl control(page, store::ControlKind::kInvoice);
+    TestControl control(page, kKeepsTheSetting);
     control.ReadProperties(page.Properties());
     EXPECT_EQ(control.DebugLevel(), c.read) << (c.value ? c.value : "-");
   }
@@ -110,7 +118,7 @@ TEST_F(DocumentControlBaseTest, WritesBackOnlyItsTwoProperties) {
   page_.Properties().Write("OnLine", "Off");
   page_.Properties().Write("DebugLevel", "2");
   page_.Properties().Write("PartnerName", "ABC");
-  TestControl control(page_, store::ControlKind::kInvoice);
+  TestControl control(page_, kKeepsTheSetting);
   control.ReadProperties(page_.Properties());
   EXPECT_EQ(control.PartnerName, "ABC");
   container::PropertyBag saved;
@@ -123,7 +131,7 @@ TEST_F(DocumentControlBaseTest, WritesBackOnlyItsTwoProperties) {
 TEST_F(DocumentControlBaseTest, EmptyFolderSettingDisablesWithoutALog) {
   store::WriteOffLineFolder("");
   page_.Properties().Write("DebugLevel", "4");
-  TestControl control(page_, store::ControlKind::kInvoice);
+  TestControl control(page_, kKeepsTheSetting);
   control.ReadProperties(page_.Properties());
   control.Show();
   ASSERT_EQ(page_.Messages().size(), 1u);
@@ -160,7 +168,7 @@ TEST_F(DocumentControlBaseTest, LogStartsOnlyFromLevelOne) {
     headless::HeadlessContainer page;
     page.Properties().Write("DebugLevel", c.level);
     page.Properties().Write("PartnerName", "ABC");
-    TestControl control(page, store::ControlKind::kInvoice);
+    TestControl control(page, kKeepsTheSetting);
     control.ReadProperties(page.Properties());
     control.Show();
     control.Log().WriteLogLine("trace", debuglog::kLevelTrace);
@@ -176,21 +184,21 @@ TEST_F(DocumentControlBaseTest, LogStartsOnlyFromLevelOne) {
 
 TEST_F(DocumentControlBaseTest, TerminationWritesTheFolderBackOnlyWhereTheControlOwnsIt) {
   store::WriteOffLineFolder("/stored/KVAD");
-  TestControl invoice(page_, store::ControlKind::kInvoice);
-  invoice.OffLineFolder = "/other/KVAD";
-  invoice.Terminate();
+  TestControl keeps(page_, kKeepsTheSetting);
+  keeps.OffLineFolder = "/other/KVAD";
+  keeps.Terminate();
   EXPECT_EQ(store::ReadOffLineFolder(), "/stored/KVAD");
-  TestControl empty(page_, store::ControlKind::kOrderResponse);
+  TestControl empty(page_, kWritesTheSettingBack);
   empty.Terminate();
   EXPECT_EQ(store::ReadOffLineFolder(), "/stored/KVAD");
-  TestControl response(page_, store::ControlKind::kOrderResponse);
-  response.OffLineFolder = "/other/KVAD";
-  response.Terminate();
+  TestControl writes(page_, kWritesTheSettingBack);
+  writes.OffLineFolder = "/other/KVAD";
+  writes.Terminate();
   EXPECT_EQ(store::ReadOffLineFolder(), "/other/KVAD");
 }
 
 TEST_F(DocumentControlBaseTest, BusyScopeRestoresTheSurfaceOnEveryPath) {
-  TestControl control(page_, store::ControlKind::kInvoice);
+  TestControl control(page_, kKeepsTheSetting);
   try {
     BusyScope busy(control.Surface(), page_);
     EXPECT_FALSE(control.Surface().Enabled());
@@ -203,7 +211,7 @@ TEST_F(DocumentControlBaseTest, BusyScopeRestoresTheSurfaceOnEveryPath) {
 }
 
 TEST_F(DocumentControlBaseTest, ErrorTitlesTakeTheControlsPrefix) {
-  TestControl control(page_, store::ControlKind::kInvoice);
+  TestControl control(page_, kKeepsTheSetting);
   auto failing = control.Guarded("SetHeader", [] { throw std::runtime_error("bad header"); });
   failing();
   control.SetErrorTitlePrefix("Ошибка в: ");
@@ -231,6 +239,12 @@ TEST(VersionTest, CaptionHasTwoBlanksAndAZeroBuild) {
       {{0, 0, 47}, "KVAD  0.0.0.47"},
   };
   for (const Case& c : cases) EXPECT_EQ(VersionCaption(c.version), c.caption);
+}
+
+TEST(VersionTest, LabelIsTheTextABlankAndTheVersion) {
+  EXPECT_EQ(VersionLabel("KVADZamowienie", {2, 1, 3}), "KVADZamowienie 2.1.0.3");
+  EXPECT_EQ(VersionLabel("v", {1, 12, 0}), "v 1.12.0.0");
+  EXPECT_EQ(VersionLabel("", {2, 1, 3}), " 2.1.0.3");
 }
 
 }  // namespace

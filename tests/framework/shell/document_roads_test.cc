@@ -30,11 +30,16 @@ class RoadsSurface : public forms::Form {
   forms::ImageButton& btnPrzeslij = Add<forms::ImageButton>("btnPrzeslij");
 };
 
-// A control of a given kind whose translated keys read "<key>!".
+// A control that offers a save name of its own, and one whose save name is a key.
+constexpr store::ControlProfile kOwnNameProfile{.save_name_prefix = "СЧЁТ_"};
+constexpr store::ControlProfile kTranslatedNameProfile{.save_name_prefix = "order",
+                                                       .save_name_prefix_is_key = true};
+
+// A control of a given profile whose translated keys read "<key>!".
 class RoadsControl : public DocumentControlBase {
  public:
-  RoadsControl(container::Container& c, store::ControlKind kind)
-      : DocumentControlBase(c, kind), surface_(&c) {}
+  RoadsControl(container::Container& c, const store::ControlProfile& profile)
+      : DocumentControlBase(c, profile), surface_(&c) {}
   forms::Form& Surface() override { return surface_; }
   void Show() override {}
   using DocumentControlBase::AskAndLoad;
@@ -56,8 +61,8 @@ class DocumentRoadsTest : public ::testing::Test {
  protected:
   static constexpr char kUploadPage[] = "/app/Upload.aspx";
 
-  RoadsControl& Control(store::ControlKind kind = store::ControlKind::kInvoice) {
-    control_.emplace(page_, kind);
+  RoadsControl& Control(const store::ControlProfile& profile = kOwnNameProfile) {
+    control_.emplace(page_, profile);
     return *control_;
   }
   std::string Write(const std::string& name, const std::string& bytes) const {
@@ -253,16 +258,16 @@ TEST_F(DocumentRoadsTest, OnlyCompleteLinesLetADocumentGo) {
 TEST_F(DocumentRoadsTest, SaveOffersTheProfilesNameAndWritesOnlyABuiltDocument) {
   struct Case {
     const char* name;
-    store::ControlKind kind;
+    const store::ControlProfile& profile;
     std::string offered;
   };
   const Case cases[] = {
-      {"a name of its own", store::ControlKind::kInvoice, "СЧЁТ_N_1.xml"},
-      {"a translated name", store::ControlKind::kOrder, "order!N_1.xml"},
+      {"a name of its own", kOwnNameProfile, "СЧЁТ_N_1.xml"},
+      {"a translated name", kTranslatedNameProfile, "order!N_1.xml"},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
-    RoadsControl& c = Control(k.kind);
+    RoadsControl& c = Control(k.profile);
     dialog::DlgWczytajZapisz dialog(&page_);
     const std::string path = (folder_.folder() / "out.xml").string();
     fs::remove(path);

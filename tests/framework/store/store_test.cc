@@ -6,7 +6,9 @@
 
 #include "framework/store/control_profile.h"
 #include "framework/store/offline_folder.h"
+#include "framework/store/waiting_profiles.h"
 #include "platform/files/files.h"
+#include "tests/support/profile_rows.h"
 #include "tests/support/scoped_env.h"
 
 namespace kvad::store {
@@ -95,64 +97,38 @@ TEST(FileNamesTest, NamesJoinTheirPartsAndNeverLeaveTheFolder) {
   EXPECT_EQ(UserInfoFile(""), "");
 }
 
-// Every control's row, every field written out; the offered name for the number "7/1", with
-// translation keys answered as "<key>:" so that a key shows where it is used.
-TEST(ControlProfileTest, EveryControlsRow) {
+// The profiles waiting for their controls, every field written out (the built controls' rows
+// are in tests/registrations, beside their registrations).
+TEST(ControlProfileTest, EveryWaitingControlsRow) {
   constexpr std::string_view kNoLink = "Не определена ссылка для доступа к ресурсам.";
   constexpr std::string_view kNoPath = "Нет определённого пути доступа к запасам.";
-  struct Row {
-    ControlKind kind;
-    std::string_view log_name;
-    std::string_view offered_name;
-    std::string_view fallback_encoding;
-    std::string_view empty_setting_message;
-    bool message_is_key;
-    bool writes_setting_at_termination;
-  } rows[] = {
-      {ControlKind::kInvoice, "Faktura.log", "СЧЁТ_7_1.xml", "windows-1251", kNoLink, false, false},
-      {ControlKind::kDespatchAdvice, "Awizo.log", "Подтверждение_отгрузки_7_1.xml", "UTF-8",
+  const support::ProfileRow rows[] = {
+      {&waiting::kOrderResponse, "Potwierdzenie.log", "Подтверждение_заказа_7_1.xml", "UTF-8",
        kNoPath, false, true},
-      {ControlKind::kProductCatalogueExt, "Produkty.log", "Товары_7_1.xml", "windows-1250",
-       "Нет определённой тропы доступа к ресурсам.", false, true},
-      {ControlKind::kOrderResponse, "Potwierdzenie.log", "Подтверждение_заказа_7_1.xml", "UTF-8",
-       kNoPath, false, true},
-      {ControlKind::kProductCatalogue, "Produkty.log", "txtProduktyPlik:7_1.xml", "windows-1250",
+      {&waiting::kProductCatalogue, "Produkty.log", "txtProduktyPlik:7_1.xml", "windows-1250",
        "MsgBox13", true, true},
-      {ControlKind::kDeliveryNote, "Faktura.log", "Накладная_7_1.xml", "windows-1250", kNoLink,
-       false, false},
-      {ControlKind::kDeliveryNoteB, "Faktura.log", "Накладная_7_1.xml", "windows-1250", kNoLink,
-       false, false},
-      {ControlKind::kOrder, "Zamowienie.log", "order:7_1.xml", "windows-1250", "MsgBox14", true,
-       true},
-      {ControlKind::kLoadReport, "LoadReport.log", "Рапорт_по_погрузке.xml", "windows-1251",
-       kNoLink, false, true},
-      {ControlKind::kQualityCert, "LoadReport.log", "Cертификат_качества.xml", "windows-1251",
-       kNoLink, false, true},
-      {ControlKind::kReconciliation, "CAOCSU.log", "COACSU_7_1.xml", "UTF-8", kNoPath, false, true},
+      {&waiting::kDeliveryNote, "Faktura.log", "Накладная_7_1.xml", "windows-1250", kNoLink, false,
+       false},
+      {&waiting::kDeliveryNoteB, "Faktura.log", "Накладная_7_1.xml", "windows-1250", kNoLink, false,
+       false},
+      {&waiting::kLoadReport, "LoadReport.log", "Рапорт_по_погрузке.xml", "windows-1251", kNoLink,
+       false, true},
+      {&waiting::kQualityCert, "LoadReport.log", "Cертификат_качества.xml", "windows-1251", kNoLink,
+       false, true},
+      {&waiting::kReconciliation, "CAOCSU.log", "COACSU_7_1.xml", "UTF-8", kNoPath, false, true},
   };
-  auto translate = [](std::string_view key) { return std::string(key) + ":"; };
-  for (const Row& row : rows) {
-    const ControlProfile& profile = Profile(row.kind);
-    SCOPED_TRACE(row.log_name);
-    EXPECT_EQ(profile.log_name, row.log_name);
-    EXPECT_EQ(OfferedSaveName(profile, "7/1", translate), row.offered_name);
-    EXPECT_EQ(profile.fallback_encoding, row.fallback_encoding);
-    EXPECT_EQ(profile.empty_setting_message, row.empty_setting_message);
-    EXPECT_EQ(profile.empty_setting_message_is_key, row.message_is_key);
-    EXPECT_EQ(profile.writes_setting_at_termination, row.writes_setting_at_termination);
-  }
+  support::ExpectProfileRows(rows);
 }
 
 TEST(ControlProfileTest, OfferedSaveNames) {
-  EXPECT_EQ(OfferedSaveName(Profile(ControlKind::kInvoice), "F/12\\3"), "СЧЁТ_F_12_3.xml");
-  EXPECT_EQ(OfferedSaveName(Profile(ControlKind::kInvoice), std::string("1\0\n2\t", 5)),
-            "СЧЁТ_1__2_.xml");
-  EXPECT_EQ(OfferedSaveName(Profile(ControlKind::kDeliveryNote), "7"), "Накладная_7.xml");
-  EXPECT_EQ(OfferedSaveName(Profile(ControlKind::kLoadReport), "7"), "Рапорт_по_погрузке.xml");
+  constexpr ControlProfile kOwnName{.save_name_prefix = "СЧЁТ_"};
+  EXPECT_EQ(OfferedSaveName(kOwnName, "F/12\\3"), "СЧЁТ_F_12_3.xml");
+  EXPECT_EQ(OfferedSaveName(kOwnName, std::string("1\0\n2\t", 5)), "СЧЁТ_1__2_.xml");
+  EXPECT_EQ(OfferedSaveName(waiting::kDeliveryNote, "7"), "Накладная_7.xml");
+  EXPECT_EQ(OfferedSaveName(waiting::kLoadReport, "7"), "Рапорт_по_погрузке.xml");
+  constexpr ControlProfile kKeyedName{.save_name_prefix = "order", .save_name_prefix_is_key = true};
   auto translate = [](std::string_view key) { return key == "order" ? std::string("Zam_") : ""; };
-  EXPECT_EQ(OfferedSaveName(Profile(ControlKind::kOrder), "1/2", translate), "Zam_1_2.xml");
-  EXPECT_EQ(Profile(ControlKind::kQualityCert).fallback_encoding, "windows-1251");
-  EXPECT_FALSE(Profile(ControlKind::kInvoice).writes_setting_at_termination);
+  EXPECT_EQ(OfferedSaveName(kKeyedName, "1/2", translate), "Zam_1_2.xml");
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "framework/numbers/numbers.h"
-#include "invoice/dialogs/country_picking.h"
+#include "invoice/common/country_picking.h"
 #include "invoice/dialogs/dlg_dodaj.h"
 #include "platform/locale/locale.h"
 #include "platform/text/text.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "framework/lists/key_sort.h"
-#include "invoice/dialogs/code_tables.h"
+#include "invoice/common/code_tables.h"
 #include "invoice/dialogs/product_catalog.h"
 #include "platform/locale/locale.h"
 

@@ -4,7 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "framework/dialog/dlg_wczytaj_zapisz.h"
-#include "order/common/text_helpers.h"
+#include "framework/numbers/picker_dates.h"
 #include "platform/text/text.h"
 #include "tests/order/order_fixture.h"
 
@@ -149,7 +149,7 @@ TEST_F(OrderSendLoadTest, SavedOrderLoadsBackAndIsSentAsSaved) {
   EXPECT_EQ(f.txtNrZam.Text(), "ZAM/7");
   EXPECT_EQ(f.txtDataZam.Value(), forms::DateTime::Date(2024, 3, 15));
   EXPECT_EQ(f.txtDataDost.Value(), forms::DateTime::Date(2024, 3, 20));
-  EXPECT_EQ(FormatTime(*f.txtCzasDost.Value()), "14:05");
+  EXPECT_EQ(numbers::FormatTime(*f.txtCzasDost.Value()), "14:05");
   EXPECT_EQ(f.txtUwagi.Text(), "Rano\r\nbrama 2");
   EXPECT_EQ(f.cboxDPILN.Text(), "5900000000102");
   EXPECT_EQ(f.cboxDPName.Text(), "Magazyn 2");

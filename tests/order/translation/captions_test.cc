@@ -47,9 +47,7 @@ TEST(CaptionsTest, EveryKeyedCaptionGetsItsText) {
   EXPECT_EQ(CaptionOf(s.box), "");
 }
 
-TEST(CaptionsTest, VersionLabelAndCharsets) {
-  EXPECT_EQ(VersionLabel("KVADZamowienie", {2, 1, 3}), "KVADZamowienie 2.1.0.3");
-  EXPECT_EQ(VersionLabel("", {2, 1, 3}), " 2.1.0.3");
+TEST(CaptionsTest, Charsets) {
   headless::HeadlessContainer page;
   Surface s(&page);
   forms::Widget* const widgets[] = {&s.label, &s.box};

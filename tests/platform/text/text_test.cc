@@ -82,6 +82,12 @@ TEST(TextTest, ReplaceEveryOccurrence) {
   EXPECT_EQ(Replace("Ё-Ё", "Ё", ""), "-");
 }
 
+TEST(TextTest, LfToCrLfBreaksLinesAsTheTextBoxesDo) {
+  EXPECT_EQ(LfToCrLf("a\nb\n"), "a\r\nb\r\n");
+  EXPECT_EQ(LfToCrLf("żółw"), "żółw");
+  EXPECT_EQ(LfToCrLf(""), "");
+}
+
 TEST(TextTest, MalformedUtf8IsCarriedThroughByteByByte) {
   const std::string bad = "О\xFFк\xD0";  // a stray byte and a cut-off sequence
   EXPECT_FALSE(IsValidUtf8(bad));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "invoice/common/code_tables.h"
 #include "tests/productcatalogue-ext/dialogs/dialogs_fixture.h"
 
 namespace kvad::catalogue {
@@ -13,12 +14,12 @@ TEST(CatalogueCodeTablesTest, UnitsAreTheInvoicesNineAndTwoMore) {
   ASSERT_EQ(UnitTable().size(), invoice::UnitTable().size() + 2);
   EXPECT_EQ(UnitTable()[0].code, "PCE");
   EXPECT_EQ(UnitTable()[0].text, invoice::UnitTable()[0].text);
-  EXPECT_EQ(invoice::SymbolAt(UnitTable(), 9, ""), "PU");
-  EXPECT_EQ(invoice::SymbolAt(UnitTable(), 10, ""), "BME");
-  EXPECT_EQ(invoice::SymbolAt(UnitTable(), 11, "typed"), "");
-  EXPECT_EQ(invoice::SymbolAt(UnitTable(), -1, "typed"), "typed");
-  EXPECT_EQ(invoice::IndexOfSymbol(UnitTable(), "kgm"), 1);
-  EXPECT_EQ(invoice::IndexOfSymbol(UnitTable(), "bme"), 10);
+  EXPECT_EQ(lists::SymbolAt(UnitTable(), 9, ""), "PU");
+  EXPECT_EQ(lists::SymbolAt(UnitTable(), 10, ""), "BME");
+  EXPECT_EQ(lists::SymbolAt(UnitTable(), 11, "typed"), "");
+  EXPECT_EQ(lists::SymbolAt(UnitTable(), -1, "typed"), "typed");
+  EXPECT_EQ(lists::IndexOfSymbol(UnitTable(), "kgm"), 1);
+  EXPECT_EQ(lists::IndexOfSymbol(UnitTable(), "bme"), 10);
 }
 
 TEST(CatalogueCodeTablesTest, LineTypesLevelsAndItemFunctions) {
@@ -27,8 +28,8 @@ TEST(CatalogueCodeTablesTest, LineTypesLevelsAndItemFunctions) {
   EXPECT_EQ(SetLineType("du"), 2);
   EXPECT_EQ(SetLineType("RC"), -1);
   EXPECT_EQ(SetLineType(""), -1);
-  EXPECT_EQ(invoice::IndexOfSymbol(ItemTypeTable(), "vq"), 2);
-  EXPECT_EQ(invoice::IndexOfSymbol(ItemTypeTable(), "XX"), -1);
+  EXPECT_EQ(lists::IndexOfSymbol(ItemTypeTable(), "vq"), 2);
+  EXPECT_EQ(lists::IndexOfSymbol(ItemTypeTable(), "XX"), -1);
   const char* expected_types[] = {"2", "3", "4", "5", "1"};
   for (int position = 0; position < 5; ++position) {
     EXPECT_EQ(LineTypeOfFunction(position), expected_types[position]);

@@ -1,4 +1,4 @@
-#include "invoice/dialogs/country_picking.h"
+#include "invoice/common/country_picking.h"
 
 #include "invoice/common/dlg_iso_codes.h"
 #include "platform/forms/widgets.h"

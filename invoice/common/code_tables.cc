@@ -1,10 +1,9 @@
-#include "invoice/dialogs/code_tables.h"
-
-#include "platform/forms/widgets.h"
-#include "platform/text/text.h"
+#include "invoice/common/code_tables.h"
 
 namespace kvad::invoice {
 namespace {
+
+using lists::CodeEntry;
 
 // The first unit name ends in a Latin "a"; it is listed that way.
 constexpr CodeEntry kUnits[] = {
@@ -24,24 +23,5 @@ constexpr CodeEntry kCountries[] = {
 
 std::span<const CodeEntry> UnitTable() { return kUnits; }
 std::span<const CodeEntry> CountryShortList() { return kCountries; }
-
-std::string SymbolAt(std::span<const CodeEntry> table, int index, const std::string& typed_text) {
-  if (index == -1) return typed_text;
-  if (index < 0 || static_cast<std::size_t>(index) >= table.size()) return "";
-  return std::string(table[index].code);
-}
-
-int IndexOfSymbol(std::span<const CodeEntry> table, std::string_view symbol) {
-  const std::string wanted = text::UCase(symbol);
-  for (std::size_t i = 0; i < table.size(); ++i) {
-    if (text::UCase(table[i].code) == wanted) return static_cast<int>(i);
-  }
-  return -1;
-}
-
-void FillCombo(forms::ComboBox& combo, std::span<const CodeEntry> table) {
-  combo.Clear();
-  for (const CodeEntry& entry : table) combo.AddItem(std::string(entry.text));
-}
 
 }  // namespace kvad::invoice

@@ -1,0 +1,68 @@
+#pragma once
+// The profiles of the controls not built yet, waiting here for their controls. Each control,
+// once built, declares its profile beside its registration (as the invoice, the order, the
+// extended catalogue and the despatch advice do) and its line here goes.
+
+#include <string_view>
+
+#include "framework/store/control_profile.h"
+
+namespace kvad::store::waiting {
+
+inline constexpr std::string_view kNoLinkMessage = "Не определена ссылка для доступа к ресурсам.";
+inline constexpr std::string_view kNoPathMessage = "Нет определённого пути доступа к запасам.";
+
+inline constexpr ControlProfile kOrderResponse{
+    .log_name = "Potwierdzenie.log",
+    .save_name_prefix = "Подтверждение_заказа_",
+    .fallback_encoding = "UTF-8",
+    .empty_setting_message = kNoPathMessage,
+    .writes_setting_at_termination = true,
+};
+
+inline constexpr ControlProfile kProductCatalogue{
+    .log_name = "Produkty.log",
+    .save_name_prefix = "txtProduktyPlik",
+    .save_name_prefix_is_key = true,
+    .fallback_encoding = "windows-1250",
+    .empty_setting_message = "MsgBox13",
+    .empty_setting_message_is_key = true,
+    .writes_setting_at_termination = true,
+};
+
+inline constexpr ControlProfile kDeliveryNote{
+    .log_name = "Faktura.log",
+    .save_name_prefix = "Накладная_",
+    .fallback_encoding = "windows-1250",
+    .empty_setting_message = kNoLinkMessage,
+};
+// The second edition of the delivery note differs in nothing here.
+inline constexpr ControlProfile kDeliveryNoteB = kDeliveryNote;
+
+inline constexpr ControlProfile kLoadReport{
+    .log_name = "LoadReport.log",
+    .save_name_prefix = "Рапорт_по_погрузке.xml",
+    .save_name_fixed = true,
+    .fallback_encoding = "windows-1251",
+    .empty_setting_message = kNoLinkMessage,
+    .writes_setting_at_termination = true,
+};
+
+inline constexpr ControlProfile kQualityCert{
+    .log_name = "LoadReport.log",
+    .save_name_prefix = "Cертификат_качества.xml",
+    .save_name_fixed = true,
+    .fallback_encoding = "windows-1251",
+    .empty_setting_message = kNoLinkMessage,
+    .writes_setting_at_termination = true,
+};
+
+inline constexpr ControlProfile kReconciliation{
+    .log_name = "CAOCSU.log",
+    .save_name_prefix = "COACSU_",
+    .fallback_encoding = "UTF-8",
+    .empty_setting_message = kNoPathMessage,
+    .writes_setting_at_termination = true,
+};
+
+}  // namespace kvad::store::waiting

@@ -1,0 +1,30 @@
+// Each built control's profile, declared beside its registration, every field written out: the
+// log and the offered file name reach the user's folder and the folder message the user.
+
+#include <gtest/gtest.h>
+
+#include "despatchadvice/control/awizo_wysylki.h"
+#include "invoice/control/kvad_faktura_ru.h"
+#include "order/control/kvad_zamowienie_v.h"
+#include "productcatalogue-ext/control/kvad_produkty.h"
+#include "tests/support/profile_rows.h"
+
+namespace kvad {
+namespace {
+
+TEST(ProfilesTest, EachBuiltControlsRow) {
+  const support::ProfileRow rows[] = {
+      {&invoice::kProfile, "Faktura.log", "СЧЁТ_7_1.xml", "windows-1251",
+       "Не определена ссылка для доступа к ресурсам.", false, false},
+      {&despatch::kProfile, "Awizo.log", "Подтверждение_отгрузки_7_1.xml", "UTF-8",
+       "Нет определённого пути доступа к запасам.", false, true},
+      {&catalogue::kProfile, "Produkty.log", "Товары_7_1.xml", "windows-1250",
+       "Нет определённой тропы доступа к ресурсам.", false, true},
+      {&order::kOrderProfile, "Zamowienie.log", "order:7_1.xml", "windows-1250", "MsgBox14", true,
+       true},
+  };
+  support::ExpectProfileRows(rows);
+}
+
+}  // namespace
+}  // namespace kvad
