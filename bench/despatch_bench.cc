@@ -292,7 +292,8 @@ BENCHMARK(BM_OrderIntake)->Apply(IntakeSizes)->UseManualTime();
 BENCHMARK(BM_LibxmlIntake)->Apply(IntakeSizes);
 BENCHMARK(BM_StartUp)->Apply(IntakeSizes)->UseManualTime();
 BENCHMARK(BM_LibxmlStartUp)->Apply(IntakeSizes);
-BENCHMARK(BM_LineDialogFirstOpen)->Apply(IntakeSizes)->UseManualTime();
+// Each iteration starts a control untimed: a few of them give the open's time.
+BENCHMARK(BM_LineDialogFirstOpen)->Apply(IntakeSizes)->Iterations(3)->UseManualTime();
 
 }  // namespace
 }  // namespace kvad::bench

@@ -151,8 +151,11 @@ void AwizoWysylki::LoadCatalogue(const std::string& base) {
   if (!catalogue) throw std::runtime_error("Object variable or With block variable not set");
   CatalogueDoc = CatalogueOf(std::move(answer), catalogue);
   CatalogueLoaded = true;
-  // A line dialog loaded before the catalogue arrived offers it from now on.
-  if (line_dialog_.IsLoaded()) LineDialog().LoadDictionary();
+  // The line dialog reads and sorts the catalogue now, within the start-up, so that it opens at
+  // once when the user first asks for it; a dialog loaded before offers the catalogue from now on.
+  const bool loaded_before = line_dialog_.IsLoaded();
+  DlgDodaj& dialog = LineDialog();  // a first load reads the catalogue held now
+  if (loaded_before) dialog.LoadDictionary();
 }
 
 void AwizoWysylki::LoadLocations(const std::string& base) {
