@@ -7,6 +7,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "despatchadvice/common/line_values.h"
@@ -29,6 +30,15 @@ constexpr const char* kVatRates[] = {"", "0", "10", "18"};
 bool HasInfo(const xml::Document& doc) {
   xml::Node root = doc.Root();
   return root && root.SelectSingleNode("partner-info/info");
+}
+
+// The answer's own catalogue element made the root of the answer's document in place of the
+// answer's root: the catalogue as parsed, without serialising it and parsing the text again.
+xml::Document CatalogueOf(xml::Document answer, xml::Node catalogue) {
+  xml::Node top = answer.DocumentNode();
+  top.RemoveChild(answer.Root());
+  top.AppendChild(catalogue);
+  return answer;
 }
 
 }  // namespace
@@ -129,7 +139,7 @@ bool AwizoWysylki::RefreshPartnerInfo() {
 }
 
 void AwizoWysylki::LoadCatalogue(const std::string& base) {
-  const xml::Document answer = SendXMLDOMRequest(
+  xml::Document answer = SendXMLDOMRequest(
       portal::GetDocumentAddress(base),
       portal::DocumentRequestByDirection(PartnerILN, portal::kTypeProductCatalog,
                                          portal::kVersionV3R1, portal::kDirectionOut));
@@ -139,9 +149,13 @@ void AwizoWysylki::LoadCatalogue(const std::string& base) {
   }
   xml::Node catalogue = answer.SelectSingleNode(portal::kPathDocumentProductCatalogue);
   if (!catalogue) throw std::runtime_error("Object variable or With block variable not set");
-  CatalogueLoaded = CatalogueDoc.LoadXml(catalogue.Xml());
-  // A line dialog loaded before the catalogue arrived offers it from now on.
-  if (CatalogueLoaded && line_dialog_.IsLoaded()) LineDialog().LoadDictionary();
+  CatalogueDoc = CatalogueOf(std::move(answer), catalogue);
+  CatalogueLoaded = true;
+  // The line dialog reads and sorts the catalogue now, within the start-up, so that it opens at
+  // once when the user first asks for it; a dialog loaded before offers the catalogue from now on.
+  const bool loaded_before = line_dialog_.IsLoaded();
+  DlgDodaj& dialog = LineDialog();  // a first load reads the catalogue held now
+  if (loaded_before) dialog.LoadDictionary();
 }
 
 void AwizoWysylki::LoadLocations(const std::string& base) {

@@ -57,10 +57,11 @@ std::vector<xml::Node> Children(const xml::Node& node) {
   return children;
 }
 
-// The element children of a node that have that name, in document order.
+// The element children of a node that have that name, in document order; walked from sibling
+// to sibling, as the catalogue's every line is, without a list of them made first.
 template <class Body>
 void ForEachChild(const xml::Node& node, std::string_view name, const Body& body) {
-  for (const xml::Node& child : node.ChildNodes()) {
+  for (xml::Node child = node.FirstChild(); child; child = child.NextSibling()) {
     if (child.Type() == xml::NodeType::kElement && child.Name() == name) body(child);
   }
 }

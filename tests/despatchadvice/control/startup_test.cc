@@ -95,6 +95,80 @@ TEST_F(StartUpTest, TheCatalogueAndTheLocationsStayInMemoryByTheirStatus) {
   }
 }
 
+// The catalogue taken as the answer brings it, parsed once, completes an order and fills the line
+// dialog's lists exactly as the same catalogue read on its own from its text.
+TEST_F(StartUpTest, TheAnsweredCatalogueGivesTheIntakeOfTheCatalogueReadAlone) {
+  const std::string catalogue = Catalogue({
+      {"4607000001001",
+       "<UnitOfMeasure>KGM</UnitOfMeasure><ItemDescription>Чай &amp; «кофе»</ItemDescription>"
+       "<UnitNetPrice>1.5</UnitNetPrice><BuyerItemCode>K-1</BuyerItemCode><TaxRate>18</TaxRate>"
+       "<TaxCategoryCode>S</TaxCategoryCode><PackDetails><Weight>0.25</Weight></PackDetails>"
+       "<ProductLifespan><Period>2</Period><PeriodFormat>803</PeriodFormat></ProductLifespan>"},
+      {"4607000001002",
+       "<ItemDescription><![CDATA[Трос <2 мм>]]></ItemDescription>"
+       "<SupplierItemCode>S-2</SupplierItemCode>"},
+      {"4607000001003", ""},
+  });
+  const std::string order = Order(OrderLine("1", "4607000001002", "3") +
+                                  OrderLine("2", "4607000001001", "2", "<TaxRate>10</TaxRate>") +
+                                  OrderLine("3", "4607000009999", "1"));
+  struct Taken {
+    std::vector<std::string> cells;
+    std::vector<std::vector<std::string>> lists;
+  };
+  const auto taken = [this] {
+    Taken t;
+    const forms::Grid& g = w().grdPozycje;
+    for (int r = 1; r < g.Rows(); ++r) {
+      for (int col = 0; col < g.Cols(); ++col) t.cells.push_back(g.TextMatrix(r, col));
+    }
+    DlgDodaj& d = c().LineDialog();
+    for (const forms::ComboBox* list :
+         {&d.cboxEANProd, &d.cboxNazwaProd, &d.cboxKodAPP, &d.cboxKodSprzed}) {
+      t.lists.emplace_back();
+      for (int i = 0; i < list->ListCount(); ++i) t.lists.back().push_back(list->List(i));
+    }
+    return t;
+  };
+  WriteParties();
+  Start();
+  ASSERT_TRUE(c().CatalogueDoc.LoadXml(catalogue));
+  c().CatalogueLoaded = true;
+  xml::Document alone;
+  ASSERT_TRUE(alone.LoadXml(order));
+  c().Wczytaj_Zamowienie(alone);
+  const Taken expected = taken();
+  ASSERT_EQ(Cell(1, kColName), "Трос <2 мм>");
+  ASSERT_EQ(Cell(2, kColName), "Чай & «кофе»");
+
+  const struct {
+    const char* name;
+    std::string answer;
+  } cases[] = {
+      {"bare answer", CatalogueAnswer("CHANGED", catalogue)},
+      {"declared, indented, fields around the catalogue",
+       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!-- portal -->\n<document-response>\n"
+       "  <status>CHANGED</status>\n  <send-date>2024-03-01</send-date>\n  <document-content>\n"
+       "    " +
+           catalogue +
+           "\n    <Document-ProductCatalogue/>\n  </document-content>\n"
+           "</document-response>"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    portal_.Answer(kGetDocumentPage, c.answer);
+    portal_.Answer(kOrderDataPage, WaitingOrder(order));
+    page_.ClearMessages();
+    AwizoWysylki& a = Start();
+    EXPECT_THAT(page_.Messages(), IsEmpty());
+    EXPECT_TRUE(a.CatalogueLoaded);
+    EXPECT_EQ(a.CatalogueDoc.RootName(), "Document-ProductCatalogue");
+    const Taken answered = taken();
+    EXPECT_EQ(answered.cells, expected.cells);
+    EXPECT_EQ(answered.lists, expected.lists);
+  }
+}
+
 TEST_F(StartUpTest, AChangedCatalogueWithoutContentEndsTheRoadInItsBox) {
   WriteParties();
   portal_.Answer(kGetDocumentPage, CatalogueAnswer("CHANGED", ""));
