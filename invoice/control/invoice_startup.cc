@@ -38,10 +38,10 @@ void ReadInfo(const xml::Document& doc, Subject& party, bool with_iln) {
   party.SetCountry(portal::GetNodeValue(doc, "//info/country", true));
 }
 
-bool HasInfo(const xml::Document& doc) {
-  xml::Node root = doc.Root();
-  return root && root.SelectSingleNode("partner-info/info");
-}
+const shell::StartupTexts kStartupTexts{
+    .no_user_file = "Отсутствует или некорректный XML формат файла пользователя.",
+    .no_partner_file = "Отсутствует или некорректный XML формат файла о партнере.",
+    .no_partner_answer = "Неправильный XML формат файла партнера."};
 
 }  // namespace
 
@@ -105,14 +105,11 @@ void KVADFakturaRU::UserControl_Show() {
 }
 
 bool KVADFakturaRU::LoadUserInfo() {
-  UserInfoLoaded = UserInfoDoc.Load(store::UserInfoFile(OffLineFolder));
-  if (!UserInfoLoaded) {
-    Message("Отсутствует или некорректный XML формат файла пользователя.",
-            forms::MsgIcon::kCritical);
-    Disable();
-    return false;
-  }
-  if (HasInfo(UserInfoDoc)) {
+  std::optional<xml::Document> user = LoadUserFile(kStartupTexts);
+  UserInfoLoaded = user.has_value();
+  if (!user) return false;
+  UserInfoDoc = std::move(*user);
+  if (shell::PartyInfo(UserInfoDoc)) {
     ReadInfo(UserInfoDoc, Seller, true);
     // The goods leave from the user's own firm.
     Consignor.SetILN(Seller.ILN());
@@ -126,31 +123,23 @@ bool KVADFakturaRU::LoadUserInfo() {
 }
 
 bool KVADFakturaRU::LoadPartnerInfo() {
-  PartnerInfoLoaded = PartnerInfoDoc.Load(PartnerFile());
-  if (PartnerInfoLoaded && HasInfo(PartnerInfoDoc)) {
+  shell::PartnerFile partner = LoadPartnerFile(PartnerFile(), kStartupTexts);
+  PartnerInfoLoaded = partner.document.has_value();
+  if (partner.document) {
+    PartnerInfoDoc = std::move(*partner.document);
     // The buyer's GLN stays the page's PartnerILN.
     ReadInfo(PartnerInfoDoc, Buyer, false);
-    return true;
   }
-  if (IsOffLineMode()) {
-    Message("Отсутствует или некорректный XML формат файла о партнере.", forms::MsgIcon::kCritical);
-    Disable();
-    return false;
-  }
-  return true;  // on line the partner comes from the portal
+  return partner.go_on;
 }
 
 bool KVADFakturaRU::RefreshPartnerInfo() {
-  const xml::Document answer = SendXMLDOMRequest(PartnersUrl, portal::PartnersRequest(Buyer.ILN()));
-  xml::Node info = answer.SelectSingleNode(portal::kPathPartnerInfo);
-  PartnerInfoLoaded = info && PartnerInfoDoc.LoadXml(info.Xml());
-  if (!PartnerInfoLoaded) {
-    Message("Неправильный XML формат файла партнера.", forms::MsgIcon::kCritical);
-    Disable();
-    return false;
-  }
-  ReadInfo(PartnerInfoDoc, Buyer, false);
-  answer.Save(PartnerFile());
+  std::optional<xml::Document> answer =
+      RefreshPartnerFile(PartnersUrl, Buyer.ILN(), PartnerFile(), kStartupTexts,
+                         [this](const xml::Document& doc) { ReadInfo(doc, Buyer, false); });
+  PartnerInfoLoaded = answer.has_value();
+  if (!answer) return false;
+  PartnerInfoDoc = std::move(*answer);
   return true;
 }
 
@@ -256,22 +245,17 @@ void KVADFakturaRU::RefreshDeliveryLocations() {
 }
 
 bool KVADFakturaRU::TakeWaitingDocument(std::string& order_number) {
-  xml::Document answer = SendXMLDOMRequest(OrderDataUrl, portal::OrderRequest());
-  xml::Node order = answer.SelectSingleNode(portal::kPathWaitingOrder);
-  if (order) {
-    xml::Document document;
-    document.LoadXml(order.Xml());
+  shell::WaitingDocument waiting = PickUpWaitingDocument(OrderDataUrl);
+  if (waiting.order) {
     order_number =
-        portal::GetNodeValue(document, "/Document-Order/Order-Header/OrderNumber", false);
-    Wczytaj_Zamowienie(document);
+        portal::GetNodeValue(*waiting.order, "/Document-Order/Order-Header/OrderNumber", false);
+    Wczytaj_Zamowienie(*waiting.order);
     return true;
   }
-  xml::Node response = answer.SelectSingleNode(portal::kPathWaitingOrderResponse);
-  if (response) {
-    xml::Document document;
-    document.LoadXml(response.Xml());
+  if (waiting.order_response) {
     const std::string number = portal::GetNodeValue(
-        document, "Document-OrderResponse/OrderResponse-Header/OrderResponseNumber", false);
+        *waiting.order_response, "Document-OrderResponse/OrderResponse-Header/OrderResponseNumber",
+        false);
     Message("Wczytano pozycje potwierdzenia zamуwienia : " + number, forms::MsgIcon::kInformation);
   }
   return false;

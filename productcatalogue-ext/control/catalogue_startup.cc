@@ -20,16 +20,15 @@ namespace kvad::catalogue {
 namespace {
 
 constexpr char kNoPartnerFile[] = "Неправильный формат XМЛ файла о партнёре или его нет.";
+const shell::StartupTexts kStartupTexts{
+    .no_user_file = "Неправильный формат XМЛ файла о ползователе или его нет.",
+    .no_partner_file = kNoPartnerFile,
+    .no_partner_answer = kNoPartnerFile,
+    .partner_not_stored = "Nie zapisano pliku partnera: ILN nie moze byc czescia nazwy pliku"};
 constexpr char kSenderIln[] =
     "document-content/Document-ProductCatalogue/ProductCatalogue-Parties/Sender/ILN";
 constexpr char kReceiverIln[] =
     "document-content/Document-ProductCatalogue/ProductCatalogue-Parties/Receiver/ILN";
-
-// The info element of a partner-info answer, or a null node.
-xml::Node InfoOf(const xml::Document& doc) {
-  xml::Node root = doc.Root();
-  return root ? root.SelectSingleNode("partner-info/info") : xml::Node();
-}
 
 // A child the road reads from an info element; missing, it ends the road in its error box.
 std::string RequiredChild(const xml::Node& node, std::string_view name) {
@@ -53,17 +52,6 @@ std::string KVADProdukty::PartnerFile() const {
 std::string KVADProdukty::DictionaryFile() const {
   return store::DictionaryFile(OffLineFolder, OwnILN, PartnerILN, portal::kTypeProductCatalog,
                                portal::kVersionV3R1);
-}
-
-void KVADProdukty::StoreAnswer(const xml::Document& answer, const std::string& path,
-                               std::string_view file) {
-  if (path.empty()) {
-    Log().WriteLogLine(
-        "Nie zapisano pliku " + std::string(file) + ": ILN nie moze byc czescia nazwy pliku",
-        debuglog::kLevelError);
-    return;
-  }
-  answer.Save(path);
 }
 
 void KVADProdukty::UserControl_Show() {
@@ -105,14 +93,12 @@ void KVADProdukty::UserControl_Show() {
 }
 
 bool KVADProdukty::LoadUserInfo() {
-  UserInfoLoaded = UserInfoDoc.Load(store::UserInfoFile(OffLineFolder));
-  if (!UserInfoLoaded) {
-    Message("Неправильный формат XМЛ файла о ползователе или его нет.", forms::MsgIcon::kCritical);
-    Disable();
-    return false;
-  }
+  std::optional<xml::Document> user = LoadUserFile(kStartupTexts);
+  UserInfoLoaded = user.has_value();
+  if (!user) return false;
+  UserInfoDoc = std::move(*user);
   OwnILN.clear();
-  if (xml::Node info = InfoOf(UserInfoDoc)) {
+  if (xml::Node info = shell::PartyInfo(UserInfoDoc)) {
     OwnILN = RequiredChild(info, "iln");
     RequiredChild(info, "nip");
     OwnName = RequiredChild(info, "name");
@@ -122,28 +108,22 @@ bool KVADProdukty::LoadUserInfo() {
 }
 
 bool KVADProdukty::LoadPartnerInfo() {
-  PartnerInfoLoaded = PartnerInfoDoc.Load(PartnerFile());
-  if (xml::Node info = PartnerInfoLoaded ? InfoOf(PartnerInfoDoc) : xml::Node()) {
-    PartnerFirmName = PartnerNameOf(info);
-    return true;
+  shell::PartnerFile partner = LoadPartnerFile(PartnerFile(), kStartupTexts);
+  PartnerInfoLoaded = partner.document.has_value();
+  if (partner.document) {
+    PartnerInfoDoc = std::move(*partner.document);
+    PartnerFirmName = PartnerNameOf(shell::PartyInfo(PartnerInfoDoc));
   }
-  if (!IsOffLineMode()) return true;  // on line the partner comes from the portal
-  Message(kNoPartnerFile, forms::MsgIcon::kCritical);
-  Disable();
-  return false;
+  return partner.go_on;
 }
 
 bool KVADProdukty::RefreshPartnerInfo() {
-  const xml::Document answer = SendXMLDOMRequest(PartnersUrl, portal::PartnersRequest(PartnerILN));
-  PartnerInfoLoaded =
-      answer.SelectSingleNode(portal::kPathPartnerInfo) && PartnerInfoDoc.LoadXml(answer.Xml());
-  if (!PartnerInfoLoaded) {
-    Message(kNoPartnerFile, forms::MsgIcon::kCritical);
-    Disable();
-    return false;
-  }
-  PartnerFirmName = PartnerNameOf(InfoOf(PartnerInfoDoc));
-  StoreAnswer(answer, PartnerFile(), "partnera");
+  std::optional<xml::Document> answer = RefreshPartnerFile(
+      PartnersUrl, PartnerILN, PartnerFile(), kStartupTexts,
+      [this](const xml::Document& doc) { PartnerFirmName = PartnerNameOf(shell::PartyInfo(doc)); });
+  PartnerInfoLoaded = answer.has_value();
+  if (!answer) return false;
+  PartnerInfoDoc = std::move(*answer);
   return true;
 }
 
@@ -170,7 +150,8 @@ void KVADProdukty::RefreshDictionary() {
         sender.SetText(receiver.Text());
         receiver.SetText(sender_iln);
       }
-      StoreAnswer(answer, DictionaryFile(), "slownika produktow");
+      StoreAnswer(answer, DictionaryFile(),
+                  "Nie zapisano pliku slownika produktow: ILN nie moze byc czescia nazwy pliku");
       DictionaryLoaded = DictionaryDoc.LoadXml(answer.Xml());
       DictionaryChanged = true;
       break;
