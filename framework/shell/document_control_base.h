@@ -15,6 +15,7 @@
 #include "framework/dialog/dlg_wczytaj_zapisz.h"
 #include "framework/log/debug_log.h"
 #include "framework/portal/request.h"
+#include "framework/shell/dictionary_refresh.h"
 #include "framework/shell/document_roads.h"
 #include "framework/shell/object_safety.h"
 #include "framework/shell/startup_steps.h"
@@ -116,6 +117,10 @@ class DocumentControlBase : public registry::Control, public SafeForScripting {
   // Asks the portal for the document waiting for the page: an order, or else an order
   // response; both are empty when nothing waits (or the answer is no XML).
   WaitingDocument PickUpWaitingDocument(const std::string& order_data_url);
+  // Asks the portal for a dictionary and gives its verdict. A changed dictionary is turned by
+  // refresh.before_keeping, kept in refresh.file (then refresh.older_file removed) and given
+  // back; any other answer leaves the kept files as they were.
+  RefreshedDictionary RefreshDictionaryFile(const DictionaryRefresh& refresh);
   // Keeps a portal answer in the off-line folder. An empty path (a GLN that can name no file)
   // keeps nothing and writes `not_stored` to the log when it is not empty.
   void StoreAnswer(const xml::Document& answer, const std::string& path,

@@ -15,7 +15,6 @@
 #include "invoice/control/document_values.h"
 #include "invoice/control/internal.h"
 #include "invoice/control/kvad_faktura_ru.h"
-#include "platform/files/files.h"
 
 namespace kvad::invoice {
 namespace {
@@ -150,23 +149,36 @@ int KVADFakturaRU::LoadProductDictionary() {
   return kVersion0;
 }
 
-std::optional<xml::Document> KVADFakturaRU::RequestProductDictionary(const std::string& version,
-                                                                     const std::string& direction,
-                                                                     const std::string& date_from) {
-  xml::Document answer = SendXMLDOMRequest(
-      DictionaryUrl, portal::DictionaryRequestA(Buyer.ILN(), portal::kTypeProductCatalog, version,
-                                                date_from, direction));
-  const portal::DictionaryAnswer verdict = portal::ReadDictionaryAnswer(answer);
-  switch (verdict.outcome) {
+bool KVADFakturaRU::RequestProductDictionary(const std::string& version,
+                                             const std::string& direction,
+                                             const std::string& date_from) {
+  // The newer layout replaces the older one: only one dictionary file stays.
+  const bool newer = version == portal::kVersionV2R1;
+  shell::RefreshedDictionary refreshed = RefreshDictionaryFile(
+      {.url = DictionaryUrl,
+       .partner_iln = Buyer.ILN(),
+       .type = std::string(portal::kTypeProductCatalog),
+       .version = version,
+       .direction = direction,
+       .date_from = date_from,
+       .file = ProductDictionaryFile(version),
+       .older_file = newer ? ProductDictionaryFile(portal::kVersionV0R1) : ""});
+  switch (refreshed.verdict.outcome) {
     case portal::DictionaryOutcome::kNoStatus:
       DictionaryError.clear();
-      return std::nullopt;
+      return false;
     case portal::DictionaryOutcome::kError:
-      DictionaryError = verdict.description;
-      return std::nullopt;
+      DictionaryError = refreshed.verdict.description;
+      return false;
     default:
-      return answer;
+      break;
   }
+  if (refreshed.dictionary) {
+    ProductCatalogDoc = std::move(*refreshed.dictionary);
+    ProductCatalogLoaded = true;
+    Message("Актуализирован справочник товаров.", forms::MsgIcon::kInformation);
+  }
+  return true;
 }
 
 void KVADFakturaRU::RefreshProductDictionary(int version) {
@@ -176,36 +188,15 @@ void KVADFakturaRU::RefreshProductDictionary(int version) {
   const std::string v2(portal::kVersionV2R1);
   const std::string in(portal::kDirectionIn);
   const std::string out(portal::kDirectionOut);
-
-  std::optional<xml::Document> answer;
   if (saved.direction == portal::kDirectionOut) {
-    answer = RequestProductDictionary(v2, out, saved.date_from);
-    version = kVersion2;
-  } else {
-    if (version == kVersion0) answer = RequestProductDictionary(v0, in, saved.date_from);
-    if (answer) {
-      version = kVersion0;
-    } else {
-      version = kVersion2;
-      answer = RequestProductDictionary(v2, in, saved.date_from);
-      if (!answer) answer = RequestProductDictionary(v2, out, saved.date_from);
-    }
-  }
-  if (!answer ||
-      portal::ReadDictionaryAnswer(*answer).outcome != portal::DictionaryOutcome::kChanged) {
+    RequestProductDictionary(v2, out, saved.date_from);
     return;
   }
-  // The newer layout replaces the older one: only one dictionary file stays. The old one goes
-  // only once the new one is written, so a failed save never leaves the user without either.
-  answer->Save(
-      ProductDictionaryFile(version == kVersion2 ? portal::kVersionV2R1 : portal::kVersionV0R1));
-  const std::string old_file = ProductDictionaryFile(portal::kVersionV0R1);
-  if (version == kVersion2 && !old_file.empty() && files::Exists(old_file)) files::Delete(old_file);
-  // The answer, parsed once, is the dictionary: serialising it and parsing it again would give
-  // the same tree at twice the cost.
-  ProductCatalogDoc = std::move(*answer);
-  ProductCatalogLoaded = true;
-  Message("Актуализирован справочник товаров.", forms::MsgIcon::kInformation);
+  // The older layout is asked for only while its file is the one kept.
+  if (version == kVersion0 && RequestProductDictionary(v0, in, saved.date_from)) return;
+  if (!RequestProductDictionary(v2, in, saved.date_from)) {
+    RequestProductDictionary(v2, out, saved.date_from);
+  }
 }
 
 void KVADFakturaRU::RefreshDeliveryLocations() {

@@ -6,8 +6,8 @@
 #include <exception>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
-#include "framework/log/debug_log.h"
 #include "framework/numbers/picker_dates.h"
 #include "framework/portal/answers.h"
 #include "framework/portal/protocol.h"
@@ -41,6 +41,18 @@ std::string PartnerNameOf(const xml::Node& info) {
   std::string name = RequiredChild(info, "name");
   RequiredChild(info, "account");
   return name;
+}
+
+// The sender and the receiver of a catalogue change places; without both there is nothing to
+// exchange.
+void ExchangeParties(xml::Document& catalogue) {
+  xml::Node root = catalogue.Root();
+  xml::Node sender = root.SelectSingleNode(kSenderIln);
+  xml::Node receiver = root.SelectSingleNode(kReceiverIln);
+  if (!sender || !receiver) return;
+  const std::string sender_iln = sender.Text();
+  sender.SetText(receiver.Text());
+  receiver.SetText(sender_iln);
 }
 
 }  // namespace
@@ -130,32 +142,28 @@ bool KVADProdukty::RefreshPartnerInfo() {
 void KVADProdukty::RefreshDictionary() {
   DictionaryChanged = false;
   const bool out = DirectorySource == portal::kDirectionOut;
-  const std::string date_from =
-      portal::DateForDirection(DictionaryDoc, out ? portal::kDirectionOut : portal::kDirectionIn);
-  xml::Document answer = SendXMLDOMRequest(
-      DictionaryUrl, portal::DictionaryRequestA(PartnerILN, portal::kTypeProductCatalog,
-                                                portal::kVersionV3R1, date_from, DirectorySource));
-  switch (portal::ReadDictionaryAnswer(answer).outcome) {
+  shell::DictionaryRefresh refresh{
+      .url = DictionaryUrl,
+      .partner_iln = PartnerILN,
+      .type = std::string(portal::kTypeProductCatalog),
+      .version = std::string(portal::kVersionV3R1),
+      .direction = DirectorySource,
+      .date_from = portal::DateForDirection(DictionaryDoc,
+                                            out ? portal::kDirectionOut : portal::kDirectionIn),
+      .file = DictionaryFile(),
+      .not_stored = "Nie zapisano pliku slownika produktow: ILN nie moze byc czescia nazwy pliku"};
+  // A catalogue the partner sent is stored as the partner sees it.
+  if (!out) refresh.before_keeping = ExchangeParties;
+  shell::RefreshedDictionary refreshed = RefreshDictionaryFile(refresh);
+  switch (refreshed.verdict.outcome) {
     case portal::DictionaryOutcome::kNoStatus:
       Message("Неправильный формат XМЛ словаря продуктов.", forms::MsgIcon::kExclamation);
       break;
-    case portal::DictionaryOutcome::kChanged: {
-      // A catalogue the partner sent is stored as the partner sees it: the sender and the
-      // receiver change places. Without both there is nothing to exchange.
-      xml::Node root = answer.Root();
-      xml::Node sender = root.SelectSingleNode(kSenderIln);
-      xml::Node receiver = root.SelectSingleNode(kReceiverIln);
-      if (!out && sender && receiver) {
-        const std::string sender_iln = sender.Text();
-        sender.SetText(receiver.Text());
-        receiver.SetText(sender_iln);
-      }
-      StoreAnswer(answer, DictionaryFile(),
-                  "Nie zapisano pliku slownika produktow: ILN nie moze byc czescia nazwy pliku");
-      DictionaryLoaded = DictionaryDoc.LoadXml(answer.Xml());
+    case portal::DictionaryOutcome::kChanged:
+      DictionaryDoc = std::move(*refreshed.dictionary);
+      DictionaryLoaded = true;
       DictionaryChanged = true;
       break;
-    }
     case portal::DictionaryOutcome::kError:
       Message("B системе KVAD нет словаря продуктов.", forms::MsgIcon::kInformation);
       break;

@@ -31,6 +31,7 @@ class BareControl : public DocumentControlBase {
   using DocumentControlBase::LoadPartnerFile;
   using DocumentControlBase::LoadUserFile;
   using DocumentControlBase::PickUpWaitingDocument;
+  using DocumentControlBase::RefreshDictionaryFile;
   using DocumentControlBase::RefreshPartnerFile;
   using DocumentControlBase::SaveDocument;
   using DocumentControlBase::SendDocument;

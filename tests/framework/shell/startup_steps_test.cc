@@ -1,6 +1,7 @@
 // The start-up steps every control takes (the user file, the partner from the off-line folder and
-// from the portal), driven through a control with nothing of its own but a surface, so a fault of
-// a step shows here and not only in one control's tests.
+// from the portal, the pick-up of a waiting document, the refresh of a kept dictionary), driven
+// through a control with nothing of its own but a surface, so a fault of a step shows here and not
+// only in one control's tests.
 
 #include <gtest/gtest.h>
 
@@ -26,6 +27,11 @@ constexpr char kPartnersPage[] = "/app/Partners.aspx";
 constexpr char kPartnerAnswer[] =
     "<partner-info-response><partner-info><info><iln>4607000000002</iln><name>Partner</name>"
     "</info></partner-info></partner-info-response>";
+
+constexpr char kDictionaryPage[] = "/app/Dictionary.aspx";
+constexpr char kChangedDictionary[] =
+    "<dictionary-response><status>CHANGED</status><document-content><A>new</A>"
+    "</document-content></dictionary-response>";
 
 const StartupTexts kTexts{.no_user_file = "no user",
                           .no_partner_file = "no partner file",
@@ -53,6 +59,18 @@ class StartupStepsTest : public ::testing::Test {
                                        [name](const xml::Document& doc) {
                                          *name = PartyInfo(doc).SelectSingleNode("name").Text();
                                        });
+  }
+
+  // A refresh of a dictionary kept in new.xml that replaces old.xml.
+  DictionaryRefresh Dictionary() const {
+    return {.url = portal_.Url(kDictionaryPage),
+            .partner_iln = "4607000000002",
+            .type = "PRODUCTCATALOG",
+            .version = "V2",
+            .direction = "IN",
+            .date_from = "2020-01-01",
+            .file = Path("new.xml"),
+            .older_file = Path("old.xml")};
   }
 
   support::OfflineTestFolder folder_{"kvad_steps_"};
@@ -183,6 +201,66 @@ TEST_F(StartupStepsTest, TheWaitingDocumentIsPickedUpForTheControlsIntake) {
   }
   EXPECT_EQ(portal_.LastRequest().body,
             "<order-request><deleteafter>true</deleteafter></order-request>");
+}
+
+TEST_F(StartupStepsTest, AChangedDictionaryIsTurnedKeptAndReplacesTheOlderFile) {
+  Write("old.xml", "<old/>");
+  portal_.Answer(kDictionaryPage, kChangedDictionary);
+  DictionaryRefresh refresh = Dictionary();
+  refresh.before_keeping = [](xml::Document& doc) {
+    doc.SelectSingleNode("/dictionary-response/document-content/A").SetText("turned");
+  };
+  const RefreshedDictionary refreshed = control_.RefreshDictionaryFile(refresh);
+
+  EXPECT_EQ(refreshed.verdict.outcome, portal::DictionaryOutcome::kChanged);
+  ASSERT_TRUE(refreshed.dictionary);
+  EXPECT_NE(refreshed.dictionary->Xml().find("<A>turned</A>"), std::string::npos);
+  EXPECT_NE(Read(Path("new.xml")).find("<A>turned</A>"), std::string::npos);
+  EXPECT_FALSE(fs::exists(Path("old.xml")));
+  const std::string body = portal_.LastRequest().body;
+  for (const char* part : {"4607000000002", "PRODUCTCATALOG", "V2", "IN", "2020-01-01"}) {
+    EXPECT_NE(body.find(part), std::string::npos) << part;
+  }
+}
+
+TEST_F(StartupStepsTest, AnyOtherAnswerLeavesTheKeptFiles) {
+  struct Case {
+    const char* name;
+    std::string answer;
+    portal::DictionaryOutcome outcome;
+    std::string description;
+  };
+  const Case cases[] = {
+      {"unchanged", "<dictionary-response><status>OK</status></dictionary-response>",
+       portal::DictionaryOutcome::kUnchanged, ""},
+      {"refused",
+       "<dictionary-response><status>ERROR</status><description>why</description>"
+       "</dictionary-response>",
+       portal::DictionaryOutcome::kError, "why"},
+      {"no status", "<dictionary-response/>", portal::DictionaryOutcome::kNoStatus, ""},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    Write("new.xml", "<kept/>");
+    Write("old.xml", "<old/>");
+    portal_.Answer(kDictionaryPage, k.answer);
+    const RefreshedDictionary refreshed = control_.RefreshDictionaryFile(Dictionary());
+    EXPECT_EQ(refreshed.verdict.outcome, k.outcome);
+    EXPECT_EQ(refreshed.verdict.description, k.description);
+    EXPECT_FALSE(refreshed.dictionary);
+    EXPECT_EQ(Read(Path("new.xml")), "<kept/>");
+    EXPECT_EQ(Read(Path("old.xml")), "<old/>");
+  }
+}
+
+TEST_F(StartupStepsTest, AChangedDictionaryWithoutAFileNameKeepsNothingAndRemovesNothing) {
+  Write("old.xml", "<old/>");
+  portal_.Answer(kDictionaryPage, kChangedDictionary);
+  DictionaryRefresh refresh = Dictionary();
+  refresh.file.clear();
+  const RefreshedDictionary refreshed = control_.RefreshDictionaryFile(refresh);
+  EXPECT_TRUE(refreshed.dictionary);
+  EXPECT_EQ(Read(Path("old.xml")), "<old/>");
 }
 
 }  // namespace
