@@ -27,10 +27,10 @@ namespace {
 
 constexpr const char* kVatRates[] = {"", "0", "10", "18"};
 
-bool HasInfo(const xml::Document& doc) {
-  xml::Node root = doc.Root();
-  return root && root.SelectSingleNode("partner-info/info");
-}
+const shell::StartupTexts kStartupTexts{
+    .no_user_file = "Нет или неправильный формат файла XML о пользователе.",
+    .no_partner_file = "Нет или неправильный формат файла XML о партнёре.",
+    .no_partner_answer = "Неправильный формат XML партнёр инфо."};
 
 // The answer's own catalogue element made the root of the answer's document in place of the
 // answer's root: the catalogue as parsed, without serialising it and parsing the text again.
@@ -90,46 +90,33 @@ void AwizoWysylki::UserControl_Show() {
 }
 
 bool AwizoWysylki::LoadUserInfo() {
-  if (!UserInfoDoc.Load(store::UserInfoFile(OffLineFolder))) {
-    Message("Нет или неправильный формат файла XML о пользователе.", forms::MsgIcon::kCritical);
-    Disable();
-    return false;
-  }
+  std::optional<xml::Document> user = LoadUserFile(kStartupTexts);
+  if (!user) return false;
+  UserInfoDoc = std::move(*user);
   OwnILN.clear();
-  if (HasInfo(UserInfoDoc)) {
-    xml::Node root = UserInfoDoc.Root();
-    OwnILN = portal::GetNodeValue(root, "partner-info/info/iln", true);
-    OwnName = portal::GetNodeValue(root, "partner-info/info/name", true);
+  if (xml::Node info = shell::PartyInfo(UserInfoDoc)) {
+    OwnILN = portal::GetNodeValue(info, "iln", true);
+    OwnName = portal::GetNodeValue(info, "name", true);
   }
   return true;
 }
 
 bool AwizoWysylki::LoadPartnerInfo() {
-  if (PartnerInfoDoc.Load(PartnerFile()) && HasInfo(PartnerInfoDoc)) {
-    PartnerFirmName = portal::GetNodeValue(PartnerInfoDoc.Root(), "partner-info/info/name", true);
-    return true;
+  shell::PartnerFile partner = LoadPartnerFile(PartnerFile(), kStartupTexts);
+  if (partner.document) {
+    PartnerInfoDoc = std::move(*partner.document);
+    PartnerFirmName = portal::GetNodeValue(shell::PartyInfo(PartnerInfoDoc), "name", true);
   }
-  if (IsOffLineMode()) {
-    Message("Нет или неправильный формат файла XML о партнёре.", forms::MsgIcon::kCritical);
-    Disable();
-    return false;
-  }
-  return true;  // on line the partner comes from the portal
+  return partner.go_on;
 }
 
 bool AwizoWysylki::RefreshPartnerInfo() {
-  const xml::Document answer = SendXMLDOMRequest(PartnersUrl, portal::PartnersRequest(PartnerILN));
-  xml::Node info = answer.SelectSingleNode(portal::kPathPartnerInfo);
-  xml::Document parsed;
-  if (!info || !parsed.LoadXml(answer.Xml())) {
-    Message("Неправильный формат XML партнёр инфо.", forms::MsgIcon::kCritical);
-    Disable();
-    return false;
-  }
-  PartnerInfoDoc = std::move(parsed);
-  PartnerFirmName = portal::GetNodeValue(info, "name", true);
-  const std::string file = PartnerFile();
-  if (!file.empty()) answer.Save(file);
+  std::optional<xml::Document> answer = RefreshPartnerFile(
+      PartnersUrl, PartnerILN, PartnerFile(), kStartupTexts, [this](const xml::Document& doc) {
+        PartnerFirmName = portal::GetNodeValue(shell::PartyInfo(doc), "name", true);
+      });
+  if (!answer) return false;
+  PartnerInfoDoc = std::move(*answer);
   DespatchSurface& s = surface_;
   s.lblILNKupWart.SetCaption(PartnerILN);
   s.lblNameKupWart.SetCaption(PartnerFirmName);
@@ -171,12 +158,9 @@ void AwizoWysylki::LoadLocations(const std::string& base) {
 }
 
 void AwizoWysylki::TakeWaitingOrder() {
-  const xml::Document answer = SendXMLDOMRequest(OrderDataUrl, portal::OrderRequest());
-  xml::Node order = answer.SelectSingleNode(portal::kPathWaitingOrder);
-  if (!order) return;
-  xml::Document document;
-  document.LoadXml(order.Xml());
-  Wczytaj_Zamowienie(document);
+  shell::WaitingDocument waiting = PickUpWaitingDocument(OrderDataUrl);
+  if (!waiting.order) return;
+  Wczytaj_Zamowienie(*waiting.order);
   shell::BusyScope busy(surface_, Page());
   ShadeIncompleteLines();
 }

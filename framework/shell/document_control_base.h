@@ -15,8 +15,10 @@
 #include "framework/dialog/dlg_wczytaj_zapisz.h"
 #include "framework/log/debug_log.h"
 #include "framework/portal/request.h"
+#include "framework/shell/dictionary_refresh.h"
 #include "framework/shell/document_roads.h"
 #include "framework/shell/object_safety.h"
+#include "framework/shell/startup_steps.h"
 #include "framework/store/control_profile.h"
 #include "platform/container/container.h"
 #include "platform/forms/forms.h"
@@ -102,6 +104,30 @@ class DocumentControlBase : public registry::Control, public SafeForScripting {
   void TakePageCookie();
   // The portal base of the page address.
   std::string PortalBase();
+  // The user's own file from the off-line folder; a missing or malformed one shows
+  // texts.no_user_file (critical), disables the control and gives nothing.
+  std::optional<xml::Document> LoadUserFile(const StartupTexts& texts);
+  // The partner's file at `path`, when it names the partner. Off line without it the road ends:
+  // texts.no_partner_file (critical) and the control disabled.
+  PartnerFile LoadPartnerFile(const std::string& path, const StartupTexts& texts);
+  // Asks the portal for the partner. An answer that names no partner shows
+  // texts.no_partner_answer (critical), disables the control and gives nothing. Otherwise `read`
+  // takes the control's fields from the answer (when it throws, nothing is kept), then the answer
+  // is kept at `path` and given back.
+  std::optional<xml::Document> RefreshPartnerFile(
+      const std::string& partners_url, const std::string& partner_iln, const std::string& path,
+      const StartupTexts& texts, const std::function<void(const xml::Document&)>& read);
+  // Asks the portal for the document waiting for the page: an order, or else an order
+  // response; both are empty when nothing waits (or the answer is no XML).
+  WaitingDocument PickUpWaitingDocument(const std::string& order_data_url);
+  // Asks the portal for a dictionary and gives its verdict. A changed dictionary is turned by
+  // refresh.before_keeping, kept in refresh.file (then refresh.older_file removed) and given
+  // back; any other answer leaves the kept files as they were.
+  RefreshedDictionary RefreshDictionaryFile(const DictionaryRefresh& refresh);
+  // Keeps a portal answer in the off-line folder. An empty path (a GLN that can name no file)
+  // keeps nothing and writes `not_stored` to the log when it is not empty.
+  void StoreAnswer(const xml::Document& answer, const std::string& path,
+                   std::string_view not_stored);
 
   // --- Messages ---
   forms::MsgAnswer Message(std::string text, forms::MsgIcon icon,

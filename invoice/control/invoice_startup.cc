@@ -15,7 +15,6 @@
 #include "invoice/control/document_values.h"
 #include "invoice/control/internal.h"
 #include "invoice/control/kvad_faktura_ru.h"
-#include "platform/files/files.h"
 
 namespace kvad::invoice {
 namespace {
@@ -38,10 +37,10 @@ void ReadInfo(const xml::Document& doc, Subject& party, bool with_iln) {
   party.SetCountry(portal::GetNodeValue(doc, "//info/country", true));
 }
 
-bool HasInfo(const xml::Document& doc) {
-  xml::Node root = doc.Root();
-  return root && root.SelectSingleNode("partner-info/info");
-}
+const shell::StartupTexts kStartupTexts{
+    .no_user_file = "Отсутствует или некорректный XML формат файла пользователя.",
+    .no_partner_file = "Отсутствует или некорректный XML формат файла о партнере.",
+    .no_partner_answer = "Неправильный XML формат файла партнера."};
 
 }  // namespace
 
@@ -105,14 +104,11 @@ void KVADFakturaRU::UserControl_Show() {
 }
 
 bool KVADFakturaRU::LoadUserInfo() {
-  UserInfoLoaded = UserInfoDoc.Load(store::UserInfoFile(OffLineFolder));
-  if (!UserInfoLoaded) {
-    Message("Отсутствует или некорректный XML формат файла пользователя.",
-            forms::MsgIcon::kCritical);
-    Disable();
-    return false;
-  }
-  if (HasInfo(UserInfoDoc)) {
+  std::optional<xml::Document> user = LoadUserFile(kStartupTexts);
+  UserInfoLoaded = user.has_value();
+  if (!user) return false;
+  UserInfoDoc = std::move(*user);
+  if (shell::PartyInfo(UserInfoDoc)) {
     ReadInfo(UserInfoDoc, Seller, true);
     // The goods leave from the user's own firm.
     Consignor.SetILN(Seller.ILN());
@@ -126,31 +122,23 @@ bool KVADFakturaRU::LoadUserInfo() {
 }
 
 bool KVADFakturaRU::LoadPartnerInfo() {
-  PartnerInfoLoaded = PartnerInfoDoc.Load(PartnerFile());
-  if (PartnerInfoLoaded && HasInfo(PartnerInfoDoc)) {
+  shell::PartnerFile partner = LoadPartnerFile(PartnerFile(), kStartupTexts);
+  PartnerInfoLoaded = partner.document.has_value();
+  if (partner.document) {
+    PartnerInfoDoc = std::move(*partner.document);
     // The buyer's GLN stays the page's PartnerILN.
     ReadInfo(PartnerInfoDoc, Buyer, false);
-    return true;
   }
-  if (IsOffLineMode()) {
-    Message("Отсутствует или некорректный XML формат файла о партнере.", forms::MsgIcon::kCritical);
-    Disable();
-    return false;
-  }
-  return true;  // on line the partner comes from the portal
+  return partner.go_on;
 }
 
 bool KVADFakturaRU::RefreshPartnerInfo() {
-  const xml::Document answer = SendXMLDOMRequest(PartnersUrl, portal::PartnersRequest(Buyer.ILN()));
-  xml::Node info = answer.SelectSingleNode(portal::kPathPartnerInfo);
-  PartnerInfoLoaded = info && PartnerInfoDoc.LoadXml(info.Xml());
-  if (!PartnerInfoLoaded) {
-    Message("Неправильный XML формат файла партнера.", forms::MsgIcon::kCritical);
-    Disable();
-    return false;
-  }
-  ReadInfo(PartnerInfoDoc, Buyer, false);
-  answer.Save(PartnerFile());
+  std::optional<xml::Document> answer =
+      RefreshPartnerFile(PartnersUrl, Buyer.ILN(), PartnerFile(), kStartupTexts,
+                         [this](const xml::Document& doc) { ReadInfo(doc, Buyer, false); });
+  PartnerInfoLoaded = answer.has_value();
+  if (!answer) return false;
+  PartnerInfoDoc = std::move(*answer);
   return true;
 }
 
@@ -161,23 +149,36 @@ int KVADFakturaRU::LoadProductDictionary() {
   return kVersion0;
 }
 
-std::optional<xml::Document> KVADFakturaRU::RequestProductDictionary(const std::string& version,
-                                                                     const std::string& direction,
-                                                                     const std::string& date_from) {
-  xml::Document answer = SendXMLDOMRequest(
-      DictionaryUrl, portal::DictionaryRequestA(Buyer.ILN(), portal::kTypeProductCatalog, version,
-                                                date_from, direction));
-  const portal::DictionaryAnswer verdict = portal::ReadDictionaryAnswer(answer);
-  switch (verdict.outcome) {
+bool KVADFakturaRU::RequestProductDictionary(const std::string& version,
+                                             const std::string& direction,
+                                             const std::string& date_from) {
+  // The newer layout replaces the older one: only one dictionary file stays.
+  const bool newer = version == portal::kVersionV2R1;
+  shell::RefreshedDictionary refreshed = RefreshDictionaryFile(
+      {.url = DictionaryUrl,
+       .partner_iln = Buyer.ILN(),
+       .type = std::string(portal::kTypeProductCatalog),
+       .version = version,
+       .direction = direction,
+       .date_from = date_from,
+       .file = ProductDictionaryFile(version),
+       .older_file = newer ? ProductDictionaryFile(portal::kVersionV0R1) : ""});
+  switch (refreshed.verdict.outcome) {
     case portal::DictionaryOutcome::kNoStatus:
       DictionaryError.clear();
-      return std::nullopt;
+      return false;
     case portal::DictionaryOutcome::kError:
-      DictionaryError = verdict.description;
-      return std::nullopt;
+      DictionaryError = refreshed.verdict.description;
+      return false;
     default:
-      return answer;
+      break;
   }
+  if (refreshed.dictionary) {
+    ProductCatalogDoc = std::move(*refreshed.dictionary);
+    ProductCatalogLoaded = true;
+    Message("Актуализирован справочник товаров.", forms::MsgIcon::kInformation);
+  }
+  return true;
 }
 
 void KVADFakturaRU::RefreshProductDictionary(int version) {
@@ -187,36 +188,15 @@ void KVADFakturaRU::RefreshProductDictionary(int version) {
   const std::string v2(portal::kVersionV2R1);
   const std::string in(portal::kDirectionIn);
   const std::string out(portal::kDirectionOut);
-
-  std::optional<xml::Document> answer;
   if (saved.direction == portal::kDirectionOut) {
-    answer = RequestProductDictionary(v2, out, saved.date_from);
-    version = kVersion2;
-  } else {
-    if (version == kVersion0) answer = RequestProductDictionary(v0, in, saved.date_from);
-    if (answer) {
-      version = kVersion0;
-    } else {
-      version = kVersion2;
-      answer = RequestProductDictionary(v2, in, saved.date_from);
-      if (!answer) answer = RequestProductDictionary(v2, out, saved.date_from);
-    }
-  }
-  if (!answer ||
-      portal::ReadDictionaryAnswer(*answer).outcome != portal::DictionaryOutcome::kChanged) {
+    RequestProductDictionary(v2, out, saved.date_from);
     return;
   }
-  // The newer layout replaces the older one: only one dictionary file stays. The old one goes
-  // only once the new one is written, so a failed save never leaves the user without either.
-  answer->Save(
-      ProductDictionaryFile(version == kVersion2 ? portal::kVersionV2R1 : portal::kVersionV0R1));
-  const std::string old_file = ProductDictionaryFile(portal::kVersionV0R1);
-  if (version == kVersion2 && !old_file.empty() && files::Exists(old_file)) files::Delete(old_file);
-  // The answer, parsed once, is the dictionary: serialising it and parsing it again would give
-  // the same tree at twice the cost.
-  ProductCatalogDoc = std::move(*answer);
-  ProductCatalogLoaded = true;
-  Message("Актуализирован справочник товаров.", forms::MsgIcon::kInformation);
+  // The older layout is asked for only while its file is the one kept.
+  if (version == kVersion0 && RequestProductDictionary(v0, in, saved.date_from)) return;
+  if (!RequestProductDictionary(v2, in, saved.date_from)) {
+    RequestProductDictionary(v2, out, saved.date_from);
+  }
 }
 
 void KVADFakturaRU::RefreshDeliveryLocations() {
@@ -256,22 +236,17 @@ void KVADFakturaRU::RefreshDeliveryLocations() {
 }
 
 bool KVADFakturaRU::TakeWaitingDocument(std::string& order_number) {
-  xml::Document answer = SendXMLDOMRequest(OrderDataUrl, portal::OrderRequest());
-  xml::Node order = answer.SelectSingleNode(portal::kPathWaitingOrder);
-  if (order) {
-    xml::Document document;
-    document.LoadXml(order.Xml());
+  shell::WaitingDocument waiting = PickUpWaitingDocument(OrderDataUrl);
+  if (waiting.order) {
     order_number =
-        portal::GetNodeValue(document, "/Document-Order/Order-Header/OrderNumber", false);
-    Wczytaj_Zamowienie(document);
+        portal::GetNodeValue(*waiting.order, "/Document-Order/Order-Header/OrderNumber", false);
+    Wczytaj_Zamowienie(*waiting.order);
     return true;
   }
-  xml::Node response = answer.SelectSingleNode(portal::kPathWaitingOrderResponse);
-  if (response) {
-    xml::Document document;
-    document.LoadXml(response.Xml());
+  if (waiting.order_response) {
     const std::string number = portal::GetNodeValue(
-        document, "Document-OrderResponse/OrderResponse-Header/OrderResponseNumber", false);
+        *waiting.order_response, "Document-OrderResponse/OrderResponse-Header/OrderResponseNumber",
+        false);
     Message("Wczytano pozycje potwierdzenia zamуwienia : " + number, forms::MsgIcon::kInformation);
   }
   return false;

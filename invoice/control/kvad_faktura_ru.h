@@ -213,11 +213,11 @@ class KVADFakturaRU : public shell::DocumentControlBase {
   dialog::DlgWczytajZapisz& FileDialog() { return file_dialog_.Get(); }
 
   // --- The portal ---
-  // The partner's product dictionary of that version and direction, changed since date_from;
-  // nothing when the portal refused (DictionaryError tells why) or gave no status.
-  std::optional<xml::Document> RequestProductDictionary(const std::string& version,
-                                                        const std::string& direction,
-                                                        const std::string& date_from);
+  // Asks for the partner's product dictionary of that version and direction, changed since
+  // date_from; a changed one is kept and becomes the dictionary. False when the portal refused
+  // (DictionaryError tells why) or gave no status.
+  bool RequestProductDictionary(const std::string& version, const std::string& direction,
+                                const std::string& date_from);
 
  protected:
   forms::Label* OnLineStatusLabel() override { return &surface_.lblOnLineStatus; }

@@ -6,8 +6,8 @@
 #include <exception>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
-#include "framework/log/debug_log.h"
 #include "framework/numbers/picker_dates.h"
 #include "framework/portal/answers.h"
 #include "framework/portal/protocol.h"
@@ -20,16 +20,15 @@ namespace kvad::catalogue {
 namespace {
 
 constexpr char kNoPartnerFile[] = "Неправильный формат XМЛ файла о партнёре или его нет.";
+const shell::StartupTexts kStartupTexts{
+    .no_user_file = "Неправильный формат XМЛ файла о ползователе или его нет.",
+    .no_partner_file = kNoPartnerFile,
+    .no_partner_answer = kNoPartnerFile,
+    .partner_not_stored = "Nie zapisano pliku partnera: ILN nie moze byc czescia nazwy pliku"};
 constexpr char kSenderIln[] =
     "document-content/Document-ProductCatalogue/ProductCatalogue-Parties/Sender/ILN";
 constexpr char kReceiverIln[] =
     "document-content/Document-ProductCatalogue/ProductCatalogue-Parties/Receiver/ILN";
-
-// The info element of a partner-info answer, or a null node.
-xml::Node InfoOf(const xml::Document& doc) {
-  xml::Node root = doc.Root();
-  return root ? root.SelectSingleNode("partner-info/info") : xml::Node();
-}
 
 // A child the road reads from an info element; missing, it ends the road in its error box.
 std::string RequiredChild(const xml::Node& node, std::string_view name) {
@@ -44,6 +43,18 @@ std::string PartnerNameOf(const xml::Node& info) {
   return name;
 }
 
+// The sender and the receiver of a catalogue change places; without both there is nothing to
+// exchange.
+void ExchangeParties(xml::Document& catalogue) {
+  xml::Node root = catalogue.Root();
+  xml::Node sender = root.SelectSingleNode(kSenderIln);
+  xml::Node receiver = root.SelectSingleNode(kReceiverIln);
+  if (!sender || !receiver) return;
+  const std::string sender_iln = sender.Text();
+  sender.SetText(receiver.Text());
+  receiver.SetText(sender_iln);
+}
+
 }  // namespace
 
 std::string KVADProdukty::PartnerFile() const {
@@ -53,17 +64,6 @@ std::string KVADProdukty::PartnerFile() const {
 std::string KVADProdukty::DictionaryFile() const {
   return store::DictionaryFile(OffLineFolder, OwnILN, PartnerILN, portal::kTypeProductCatalog,
                                portal::kVersionV3R1);
-}
-
-void KVADProdukty::StoreAnswer(const xml::Document& answer, const std::string& path,
-                               std::string_view file) {
-  if (path.empty()) {
-    Log().WriteLogLine(
-        "Nie zapisano pliku " + std::string(file) + ": ILN nie moze byc czescia nazwy pliku",
-        debuglog::kLevelError);
-    return;
-  }
-  answer.Save(path);
 }
 
 void KVADProdukty::UserControl_Show() {
@@ -105,14 +105,12 @@ void KVADProdukty::UserControl_Show() {
 }
 
 bool KVADProdukty::LoadUserInfo() {
-  UserInfoLoaded = UserInfoDoc.Load(store::UserInfoFile(OffLineFolder));
-  if (!UserInfoLoaded) {
-    Message("Неправильный формат XМЛ файла о ползователе или его нет.", forms::MsgIcon::kCritical);
-    Disable();
-    return false;
-  }
+  std::optional<xml::Document> user = LoadUserFile(kStartupTexts);
+  UserInfoLoaded = user.has_value();
+  if (!user) return false;
+  UserInfoDoc = std::move(*user);
   OwnILN.clear();
-  if (xml::Node info = InfoOf(UserInfoDoc)) {
+  if (xml::Node info = shell::PartyInfo(UserInfoDoc)) {
     OwnILN = RequiredChild(info, "iln");
     RequiredChild(info, "nip");
     OwnName = RequiredChild(info, "name");
@@ -122,59 +120,50 @@ bool KVADProdukty::LoadUserInfo() {
 }
 
 bool KVADProdukty::LoadPartnerInfo() {
-  PartnerInfoLoaded = PartnerInfoDoc.Load(PartnerFile());
-  if (xml::Node info = PartnerInfoLoaded ? InfoOf(PartnerInfoDoc) : xml::Node()) {
-    PartnerFirmName = PartnerNameOf(info);
-    return true;
+  shell::PartnerFile partner = LoadPartnerFile(PartnerFile(), kStartupTexts);
+  PartnerInfoLoaded = partner.document.has_value();
+  if (partner.document) {
+    PartnerInfoDoc = std::move(*partner.document);
+    PartnerFirmName = PartnerNameOf(shell::PartyInfo(PartnerInfoDoc));
   }
-  if (!IsOffLineMode()) return true;  // on line the partner comes from the portal
-  Message(kNoPartnerFile, forms::MsgIcon::kCritical);
-  Disable();
-  return false;
+  return partner.go_on;
 }
 
 bool KVADProdukty::RefreshPartnerInfo() {
-  const xml::Document answer = SendXMLDOMRequest(PartnersUrl, portal::PartnersRequest(PartnerILN));
-  PartnerInfoLoaded =
-      answer.SelectSingleNode(portal::kPathPartnerInfo) && PartnerInfoDoc.LoadXml(answer.Xml());
-  if (!PartnerInfoLoaded) {
-    Message(kNoPartnerFile, forms::MsgIcon::kCritical);
-    Disable();
-    return false;
-  }
-  PartnerFirmName = PartnerNameOf(InfoOf(PartnerInfoDoc));
-  StoreAnswer(answer, PartnerFile(), "partnera");
+  std::optional<xml::Document> answer = RefreshPartnerFile(
+      PartnersUrl, PartnerILN, PartnerFile(), kStartupTexts,
+      [this](const xml::Document& doc) { PartnerFirmName = PartnerNameOf(shell::PartyInfo(doc)); });
+  PartnerInfoLoaded = answer.has_value();
+  if (!answer) return false;
+  PartnerInfoDoc = std::move(*answer);
   return true;
 }
 
 void KVADProdukty::RefreshDictionary() {
   DictionaryChanged = false;
   const bool out = DirectorySource == portal::kDirectionOut;
-  const std::string date_from =
-      portal::DateForDirection(DictionaryDoc, out ? portal::kDirectionOut : portal::kDirectionIn);
-  xml::Document answer = SendXMLDOMRequest(
-      DictionaryUrl, portal::DictionaryRequestA(PartnerILN, portal::kTypeProductCatalog,
-                                                portal::kVersionV3R1, date_from, DirectorySource));
-  switch (portal::ReadDictionaryAnswer(answer).outcome) {
+  shell::DictionaryRefresh refresh{
+      .url = DictionaryUrl,
+      .partner_iln = PartnerILN,
+      .type = std::string(portal::kTypeProductCatalog),
+      .version = std::string(portal::kVersionV3R1),
+      .direction = DirectorySource,
+      .date_from = portal::DateForDirection(DictionaryDoc,
+                                            out ? portal::kDirectionOut : portal::kDirectionIn),
+      .file = DictionaryFile(),
+      .not_stored = "Nie zapisano pliku slownika produktow: ILN nie moze byc czescia nazwy pliku"};
+  // A catalogue the partner sent is stored as the partner sees it.
+  if (!out) refresh.before_keeping = ExchangeParties;
+  shell::RefreshedDictionary refreshed = RefreshDictionaryFile(refresh);
+  switch (refreshed.verdict.outcome) {
     case portal::DictionaryOutcome::kNoStatus:
       Message("Неправильный формат XМЛ словаря продуктов.", forms::MsgIcon::kExclamation);
       break;
-    case portal::DictionaryOutcome::kChanged: {
-      // A catalogue the partner sent is stored as the partner sees it: the sender and the
-      // receiver change places. Without both there is nothing to exchange.
-      xml::Node root = answer.Root();
-      xml::Node sender = root.SelectSingleNode(kSenderIln);
-      xml::Node receiver = root.SelectSingleNode(kReceiverIln);
-      if (!out && sender && receiver) {
-        const std::string sender_iln = sender.Text();
-        sender.SetText(receiver.Text());
-        receiver.SetText(sender_iln);
-      }
-      StoreAnswer(answer, DictionaryFile(), "slownika produktow");
-      DictionaryLoaded = DictionaryDoc.LoadXml(answer.Xml());
+    case portal::DictionaryOutcome::kChanged:
+      DictionaryDoc = std::move(*refreshed.dictionary);
+      DictionaryLoaded = true;
       DictionaryChanged = true;
       break;
-    }
     case portal::DictionaryOutcome::kError:
       Message("B системе KVAD нет словаря продуктов.", forms::MsgIcon::kInformation);
       break;

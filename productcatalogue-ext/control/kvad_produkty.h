@@ -190,9 +190,6 @@ class KVADProdukty : public shell::DocumentControlBase {
   void TakePortalCopy();
   std::string PartnerFile() const;
   std::string DictionaryFile() const;
-  // Keeps a portal answer in the off-line folder under `path`; an empty path (a GLN that may
-  // not name a file) keeps nothing and says why in the log, and the road goes on with the answer.
-  void StoreAnswer(const xml::Document& answer, const std::string& path, std::string_view file);
   // The reader's two halves: every check, question and conversion; then the form.
   std::optional<CatalogueContent> ReadCatalogue(const xml::Document& doc, bool start_copy);
   void ApplyCatalogue(const CatalogueContent& content);

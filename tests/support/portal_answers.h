@@ -50,4 +50,53 @@ inline std::string DictionaryAnswer(const std::string& status, const std::string
   return out + "</dictionary-response>";
 }
 
+// A document answer holding a product catalogue with that status; no catalogue leaves the
+// content out.
+inline std::string CatalogueAnswer(const std::string& status, const std::string& catalogue) {
+  return "<document-response><status>" + status + "</status>" +
+         (catalogue.empty() ? "" : "<document-content>" + catalogue + "</document-content>") +
+         "</document-response>";
+}
+
+// A delivery-location dictionary of three locations, and a dictionary answer that holds it.
+inline std::string Locations() {
+  return "<Document-LocalizationsCatalog><localizations>"
+         "<localization><iln>4607000000019</iln><number>Склад 2</number>"
+         "<address>ул. Складская, 2</address></localization>"
+         "<localization><iln>4607000000026</iln><number>магазин 1</number>"
+         "<address>ул. Лесная, 1</address></localization>"
+         "<localization><iln>4607000000033</iln><number>Офис</number>"
+         "<address>пр. Мира, 3</address></localization>"
+         "</localizations></Document-LocalizationsCatalog>";
+}
+inline std::string LocationsAnswer(const std::string& status) {
+  return DictionaryAnswer(status, "", Locations());
+}
+
+// An order with the given Line elements (buyer 4607000000001, seller 4607000000002, delivery
+// point 4607000000019).
+inline std::string Order(const std::string& lines, const std::string& header_extra = "") {
+  return "<Document-Order><Order-Header><OrderNumber>З-77</OrderNumber>"
+         "<OrderDate>2024-03-10</OrderDate><ExpectedDeliveryDate>2024-03-20"
+         "</ExpectedDeliveryDate><ExpectedDeliveryTime>14:30</ExpectedDeliveryTime>"
+         "<Currency>RUB</Currency>" +
+         header_extra +
+         "</Order-Header><Order-Parties><Buyer><ILN>4607000000001</ILN></Buyer><Seller>"
+         "<ILN>4607000000002</ILN><CodeByBuyer>12345</CodeByBuyer></Seller><DeliveryPoint>"
+         "<ILN>4607000000019</ILN></DeliveryPoint></Order-Parties><Order-Lines>" +
+         lines + "</Order-Lines></Document-Order>";
+}
+// One order line with its number, EAN, quantity and further children of Line-Item.
+inline std::string OrderLine(const std::string& number, const std::string& ean,
+                             const std::string& quantity, const std::string& extra = "") {
+  return "<Line><Line-Item><LineNumber>" + number + "</LineNumber><EAN>" + ean +
+         "</EAN><OrderedQuantity>" + quantity + "</OrderedQuantity>" + extra +
+         "</Line-Item></Line>";
+}
+// The order-data answer with an order waiting.
+inline std::string WaitingOrder(const std::string& order) {
+  return "<receive-document-response><document-content>" + order +
+         "</document-content></receive-document-response>";
+}
+
 }  // namespace kvad::support

@@ -13,6 +13,7 @@
 
 #include "framework/dialog/dlg_wczytaj_zapisz.h"
 #include "framework/shell/document_control_base.h"
+#include "tests/framework/shell/bare_control.h"
 #include "tests/support/fake_portal.h"
 #include "tests/support/headless_container.h"
 #include "tests/support/offline_test_folder.h"
@@ -22,46 +23,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class RoadsSurface : public forms::Form {
- public:
-  explicit RoadsSurface(forms::FormHost* host)
-      : Form("UserControl", host, forms::FormKind::kSurface) {}
-  forms::Label& lblOnLineStatus = Add<forms::Label>("lblOnLineStatus");
-  forms::ImageButton& btnPrzeslij = Add<forms::ImageButton>("btnPrzeslij");
-};
-
 // A control that offers a save name of its own, and one whose save name is a key.
 constexpr store::ControlProfile kOwnNameProfile{.save_name_prefix = "СЧЁТ_"};
 constexpr store::ControlProfile kTranslatedNameProfile{.save_name_prefix = "order",
                                                        .save_name_prefix_is_key = true};
 
-// A control of a given profile whose translated keys read "<key>!".
-class RoadsControl : public DocumentControlBase {
- public:
-  RoadsControl(container::Container& c, const store::ControlProfile& profile)
-      : DocumentControlBase(c, profile), surface_(&c) {}
-  forms::Form& Surface() override { return surface_; }
-  void Show() override {}
-  using DocumentControlBase::AskAndLoad;
-  using DocumentControlBase::LinesReady;
-  using DocumentControlBase::LoadDocumentFile;
-  using DocumentControlBase::SaveDocument;
-  using DocumentControlBase::SendDocument;
-
- protected:
-  forms::Label* OnLineStatusLabel() override { return &surface_.lblOnLineStatus; }
-  forms::Widget* SendButton() override { return &surface_.btnPrzeslij; }
-  std::string Translate(std::string_view key) override { return std::string(key) + "!"; }
-
- private:
-  RoadsSurface surface_;
-};
-
 class DocumentRoadsTest : public ::testing::Test {
  protected:
   static constexpr char kUploadPage[] = "/app/Upload.aspx";
 
-  RoadsControl& Control(const store::ControlProfile& profile = kOwnNameProfile) {
+  BareControl& Control(const store::ControlProfile& profile = kOwnNameProfile) {
     control_.emplace(page_, profile);
     return *control_;
   }
@@ -95,7 +66,7 @@ class DocumentRoadsTest : public ::testing::Test {
   support::OfflineTestFolder folder_{"kvad_roads_"};
   support::FakePortal portal_;
   headless::HeadlessContainer page_;
-  std::optional<RoadsControl> control_;
+  std::optional<BareControl> control_;
 };
 
 const LoadTexts kLoadTexts{
@@ -116,7 +87,7 @@ TEST_F(DocumentRoadsTest, ALoadedFileIsCheckedBeforeTheControlGetsIt) {
       {"no XML", "plain text", false, {"not xml"}},
       {"another kind", "<Other/>", false, {"wrong kind"}},
   };
-  RoadsControl& c = Control();
+  BareControl& c = Control();
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
     page_.ClearMessages();
@@ -131,7 +102,7 @@ TEST_F(DocumentRoadsTest, ALoadedFileIsCheckedBeforeTheControlGetsIt) {
 }
 
 TEST_F(DocumentRoadsTest, AFileThatCannotBeReadIsBoxedUnderTheControlsTitle) {
-  RoadsControl& c = Control();
+  BareControl& c = Control();
   EXPECT_FALSE(c.LoadDocumentFile((folder_.folder() / "missing.xml").string(), kLoadTexts));
   ASSERT_EQ(page_.Messages().size(), 2u);
   EXPECT_EQ(page_.Messages()[0].title, "Error in LoadDocument()");
@@ -140,7 +111,7 @@ TEST_F(DocumentRoadsTest, AFileThatCannotBeReadIsBoxedUnderTheControlsTitle) {
 }
 
 TEST_F(DocumentRoadsTest, TheLoadButtonRunsTheLoaderOnlyForAChosenFile) {
-  RoadsControl& c = Control();
+  BareControl& c = Control();
   dialog::DlgWczytajZapisz dialog(&page_);
   std::vector<std::string> loaded;
   const auto load = [&loaded](const std::string& path) { loaded.push_back(path); };
@@ -194,7 +165,7 @@ TEST_F(DocumentRoadsTest, SendAsksPostsAndReportsTheVerdict) {
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
-    RoadsControl& c = Control();
+    BareControl& c = Control();
     c.LastSentNumber = k.last_sent;
     page_.ClearMessages();
     portal_.ClearRequests();
@@ -218,7 +189,7 @@ TEST_F(DocumentRoadsTest, SendVariantsAreTheControlsTexts) {
                         .show_handle = false,
                         .unexpected = "no status",
                         .failed = "refused: "};
-  RoadsControl& c = Control();
+  BareControl& c = Control();
   portal_.Answer(kUploadPage,
                  "<send-document-response><submission-status>OK</submission-status>"
                  "<submission-handle>H-7</submission-handle></send-document-response>");
@@ -246,7 +217,7 @@ TEST_F(DocumentRoadsTest, OnlyCompleteLinesLetADocumentGo) {
       {"no lines where none are needed", 0, 0, std::nullopt, true, {}},
       {"an empty text still refuses", 0, 0, "", false, {""}},
   };
-  RoadsControl& c = Control();
+  BareControl& c = Control();
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
     page_.ClearMessages();
@@ -267,7 +238,7 @@ TEST_F(DocumentRoadsTest, SaveOffersTheProfilesNameAndWritesOnlyABuiltDocument) 
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
-    RoadsControl& c = Control(k.profile);
+    BareControl& c = Control(k.profile);
     dialog::DlgWczytajZapisz dialog(&page_);
     const std::string path = (folder_.folder() / "out.xml").string();
     fs::remove(path);
@@ -281,7 +252,7 @@ TEST_F(DocumentRoadsTest, SaveOffersTheProfilesNameAndWritesOnlyABuiltDocument) 
 }
 
 TEST_F(DocumentRoadsTest, ASaveThatBuildsNothingLeavesThePreviousFile) {
-  RoadsControl& c = Control();
+  BareControl& c = Control();
   dialog::DlgWczytajZapisz dialog(&page_);
   const std::string path = Write("out.xml", "<Doc>old</Doc>");
   int built = 0;

@@ -1,0 +1,31 @@
+// The refresh of a dictionary a control keeps in the off-line folder.
+
+#include "framework/shell/dictionary_refresh.h"
+
+#include <utility>
+
+#include "framework/portal/protocol.h"
+#include "framework/shell/document_control_base.h"
+#include "platform/files/files.h"
+
+namespace kvad::shell {
+
+RefreshedDictionary DocumentControlBase::RefreshDictionaryFile(const DictionaryRefresh& refresh) {
+  xml::Document answer = SendXMLDOMRequest(
+      refresh.url, portal::DictionaryRequestA(refresh.partner_iln, refresh.type, refresh.version,
+                                              refresh.date_from, refresh.direction));
+  RefreshedDictionary result{portal::ReadDictionaryAnswer(answer), std::nullopt};
+  if (result.verdict.outcome != portal::DictionaryOutcome::kChanged) return result;
+  if (refresh.before_keeping) refresh.before_keeping(answer);
+  StoreAnswer(answer, refresh.file, refresh.not_stored);
+  // The older file goes only once the new one is written, so a failed save never leaves the
+  // user without either.
+  if (!refresh.file.empty() && !refresh.older_file.empty() && refresh.older_file != refresh.file &&
+      files::Exists(refresh.older_file)) {
+    files::Delete(refresh.older_file);
+  }
+  result.dictionary = std::move(answer);
+  return result;
+}
+
+}  // namespace kvad::shell

@@ -1,0 +1,39 @@
+#pragma once
+// What a control gives the refresh of a dictionary it keeps in the off-line folder: what to ask
+// the portal for, where the answer is kept and what is done to it first. The step is a member
+// of DocumentControlBase.
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "framework/portal/answers.h"
+#include "platform/xml/document.h"
+
+namespace kvad::shell {
+
+struct DictionaryRefresh {
+  // The request: the dictionary page, the partner, the dictionary's type and layout version,
+  // the direction and the date the kept copy holds (empty: all of it).
+  std::string url;
+  std::string partner_iln;
+  std::string type;
+  std::string version;
+  std::string direction;
+  std::string date_from;
+  // Where a changed dictionary is kept; empty when the GLNs can name no file.
+  std::string file;
+  // An older file the new one replaces, removed once the new one is written; empty: none.
+  std::string older_file = {};
+  // The log line written when `file` is empty, so nothing is kept; nothing is written when empty.
+  std::string not_stored = {};
+  // Applied to a changed dictionary before it is kept (the control's own turn of it).
+  std::function<void(xml::Document&)> before_keeping = {};
+};
+
+struct RefreshedDictionary {
+  portal::DictionaryAnswer verdict;
+  std::optional<xml::Document> dictionary;  // the changed dictionary, as it was kept
+};
+
+}  // namespace kvad::shell

@@ -1,0 +1,83 @@
+// The start-up steps every document control takes the same way: the user's own file, the partner
+// from the off-line folder and from the portal, and the keeping of a portal answer in the folder.
+
+#include "framework/shell/startup_steps.h"
+
+#include <utility>
+
+#include "framework/portal/protocol.h"
+#include "framework/shell/document_control_base.h"
+#include "framework/store/offline_folder.h"
+
+namespace kvad::shell {
+
+xml::Node PartyInfo(const xml::Document& doc) {
+  xml::Node root = doc.Root();
+  return root ? root.SelectSingleNode("partner-info/info") : xml::Node();
+}
+
+std::optional<xml::Document> DocumentControlBase::LoadUserFile(const StartupTexts& texts) {
+  xml::Document doc;
+  if (doc.Load(store::UserInfoFile(OffLineFolder))) return doc;
+  Message(texts.no_user_file, forms::MsgIcon::kCritical);
+  Disable();
+  return std::nullopt;
+}
+
+PartnerFile DocumentControlBase::LoadPartnerFile(const std::string& path,
+                                                 const StartupTexts& texts) {
+  xml::Document doc;
+  if (doc.Load(path) && PartyInfo(doc)) return {true, std::move(doc)};
+  // On line the partner comes from the portal.
+  if (!IsOffLineMode()) return {true, std::nullopt};
+  Message(texts.no_partner_file, forms::MsgIcon::kCritical);
+  Disable();
+  return {false, std::nullopt};
+}
+
+std::optional<xml::Document> DocumentControlBase::RefreshPartnerFile(
+    const std::string& partners_url, const std::string& partner_iln, const std::string& path,
+    const StartupTexts& texts, const std::function<void(const xml::Document&)>& read) {
+  xml::Document answer = SendXMLDOMRequest(partners_url, portal::PartnersRequest(partner_iln));
+  if (!answer.SelectSingleNode(portal::kPathPartnerInfo)) {
+    Message(texts.no_partner_answer, forms::MsgIcon::kCritical);
+    Disable();
+    return std::nullopt;
+  }
+  // The control reads its fields first: an answer it refuses is not kept.
+  read(answer);
+  StoreAnswer(answer, path, texts.partner_not_stored);
+  return answer;
+}
+
+namespace {
+
+// The element at `path` of the answer as a document of its own; nothing when it is not there.
+std::optional<xml::Document> PartOf(const xml::Document& answer, std::string_view path) {
+  xml::Node node = answer.SelectSingleNode(path);
+  if (!node) return std::nullopt;
+  xml::Document document;
+  document.LoadXml(node.Xml());
+  return document;
+}
+
+}  // namespace
+
+WaitingDocument DocumentControlBase::PickUpWaitingDocument(const std::string& order_data_url) {
+  const xml::Document answer = SendXMLDOMRequest(order_data_url, portal::OrderRequest());
+  WaitingDocument waiting;
+  waiting.order = PartOf(answer, portal::kPathWaitingOrder);
+  if (!waiting.order) waiting.order_response = PartOf(answer, portal::kPathWaitingOrderResponse);
+  return waiting;
+}
+
+void DocumentControlBase::StoreAnswer(const xml::Document& answer, const std::string& path,
+                                      std::string_view not_stored) {
+  if (!path.empty()) {
+    answer.Save(path);
+  } else if (!not_stored.empty()) {
+    Log().WriteLogLine(std::string(not_stored), debuglog::kLevelError);
+  }
+}
+
+}  // namespace kvad::shell

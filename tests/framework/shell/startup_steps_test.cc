@@ -1,0 +1,267 @@
+// The start-up steps every control takes (the user file, the partner from the off-line folder and
+// from the portal, the pick-up of a waiting document, the refresh of a kept dictionary), driven
+// through a control with nothing of its own but a surface, so a fault of a step shows here and not
+// only in one control's tests.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "framework/shell/document_control_base.h"
+#include "tests/framework/shell/bare_control.h"
+#include "tests/support/fake_portal.h"
+#include "tests/support/headless_container.h"
+#include "tests/support/offline_test_folder.h"
+
+namespace kvad::shell {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char kPartnersPage[] = "/app/Partners.aspx";
+constexpr char kPartnerAnswer[] =
+    "<partner-info-response><partner-info><info><iln>4607000000002</iln><name>Partner</name>"
+    "</info></partner-info></partner-info-response>";
+
+constexpr char kDictionaryPage[] = "/app/Dictionary.aspx";
+constexpr char kChangedDictionary[] =
+    "<dictionary-response><status>CHANGED</status><document-content><A>new</A>"
+    "</document-content></dictionary-response>";
+
+const StartupTexts kTexts{.no_user_file = "no user",
+                          .no_partner_file = "no partner file",
+                          .no_partner_answer = "no partner answer",
+                          .partner_not_stored = "partner not kept"};
+
+class StartupStepsTest : public ::testing::Test {
+ protected:
+  StartupStepsTest() { control_.OffLineFolder = folder_.folder().string(); }
+
+  std::string Path(const std::string& name) const { return (folder_.folder() / name).string(); }
+  std::string Write(const std::string& name, const std::string& bytes) const {
+    std::ofstream(Path(name), std::ios::binary) << bytes;
+    return Path(name);
+  }
+  static std::string Read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+  }
+  // The partner step against the portal, reading the partner's name from the answer.
+  std::optional<xml::Document> Refresh(const std::string& path, std::string* name) {
+    return control_.RefreshPartnerFile(portal_.Url(kPartnersPage), "4607000000002", path, kTexts,
+                                       [name](const xml::Document& doc) {
+                                         *name = PartyInfo(doc).SelectSingleNode("name").Text();
+                                       });
+  }
+
+  // A refresh of a dictionary kept in new.xml that replaces old.xml.
+  DictionaryRefresh Dictionary() const {
+    return {.url = portal_.Url(kDictionaryPage),
+            .partner_iln = "4607000000002",
+            .type = "PRODUCTCATALOG",
+            .version = "V2",
+            .direction = "IN",
+            .date_from = "2020-01-01",
+            .file = Path("new.xml"),
+            .older_file = Path("old.xml")};
+  }
+
+  support::OfflineTestFolder folder_{"kvad_steps_"};
+  support::FakePortal portal_;
+  headless::HeadlessContainer page_;
+  BareControl control_{page_};
+};
+
+TEST_F(StartupStepsTest, TheUserFileIsGivenOrItsBoxEndsTheRoad) {
+  EXPECT_FALSE(control_.LoadUserFile(kTexts));
+  EXPECT_EQ(page_.MessageTexts(), std::vector<std::string>{"no user"});
+  EXPECT_EQ(page_.Messages()[0].icon, forms::MsgIcon::kCritical);
+  EXPECT_FALSE(control_.Surface().Enabled());
+
+  page_.ClearMessages();
+  Write("userinfo.xml",
+        "<partner-info-response><partner-info><info><iln>4607000000001</iln></info></partner-info>"
+        "</partner-info-response>");
+  const std::optional<xml::Document> user = control_.LoadUserFile(kTexts);
+  ASSERT_TRUE(user);
+  EXPECT_EQ(PartyInfo(*user).SelectSingleNode("iln").Text(), "4607000000001");
+  EXPECT_TRUE(page_.Messages().empty());
+}
+
+TEST_F(StartupStepsTest, APartnerFileThatNamesNoPartnerStopsOnlyOffLine) {
+  struct Case {
+    const char* name;
+    const char* file;  // nullptr: no file
+    const char* mode;
+    bool go_on;
+    bool document;
+    std::vector<std::string> boxes;
+  };
+  const Case cases[] = {
+      {"a partner file", kPartnerAnswer, "Off", true, true, {}},
+      {"missing off line", nullptr, "Off", false, false, {"no partner file"}},
+      {"no XML off line", "plain text", "Off", false, false, {"no partner file"}},
+      {"without its info off line",
+       "<partner-info-response><partner-info/></partner-info-response>",
+       "Off",
+       false,
+       false,
+       {"no partner file"}},
+      {"missing on line", nullptr, "On", true, false, {}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    page_.ClearMessages();
+    control_.Surface().SetEnabled(true);
+    control_.SetOnLine(k.mode);
+    fs::remove(Path("partner.xml"));
+    if (k.file != nullptr) Write("partner.xml", k.file);
+    const PartnerFile partner = control_.LoadPartnerFile(Path("partner.xml"), kTexts);
+    EXPECT_EQ(partner.go_on, k.go_on);
+    EXPECT_EQ(partner.document.has_value(), k.document);
+    EXPECT_EQ(page_.MessageTexts(), k.boxes);
+    EXPECT_EQ(control_.Surface().Enabled(), k.go_on);
+  }
+}
+
+TEST_F(StartupStepsTest, ThePortalsPartnerIsReadThenKept) {
+  portal_.Answer(kPartnersPage, kPartnerAnswer);
+  std::string name;
+  const std::optional<xml::Document> answer = Refresh(Path("partner.xml"), &name);
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(name, "Partner");
+  EXPECT_NE(portal_.LastRequest().body.find("4607000000002"), std::string::npos);
+  EXPECT_NE(Read(Path("partner.xml")).find("<name>Partner</name>"), std::string::npos);
+  EXPECT_TRUE(page_.Messages().empty());
+  EXPECT_TRUE(control_.Surface().Enabled());
+}
+
+TEST_F(StartupStepsTest, ARefusedPartnerAnswerNeverTouchesTheKeptFile) {
+  const std::string kept =
+      Write("partner.xml", "<partner-info-response>old</partner-info-response>");
+  std::string name;
+
+  portal_.Answer(kPartnersPage, "<partner-info-response><partner-info/></partner-info-response>");
+  EXPECT_FALSE(Refresh(kept, &name));
+  EXPECT_EQ(page_.MessageTexts(), std::vector<std::string>{"no partner answer"});
+  EXPECT_EQ(page_.Messages()[0].icon, forms::MsgIcon::kCritical);
+  EXPECT_FALSE(control_.Surface().Enabled());
+
+  // An answer the control's own reading refuses is not kept either.
+  portal_.Answer(kPartnersPage, kPartnerAnswer);
+  EXPECT_THROW(control_.RefreshPartnerFile(
+                   portal_.Url(kPartnersPage), "4607000000002", kept, kTexts,
+                   [](const xml::Document&) { throw std::runtime_error("Object required"); }),
+               std::runtime_error);
+  EXPECT_EQ(Read(kept), "<partner-info-response>old</partner-info-response>");
+  EXPECT_TRUE(name.empty());
+}
+
+TEST_F(StartupStepsTest, APartnerWhoseGlnNamesNoFileIsReadButNotKept) {
+  portal_.Answer(kPartnersPage, kPartnerAnswer);
+  std::string name;
+  EXPECT_TRUE(Refresh("", &name));
+  EXPECT_EQ(name, "Partner");
+  EXPECT_TRUE(page_.Messages().empty());
+}
+
+TEST_F(StartupStepsTest, TheWaitingDocumentIsPickedUpForTheControlsIntake) {
+  constexpr char kOrderPage[] = "/app/OrderData.aspx";
+  struct Case {
+    const char* name;
+    std::string answer;
+    std::string order_root;     // "" when no order is given
+    std::string response_root;  // "" when no order response is given
+  };
+  const Case cases[] = {
+      {"an order",
+       "<receive-document-response><document-content><Document-Order><Order-Header/>"
+       "</Document-Order></document-content></receive-document-response>",
+       "Document-Order", ""},
+      {"an order response",
+       "<show-document-response><document-content><Document-OrderResponse/>"
+       "</document-content></show-document-response>",
+       "", "Document-OrderResponse"},
+      {"nothing waits", "<receive-document-response/>", "", ""},
+      {"no XML", "plain text", "", ""},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    portal_.Answer(kOrderPage, k.answer);
+    const WaitingDocument waiting = control_.PickUpWaitingDocument(portal_.Url(kOrderPage));
+    EXPECT_EQ(waiting.order ? waiting.order->Root().Name() : "", k.order_root);
+    EXPECT_EQ(waiting.order_response ? waiting.order_response->Root().Name() : "", k.response_root);
+  }
+  EXPECT_EQ(portal_.LastRequest().body,
+            "<order-request><deleteafter>true</deleteafter></order-request>");
+}
+
+TEST_F(StartupStepsTest, AChangedDictionaryIsTurnedKeptAndReplacesTheOlderFile) {
+  Write("old.xml", "<old/>");
+  portal_.Answer(kDictionaryPage, kChangedDictionary);
+  DictionaryRefresh refresh = Dictionary();
+  refresh.before_keeping = [](xml::Document& doc) {
+    doc.SelectSingleNode("/dictionary-response/document-content/A").SetText("turned");
+  };
+  const RefreshedDictionary refreshed = control_.RefreshDictionaryFile(refresh);
+
+  EXPECT_EQ(refreshed.verdict.outcome, portal::DictionaryOutcome::kChanged);
+  ASSERT_TRUE(refreshed.dictionary);
+  EXPECT_NE(refreshed.dictionary->Xml().find("<A>turned</A>"), std::string::npos);
+  EXPECT_NE(Read(Path("new.xml")).find("<A>turned</A>"), std::string::npos);
+  EXPECT_FALSE(fs::exists(Path("old.xml")));
+  const std::string body = portal_.LastRequest().body;
+  for (const char* part : {"4607000000002", "PRODUCTCATALOG", "V2", "IN", "2020-01-01"}) {
+    EXPECT_NE(body.find(part), std::string::npos) << part;
+  }
+}
+
+TEST_F(StartupStepsTest, AnyOtherAnswerLeavesTheKeptFiles) {
+  struct Case {
+    const char* name;
+    std::string answer;
+    portal::DictionaryOutcome outcome;
+    std::string description;
+  };
+  const Case cases[] = {
+      {"unchanged", "<dictionary-response><status>OK</status></dictionary-response>",
+       portal::DictionaryOutcome::kUnchanged, ""},
+      {"refused",
+       "<dictionary-response><status>ERROR</status><description>why</description>"
+       "</dictionary-response>",
+       portal::DictionaryOutcome::kError, "why"},
+      {"no status", "<dictionary-response/>", portal::DictionaryOutcome::kNoStatus, ""},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    Write("new.xml", "<kept/>");
+    Write("old.xml", "<old/>");
+    portal_.Answer(kDictionaryPage, k.answer);
+    const RefreshedDictionary refreshed = control_.RefreshDictionaryFile(Dictionary());
+    EXPECT_EQ(refreshed.verdict.outcome, k.outcome);
+    EXPECT_EQ(refreshed.verdict.description, k.description);
+    EXPECT_FALSE(refreshed.dictionary);
+    EXPECT_EQ(Read(Path("new.xml")), "<kept/>");
+    EXPECT_EQ(Read(Path("old.xml")), "<old/>");
+  }
+}
+
+TEST_F(StartupStepsTest, AChangedDictionaryWithoutAFileNameKeepsNothingAndRemovesNothing) {
+  Write("old.xml", "<old/>");
+  portal_.Answer(kDictionaryPage, kChangedDictionary);
+  DictionaryRefresh refresh = Dictionary();
+  refresh.file.clear();
+  const RefreshedDictionary refreshed = control_.RefreshDictionaryFile(refresh);
+  EXPECT_TRUE(refreshed.dictionary);
+  EXPECT_EQ(Read(Path("old.xml")), "<old/>");
+}
+
+}  // namespace
+}  // namespace kvad::shell
