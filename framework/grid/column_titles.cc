@@ -2,13 +2,12 @@
 
 namespace kvad::grid {
 
-void SetTitles(forms::Grid& grid, int count, const std::function<const char*(int)>& title_of,
+void SetTitles(forms::Grid& grid, int count, const std::function<std::string(int)>& title_of,
                bool bold) {
   grid.SetRow(0);
   for (int c = 0; c < count; ++c) {
     grid.SetCol(c);
-    const char* title = title_of(c);
-    grid.SetText(title != nullptr ? title : "");
+    grid.SetText(title_of(c));
     grid.SetCellAlignment(forms::CellAlign::kCenterCenter);
     if (bold) grid.SetCellFontBold(true);
   }

@@ -4,14 +4,15 @@
 
 #include <cstddef>
 #include <functional>
+#include <string>
 
 #include "platform/forms/grid.h"
 
 namespace kvad::grid {
 
-// Row 0: columns 0 to count - 1 take title_of(column) (nullptr: no title), centred, bold when
-// asked. The current cell ends on (0, count - 1).
-void SetTitles(forms::Grid& grid, int count, const std::function<const char*(int)>& title_of,
+// Row 0: columns 0 to count - 1 take title_of(column), centred, bold when asked. The current
+// cell ends on (0, count - 1).
+void SetTitles(forms::Grid& grid, int count, const std::function<std::string(int)>& title_of,
                bool bold = false);
 
 // Columns 0 to count - 1 take width_of(column) twips (0 hides one); those centred_of takes are
@@ -19,12 +20,16 @@ void SetTitles(forms::Grid& grid, int count, const std::function<const char*(int
 void SetWidths(forms::Grid& grid, int count, const std::function<int(int)>& width_of,
                const std::function<bool(int)>& centred_of = {});
 
-// The same from a table of column structs with a title, a width and a centred flag (any of
-// them an indexed container): the titles of columns 0 to last_col, the widths of every column.
+// The same from a table of column structs with a title (nullptr: none), a width and a centred
+// flag: the titles of columns 0 to last_col, the widths of every column.
 template <class Columns>
 void SetTitles(forms::Grid& grid, const Columns& columns, int last_col, bool bold) {
   SetTitles(
-      grid, last_col + 1, [&columns](int c) { return columns[static_cast<std::size_t>(c)].title; },
+      grid, last_col + 1,
+      [&columns](int c) {
+        const char* title = columns[static_cast<std::size_t>(c)].title;
+        return std::string(title != nullptr ? title : "");
+      },
       bold);
 }
 

@@ -62,7 +62,7 @@ constexpr std::array<int, kSumCols> kTotalWidths = {2200, 2000, 2800, 2000, 2000
 template <std::size_t N>
 void SetHeaderRow(forms::Grid& grid, const std::array<const char*, N>& headers) {
   grid::SetTitles(grid, static_cast<int>(N),
-                  [&headers](int c) { return headers[static_cast<std::size_t>(c)]; });
+                  [&headers](int c) { return std::string(headers[static_cast<std::size_t>(c)]); });
 }
 
 template <std::size_t N>

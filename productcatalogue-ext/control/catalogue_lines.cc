@@ -42,7 +42,7 @@ void KVADProdukty::UstawNaglowki() {
     forms::Grid& lines = surface_.grdPozycje;
     const std::vector<std::string>& titles = LineTitles();
     grid::SetTitles(lines, static_cast<int>(titles.size()),
-                    [&titles](int c) { return titles[static_cast<std::size_t>(c)].c_str(); });
+                    [&titles](int c) { return titles[static_cast<std::size_t>(c)]; });
     lines.SetWordWrap(true);
 
     forms::Grid& totals = surface_.grdSuma;
