@@ -80,7 +80,8 @@ void AwizoWysylki::ConnectHandlers() {
   s.btnWczytaj.on_click.Connect(Handler("btnWczytaj_Click", &AwizoWysylki::btnWczytaj_Click));
   s.btnDodaj.on_click.Connect(Handler("btnDodaj_Click", &AwizoWysylki::btnDodaj_Click));
   s.btnEdytuj.on_click.Connect(Handler("btnEdytuj_Click", &AwizoWysylki::btnEdytuj_Click));
-  // The country buttons and the ISO picker have no error box of their own; the fills have.
+  // The country buttons and the ISO picker have no error box of their own; the fills have,
+  // titled with their shorter prefix.
   s.btnNadpisz2.on_click.Connect([this] { btnNadpisz2_Click(); });
   s.btnUzupelnij2.on_click.Connect([this] { btnUzupelnij2_Click(); });
   s.btnNadpisz.on_click.Connect(
