@@ -6,6 +6,8 @@
 #include "despatchadvice/common/line_values.h"
 #include "despatchadvice/common/package_refs.h"
 #include "despatchadvice/control/despatch_layout.h"
+#include "despatchadvice/control/internal.h"
+#include "framework/grid/column_titles.h"
 #include "framework/grid/grid_cells.h"
 #include "framework/numbers/numbers.h"
 #include "framework/numbers/picker_dates.h"
@@ -21,19 +23,6 @@ constexpr char kWideErrorTitlePrefix[] = "Произошла ошибка в  ";
 
 constexpr const char* kPackageDescriptions[] = {"Возвратная тара(EAN код)",
                                                 "Тара ISO 1 - 1/1 Евро Тара (EAN код)", "Упаковка"};
-
-// Row 0 of a grid: each column's title, centred, bold when asked.
-template <class Columns>
-void SetTitles(forms::Grid& grid, const Columns& columns, int last_col, bool bold) {
-  grid.SetRow(0);
-  for (int c = 0; c <= last_col; ++c) {
-    grid.SetCol(c);
-    const char* title = columns[static_cast<size_t>(c)].title;
-    grid.SetText(title != nullptr ? title : "");
-    grid.SetCellAlignment(forms::CellAlign::kCenterCenter);
-    if (bold) grid.SetCellFontBold(true);
-  }
-}
 
 }  // namespace
 
@@ -91,11 +80,14 @@ void AwizoWysylki::ConnectHandlers() {
   s.btnWczytaj.on_click.Connect(Handler("btnWczytaj_Click", &AwizoWysylki::btnWczytaj_Click));
   s.btnDodaj.on_click.Connect(Handler("btnDodaj_Click", &AwizoWysylki::btnDodaj_Click));
   s.btnEdytuj.on_click.Connect(Handler("btnEdytuj_Click", &AwizoWysylki::btnEdytuj_Click));
-  // The country buttons and the ISO picker have no error box of their own; the fills have.
+  // The country buttons and the ISO picker have no error box of their own; the fills have,
+  // titled with their shorter prefix.
   s.btnNadpisz2.on_click.Connect([this] { btnNadpisz2_Click(); });
   s.btnUzupelnij2.on_click.Connect([this] { btnUzupelnij2_Click(); });
-  s.btnNadpisz.on_click.Connect([this] { btnNadpisz_Click(); });
-  s.btnUzupelnij.on_click.Connect([this] { btnUzupelnij_Click(); });
+  s.btnNadpisz.on_click.Connect(
+      Handler("FillLines", &AwizoWysylki::btnNadpisz_Click, internal::kFillErrorTitlePrefix));
+  s.btnUzupelnij.on_click.Connect(
+      Handler("FillLines", &AwizoWysylki::btnUzupelnij_Click, internal::kFillErrorTitlePrefix));
   s.Image2.on_click.Connect([this] { Image2_Click(); });
   s.btnDodajOpak.on_click.Connect(Handler("btnDodajOpak_Click", &AwizoWysylki::btnDodajOpak_Click));
   s.btnEdytujOpak.on_click.Connect(
@@ -118,7 +110,8 @@ void AwizoWysylki::ConnectHandlers() {
     std::string text = NormalizeDespatchedQuantity(surface_.txtEdycja.Text());
     surface_.txtEdycja.SetText(numbers::NormalizeNumber(text, 3));
   };
-  lines.accept = [this](const std::string& text) { return NotBelowPacked(text); };
+  lines.accept = {.accepts = [this](const std::string& text) { return NotBelowPacked(text); },
+                  .refusal_text = kBelowPackedText};
   lines.after_commit = [this] { DespatchedQuantityCommitted(); };
   lines.dbl_click = [this] { grdPozycje_DblClick(); };
   grid::CellEditorOptions& totals = totals_editor_.options();
@@ -157,37 +150,26 @@ void AwizoWysylki::Show() {
 }
 
 void AwizoWysylki::LayOutGrids() {
-  forms::Grid& packages = surface_.grdOpakowania;
-  packages.SetCols(kPackCols);
-  for (int c = 0; c < kPackCols; ++c) {
-    const PackageColumn& column = kPackageColumns[static_cast<size_t>(c)];
-    packages.SetColWidth(c, column.width);
-    if (column.centred) packages.SetColAlignment(c, forms::CellAlign::kCenterCenter);
-  }
-  forms::Grid& lines = surface_.grdPozycje;
-  lines.SetCols(kLineCols);
-  for (int c = 0; c < kLineCols; ++c) {
-    const LineColumn& column = kLineColumns[static_cast<size_t>(c)];
-    lines.SetColWidth(c, column.width);
-    if (column.centred) lines.SetColAlignment(c, forms::CellAlign::kCenterCenter);
-  }
+  surface_.grdOpakowania.SetCols(kPackCols);
+  grid::SetWidths(surface_.grdOpakowania, kPackageColumns);
+  surface_.grdPozycje.SetCols(kLineCols);
+  grid::SetWidths(surface_.grdPozycje, kLineColumns);
   forms::Grid& totals = surface_.grdSuma;
   totals.SetCols(kSumCols);
   totals.SetFixedCols(0);
-  for (int c = 0; c < kSumCols; ++c) {
-    totals.SetColWidth(c, kSumColumns[static_cast<size_t>(c)].width);
-    totals.SetColAlignment(c, forms::CellAlign::kCenterCenter);
-  }
+  grid::SetWidths(
+      totals, kSumCols, [](int c) { return kSumColumns[static_cast<size_t>(c)].width; },
+      [](int) { return true; });
 }
 
 void AwizoWysylki::UstawNaglowki() {
   try {
-    SetTitles(surface_.grdOpakowania, kPackageColumns, kPackId, true);
+    grid::SetTitles(surface_.grdOpakowania, kPackageColumns, kPackId, true);
     surface_.grdOpakowania.SetRow(1);
-    SetTitles(surface_.grdPozycje, kLineColumns, kColPacked, true);
+    grid::SetTitles(surface_.grdPozycje, kLineColumns, kColPacked, true);
     surface_.grdPozycje.SetRow(1);
     forms::Grid& totals = surface_.grdSuma;
-    SetTitles(totals, kSumColumns, kSumDespatched, false);
+    grid::SetTitles(totals, kSumColumns, kSumDespatched, false);
     totals.SetRow(1);
     for (int c = 0; c < kSumCols; ++c) {
       totals.SetCol(c);

@@ -148,9 +148,9 @@ class AwizoWysylki : public shell::DocumentControlBase {
   // --- Lines and totals ---
   void UstawNaglowki();
   std::string NormalizeDespatchedQuantity(const std::string& text) const;
-  // False, after the line dialog's box, for a quantity typed in place below the quantity the
-  // edited line has packed.
-  bool NotBelowPacked(const std::string& quantity);
+  // False for a quantity typed in place below the quantity the edited line has packed (the
+  // lines editor refuses it with the line dialog's box).
+  bool NotBelowPacked(const std::string& quantity) const;
   // After an in-place edit: the amount of a changed quantity, the recount and the repaint.
   void DespatchedQuantityCommitted();
   void PoprawGrdSuma();
@@ -254,12 +254,11 @@ class AwizoWysylki : public shell::DocumentControlBase {
   void ShowLineDialog();
   // A despatch advice read whole into the form.
   void ApplyAdvice(const AdviceContent& content);
-  // One bulk fill: the question's subject, the routine named in its error box, the column
-  // whose emptiness counts, and what a filled row gets.
+  // One bulk fill: the question's subject, the column whose emptiness counts, and what a
+  // filled row gets. An error ends in the box of the routine that ran the fill.
   struct BulkFill {
     const char* subject;
     const char* subject_empty;
-    const char* routine;
     int tested_column;
     std::function<void(forms::Grid&, int row)> write;
     bool recount;
@@ -268,8 +267,6 @@ class AwizoWysylki : public shell::DocumentControlBase {
   // The country buttons: the ISO check, the fill, the display value added to both lists.
   void FillCountries(bool overwrite);
   void CopyCountriesFromLineDialog();
-  // The number a new line takes: one above the highest in use.
-  int NextLineNumber() const;
 
   // The despatched quantity of EditRow when its in-place edit opened.
   std::string edited_quantity_before_;

@@ -1,13 +1,13 @@
 // Filling one column of the lines in bulk (the country of origin; the VAT rate, whose row this
 // edition hides), and the weight of the lines.
 
-#include <exception>
 #include <functional>
 #include <optional>
 #include <string>
 
 #include "despatchadvice/control/awizo_wysylki.h"
 #include "despatchadvice/control/despatch_layout.h"
+#include "despatchadvice/control/internal.h"
 #include "framework/numbers/numbers.h"
 #include "invoice/common/country_codes.h"
 #include "invoice/common/country_picking.h"
@@ -30,24 +30,19 @@ std::optional<double> Rounded(const std::string& text, int decimals) {
 
 void AwizoWysylki::FillLinesWith(const BulkFill& fill, bool overwrite) {
   if (LineCount <= 0) return;
-  try {
-    const std::string question =
-        overwrite ? std::string("Вы уверены, что хотите заполнить все поля для ") + fill.subject +
-                        "?" + kChangesWarning
-                  : std::string("Пустые поля для ") + fill.subject_empty + " будут заполнены.";
-    if (Page().Message(question, kTitle, forms::MsgIcon::kQuestion, forms::MsgButtons::kYesNo) !=
-        forms::MsgAnswer::kYes)
-      return;
-    forms::Grid& grid = surface_.grdPozycje;
-    for (int r = 1; r <= LineCount; ++r) {
-      if (!overwrite && !EmptyCell(grid.TextMatrix(r, fill.tested_column))) continue;
-      fill.write(grid, r);
-    }
-    if (fill.recount) CountCompleteLines();
-  } catch (const std::exception& e) {
-    Page().Message(e.what(), std::string("Ошибка в ") + fill.routine + "()",
-                   forms::MsgIcon::kCritical);
+  const std::string question =
+      overwrite ? std::string("Вы уверены, что хотите заполнить все поля для ") + fill.subject +
+                      "?" + kChangesWarning
+                : std::string("Пустые поля для ") + fill.subject_empty + " будут заполнены.";
+  if (Page().Message(question, kTitle, forms::MsgIcon::kQuestion, forms::MsgButtons::kYesNo) !=
+      forms::MsgAnswer::kYes)
+    return;
+  forms::Grid& grid = surface_.grdPozycje;
+  for (int r = 1; r <= LineCount; ++r) {
+    if (!overwrite && !EmptyCell(grid.TextMatrix(r, fill.tested_column))) continue;
+    fill.write(grid, r);
   }
+  if (fill.recount) CountCompleteLines();
 }
 
 void AwizoWysylki::FillLines2(bool overwrite) {
@@ -56,7 +51,6 @@ void AwizoWysylki::FillLines2(bool overwrite) {
   FillLinesWith(
       {.subject = "'Код страны производителя'",
        .subject_empty = "'Код страны производителя'",
-       .routine = "FillLines2",
        .tested_column = kColCountry,
        .write = [&value](forms::Grid& g, int r) { g.SetTextMatrix(r, kColCountry, value); },
        .recount = false},
@@ -67,7 +61,6 @@ void AwizoWysylki::FillLines(bool overwrite) {
   const std::string rate = surface_.comboStawkaVAT.Text();
   FillLinesWith({.subject = "НДС выбранной ставкой",
                  .subject_empty = "НДС",
-                 .routine = "FillLines",
                  .tested_column = kColTaxRate,
                  .write =
                      [&rate](forms::Grid& g, int r) {
@@ -87,7 +80,10 @@ void AwizoWysylki::FillCountries(bool overwrite) {
     return;
   }
   combo.SetText(check.code);
-  FillLines2(overwrite);
+  // A failed fill is shown in its own box; the code still joins the lists.
+  Guarded(
+      "FillLines2", [this, overwrite] { FillLines2(overwrite); },
+      internal::kFillErrorTitlePrefix)();
   const std::string code = combo.Text();
   if (text::Length(code) != 2) return;
   std::string shown = code;

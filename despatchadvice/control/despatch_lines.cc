@@ -10,6 +10,7 @@
 #include "despatchadvice/control/awizo_wysylki.h"
 #include "despatchadvice/control/despatch_layout.h"
 #include "framework/grid/grid_cells.h"
+#include "framework/grid/line_steps.h"
 #include "framework/numbers/numbers.h"
 #include "framework/numbers/picker_dates.h"
 #include "platform/text/text.h"
@@ -46,15 +47,13 @@ std::string AwizoWysylki::NormalizeDespatchedQuantity(const std::string& text) c
   return numbers::NormalizeNumber(s, 3);
 }
 
-bool AwizoWysylki::NotBelowPacked(const std::string& quantity) {
+bool AwizoWysylki::NotBelowPacked(const std::string& quantity) const {
   const forms::Grid& grid = surface_.grdPozycje;
   if (EditRow < 1 || EditRow >= grid.Rows()) return true;
   const std::optional<double> despatched = numbers::ToLocaleDouble(quantity);
   const std::optional<double> packed =
       numbers::ToLocaleDouble(grid.TextMatrix(EditRow, kColPacked));
-  if (!despatched || !packed || *despatched >= *packed) return true;
-  Message(kBelowPackedText, forms::MsgIcon::kCritical);
-  return false;
+  return !despatched || !packed || *despatched >= *packed;
 }
 
 void AwizoWysylki::DespatchedQuantityCommitted() {
@@ -97,20 +96,17 @@ void AwizoWysylki::btnUsun_Click() {
   if (LineCount == 0) return;
   CommitCellEdits();
   forms::Grid& grid = surface_.grdPozycje;
-  grid.SetRedraw(false);
-  if (LineCount != 1) {
-    --LineCount;
-    grid.RemoveItem(grid.Row());
-    grid.SetRows(LineCount + 1);
-  } else {
-    // The last line goes, the header stays: the order's number and date are not on the portal
-    // any more, and the parties must stay for the next line.
-    ClearGrdPozycje();
-    ClearGrdSuma();
-  }
+  forms::RedrawOff redraw(grid);
+  // The lines keep their numbers (each names its order line); the last line goes, the header
+  // stays: the order's number and date are not on the portal any more, and the parties must
+  // stay for the next line.
+  grid::DeleteCurrentLine(grid, LineCount,
+                          {.number_col = kColLineNumber, .renumber = false, .clear_last = [this] {
+                             ClearGrdPozycje();
+                             ClearGrdSuma();
+                           }});
   CountCompleteLines();
   grid.SetFocus();
-  grid.SetRedraw(true);
 }
 
 void AwizoWysylki::PoprawGrdSuma() {
@@ -136,24 +132,20 @@ void AwizoWysylki::PoprawGrdSuma() {
 }
 
 void AwizoWysylki::CountCompleteLines() {
-  CompleteLineCount = 0;
-  for (int r = 1; r <= LineCount; ++r) {
-    if (PozycjaKompletna(r)) ++CompleteLineCount;
-  }
+  CompleteLineCount =
+      grid::CountCompleteLines(LineCount, [this](int row) { return PozycjaKompletna(row); });
   PoprawGrdSuma();
 }
 
 void AwizoWysylki::RepaintCompleteLines() {
   forms::Grid& grid = surface_.grdPozycje;
-  const int row_before = grid.Row();
-  const int col_before = grid.Col();
-  for (int r = 1; r <= LineCount; ++r) {
-    if (PozycjaKompletna(r)) {
-      grid::ShadeRow(grid, r, kFirstShadedCol, kLastShadedCol, forms::kWhite);
+  grid::KeepingCurrentCell(grid, [this, &grid] {
+    for (int r = 1; r <= LineCount; ++r) {
+      if (PozycjaKompletna(r)) {
+        grid::ShadeRow(grid, r, kFirstShadedCol, kLastShadedCol, forms::kWhite);
+      }
     }
-  }
-  grid.SetRow(row_before);
-  grid.SetCol(col_before);
+  });
 }
 
 void AwizoWysylki::ClearForm() {

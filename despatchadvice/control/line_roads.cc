@@ -10,6 +10,7 @@
 #include "despatchadvice/control/despatch_layout.h"
 #include "despatchadvice/control/internal.h"
 #include "framework/grid/grid_cells.h"
+#include "framework/grid/line_steps.h"
 #include "framework/numbers/cdn.h"
 #include "framework/numbers/dates.h"
 #include "framework/numbers/numbers.h"
@@ -51,18 +52,6 @@ void AwizoWysylki::CopyCountriesFromLineDialog() {
   forms::ComboBox& to = surface_.comboCountry;
   to.Clear();
   for (int i = 0; i < from.ListCount(); ++i) to.AddItem(from.List(i));
-}
-
-int AwizoWysylki::NextLineNumber() const {
-  // One above the highest number in use: a delete keeps the other lines' numbers, so the
-  // count of lines may repeat one of them.
-  long highest = 0;
-  const forms::Grid& grid = surface_.grdPozycje;
-  for (int r = 1; r <= LineCount && r < grid.Rows(); ++r) {
-    const std::optional<double> n = numbers::ToLocaleDouble(grid.TextMatrix(r, kColLineNumber));
-    if (n && *n > highest) highest = static_cast<long>(*n);
-  }
-  return static_cast<int>(highest + 1);
 }
 
 void AwizoWysylki::ZatwierdzPozycje(int row) {
@@ -107,7 +96,7 @@ void AwizoWysylki::ZatwierdzPozycje(int row) {
 void AwizoWysylki::btnDodaj_Click() {
   CommitCellEdits();
   DlgDodaj& d = LineDialog();
-  const int number = NextLineNumber();
+  const int number = grid::NextLineNumber(surface_.grdPozycje, LineCount, kColLineNumber);
   {
     shell::BusyScope busy(surface_, Page(), false);
     d.SetCaption("Добавь продукт");

@@ -61,7 +61,13 @@ bool GridCellEditor::CheckNumeric(const std::string& text) {
 }
 
 bool GridCellEditor::Acceptable(const std::string& text) {
-  return CheckNumeric(text) && (!options_.accept || options_.accept(text));
+  if (!CheckNumeric(text)) return false;
+  const ValueCheck& check = options_.accept;
+  if (!check.accepts || check.accepts(text)) return true;
+  if (!check.refusal_text.empty()) {
+    container_.Message(check.refusal_text, check.refusal_title, forms::MsgIcon::kCritical);
+  }
+  return false;
 }
 
 void GridCellEditor::PlaceBox() {

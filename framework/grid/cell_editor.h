@@ -46,6 +46,16 @@ struct NumericCheck {
 // shows check.text with the exclamation icon and check.title, and returns false.
 bool CheckNumeric(forms::FormHost& host, const std::string& text, const NumericCheck& check = {});
 
+// A check of the value a commit would write, once it reads as a number (the despatch advice's
+// despatched quantity, never below what is packed).
+struct ValueCheck {
+  // False refuses the value. Unset: every number is taken.
+  std::function<bool(const std::string&)> accepts;
+  // The box a refusal shows, with the critical icon; an empty text refuses quietly.
+  std::string refusal_text;
+  std::string refusal_title = kMessageTitle;
+};
+
 struct CellEditorOptions {
   // Decimals of a committed value, written in the user's format (2 in most controls, 3 for
   // the quantities of the order control).
@@ -64,9 +74,9 @@ struct CellEditorOptions {
   // ordered). Unset: the text as typed.
   std::function<std::string(const std::string&)> normalize;
   // Checked, once the text reads as a number, on Enter, Up, Down and the box's Validate with the
-  // text a commit would write: false drops the edit as a text that is no number is dropped (the
-  // check shows its own box). Unset: every number is taken.
-  std::function<bool(const std::string&)> accept;
+  // text a commit would write: a refused value is dropped as a text that is no number is
+  // dropped, the box hidden and the cell unchanged.
+  ValueCheck accept;
   // Enter also moves the current row one down (while below the last row), as Down does.
   bool enter_moves_down = false;
   // Runs after Esc dropped an edit and the grid took the focus.
@@ -121,7 +131,7 @@ class GridCellEditor {
 
   // CheckNumeric with this editor's texts.
   bool CheckNumeric(const std::string& text);
-  // CheckNumeric, then options.accept.
+  // CheckNumeric, then options.accept (showing its refusal box, if it has one).
   bool Acceptable(const std::string& text);
 
   // Moves the box over the grid's current cell: left = grid.Left + CellLeft, top = grid.Top +

@@ -64,6 +64,11 @@ void ClearGrdStawki(forms::Grid& grid, int cols) { ClearFirstRow(grid, cols); }
 
 void ClearGrdSuma(forms::Grid& grid, int cols) { ClearFirstRow(grid, cols); }
 
+void ClearOneRowTotals(forms::Grid& grid, int value_col) {
+  grid.SetRows(1);
+  grid.SetTextMatrix(0, value_col, "");
+}
+
 int AppendNumberedRow(forms::Grid& grid, int& count) {
   return AppendNumberedRow(grid, count, std::to_string(count + 1));
 }

@@ -43,6 +43,9 @@ void ClearGrdPozycje(forms::Grid& grid, const std::function<void()>& reset_count
 // kAllCols; a control whose last total column keeps its text passes the count it clears).
 void ClearGrdStawki(forms::Grid& grid, int cols = kAllCols);
 void ClearGrdSuma(forms::Grid& grid, int cols = kAllCols);
+// A totals grid of one row, whose values stand in the title row beside their titles: Rows = 1
+// and the value cell in value_col emptied.
+void ClearOneRowTotals(forms::Grid& grid, int value_col);
 
 // Adds the row of a new line after the lines (rows 1 to count) and returns it: count grows by
 // one and the row's column 0 holds its number, the new count unless the control numbers its

@@ -309,13 +309,12 @@ std::string FormatNumberXml(std::string& text, int decimals, EmptyNumber empty,
   return out;
 }
 
-double MyDouble(std::string& text, forms::FormHost* warnings) {
+double MyDouble(std::string& text, forms::FormHost* warnings, const ConversionBox& box) {
   std::optional<double> value = ToLocaleDouble(NormalizeNumber(text, 3));
   if (value) return *value;
   if (warnings != nullptr) {
-    warnings->ShowMessage(forms::MessageBox{"Ошибка в MyDouble [" + text + "] String->Double.",
-                                            "KVAD: MyDouble", forms::MsgIcon::kCritical,
-                                            forms::MsgButtons::kOk});
+    warnings->ShowMessage(forms::MessageBox{box.before + text + box.after, box.title,
+                                            forms::MsgIcon::kCritical, forms::MsgButtons::kOk});
   }
   return 0;
 }

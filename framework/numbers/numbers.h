@@ -108,12 +108,20 @@ std::string FormatNumberXml(std::string& text, int decimals,
                             EmptyNumber empty = EmptyNumber::kMinusOne,
                             ZeroDecimals zero_decimals = ZeroDecimals::kKeepSeparator);
 
+// The box MyDouble shows for a text that is no number: before + the text + after, under title.
+struct ConversionBox {
+  std::string before = "Ошибка в MyDouble [";
+  std::string after = "] String->Double.";
+  std::string title = "KVAD: MyDouble";
+};
+
 // NormalizeNumber(text, 3) read as a double (text keeps the separator replacement). A text that
-// is no number (empty, blanks, letters) gives 0, and `warnings` shows the critical box
-// "KVAD: MyDouble" / "Ошибка в MyDouble [<text>] String->Double.". The reading control passes
-// its own container, so with several controls on a page each warning appears on its own
-// control's page; nullptr reads silently (a caller that treats 0 as no value). Never throws.
-double MyDouble(std::string& text, forms::FormHost* warnings);
+// is no number (empty, blanks, letters) gives 0, and `warnings` shows box with the critical
+// icon (by default "KVAD: MyDouble" / "Ошибка в MyDouble [<text>] String->Double."). The
+// reading control passes its own container, so with several controls on a page each warning
+// appears on its own control's page; nullptr reads silently (a caller that treats 0 as no
+// value). Never throws.
+double MyDouble(std::string& text, forms::FormHost* warnings, const ConversionBox& box = {});
 
 // True when part occurs in text. An empty text holds nothing; an empty part occurs in every
 // non-empty text.

@@ -172,6 +172,17 @@ std::function<void()> DocumentControlBase::Guarded(std::string routine,
   };
 }
 
+std::function<void()> DocumentControlBase::Guarded(std::string routine, std::function<void()> body,
+                                                   std::string prefix) {
+  return [this, routine = std::move(routine), body = std::move(body), prefix = std::move(prefix)] {
+    try {
+      body();
+    } catch (const std::exception& e) {
+      ShowRoutineError(routine, e.what(), prefix);
+    }
+  };
+}
+
 BusyScope::BusyScope(forms::Form& surface, container::Container& container, bool wait_cursor)
     : surface_(surface),
       container_(container),

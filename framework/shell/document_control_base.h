@@ -146,12 +146,23 @@ class DocumentControlBase : public registry::Control, public SafeForScripting {
   // An event handler that ends any run-time error of `body` in the routine's critical box, so no
   // error reaches the page's event loop.
   std::function<void()> Guarded(std::string routine, std::function<void()> body);
+  // The same for a routine whose box title starts with a prefix of its own, not the control's.
+  std::function<void()> Guarded(std::string routine, std::function<void()> body,
+                                std::string prefix);
   // A member routine of the control as an event handler, guarded by the routine's error box.
   // Handlers are wrapped here, once, where they are connected; their bodies hold no try/catch.
   template <class ControlClass>
   std::function<void()> Handler(const char* routine, void (ControlClass::*handler)()) {
     auto* control = static_cast<ControlClass*>(this);
     return Guarded(routine, [control, handler] { (control->*handler)(); });
+  }
+  // The same with the title prefix of the routine's own box.
+  template <class ControlClass>
+  std::function<void()> Handler(const char* routine, void (ControlClass::*handler)(),
+                                std::string prefix) {
+    auto* control = static_cast<ControlClass*>(this);
+    return Guarded(
+        routine, [control, handler] { (control->*handler)(); }, std::move(prefix));
   }
 
   // --- The document roads ---

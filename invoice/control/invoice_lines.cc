@@ -10,6 +10,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "framework/grid/column_titles.h"
 #include "framework/grid/grid_cells.h"
 #include "framework/numbers/cdn.h"
 #include "framework/numbers/dates.h"
@@ -60,12 +61,8 @@ constexpr std::array<int, kSumCols> kTotalWidths = {2200, 2000, 2800, 2000, 2000
 
 template <std::size_t N>
 void SetHeaderRow(forms::Grid& grid, const std::array<const char*, N>& headers) {
-  grid.SetRow(0);
-  for (std::size_t c = 0; c < N; ++c) {
-    grid.SetCol(static_cast<int>(c));
-    grid.SetText(headers[c]);
-    grid.SetCellAlignment(forms::CellAlign::kCenterCenter);
-  }
+  grid::SetTitles(grid, static_cast<int>(N),
+                  [&headers](int c) { return std::string(headers[static_cast<std::size_t>(c)]); });
 }
 
 template <std::size_t N>
@@ -73,7 +70,8 @@ void SetWidths(forms::Grid& grid, const std::array<int, N>& widths) {
   grid.SetCols(static_cast<int>(N));
   grid.SetFixedRows(1);
   grid.SetFixedCols(1);
-  for (std::size_t c = 0; c < N; ++c) grid.SetColWidth(static_cast<int>(c), widths[c]);
+  grid::SetWidths(grid, static_cast<int>(N),
+                  [&widths](int c) { return widths[static_cast<std::size_t>(c)]; });
 }
 
 std::chrono::year_month_day DateOf(const forms::DatePicker& picker) {

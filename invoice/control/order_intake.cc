@@ -6,6 +6,7 @@
 #include <string>
 
 #include "framework/grid/grid_cells.h"
+#include "framework/grid/line_steps.h"
 #include "framework/numbers/numbers.h"
 #include "framework/numbers/picker_dates.h"
 #include "framework/portal/document_file.h"
@@ -107,17 +108,14 @@ void KVADFakturaRU::Wczytaj_Zamowienie(xml::Document& order) {
 }
 
 void KVADFakturaRU::CheckAndShadeLines() {
-  CompleteLineCount = 0;
   container::WaitCursor wait(Page());
   forms::Grid& lines = surface_.grdPozycje;
-  for (int i = 1; i <= LineCount; ++i) {
+  CompleteLineCount = grid::CountCompleteLines(LineCount, [this, &lines](int i) {
     lines.SetRow(i);
-    if (FirstEmptyLineField(i)) {
-      ++CompleteLineCount;
-    } else {
-      grid::ShadeRow(surface_.grdPozycje, i, kFirstShadedCol, kLastShadedCol, kIncompleteLine);
-    }
-  }
+    if (FirstEmptyLineField(i)) return true;
+    grid::ShadeRow(lines, i, kFirstShadedCol, kLastShadedCol, kIncompleteLine);
+    return false;
+  });
   lines.SetRow(1);
   lines.SetCol(kColEan);
 }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "framework/grid/grid_cells.h"
+#include "framework/grid/line_steps.h"
 #include "framework/log/debug_log.h"
 #include "framework/numbers/cdn.h"
 #include "framework/numbers/dates.h"
@@ -208,15 +209,8 @@ void LineCommands::btnUsun_Click() {
     hooks_.commit_cell_edits();
     forms::Grid& grid = *hooks_.grid;
     forms::RedrawOff redraw(grid);
-    if (line_count > 1) {
-      --line_count;
-      grid.RemoveItem(grid.Row());
-      grid.SetRows(line_count + 1);
-      for (int i = 1; i <= line_count; ++i) grid.SetTextMatrix(i, kColNumber, std::to_string(i));
-    } else {
-      line_count = 0;
-      hooks_.clear_grids();
-    }
+    grid::DeleteCurrentLine(grid, line_count,
+                            {.number_col = kColNumber, .clear_last = hooks_.clear_grids});
     hooks_.recalculate_totals();
     FocusGrid();
   } catch (const std::exception& e) {

@@ -4,6 +4,7 @@
 #include <exception>
 #include <stdexcept>
 
+#include "framework/grid/column_titles.h"
 #include "framework/numbers/dates.h"
 #include "framework/numbers/numbers.h"
 #include "framework/numbers/picker_dates.h"
@@ -65,7 +66,7 @@ void KVADZamowienieV::UserControl_Initialize() {
     forms::Grid& lines = surface_.grdPozycje;
     lines.SetCols(kLineCols);
     const int widths[kLineCols] = {525, 1600, 5300, 1000, 1250, 0, 0, 0, 0, 0, 1400, 0};
-    for (int c = 0; c < kLineCols; ++c) lines.SetColWidth(c, widths[c]);
+    grid::SetWidths(lines, kLineCols, [&widths](int c) { return widths[c]; });
     lines.SetColAlignment(kColDescription, forms::CellAlign::kLeftCenter);
     lines.SetColAlignment(kColUnit, forms::CellAlign::kCenterCenter);
 
@@ -73,10 +74,9 @@ void KVADZamowienieV::UserControl_Initialize() {
     totals.SetFixedCols(0);
     totals.SetCols(kSumCols);
     const int total_widths[kSumCols] = {1600, 1600, 2000};
-    for (int c = 0; c < kSumCols; ++c) {
-      totals.SetColWidth(c, total_widths[c]);
-      totals.SetColAlignment(c, forms::CellAlign::kCenterCenter);
-    }
+    grid::SetWidths(
+        totals, kSumCols, [&total_widths](int c) { return total_widths[c]; },
+        [](int) { return true; });
 
     BaseRowHeight = lines.RowHeight(1);
     surface_.txtEdycja.SetText("");
@@ -236,20 +236,12 @@ void KVADZamowienieV::LayoutButtons() {
 void KVADZamowienieV::UstawNaglowki() {
   try {
     forms::Grid& lines = surface_.grdPozycje;
-    lines.SetRow(0);
-    for (int c = 0; c <= kColValue; ++c) {
-      lines.SetCol(c);
-      lines.SetText(translations_.Text("grdPozycje" + std::to_string(c)));
-      lines.SetCellAlignment(forms::CellAlign::kCenterCenter);
-      lines.SetWordWrap(true);
-    }
+    grid::SetTitles(lines, kColValue + 1,
+                    [this](int c) { return translations_.Text("grdPozycje" + std::to_string(c)); });
+    lines.SetWordWrap(true);
     forms::Grid& totals = surface_.grdSuma;
-    totals.SetRow(0);
-    for (int c = 0; c < kSumCols; ++c) {
-      totals.SetCol(c);
-      totals.SetText(translations_.Text("grdSuma" + std::to_string(c)));
-      totals.SetCellAlignment(forms::CellAlign::kCenterCenter);
-    }
+    grid::SetTitles(totals, kSumCols,
+                    [this](int c) { return translations_.Text("grdSuma" + std::to_string(c)); });
     totals.SetRow(1);
     for (int c = 0; c < kSumCols; ++c) {
       totals.SetCol(c);

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "framework/grid/grid_cells.h"
+#include "framework/grid/line_steps.h"
 #include "framework/log/debug_log.h"
 #include "framework/numbers/numbers.h"
 #include "framework/shell/document_control_base.h"
@@ -173,22 +174,14 @@ bool KVADZamowienieV::PozycjaKompletna(int row) {
 }
 
 void KVADZamowienieV::CountCompleteLines() {
-  CompleteLineCount = 0;
-  for (int i = 1; i <= LineCount; ++i) {
-    if (PozycjaKompletna(i)) {
-      ++CompleteLineCount;
-      Log().WriteLogLine("Position " + std::to_string(i) + ":" + "OK", debuglog::kLevelReport);
-    } else {
-      Log().WriteLogLine("Error on position " + std::to_string(i) + ":" + LineErrorField,
-                         debuglog::kLevelReport);
-    }
-  }
-  forms::Grid& grid = surface_.grdPozycje;
-  const int row = grid.Row();
-  const int col = grid.Col();
-  PoprawGrdSuma();
-  grid.SetRow(row);
-  grid.SetCol(col);
+  CompleteLineCount = grid::CountCompleteLines(LineCount, [this](int row) {
+    const bool complete = PozycjaKompletna(row);
+    Log().WriteLogLine(complete ? "Position " + std::to_string(row) + ":" + "OK"
+                                : "Error on position " + std::to_string(row) + ":" + LineErrorField,
+                       debuglog::kLevelReport);
+    return complete;
+  });
+  grid::KeepingCurrentCell(surface_.grdPozycje, [this] { PoprawGrdSuma(); });
 }
 
 void KVADZamowienieV::PoprawGrdSuma() {
@@ -221,14 +214,10 @@ void KVADZamowienieV::btnUsun_Click() {
   CommitCellEdits();
   forms::Grid& grid = surface_.grdPozycje;
   forms::RedrawOff redraw(grid);
-  if (LineCount > 1) {
-    const int row = grid.Row();
-    if (row < 1 || row > LineCount) return;  // the header row is no line
-    grid.RemoveItem(row);
-    --LineCount;
-    for (int i = 1; i <= LineCount; ++i) grid.SetTextMatrix(i, kColLineNumber, std::to_string(i));
-  } else {
-    ClearGrids();
+  if (grid::DeleteCurrentLine(grid, LineCount, {.number_col = kColLineNumber, .clear_last = [this] {
+                                                  ClearGrids();
+                                                }}) == 0) {
+    return;
   }
   CountCompleteLines();
   MoveFocusTo(grid);
@@ -273,11 +262,7 @@ void KVADZamowienieV::ClearGrdPozycje() {
   grid::ShadeRow(grid, 1, kColEan, grid.Cols() - 1, kLineWhite);
 }
 
-void KVADZamowienieV::ClearGrdSuma() {
-  forms::Grid& totals = surface_.grdSuma;
-  totals.SetRows(2);
-  for (int c = 0; c < kSumCols; ++c) totals.SetTextMatrix(1, c, "");
-}
+void KVADZamowienieV::ClearGrdSuma() { grid::ClearGrdSuma(surface_.grdSuma, kSumCols); }
 
 void KVADZamowienieV::ClearGrids() {
   ClearGrdPozycje();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "framework/grid/grid_cells.h"
+#include "framework/grid/line_steps.h"
 #include "framework/numbers/numbers.h"
 #include "framework/numbers/picker_dates.h"
 #include "framework/portal/xml_helpers.h"
@@ -181,14 +182,11 @@ bool KVADZamowienieV::MapOrder(const xml::Document& doc, bool& delivery_date_sup
 void KVADZamowienieV::CheckLoadedLines() {
   container::WaitCursor wait(Page());
   forms::RedrawOff redraw(surface_.grdPozycje);
-  CompleteLineCount = 0;
-  for (int row = 1; row <= LineCount; ++row) {
-    if (PozycjaKompletna(row)) {
-      ++CompleteLineCount;
-    } else {
-      grid::ShadeRow(surface_.grdPozycje, row, kColEan, kColValue, kLineIncomplete);
-    }
-  }
+  CompleteLineCount = grid::CountCompleteLines(LineCount, [this](int row) {
+    if (PozycjaKompletna(row)) return true;
+    grid::ShadeRow(surface_.grdPozycje, row, kColEan, kColValue, kLineIncomplete);
+    return false;
+  });
 }
 
 }  // namespace kvad::order

@@ -4,7 +4,9 @@
 #include <exception>
 #include <string>
 
+#include "framework/grid/column_titles.h"
 #include "framework/grid/grid_cells.h"
+#include "framework/grid/line_steps.h"
 #include "productcatalogue-ext/control/catalogue_layout.h"
 #include "productcatalogue-ext/control/kvad_produkty.h"
 
@@ -39,12 +41,8 @@ void KVADProdukty::UstawNaglowki() {
   try {
     forms::Grid& lines = surface_.grdPozycje;
     const std::vector<std::string>& titles = LineTitles();
-    lines.SetRow(0);
-    for (int c = 0; c < static_cast<int>(titles.size()); ++c) {
-      lines.SetCol(c);
-      lines.SetText(titles[c]);
-      lines.SetCellAlignment(forms::CellAlign::kCenterCenter);
-    }
+    grid::SetTitles(lines, static_cast<int>(titles.size()),
+                    [&titles](int c) { return titles[static_cast<std::size_t>(c)]; });
     lines.SetWordWrap(true);
 
     forms::Grid& totals = surface_.grdSuma;
@@ -77,11 +75,7 @@ void KVADProdukty::ClearGrdPozycje() {
   });
 }
 
-void KVADProdukty::ClearGrdSuma() {
-  // One row only: the count stands in the title row.
-  surface_.grdSuma.SetRows(1);
-  surface_.grdSuma.SetTextMatrix(0, kSumCount, "");
-}
+void KVADProdukty::ClearGrdSuma() { grid::ClearOneRowTotals(surface_.grdSuma, kSumCount); }
 
 void KVADProdukty::PoprawGrdSuma() {
   try {
@@ -99,16 +93,9 @@ bool KVADProdukty::PozycjaKompletna(int /*row*/) const {
 }
 
 void KVADProdukty::CountCompleteLines() {
-  CompleteLineCount = 0;
-  for (int r = 1; r <= LineCount; ++r) {
-    if (PozycjaKompletna(r)) ++CompleteLineCount;
-  }
-  forms::Grid& lines = surface_.grdPozycje;
-  const int row = lines.Row();
-  const int column = lines.Col();
-  PoprawGrdSuma();
-  lines.SetRow(row);
-  lines.SetCol(column);
+  CompleteLineCount =
+      grid::CountCompleteLines(LineCount, [this](int row) { return PozycjaKompletna(row); });
+  grid::KeepingCurrentCell(surface_.grdPozycje, [this] { PoprawGrdSuma(); });
 }
 
 void KVADProdukty::ClearLines() {

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "framework/grid/grid_cells.h"
+#include "framework/grid/line_steps.h"
 #include "framework/shell/document_control_base.h"
 #include "platform/container/container.h"
 #include "platform/text/text.h"
@@ -505,20 +506,10 @@ void LineRoads::btnUsun_Click() {
     hooks_.leave_cell();
     forms::Grid& grid = *hooks_.grid;
     forms::RedrawOff redraw(grid);
-    if (line_count != 1) {
-      const int removed = grid.Row();
-      if (removed < 1 || removed > line_count) return;
-      --line_count;
-      grid.RemoveItem(removed);
-      grid.SetRows(line_count + 1);
-      for (int i = 1; i <= line_count; ++i) {
-        grid.SetTextMatrix(i, col::kLineNumber, std::to_string(i));
-      }
-      RelinkAfterRemoval(grid, removed, line_count);
-    } else {
-      line_count = 0;
-      hooks_.clear_lines();
-    }
+    const int removed = grid::DeleteCurrentLine(
+        grid, line_count, {.number_col = col::kLineNumber, .clear_last = hooks_.clear_lines});
+    if (removed == 0) return;
+    RelinkAfterRemoval(grid, removed, line_count);
     hooks_.count_complete_lines();
     FocusGrid();
   } catch (const std::exception& e) {

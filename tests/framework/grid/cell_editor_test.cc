@@ -328,6 +328,71 @@ TEST_F(CellEditorTest, ANormaliserEnterMovingDownAndAHookAfterEscAreOptions) {
   EXPECT_THAT(log, ElementsAre("after Esc"));
 }
 
+TEST_F(CellEditorTest, AValueCheckRefusesWithItsOwnBoxOrQuietly) {
+  struct Case {
+    const char* refusal;  // "": quietly
+    const char* typed;
+    int key;  // 0: the box left by a click on another cell
+    const char* cell;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"Below what is packed", "7", forms::kKeyReturn, "7,00", false},
+      {"Below what is packed", "3", forms::kKeyReturn, "1,00", true},
+      {"Below what is packed", "3", forms::kKeyDown, "1,00", true},
+      {"Below what is packed", "3", 0, "1,00", true},
+      {"", "3", forms::kKeyReturn, "1,00", true},
+      {"", "3", 0, "1,00", true},
+      {"", "7", 0, "7,00", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("\"") + c.refusal + "\" \"" + c.typed + "\" key " +
+                 std::to_string(c.key));
+    // Takes what the commit would write, not what was typed: 5 and more.
+    std::vector<std::string> checked;
+    pozycje->options().accept = {.accepts =
+                                     [&checked](const std::string& text) {
+                                       checked.push_back(text);
+                                       return numbers::ToLocaleDouble(text).value_or(0) >= 5;
+                                     },
+                                 .refusal_text = c.refusal};
+    grdPozycje.SetRow(1);
+    grdPozycje.SetTextMatrix(2, kQty, "1,00");
+    host.ClearMessages();
+    EditQuantity(2, c.typed);
+    if (c.key == 0) {
+      ASSERT_TRUE(host.ClickCell(grdPozycje, 3, 5));
+    } else {
+      host.PressKey(txtEdycja, c.key);
+    }
+
+    EXPECT_EQ(grdPozycje.TextMatrix(2, kQty), c.cell);
+    EXPECT_FALSE(txtEdycja.Visible());
+    EXPECT_EQ(log, c.refused ? std::vector<std::string>{}
+                             : std::vector<std::string>{"RecalculateTotals"});
+    ASSERT_FALSE(checked.empty());
+    EXPECT_EQ(checked[0], std::string(c.typed) + ",00");
+    if (c.refused && *c.refusal != '\0') {
+      ASSERT_EQ(host.Messages().size(), 1u);
+      EXPECT_EQ(host.Messages()[0].text, c.refusal);
+      EXPECT_EQ(host.Messages()[0].title, "KVAD");
+      EXPECT_EQ(host.Messages()[0].icon, forms::MsgIcon::kCritical);
+    } else {
+      EXPECT_THAT(host.Messages(), IsEmpty());
+    }
+  }
+}
+
+TEST_F(CellEditorTest, AValueCheckRunsOnlyOnANumber) {
+  bool asked = false;
+  pozycje->options().accept = {.accepts = [&asked](const std::string&) { return asked = true; },
+                               .refusal_text = "never shown"};
+  EditQuantity(2, "abc");
+  host.PressKey(txtEdycja, forms::kKeyReturn);
+  EXPECT_FALSE(asked);
+  EXPECT_THAT(host.MessageTexts(), ElementsAre("Некорректное значение поля Номер."));
+}
+
 TEST_F(CellEditorTest, AnErrorInEditKeyCodeIsShownAndTheKeyIgnored) {
   EditQuantity(2, "3");
   grdPozycje.SetEnabled(false);  // the grid can no longer take the focus

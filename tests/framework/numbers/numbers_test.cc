@@ -202,6 +202,17 @@ TEST_F(NumbersTest, MyDoubleReadsThreeDecimalsAndReportsTextThatIsNoNumber) {
   }
 }
 
+TEST_F(NumbersTest, MyDoubleShowsTheReadersOwnConversionBox) {
+  headless::HeadlessContainer page;
+  UseSeparator(",");
+  std::string text = "x1";
+  EXPECT_EQ(MyDouble(text, &page, {.before = "Bad [", .after = "]", .title = "Reader"}), 0);
+  ASSERT_EQ(page.Messages().size(), 1u);
+  EXPECT_EQ(page.Messages()[0].text, "Bad [x1]");
+  EXPECT_EQ(page.Messages()[0].title, "Reader");
+  EXPECT_EQ(page.Messages()[0].icon, forms::MsgIcon::kCritical);
+}
+
 TEST_F(NumbersTest, MyIsInStrFindsAPart) {
   EXPECT_TRUE(MyIsInStr("123.45", "."));
   EXPECT_FALSE(MyIsInStr("12345", ","));

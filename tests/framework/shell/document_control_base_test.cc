@@ -46,8 +46,10 @@ class TestControl : public DocumentControlBase {
     StartLogIfWanted();
   }
   using DocumentControlBase::Guarded;
+  using DocumentControlBase::Handler;
   using DocumentControlBase::SetErrorTitlePrefix;
   using DocumentControlBase::ShowRoutineError;
+  void Fails() { throw std::runtime_error("bad fill"); }
   shell::Surface surface_;
 
  protected:
@@ -226,6 +228,23 @@ TEST_F(DocumentControlBaseTest, ErrorTitlesTakeTheControlsPrefix) {
   EXPECT_EQ(shown[1].title, "Ошибка в: SetHeader()");
   EXPECT_EQ(shown[2].title, "Ошибка в: LoadDocument()");
   EXPECT_EQ(shown[3].title, "Error in Wczytaj()");
+}
+
+TEST_F(DocumentControlBaseTest, AHandlerMayTitleItsBoxWithAPrefixOfItsOwn) {
+  TestControl control(page_, kKeepsTheSetting);
+  control.SetErrorTitlePrefix("Произошла ошибка в ");
+  control.Handler("FillLines", &TestControl::Fails, "Ошибка в ")();
+  control.Handler("btnUsun_Click", &TestControl::Fails)();
+  control.Guarded(
+      "FillLines2", [] { throw std::runtime_error("bad country"); }, "Ошибка в ")();
+  const auto& shown = page_.Messages();
+  ASSERT_EQ(shown.size(), 3u);
+  EXPECT_EQ(shown[0].title, "Ошибка в FillLines()");
+  EXPECT_EQ(shown[0].text, "bad fill");
+  EXPECT_EQ(shown[0].icon, forms::MsgIcon::kCritical);
+  EXPECT_EQ(shown[1].title, "Произошла ошибка в btnUsun_Click()");
+  EXPECT_EQ(shown[2].title, "Ошибка в FillLines2()");
+  EXPECT_EQ(shown[2].text, "bad country");
 }
 
 TEST(VersionTest, CaptionHasTwoBlanksAndAZeroBuild) {

@@ -1,0 +1,56 @@
+#include "framework/grid/line_steps.h"
+
+#include <optional>
+#include <string>
+
+#include "framework/numbers/numbers.h"
+
+namespace kvad::grid {
+
+int DeleteCurrentLine(forms::Grid& grid, int& line_count, const LineDeletion& deletion) {
+  if (line_count <= 0) return 0;
+  if (line_count == 1) {
+    line_count = 0;
+    if (deletion.clear_last) deletion.clear_last();
+    return 1;
+  }
+  const int row = grid.Row();
+  // Checked before anything changes, so the count never parts from the grid's rows.
+  if (row < 1 || row > line_count) return 0;
+  grid.RemoveItem(row);
+  --line_count;
+  grid.SetRows(line_count + 1);
+  if (deletion.renumber) {
+    for (int r = 1; r <= line_count; ++r) {
+      grid.SetTextMatrix(r, deletion.number_col, std::to_string(r));
+    }
+  }
+  return row;
+}
+
+int NextLineNumber(const forms::Grid& grid, int line_count, int number_col) {
+  long highest = 0;
+  for (int r = 1; r <= line_count && r < grid.Rows(); ++r) {
+    const std::optional<double> n = numbers::ToLocaleDouble(grid.TextMatrix(r, number_col));
+    if (n && *n > highest) highest = static_cast<long>(*n);
+  }
+  return static_cast<int>(highest + 1);
+}
+
+int CountCompleteLines(int line_count, const std::function<bool(int row)>& complete) {
+  int complete_lines = 0;
+  for (int r = 1; r <= line_count; ++r) {
+    if (complete(r)) ++complete_lines;
+  }
+  return complete_lines;
+}
+
+void KeepingCurrentCell(forms::Grid& grid, const std::function<void()>& step) {
+  const int row = grid.Row();
+  const int col = grid.Col();
+  step();
+  grid.SetRow(row);
+  grid.SetCol(col);
+}
+
+}  // namespace kvad::grid

@@ -1,0 +1,41 @@
+#pragma once
+// The steps every control takes on the lines of its lines grid (rows 1 to the control's line
+// count, row 0 the header): deleting the current line, numbering a new one, counting the lines
+// that pass the control's line check.
+
+#include <functional>
+
+#include "platform/forms/grid.h"
+
+namespace kvad::grid {
+
+// How a control deletes a line.
+struct LineDeletion {
+  int number_col = 0;  // the column of the line numbers
+  // The lines that stay are numbered 1 to the new count again; without it each keeps its
+  // number, and a new line takes NextLineNumber.
+  bool renumber = true;
+  // Empties the grids when the last line goes; the row of the last line stays, blank.
+  std::function<void()> clear_last;
+};
+
+// Deletes the current line of the lines grid. With more than one line its row goes, line_count
+// is one less, Rows = line_count + 1 and the remaining lines are renumbered when asked. The last
+// line is not removed: line_count becomes 0 and clear_last runs. Returns the row deleted, or 0
+// when there was no line to delete (no lines, or a current row that is no line: the header),
+// and then nothing changed.
+int DeleteCurrentLine(forms::Grid& grid, int& line_count, const LineDeletion& deletion);
+
+// One above the highest number in number_col among rows 1 to line_count (a cell that is no
+// number counts as none): after a deletion that keeps numbers, the count of lines may repeat
+// one in use.
+int NextLineNumber(const forms::Grid& grid, int line_count, int number_col);
+
+// The lines among rows 1 to line_count that complete (the control's line check) takes.
+int CountCompleteLines(int line_count, const std::function<bool(int row)>& complete);
+
+// Runs step and puts the grid's current cell back where it was (a refresh of the totals that
+// moves it). An error of step leaves the cell where step left it.
+void KeepingCurrentCell(forms::Grid& grid, const std::function<void()>& step);
+
+}  // namespace kvad::grid
