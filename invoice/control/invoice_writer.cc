@@ -18,7 +18,6 @@
 #include "framework/portal/document_file.h"
 #include "framework/portal/protocol.h"
 #include "framework/portal/xml_helpers.h"
-#include "invoice/control/document_values.h"
 #include "invoice/control/internal.h"
 #include "invoice/control/kvad_faktura_ru.h"
 #include "platform/text/text.h"
@@ -95,7 +94,7 @@ void FillParty(container::Container& page, xml::Document& xml_document, const Su
             page, portal::RequiredNode(xml_document.DocumentNode(), path, internal::kNoObject),
             party.Get(f.field));
       } else {
-        internal::SetNodeText(xml_document, path, party.Get(f.field));
+        portal::SetRequiredText(xml_document, path, party.Get(f.field), internal::kNoObject);
       }
     }
   } catch (const std::exception&) {
@@ -176,34 +175,41 @@ void KVADFakturaRU::AddTaxSummaryLine(xml::Document& document, const std::string
 
 void KVADFakturaRU::FillXmlInvoice_Header(xml::Document& xml_document) {
   const InvoiceSurface& s = surface_;
-  internal::SetNodeText(xml_document, Path(kHeader, "InvoiceNumber"), s.txtNrFakt.Text());
-  internal::SetNodeText(xml_document, Path(kHeader, "InvoiceDate"),
-                        numbers::FormatXmlDate(internal::PickerDate(s.txtDataFakt)));
-  internal::SetNodeText(xml_document, Path(kHeader, "InvoiceCurrency"), s.cboxWaluta.Text());
-  internal::SetNodeText(xml_document, Path(kHeader, "DocumentFunctionCode"),
-                        s.cboxDocumentFunctionCode.Text());
+  portal::SetRequiredText(xml_document, Path(kHeader, "InvoiceNumber"), s.txtNrFakt.Text(),
+                          internal::kNoObject);
+  portal::SetRequiredText(xml_document, Path(kHeader, "InvoiceDate"),
+                          numbers::FormatXmlDate(numbers::PickerDate(s.txtDataFakt)),
+                          internal::kNoObject);
+  portal::SetRequiredText(xml_document, Path(kHeader, "InvoiceCurrency"), s.cboxWaluta.Text(),
+                          internal::kNoObject);
+  portal::SetRequiredText(xml_document, Path(kHeader, "DocumentFunctionCode"),
+                          s.cboxDocumentFunctionCode.Text(), internal::kNoObject);
 }
 
 void KVADFakturaRU::FillXmlOrder(xml::Document& xml_document) {
   const InvoiceSurface& s = surface_;
   const std::string number = text::Trim(s.txtBuyerOrderNumber.Text());
   if (!number.empty()) {
-    internal::SetNodeText(xml_document, "/Document-Invoice/Order/BuyerOrderNumber", number);
+    portal::SetRequiredText(xml_document, "/Document-Invoice/Order/BuyerOrderNumber", number,
+                            internal::kNoObject);
   }
   if (OrderNumberEditable) {
     if (!number.empty()) {
-      internal::SetNodeText(xml_document, "/Document-Invoice/Order/BuyerOrderDate",
-                            numbers::FormatXmlDate(internal::PickerDate(s.dtpBuyerOrderDate)));
+      portal::SetRequiredText(xml_document, "/Document-Invoice/Order/BuyerOrderDate",
+                              numbers::FormatXmlDate(numbers::PickerDate(s.dtpBuyerOrderDate)),
+                              internal::kNoObject);
     }
   } else {
-    internal::SetNodeText(xml_document, "/Document-Invoice/Order/BuyerOrderDate",
-                          numbers::PickerXmlDate(internal::ReadDate(s.txtBuyerOrderDate.Text())));
+    portal::SetRequiredText(xml_document, "/Document-Invoice/Order/BuyerOrderDate",
+                            numbers::PickerXmlDate(numbers::ReadDate(s.txtBuyerOrderDate.Text())),
+                            internal::kNoObject);
   }
 }
 
 void KVADFakturaRU::FillXmlDelivery(xml::Document& xml_document) {
-  internal::SetNodeText(xml_document, "/Document-Invoice/Delivery/ReceivingAdviceNumber",
-                        text::Trim(surface_.txtReceivingAdviceNumber.Text()));
+  portal::SetRequiredText(xml_document, "/Document-Invoice/Delivery/ReceivingAdviceNumber",
+                          text::Trim(surface_.txtReceivingAdviceNumber.Text()),
+                          internal::kNoObject);
 }
 
 void KVADFakturaRU::FillXmlBuyer(xml::Document& xml_document) {
@@ -293,8 +299,9 @@ std::optional<xml::Document> KVADFakturaRU::MakeInvoice() {
     const forms::Grid& totals = s.grdSuma;
     for (const grid::ColumnSpec& spec : kSummaryColumns) {
       const std::string& cell = totals.TextMatrix(1, spec.column);
-      internal::SetNodeText(document, Path(kSummary, spec.element),
-                            spec.decimals == grid::kText ? cell : NumberText(cell));
+      portal::SetRequiredText(document, Path(kSummary, spec.element),
+                              spec.decimals == grid::kText ? cell : NumberText(cell),
+                              internal::kNoObject);
     }
     return document;
   } catch (const std::exception& e) {
