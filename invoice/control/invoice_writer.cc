@@ -7,7 +7,6 @@
 
 #include <exception>
 #include <initializer_list>
-#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -17,6 +16,7 @@
 #include "framework/numbers/picker_dates.h"
 #include "framework/portal/document_file.h"
 #include "framework/portal/protocol.h"
+#include "framework/portal/row_elements.h"
 #include "framework/portal/xml_helpers.h"
 #include "invoice/control/internal.h"
 #include "invoice/control/kvad_faktura_ru.h"
@@ -43,25 +43,6 @@ std::string Path(std::string_view base, std::string_view name) {
 std::string NumberText(const std::string& cell) {
   std::string text = cell;
   return numbers::FormatNumberXml(text, 2);
-}
-
-std::string NumberElement(std::string_view name, const std::string& cell) {
-  const std::string n(name);
-  return "<" + n + ">" + portal::EscapeXmlText(NumberText(cell)) + "</" + n + ">";
-}
-
-// The elements of row r of a grid, in the document's order: numbers with "." and two decimals,
-// texts escaped (or in CDATA), a blank one left out where the table says so.
-std::string RowText(const forms::Grid& rows, int r, std::span<const grid::ColumnSpec> columns) {
-  std::string text;
-  text.reserve(640);
-  for (const grid::ColumnSpec& spec : columns) {
-    const std::string& cell = rows.TextMatrix(r, spec.column);
-    text += spec.decimals != grid::kText
-                ? NumberElement(spec.element, cell)
-                : portal::MakeXmlElement(spec.element, cell, spec.omit_if_blank, spec.cdata);
-  }
-  return text;
 }
 
 // Parses the wrapped text and appends its root element below the node the path selects.
@@ -273,13 +254,15 @@ std::optional<xml::Document> KVADFakturaRU::MakeInvoice() {
     if (LineCount > 0) {
       lines.reserve(static_cast<std::size_t>(LineCount) * 700);
       for (int i = 1; i <= LineCount; ++i) {
-        lines += "<Line><Line-Item>" + RowText(s.grdPozycje, i, kLineItemColumns) +
+        lines += "<Line><Line-Item>" +
+                 portal::RowElements(s.grdPozycje, i, kLineItemColumns, NumberText) +
                  "</Line-Item></Line>";
       }
       const forms::Grid& rates = s.grdStawki;
       for (int r = 1; r < rates.Rows(); ++r) {
-        tax_lines +=
-            "<Tax-Summary-Line>" + RowText(rates, r, kTaxSummaryColumns) + "</Tax-Summary-Line>";
+        tax_lines += "<Tax-Summary-Line>" +
+                     portal::RowElements(rates, r, kTaxSummaryColumns, NumberText) +
+                     "</Tax-Summary-Line>";
       }
     }
     xml::Document document;
