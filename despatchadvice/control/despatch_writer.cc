@@ -24,6 +24,8 @@ namespace kvad::despatch {
 namespace {
 
 constexpr char kRoot[] = "Document-DespatchAdvice";
+// The builder's error when a path of its skeleton selects nothing.
+constexpr char kNoObject[] = "Object variable or With block variable not set";
 
 std::string Element(const std::string& name, const std::string& value) {
   return "<" + name + ">" + portal::EscapeXmlText(value) + "</" + name + ">";
@@ -42,18 +44,8 @@ void AppendFragment(xml::Document& doc, const std::string& parent_path, const st
   xml::Document fragment;
   if (!fragment.LoadXml(text)) throw xml::Error(fragment.ParseError());
   xml::Node parent = doc.SelectSingleNode(parent_path);
-  if (!parent) throw xml::Error("Object variable or With block variable not set");
+  if (!parent) throw xml::Error(kNoObject);
   parent.AppendChild(doc.ImportNode(fragment.Root(), true));
-}
-
-void SetText(xml::Document& doc, const std::string& path, const std::string& value) {
-  xml::Node node = doc.SelectSingleNode(path);
-  if (!node) throw xml::Error("Object variable or With block variable not set");
-  node.SetText(value);
-}
-
-std::string PickerDate(const forms::DatePicker& picker) {
-  return picker.IsNull() ? "" : numbers::FormatXmlDate(internal::DateOf(*picker.Value()));
 }
 
 std::string PickerTime(const forms::DatePicker& picker) {
@@ -161,11 +153,11 @@ bool AwizoWysylki::SprawdzNaglowek() {
     return refuse("В поле ‘Запланированная дата доставки’ не указана величина",
                   &s.txtEstimatedDeliveryDate);
   }
-  const auto delivery = internal::DateOf(*s.txtEstimatedDeliveryDate.Value());
+  const auto delivery = numbers::CalendarDate(*s.txtEstimatedDeliveryDate.Value());
   if (delivery < numbers::Today()) {
     return refuse("Дата доставки не может быть меньше текущей даты", &s.txtEstimatedDeliveryDate);
   }
-  if (internal::DateOf(*s.txtDataAwiza.Value()) > delivery) {
+  if (numbers::CalendarDate(*s.txtDataAwiza.Value()) > delivery) {
     return refuse("Дата документа не может быть больше даты доставки", &s.txtDataAwiza);
   }
   if (text::Trim(s.txtNrZam.Text()).empty()) {
@@ -184,7 +176,7 @@ std::optional<xml::Document> AwizoWysylki::MakeDesAdv() {
     DespatchSurface& s = surface_;
     const std::string advice_time = PickerTime(s.txtDespatchAdviceTime);
     const std::string delivery_time = PickerTime(s.txtEstimatedDeliveryTime);
-    const std::string order_date = PickerDate(s.dpDataZam);
+    const std::string order_date = numbers::PickerXmlDateOrEmpty(s.dpDataZam);
     const std::string& code_by_buyer = s.txtCodeByBuyer.Text();
     const std::string root = std::string("/") + kRoot;
     const std::string header = root + "/DespatchAdvice-Header/";
@@ -194,25 +186,32 @@ std::optional<xml::Document> AwizoWysylki::MakeDesAdv() {
     xml::Document doc = NewDespatchAdviceXml(advice_time, delivery_time, order_date, LineCount,
                                              code_by_buyer, DeliveryPointILN);
     marker = "1";
-    SetText(doc, header + "DespatchAdviceNumber", s.txtNrAwiza.Text());
+    portal::SetRequiredText(doc, header + "DespatchAdviceNumber", s.txtNrAwiza.Text(), kNoObject);
     marker = "2";
-    SetText(doc, header + "DespatchAdviceDate", PickerDate(s.txtDataAwiza));
+    portal::SetRequiredText(doc, header + "DespatchAdviceDate",
+                            numbers::PickerXmlDateOrEmpty(s.txtDataAwiza), kNoObject);
     marker = "3";
-    if (!advice_time.empty()) SetText(doc, header + "DespatchAdviceTime", advice_time);
+    if (!advice_time.empty())
+      portal::SetRequiredText(doc, header + "DespatchAdviceTime", advice_time, kNoObject);
     marker = "4";
-    SetText(doc, header + "EstimatedDeliveryDate", PickerDate(s.txtEstimatedDeliveryDate));
+    portal::SetRequiredText(doc, header + "EstimatedDeliveryDate",
+                            numbers::PickerXmlDateOrEmpty(s.txtEstimatedDeliveryDate), kNoObject);
     marker = "5";
-    if (!delivery_time.empty()) SetText(doc, header + "EstimatedDeliveryTime", delivery_time);
+    if (!delivery_time.empty())
+      portal::SetRequiredText(doc, header + "EstimatedDeliveryTime", delivery_time, kNoObject);
     marker = "6";
-    SetText(doc, header + "BuyerOrderNumber", s.txtNrZam.Text());
+    portal::SetRequiredText(doc, header + "BuyerOrderNumber", s.txtNrZam.Text(), kNoObject);
     marker = "7";
-    if (!order_date.empty()) SetText(doc, header + "BuyerOrderDate", order_date);
-    SetText(doc, header + "Currency", s.lblCurrencyWart.Caption());
+    if (!order_date.empty())
+      portal::SetRequiredText(doc, header + "BuyerOrderDate", order_date, kNoObject);
+    portal::SetRequiredText(doc, header + "Currency", s.lblCurrencyWart.Caption(), kNoObject);
     marker = "8";
-    SetText(doc, parties + "Buyer/ILN", s.lblILNKupWart.Caption());
-    SetText(doc, parties + "Seller/ILN", s.lblILNSprzedWart.Caption());
-    if (!code_by_buyer.empty()) SetText(doc, parties + "Seller/CodeByBuyer", code_by_buyer);
-    if (!DeliveryPointILN.empty()) SetText(doc, parties + "DeliveryPoint/ILN", DeliveryPointILN);
+    portal::SetRequiredText(doc, parties + "Buyer/ILN", s.lblILNKupWart.Caption(), kNoObject);
+    portal::SetRequiredText(doc, parties + "Seller/ILN", s.lblILNSprzedWart.Caption(), kNoObject);
+    if (!code_by_buyer.empty())
+      portal::SetRequiredText(doc, parties + "Seller/CodeByBuyer", code_by_buyer, kNoObject);
+    if (!DeliveryPointILN.empty())
+      portal::SetRequiredText(doc, parties + "DeliveryPoint/ILN", DeliveryPointILN, kNoObject);
 
     marker = "9";
     const forms::Grid& packages = s.grdOpakowania;
@@ -232,10 +231,10 @@ std::optional<xml::Document> AwizoWysylki::MakeDesAdv() {
     if (LineCount > 0) {
       std::string quantity = s.grdSuma.TextMatrix(1, kSumDespatched);
       std::string amount = s.grdSuma.TextMatrix(1, kSumAmount);
-      SetText(doc, root + "/DespatchAdvice-Summary/TotalQuantity",
-              numbers::FormatNumberXml(quantity, 2));
-      SetText(doc, root + "/DespatchAdvice-Summary/TotalAmount",
-              numbers::FormatNumberXml(amount, 2));
+      portal::SetRequiredText(doc, root + "/DespatchAdvice-Summary/TotalQuantity",
+                              numbers::FormatNumberXml(quantity, 2), kNoObject);
+      portal::SetRequiredText(doc, root + "/DespatchAdvice-Summary/TotalAmount",
+                              numbers::FormatNumberXml(amount, 2), kNoObject);
     }
     return doc;
   } catch (const std::exception& e) {

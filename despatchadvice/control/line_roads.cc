@@ -23,11 +23,6 @@ namespace {
 
 constexpr char kLinePrefix[] = "Позиция номер ";
 
-std::string XmlDateOf(const forms::DatePicker& picker) {
-  if (!picker.Value()) return "";
-  return numbers::FormatXmlDate(internal::DateOf(*picker.Value()));
-}
-
 }  // namespace
 
 DlgDodaj& AwizoWysylki::LineDialog() { return line_dialog_.Get(); }
@@ -74,14 +69,14 @@ void AwizoWysylki::ZatwierdzPozycje(int row) {
     set(kColAmount, numbers::FormatDecimals(d.txtAmount.Text(), 2));
     set(kColTaxRate, d.symbolStawkaVAT(d.cboxStawkaVAT.ListIndex()));
     set(kColTaxCategory, d.symbolKodVAT(d.cboxKodVAT.ListIndex()));
-    set(kColExpiry, XmlDateOf(d.dtExpiryDate));
+    set(kColExpiry, numbers::PickerXmlDateOrEmpty(d.dtExpiryDate));
     std::string country = symbolKraj(d.comboCountry.ListIndex(), d.comboCountry.Text());
     set(kColCountry, country.empty() ? d.comboCountry.Text() : country);
     const forms::DateTime cdn_date = d.dpCDN2.Value().value_or(d.dpCDN2.Displayed());
     set(kColCdn, numbers::JoinCDN(d.txtCDN1.Text(),
-                                  numbers::FormatCDNDate(internal::DateOf(cdn_date), &Log()),
+                                  numbers::FormatCDNDate(numbers::CalendarDate(cdn_date), &Log()),
                                   d.txtCDN3.Text(), d.txtCDN4.Text()));
-    set(kColProduction, XmlDateOf(d.dtProdDate));
+    set(kColProduction, numbers::PickerXmlDateOrEmpty(d.dtProdDate));
     set(kColPeriod, LineMembers.Period);
     set(kColPeriodFormat, LineMembers.PeriodFormat);
     set(kColPackRefs, d.GridToString());

@@ -17,6 +17,7 @@
 #include "framework/numbers/dates.h"
 #include "framework/numbers/numbers.h"
 #include "framework/numbers/picker_dates.h"
+#include "framework/portal/line_values.h"
 #include "framework/portal/xml_helpers.h"
 #include "platform/text/text.h"
 
@@ -66,27 +67,12 @@ void ForEachChild(const xml::Node& node, std::string_view name, const Body& body
   }
 }
 
-// The values of an order line's Line-Item children, the first of each name, as the paths
-// "Line/Line-Item/<name>" read them; read once per line instead of one query per column.
-class LineValues {
- public:
-  explicit LineValues(const xml::Node& line) {
-    ForEachChild(line, "Line-Item", [this](const xml::Node& item) {
-      for (const xml::Node& field : item.ChildNodes()) {
-        if (field.Type() == xml::NodeType::kElement) values_.emplace(field.Name(), field.Text());
-      }
-    });
-  }
-  // The value; a missing element gives "" or "-1".
-  std::string Get(const std::string& name, bool empty_if_missing) const {
-    const auto found = values_.find(name);
-    if (found != values_.end()) return found->second;
-    return empty_if_missing ? "" : "-1";
-  }
-
- private:
-  std::unordered_map<std::string, std::string> values_;
-};
+// The values of an order line's Line-Item children, the first of each name, read once per line
+// instead of one query per column. Every element child of the order's lines is taken as a line,
+// whatever its name.
+portal::LineValues OrderLineValues(const xml::Node& line) {
+  return portal::LineValues(line, line.Name(), "Line-Item");
+}
 
 // The catalogue's lines by the value of their EANs, each value finding the first line that has
 // it, so that the completion costs one pass over the catalogue.
@@ -115,8 +101,9 @@ void AppendToLineItem(xml::Document& order, const xml::Node& line, const char* n
   item.AppendChild(element);
 }
 
-void CopyCatalogueField(xml::Document& order, const xml::Node& line, const LineValues& before,
-                        const xml::Node& catalogue_line, const CatalogueField& field) {
+void CopyCatalogueField(xml::Document& order, const xml::Node& line,
+                        const portal::LineValues& before, const xml::Node& catalogue_line,
+                        const CatalogueField& field) {
   const std::string catalogue_value =
       portal::GetNodeValue(catalogue_line, field.catalogue_path, true);
   if (field.mode == CopyMode::kAppend) {
@@ -149,7 +136,7 @@ bool AwizoWysylki::ProductCatalogToOrder(const xml::Document& catalogue, xml::Do
     if (!lines) throw std::runtime_error("Object variable or With block variable not set");
     for (const xml::Node& line : Children(lines)) {
       // The line's values as they were before any field of it was copied.
-      const LineValues before(line);
+      const portal::LineValues before = OrderLineValues(line);
       const std::optional<double> ean = MatchKey(before.Get("EAN", true));
       if (!ean) continue;
       const auto found = index.find(*ean);
@@ -236,7 +223,7 @@ void AwizoWysylki::Wczytaj_Zamowienie(xml::Document& order) {
 
     for (int i = 0; i < n; ++i) {
       const int r = i + 1;
-      const LineValues line(lines[static_cast<size_t>(i)]);
+      const portal::LineValues line = OrderLineValues(lines[static_cast<size_t>(i)]);
       const std::chrono::year_month_day today = numbers::Today();
       for (int c = 0; c <= kColPacked; ++c) {
         const LineColumn& column = kLineColumns[static_cast<size_t>(c)];

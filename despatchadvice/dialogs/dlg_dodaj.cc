@@ -38,12 +38,6 @@ enum PackageColumn : int {
 constexpr std::array<std::string_view, 2> kOverDeliveryPartners = {"2938150627489",
                                                                    "2918356204714"};
 
-std::chrono::year_month_day ToDate(const forms::DateTime& d) {
-  return std::chrono::year_month_day{std::chrono::year{d.year},
-                                     std::chrono::month{static_cast<unsigned>(d.month)},
-                                     std::chrono::day{static_cast<unsigned>(d.day)}};
-}
-
 double Silent(std::string text) {
   return numbers::MyDouble(text, /*warnings=*/nullptr);  // 0 stands for no value here
 }
@@ -333,7 +327,7 @@ std::string DlgDodaj::MyCalculateAmount() const {
 
 std::string DlgDodaj::MyCalculateExpiryDate() const {
   const forms::DateTime made = dtProdDate.Value().value_or(dtProdDate.Displayed());
-  return CalcExpiryDate(ToDate(made), members_.Period, members_.PeriodFormat);
+  return CalcExpiryDate(numbers::CalendarDate(made), members_.Period, members_.PeriodFormat);
 }
 
 std::int16_t DlgDodaj::IndexGrdPozycje(int r, int c) const {

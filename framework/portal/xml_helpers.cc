@@ -21,10 +21,25 @@ std::string GetNodeValue(const xml::Document& doc, std::string_view path, bool e
   return GetNodeValue(doc.DocumentNode(), path, empty_if_missing);
 }
 
+std::optional<std::string> PresentValue(const xml::Node& node, std::string_view path) {
+  return PresentValue(GetNodeValue(node, path, /*empty_if_missing=*/true));
+}
+
+std::optional<std::string> PresentValue(std::string value) {
+  if (value.empty() || value == "-1") return std::nullopt;
+  return value;
+}
+
 xml::Node RequiredNode(const xml::Node& from, std::string_view path, std::string_view error_text) {
   xml::Node node = from ? from.SelectSingleNode(path) : xml::Node();
   if (!node) throw xml::Error(std::string(error_text));
   return node;
+}
+
+void SetRequiredText(const xml::Document& doc, std::string_view path, std::string_view text,
+                     std::string_view error_text) {
+  const std::string named = error_text.empty() ? "Object required: " + std::string(path) : "";
+  RequiredNode(doc.DocumentNode(), path, error_text.empty() ? named : error_text).SetText(text);
 }
 
 void ForSlices(std::size_t count, const std::function<void(std::size_t, std::size_t)>& work) {

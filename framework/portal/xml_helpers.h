@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,10 @@ namespace kvad::portal {
 // `empty_if_missing`, else "-1".
 std::string GetNodeValue(const xml::Node& node, std::string_view path, bool empty_if_missing);
 std::string GetNodeValue(const xml::Document& doc, std::string_view path, bool empty_if_missing);
+// The text of the first node the path selects, or nothing when it is absent, empty or "-1".
+std::optional<std::string> PresentValue(const xml::Node& node, std::string_view path);
+// A value read as "" when missing, or nothing when it is empty or "-1".
+std::optional<std::string> PresentValue(std::string value);
 
 // The values of one record's fields (GetNodeValue of each path), all found in one walk over the
 // record's children: a reader of tens of thousands of records asks for a dozen fields of each.
@@ -62,6 +67,11 @@ std::vector<Record> ReadRecords(const std::vector<xml::Node>& children, const Re
 // The node the path selects from `from`. A path that selects nothing (or a null `from`) is the
 // run-time error of the routine that needs the node: xml::Error(error_text).
 xml::Node RequiredNode(const xml::Node& from, std::string_view path, std::string_view error_text);
+
+// The node the absolute path selects in the document takes the text; a path that selects nothing
+// is RequiredNode's error: `error_text`, or "Object required: " and the path when none is given.
+void SetRequiredText(const xml::Document& doc, std::string_view path, std::string_view text,
+                     std::string_view error_text = {});
 
 // "<![CDATA[" text "]]>". A "]]>" inside the text is split over two sections so the element
 // stays well-formed and reads back as the same text. A CR stays inside (reading turns CR LF

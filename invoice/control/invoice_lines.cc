@@ -4,7 +4,6 @@
 #include "invoice/control/kvad_faktura_ru.h"
 
 #include <array>
-#include <chrono>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -15,6 +14,7 @@
 #include "framework/numbers/cdn.h"
 #include "framework/numbers/dates.h"
 #include "framework/numbers/numbers.h"
+#include "framework/numbers/picker_dates.h"
 #include "invoice/control/internal.h"
 #include "platform/text/text.h"
 
@@ -72,12 +72,6 @@ void SetWidths(forms::Grid& grid, const std::array<int, N>& widths) {
   grid.SetFixedCols(1);
   grid::SetWidths(grid, static_cast<int>(N),
                   [&widths](int c) { return widths[static_cast<std::size_t>(c)]; });
-}
-
-std::chrono::year_month_day DateOf(const forms::DatePicker& picker) {
-  const forms::DateTime& d = picker.Value() ? *picker.Value() : picker.Displayed();
-  return std::chrono::year{d.year} / std::chrono::month{static_cast<unsigned>(d.month)} /
-         std::chrono::day{static_cast<unsigned>(d.day)};
 }
 
 }  // namespace
@@ -156,7 +150,8 @@ void KVADFakturaRU::ZatwierdzPozycje(int row, int /*mode*/) {
     step = "txtCustomsDeclarationNumber";
     lines.SetTextMatrix(
         row, kColCustomsNumber,
-        numbers::JoinCDN(d.txtCDN1.Text(), numbers::FormatCDNDate(DateOf(d.dpCDN2), &Log()),
+        numbers::JoinCDN(d.txtCDN1.Text(),
+                         numbers::FormatCDNDate(numbers::PickerDate(d.dpCDN2), &Log()),
                          d.txtCDN3.Text(), d.txtCDN4.Text()));
     step = "Podsumowanie";
     lines.SetRow(row);

@@ -7,9 +7,10 @@
 #include <string_view>
 
 #include "framework/numbers/numbers.h"
+#include "framework/numbers/picker_dates.h"
 #include "framework/portal/document_file.h"
+#include "framework/portal/line_values.h"
 #include "framework/portal/xml_helpers.h"
-#include "invoice/control/document_values.h"
 #include "invoice/control/internal.h"
 #include "invoice/control/kvad_faktura_ru.h"
 #include "platform/text/text.h"
@@ -30,7 +31,7 @@ void ReadParty(const xml::Document& doc, std::string_view party_element, Subject
 }
 
 // The cells of one file line: the document's columns, and the ones a file does not carry.
-void WriteLineCells(forms::Grid& lines, int row, const internal::LineValues& v) {
+void WriteLineCells(forms::Grid& lines, int row, const portal::LineValues& v) {
   for (int col : {kColPkwiu, kColOrderNumber, kColOrderDate, kColCorrectedNumber, kColCorrectedDate,
                   kColShopIln, kColDeliveryNumber}) {
     lines.SetTextMatrix(row, col, "");
@@ -78,7 +79,7 @@ void KVADFakturaRU::LoadInvoiceFile(const std::string& path) {
     if (date == "-1") {
       complete = false;
     } else {
-      s.txtDataFakt.SetValue(internal::ReadDate(date));
+      s.txtDataFakt.SetValue(numbers::ReadDate(date));
     }
     const std::string currency =
         portal::GetNodeValue(doc, "/Document-Invoice/Invoice-Header/InvoiceCurrency", false);
@@ -102,7 +103,7 @@ void KVADFakturaRU::LoadInvoiceFile(const std::string& path) {
     const std::string order_date =
         portal::GetNodeValue(doc, "/Document-Invoice/Order/BuyerOrderDate", true);
     if (!text::Trim(order_date).empty()) {
-      s.dtpBuyerOrderDate.SetValue(internal::ReadDate(order_date));
+      s.dtpBuyerOrderDate.SetValue(numbers::ReadDate(order_date));
     }
     s.txtReceivingAdviceNumber.SetText(
         portal::GetNodeValue(doc, "/Document-Invoice/Delivery/ReceivingAdviceNumber", true));
@@ -176,7 +177,7 @@ void KVADFakturaRU::LoadInvoiceFile(const std::string& path) {
       lines.SetRows(n == 0 ? 2 : n + 1);
       LineCount = n;
       for (int i = 0; i < n; ++i) {
-        WriteLineCells(lines, i + 1, internal::LineValues(children[i], "Line", "Line-Item"));
+        WriteLineCells(lines, i + 1, portal::LineValues(children[i], "Line", "Line-Item"));
       }
       lines.SetCol(kColEan);
       lines.SetRow(1);
@@ -205,7 +206,7 @@ void KVADFakturaRU::LoadInvoiceFile(const std::string& path) {
       rates.SetRows(m == 0 ? 2 : m + 1);
       forms::RedrawOff redraw(rates);
       for (int i = 0; i < m; ++i) {
-        const internal::LineValues v(children[i], "Tax-Summary-Line", "");
+        const portal::LineValues v(children[i], "Tax-Summary-Line", "");
         for (const grid::ColumnSpec& spec : kTaxSummaryColumns) {
           rates.SetTextMatrix(i + 1, spec.column, v.Cell(spec));
         }

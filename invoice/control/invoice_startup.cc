@@ -12,7 +12,6 @@
 #include "framework/portal/protocol.h"
 #include "framework/portal/xml_helpers.h"
 #include "framework/store/offline_folder.h"
-#include "invoice/control/document_values.h"
 #include "invoice/control/internal.h"
 #include "invoice/control/kvad_faktura_ru.h"
 

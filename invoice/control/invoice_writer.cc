@@ -7,7 +7,6 @@
 
 #include <exception>
 #include <initializer_list>
-#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -17,8 +16,8 @@
 #include "framework/numbers/picker_dates.h"
 #include "framework/portal/document_file.h"
 #include "framework/portal/protocol.h"
+#include "framework/portal/row_elements.h"
 #include "framework/portal/xml_helpers.h"
-#include "invoice/control/document_values.h"
 #include "invoice/control/internal.h"
 #include "invoice/control/kvad_faktura_ru.h"
 #include "platform/text/text.h"
@@ -44,25 +43,6 @@ std::string Path(std::string_view base, std::string_view name) {
 std::string NumberText(const std::string& cell) {
   std::string text = cell;
   return numbers::FormatNumberXml(text, 2);
-}
-
-std::string NumberElement(std::string_view name, const std::string& cell) {
-  const std::string n(name);
-  return "<" + n + ">" + portal::EscapeXmlText(NumberText(cell)) + "</" + n + ">";
-}
-
-// The elements of row r of a grid, in the document's order: numbers with "." and two decimals,
-// texts escaped (or in CDATA), a blank one left out where the table says so.
-std::string RowText(const forms::Grid& rows, int r, std::span<const grid::ColumnSpec> columns) {
-  std::string text;
-  text.reserve(640);
-  for (const grid::ColumnSpec& spec : columns) {
-    const std::string& cell = rows.TextMatrix(r, spec.column);
-    text += spec.decimals != grid::kText
-                ? NumberElement(spec.element, cell)
-                : portal::MakeXmlElement(spec.element, cell, spec.omit_if_blank, spec.cdata);
-  }
-  return text;
 }
 
 // Parses the wrapped text and appends its root element below the node the path selects.
@@ -95,7 +75,7 @@ void FillParty(container::Container& page, xml::Document& xml_document, const Su
             page, portal::RequiredNode(xml_document.DocumentNode(), path, internal::kNoObject),
             party.Get(f.field));
       } else {
-        internal::SetNodeText(xml_document, path, party.Get(f.field));
+        portal::SetRequiredText(xml_document, path, party.Get(f.field), internal::kNoObject);
       }
     }
   } catch (const std::exception&) {
@@ -176,34 +156,41 @@ void KVADFakturaRU::AddTaxSummaryLine(xml::Document& document, const std::string
 
 void KVADFakturaRU::FillXmlInvoice_Header(xml::Document& xml_document) {
   const InvoiceSurface& s = surface_;
-  internal::SetNodeText(xml_document, Path(kHeader, "InvoiceNumber"), s.txtNrFakt.Text());
-  internal::SetNodeText(xml_document, Path(kHeader, "InvoiceDate"),
-                        numbers::FormatXmlDate(internal::PickerDate(s.txtDataFakt)));
-  internal::SetNodeText(xml_document, Path(kHeader, "InvoiceCurrency"), s.cboxWaluta.Text());
-  internal::SetNodeText(xml_document, Path(kHeader, "DocumentFunctionCode"),
-                        s.cboxDocumentFunctionCode.Text());
+  portal::SetRequiredText(xml_document, Path(kHeader, "InvoiceNumber"), s.txtNrFakt.Text(),
+                          internal::kNoObject);
+  portal::SetRequiredText(xml_document, Path(kHeader, "InvoiceDate"),
+                          numbers::FormatXmlDate(numbers::PickerDate(s.txtDataFakt)),
+                          internal::kNoObject);
+  portal::SetRequiredText(xml_document, Path(kHeader, "InvoiceCurrency"), s.cboxWaluta.Text(),
+                          internal::kNoObject);
+  portal::SetRequiredText(xml_document, Path(kHeader, "DocumentFunctionCode"),
+                          s.cboxDocumentFunctionCode.Text(), internal::kNoObject);
 }
 
 void KVADFakturaRU::FillXmlOrder(xml::Document& xml_document) {
   const InvoiceSurface& s = surface_;
   const std::string number = text::Trim(s.txtBuyerOrderNumber.Text());
   if (!number.empty()) {
-    internal::SetNodeText(xml_document, "/Document-Invoice/Order/BuyerOrderNumber", number);
+    portal::SetRequiredText(xml_document, "/Document-Invoice/Order/BuyerOrderNumber", number,
+                            internal::kNoObject);
   }
   if (OrderNumberEditable) {
     if (!number.empty()) {
-      internal::SetNodeText(xml_document, "/Document-Invoice/Order/BuyerOrderDate",
-                            numbers::FormatXmlDate(internal::PickerDate(s.dtpBuyerOrderDate)));
+      portal::SetRequiredText(xml_document, "/Document-Invoice/Order/BuyerOrderDate",
+                              numbers::FormatXmlDate(numbers::PickerDate(s.dtpBuyerOrderDate)),
+                              internal::kNoObject);
     }
   } else {
-    internal::SetNodeText(xml_document, "/Document-Invoice/Order/BuyerOrderDate",
-                          numbers::PickerXmlDate(internal::ReadDate(s.txtBuyerOrderDate.Text())));
+    portal::SetRequiredText(xml_document, "/Document-Invoice/Order/BuyerOrderDate",
+                            numbers::PickerXmlDate(numbers::ReadDate(s.txtBuyerOrderDate.Text())),
+                            internal::kNoObject);
   }
 }
 
 void KVADFakturaRU::FillXmlDelivery(xml::Document& xml_document) {
-  internal::SetNodeText(xml_document, "/Document-Invoice/Delivery/ReceivingAdviceNumber",
-                        text::Trim(surface_.txtReceivingAdviceNumber.Text()));
+  portal::SetRequiredText(xml_document, "/Document-Invoice/Delivery/ReceivingAdviceNumber",
+                          text::Trim(surface_.txtReceivingAdviceNumber.Text()),
+                          internal::kNoObject);
 }
 
 void KVADFakturaRU::FillXmlBuyer(xml::Document& xml_document) {
@@ -267,13 +254,15 @@ std::optional<xml::Document> KVADFakturaRU::MakeInvoice() {
     if (LineCount > 0) {
       lines.reserve(static_cast<std::size_t>(LineCount) * 700);
       for (int i = 1; i <= LineCount; ++i) {
-        lines += "<Line><Line-Item>" + RowText(s.grdPozycje, i, kLineItemColumns) +
+        lines += "<Line><Line-Item>" +
+                 portal::RowElements(s.grdPozycje, i, kLineItemColumns, NumberText) +
                  "</Line-Item></Line>";
       }
       const forms::Grid& rates = s.grdStawki;
       for (int r = 1; r < rates.Rows(); ++r) {
-        tax_lines +=
-            "<Tax-Summary-Line>" + RowText(rates, r, kTaxSummaryColumns) + "</Tax-Summary-Line>";
+        tax_lines += "<Tax-Summary-Line>" +
+                     portal::RowElements(rates, r, kTaxSummaryColumns, NumberText) +
+                     "</Tax-Summary-Line>";
       }
     }
     xml::Document document;
@@ -293,8 +282,9 @@ std::optional<xml::Document> KVADFakturaRU::MakeInvoice() {
     const forms::Grid& totals = s.grdSuma;
     for (const grid::ColumnSpec& spec : kSummaryColumns) {
       const std::string& cell = totals.TextMatrix(1, spec.column);
-      internal::SetNodeText(document, Path(kSummary, spec.element),
-                            spec.decimals == grid::kText ? cell : NumberText(cell));
+      portal::SetRequiredText(document, Path(kSummary, spec.element),
+                              spec.decimals == grid::kText ? cell : NumberText(cell),
+                              internal::kNoObject);
     }
     return document;
   } catch (const std::exception& e) {

@@ -10,8 +10,8 @@
 #include "framework/numbers/numbers.h"
 #include "framework/numbers/picker_dates.h"
 #include "framework/portal/document_file.h"
+#include "framework/portal/line_values.h"
 #include "framework/portal/xml_helpers.h"
-#include "invoice/control/document_values.h"
 #include "invoice/control/internal.h"
 #include "invoice/control/kvad_faktura_ru.h"
 #include "platform/text/text.h"
@@ -57,7 +57,7 @@ void KVADFakturaRU::Wczytaj_Zamowienie(xml::Document& order) {
     if (s.cboxWaluta.Text().empty()) s.cboxWaluta.SetText("RUB");
     s.txtBuyerOrderNumber.SetText(portal::GetNodeValue(order, header + "OrderNumber", true));
     s.txtBuyerOrderDate.SetText(numbers::PickerXmlDate(
-        internal::ReadDate(portal::GetNodeValue(order, header + "OrderDate", true))));
+        numbers::ReadDate(portal::GetNodeValue(order, header + "OrderDate", true))));
     DeliveryPoint.SetILN(
         portal::GetNodeValue(order, "/Document-Order/Order-Parties/DeliveryPoint/ILN", true));
     const std::string invoicee =
@@ -92,7 +92,7 @@ void KVADFakturaRU::Wczytaj_Zamowienie(xml::Document& order) {
     LineCount = n;
     forms::RedrawOff redraw(lines);
     for (int i = 0; i < n; ++i) {
-      const internal::LineValues v(children[i], "Line", "Line-Item");
+      const portal::LineValues v(children[i], "Line", "Line-Item");
       const int row = i + 1;
       for (int col = 0; col <= kColUnit; ++col) lines.SetTextMatrix(row, col, "");
       lines.SetTextMatrix(row, kColNumber, std::to_string(row));

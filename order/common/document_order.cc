@@ -41,7 +41,7 @@ xml::Document NewOrderXml() {
 }
 
 void SetOrderValue(xml::Document& doc, std::string_view path, std::string_view value) {
-  Required(doc, path).SetText(value);
+  portal::SetRequiredText(doc, path, value);
 }
 
 void SetOrderRemarks(xml::Document& doc, std::string_view remarks) {

@@ -12,27 +12,13 @@
 #include "framework/grid/line_steps.h"
 #include "framework/numbers/numbers.h"
 #include "framework/numbers/picker_dates.h"
+#include "framework/portal/line_values.h"
 #include "framework/portal/xml_helpers.h"
 #include "order/common/document_order.h"
 #include "order/control/kvad_zamowienie_v.h"
 #include "platform/text/text.h"
 
 namespace kvad::order {
-namespace {
-
-// A value of the file, or nothing when its element is absent, empty or reads "-1".
-std::optional<std::string> Present(const xml::Node& from, std::string_view path) {
-  std::string value = portal::GetNodeValue(from, path, /*empty_if_missing=*/true);
-  if (value.empty() || value == "-1") return std::nullopt;
-  return value;
-}
-
-std::optional<std::string> Present(const xml::Document& doc, std::string_view path) {
-  return Present(doc.DocumentNode(), path);
-}
-
-}  // namespace
-
 void KVADZamowienieV::LoadOrderFile(const std::string& path) {
   // The file is read and checked before the form is cleared: a file that is no order leaves
   // the user's work as it was.
@@ -82,31 +68,33 @@ bool KVADZamowienieV::MapOrder(const xml::Document& doc, bool& delivery_date_sup
   delivery_date_supplied = false;
   unknown_delivery_point.clear();
 
-  if (auto number = Present(doc, kPathOrderNumber)) {
+  if (auto number = portal::PresentValue(doc.DocumentNode(), kPathOrderNumber)) {
     f.txtNrZam.SetText(*number);
   } else {
     complete = false;
   }
-  if (auto date = Present(doc, kPathOrderDate)) {
+  if (auto date = portal::PresentValue(doc.DocumentNode(), kPathOrderDate)) {
     f.txtDataZam.SetValueText(*date);
   } else {
     complete = false;
   }
-  if (auto date = Present(doc, kPathExpectedDeliveryDate)) {
+  if (auto date = portal::PresentValue(doc.DocumentNode(), kPathExpectedDeliveryDate)) {
     f.txtDataDost.SetValueText(*date);
   } else {
     f.txtDataDost.SetValue(numbers::PickerToday());
     delivery_date_supplied = true;
   }
-  if (auto time = Present(doc, kPathExpectedDeliveryTime)) {
+  if (auto time = portal::PresentValue(doc.DocumentNode(), kPathExpectedDeliveryTime)) {
     f.txtCzasDost.SetValueText(*time);
   } else {
     f.txtCzasDost.SetValue(forms::DateTime{});
   }
-  if (Present(doc, kPathDocumentFunctionCode).value_or("") != "O") complete = false;
-  f.txtUwagi.SetText(text::LfToCrLf(Present(doc, kPathRemarks).value_or("")));
+  if (portal::PresentValue(doc.DocumentNode(), kPathDocumentFunctionCode).value_or("") != "O")
+    complete = false;
+  f.txtUwagi.SetText(
+      text::LfToCrLf(portal::PresentValue(doc.DocumentNode(), kPathRemarks).value_or("")));
 
-  if (auto iln = Present(doc, kPathDeliveryPointIln)) {
+  if (auto iln = portal::PresentValue(doc.DocumentNode(), kPathDeliveryPointIln)) {
     // Every equal entry is chosen in turn; the name and address lists follow the last.
     bool listed = false;
     for (int i = 0; i < f.cboxDPILN.ListCount(); ++i) {
@@ -126,7 +114,7 @@ bool KVADZamowienieV::MapOrder(const xml::Document& doc, bool& delivery_date_sup
   } else {
     complete = false;
   }
-  if (auto iln = Present(doc, kPathShipFromIln)) {
+  if (auto iln = portal::PresentValue(doc.DocumentNode(), kPathShipFromIln)) {
     f.txtILNPunktuWys.SetText(*iln);
   } else {
     complete = false;
@@ -156,13 +144,11 @@ bool KVADZamowienieV::MapOrder(const xml::Document& doc, bool& delivery_date_sup
     const xml::Node& child = children[static_cast<size_t>(i)];
     const bool is_line = next_named < named_lines.size() && named_lines[next_named] == child;
     if (is_line) ++next_named;
-    auto value_at = [&](std::string_view path) {
-      return is_line ? Present(child, path) : std::nullopt;
-    };
+    const portal::LineValues values(is_line ? child : xml::Node(), "Line", "Line-Item");
     const int row = i + 1;
     // A required value that is missing leaves its cell empty and the file incomplete.
     for (const auto& spec : kLineItemColumns) {
-      const std::optional<std::string> value = value_at("Line-Item/" + std::string(spec.element));
+      const std::optional<std::string> value = values.Present(spec.element);
       if (!value && spec.required) complete = false;
       grid.SetTextMatrix(row, spec.column,
                          !value || spec.decimals == kvad::grid::kText

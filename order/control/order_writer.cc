@@ -12,15 +12,6 @@
 namespace kvad::order {
 namespace {
 
-// A picker's date as documents write it; "" when it holds none.
-std::string DateText(const forms::DatePicker& picker) {
-  if (picker.IsNull()) return "";
-  const forms::DateTime& v = *picker.Value();
-  return numbers::FormatXmlDate(std::chrono::year_month_day{
-      std::chrono::year(v.year), std::chrono::month(static_cast<unsigned>(v.month)),
-      std::chrono::day(static_cast<unsigned>(v.day))});
-}
-
 std::string TimeText(const forms::DatePicker& picker) {
   return picker.IsNull() ? "" : numbers::FormatTime(*picker.Value());
 }
@@ -46,8 +37,8 @@ std::optional<xml::Document> KVADZamowienieV::MakeOrder() {
     OrderSurface& f = surface_;
     xml::Document doc = NewOrderXml();
     SetOrderValue(doc, kPathOrderNumber, f.txtNrZam.Text());
-    SetOrderValue(doc, kPathOrderDate, DateText(f.txtDataZam));
-    SetOrderValue(doc, kPathExpectedDeliveryDate, DateText(f.txtDataDost));
+    SetOrderValue(doc, kPathOrderDate, numbers::PickerXmlDateOrEmpty(f.txtDataZam));
+    SetOrderValue(doc, kPathExpectedDeliveryDate, numbers::PickerXmlDateOrEmpty(f.txtDataDost));
     SetOrderValue(doc, kPathExpectedDeliveryTime, TimeText(f.txtCzasDost));
     SetOrderValue(doc, kPathPromotionReference, "");
     SetOrderRemarks(doc, f.txtUwagi.Text());

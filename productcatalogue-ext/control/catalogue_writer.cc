@@ -7,6 +7,7 @@
 
 #include "framework/numbers/numbers.h"
 #include "framework/numbers/picker_dates.h"
+#include "framework/portal/xml_helpers.h"
 #include "platform/text/text.h"
 #include "productcatalogue-ext/common/catalogue_helpers.h"
 #include "productcatalogue-ext/common/catalogue_line.h"
@@ -16,14 +17,6 @@
 
 namespace kvad::catalogue {
 namespace {
-
-// The element the absolute path selects takes the text; a path that selects nothing is the
-// builder's error.
-void SetNodeText(const xml::Document& doc, const std::string& path, std::string_view text) {
-  xml::Node node = doc.SelectSingleNode(path);
-  if (!node) throw std::runtime_error("Object required: " + path);
-  node.SetText(text);
-}
 
 // A cell's document number: 3 decimals, "." as separator, "-1" for an empty cell.
 std::string Number3(std::string text) { return numbers::FormatNumberXml(text, 3); }
@@ -78,24 +71,27 @@ std::optional<xml::Document> KVADProdukty::MakeProductCatalog() {
 
     xml::Document doc = NewProductCatalogXml(shape, Parties());
     const std::string header = kHeaderPath;
-    SetNodeText(doc, header + "ProductCatalogueNumber", s.txtNrProd.Text());
-    SetNodeText(doc, header + "ProductCatalogueDate",
-                numbers::PickerXmlDate(s.txtDataProd.Value().value_or(numbers::PickerToday())));
+    portal::SetRequiredText(doc, header + "ProductCatalogueNumber", s.txtNrProd.Text());
+    portal::SetRequiredText(
+        doc, header + "ProductCatalogueDate",
+        numbers::PickerXmlDate(s.txtDataProd.Value().value_or(numbers::PickerToday())));
     if (!shape.start_date.empty()) {
-      SetNodeText(doc, header + "PeriodStartDate", shape.start_date);
+      portal::SetRequiredText(doc, header + "PeriodStartDate", shape.start_date);
       if (!shape.start_time.empty()) {
-        SetNodeText(doc, header + "PeriodStartTime", shape.start_time);
+        portal::SetRequiredText(doc, header + "PeriodStartTime", shape.start_time);
       }
     }
-    if (!shape.end_date.empty()) SetNodeText(doc, header + "PeriodEndDate", shape.end_date);
-    if (!shape.currency.empty()) SetNodeText(doc, header + "CatalogueCurrency", shape.currency);
+    if (!shape.end_date.empty())
+      portal::SetRequiredText(doc, header + "PeriodEndDate", shape.end_date);
+    if (!shape.currency.empty())
+      portal::SetRequiredText(doc, header + "CatalogueCurrency", shape.currency);
     if (!shape.comment.empty()) {
-      SetNodeText(doc, header + "Comment/Text", shape.comment);
+      portal::SetRequiredText(doc, header + "Comment/Text", shape.comment);
       if (!s.cboxLanguageCode.Text().empty()) {
-        SetNodeText(doc, header + "Comment/LanguageCode", s.cboxLanguageCode.Text());
+        portal::SetRequiredText(doc, header + "Comment/LanguageCode", s.cboxLanguageCode.Text());
       }
     }
-    SetNodeText(
+    portal::SetRequiredText(
         doc, kTotalLinesPath,
         numbers::CommaToDot(numbers::FormatDecimals(surface_.grdSuma.TextMatrix(0, kSumCount), 0,
                                                     numbers::ZeroDecimals::kNoSeparator)));

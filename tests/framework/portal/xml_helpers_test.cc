@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -114,6 +115,45 @@ TEST(XmlHelpersTest, LineBreaksSurviveTheRoundTrip) {
       EXPECT_EQ(doc.Root().Text(), text) << cdata;
     }
   }
+}
+
+// The node at the path takes the text (escaped by the document); a path that selects nothing
+// throws the caller's error text, or one naming the path, and leaves the document as it was.
+TEST(XmlHelpersTest, SetRequiredTextSetsOrThrowsTheCallersError) {
+  struct Case {
+    std::string path;
+    std::string error_text;
+    std::string thrown;  // "" when the text is set
+  };
+  const Case cases[] = {
+      {"/a/b", "", ""},
+      {"/a/b", "No object", ""},
+      {"/a/missing", "No object", "No object"},
+      {"/a/missing", "", "Object required: /a/missing"},
+      {"/other/b", "", "Object required: /other/b"},
+  };
+  for (const Case& c : cases) {
+    xml::Document doc;
+    ASSERT_TRUE(doc.LoadXml("<a><b>old</b></a>"));
+    try {
+      SetRequiredText(doc, c.path, "x & <y>", c.error_text);
+      EXPECT_EQ(c.thrown, "") << c.path;
+      EXPECT_EQ(GetNodeValue(doc, "/a/b", false), "x & <y>");
+    } catch (const xml::Error& e) {
+      EXPECT_EQ(e.what(), c.thrown) << c.path;
+      EXPECT_EQ(GetNodeValue(doc, "/a/b", false), "old");
+    }
+  }
+}
+
+TEST(XmlHelpersTest, PresentValueLeavesOutAbsentEmptyAndMinusOne) {
+  xml::Document doc;
+  ASSERT_TRUE(doc.LoadXml("<a><b>x</b><c/><d>-1</d></a>"));
+  const xml::Node root = doc.DocumentNode();
+  EXPECT_EQ(PresentValue(root, "/a/b"), "x");
+  EXPECT_EQ(PresentValue(root, "/a/c"), std::nullopt);
+  EXPECT_EQ(PresentValue(root, "/a/d"), std::nullopt);
+  EXPECT_EQ(PresentValue(root, "/a/missing"), std::nullopt);
 }
 
 TEST(XmlHelpersTest, RootChecks) {

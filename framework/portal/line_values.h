@@ -1,27 +1,17 @@
 #pragma once
-// Helpers of the invoice's document roads (writer, file reader, order intake, start-up): values
-// set and read by path, dates as the documents write them, and the values of one line element.
+// The values of one line element of a document, read once and asked for by name or by the grid
+// column they fill.
 
-#include <chrono>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "framework/grid/column_layout.h"
-#include "platform/forms/forms.h"
 #include "platform/xml/document.h"
 
-namespace kvad::invoice::internal {
-
-// The text of the node the absolute path selects in the document (same error).
-void SetNodeText(const xml::Document& doc, std::string_view path, std::string_view text);
-
-// The date a picker holds (the date it shows while its value is null).
-std::chrono::year_month_day PickerDate(const forms::DatePicker& picker);
-// The text read as a date the way the date fields read it ("yyyy-mm-dd", "dd.mm.yyyy", ...);
-// any other text is the run-time error "Type mismatch".
-forms::DateTime ReadDate(const std::string& text);
+namespace kvad::portal {
 
 // The values of one line of a document (an invoice line, an order line, a tax-summary line),
 // read as the paths "<root>/<item>/NAME" read them from the line parsed on its own: the first
@@ -34,14 +24,17 @@ class LineValues {
 
   // The value; when missing, "" with empty_if_missing, else "-1".
   std::string Get(std::string_view name, bool empty_if_missing) const;
+  // The value, or nothing when it is missing, empty or "-1".
+  std::optional<std::string> Present(std::string_view name) const;
   // The value of a grid column's element as the grid shows it: a missing required one "-1", a
   // missing optional one "", a number with the column's decimals in the user's format.
   std::string Cell(const grid::ColumnSpec& column) const;
 
  private:
   void Take(const xml::Node& parent);
+  const std::string* Find(std::string_view name) const;
 
   std::vector<std::pair<std::string, std::string>> values_;
 };
 
-}  // namespace kvad::invoice::internal
+}  // namespace kvad::portal

@@ -1,0 +1,22 @@
+#pragma once
+// The way a document writer walks a grid row over its column table: one element per column, in
+// the table's order.
+
+#include <span>
+#include <string>
+
+#include "framework/grid/column_layout.h"
+#include "platform/forms/grid.h"
+
+namespace kvad::portal {
+
+// A number cell as the control writes it in its documents ("." as separator).
+using NumberForm = std::string (*)(const std::string& cell);
+
+// The elements of row `row`, in the table's order: a number column's cell in `number_form`,
+// escaped; a text column's escaped as XML text or put in CDATA, a blank one left out where the
+// table says so (MakeXmlElement's forms).
+std::string RowElements(const forms::Grid& grid, int row, std::span<const grid::ColumnSpec> columns,
+                        NumberForm number_form);
+
+}  // namespace kvad::portal
