@@ -55,12 +55,16 @@ void WriteFile(const std::string& path, std::string_view bytes) {
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
+// Copied through streams rather than std::filesystem::copy_file: libFuzzer's timer signal can
+// interrupt the kernel's file-to-file copy, which copy_file reports as an error, while the
+// streams retry an interrupted read or write.
 void CopyExampleFolder() {
   for (const auto& entry : std::filesystem::directory_iterator(KVAD_FUZZ_EXAMPLES)) {
     if (!entry.is_regular_file()) continue;
-    std::filesystem::copy_file(entry.path(),
-                               OffLineFolder() + "/" + entry.path().filename().string(),
-                               std::filesystem::copy_options::overwrite_existing);
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::ofstream out(OffLineFolder() + "/" + entry.path().filename().string(),
+                      std::ios::binary | std::ios::trunc);
+    out << in.rdbuf();
   }
 }
 
