@@ -249,9 +249,4 @@ bool AwizoWysylki::CheckDocumentRoot(const xml::Document& doc) const {
   return portal::HasRoot(doc, kRoot);
 }
 
-bool AwizoWysylki::LoadDocument(xml::Document& doc, const std::string& path) {
-  return portal::LoadDocument(Page(), doc, path, Profile().fallback_encoding,
-                              "Произошла ошибка вLoadDocument()");
-}
-
 }  // namespace kvad::despatch
