@@ -80,15 +80,15 @@ void AwizoWysylki::ConnectHandlers() {
   s.btnWczytaj.on_click.Connect(Handler("btnWczytaj_Click", &AwizoWysylki::btnWczytaj_Click));
   s.btnDodaj.on_click.Connect(Handler("btnDodaj_Click", &AwizoWysylki::btnDodaj_Click));
   s.btnEdytuj.on_click.Connect(Handler("btnEdytuj_Click", &AwizoWysylki::btnEdytuj_Click));
-  // The country buttons and the ISO picker have no error box of their own; the fills have,
-  // titled with their shorter prefix.
-  s.btnNadpisz2.on_click.Connect([this] { btnNadpisz2_Click(); });
-  s.btnUzupelnij2.on_click.Connect([this] { btnUzupelnij2_Click(); });
+  s.btnNadpisz2.on_click.Connect(Handler("btnNadpisz2_Click", &AwizoWysylki::btnNadpisz2_Click));
+  s.btnUzupelnij2.on_click.Connect(
+      Handler("btnUzupelnij2_Click", &AwizoWysylki::btnUzupelnij2_Click));
+  // The fills' boxes are titled with their shorter prefix.
   s.btnNadpisz.on_click.Connect(
       Handler("FillLines", &AwizoWysylki::btnNadpisz_Click, internal::kFillErrorTitlePrefix));
   s.btnUzupelnij.on_click.Connect(
       Handler("FillLines", &AwizoWysylki::btnUzupelnij_Click, internal::kFillErrorTitlePrefix));
-  s.Image2.on_click.Connect([this] { Image2_Click(); });
+  s.Image2.on_click.Connect(Handler("Image2_Click", &AwizoWysylki::Image2_Click));
   s.btnDodajOpak.on_click.Connect(Handler("btnDodajOpak_Click", &AwizoWysylki::btnDodajOpak_Click));
   s.btnEdytujOpak.on_click.Connect(
       Handler("btnEdytujOpak_Click", &AwizoWysylki::btnEdytujOpak_Click));

@@ -173,6 +173,10 @@ class AwizoWysylki : public shell::DocumentControlBase {
 
   // --- The file loader ---
   void btnWczytaj_Click();
+  // Reads the advice file at `path` whole and only then puts it in the form; a file refused
+  // (no XML, another document, other parties, values the form cannot hold) leaves the form as
+  // it was.
+  void LoadAdviceFile(const std::string& path);
 
   // --- Bulk fill and weights ---
   // Column 15 of every line (overwrite) or of the empty ones from the country combo.
@@ -219,7 +223,6 @@ class AwizoWysylki : public shell::DocumentControlBase {
   // Appends a Line from the cells of a line row (kLineCols of them).
   static void AddDespatchAdviceLine(xml::Document& doc, const std::vector<std::string>& line);
   bool CheckDocumentRoot(const xml::Document& doc) const;
-  bool LoadDocument(xml::Document& doc, const std::string& path);
 
   // --- Commands ---
   void btnZapisz_Click();

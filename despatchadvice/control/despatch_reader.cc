@@ -314,21 +314,18 @@ std::string ReadTotal(const xml::Node& root, const char* element) {
 
 void AwizoWysylki::btnWczytaj_Click() {
   CommitCellEdits();
-  shell::BusyScope busy(surface_, Page(), false);
-  const std::string path = dialog::AskForFile(
-      FileDialog(), &surface_, {dialog::Mode::kLoad, "Прочитать подтверждение отгрузки.", "", ""});
-  if (path.empty()) return;
-  xml::Document doc;
-  if (!LoadDocument(doc, path)) {
-    Message("Неправильный формат файла XML.", forms::MsgIcon::kExclamation);
-    return;
-  }
-  if (!CheckDocumentRoot(doc)) {
-    Message("Документ не соответствует спецификации подтверждения закза.",
-            forms::MsgIcon::kExclamation);
-    return;
-  }
-  const xml::Node root = doc.Root();
+  AskAndLoad(FileDialog(), {dialog::Mode::kLoad, "Прочитать подтверждение отгрузки.", "", ""},
+             [this](const std::string& path) { LoadAdviceFile(path); });
+}
+
+void AwizoWysylki::LoadAdviceFile(const std::string& path) {
+  const std::optional<xml::Document> doc = LoadDocumentFile(
+      path, {.accepts = [this](const xml::Document& read) { return CheckDocumentRoot(read); },
+             .not_xml = "Неправильный формат файла XML.",
+             .wrong_kind = "Документ не соответствует спецификации подтверждения закза.",
+             .error_title = "Произошла ошибка вLoadDocument()"});
+  if (!doc) return;
+  const xml::Node root = doc->Root();
   const std::string parties = "DespatchAdvice-Parties/";
   if (Text(root, parties + "Seller/ILN") != OwnILN) {
     Message("Неправильный ILN номер продавца", forms::MsgIcon::kExclamation);

@@ -134,8 +134,8 @@ void AwizoWysylki::LoadCatalogue(const std::string& base) {
   if (portal::GetNodeValue(answer, portal::kPathDocumentStatus, true) != portal::kStatusChanged) {
     return;
   }
-  xml::Node catalogue = answer.SelectSingleNode(portal::kPathDocumentProductCatalogue);
-  if (!catalogue) throw std::runtime_error("Object variable or With block variable not set");
+  const xml::Node catalogue = portal::RequiredNode(
+      answer.DocumentNode(), portal::kPathDocumentProductCatalogue, portal::kNoObject);
   CatalogueDoc = CatalogueOf(std::move(answer), catalogue);
   CatalogueLoaded = true;
   // The line dialog reads and sorts the catalogue now, within the start-up, so that it opens at

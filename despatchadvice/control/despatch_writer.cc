@@ -25,7 +25,6 @@ namespace {
 
 constexpr char kRoot[] = "Document-DespatchAdvice";
 // The builder's error when a path of its skeleton selects nothing.
-constexpr char kNoObject[] = "Object variable or With block variable not set";
 
 std::string Element(const std::string& name, const std::string& value) {
   return "<" + name + ">" + portal::EscapeXmlText(value) + "</" + name + ">";
@@ -44,7 +43,7 @@ void AppendFragment(xml::Document& doc, const std::string& parent_path, const st
   xml::Document fragment;
   if (!fragment.LoadXml(text)) throw xml::Error(fragment.ParseError());
   xml::Node parent = doc.SelectSingleNode(parent_path);
-  if (!parent) throw xml::Error(kNoObject);
+  if (!parent) throw xml::Error(portal::kNoObject);
   parent.AppendChild(doc.ImportNode(fragment.Root(), true));
 }
 
@@ -186,32 +185,40 @@ std::optional<xml::Document> AwizoWysylki::MakeDesAdv() {
     xml::Document doc = NewDespatchAdviceXml(advice_time, delivery_time, order_date, LineCount,
                                              code_by_buyer, DeliveryPointILN);
     marker = "1";
-    portal::SetRequiredText(doc, header + "DespatchAdviceNumber", s.txtNrAwiza.Text(), kNoObject);
+    portal::SetRequiredText(doc, header + "DespatchAdviceNumber", s.txtNrAwiza.Text(),
+                            portal::kNoObject);
     marker = "2";
     portal::SetRequiredText(doc, header + "DespatchAdviceDate",
-                            numbers::PickerXmlDateOrEmpty(s.txtDataAwiza), kNoObject);
+                            numbers::PickerXmlDateOrEmpty(s.txtDataAwiza), portal::kNoObject);
     marker = "3";
     if (!advice_time.empty())
-      portal::SetRequiredText(doc, header + "DespatchAdviceTime", advice_time, kNoObject);
+      portal::SetRequiredText(doc, header + "DespatchAdviceTime", advice_time, portal::kNoObject);
     marker = "4";
     portal::SetRequiredText(doc, header + "EstimatedDeliveryDate",
-                            numbers::PickerXmlDateOrEmpty(s.txtEstimatedDeliveryDate), kNoObject);
+                            numbers::PickerXmlDateOrEmpty(s.txtEstimatedDeliveryDate),
+                            portal::kNoObject);
     marker = "5";
     if (!delivery_time.empty())
-      portal::SetRequiredText(doc, header + "EstimatedDeliveryTime", delivery_time, kNoObject);
+      portal::SetRequiredText(doc, header + "EstimatedDeliveryTime", delivery_time,
+                              portal::kNoObject);
     marker = "6";
-    portal::SetRequiredText(doc, header + "BuyerOrderNumber", s.txtNrZam.Text(), kNoObject);
+    portal::SetRequiredText(doc, header + "BuyerOrderNumber", s.txtNrZam.Text(), portal::kNoObject);
     marker = "7";
     if (!order_date.empty())
-      portal::SetRequiredText(doc, header + "BuyerOrderDate", order_date, kNoObject);
-    portal::SetRequiredText(doc, header + "Currency", s.lblCurrencyWart.Caption(), kNoObject);
+      portal::SetRequiredText(doc, header + "BuyerOrderDate", order_date, portal::kNoObject);
+    portal::SetRequiredText(doc, header + "Currency", s.lblCurrencyWart.Caption(),
+                            portal::kNoObject);
     marker = "8";
-    portal::SetRequiredText(doc, parties + "Buyer/ILN", s.lblILNKupWart.Caption(), kNoObject);
-    portal::SetRequiredText(doc, parties + "Seller/ILN", s.lblILNSprzedWart.Caption(), kNoObject);
+    portal::SetRequiredText(doc, parties + "Buyer/ILN", s.lblILNKupWart.Caption(),
+                            portal::kNoObject);
+    portal::SetRequiredText(doc, parties + "Seller/ILN", s.lblILNSprzedWart.Caption(),
+                            portal::kNoObject);
     if (!code_by_buyer.empty())
-      portal::SetRequiredText(doc, parties + "Seller/CodeByBuyer", code_by_buyer, kNoObject);
+      portal::SetRequiredText(doc, parties + "Seller/CodeByBuyer", code_by_buyer,
+                              portal::kNoObject);
     if (!DeliveryPointILN.empty())
-      portal::SetRequiredText(doc, parties + "DeliveryPoint/ILN", DeliveryPointILN, kNoObject);
+      portal::SetRequiredText(doc, parties + "DeliveryPoint/ILN", DeliveryPointILN,
+                              portal::kNoObject);
 
     marker = "9";
     const forms::Grid& packages = s.grdOpakowania;
@@ -232,9 +239,9 @@ std::optional<xml::Document> AwizoWysylki::MakeDesAdv() {
       std::string quantity = s.grdSuma.TextMatrix(1, kSumDespatched);
       std::string amount = s.grdSuma.TextMatrix(1, kSumAmount);
       portal::SetRequiredText(doc, root + "/DespatchAdvice-Summary/TotalQuantity",
-                              numbers::FormatNumberXml(quantity, 2), kNoObject);
+                              numbers::FormatNumberXml(quantity, 2), portal::kNoObject);
       portal::SetRequiredText(doc, root + "/DespatchAdvice-Summary/TotalAmount",
-                              numbers::FormatNumberXml(amount, 2), kNoObject);
+                              numbers::FormatNumberXml(amount, 2), portal::kNoObject);
     }
     return doc;
   } catch (const std::exception& e) {
@@ -246,11 +253,6 @@ std::optional<xml::Document> AwizoWysylki::MakeDesAdv() {
 
 bool AwizoWysylki::CheckDocumentRoot(const xml::Document& doc) const {
   return portal::HasRoot(doc, kRoot);
-}
-
-bool AwizoWysylki::LoadDocument(xml::Document& doc, const std::string& path) {
-  return portal::LoadDocument(Page(), doc, path, Profile().fallback_encoding,
-                              "Произошла ошибка вLoadDocument()");
 }
 
 }  // namespace kvad::despatch

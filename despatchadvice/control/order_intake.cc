@@ -94,8 +94,7 @@ std::unordered_map<double, xml::Node> IndexCatalogue(const xml::Document& catalo
 // Appends an element with a text to the order line's Line-Item.
 void AppendToLineItem(xml::Document& order, const xml::Node& line, const char* name,
                       const std::string& value) {
-  xml::Node item = line.SelectSingleNode("Line-Item");
-  if (!item) throw std::runtime_error("Object variable or With block variable not set");
+  xml::Node item = portal::RequiredNode(line, "Line-Item", portal::kNoObject);
   xml::Node element = order.CreateElement(name);
   element.SetText(value);
   item.AppendChild(element);
@@ -132,8 +131,8 @@ std::string Normalized(std::string text, int decimals) {
 bool AwizoWysylki::ProductCatalogToOrder(const xml::Document& catalogue, xml::Document& order) {
   try {
     const std::unordered_map<double, xml::Node> index = IndexCatalogue(catalogue);
-    xml::Node lines = order.SelectSingleNode(kPathOrderLines);
-    if (!lines) throw std::runtime_error("Object variable or With block variable not set");
+    const xml::Node lines =
+        portal::RequiredNode(order.DocumentNode(), kPathOrderLines, portal::kNoObject);
     for (const xml::Node& line : Children(lines)) {
       // The line's values as they were before any field of it was copied.
       const portal::LineValues before = OrderLineValues(line);
@@ -206,8 +205,8 @@ void AwizoWysylki::Wczytaj_Zamowienie(xml::Document& order) {
         portal::GetNodeValue(o, "/Document-Order/Order-Header/Currency", true);
     s.lblCurrencyWart.SetCaption(currency.empty() ? "RUR" : currency);
 
-    xml::Node lines_node = o.SelectSingleNode(kPathOrderLines);
-    if (!lines_node) throw std::runtime_error("Object variable or With block variable not set");
+    const xml::Node lines_node =
+        portal::RequiredNode(o.DocumentNode(), kPathOrderLines, portal::kNoObject);
     const std::vector<xml::Node> lines = Children(lines_node);
     const int n = static_cast<int>(lines.size());
     // The line counter is 16 bits: a longer order is refused before any row is written.

@@ -9,6 +9,7 @@
 #include "framework/lists/key_sort.h"
 #include "framework/numbers/numbers.h"
 #include "framework/portal/localizations.h"
+#include "platform/forms/error_box.h"
 #include "platform/text/text.h"
 
 namespace kvad::despatch {
@@ -299,11 +300,8 @@ void DlgSzczegoly::Trace(const std::string& line) {
 }
 
 void DlgSzczegoly::Guard(const std::string& title, const std::function<void()>& body) {
-  try {
-    body();
-  } catch (const std::exception& e) {
-    container_.Message(e.what(), title, forms::MsgIcon::kCritical);
-  }
+  forms::RunWithErrorBox(
+      &container_, [&] { return title; }, body);
 }
 
 }  // namespace kvad::despatch

@@ -4,6 +4,7 @@
 
 #include "framework/store/offline_folder.h"
 #include "platform/files/files.h"
+#include "platform/forms/error_box.h"
 
 namespace kvad::dialog {
 namespace {
@@ -206,14 +207,8 @@ void DlgWczytajZapisz::OK() {
 }
 
 void DlgWczytajZapisz::Guard(const char* routine, const std::function<void()>& body) {
-  try {
-    body();
-  } catch (const std::exception& error) {
-    if (host() == nullptr) return;
-    host()->ShowMessage(forms::MessageBox{error.what(),
-                                          options_.error_title_prefix + routine + "()",
-                                          forms::MsgIcon::kCritical, forms::MsgButtons::kOk});
-  }
+  forms::RunWithErrorBox(
+      host(), [&] { return options_.error_title_prefix + routine + "()"; }, body);
 }
 
 std::string AskForFile(DlgWczytajZapisz& dialog, forms::Form* owner, const FileRequest& request) {

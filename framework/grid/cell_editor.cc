@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "framework/numbers/numbers.h"
+#include "platform/forms/error_box.h"
 #include "platform/text/text.h"
 
 namespace kvad::grid {
@@ -152,12 +153,8 @@ void GridCellEditor::EditKeyCode(int key_code, int /*shift*/) {
 }
 
 void GridCellEditor::Guard(const std::string& routine, const std::function<void()>& body) {
-  try {
-    body();
-  } catch (const std::exception& error) {
-    container_.Message(error.what(), options_.error_title_prefix + routine + "()",
-                       forms::MsgIcon::kCritical);
-  }
+  forms::RunWithErrorBox(
+      &container_, [&] { return options_.error_title_prefix + routine + "()"; }, body);
 }
 
 void CommitOpenEdits(std::initializer_list<GridCellEditor*> editors, CommitErrors errors) {

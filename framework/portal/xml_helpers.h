@@ -64,6 +64,9 @@ std::vector<Record> ReadRecords(const std::vector<xml::Node>& children, const Re
   return records;
 }
 
+// The run-time error of a routine whose node the document lacks.
+inline constexpr char kNoObject[] = "Object variable or With block variable not set";
+
 // The node the path selects from `from`. A path that selects nothing (or a null `from`) is the
 // run-time error of the routine that needs the node: xml::Error(error_text).
 xml::Node RequiredNode(const xml::Node& from, std::string_view path, std::string_view error_text);

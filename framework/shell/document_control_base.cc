@@ -3,6 +3,7 @@
 #include "framework/portal/protocol.h"
 #include "framework/shell/host_page.h"
 #include "framework/store/offline_folder.h"
+#include "platform/forms/error_box.h"
 
 namespace kvad::shell {
 
@@ -164,22 +165,16 @@ void DocumentControlBase::Disable() { Surface().SetEnabled(false); }
 std::function<void()> DocumentControlBase::Guarded(std::string routine,
                                                    std::function<void()> body) {
   return [this, routine = std::move(routine), body = std::move(body)] {
-    try {
-      body();
-    } catch (const std::exception& e) {
-      ShowRoutineError(routine, e.what());
-    }
+    forms::RunWithErrorBox(
+        &container_, [&] { return ErrorTitlePrefix() + routine + "()"; }, body);
   };
 }
 
 std::function<void()> DocumentControlBase::Guarded(std::string routine, std::function<void()> body,
                                                    std::string prefix) {
   return [this, routine = std::move(routine), body = std::move(body), prefix = std::move(prefix)] {
-    try {
-      body();
-    } catch (const std::exception& e) {
-      ShowRoutineError(routine, e.what(), prefix);
-    }
+    forms::RunWithErrorBox(
+        &container_, [&] { return prefix + routine + "()"; }, body);
   };
 }
 

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "framework/portal/xml_helpers.h"
 #include "invoice/common/amount.h"
 #include "platform/forms/forms.h"
 
@@ -11,8 +12,7 @@ namespace kvad::invoice::internal {
 // The box of a document file that is no XML.
 inline constexpr char kNotXmlFile[] = "Некорректный XML формат файла";
 
-// The run-time error of a routine whose node the document lacks.
-inline constexpr char kNoObject[] = "Object variable or With block variable not set";
+using portal::kNoObject;
 
 // A grid cell read as an amount in the user's locale; a cell that is no number is a run-time
 // error ("Type mismatch") of the routine reading it.

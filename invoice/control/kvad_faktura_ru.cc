@@ -217,9 +217,8 @@ std::int16_t KVADFakturaRU::IndexGrdStawki(int r, int c) const {
 }
 
 void KVADFakturaRU::CommitCellEdits() {
-  surface_.grdPozycje.on_leave_cell.Raise();
-  surface_.grdSuma.on_leave_cell.Raise();
-  surface_.grdStawki.on_leave_cell.Raise();
+  grid::CommitOpenEdits({&lines_editor_, &totals_editor_, &rates_editor_},
+                        grid::CommitErrors::kEditorBox);
 }
 
 }  // namespace kvad::invoice

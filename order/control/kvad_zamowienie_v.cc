@@ -346,8 +346,7 @@ void KVADZamowienieV::TranslateEditors() {
 }
 
 void KVADZamowienieV::CommitCellEdits() {
-  quantity_editor_.Commit();
-  totals_editor_.Commit();
+  grid::CommitOpenEdits({&quantity_editor_, &totals_editor_}, grid::CommitErrors::kToCaller);
 }
 
 void KVADZamowienieV::MoveFocusTo(forms::Widget& widget) {

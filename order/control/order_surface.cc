@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "framework/shell/surface_placing.h"
 #include "order/common/form_layout.h"
 
 namespace kvad::order {
@@ -17,29 +18,32 @@ OrderSurface::OrderSurface(forms::FormHost* host)
   auto row = [](int i) { return 420 + i * 360; };
   constexpr int kLeftLabel = 240, kLeftValue = 2580, kRightLabel = 5040, kRightValue = 7500;
   constexpr int kLabelWidth = 2300, kRightValueWidth = 4260;
-  Place(lblNrZam, kLeftLabel, row(0), kLabelWidth);
+  // The labels carry their design-time captions: what the control shows off line, where no
+  // translation comes; on line the translated texts replace them.
+  const shell::SurfacePlacer placer;
+  placer.Label(lblNrZam, "Numer zamówienia :", kLeftLabel, row(0), kLabelWidth);
   Place(txtNrZam, kLeftValue, row(0), 2200);
-  Place(lblDataZam, kLeftLabel, row(1), kLabelWidth);
+  placer.Label(lblDataZam, "Data zamówienia :", kLeftLabel, row(1), kLabelWidth);
   Place(txtDataZam, kLeftValue, row(1), 1600);
-  Place(lblDataDost, kLeftLabel, row(2), kLabelWidth);
+  placer.Label(lblDataDost, "Data dostawy (rrrr-mm-dd):", kLeftLabel, row(2), kLabelWidth);
   Place(txtDataDost, kLeftValue, row(2), 1600);
-  Place(lblCzasDost, kLeftLabel, row(3), kLabelWidth);
+  placer.Label(lblCzasDost, "Czas dostawy (gg:mm:ss)", kLeftLabel, row(3), kLabelWidth);
   Place(txtCzasDost, kLeftValue, row(3), 1600);
-  Place(lblILNPunktuWys, kLeftLabel, row(4), kLabelWidth);
+  placer.Label(lblILNPunktuWys, "ILN Punktu Wysyłki", kLeftLabel, row(4), kLabelWidth);
   Place(txtILNPunktuWys, kLeftValue, row(4), 2200);
   Place(lblILNPunktuWysWart, kLeftValue, row(5), 2200);
-  Place(lblILNKup, kRightLabel, row(0), kLabelWidth);
+  placer.Label(lblILNKup, "ILN Kupującego:", kRightLabel, row(0), kLabelWidth);
   Place(lblILNKupWart, kRightValue, row(0), kRightValueWidth);
-  Place(Label4, kRightLabel, row(1), kLabelWidth);
+  placer.Label(Label4, "Nazwa Kupującego:", kRightLabel, row(1), kLabelWidth);
   Place(lblNazwaKupWart, kRightValue, row(1), kRightValueWidth);
-  Place(lblILNSprzed, kRightLabel, row(2), kLabelWidth);
+  placer.Label(lblILNSprzed, "ILN Sprzedawcy:", kRightLabel, row(2), kLabelWidth);
   Place(lblILNSprzedWart, kRightValue, row(2), kRightValueWidth);
-  Place(lblILNMiejscaDost, kRightLabel, row(3), kLabelWidth);
+  placer.Label(lblILNMiejscaDost, "ILN Miejsca Dostawy", kRightLabel, row(3), kLabelWidth);
   Place(cboxDPILN, kRightValue, row(3), 2200);
   Place(lblILNMiejscaDostWart, kRightValue + 2300, row(3), 1960);
-  Place(Label5, kRightLabel, row(4), kLabelWidth);
+  placer.Label(Label5, "Nazwa Miejsca Dostawy", kRightLabel, row(4), kLabelWidth);
   Place(cboxDPName, kRightValue, row(4), kRightValueWidth);
-  Place(Label1, kRightLabel, row(5), kLabelWidth);
+  placer.Label(Label1, "Adres Miejsca Dostawy", kRightLabel, row(5), kLabelWidth);
   Place(cboxDPAddress, kRightValue, row(5), kRightValueWidth);
   // The own ILN and the partner's are shown by the buyer and seller labels; these two copies
   // only carry the values.
@@ -87,26 +91,12 @@ OrderSurface::OrderSurface(forms::FormHost* host)
     left += kButtonWidth;
   }
 
-  // The design-time captions: what the control shows off line, where no translation comes; on
-  // line the translated texts replace them.
+  // The frames' design-time captions likewise.
   const std::pair<forms::Frame*, const char*> frames[] = {{&labSumma, "Podsumowanie"},
                                                           {&labUwagi, "Uwagi"},
                                                           {&labPozycje, "Pozycje"},
                                                           {&labDaneNaglowka, "Dane nagіуwka"}};
   for (const auto& [frame, caption] : frames) frame->SetCaption(caption);
-  const std::pair<forms::Label*, const char*> labels[] = {
-      {&lblNrZam, "Numer zamówienia :"},
-      {&lblDataZam, "Data zamówienia :"},
-      {&lblILNKup, "ILN Kupującego:"},
-      {&lblILNSprzed, "ILN Sprzedawcy:"},
-      {&lblDataDost, "Data dostawy (rrrr-mm-dd):"},
-      {&lblCzasDost, "Czas dostawy (gg:mm:ss)"},
-      {&lblILNMiejscaDost, "ILN Miejsca Dostawy"},
-      {&lblILNPunktuWys, "ILN Punktu Wysyłki"},
-      {&Label4, "Nazwa Kupującego:"},
-      {&Label5, "Nazwa Miejsca Dostawy"},
-      {&Label1, "Adres Miejsca Dostawy"}};
-  for (const auto& [label, caption] : labels) label->SetCaption(caption);
 
   Place(lblOnLineStatus, 120, 8940, 3000, 255);
   Place(lblVersion, 6880, 8940, 5000, 255);

@@ -158,7 +158,7 @@ TEST_F(SendSaveTest, SaveOffersTheNumberAsFileNameAndWritesUtf8) {
   const std::string saved = ReadFile(Path("advice.xml"));
   EXPECT_EQ(saved, FullyPackedAdvice("A/B\\1") + "\n");
   xml::Document back;
-  EXPECT_TRUE(c().LoadDocument(back, Path("advice.xml")));
+  EXPECT_TRUE(back.Load(Path("advice.xml")));
   EXPECT_EQ(portal::GetNodeValue(back, "//BuyerOrderNumber", true), "З-77");
   EXPECT_TRUE(c().Surface().Enabled());
 }

@@ -171,16 +171,12 @@ TEST_F(WriterTest, TheHeaderCheckStopsAtTheFirstBadField) {
   }
 }
 
-TEST_F(WriterTest, TheLoaderHelpersReadUtf8AndCheckTheRoot) {
-  const std::string path = Path("a.xml");
-  WriteFile("a.xml", "<Document-DespatchAdvice><x>Ж</x></Document-DespatchAdvice>");
+TEST_F(WriterTest, TheRootCheckTakesOnlyADespatchAdvice) {
   xml::Document doc;
-  EXPECT_TRUE(c().LoadDocument(doc, path));
+  ASSERT_TRUE(doc.LoadXml("<Document-DespatchAdvice><x>Ж</x></Document-DespatchAdvice>"));
   EXPECT_TRUE(c().CheckDocumentRoot(doc));
-  WriteFile("b.xml", "<Document-Order/>");
-  EXPECT_TRUE(c().LoadDocument(doc, Path("b.xml")));
+  ASSERT_TRUE(doc.LoadXml("<Document-Order/>"));
   EXPECT_FALSE(c().CheckDocumentRoot(doc));
-  EXPECT_FALSE(c().LoadDocument(doc, Path("missing.xml")));
 }
 
 }  // namespace
