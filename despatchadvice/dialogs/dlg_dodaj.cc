@@ -6,6 +6,7 @@
 
 #include "despatchadvice/common/line_values.h"
 #include "despatchadvice/common/package_refs.h"
+#include "framework/dialog/box_tidy.h"
 #include "framework/lists/code_tables.h"
 #include "framework/lists/key_press.h"
 #include "framework/lists/key_sort.h"
@@ -163,27 +164,18 @@ void DlgDodaj::ConnectHandlers() {
       [](int& key_ascii) { key_ascii = lists::AnsiKeyToUnicode(key_ascii); });
   cboxKodVAT.on_click.Connect([this] { CheckVAT(0); });
   cboxStawkaVAT.on_click.Connect([this] { CheckVAT(1); });
-  auto normalize = [](forms::TextBox& box, int decimals) {
-    box.SetText(numbers::NormalizedNumber(text::Trim(box.Text()), decimals));
-  };
-  txtIloscZam.on_validate.Connect([this, normalize](bool&) { normalize(txtIloscZam, 3); });
-  txtIloscPotw.on_validate.Connect([this, normalize](bool&) {
-    txtIloscPotw.SetText(text::Trim(txtIloscPotw.Text()));
-    normalize(txtIloscPotw, 3);
-  });
-  txtCenaNetto.on_validate.Connect([this, normalize](bool&) { normalize(txtCenaNetto, 2); });
-  txtAmount.on_validate.Connect([this, normalize](bool&) { normalize(txtAmount, 2); });
+  for (forms::TextBox* quantity : {&txtIloscZam, &txtIloscPotw})
+    dialog::TidyOnLeave(*quantity, dialog::TrimmedNumberTidy(3));
+  for (forms::TextBox* money : {&txtCenaNetto, &txtAmount})
+    dialog::TidyOnLeave(*money, dialog::TrimmedNumberTidy(2));
   txtIloscPotw.on_change.Connect([this] {
     txtAmount.SetText(MyCalculateAmount());
     SetButtons();
   });
   txtCenaNetto.on_change.Connect([this] { txtAmount.SetText(MyCalculateAmount()); });
   dtProdDate.on_change.Connect([this] { SetExpiryFromProduction(); });
-  for (forms::ComboBox* combo : {&cboxJednostkaMiary, &comboCountry}) {
-    combo->on_validate.Connect([combo](bool&) {
-      if (combo->ListIndex() == -1) combo->SetText(text::Trim(combo->Text()));
-    });
-  }
+  for (forms::ComboBox* combo : {&cboxJednostkaMiary, &comboCountry})
+    dialog::TrimTypedTextOnLeave(*combo);
   txtCDN1.on_validate.Connect(
       [this](bool&) { txtCDN1.SetText(numbers::PadCDNPart(txtCDN1.Text(), 8)); });
   txtCDN3.on_validate.Connect(

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "despatchadvice/common/package_refs.h"
+#include "framework/dialog/box_tidy.h"
 #include "framework/lists/code_tables.h"
 #include "framework/lists/key_sort.h"
 #include "framework/numbers/numbers.h"
@@ -174,8 +175,7 @@ void DlgSzczegoly::cboxParentPackage_Click() {
 }
 
 void DlgSzczegoly::NormalizeMeasure(forms::TextBox& box) {
-  std::string value = text::Trim(box.Text());
-  box.SetText(numbers::NormalizeNumber(value, 3));
+  dialog::TidyBox(box, dialog::TrimmedNumberTidy(3));
 }
 
 bool DlgSzczegoly::Refuse(const std::string& message, forms::Widget* focus) {

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "framework/dialog/box_tidy.h"
 #include "framework/lists/combo_sync.h"
 #include "framework/lists/key_press.h"
 #include "framework/log/debug_log.h"
@@ -19,7 +20,7 @@ namespace kvad::invoice {
 namespace {
 
 constexpr char kTitle[] = "KVAD";
-constexpr char kModeAdd[] = "&Dodaj";
+constexpr char kAddCaption[] = "&Dodaj";
 
 // Field messages of the line check.
 constexpr char kMsgNoEan[] = "Не задано поле 'EAN продукта'";
@@ -151,7 +152,7 @@ void DlgDodaj::Layout() {
   frmHidden.Move(120, top, 3000, 900);
   ckbOpakZwrotne.SetCaption("Возвратная тара");
   ckbOpakZwrotne.Move(240, top + 240, 2400, 255);
-  btnDodaj.SetCaption(kModeAdd);
+  btnDodaj.SetCaption(kAddCaption);
   btnDodaj.Move(240, top + 540, 1200, 300);
 }
 
@@ -177,9 +178,7 @@ void DlgDodaj::Connect() {
       [this](bool&) { LeaveNumberBox(txtTaxAmount, kAmountDecimals); });
   txtGrossAmount.on_validate.Connect(
       [this](bool&) { LeaveNumberBox(txtGrossAmount, kAmountDecimals); });
-  comboCountry.on_validate.Connect([this](bool&) {
-    if (comboCountry.ListIndex() == -1) comboCountry.SetText(text::Trim(comboCountry.Text()));
-  });
+  dialog::TrimTypedTextOnLeave(comboCountry);
   txtCDN1.on_validate.Connect(
       [this](bool&) { txtCDN1.SetText(numbers::PadCDNPart(txtCDN1.Text(), 8)); });
   txtCDN3.on_validate.Connect(
@@ -457,7 +456,7 @@ bool DlgDodaj::Walidacja(bool quietMode, std::int16_t /*korekta*/) {
 
 void DlgDodaj::Accept() {
   if (!Walidacja(false, correctflag)) return;
-  DialogResult = text::UCase(btnDodaj.Caption()) == text::UCase(kModeAdd) ? 1 : 2;
+  DialogResult = dialog::AcceptedResult(mode_);
   FocusProductName();
   Hide();
 }

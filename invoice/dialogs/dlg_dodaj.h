@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/dialog/line_mode.h"
 #include "framework/lists/key_sort.h"
 #include "invoice/common/country_picking.h"
 #include "invoice/dialogs/product_catalog.h"
@@ -62,6 +63,11 @@ class DlgDodaj : public forms::Form {
   bool dic_sorted = false;
   std::int16_t DialogResult = 0;  // 1 accepted in add mode, 2 in modify mode, 0 closed
   std::int16_t correctflag = 0;
+
+  // What the line command opening the dialog asks of it; an accepted OK reports it in
+  // DialogResult. A dialog nobody set adds.
+  void SetMode(dialog::LineMode mode) { mode_ = mode; }
+  dialog::LineMode Mode() const { return mode_; }
 
   // Builds the product lists and the rate list from the dictionary (once per dialog: guarded by
   // dic_sorted at activation; callers that load it earlier set dic_sorted themselves).
@@ -150,6 +156,7 @@ class DlgDodaj : public forms::Form {
 
   container::Container& container_;
   Services services_;
+  dialog::LineMode mode_ = dialog::LineMode::kAdd;
   std::int16_t combo_sync_mode_ = 0;
   std::vector<CatalogItem> products_;
   lists::SortedColumn ean_order_;

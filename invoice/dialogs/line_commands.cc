@@ -64,6 +64,7 @@ void LineCommands::btnDodaj_Click() {
       dlg.SetCaption("Добавить товарную позицию");
       dlg.lblPozycjaTow.SetCaption(kLineLabel + std::to_string(line_count + 1));
       dlg.btnDodaj.SetCaption("&Dodaj");
+      dlg.SetMode(dialog::LineMode::kAdd);
       dlg.Show(forms::ShowMode::kModal, hooks_.surface);
     }
     if (dlg.DialogResult == 1) {
@@ -173,6 +174,7 @@ bool LineCommands::btnEdytuj_Click(bool quiet) {
     dlg.SetCaption("Издание товарной позиции");
     dlg.lblPozycjaTow.SetCaption(kLineLabel + std::to_string(r));
     dlg.btnDodaj.SetCaption("&Zatwierdz");
+    dlg.SetMode(dialog::LineMode::kEdit);
 
     if (quiet) {
       // A customs number the dialog could not take in stays as it is for the line check to

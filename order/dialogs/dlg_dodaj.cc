@@ -3,6 +3,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "framework/dialog/box_tidy.h"
 #include "framework/lists/code_tables.h"
 #include "framework/numbers/numbers.h"
 #include "order/common/form_layout.h"
@@ -12,6 +13,14 @@ namespace kvad::order {
 
 using layout::Place;
 using layout::UseDesignCharset;
+
+namespace {
+
+// A number box left by the user shows its number with its decimals.
+constexpr dialog::BoxTidy kPriceTidy = dialog::NumberTidy(2);
+constexpr dialog::BoxTidy kQuantityTidy = dialog::NumberTidy(3);
+
+}  // namespace
 
 DlgDodaj::DlgDodaj(container::Container& container, const translation::Translations& translations,
                    debuglog::DebugLog* log)
@@ -85,9 +94,9 @@ DlgDodaj::DlgDodaj(container::Container& container, const translation::Translati
 void DlgDodaj::ConnectHandlers() {
   btnDodaj.on_click.Connect([this] { btnDodaj_Click(); });
   btnZamknij.on_click.Connect([this] { btnZamknij_Click(); });
-  txtCenaNetto.on_validate.Connect([this](bool&) { NormalizeBox(txtCenaNetto, 2); });
-  txtIloscWart.on_validate.Connect([this](bool&) { NormalizeBox(txtIloscWart, 3); });
-  txtIloscWOpak.on_validate.Connect([this](bool&) { NormalizeBox(txtIloscWOpak, 3); });
+  dialog::TidyOnLeave(txtCenaNetto, kPriceTidy);
+  dialog::TidyOnLeave(txtIloscWart, kQuantityTidy);
+  dialog::TidyOnLeave(txtIloscWOpak, kQuantityTidy);
   // Typed characters reach the lists as Unicode already; there is no code page to translate.
   // The four key lists are connected by the picker.
 }
@@ -173,11 +182,6 @@ void DlgDodaj::setFieldsValues(const PickerProduct& p) {
 // ---------------------------------------------------------------------------------------------
 // Accepting and closing
 
-void DlgDodaj::NormalizeBox(forms::TextBox& box, int decimals) {
-  std::string text = box.Text();
-  box.SetText(numbers::NormalizeNumber(text, decimals));
-}
-
 void DlgDodaj::Refuse(std::string_view key) {
   container_.Message(translations_.Text(key), "KVAD", forms::MsgIcon::kCritical);
 }
@@ -189,13 +193,13 @@ bool DlgDodaj::Walidacja() {
     if (cboxEANProd.Enabled() && cboxEANProd.CanTakeFocus()) cboxEANProd.SetFocus();
     return false;
   }
-  NormalizeBox(txtIloscWart, 3);
+  dialog::TidyBox(txtIloscWart, kQuantityTidy);
   if (!numbers::IsLocaleNumber(txtIloscWart.Text())) {
     Refuse("MsgBox32");
     if (txtIloscWart.CanTakeFocus()) txtIloscWart.SetFocus();
     return false;
   }
-  NormalizeBox(txtIloscWOpak, 3);
+  dialog::TidyBox(txtIloscWOpak, kQuantityTidy);
   const std::string pack = text::Trim(txtIloscWOpak.Text());
   if (!pack.empty()) {
     const std::optional<double> size = numbers::ToLocaleDouble(pack);
@@ -208,7 +212,7 @@ bool DlgDodaj::Walidacja() {
       return false;
     }
   }
-  NormalizeBox(txtCenaNetto, 2);
+  dialog::TidyBox(txtCenaNetto, kPriceTidy);
   const std::string& price = txtCenaNetto.Text();
   if (!price.empty() && !numbers::IsLocaleNumber(price)) {
     Refuse("MsgBox35");
@@ -226,11 +230,7 @@ void DlgDodaj::FocusProductName() {
 
 void DlgDodaj::btnDodaj_Click() {
   if (!Walidacja()) return;
-  if (add_mode_) {
-    DialogResult = 1;
-  } else if (edit_mode_) {
-    DialogResult = 2;
-  }
+  if (mode_) DialogResult = dialog::AcceptedResult(*mode_);
   FocusProductName();
   Hide();
 }

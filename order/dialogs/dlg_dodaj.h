@@ -6,10 +6,12 @@
 // the control's whole life, hidden between uses.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "framework/dialog/line_mode.h"
 #include "framework/lists/key_sort.h"
 #include "framework/log/debug_log.h"
 #include "order/common/product_catalogue.h"
@@ -64,16 +66,11 @@ class DlgDodaj : public forms::Form {
   // accept or close.
   int DialogResult = 0;
 
-  void Dodaj() {
-    add_mode_ = true;
-    edit_mode_ = false;
-  }
-  void Edytuj() {
-    edit_mode_ = true;
-    add_mode_ = false;
-  }
-  bool AddMode() const { return add_mode_; }
-  bool EditMode() const { return edit_mode_; }
+  // The modes the add and edit buttons open the dialog in; an accepted OK reports the mode.
+  void Dodaj() { mode_ = dialog::LineMode::kAdd; }
+  void Edytuj() { mode_ = dialog::LineMode::kEdit; }
+  bool AddMode() const { return mode_ == dialog::LineMode::kAdd; }
+  bool EditMode() const { return mode_ == dialog::LineMode::kEdit; }
 
   // The unit code of a position of the unit list; -1 gives the list's typed text, a position
   // outside the list the empty text.
@@ -105,8 +102,6 @@ class DlgDodaj : public forms::Form {
   void ConnectHandlers();
   void btnDodaj_Click();
   void btnZamknij_Click();
-  // A number box left by the user shows its number with its decimals.
-  void NormalizeBox(forms::TextBox& box, int decimals);
   void FocusProductName();
   void Refuse(std::string_view key);
   void Trace(std::string_view message) const;
@@ -118,8 +113,8 @@ class DlgDodaj : public forms::Form {
   container::Container& container_;
   const translation::Translations& translations_;
   debuglog::DebugLog* log_;
-  bool add_mode_ = false;
-  bool edit_mode_ = false;
+  // None until a button opens the dialog: an OK then leaves DialogResult as it was.
+  std::optional<dialog::LineMode> mode_;
   ProductPicker picker_;
 };
 

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "framework/dialog/box_tidy.h"
 #include "framework/numbers/numbers.h"
 #include "platform/text/text.h"
 #include "productcatalogue-ext/dialogs/code_tables.h"
@@ -13,18 +14,21 @@
 namespace kvad::catalogue {
 namespace {
 
-constexpr char kLoadTitle[] = "Ошибка в: Form_Load() (Dodaj)";
+using dialog::kKeepText;
+using dialog::kTrimText;
+constexpr dialog::BoxTidy kNumber3 = dialog::NumberTidy(3);
+// The shelf life and the guarantee: whole days, without a separator.
+constexpr dialog::BoxTidy kDays = dialog::NumberTidy(0, numbers::ZeroDecimals::kNoSeparator);
 
-// How a field tidies its text when the user leaves it.
-enum class Tidy { kNone, kTrim, kNumber3, kNumber0 };
+constexpr char kLoadTitle[] = "Ошибка в: Form_Load() (Dodaj)";
 
 // One labelled field of a frame.
 struct Entry {
   forms::Label* label;
   forms::Widget* field;
   const char* caption;
-  int max_length;  // 0 for combos
-  Tidy tidy;
+  int max_length;        // 0 for combos
+  dialog::BoxTidy tidy;  // what leaving the field does to its text
 };
 
 constexpr int kRowStep = 360;
@@ -105,44 +109,44 @@ void DlgDodaj::Layout() {
   lblPozycjaTow.Move(120, 120, 16440, kRowHeight);
 
   const std::vector<Entry> general = {
-      {&lblNazwaProd, &txtNazwaProd, "Наименование товара*:", 32, Tidy::kTrim},
-      {&lblBrandName, &txtBrandName, "Бренд:", 32, Tidy::kTrim},
-      {&lblSubBrandName, &txtSubBrandName, "Суббренд:", 32, Tidy::kTrim},
-      {&lblFunctionalName, &txtFunctionalName, "Функциональное имя:", 32, Tidy::kTrim},
-      {&lblKodKup, &txtKodKup, "Код товара по покупателю:", 14, Tidy::kTrim},
-      {&lblCenaNetto, &txtCenaNetto, "Цена за торговую единицу:", 10, Tidy::kNumber3},
-      {&lblStawkaVAT, &cboxStawkaVAT, "Ставка НДС*:", 0, Tidy::kNone},
-      {&lblVariantName, &txtVariantName, "Описание:", 32, Tidy::kTrim}};
+      {&lblNazwaProd, &txtNazwaProd, "Наименование товара*:", 32, kTrimText},
+      {&lblBrandName, &txtBrandName, "Бренд:", 32, kTrimText},
+      {&lblSubBrandName, &txtSubBrandName, "Суббренд:", 32, kTrimText},
+      {&lblFunctionalName, &txtFunctionalName, "Функциональное имя:", 32, kTrimText},
+      {&lblKodKup, &txtKodKup, "Код товара по покупателю:", 14, kTrimText},
+      {&lblCenaNetto, &txtCenaNetto, "Цена за торговую единицу:", 10, kNumber3},
+      {&lblStawkaVAT, &cboxStawkaVAT, "Ставка НДС*:", 0, kKeepText},
+      {&lblVariantName, &txtVariantName, "Описание:", 32, kTrimText}};
   const std::vector<Entry> parameters = {
-      {&lblItemFunctionCode, &cboxItemFunctionCode, "Функция позиции в каталоге*:", 0, Tidy::kNone},
-      {&lblEANProd, &txtEANProd, "GTIN*:", 14, Tidy::kTrim},
-      {&lblPackageType, &cboxPackageType, "Тип упа- ковки(код):", 0, Tidy::kNone},
-      {&lblJednostkaMiary, &cboxJednostkaMiary, "Единица измерения:", 0, Tidy::kNone},
-      {&lblIloscMinimalna, &txtIloscMinimalna, "Минимальный заказ:", 6, Tidy::kNumber3},
-      {&lblDlugosc, &txtDlugosc, "Глубина:", 10, Tidy::kNumber3},
-      {&lblWaga, &txtWaga, "Вес НЕТТО:", 6, Tidy::kNumber3},
-      {&lblSzerokosc, &txtSzerokosc, "Ширина:", 10, Tidy::kNumber3},
-      {&lblGrossWeight, &txtGrossWeight, "Вес БРУТТО:", 6, Tidy::kNumber3},
-      {&lblWysokosc, &txtWysokosc, "Высота:", 10, Tidy::kNumber3},
-      {&lblDrainedWeight, &txtDrainedWeight, "Сухой вес:", 6, Tidy::kNumber3},
-      {&lblStackingFactor, &txtStackingFactor, "Коэффициент штабелируемости:", 6, Tidy::kTrim},
-      {&lblColor, &txtColor, "Цвет:", 32, Tidy::kTrim},
-      {&lblSize, &txtSize, "Размер:", 32, Tidy::kTrim},
+      {&lblItemFunctionCode, &cboxItemFunctionCode, "Функция позиции в каталоге*:", 0, kKeepText},
+      {&lblEANProd, &txtEANProd, "GTIN*:", 14, kTrimText},
+      {&lblPackageType, &cboxPackageType, "Тип упа- ковки(код):", 0, kKeepText},
+      {&lblJednostkaMiary, &cboxJednostkaMiary, "Единица измерения:", 0, kKeepText},
+      {&lblIloscMinimalna, &txtIloscMinimalna, "Минимальный заказ:", 6, kNumber3},
+      {&lblDlugosc, &txtDlugosc, "Глубина:", 10, kNumber3},
+      {&lblWaga, &txtWaga, "Вес НЕТТО:", 6, kNumber3},
+      {&lblSzerokosc, &txtSzerokosc, "Ширина:", 10, kNumber3},
+      {&lblGrossWeight, &txtGrossWeight, "Вес БРУТТО:", 6, kNumber3},
+      {&lblWysokosc, &txtWysokosc, "Высота:", 10, kNumber3},
+      {&lblDrainedWeight, &txtDrainedWeight, "Сухой вес:", 6, kNumber3},
+      {&lblStackingFactor, &txtStackingFactor, "Коэффициент штабелируемости:", 6, kTrimText},
+      {&lblColor, &txtColor, "Цвет:", 32, kTrimText},
+      {&lblSize, &txtSize, "Размер:", 32, kTrimText},
       {&lblPercentOfAlcohol, &txtPercentOfAlcohol, "Процент содержания алкоголя в продукте:", 6,
-       Tidy::kNumber3},
-      {&lblTemperature, &txtTemperature, "Температура хранения :", 6, Tidy::kNumber3},
+       kNumber3},
+      {&lblTemperature, &txtTemperature, "Температура хранения :", 6, kNumber3},
       // Reformatted at every change instead (Connect).
-      {&lblCzasRealizacji, &txtCzasRealizacji, "Срок годности (количество дней):", 3, Tidy::kNone}};
+      {&lblCzasRealizacji, &txtCzasRealizacji, "Срок годности (количество дней):", 3, kKeepText}};
   const std::vector<Entry> codes = {
-      {&lblKodSprzed, &txtKodSprzed, "Код товара по поставщику:", 14, Tidy::kTrim},
-      {&lblPKWIU, &txtPKWIU, "Код товара по национальному классификатору:", 32, Tidy::kTrim},
+      {&lblKodSprzed, &txtKodSprzed, "Код товара по поставщику:", 14, kTrimText},
+      {&lblPKWIU, &txtPKWIU, "Код товара по национальному классификатору:", 32, kTrimText},
       {&lblInternationalClassificationCode, &txtInternationalClassificationCode,
-       "Код товара по  международному классификатору:", 32, Tidy::kTrim},
+       "Код товара по  международному классификатору:", 32, kTrimText},
       {&lblCertificateOfConformity, &txtCertificateOfConformity, "Сертификат соответствия:", 32,
-       Tidy::kTrim},
+       kTrimText},
       {&lblHygenicCertificateNumber, &txtHygenicCertificateNumber, "Гигиенический сертификат:", 32,
-       Tidy::kTrim},
-      {&lblLanguageCode, &cboxLanguageCode, "Страна происхождения товара:", 0, Tidy::kNone}};
+       kTrimText},
+      {&lblLanguageCode, &cboxLanguageCode, "Страна происхождения товара:", 0, kKeepText}};
   auto unit_group = [](forms::Label& ean_l, forms::TextBox& ean, forms::Label& type_l,
                        forms::ComboBox& type, forms::Label& pack_l, forms::TextBox& pack,
                        const char* pack_caption, forms::Label& length_l, forms::TextBox& length,
@@ -152,16 +156,16 @@ void DlgDodaj::Layout() {
                        forms::TextBox& drained, forms::Label& stacking_l,
                        forms::TextBox& stacking) {
     return std::vector<Entry>{
-        {&ean_l, &ean, "GTIN:", 14, Tidy::kNone},
-        {&type_l, &type, "Тип упаковки(код):", 0, Tidy::kNone},
-        {&pack_l, &pack, pack_caption, 6, Tidy::kNumber3},
-        {&length_l, &length, "Глубина:", 10, Tidy::kNumber3},
-        {&weight_l, &weight, "Вес НЕТТО:", 6, Tidy::kNumber3},
-        {&width_l, &width, "Ширина:", 10, Tidy::kNumber3},
-        {&gross_l, &gross, "Вес БРУТТО:", 6, Tidy::kNumber3},
-        {&height_l, &height, "Высота:", 10, Tidy::kNumber3},
-        {&drained_l, &drained, "Сухой вес:", 6, Tidy::kNumber3},
-        {&stacking_l, &stacking, "Коэффициент штабелируемости:", 6, Tidy::kNone}};
+        {&ean_l, &ean, "GTIN:", 14, kKeepText},
+        {&type_l, &type, "Тип упаковки(код):", 0, kKeepText},
+        {&pack_l, &pack, pack_caption, 6, kNumber3},
+        {&length_l, &length, "Глубина:", 10, kNumber3},
+        {&weight_l, &weight, "Вес НЕТТО:", 6, kNumber3},
+        {&width_l, &width, "Ширина:", 10, kNumber3},
+        {&gross_l, &gross, "Вес БРУТТО:", 6, kNumber3},
+        {&height_l, &height, "Высота:", 10, kNumber3},
+        {&drained_l, &drained, "Сухой вес:", 6, kNumber3},
+        {&stacking_l, &stacking, "Коэффициент штабелируемости:", 6, kKeepText}};
   };
   const std::vector<Entry> traded = unit_group(
       lblEANTU, txtEANTU, lblPackageTypeTU, cboxPackageTypeTU, lblUnitPacksizeTU, txtUnitPacksizeTU,
@@ -176,15 +180,14 @@ void DlgDodaj::Layout() {
                  txtGrossWeightDU, lblHeightDU, txtHeightDU, lblDrainedWeightDU, txtDrainedWeightDU,
                  lblStackingFactorDU, txtStackingFactorDU);
   const std::vector<Entry> hidden = {
-      {&lblEANTUProd, &txtEANTUProd, "GTIN (тарговой единицы):", 14, Tidy::kTrim},
+      {&lblEANTUProd, &txtEANTUProd, "GTIN (тарговой единицы):", 14, kTrimText},
       {&lblIloscWOpakowaniu, &txtIloscWOpakowaniu,
-       "Кол. потребительских ед. в тарговой упаковке:", 6, Tidy::kNumber3},
-      {&lblGrupaRabatowa, &txtGrupaRabatowa, "Скидка:", 6, Tidy::kNumber3},
-      {&lblTypProduktu, &cboxTypProduktu, "Тип товара:", 0, Tidy::kNone},
-      {&lblItemType, &cboxItemType, "Тип позиции:", 0, Tidy::kNone},
-      {&lblObjetosc, &txtObjetosc, "Обем: ", 10, Tidy::kNumber3},
-      {&lblIloscNaPalecie, &txtIloscNaPalecie, "Количество упаковок в слое паллета:", 6,
-       Tidy::kNumber3}};
+       "Кол. потребительских ед. в тарговой упаковке:", 6, kNumber3},
+      {&lblGrupaRabatowa, &txtGrupaRabatowa, "Скидка:", 6, kNumber3},
+      {&lblTypProduktu, &cboxTypProduktu, "Тип товара:", 0, kKeepText},
+      {&lblItemType, &cboxItemType, "Тип позиции:", 0, kKeepText},
+      {&lblObjetosc, &txtObjetosc, "Обем: ", 10, kNumber3},
+      {&lblIloscNaPalecie, &txtIloscNaPalecie, "Количество упаковок в слое паллета:", 6, kNumber3}};
 
   constexpr int kLeft = 120, kRight = 8400, kColumnWidth = 8160, kFirst = 480;
   const int left_bottom = LayFrame(
@@ -254,34 +257,17 @@ void DlgDodaj::Layout() {
       auto* box = dynamic_cast<forms::TextBox*>(entry.field);
       if (box == nullptr) continue;
       box->SetMaxLength(entry.max_length);
-      const bool number = entry.tidy == Tidy::kNumber3 || entry.tidy == Tidy::kNumber0 ||
-                          box == &txtCzasRealizacji || box == &txtStackingFactor ||
-                          box == &txtStackingFactorTU || box == &txtStackingFactorDU;
+      const bool number = entry.tidy.IsNumber() || box == &txtCzasRealizacji ||
+                          box == &txtStackingFactor || box == &txtStackingFactorTU ||
+                          box == &txtStackingFactorDU;
       if (number) box->SetAlignment(forms::TextAlign::kRight);
-      if (entry.tidy == Tidy::kTrim) {
-        box->on_validate.Connect([box](bool&) { box->SetText(text::Trim(box->Text())); });
-      } else if (entry.tidy == Tidy::kNumber3) {
-        box->on_validate.Connect([box](bool&) {
-          std::string text = box->Text();
-          box->SetText(numbers::NormalizeNumber(text, 3));
-        });
-      }
+      dialog::TidyOnLeave(*box, entry.tidy);
     }
   }
-  txtNazwaProdRozszerzona.on_validate.Connect([this](bool&) {
-    txtNazwaProdRozszerzona.SetText(text::Trim(txtNazwaProdRozszerzona.Text()));
-  });
-  txtKodStawkiCelnej.on_validate.Connect(
-      [this](bool&) { txtKodStawkiCelnej.SetText(text::Trim(txtKodStawkiCelnej.Text())); });
-  txtIloscNaWarstwie.on_validate.Connect([this](bool&) {
-    std::string text = txtIloscNaWarstwie.Text();
-    txtIloscNaWarstwie.SetText(numbers::NormalizeNumber(text, 3));
-  });
-  txtOkresGwarancji.on_validate.Connect([this](bool&) {
-    std::string text = txtOkresGwarancji.Text();
-    txtOkresGwarancji.SetText(
-        numbers::NormalizeNumber(text, 0, numbers::ZeroDecimals::kNoSeparator));
-  });
+  dialog::TidyOnLeave(txtNazwaProdRozszerzona, kTrimText);
+  dialog::TidyOnLeave(txtKodStawkiCelnej, kTrimText);
+  dialog::TidyOnLeave(txtIloscNaWarstwie, kNumber3);
+  dialog::TidyOnLeave(txtOkresGwarancji, kDays);
 }
 
 void DlgDodaj::Connect() {
@@ -292,11 +278,7 @@ void DlgDodaj::Connect() {
     if (mode == forms::kUnloadByFrame) closed_by_frame_ = true;
   });
   // The shelf life is reformatted at each keystroke; setting the same text again raises nothing.
-  txtCzasRealizacji.on_change.Connect([this] {
-    std::string text = txtCzasRealizacji.Text();
-    txtCzasRealizacji.SetText(
-        numbers::NormalizeNumber(text, 0, numbers::ZeroDecimals::kNoSeparator));
-  });
+  txtCzasRealizacji.on_change.Connect([this] { dialog::TidyBox(txtCzasRealizacji, kDays); });
   cboxItemFunctionCode.on_click.Connect([this] { cboxItemFunctionCode_Click(); });
   // A pick pairs the code even when the rate's text stays what it was.
   cboxStawkaVAT.on_change.Connect([this] { PairVatCode(); });
@@ -482,7 +464,7 @@ void DlgDodaj::Command1_Click() {
 
 void DlgDodaj::btnDodaj_Click() {
   if (!Walidacja()) return;
-  members_.bOK = text::UCase(btnDodaj.Caption()) == text::UCase(kCaptionAdd) ? 1 : 2;
+  members_.bOK = static_cast<std::int16_t>(dialog::AcceptedResult(mode_));
   Hide();
 }
 

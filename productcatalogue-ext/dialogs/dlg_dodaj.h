@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/dialog/line_mode.h"
 #include "framework/lists/code_tables.h"
 #include "platform/forms/forms.h"
 #include "productcatalogue-ext/dialogs/dlg_zamiennik_produktu.h"
@@ -21,7 +22,7 @@
 
 namespace kvad::catalogue {
 
-// OK's caption in add mode; any other caption accepts in change mode.
+// OK's captions in add and change mode.
 inline constexpr char kCaptionAdd[] = "&Добавить";
 inline constexpr char kCaptionConfirm[] = "&Подтвердить";
 
@@ -34,6 +35,10 @@ class DlgDodaj : public forms::Form {
 
   // 0 enables the traded-unit and despatch-unit groups (add), anything else disables them.
   void SetAction(std::int32_t action);
+  // What the line road opening the dialog asks of it; an accepted OK reports it in bOK. A
+  // dialog nobody set adds.
+  void SetMode(dialog::LineMode mode) { mode_ = mode; }
+  dialog::LineMode Mode() const { return mode_; }
   // Enables the 38 product fields for the functions "Изменение" and "Новый товар", disables
   // them for any other position; their contents stay.
   void ChangeVisibleAll(int position);
@@ -247,6 +252,7 @@ class DlgDodaj : public forms::Form {
   std::vector<std::string> rates_;            // the rate list's texts, normalised at load
   std::vector<lists::CodeEntry> rate_table_;  // views into rates_
   bool closed_by_frame_ = false;
+  dialog::LineMode mode_ = dialog::LineMode::kAdd;
 };
 
 }  // namespace kvad::catalogue

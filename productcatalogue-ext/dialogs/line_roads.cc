@@ -274,6 +274,7 @@ void LineRoads::PrepareAdd(DlgDodaj& d) {
   d.SetCaption("Добавить продукт");
   d.lblPozycjaTow.SetCaption(kLinePosition + std::to_string(*hooks_.line_count + 1));
   d.btnDodaj.SetCaption(kCaptionAdd);
+  d.SetMode(dialog::LineMode::kAdd);
   for (forms::Widget* widget : d.Controls()) {
     auto* box = dynamic_cast<forms::TextBox*>(widget);
     if (box != nullptr && box != &d.txtZamiennik) box->SetText("");
@@ -457,6 +458,7 @@ void LineRoads::FillFromRow(DlgDodaj& d, int r) {
   d.SetCaption("Изменение продукта");
   d.lblPozycjaTow.SetCaption(kLinePosition + std::to_string(r));
   d.btnDodaj.SetCaption(kCaptionConfirm);
+  d.SetMode(dialog::LineMode::kEdit);
 }
 
 void LineRoads::btnEdytuj_Click() {

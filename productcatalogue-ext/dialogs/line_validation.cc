@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/dialog/box_tidy.h"
 #include "framework/numbers/digit_codes.h"
 #include "framework/numbers/numbers.h"
 #include "platform/text/text.h"
@@ -102,8 +103,7 @@ bool DlgDodaj::Walidacja() {
   }
 
   // The price is taken in the user's number form before it is checked.
-  std::string price = txtCenaNetto.Text();
-  txtCenaNetto.SetText(numbers::NormalizeNumber(price, 3));
+  dialog::TidyBox(txtCenaNetto, dialog::NumberTidy(3));
 
   const std::pair<forms::TextBox*, const char*> numbers_in_order[] = {
       {&txtCenaNetto, "Цена за единицу товара без налогов"},

@@ -321,12 +321,12 @@ TEST_F(DlgDodajDictionaryTest, WithoutDictionaryTheProductListsAreOff) {
 
 TEST_F(DlgDodajTest, AcceptAndCloseSetTheResult) {
   auto dlg = ShownWithValidLine();
-  dlg->btnDodaj.SetCaption("&DODAJ");
+  EXPECT_EQ(dlg->Mode(), dialog::LineMode::kAdd);  // a dialog nobody set adds
   page.Click(dlg->ImageDodaj);
   EXPECT_EQ(dlg->DialogResult, 1);
   EXPECT_FALSE(dlg->Visible());
   dlg->Show();
-  dlg->btnDodaj.SetCaption("&Zatwierdz");
+  dlg->SetMode(dialog::LineMode::kEdit);
   dlg->ImageDodaj.SetVisible(false);
   dlg->ImageModyfikuj.SetVisible(true);
   page.Click(dlg->ImageModyfikuj);

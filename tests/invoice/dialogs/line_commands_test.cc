@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -72,9 +73,10 @@ class LineCommandsTest : public testing::DialogsTest {
     ++recalculations;
   }
 
-  // Queues a user who types a line into the dialog and accepts it.
-  void OnDialogTypeLine(const std::string& ean, const std::string& quantity) {
-    page.OnModalAs<DlgDodaj>("DlgDodaj", [this, ean, quantity](DlgDodaj& d) {
+  // Queues a user who types a line into the dialog and accepts it; before_ok runs just before.
+  void OnDialogTypeLine(const std::string& ean, const std::string& quantity,
+                        std::function<void(DlgDodaj&)> before_ok = {}) {
+    page.OnModalAs<DlgDodaj>("DlgDodaj", [this, ean, quantity, before_ok](DlgDodaj& d) {
       shown_label = d.lblPozycjaTow.Caption();
       surface_enabled_meanwhile = surface.Enabled();
       page.Type(d.txtNazwaProd, "Гвоздь");
@@ -84,6 +86,7 @@ class LineCommandsTest : public testing::DialogsTest {
       d.cboxStawkaVAT.UserSelect(0);  // 18,00
       d.cboxJednostkaMiary.UserSelect(1);
       page.Type(d.txtKodSprzed, "S-1");
+      if (before_ok) before_ok(d);
       page.Click(d.ImageDodaj);
     });
   }
@@ -195,6 +198,33 @@ TEST_F(LineCommandsTest, EditingALineAndAcceptingWithoutChangeKeepsIt) {
   EXPECT_EQ(writes.back(), 2);
   EXPECT_EQ(grid.FormatAt(2, 3).back_color, forms::kWhite);
   EXPECT_TRUE(surface.Enabled());
+}
+
+// The dialog reports what its command opened it for; its OK caption is text only, and a
+// caption changed or translated on the way turns no add into an edit or back.
+TEST_F(LineCommandsTest, TheOkAddsOrEditsByTheCommandWhateverItsCaption) {
+  struct Case {
+    const char* add_caption;
+    const char* edit_caption;
+  } cases[] = {{"&Zatwierdz", "&Dodaj"}, {"&Добавить", "&Подтвердить"}, {"", ""}};
+  AddLines(1);
+  for (const Case& c : cases) {
+    const int lines_before = line_count;
+    OnDialogTypeLine("5901234123457", "10",
+                     [&c](DlgDodaj& d) { d.btnDodaj.SetCaption(c.add_caption); });
+    commands->btnDodaj_Click();
+    EXPECT_EQ(writes.back(), 1) << c.add_caption;
+    EXPECT_EQ(line_count, lines_before + 1) << c.add_caption;
+
+    grid.SetRow(1);
+    page.OnModalAs<DlgDodaj>("DlgDodaj", [this, &c](DlgDodaj& d) {
+      d.btnDodaj.SetCaption(c.edit_caption);
+      page.Click(d.ImageModyfikuj);
+    });
+    commands->btnEdytuj_Click(false);
+    EXPECT_EQ(writes.back(), 2) << c.edit_caption;
+    EXPECT_EQ(line_count, lines_before + 1) << c.edit_caption;
+  }
 }
 
 TEST_F(LineCommandsTest, EditingALineWithoutSupplierCodeCarriesNoneOver) {

@@ -29,16 +29,28 @@ class LineDialogTest : public CatalogueDialogsTest {
   }
 };
 
-TEST_F(LineDialogTest, OkAcceptsByItsCaptionAndCancelAndCloseBoxReportZero) {
+// OK reports the mode the road opened the dialog in; its caption is text only, and a caption
+// changed or translated turns no add into a change or back.
+TEST_F(LineDialogTest, OkAcceptsInItsModeWhateverItsCaptionAndCancelAndCloseBoxReportZero) {
+  using dialog::LineMode;
+  EXPECT_EQ(OpenDialog().Mode(), LineMode::kAdd);  // a dialog nobody set adds
   struct Case {
+    LineMode mode;
     const char* caption;
     int expected;
-  } cases[] = {{"&Добавить", 1}, {"&добавить", 1}, {"&Подтвердить", 2}, {"Добавить", 2}};
+  } cases[] = {{LineMode::kAdd, kCaptionAdd, 1},
+               {LineMode::kEdit, kCaptionConfirm, 2},
+               {LineMode::kEdit, kCaptionAdd, 2},
+               {LineMode::kAdd, kCaptionConfirm, 1},
+               {LineMode::kAdd, "Добавить", 1},
+               {LineMode::kEdit, "&Confirm", 2},
+               {LineMode::kAdd, "", 1}};
   for (const Case& c : cases) {
     DlgDodaj& dlg = OpenDialog();
     FillValidLine(dlg);
     FillFunctions(dlg);
     dlg.cboxItemFunctionCode.SetListIndex(kFunctionNew);
+    dlg.SetMode(c.mode);
     dlg.btnDodaj.SetCaption(c.caption);
     members.bOK = 0;
     page.Click(dlg.btnDodaj);

@@ -1,0 +1,55 @@
+#pragma once
+// What leaving a box of a dialog does to its text: blanks around it go, or a number takes the
+// user's number form, so the dialog's own check and the line it writes see the tidied text.
+
+#include <string>
+
+#include "framework/numbers/numbers.h"
+
+namespace kvad::forms {
+class ComboBox;
+class TextBox;
+}  // namespace kvad::forms
+
+namespace kvad::dialog {
+
+struct BoxTidy {
+  enum class Kind {
+    kNone,           // the text stays as typed
+    kTrim,           // the blanks around the text go
+    kNumber,         // numbers::NormalizeNumber: text that is no number stays as typed
+    kTrimmedNumber,  // trimmed first, so text that is no number stays trimmed
+  };
+  Kind kind = Kind::kNone;
+  int decimals = 0;
+  numbers::ZeroDecimals zero_decimals = numbers::ZeroDecimals::kKeepSeparator;
+
+  // A number box: the dialogs align it to the right.
+  bool IsNumber() const { return kind == Kind::kNumber || kind == Kind::kTrimmedNumber; }
+};
+
+inline constexpr BoxTidy kKeepText{};
+inline constexpr BoxTidy kTrimText{BoxTidy::Kind::kTrim};
+constexpr BoxTidy NumberTidy(
+    int decimals, numbers::ZeroDecimals zero_decimals = numbers::ZeroDecimals::kKeepSeparator) {
+  return {BoxTidy::Kind::kNumber, decimals, zero_decimals};
+}
+constexpr BoxTidy TrimmedNumberTidy(int decimals) {
+  return {BoxTidy::Kind::kTrimmedNumber, decimals};
+}
+
+// The text as the tidy leaves it. Throws numbers::NumberError for decimals below 0 or above 255.
+std::string TidiedText(std::string text, const BoxTidy& tidy);
+
+// Tidies the box's text now (a check before accepting the dialog does it too); kKeepText leaves
+// the box untouched.
+void TidyBox(forms::TextBox& box, const BoxTidy& tidy);
+
+// Tidies the box's text each time the user leaves it. kKeepText connects nothing.
+void TidyOnLeave(forms::TextBox& box, const BoxTidy& tidy);
+
+// A combo's typed text loses the blanks around it when the user leaves the combo; an entry
+// chosen from its list stays as listed.
+void TrimTypedTextOnLeave(forms::ComboBox& combo);
+
+}  // namespace kvad::dialog

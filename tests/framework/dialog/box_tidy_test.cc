@@ -1,0 +1,87 @@
+#include "framework/dialog/box_tidy.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/forms/widgets.h"
+#include "tests/support/fixed_locale.h"
+
+namespace kvad::dialog {
+namespace {
+
+using numbers::ZeroDecimals;
+
+void Leave(forms::Widget& box) {
+  bool cancel = false;
+  box.on_validate.Raise(cancel);
+}
+
+class BoxTidyTest : public ::testing::Test {
+ protected:
+  support::FixedLocaleAndClock locale_;  // "," is the user's separator
+};
+
+TEST_F(BoxTidyTest, EachTidyLeavesItsText) {
+  struct Case {
+    const char* typed;
+    BoxTidy tidy;
+    const char* tidied;
+  } cases[] = {
+      {"  Хлеб  ", kKeepText, "  Хлеб  "},
+      {"  Хлеб  ", kTrimText, "Хлеб"},
+      {"  ", kTrimText, ""},
+      // A number in either separator takes the user's form.
+      {"12.5", NumberTidy(3), "12,500"},
+      {" 12,5 ", NumberTidy(2), "12,50"},
+      {"7", NumberTidy(0, ZeroDecimals::kNoSeparator), "7"},
+      {"7", NumberTidy(0), "7,"},
+      {"", NumberTidy(3), ""},
+      // Text that is no number keeps its blanks unless the tidy trims first; its separators are
+      // the user's either way.
+      {" abc ", NumberTidy(3), " abc "},
+      {" abc ", TrimmedNumberTidy(3), "abc"},
+      {"  ", NumberTidy(3), "  "},
+      {"  ", TrimmedNumberTidy(3), ""},
+      {"1.234,5", TrimmedNumberTidy(3), "1,234,5"},
+      {" 2.5 ", TrimmedNumberTidy(2), "2,50"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(TidiedText(c.typed, c.tidy), c.tidied) << '"' << c.typed << '"';
+    forms::TextBox box;
+    box.SetText(c.typed);
+    TidyBox(box, c.tidy);
+    EXPECT_EQ(box.Text(), c.tidied) << '"' << c.typed << '"';
+  }
+  EXPECT_THROW(TidiedText("1", NumberTidy(-1)), numbers::NumberError);
+}
+
+TEST_F(BoxTidyTest, LeavingABoxTidiesItAndKeepTextConnectsNothing) {
+  forms::TextBox price;
+  forms::TextBox name;
+  TidyOnLeave(price, NumberTidy(2));
+  TidyOnLeave(name, kKeepText);
+  int changes = 0;
+  name.on_change.Connect([&changes] { ++changes; });
+  price.SetText("3.1");
+  name.SetText(" a ");
+  changes = 0;
+  Leave(price);
+  Leave(name);
+  EXPECT_EQ(price.Text(), "3,10");
+  EXPECT_EQ(name.Text(), " a ");
+  EXPECT_EQ(changes, 0);
+}
+
+TEST_F(BoxTidyTest, AComboTrimsTypedTextButKeepsAChosenEntry) {
+  forms::ComboBox combo;
+  combo.AddItem(" (PL) Polska ");
+  TrimTypedTextOnLeave(combo);
+  combo.SetText("  PL ");
+  Leave(combo);
+  EXPECT_EQ(combo.Text(), "PL");
+  combo.SetListIndex(0);
+  Leave(combo);
+  EXPECT_EQ(combo.Text(), " (PL) Polska ");
+}
+
+}  // namespace
+}  // namespace kvad::dialog
