@@ -169,22 +169,6 @@ struct DespatchPage {
   }
 };
 
-// The four key lists of a catalogue answer's products (name, EAN, both codes), each sorted with
-// std::sort: what a line dialog's lists cost at the least.
-void SortKeys(xmlDocPtr answer) {
-  xmlNodePtr lines =
-      Descend(xmlDocGetRootElement(answer),
-              {"document-content", "Document-ProductCatalogue", "ProductCatalogue-Lines"});
-  std::array<std::vector<std::string>, 4> keys;
-  const char* const names[] = {"ItemDescription", "EAN", "SupplierItemCode", "BuyerItemCode"};
-  for (xmlNodePtr line = lines->children; line != nullptr; line = line->next) {
-    if (line->type != XML_ELEMENT_NODE) continue;
-    xmlNodePtr item = FirstChild(line, "Line-Item");
-    for (std::size_t k = 0; k < keys.size(); ++k) keys[k].push_back(ChildText(item, names[k]));
-  }
-  for (std::vector<std::string>& list : keys) std::sort(list.begin(), list.end());
-}
-
 xmlDocPtr Parse(const std::string& bytes) {
   return xmlReadMemory(bytes.data(), static_cast<int>(bytes.size()), nullptr, nullptr,
                        XML_PARSE_NONET);
@@ -195,7 +179,7 @@ xmlDocPtr Parse(const std::string& bytes) {
 void BareStartUp(const PreparedPortal& portal) {
   xmlDocPtr catalogue = Parse(portal.Catalogue());
   xmlDocPtr order = Parse(portal.Order());
-  SortKeys(catalogue);
+  SortCatalogueKeys(catalogue);
   xmlFreeDoc(order);
   xmlFreeDoc(catalogue);
 }
@@ -234,7 +218,7 @@ void BM_LineDialogFirstOpen(benchmark::State& state) {
   for (auto _ : state) {
     std::unique_ptr<despatch::AwizoWysylki> control = fixture.Start();
     const Clock::time_point bare_start = Clock::now();
-    SortKeys(answer);
+    SortCatalogueKeys(answer);
     const Clock::time_point road_start = Clock::now();
     control->btnDodaj_Click();
     const Clock::time_point road_end = Clock::now();

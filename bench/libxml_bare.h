@@ -6,7 +6,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace kvad::bench {
 
@@ -47,6 +52,23 @@ inline xmlNodePtr Descend(xmlNodePtr from, std::initializer_list<const char*> st
     from = FirstChild(from, step);
   }
   return from;
+}
+
+// The four key lists of a catalogue answer's products (name, EAN, both codes), each sorted with
+// std::sort: what a line dialog's lists cost at the least. Returns how many products there were.
+inline std::size_t SortCatalogueKeys(xmlDocPtr answer) {
+  xmlNodePtr lines =
+      Descend(xmlDocGetRootElement(answer),
+              {"document-content", "Document-ProductCatalogue", "ProductCatalogue-Lines"});
+  std::array<std::vector<std::string>, 4> keys;
+  const char* const names[] = {"ItemDescription", "EAN", "SupplierItemCode", "BuyerItemCode"};
+  for (xmlNodePtr line = lines->children; line != nullptr; line = line->next) {
+    if (line->type != XML_ELEMENT_NODE) continue;
+    xmlNodePtr item = FirstChild(line, "Line-Item");
+    for (std::size_t k = 0; k < keys.size(); ++k) keys[k].push_back(ChildText(item, names[k]));
+  }
+  for (std::vector<std::string>& list : keys) std::sort(list.begin(), list.end());
+  return keys[0].size();
 }
 
 }  // namespace kvad::bench

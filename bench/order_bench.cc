@@ -80,20 +80,9 @@ struct PreparedOrderPage {
 std::size_t BareCatalogue(const std::string& bytes) {
   xmlDocPtr doc = xmlReadMemory(bytes.data(), static_cast<int>(bytes.size()), nullptr, nullptr,
                                 XML_PARSE_NONET);
-  xmlNodePtr lines = xmlDocGetRootElement(doc);
-  for (const char* step :
-       {"document-content", "Document-ProductCatalogue", "ProductCatalogue-Lines"})
-    lines = FirstChild(lines, step);
-  std::array<std::vector<std::string>, 4> keys;
-  const char* const names[] = {"ItemDescription", "EAN", "SupplierItemCode", "BuyerItemCode"};
-  for (xmlNodePtr line = lines->children; line != nullptr; line = line->next) {
-    if (line->type != XML_ELEMENT_NODE) continue;
-    xmlNodePtr item = FirstChild(line, "Line-Item");
-    for (std::size_t k = 0; k < keys.size(); ++k) keys[k].push_back(ChildText(item, names[k]));
-  }
-  for (std::vector<std::string>& list : keys) std::sort(list.begin(), list.end());
+  const std::size_t products = SortCatalogueKeys(doc);
   xmlFreeDoc(doc);
-  return keys[0].size();
+  return products;
 }
 
 void BM_OrderStartUp(benchmark::State& state) {
