@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "framework/grid/column_layout.h"
 #include "platform/forms/basics.h"
 
 namespace kvad::despatch {
@@ -41,18 +42,7 @@ inline constexpr int kFirstShadedCol = 1;
 inline constexpr int kLastShadedCol = 21;
 
 // How the order intake fills a column from the order line's element.
-enum class Intake {
-  kRowNumber,          // the row number
-  kText,               // the element's text, "" when missing
-  kTextOrMinusOne,     // the element's text, "-1" when missing
-  kNumber3OrMinusOne,  // 3 decimals in the user's format; a missing element gives -1
-  kNumber2,            // 2 decimals; "" when missing
-  kAmount,             // 2 decimals; computed from quantity and price when missing or empty
-  kExpiry,             // computed from the period columns
-  kProductionDate,     // today, "yyyy-mm-dd"
-  kZeroQuantity,       // 0 with 3 decimals
-  kEmpty,              // nothing
-};
+using Intake = grid::Intake;
 
 // How the builder writes a column into the line's Line-Item.
 enum class Written {

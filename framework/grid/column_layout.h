@@ -1,22 +1,47 @@
 #pragma once
-// How a document grid's column maps onto its document: each grid declares its columns once, in
-// a table of these, and the file reader, the document writer, an intake of another document and
-// the line check all walk that table instead of naming column numbers.
+// A document grid's column, all of it: how it looks (title, width, alignment) and how it maps
+// onto its document (element, number form, blanks, CDATA, how an intake fills it). Each grid
+// declares its columns once, in a table of these, and the lay-out, the file reader and the
+// document writer walk that table instead of naming column numbers.
 
+#include <optional>
 #include <string_view>
+
+#include "platform/forms/basics.h"
 
 namespace kvad::grid {
 
 // The decimals of a column that holds text.
 inline constexpr int kText = -1;
 
+// How an intake of another document (an order taken into the control) fills a column from the
+// other document's line element.
+enum class Intake {
+  kRowNumber,          // the row number
+  kText,               // the element's text, "" when missing
+  kTextOrMinusOne,     // the element's text, "-1" when missing
+  kNumber3OrMinusOne,  // 3 decimals in the user's format; a missing element gives -1
+  kNumber2,            // 2 decimals; "" when missing
+  kAmount,             // 2 decimals; computed from quantity and price when missing or empty
+  kExpiry,             // computed from the period columns
+  kProductionDate,     // today, "yyyy-mm-dd"
+  kZeroQuantity,       // 0 with 3 decimals
+  kEmpty,              // nothing: no intake fills the column
+};
+
 struct ColumnSpec {
-  int column;
-  std::string_view element;    // below the line's element in the document
-  int decimals = kText;        // a number shown with this many decimals; kText for text
-  bool required = false;       // a document without the value is incomplete
-  bool omit_if_blank = false;  // the writer leaves the element out when the cell is blank
-  bool cdata = false;          // the writer puts the text in a CDATA section
+  int column;                   // the control's column number
+  const char* title = nullptr;  // the header row's text; nullptr leaves the header cell alone
+  int width = 0;                // twips; 0 hides the column
+  std::optional<forms::CellAlign> alignment = std::nullopt;  // nothing keeps the grid's own
+  std::string_view element = {};   // below the line's element in the document; empty: not in it
+  int decimals = kText;            // a number shown with this many decimals in the user's form and
+                                   // written with "."; kText for text
+  bool required = false;           // a document without the value is incomplete
+  bool omit_if_blank = false;      // the writer leaves the element out when the cell is blank
+  bool cdata = false;              // the writer puts the text in a CDATA section
+  Intake intake = Intake::kEmpty;  // how an intake of another document fills the column
+  std::string_view intake_element = {};  // the other document's element it reads, if any
 };
 
 }  // namespace kvad::grid

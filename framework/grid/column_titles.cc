@@ -2,15 +2,18 @@
 
 namespace kvad::grid {
 
+void SetTitle(forms::Grid& grid, int col, const std::string& title, bool bold) {
+  grid.SetRow(0);
+  grid.SetCol(col);
+  grid.SetText(title);
+  grid.SetCellAlignment(forms::CellAlign::kCenterCenter);
+  if (bold) grid.SetCellFontBold(true);
+}
+
 void SetTitles(forms::Grid& grid, int count, const std::function<std::string(int)>& title_of,
                bool bold) {
   grid.SetRow(0);
-  for (int c = 0; c < count; ++c) {
-    grid.SetCol(c);
-    grid.SetText(title_of(c));
-    grid.SetCellAlignment(forms::CellAlign::kCenterCenter);
-    if (bold) grid.SetCellFontBold(true);
-  }
+  for (int c = 0; c < count; ++c) SetTitle(grid, c, title_of(c), bold);
 }
 
 void SetWidths(forms::Grid& grid, int count, const std::function<int(int)>& width_of,

@@ -10,6 +10,10 @@
 
 namespace kvad::grid {
 
+// The header cell of column col takes title, centred, bold when asked; the current cell ends
+// there.
+void SetTitle(forms::Grid& grid, int col, const std::string& title, bool bold);
+
 // Row 0: columns 0 to count - 1 take title_of(column), centred, bold when asked. The current
 // cell ends on (0, count - 1).
 void SetTitles(forms::Grid& grid, int count, const std::function<std::string(int)>& title_of,

@@ -20,6 +20,7 @@ std::string RowElements(const forms::Grid& grid, int row, std::span<const grid::
   std::string text;
   text.reserve(640);
   for (const grid::ColumnSpec& spec : columns) {
+    if (spec.element.empty()) continue;
     const std::string& cell = grid.TextMatrix(row, spec.column);
     text += spec.decimals != grid::kText
                 ? NumberElement(spec.element, number_form(cell))

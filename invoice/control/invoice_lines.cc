@@ -9,7 +9,7 @@
 #include <optional>
 #include <stdexcept>
 
-#include "framework/grid/column_titles.h"
+#include "framework/grid/column_walk.h"
 #include "framework/grid/grid_cells.h"
 #include "framework/numbers/cdn.h"
 #include "framework/numbers/dates.h"
@@ -19,62 +19,6 @@
 #include "platform/text/text.h"
 
 namespace kvad::invoice {
-namespace {
-
-// Header texts of the lines grid up to its unit column (the hidden last column has none).
-constexpr std::array<const char*, kColUnit + 1> kLineHeaders = {
-    "№",
-    "EAN продукта",
-    "Название продукта",
-    "Количество",
-    "Цена",
-    "НДС",
-    "PKWiU",
-    "Сумма НДС",
-    "Сумма без НДС",
-    "Numer zamуwienia",
-    "Data zamуwienia",
-    "Numer faktury korygowanej",
-    "Data faktury korygowanej",
-    "ILN sklepu",
-    "Data dostawy",
-    "Numer dostawy",
-    "Kod Stawki VAT",
-    "Kod produktu kupuj№cego",
-    "Kod produktu sprzedaj№cego",
-    "",
-    "",
-    "",
-    "",
-};
-
-constexpr std::array<int, kLineCols> kLineWidths = {
-    500, 1750, 2900, 1300, 1120, 850, 0, 1300, 1600, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-
-constexpr std::array<const char*, kRateCols> kRateHeaders = {
-    "Ставка НДС", "Сумма НДС", "Сумма налогооблажения", "Сумма без НДС", "Сумма с НДС"};
-constexpr std::array<int, kRateCols> kRateWidths = {1500, 2500, 3000, 2000, 2000};
-
-constexpr std::array<const char*, kSumCols> kTotalHeaders = {
-    "Количество строк", "Сумма без НДС", "Сумма налогооблажения", "Сума НДС", "Сума с НДС"};
-constexpr std::array<int, kSumCols> kTotalWidths = {2200, 2000, 2800, 2000, 2000};
-
-template <std::size_t N>
-void SetHeaderRow(forms::Grid& grid, const std::array<const char*, N>& headers) {
-  grid::SetTitles(grid, static_cast<int>(N),
-                  [&headers](int c) { return std::string(headers[static_cast<std::size_t>(c)]); });
-}
-
-template <std::size_t N>
-void SetWidths(forms::Grid& grid, const std::array<int, N>& widths) {
-  grid.SetCols(static_cast<int>(N));
-  grid.SetFixedRows(1);
-  grid.SetFixedCols(1);
-  grid::SetWidths(grid, static_cast<int>(N),
-                  [&widths](int c) { return widths[static_cast<std::size_t>(c)]; });
-}
-
-}  // namespace
 
 namespace internal {
 
@@ -88,25 +32,21 @@ Amount CellAmount(const std::string& cell) {
 
 void KVADFakturaRU::LayOutGrids() {
   InvoiceSurface& s = surface_;
-  SetWidths(s.grdPozycje, kLineWidths);
-  s.grdPozycje.SetColAlignment(kColName, forms::CellAlign::kLeftCenter);
-  s.grdPozycje.SetColAlignment(kColRate, forms::CellAlign::kCenterCenter);
-  SetWidths(s.grdStawki, kRateWidths);
-  s.grdStawki.SetColAlignment(kRateRate, forms::CellAlign::kRightCenter);
-  SetWidths(s.grdSuma, kTotalWidths);
-  s.grdSuma.SetColAlignment(kSumLines, forms::CellAlign::kCenterCenter);
+  grid::LayOutColumns(s.grdPozycje, kLineItemColumns, 1);
+  grid::LayOutColumns(s.grdStawki, kTaxSummaryColumns, 1);
+  grid::LayOutColumns(s.grdSuma, kSummaryColumns, 1);
 }
 
 void KVADFakturaRU::UstawNaglowki() {
   try {
     InvoiceSurface& s = surface_;
-    SetHeaderRow(s.grdPozycje, kLineHeaders);
+    grid::SetColumnTitles(s.grdPozycje, kLineItemColumns);
     s.grdPozycje.SetRow(1);
     s.grdPozycje.SetCol(kColEan);
-    SetHeaderRow(s.grdStawki, kRateHeaders);
+    grid::SetColumnTitles(s.grdStawki, kTaxSummaryColumns);
     s.grdStawki.SetRow(1);
     s.grdStawki.SetCol(kRateRate);
-    SetHeaderRow(s.grdSuma, kTotalHeaders);
+    grid::SetColumnTitles(s.grdSuma, kSummaryColumns);
     s.grdSuma.SetRow(1);
     s.grdSuma.SetCol(kSumLines);
   } catch (const std::exception& e) {

@@ -10,6 +10,7 @@
 #include "framework/numbers/picker_dates.h"
 #include "framework/portal/document_file.h"
 #include "framework/portal/line_values.h"
+#include "framework/portal/row_cells.h"
 #include "framework/portal/xml_helpers.h"
 #include "invoice/control/internal.h"
 #include "invoice/control/kvad_faktura_ru.h"
@@ -30,6 +31,12 @@ void ReadParty(const xml::Document& doc, std::string_view party_element, Subject
   }
 }
 
+// A line of category "E" shows the not-taxed text instead of its rate.
+void ShowNotTaxedRate(forms::Grid& lines, int row, const portal::LineValues& v) {
+  if (v.Get("TaxCategoryCode", false) == "E")
+    lines.SetTextMatrix(row, kColRate, std::string(kNotTaxed));
+}
+
 // The cells of one file line: the document's columns, and the ones a file does not carry.
 void WriteLineCells(forms::Grid& lines, int row, const portal::LineValues& v) {
   for (int col : {kColPkwiu, kColOrderNumber, kColOrderDate, kColCorrectedNumber, kColCorrectedDate,
@@ -38,10 +45,8 @@ void WriteLineCells(forms::Grid& lines, int row, const portal::LineValues& v) {
   }
   lines.SetTextMatrix(row, kColDeliveryDate, "-1");
   lines.SetTextMatrix(row, kColItemType, "-1");
-  for (const grid::ColumnSpec& spec : kLineItemColumns) {
-    const bool not_taxed = spec.column == kColRate && v.Get("TaxCategoryCode", false) == "E";
-    lines.SetTextMatrix(row, spec.column, not_taxed ? std::string(kNotTaxed) : v.Cell(spec));
-  }
+  portal::ReadRowCells(lines, row, v, kLineItemColumns);
+  ShowNotTaxedRate(lines, row, v);
 }
 
 }  // namespace
@@ -206,10 +211,8 @@ void KVADFakturaRU::LoadInvoiceFile(const std::string& path) {
       rates.SetRows(m == 0 ? 2 : m + 1);
       forms::RedrawOff redraw(rates);
       for (int i = 0; i < m; ++i) {
-        const portal::LineValues v(children[i], "Tax-Summary-Line", "");
-        for (const grid::ColumnSpec& spec : kTaxSummaryColumns) {
-          rates.SetTextMatrix(i + 1, spec.column, v.Cell(spec));
-        }
+        portal::ReadRowCells(rates, i + 1, portal::LineValues(children[i], "Tax-Summary-Line", ""),
+                             kTaxSummaryColumns);
       }
       rates.SetCol(kRateTaxAmount);
       rates.SetRow(1);

@@ -1,7 +1,7 @@
 #pragma once
-// The columns of the invoice's three grids, declared once. The file reader, the writer and the
-// order intake walk the tables; the line commands, the line check and the recalculation name
-// the columns. It lives beside the line commands, the first of its readers.
+// The columns of the invoice's three grids, declared once. The lay-out, the file reader, the
+// writer and the order intake walk the tables; the line commands, the line check and the
+// recalculation name the columns. It lives beside the line commands, the first of its readers.
 
 #include "framework/grid/column_layout.h"
 #include "platform/forms/basics.h"
@@ -43,25 +43,80 @@ inline constexpr int kLastShadedCol = kColUnit;
 // The shade of an incomplete line.
 inline constexpr forms::Color kIncompleteLine = forms::Rgb(255, 192, 192);
 
-// The columns of the document's Line-Item, in the document's order. A file without a required
-// value reads "-1" there (and the line check fails the line); numbers are shown with their
-// decimals in the user's format and written with two decimals and ".".
+// The columns of the lines grid: those of the document's Line-Item first, in the document's
+// order, then those a document does not carry. A file without a required value reads "-1" there
+// (and the line check fails the line); numbers are shown with their decimals in the user's
+// format and written with two decimals and ".".
 inline constexpr grid::ColumnSpec kLineItemColumns[] = {
-    {.column = kColNumber, .element = "LineNumber", .required = true},
-    {.column = kColEan, .element = "EAN", .required = true},
-    {.column = kColBuyerCode, .element = "BuyerItemCode", .omit_if_blank = true},
-    {.column = kColSupplierCode, .element = "SupplierItemCode"},
-    {.column = kColName, .element = "ItemDescription", .cdata = true},
-    {.column = kColQuantity, .element = "InvoiceQuantity", .decimals = 3, .required = true},
-    {.column = kColUnit, .element = "UnitOfMeasure"},
-    {.column = kColPrice, .element = "InvoiceUnitNetPrice", .decimals = 5, .required = true},
-    {.column = kColCountry, .element = "CountryOfOriginCode"},
+    {.column = kColNumber, .title = "№", .width = 500, .element = "LineNumber", .required = true},
+    {.column = kColEan, .title = "EAN продукта", .width = 1750, .element = "EAN", .required = true},
+    {.column = kColBuyerCode,
+     .title = "Kod produktu kupuj№cego",
+     .element = "BuyerItemCode",
+     .omit_if_blank = true},
+    {.column = kColSupplierCode,
+     .title = "Kod produktu sprzedaj№cego",
+     .element = "SupplierItemCode"},
+    {.column = kColName,
+     .title = "Название продукта",
+     .width = 2900,
+     .alignment = forms::CellAlign::kLeftCenter,
+     .element = "ItemDescription",
+     .cdata = true},
+    {.column = kColQuantity,
+     .title = "Количество",
+     .width = 1300,
+     .element = "InvoiceQuantity",
+     .decimals = 3,
+     .required = true},
+    {.column = kColUnit, .title = "", .element = "UnitOfMeasure"},
+    {.column = kColPrice,
+     .title = "Цена",
+     .width = 1120,
+     .element = "InvoiceUnitNetPrice",
+     .decimals = 5,
+     .required = true},
+    {.column = kColCountry, .title = "", .element = "CountryOfOriginCode"},
     // A line of category "E" shows the not-taxed text instead of its rate.
-    {.column = kColRate, .element = "TaxRate", .decimals = 2, .required = true},
-    {.column = kColTaxAmount, .element = "TaxAmount", .decimals = 2, .required = true},
-    {.column = kColNetAmount, .element = "NetAmount", .decimals = 2, .required = true},
-    {.column = kColGrossAmount, .element = "GrossAmount", .decimals = 2, .required = true},
-    {.column = kColCustomsNumber, .element = "CustomsDeclarationNumber", .omit_if_blank = true},
+    {.column = kColRate,
+     .title = "НДС",
+     .width = 850,
+     .alignment = forms::CellAlign::kCenterCenter,
+     .element = "TaxRate",
+     .decimals = 2,
+     .required = true},
+    {.column = kColTaxAmount,
+     .title = "Сумма НДС",
+     .width = 1300,
+     .element = "TaxAmount",
+     .decimals = 2,
+     .required = true},
+    {.column = kColNetAmount,
+     .title = "Сумма без НДС",
+     .width = 1600,
+     .element = "NetAmount",
+     .decimals = 2,
+     .required = true},
+    {.column = kColGrossAmount,
+     .title = "Kod Stawki VAT",
+     .element = "GrossAmount",
+     .decimals = 2,
+     .required = true},
+    {.column = kColCustomsNumber,
+     .title = "",
+     .element = "CustomsDeclarationNumber",
+     .omit_if_blank = true},
+    // Not in a document.
+    {.column = kColPkwiu, .title = "PKWiU"},
+    {.column = kColOrderNumber, .title = "Numer zamуwienia"},
+    {.column = kColOrderDate, .title = "Data zamуwienia"},
+    {.column = kColCorrectedNumber, .title = "Numer faktury korygowanej"},
+    {.column = kColCorrectedDate, .title = "Data faktury korygowanej"},
+    {.column = kColShopIln, .title = "ILN sklepu"},
+    {.column = kColDeliveryDate, .title = "Data dostawy"},
+    {.column = kColDeliveryNumber, .title = "Numer dostawy"},
+    {.column = kColItemType, .title = ""},
+    {.column = kLineCols - 1},  // hidden, without a title
 };
 
 // The columns an order line fills when an order is taken into the invoice, from the order's
@@ -87,13 +142,39 @@ enum RateColumn : int {
   kRateCols = 5,
 };
 
-// The columns of a Tax-Summary-Line, in the document's order.
+// The columns of the rates grid, a Tax-Summary-Line's in the document's order.
 inline constexpr grid::ColumnSpec kTaxSummaryColumns[] = {
-    {.column = kRateRate, .element = "TaxRate", .decimals = 2, .required = true},
-    {.column = kRateTaxAmount, .element = "TaxAmount", .decimals = 2, .required = true},
-    {.column = kRateTaxableBasis, .element = "TaxableBasis", .decimals = 2, .required = true},
-    {.column = kRateTaxableAmount, .element = "TaxableAmount", .decimals = 2, .required = true},
-    {.column = kRateGrossAmount, .element = "GrossAmount", .decimals = 2, .required = true},
+    {.column = kRateRate,
+     .title = "Ставка НДС",
+     .width = 1500,
+     .alignment = forms::CellAlign::kRightCenter,
+     .element = "TaxRate",
+     .decimals = 2,
+     .required = true},
+    {.column = kRateTaxAmount,
+     .title = "Сумма НДС",
+     .width = 2500,
+     .element = "TaxAmount",
+     .decimals = 2,
+     .required = true},
+    {.column = kRateTaxableBasis,
+     .title = "Сумма налогооблажения",
+     .width = 3000,
+     .element = "TaxableBasis",
+     .decimals = 2,
+     .required = true},
+    {.column = kRateTaxableAmount,
+     .title = "Сумма без НДС",
+     .width = 2000,
+     .element = "TaxableAmount",
+     .decimals = 2,
+     .required = true},
+    {.column = kRateGrossAmount,
+     .title = "Сумма с НДС",
+     .width = 2000,
+     .element = "GrossAmount",
+     .decimals = 2,
+     .required = true},
 };
 
 // --- The totals grid grdSuma -----------------------------------------------------------------
@@ -107,13 +188,38 @@ enum SumColumn : int {
   kSumCols = 5,
 };
 
-// The columns of the Invoice-Summary, in the document's order.
+// The columns of the totals grid, the Invoice-Summary's in the document's order.
 inline constexpr grid::ColumnSpec kSummaryColumns[] = {
-    {.column = kSumLines, .element = "TotalLines", .required = true},
-    {.column = kSumNetAmount, .element = "TotalNetAmount", .decimals = 2, .required = true},
-    {.column = kSumTaxableBasis, .element = "TotalTaxableBasis", .decimals = 2, .required = true},
-    {.column = kSumTaxAmount, .element = "TotalTaxAmount", .decimals = 2, .required = true},
-    {.column = kSumGrossAmount, .element = "TotalGrossAmount", .decimals = 2, .required = true},
+    {.column = kSumLines,
+     .title = "Количество строк",
+     .width = 2200,
+     .alignment = forms::CellAlign::kCenterCenter,
+     .element = "TotalLines",
+     .required = true},
+    {.column = kSumNetAmount,
+     .title = "Сумма без НДС",
+     .width = 2000,
+     .element = "TotalNetAmount",
+     .decimals = 2,
+     .required = true},
+    {.column = kSumTaxableBasis,
+     .title = "Сумма налогооблажения",
+     .width = 2800,
+     .element = "TotalTaxableBasis",
+     .decimals = 2,
+     .required = true},
+    {.column = kSumTaxAmount,
+     .title = "Сума НДС",
+     .width = 2000,
+     .element = "TotalTaxAmount",
+     .decimals = 2,
+     .required = true},
+    {.column = kSumGrossAmount,
+     .title = "Сума с НДС",
+     .width = 2000,
+     .element = "TotalGrossAmount",
+     .decimals = 2,
+     .required = true},
 };
 
 }  // namespace kvad::invoice

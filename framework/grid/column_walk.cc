@@ -1,0 +1,36 @@
+#include "framework/grid/column_walk.h"
+
+#include <algorithm>
+
+#include "framework/grid/column_titles.h"
+
+namespace kvad::grid {
+
+void LayOutColumns(forms::Grid& grid, std::span<const ColumnSpec> columns, int fixed_cols) {
+  int count = 0;
+  for (const ColumnSpec& spec : columns) count = std::max(count, spec.column + 1);
+  grid.SetCols(count);
+  grid.SetFixedRows(1);
+  grid.SetFixedCols(fixed_cols);
+  for (const ColumnSpec& spec : columns) {
+    grid.SetColWidth(spec.column, spec.width);
+    if (spec.alignment) grid.SetColAlignment(spec.column, *spec.alignment);
+  }
+}
+
+void SetColumnTitles(forms::Grid& grid, std::span<const ColumnSpec> columns, bool bold) {
+  grid.SetRow(0);
+  for (const ColumnSpec& spec : columns) {
+    if (spec.title != nullptr) SetTitle(grid, spec.column, spec.title, bold);
+  }
+}
+
+std::vector<int> RequiredColumns(std::span<const ColumnSpec> columns) {
+  std::vector<int> required;
+  for (const ColumnSpec& spec : columns) {
+    if (spec.required) required.push_back(spec.column);
+  }
+  return required;
+}
+
+}  // namespace kvad::grid

@@ -1,0 +1,24 @@
+#pragma once
+// The walks over a grid's table of columns that need no document: laying the grid out, its
+// header row, and the columns a line check reads.
+
+#include <span>
+#include <vector>
+
+#include "framework/grid/column_layout.h"
+#include "platform/forms/grid.h"
+
+namespace kvad::grid {
+
+// One column per table entry up to the highest column number, one fixed row and fixed_cols
+// fixed columns; each column takes its width and, where it names one, its alignment.
+void LayOutColumns(forms::Grid& grid, std::span<const ColumnSpec> columns, int fixed_cols);
+
+// Row 0: each column with a title takes it, centred, bold when asked. The current cell ends on
+// the header row; the caller places it.
+void SetColumnTitles(forms::Grid& grid, std::span<const ColumnSpec> columns, bool bold = false);
+
+// The columns a document requires, in the table's order: those a line check reads.
+std::vector<int> RequiredColumns(std::span<const ColumnSpec> columns);
+
+}  // namespace kvad::grid

@@ -1,0 +1,12 @@
+#include "framework/portal/row_cells.h"
+
+namespace kvad::portal {
+
+void ReadRowCells(forms::Grid& grid, int row, const LineValues& values,
+                  std::span<const grid::ColumnSpec> columns) {
+  for (const grid::ColumnSpec& spec : columns) {
+    if (!spec.element.empty()) grid.SetTextMatrix(row, spec.column, values.Cell(spec));
+  }
+}
+
+}  // namespace kvad::portal
