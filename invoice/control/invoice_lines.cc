@@ -98,7 +98,7 @@ void KVADFakturaRU::LayOutGrids() {
 }
 
 void KVADFakturaRU::UstawNaglowki() {
-  try {
+  RunGuarded("UstawNaglowki", [&] {
     InvoiceSurface& s = surface_;
     SetHeaderRow(s.grdPozycje, kLineHeaders);
     s.grdPozycje.SetRow(1);
@@ -109,9 +109,7 @@ void KVADFakturaRU::UstawNaglowki() {
     SetHeaderRow(s.grdSuma, kTotalHeaders);
     s.grdSuma.SetRow(1);
     s.grdSuma.SetCol(kSumLines);
-  } catch (const std::exception& e) {
-    ShowRoutineError("UstawNaglowki", e.what());
-  }
+  });
 }
 
 void KVADFakturaRU::ZatwierdzPozycje(int row, int /*mode*/) {
@@ -199,7 +197,7 @@ void KVADFakturaRU::PoprawGrdStawki() {
 
 void KVADFakturaRU::PoprawStawke(const std::string& rate, Amount tax_amount, Amount taxable_amount,
                                  Amount net_amount, Amount gross_amount) {
-  try {
+  RunGuarded("PoprawStawke", [&] {
     const Amount amounts[4] = {tax_amount, taxable_amount, net_amount, gross_amount};
     for (RateRow& row : rate_rows_) {
       if (row.rate != rate) continue;
@@ -209,9 +207,7 @@ void KVADFakturaRU::PoprawStawke(const std::string& rate, Amount tax_amount, Amo
     RateRow& row = rate_rows_.emplace_back();
     row.rate = rate;
     for (int c = 0; c < 4; ++c) row.sums[c] = RoundAmount(amounts[c], 2);
-  } catch (const std::exception& e) {
-    ShowRoutineError("PoprawStawke", e.what());
-  }
+  });
 }
 
 void KVADFakturaRU::WriteRateRows() {
@@ -234,7 +230,7 @@ void KVADFakturaRU::WriteRateRows() {
 }
 
 void KVADFakturaRU::PoprawGrdSuma() {
-  try {
+  RunGuarded("PoprawGrdSuma", [&] {
     if (LineCount < 1) return;  // deleting the last line empties the grids itself
     forms::Grid& rates = surface_.grdStawki;
     forms::Grid& totals = surface_.grdSuma;
@@ -251,9 +247,7 @@ void KVADFakturaRU::PoprawGrdSuma() {
     totals.SetTextMatrix(1, kSumTaxableBasis, FormatAmount(sums[kRateTaxableAmount], 2));
     totals.SetTextMatrix(1, kSumTaxAmount, FormatAmount(sums[kRateTaxAmount], 2));
     totals.SetTextMatrix(1, kSumGrossAmount, FormatAmount(sums[kRateGrossAmount], 2));
-  } catch (const std::exception& e) {
-    ShowRoutineError("PoprawGrdSuma", e.what());
-  }
+  });
 }
 
 void KVADFakturaRU::ClearGrids() {

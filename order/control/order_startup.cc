@@ -24,7 +24,7 @@ std::string RequiredChild(const xml::Node& node, std::string_view name) {
 
 void KVADZamowienieV::Show() {
   if (!FirstShow()) return;
-  try {
+  RunGuarded(" UserControl_Show", [&] {
     if (IsOffLineMode()) {
       Message("Online required", forms::MsgIcon::kCritical);
       Disable();
@@ -79,9 +79,7 @@ void KVADZamowienieV::Show() {
     SetHeader();
     LineDialog().LoadProducts(ProductCatalogDoc, ProductCatalogLoaded);
     LocationDialog().LoadLoc(LocalizationsDoc, LocalizationsLoaded);
-  } catch (const std::exception& e) {
-    ShowRoutineError(" UserControl_Show", e.what());
-  }
+  });
 }
 
 bool KVADZamowienieV::ReadOwnFirm() {

@@ -67,41 +67,42 @@ std::string KVADProdukty::DictionaryFile() const {
 }
 
 void KVADProdukty::UserControl_Show() {
-  try {
-    CatalogueSurface& s = surface_;
-    s.txtPeriodStartTime.SetValue(std::nullopt);
-    s.cboxCatalogueCurrency.Clear();
-    s.cboxCatalogueCurrency.AddItem("RUB");
-    s.cboxCatalogueCurrency.AddItem("USD");
-    s.cboxLanguageCode.Clear();
-    s.cboxLanguageCode.AddItem("RU");
-    s.cboxLanguageCode.AddItem("EN");
+  // The start-up's own title has no blank after the colon.
+  RunGuarded(
+      "UserControl_Show",
+      [&] {
+        CatalogueSurface& s = surface_;
+        s.txtPeriodStartTime.SetValue(std::nullopt);
+        s.cboxCatalogueCurrency.Clear();
+        s.cboxCatalogueCurrency.AddItem("RUB");
+        s.cboxCatalogueCurrency.AddItem("USD");
+        s.cboxLanguageCode.Clear();
+        s.cboxLanguageCode.AddItem("RU");
+        s.cboxLanguageCode.AddItem("EN");
 
-    if (!ReadOffLineFolderOrDisable()) return;
-    StartLogIfWanted();
-    if (!LoadUserInfo()) return;
-    Manufacturer = {OwnILN, OwnName};
-    Payee = {OwnILN, OwnName};
-    if (!LoadPartnerInfo()) return;
-    DictionaryLoaded = DictionaryDoc.Load(DictionaryFile());
+        if (!ReadOffLineFolderOrDisable()) return;
+        StartLogIfWanted();
+        if (!LoadUserInfo()) return;
+        Manufacturer = {OwnILN, OwnName};
+        Payee = {OwnILN, OwnName};
+        if (!LoadPartnerInfo()) return;
+        DictionaryLoaded = DictionaryDoc.Load(DictionaryFile());
 
-    if (CanGoOnLine()) {
-      const std::string base = PortalBase();
-      DictionaryUrl = portal::DictionaryAddress(base);
-      PartnersUrl = portal::PartnersAddress(base);
-      UploadUrl = portal::UploadAddress(base, PartnerURL);
-      TakePageCookie();
-      if (!RefreshPartnerInfo()) return;
-      RefreshDictionary();
-    }
+        if (CanGoOnLine()) {
+          const std::string base = PortalBase();
+          DictionaryUrl = portal::DictionaryAddress(base);
+          PartnersUrl = portal::PartnersAddress(base);
+          UploadUrl = portal::UploadAddress(base, PartnerURL);
+          TakePageCookie();
+          if (!RefreshPartnerInfo()) return;
+          RefreshDictionary();
+        }
 
-    SetHeader();
-    if (DictionaryLoaded) TakePortalCopy();
-    PoprawGrdSuma();
-  } catch (const std::exception& e) {
-    // The start-up's own title has no blank after the colon.
-    ShowRoutineError("UserControl_Show", e.what(), "Ошибка в:");
-  }
+        SetHeader();
+        if (DictionaryLoaded) TakePortalCopy();
+        PoprawGrdSuma();
+      },
+      "Ошибка в:");
 }
 
 bool KVADProdukty::LoadUserInfo() {
