@@ -163,22 +163,23 @@ void AwizoWysylki::LayOutGrids() {
 }
 
 void AwizoWysylki::UstawNaglowki() {
-  try {
-    grid::SetTitles(surface_.grdOpakowania, kPackageColumns, kPackId, true);
-    surface_.grdOpakowania.SetRow(1);
-    grid::SetTitles(surface_.grdPozycje, kLineColumns, kColPacked, true);
-    surface_.grdPozycje.SetRow(1);
-    forms::Grid& totals = surface_.grdSuma;
-    grid::SetTitles(totals, kSumColumns, kSumDespatched, false);
-    totals.SetRow(1);
-    for (int c = 0; c < kSumCols; ++c) {
-      totals.SetCol(c);
-      totals.SetCellAlignment(forms::CellAlign::kRightCenter);
-    }
-    totals.SetCol(0);
-  } catch (const std::exception& e) {
-    ShowRoutineError("UstawNaglowki", e.what(), kWideErrorTitlePrefix);
-  }
+  RunGuarded(
+      "UstawNaglowki",
+      [&] {
+        grid::SetTitles(surface_.grdOpakowania, kPackageColumns, kPackId, true);
+        surface_.grdOpakowania.SetRow(1);
+        grid::SetTitles(surface_.grdPozycje, kLineColumns, kColPacked, true);
+        surface_.grdPozycje.SetRow(1);
+        forms::Grid& totals = surface_.grdSuma;
+        grid::SetTitles(totals, kSumColumns, kSumDespatched, false);
+        totals.SetRow(1);
+        for (int c = 0; c < kSumCols; ++c) {
+          totals.SetCol(c);
+          totals.SetCellAlignment(forms::CellAlign::kRightCenter);
+        }
+        totals.SetCol(0);
+      },
+      kWideErrorTitlePrefix);
 }
 
 // --- Public members -------------------------------------------------------------------------
@@ -243,20 +244,21 @@ void AwizoWysylki::ArrayRemoveItem(std::vector<std::string>& items, long element
 // --- Header ---------------------------------------------------------------------------------
 
 void AwizoWysylki::SetHeader() {
-  try {
-    DespatchSurface& s = surface_;
-    s.lblILNKupWart.SetCaption(PartnerILN);
-    s.lblNameKupWart.SetCaption(PartnerFirmName);
-    s.lblILNSprzedWart.SetCaption(OwnILN);
-    s.lblNameSprzedWart.SetCaption(OwnName);
-    s.txtDataAwiza.SetValue(numbers::PickerToday());
-    s.txtDespatchAdviceTime.SetValue(std::nullopt);
-    s.cboxPackageDescription.SetListIndex(2);
-    s.txtGoodsIdentity.SetText("0");
-    s.btnUsun.SetEnabled(true);
-  } catch (const std::exception& e) {
-    ShowRoutineError("SetHeader", e.what(), "Произошла ошибка в : ");
-  }
+  RunGuarded(
+      "SetHeader",
+      [&] {
+        DespatchSurface& s = surface_;
+        s.lblILNKupWart.SetCaption(PartnerILN);
+        s.lblNameKupWart.SetCaption(PartnerFirmName);
+        s.lblILNSprzedWart.SetCaption(OwnILN);
+        s.lblNameSprzedWart.SetCaption(OwnName);
+        s.txtDataAwiza.SetValue(numbers::PickerToday());
+        s.txtDespatchAdviceTime.SetValue(std::nullopt);
+        s.cboxPackageDescription.SetListIndex(2);
+        s.txtGoodsIdentity.SetText("0");
+        s.btnUsun.SetEnabled(true);
+      },
+      "Произошла ошибка в : ");
 }
 
 void AwizoWysylki::CommitCellEdits() {

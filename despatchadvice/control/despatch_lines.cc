@@ -111,24 +111,25 @@ void AwizoWysylki::btnUsun_Click() {
 
 void AwizoWysylki::PoprawGrdSuma() {
   if (LineCount < 1) return;
-  try {
-    ClearGrdSuma();
-    const forms::Grid& lines = surface_.grdPozycje;
-    forms::Grid& totals = surface_.grdSuma;
-    totals.SetTextMatrix(1, kSumLines, std::to_string(LineCount));
-    double despatched = 0;
-    double amount = 0;
-    for (int r = 1; r <= LineCount; ++r) {
-      const std::string& quantity = lines.TextMatrix(r, kColDespatched);
-      if (!quantity.empty()) despatched += CellValue(quantity);
-      const std::string& net = lines.TextMatrix(r, kColAmount);
-      if (!net.empty()) amount += CellValue(net);
-    }
-    totals.SetTextMatrix(1, kSumDespatched, numbers::FormatDecimals(despatched, 3));
-    totals.SetTextMatrix(1, kSumAmount, numbers::FormatDecimals(amount, 2));
-  } catch (const std::exception& e) {
-    ShowRoutineError("PoprawGrdSuma", e.what(), kWideErrorTitlePrefix);
-  }
+  RunGuarded(
+      "PoprawGrdSuma",
+      [&] {
+        ClearGrdSuma();
+        const forms::Grid& lines = surface_.grdPozycje;
+        forms::Grid& totals = surface_.grdSuma;
+        totals.SetTextMatrix(1, kSumLines, std::to_string(LineCount));
+        double despatched = 0;
+        double amount = 0;
+        for (int r = 1; r <= LineCount; ++r) {
+          const std::string& quantity = lines.TextMatrix(r, kColDespatched);
+          if (!quantity.empty()) despatched += CellValue(quantity);
+          const std::string& net = lines.TextMatrix(r, kColAmount);
+          if (!net.empty()) amount += CellValue(net);
+        }
+        totals.SetTextMatrix(1, kSumDespatched, numbers::FormatDecimals(despatched, 3));
+        totals.SetTextMatrix(1, kSumAmount, numbers::FormatDecimals(amount, 2));
+      },
+      kWideErrorTitlePrefix);
 }
 
 void AwizoWysylki::CountCompleteLines() {

@@ -14,6 +14,7 @@
 #include "despatchadvice/control/awizo_wysylki.h"
 #include "despatchadvice/control/despatch_layout.h"
 #include "framework/grid/grid_cells.h"
+#include "framework/grid/line_steps.h"
 #include "framework/numbers/picker_dates.h"
 #include "framework/portal/answers.h"
 #include "framework/portal/localizations.h"
@@ -48,7 +49,7 @@ std::string AwizoWysylki::PartnerFile() const {
 }
 
 void AwizoWysylki::UserControl_Show() {
-  try {
+  RunGuarded("UserControl_Show", [&] {
     DespatchSurface& s = surface_;
     SendConfirmed = false;
     // The VAT-rate row is not used by this edition.
@@ -84,9 +85,7 @@ void AwizoWysylki::UserControl_Show() {
     }
     SetHeader();
     PoprawGrdSuma();
-  } catch (const std::exception& e) {
-    ShowRoutineError("UserControl_Show", e.what());
-  }
+  });
 }
 
 bool AwizoWysylki::LoadUserInfo() {
@@ -166,18 +165,15 @@ void AwizoWysylki::TakeWaitingOrder() {
 }
 
 void AwizoWysylki::ShadeIncompleteLines() {
-  CompleteLineCount = 0;
   forms::Grid& lines = surface_.grdPozycje;
-  for (int r = 1; r <= LineCount; ++r) {
+  CompleteLineCount = grid::CountCompleteLines(LineCount, [this, &lines](int r) {
     const std::string field = IncompleteLineField(r);
-    if (field.empty()) {
-      ++CompleteLineCount;
-    } else {
-      grid::ShadeRow(lines, r, kFirstShadedCol, kLastShadedCol, kIncompleteLine);
-      Log().WriteLogLine("Pozycja nr " + std::to_string(r) + ": Niepoprawne pole " + field,
-                         debuglog::kLevelTrace);
-    }
-  }
+    if (field.empty()) return true;
+    grid::ShadeRow(lines, r, kFirstShadedCol, kLastShadedCol, kIncompleteLine);
+    Log().WriteLogLine("Pozycja nr " + std::to_string(r) + ": Niepoprawne pole " + field,
+                       debuglog::kLevelTrace);
+    return false;
+  });
   lines.SetRow(1);
   lines.SetCol(1);
 }

@@ -50,7 +50,7 @@ void AwizoWysylki::CopyCountriesFromLineDialog() {
 }
 
 void AwizoWysylki::ZatwierdzPozycje(int row) {
-  try {
+  RunGuarded("ZatwierdzPozycje", [&] {
     DlgDodaj& d = LineDialog();
     forms::Grid& grid = surface_.grdPozycje;
     auto set = [&grid, row](int col, std::string value) {
@@ -83,9 +83,7 @@ void AwizoWysylki::ZatwierdzPozycje(int row) {
     set(kColPacked, despatch::GetPackedQuantity(grid.TextMatrix(row, kColPackRefs), &Log()));
     grid.SetRow(row);
     CountCompleteLines();
-  } catch (const std::exception& e) {
-    ShowRoutineError("ZatwierdzPozycje", e.what());
-  }
+  });
 }
 
 void AwizoWysylki::btnDodaj_Click() {

@@ -126,7 +126,7 @@ void AwizoWysylki::btnEdytujOpak_Click() {
 }
 
 void AwizoWysylki::ZatwierdzPozycjeOpak(int row, bool is_new) {
-  try {
+  RunGuarded("ZatwierdzPozycjeOpak", [&] {
     DlgSzczegoly& d = PackageDialog();
     forms::Grid& grid = surface_.grdOpakowania;
     const bool has_parent = !d.ParentSerial.empty();
@@ -147,9 +147,7 @@ void AwizoWysylki::ZatwierdzPozycjeOpak(int row, bool is_new) {
     grid.SetTextMatrix(row, kPackLength, numbers::FormatDecimals(d.txtPackageLength.Text(), 3));
     grid.SetRow(row);
     CountCompleteLines();
-  } catch (const std::exception& e) {
-    ShowRoutineError("ZatwierdzPozycjeOpak", e.what());
-  }
+  });
 }
 
 void AwizoWysylki::GetPackagesRec(int row, std::vector<std::string>& ids) {

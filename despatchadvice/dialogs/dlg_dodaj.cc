@@ -15,6 +15,7 @@
 #include "framework/numbers/picker_dates.h"
 #include "invoice/common/code_tables.h"
 #include "invoice/common/country_codes.h"
+#include "platform/forms/error_box.h"
 #include "platform/text/text.h"
 
 namespace kvad::despatch {
@@ -242,27 +243,26 @@ void DlgDodaj::LoadDictionary() {
 }
 
 void DlgDodaj::setFieldsValues(const order::PickerProduct& p) {
-  try {
-    txtKodSprzed.SetText(p.supplier_code);
-    txtKodKup.SetText(p.buyer_code);
-    const int unit = indexJednostkiMiary(p.unit_code);
-    if (unit < 0) {
-      cboxJednostkaMiary.SetText(p.unit_code);
-    } else {
-      cboxJednostkaMiary.SetListIndex(unit);
-    }
-    txtCenaNetto.SetText(numbers::NormalizedNumber(p.net_price, 2));
-    txtAmount.SetText(MyCalculateAmount());
-    cboxStawkaVAT.SetListIndex(indexStawkaVAT(p.tax_rate));
-    cboxKodVAT.SetListIndex(indexKodVAT(p.tax_category_code));
-    members_.Period = p.period;
-    members_.PeriodFormat = p.period_format;
-    SetExpiryFromProduction();
-    members_.weight = p.weight;
-  } catch (const std::exception& e) {
-    container_.Message(e.what(), std::string(kErrorPrefix) + " setFieldsValues()",
-                       forms::MsgIcon::kCritical);
-  }
+  forms::RunWithErrorBox(
+      &container_, [&] { return std::string(std::string(kErrorPrefix) + " setFieldsValues()"); },
+      [&] {
+        txtKodSprzed.SetText(p.supplier_code);
+        txtKodKup.SetText(p.buyer_code);
+        const int unit = indexJednostkiMiary(p.unit_code);
+        if (unit < 0) {
+          cboxJednostkaMiary.SetText(p.unit_code);
+        } else {
+          cboxJednostkaMiary.SetListIndex(unit);
+        }
+        txtCenaNetto.SetText(numbers::NormalizedNumber(p.net_price, 2));
+        txtAmount.SetText(MyCalculateAmount());
+        cboxStawkaVAT.SetListIndex(indexStawkaVAT(p.tax_rate));
+        cboxKodVAT.SetListIndex(indexKodVAT(p.tax_category_code));
+        members_.Period = p.period;
+        members_.PeriodFormat = p.period_format;
+        SetExpiryFromProduction();
+        members_.weight = p.weight;
+      });
 }
 
 void DlgDodaj::SetExpiryFromProduction() {

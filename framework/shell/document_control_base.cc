@@ -164,18 +164,27 @@ void DocumentControlBase::Disable() { Surface().SetEnabled(false); }
 
 std::function<void()> DocumentControlBase::Guarded(std::string routine,
                                                    std::function<void()> body) {
-  return [this, routine = std::move(routine), body = std::move(body)] {
-    forms::RunWithErrorBox(
-        &container_, [&] { return ErrorTitlePrefix() + routine + "()"; }, body);
-  };
+  return
+      [this, routine = std::move(routine), body = std::move(body)] { RunGuarded(routine, body); };
 }
 
 std::function<void()> DocumentControlBase::Guarded(std::string routine, std::function<void()> body,
                                                    std::string prefix) {
   return [this, routine = std::move(routine), body = std::move(body), prefix = std::move(prefix)] {
-    forms::RunWithErrorBox(
-        &container_, [&] { return prefix + routine + "()"; }, body);
+    RunGuarded(routine, body, prefix);
   };
+}
+
+void DocumentControlBase::RunGuarded(std::string_view routine, const std::function<void()>& body) {
+  // The prefix is asked when the box shows: a translated control may change it meanwhile.
+  forms::RunWithErrorBox(
+      &container_, [&] { return ErrorTitlePrefix() + std::string(routine) + "()"; }, body);
+}
+
+void DocumentControlBase::RunGuarded(std::string_view routine, const std::function<void()>& body,
+                                     std::string_view prefix) {
+  forms::RunWithErrorBox(
+      &container_, [&] { return std::string(prefix) + std::string(routine) + "()"; }, body);
 }
 
 BusyScope::BusyScope(forms::Form& surface, container::Container& container, bool wait_cursor)

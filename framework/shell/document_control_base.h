@@ -149,6 +149,11 @@ class DocumentControlBase : public registry::Control, public SafeForScripting {
   // The same for a routine whose box title starts with a prefix of its own, not the control's.
   std::function<void()> Guarded(std::string routine, std::function<void()> body,
                                 std::string prefix);
+  // Runs `body` now under the same guard: a routine called from others, whose error ends in its
+  // own box and not in its caller's.
+  void RunGuarded(std::string_view routine, const std::function<void()>& body);
+  void RunGuarded(std::string_view routine, const std::function<void()>& body,
+                  std::string_view prefix);
   // A member routine of the control as an event handler, guarded by the routine's error box.
   // Handlers are wrapped here, once, where they are connected; their bodies hold no try/catch.
   template <class ControlClass>

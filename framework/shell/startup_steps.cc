@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "framework/portal/protocol.h"
+#include "framework/portal/xml_helpers.h"
 #include "framework/shell/document_control_base.h"
 #include "framework/store/offline_folder.h"
 
@@ -14,6 +15,19 @@ namespace kvad::shell {
 xml::Node PartyInfo(const xml::Document& doc) {
   xml::Node root = doc.Root();
   return root ? root.SelectSingleNode("partner-info/info") : xml::Node();
+}
+
+std::string RequiredInfoChild(const xml::Node& info, std::string_view name) {
+  return portal::RequiredNode(info, name, "Object required: " + std::string(name)).Text();
+}
+
+OwnParty ReadOwnParty(const xml::Node& info) {
+  OwnParty own;
+  own.iln = RequiredInfoChild(info, "iln");
+  RequiredInfoChild(info, "nip");
+  own.name = RequiredInfoChild(info, "name");
+  RequiredInfoChild(info, "account");
+  return own;
 }
 
 std::optional<xml::Document> DocumentControlBase::LoadUserFile(const StartupTexts& texts) {

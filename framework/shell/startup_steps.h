@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/xml/document.h"
 
@@ -33,5 +34,17 @@ struct WaitingDocument {
 
 // The info element of a user or partner file (partner-info/info under its root), or a null node.
 xml::Node PartyInfo(const xml::Document& doc);
+
+// The text of a child of an info element that a start-up cannot do without; a missing one throws
+// "Object required: " and its name, a fault of the file or answer for the start-up's error box.
+std::string RequiredInfoChild(const xml::Node& info, std::string_view name);
+
+// The own firm from its info element: its GLN and name, with its tax number and account checked
+// present (in this order, so the first missing one is the one reported).
+struct OwnParty {
+  std::string iln;
+  std::string name;
+};
+OwnParty ReadOwnParty(const xml::Node& info);
 
 }  // namespace kvad::shell

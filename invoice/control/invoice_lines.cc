@@ -38,7 +38,7 @@ void KVADFakturaRU::LayOutGrids() {
 }
 
 void KVADFakturaRU::UstawNaglowki() {
-  try {
+  RunGuarded("UstawNaglowki", [&] {
     InvoiceSurface& s = surface_;
     grid::SetColumnTitles(s.grdPozycje, kLineItemColumns);
     s.grdPozycje.SetRow(1);
@@ -49,9 +49,7 @@ void KVADFakturaRU::UstawNaglowki() {
     grid::SetColumnTitles(s.grdSuma, kSummaryColumns);
     s.grdSuma.SetRow(1);
     s.grdSuma.SetCol(kSumLines);
-  } catch (const std::exception& e) {
-    ShowRoutineError("UstawNaglowki", e.what());
-  }
+  });
 }
 
 void KVADFakturaRU::ZatwierdzPozycje(int row, int /*mode*/) {
@@ -139,7 +137,7 @@ void KVADFakturaRU::PoprawGrdStawki() {
 
 void KVADFakturaRU::PoprawStawke(const std::string& rate, Amount tax_amount, Amount taxable_amount,
                                  Amount net_amount, Amount gross_amount) {
-  try {
+  RunGuarded("PoprawStawke", [&] {
     const Amount amounts[4] = {tax_amount, taxable_amount, net_amount, gross_amount};
     for (RateRow& row : rate_rows_) {
       if (row.rate != rate) continue;
@@ -149,9 +147,7 @@ void KVADFakturaRU::PoprawStawke(const std::string& rate, Amount tax_amount, Amo
     RateRow& row = rate_rows_.emplace_back();
     row.rate = rate;
     for (int c = 0; c < 4; ++c) row.sums[c] = RoundAmount(amounts[c], 2);
-  } catch (const std::exception& e) {
-    ShowRoutineError("PoprawStawke", e.what());
-  }
+  });
 }
 
 void KVADFakturaRU::WriteRateRows() {
@@ -174,7 +170,7 @@ void KVADFakturaRU::WriteRateRows() {
 }
 
 void KVADFakturaRU::PoprawGrdSuma() {
-  try {
+  RunGuarded("PoprawGrdSuma", [&] {
     if (LineCount < 1) return;  // deleting the last line empties the grids itself
     forms::Grid& rates = surface_.grdStawki;
     forms::Grid& totals = surface_.grdSuma;
@@ -191,9 +187,7 @@ void KVADFakturaRU::PoprawGrdSuma() {
     totals.SetTextMatrix(1, kSumTaxableBasis, FormatAmount(sums[kRateTaxableAmount], 2));
     totals.SetTextMatrix(1, kSumTaxAmount, FormatAmount(sums[kRateTaxAmount], 2));
     totals.SetTextMatrix(1, kSumGrossAmount, FormatAmount(sums[kRateGrossAmount], 2));
-  } catch (const std::exception& e) {
-    ShowRoutineError("PoprawGrdSuma", e.what());
-  }
+  });
 }
 
 void KVADFakturaRU::ClearGrids() {

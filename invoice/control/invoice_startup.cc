@@ -58,7 +58,7 @@ std::string KVADFakturaRU::DeliveryLocationFile() const {
 }
 
 void KVADFakturaRU::UserControl_Show() {
-  try {
+  RunGuarded("UserControl_Show", [&] {
     if (!ReadOffLineFolderOrDisable()) return;
     StartLogIfWanted();
     if (!LoadUserInfo()) return;
@@ -97,9 +97,7 @@ void KVADFakturaRU::UserControl_Show() {
     if (order_taken) {
       Message("Введены позиции заказа : " + order_number, forms::MsgIcon::kInformation);
     }
-  } catch (const std::exception& e) {
-    ShowRoutineError("UserControl_Show", e.what());
-  }
+  });
 }
 
 bool KVADFakturaRU::LoadUserInfo() {

@@ -139,7 +139,7 @@ void KVADFakturaRU::AfterPropertyRead(std::string_view name, container::Property
 }
 
 void KVADFakturaRU::SetHeader() {
-  try {
+  RunGuarded("SetHeader", [&] {
     InvoiceSurface& s = surface_;
     s.txtNrFakt.SetText("");
     LineDialog().correctflag = 0;
@@ -182,9 +182,7 @@ void KVADFakturaRU::SetHeader() {
     for (forms::CommandButton* button : {&s.btnDodaj, &s.btnUsun, &s.btnEdytuj, &s.btnPrzelicz}) {
       button->SetEnabled(true);
     }
-  } catch (const std::exception& e) {
-    ShowRoutineError("SetHeader", e.what());
-  }
+  });
 }
 
 void KVADFakturaRU::btnNowy_Click() {

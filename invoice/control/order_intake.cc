@@ -47,7 +47,7 @@ void KVADFakturaRU::LoadOrderFile(const std::string& path) {
 
 void KVADFakturaRU::Wczytaj_Zamowienie(xml::Document& order) {
   shell::BusyScope busy(surface_, Page(), false);
-  try {
+  RunGuarded("Wczytaj_Zamowienie", [&] {
     InvoiceSurface& s = surface_;
     OrderNumberEditable = false;
     const std::string header = "/Document-Order/Order-Header/";
@@ -102,9 +102,7 @@ void KVADFakturaRU::Wczytaj_Zamowienie(xml::Document& order) {
     }
     lines.SetCol(kColEan);
     lines.SetRow(1);
-  } catch (const std::exception& e) {
-    ShowRoutineError("Wczytaj_Zamowienie", e.what());
-  }
+  });
 }
 
 void KVADFakturaRU::CheckAndShadeLines() {

@@ -14,6 +14,7 @@
 #include "framework/numbers/numbers.h"
 #include "invoice/common/code_tables.h"
 #include "platform/container/container.h"
+#include "platform/forms/error_box.h"
 #include "platform/text/text.h"
 
 namespace kvad::invoice {
@@ -347,42 +348,41 @@ void DlgDodaj::LeaveNumberBox(forms::TextBox& box, int decimals) {
 // The product lists
 
 void DlgDodaj::cboxEANProd_Change() {
-  try {
-    Trace("cboxEANProd_Change start");
-    {
-      lists::ComboSyncScope sync(combo_sync_mode_, lists::kSyncEan);
-      txtEANProd.SetText(cboxEANProd.Text());
-      const int position = cboxEANProd.ListIndex();
-      const int entry = ean_order_.EntryAt(position);
-      if (entry >= 0) {
-        const CatalogItem& item = products_[entry];
-        if (sync.Mode() != lists::kSyncName) cboxNazwaProd.SetValue(item.name);
-        txtKodSprzed.SetText(item.supplier_code);
-        txtInvoiceUnitNetPrice.SetText(item.unit_net_price);
-        setTaxesFieldsValues(position);
-      }
-    }
-    Trace("cboxEANProd_Change koniec");
-  } catch (const std::exception& e) {
-    container_.Message(e.what(), std::string(kTitle) + ": cboxEANProd_Change",
-                       forms::MsgIcon::kCritical);
-  }
+  forms::RunWithErrorBox(
+      &container_, [&] { return std::string(std::string(kTitle) + ": cboxEANProd_Change"); },
+      [&] {
+        Trace("cboxEANProd_Change start");
+        {
+          lists::ComboSyncScope sync(combo_sync_mode_, lists::kSyncEan);
+          txtEANProd.SetText(cboxEANProd.Text());
+          const int position = cboxEANProd.ListIndex();
+          const int entry = ean_order_.EntryAt(position);
+          if (entry >= 0) {
+            const CatalogItem& item = products_[entry];
+            if (sync.Mode() != lists::kSyncName) cboxNazwaProd.SetValue(item.name);
+            txtKodSprzed.SetText(item.supplier_code);
+            txtInvoiceUnitNetPrice.SetText(item.unit_net_price);
+            setTaxesFieldsValues(position);
+          }
+        }
+        Trace("cboxEANProd_Change koniec");
+      });
 }
 
 void DlgDodaj::cboxNazwaProd_Change() {
-  try {
-    Trace("cboxNazwaProd_Change start");
-    {
-      lists::ComboSyncScope sync(combo_sync_mode_, lists::kSyncName);
-      txtNazwaProd.SetText(cboxNazwaProd.Text());
-      const int entry = name_order_.EntryAt(cboxNazwaProd.ListIndex());
-      if (entry >= 0 && sync.Mode() != lists::kSyncEan) cboxEANProd.SetValue(products_[entry].ean);
-    }
-    Trace("cboxNazwaProd_Change koniec");
-  } catch (const std::exception& e) {
-    container_.Message(e.what(), std::string(kTitle) + ": cboxNazwaProd_Change",
-                       forms::MsgIcon::kCritical);
-  }
+  forms::RunWithErrorBox(
+      &container_, [&] { return std::string(std::string(kTitle) + ": cboxNazwaProd_Change"); },
+      [&] {
+        Trace("cboxNazwaProd_Change start");
+        {
+          lists::ComboSyncScope sync(combo_sync_mode_, lists::kSyncName);
+          txtNazwaProd.SetText(cboxNazwaProd.Text());
+          const int entry = name_order_.EntryAt(cboxNazwaProd.ListIndex());
+          if (entry >= 0 && sync.Mode() != lists::kSyncEan)
+            cboxEANProd.SetValue(products_[entry].ean);
+        }
+        Trace("cboxNazwaProd_Change koniec");
+      });
 }
 
 void DlgDodaj::setTaxesFieldsValues(int position) {

@@ -12,6 +12,7 @@
 #include "framework/numbers/picker_dates.h"
 #include "framework/shell/document_control_base.h"
 #include "platform/container/container.h"
+#include "platform/forms/error_box.h"
 #include "platform/text/text.h"
 
 namespace kvad::invoice {
@@ -36,7 +37,7 @@ LineCommands::LineCommands(container::Container& container, debuglog::DebugLog* 
 void LineCommands::btnDodaj_Click() {
   forms::Grid& grid = *hooks_.grid;
   int& line_count = *hooks_.line_count;
-  try {
+  Guard("btnDodaj_Click", [&] {
     hooks_.commit_cell_edits();
     DlgDodaj& dlg = *dialog_;
     {
@@ -72,9 +73,7 @@ void LineCommands::btnDodaj_Click() {
       hooks_.write_row(grid::AppendNumberedRow(grid, line_count), 1);
     }
     FocusGrid();
-  } catch (const std::exception& e) {
-    container_.Message(e.what(), "Ошибка в btnDodaj_Click()", forms::MsgIcon::kCritical);
-  }
+  });
 }
 
 void LineCommands::LoadLine(DlgDodaj& dlg, int r) {
@@ -207,7 +206,7 @@ bool LineCommands::btnEdytuj_Click(bool quiet) {
 void LineCommands::btnUsun_Click() {
   int& line_count = *hooks_.line_count;
   if (line_count == 0) return;
-  try {
+  Guard("btnUsun_Click", [&] {
     hooks_.commit_cell_edits();
     forms::Grid& grid = *hooks_.grid;
     forms::RedrawOff redraw(grid);
@@ -215,9 +214,7 @@ void LineCommands::btnUsun_Click() {
                             {.number_col = kColNumber, .clear_last = hooks_.clear_grids});
     hooks_.recalculate_totals();
     FocusGrid();
-  } catch (const std::exception& e) {
-    container_.Message(e.what(), "Ошибка в btnUsun_Click()", forms::MsgIcon::kCritical);
-  }
+  });
 }
 
 void LineCommands::grdPozycje_DblClick() {
@@ -237,6 +234,11 @@ void LineCommands::grdPozycje_DblClick() {
     default:
       break;
   }
+}
+
+void LineCommands::Guard(std::string_view routine, const std::function<void()>& body) {
+  forms::RunWithErrorBox(
+      &container_, [&] { return "Ошибка в " + std::string(routine) + "()"; }, body);
 }
 
 void LineCommands::FocusGrid() {

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "invoice/dialogs/dlg_dodaj.h"
 #include "invoice/dialogs/invoice_layout.h"
@@ -67,6 +68,8 @@ class LineCommands {
  private:
   void Trace(const std::string& message) const;
   void FocusGrid();
+  // Runs a line button's body; its run-time error ends in the routine's critical box.
+  void Guard(std::string_view routine, const std::function<void()>& body);
 
   container::Container& container_;
   debuglog::DebugLog* log_;

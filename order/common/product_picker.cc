@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/lists/combo_sync.h"
+#include "platform/forms/error_box.h"
 
 namespace kvad::order {
 
@@ -55,13 +56,13 @@ const PickerProduct* ProductPicker::ProductAtEan(int position) const {
 }
 
 void ProductPicker::ListChange(const char* handler, const std::function<void()>& body) {
-  try {
-    Trace(std::string(handler) + " start");
-    body();
-    Trace(std::string(handler) + " koniec");
-  } catch (const std::exception& e) {
-    container_.Message(e.what(), options_.error_title(handler), forms::MsgIcon::kCritical);
-  }
+  forms::RunWithErrorBox(
+      &container_, [&] { return std::string(options_.error_title(handler)); },
+      [&] {
+        Trace(std::string(handler) + " start");
+        body();
+        Trace(std::string(handler) + " koniec");
+      });
 }
 
 void ProductPicker::SetKey(forms::ComboBox& list, const std::string& key) {

@@ -234,7 +234,7 @@ void KVADZamowienieV::LayoutButtons() {
 }
 
 void KVADZamowienieV::UstawNaglowki() {
-  try {
+  RunGuarded("UstawNaglowki", [&] {
     forms::Grid& lines = surface_.grdPozycje;
     grid::SetTitles(lines, kColValue + 1,
                     [this](int c) { return translations_.Text("grdPozycje" + std::to_string(c)); });
@@ -248,16 +248,14 @@ void KVADZamowienieV::UstawNaglowki() {
       totals.SetCellAlignment(forms::CellAlign::kRightCenter);
     }
     totals.SetCol(kSumLines);
-  } catch (const std::exception& e) {
-    ShowRoutineError("UstawNaglowki", e.what());
-  }
+  });
 }
 
 // ---------------------------------------------------------------------------------------------
 // Header
 
 void KVADZamowienieV::SetHeader() {
-  try {
+  RunGuarded("SetHeader", [&] {
     OrderSurface& f = surface_;
     f.lblILNKupWart.SetCaption(OwnILN);
     f.lblILNMiejscaDostWart.SetCaption(OwnILN);
@@ -281,9 +279,7 @@ void KVADZamowienieV::SetHeader() {
 
     forms::ComboBox& units = LineDialog().cboxJednostkaMiary;
     if (units.ListCount() > 0) units.SetListIndex(0);
-  } catch (const std::exception& e) {
-    ShowRoutineError("SetHeader", e.what());
-  }
+  });
 }
 
 void KVADZamowienieV::FillDeliveryPoints() {

@@ -108,7 +108,7 @@ void KVADZamowienieV::btnEdytuj_Click() {
 }
 
 void KVADZamowienieV::ZatwierdzPozycje(int row) {
-  try {
+  RunGuarded("ZatwierdzPozycje", [&] {
     forms::Grid& grid = surface_.grdPozycje;
     DlgDodaj& dlg = LineDialog();
     grid.SetTextMatrix(row, kColEan, dlg.txtEANProd.Text());
@@ -127,9 +127,7 @@ void KVADZamowienieV::ZatwierdzPozycje(int row) {
     grid.SetTextMatrix(row, kColValue, p && q ? LineValue(*p, *q) : "");
     grid.SetRow(row);
     CountCompleteLines();
-  } catch (const std::exception& e) {
-    ShowRoutineError("ZatwierdzPozycje", e.what());
-  }
+  });
 }
 
 bool KVADZamowienieV::PozycjaKompletna(int row) {
@@ -185,7 +183,7 @@ void KVADZamowienieV::CountCompleteLines() {
 }
 
 void KVADZamowienieV::PoprawGrdSuma() {
-  try {
+  RunGuarded("PoprawGrdSuma", [&] {
     if (LineCount < 1) return;
     forms::Grid& grid = surface_.grdPozycje;
     forms::Grid& totals = surface_.grdSuma;
@@ -204,9 +202,7 @@ void KVADZamowienieV::PoprawGrdSuma() {
     totals.SetTextMatrix(1, kSumAmount, numbers::FormatDecimals(amount, 2));
     grid.SetRow(LineCount);
     grid.SetCol(kColPrice);
-  } catch (const std::exception& e) {
-    ShowRoutineError("PoprawGrdSuma", e.what());
-  }
+  });
 }
 
 void KVADZamowienieV::btnUsun_Click() {

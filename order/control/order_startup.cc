@@ -3,28 +3,21 @@
 
 #include <exception>
 #include <stdexcept>
+#include <utility>
 
 #include "framework/portal/answers.h"
 #include "framework/portal/protocol.h"
 #include "framework/portal/xml_helpers.h"
 #include "framework/shell/host_page.h"
+#include "framework/shell/startup_steps.h"
 #include "framework/store/offline_folder.h"
 #include "order/control/kvad_zamowienie_v.h"
 
 namespace kvad::order {
-namespace {
-
-// The text of a child element that the road cannot do without; a missing one is a fault of the
-// answer, reported by the start-up's error box.
-std::string RequiredChild(const xml::Node& node, std::string_view name) {
-  return portal::RequiredNode(node, name, "Object required: " + std::string(name)).Text();
-}
-
-}  // namespace
 
 void KVADZamowienieV::Show() {
   if (!FirstShow()) return;
-  try {
+  RunGuarded(" UserControl_Show", [&] {
     if (IsOffLineMode()) {
       Message("Online required", forms::MsgIcon::kCritical);
       Disable();
@@ -79,9 +72,7 @@ void KVADZamowienieV::Show() {
     SetHeader();
     LineDialog().LoadProducts(ProductCatalogDoc, ProductCatalogLoaded);
     LocationDialog().LoadLoc(LocalizationsDoc, LocalizationsLoaded);
-  } catch (const std::exception& e) {
-    ShowRoutineError(" UserControl_Show", e.what());
-  }
+  });
 }
 
 bool KVADZamowienieV::ReadOwnFirm() {
@@ -90,10 +81,9 @@ bool KVADZamowienieV::ReadOwnFirm() {
   if (!info_name || info_name.Text() != portal::kInfoName) return false;
   OwnILN.clear();
   if (xml::Node info = answer.Root().SelectSingleNode("partner-info/info")) {
-    OwnILN = RequiredChild(info, "iln");
-    RequiredChild(info, "nip");
-    OwnName = RequiredChild(info, "name");
-    RequiredChild(info, "account");
+    shell::OwnParty own = shell::ReadOwnParty(info);
+    OwnILN = std::move(own.iln);
+    OwnName = std::move(own.name);
   }
   return true;
 }
@@ -104,9 +94,9 @@ bool KVADZamowienieV::ReadPartner() {
   if (!info) return false;
   // The portal's word on the partner is checked whole, though the order needs only its ILN,
   // which the page gives.
-  RequiredChild(info, "nip");
-  RequiredChild(info, "name");
-  RequiredChild(info, "account");
+  shell::RequiredInfoChild(info, "nip");
+  shell::RequiredInfoChild(info, "name");
+  shell::RequiredInfoChild(info, "account");
   return true;
 }
 

@@ -1,6 +1,8 @@
 // The order writer: the header check and the Document-Order built from the form and the grids.
 
 #include <exception>
+#include <optional>
+#include <utility>
 
 #include "framework/numbers/dates.h"
 #include "framework/numbers/gln.h"
@@ -33,7 +35,9 @@ bool KVADZamowienieV::CheckOrderHeader() {
 }
 
 std::optional<xml::Document> KVADZamowienieV::MakeOrder() {
-  try {
+  // An error leaves no document: the caller sends or saves nothing.
+  std::optional<xml::Document> made;
+  RunGuarded("MakeOrder", [&] {
     OrderSurface& f = surface_;
     xml::Document doc = NewOrderXml();
     SetOrderValue(doc, kPathOrderNumber, f.txtNrZam.Text());
@@ -65,11 +69,9 @@ std::optional<xml::Document> KVADZamowienieV::MakeOrder() {
         AddOrderLine(doc, line);
       }
     }
-    return doc;
-  } catch (const std::exception& e) {
-    ShowRoutineError("MakeOrder", e.what());
-    return std::nullopt;
-  }
+    made = std::move(doc);
+  });
+  return made;
 }
 
 }  // namespace kvad::order

@@ -7,6 +7,7 @@
 #include "framework/lists/code_tables.h"
 #include "framework/numbers/numbers.h"
 #include "order/common/form_layout.h"
+#include "platform/forms/error_box.h"
 #include "platform/text/text.h"
 
 namespace kvad::order {
@@ -161,22 +162,21 @@ void DlgDodaj::LoadProducts(const xml::Document& catalog, bool loaded) {
 }
 
 void DlgDodaj::setFieldsValues(const PickerProduct& p) {
-  try {
-    txtKodSprzed.SetText(p.supplier_code);
-    txtKodKup.SetText(p.buyer_code);
-    txtIloscWOpak.SetText(p.pack_size);
-    const int unit = indexJednostkiMiary(p.unit_code);
-    if (unit < 0) {
-      cboxJednostkaMiary.SetText(p.unit_code);
-    } else {
-      cboxJednostkaMiary.SetListIndex(unit);
-    }
-    txtCenaNetto.SetText(p.net_price);
-    txtDostIlosc.SetText(p.available);
-  } catch (const std::exception& e) {
-    container_.Message(e.what(), translations_.ErrorTitle("setFieldsValues"),
-                       forms::MsgIcon::kCritical);
-  }
+  forms::RunWithErrorBox(
+      &container_, [&] { return std::string(translations_.ErrorTitle("setFieldsValues")); },
+      [&] {
+        txtKodSprzed.SetText(p.supplier_code);
+        txtKodKup.SetText(p.buyer_code);
+        txtIloscWOpak.SetText(p.pack_size);
+        const int unit = indexJednostkiMiary(p.unit_code);
+        if (unit < 0) {
+          cboxJednostkaMiary.SetText(p.unit_code);
+        } else {
+          cboxJednostkaMiary.SetListIndex(unit);
+        }
+        txtCenaNetto.SetText(p.net_price);
+        txtDostIlosc.SetText(p.available);
+      });
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include "framework/lists/key_sort.h"
 #include "framework/portal/localizations.h"
 #include "order/common/form_layout.h"
+#include "platform/forms/error_box.h"
 #include "platform/text/text.h"
 
 namespace kvad::order {
@@ -74,12 +75,12 @@ void DlgLokalizacja::LoadLoc(const xml::Document& localizations, bool loaded) {
 }
 
 void DlgLokalizacja::SortIndex() {
-  try {
-    lists::QuickSort(numbers_, index_, 0, static_cast<std::int32_t>(index_.size()) - 1,
-                     translations_.Language(layout::kDesignLanguage));
-  } catch (const std::exception& e) {
-    container_.Message(e.what(), translations_.ErrorTitle("QuickSort"), forms::MsgIcon::kCritical);
-  }
+  forms::RunWithErrorBox(
+      &container_, [&] { return std::string(translations_.ErrorTitle("QuickSort")); },
+      [&] {
+        lists::QuickSort(numbers_, index_, 0, static_cast<std::int32_t>(index_.size()) - 1,
+                         translations_.Language(layout::kDesignLanguage));
+      });
 }
 
 void DlgLokalizacja::cboxILNLokalizacje_Change() {

@@ -38,7 +38,7 @@ void KVADProdukty::LayOutGrids() {
 }
 
 void KVADProdukty::UstawNaglowki() {
-  try {
+  RunGuarded("UstawNaglowki", [&] {
     forms::Grid& lines = surface_.grdPozycje;
     const std::vector<std::string>& titles = LineTitles();
     grid::SetTitles(lines, static_cast<int>(titles.size()),
@@ -55,9 +55,7 @@ void KVADProdukty::UstawNaglowki() {
     totals.SetCellBackColor(forms::kWhite);
     totals.SetCellForeColor(kCountForeColor);
     totals.SetCellAlignment(forms::CellAlign::kRightCenter);
-  } catch (const std::exception& e) {
-    ShowRoutineError("UstawNaglowki", e.what());
-  }
+  });
 }
 
 std::int16_t KVADProdukty::IndexGrdSuma(int r, int c) const {
@@ -78,13 +76,11 @@ void KVADProdukty::ClearGrdPozycje() {
 void KVADProdukty::ClearGrdSuma() { grid::ClearOneRowTotals(surface_.grdSuma, kSumCount); }
 
 void KVADProdukty::PoprawGrdSuma() {
-  try {
+  RunGuarded("PoprawGrdSuma", [&] {
     ClearGrdSuma();
     surface_.grdSuma.SetTextMatrix(0, kSumCount,
                                    LineCount >= 1 ? std::to_string(CompleteLineCount) : "0");
-  } catch (const std::exception& e) {
-    ShowRoutineError("PoprawGrdSuma", e.what());
-  }
+  });
 }
 
 bool KVADProdukty::PozycjaKompletna(int /*row*/) const {

@@ -12,6 +12,7 @@
 #include "framework/portal/answers.h"
 #include "framework/portal/protocol.h"
 #include "framework/portal/xml_helpers.h"
+#include "framework/shell/startup_steps.h"
 #include "framework/store/offline_folder.h"
 #include "productcatalogue-ext/control/internal.h"
 #include "productcatalogue-ext/control/kvad_produkty.h"
@@ -30,16 +31,11 @@ constexpr char kSenderIln[] =
 constexpr char kReceiverIln[] =
     "document-content/Document-ProductCatalogue/ProductCatalogue-Parties/Receiver/ILN";
 
-// A child the road reads from an info element; missing, it ends the road in its error box.
-std::string RequiredChild(const xml::Node& node, std::string_view name) {
-  return portal::RequiredNode(node, name, "Object required: " + std::string(name)).Text();
-}
-
 // The partner's name from an info element (its GLN and account must be there too).
 std::string PartnerNameOf(const xml::Node& info) {
-  RequiredChild(info, "iln");
-  std::string name = RequiredChild(info, "name");
-  RequiredChild(info, "account");
+  shell::RequiredInfoChild(info, "iln");
+  std::string name = shell::RequiredInfoChild(info, "name");
+  shell::RequiredInfoChild(info, "account");
   return name;
 }
 
@@ -67,41 +63,42 @@ std::string KVADProdukty::DictionaryFile() const {
 }
 
 void KVADProdukty::UserControl_Show() {
-  try {
-    CatalogueSurface& s = surface_;
-    s.txtPeriodStartTime.SetValue(std::nullopt);
-    s.cboxCatalogueCurrency.Clear();
-    s.cboxCatalogueCurrency.AddItem("RUB");
-    s.cboxCatalogueCurrency.AddItem("USD");
-    s.cboxLanguageCode.Clear();
-    s.cboxLanguageCode.AddItem("RU");
-    s.cboxLanguageCode.AddItem("EN");
+  // The start-up's own title has no blank after the colon.
+  RunGuarded(
+      "UserControl_Show",
+      [&] {
+        CatalogueSurface& s = surface_;
+        s.txtPeriodStartTime.SetValue(std::nullopt);
+        s.cboxCatalogueCurrency.Clear();
+        s.cboxCatalogueCurrency.AddItem("RUB");
+        s.cboxCatalogueCurrency.AddItem("USD");
+        s.cboxLanguageCode.Clear();
+        s.cboxLanguageCode.AddItem("RU");
+        s.cboxLanguageCode.AddItem("EN");
 
-    if (!ReadOffLineFolderOrDisable()) return;
-    StartLogIfWanted();
-    if (!LoadUserInfo()) return;
-    Manufacturer = {OwnILN, OwnName};
-    Payee = {OwnILN, OwnName};
-    if (!LoadPartnerInfo()) return;
-    DictionaryLoaded = DictionaryDoc.Load(DictionaryFile());
+        if (!ReadOffLineFolderOrDisable()) return;
+        StartLogIfWanted();
+        if (!LoadUserInfo()) return;
+        Manufacturer = {OwnILN, OwnName};
+        Payee = {OwnILN, OwnName};
+        if (!LoadPartnerInfo()) return;
+        DictionaryLoaded = DictionaryDoc.Load(DictionaryFile());
 
-    if (CanGoOnLine()) {
-      const std::string base = PortalBase();
-      DictionaryUrl = portal::DictionaryAddress(base);
-      PartnersUrl = portal::PartnersAddress(base);
-      UploadUrl = portal::UploadAddress(base, PartnerURL);
-      TakePageCookie();
-      if (!RefreshPartnerInfo()) return;
-      RefreshDictionary();
-    }
+        if (CanGoOnLine()) {
+          const std::string base = PortalBase();
+          DictionaryUrl = portal::DictionaryAddress(base);
+          PartnersUrl = portal::PartnersAddress(base);
+          UploadUrl = portal::UploadAddress(base, PartnerURL);
+          TakePageCookie();
+          if (!RefreshPartnerInfo()) return;
+          RefreshDictionary();
+        }
 
-    SetHeader();
-    if (DictionaryLoaded) TakePortalCopy();
-    PoprawGrdSuma();
-  } catch (const std::exception& e) {
-    // The start-up's own title has no blank after the colon.
-    ShowRoutineError("UserControl_Show", e.what(), "Ошибка в:");
-  }
+        SetHeader();
+        if (DictionaryLoaded) TakePortalCopy();
+        PoprawGrdSuma();
+      },
+      "Ошибка в:");
 }
 
 bool KVADProdukty::LoadUserInfo() {
@@ -111,10 +108,9 @@ bool KVADProdukty::LoadUserInfo() {
   UserInfoDoc = std::move(*user);
   OwnILN.clear();
   if (xml::Node info = shell::PartyInfo(UserInfoDoc)) {
-    OwnILN = RequiredChild(info, "iln");
-    RequiredChild(info, "nip");
-    OwnName = RequiredChild(info, "name");
-    RequiredChild(info, "account");
+    shell::OwnParty own = shell::ReadOwnParty(info);
+    OwnILN = std::move(own.iln);
+    OwnName = std::move(own.name);
   }
   return true;
 }

@@ -2,8 +2,10 @@
 // skeleton filled with the header, the count of lines and one Line per grid row.
 
 #include <exception>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "framework/numbers/numbers.h"
 #include "framework/numbers/picker_dates.h"
@@ -53,7 +55,9 @@ bool KVADProdukty::SprawdzNaglowek() {
 }
 
 std::optional<xml::Document> KVADProdukty::MakeProductCatalog() {
-  try {
+  // An error leaves no document: the caller sends or saves nothing.
+  std::optional<xml::Document> made;
+  RunGuarded("MakeProductCatalog", [&] {
     CatalogueSurface& s = surface_;
     CatalogueHeaderShape shape;
     if (!s.txtDataObowiazywaniaOd.IsNull()) {
@@ -116,11 +120,9 @@ std::optional<xml::Document> KVADProdukty::MakeProductCatalog() {
       }
       AddProductCatalogLine(doc, line);
     }
-    return doc;
-  } catch (const std::exception& e) {
-    ShowRoutineError("MakeProductCatalog", e.what());
-    return std::nullopt;
-  }
+    made = std::move(doc);
+  });
+  return made;
 }
 
 }  // namespace kvad::catalogue

@@ -118,7 +118,7 @@ void KVADProdukty::ShowParties() {
 }
 
 void KVADProdukty::SetHeader() {
-  try {
+  RunGuarded("SetHeader", [&] {
     CatalogueSurface& s = surface_;
     ShowParties();
     s.txtNrProd.SetText("");
@@ -140,9 +140,7 @@ void KVADProdukty::SetHeader() {
       cboxCatalogueCurrency_Click();
     }
     s.cboxLanguageCode.SetText("");
-  } catch (const std::exception& e) {
-    ShowRoutineError("SetHeader", e.what());
-  }
+  });
 }
 
 void KVADProdukty::cboxCatalogueCurrency_Click() {

@@ -31,23 +31,17 @@ void KVADProdukty::btnEdytuj_Click() { line_roads_.btnEdytuj_Click(); }
 void KVADProdukty::btnUsun_Click() { line_roads_.btnUsun_Click(); }
 
 void KVADProdukty::UpdateProducts() {
-  try {
+  RunGuarded("UpdateProducts", [&] {
     products_.Rebuild(surface_.grdPozycje, LineCount, Language(), [this](const std::exception& e) {
       ShowRoutineError("UpdateProducts", e.what());
     });
-  } catch (const std::exception& e) {
-    ShowRoutineError("UpdateProducts", e.what());
-  }
+  });
 }
 
 void KVADProdukty::QuickSort(const std::vector<std::string>& szArray,
                              std::vector<std::int32_t>& inxArray, std::int32_t nLower,
                              std::int32_t nUpper) {
-  try {
-    lists::QuickSort(szArray, inxArray, nLower, nUpper, Language());
-  } catch (const std::exception& e) {
-    ShowRoutineError("QuickSort", e.what());
-  }
+  RunGuarded("QuickSort", [&] { lists::QuickSort(szArray, inxArray, nLower, nUpper, Language()); });
 }
 
 }  // namespace kvad::catalogue

@@ -9,6 +9,7 @@
 #include "framework/grid/line_steps.h"
 #include "framework/shell/document_control_base.h"
 #include "platform/container/container.h"
+#include "platform/forms/error_box.h"
 #include "platform/text/text.h"
 #include "productcatalogue-ext/dialogs/code_tables.h"
 
@@ -105,9 +106,9 @@ void LineRoads::SetCell(int row, int col, std::string value) {
   hooks_.grid->SetTextMatrix(row, col, std::move(value));
 }
 
-void LineRoads::ShowError(std::string_view routine, const std::string& description) {
-  container_.Message(description, kErrorPrefix + std::string(routine) + "()",
-                     forms::MsgIcon::kCritical);
+void LineRoads::Guard(std::string_view routine, const std::function<void()>& body) {
+  forms::RunWithErrorBox(
+      &container_, [&] { return kErrorPrefix + std::string(routine) + "()"; }, body);
 }
 
 void LineRoads::FocusGrid() {
@@ -125,7 +126,7 @@ void LineRoads::ShowDialog() {
 // Commit
 
 void LineRoads::ZatwierdzPozycje(int row, int type) {
-  try {
+  Guard("ZatwierdzPozycje", [&] {
     DlgDodaj& d = Dialog();
     const bool substitute = d.cboxItemFunctionCode.ListIndex() == kFunctionSubstitute &&
                             members_.ZastNumber != -1 &&
@@ -187,9 +188,7 @@ void LineRoads::ZatwierdzPozycje(int row, int type) {
 
     hooks_.grid->SetRow(row);
     hooks_.count_complete_lines();
-  } catch (const std::exception& e) {
-    ShowError("ZatwierdzPozycje", e.what());
-  }
+  });
 }
 
 namespace {
@@ -300,7 +299,7 @@ void LineRoads::PrepareAdd(DlgDodaj& d) {
 }
 
 void LineRoads::btnDodaj_Click() {
-  try {
+  Guard("btnDodaj_Click", [&] {
     hooks_.update_products();
     hooks_.leave_cell();
     {
@@ -331,9 +330,7 @@ void LineRoads::btnDodaj_Click() {
       }
     }
     FocusGrid();
-  } catch (const std::exception& e) {
-    ShowError("btnDodaj_Click", e.what());
-  }
+  });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -463,7 +460,7 @@ void LineRoads::FillFromRow(DlgDodaj& d, int r) {
 
 void LineRoads::btnEdytuj_Click() {
   if (*hooks_.line_count < 1) return;
-  try {
+  Guard("btnEdytuj_Click", [&] {
     hooks_.update_products();
     hooks_.leave_cell();
     shell::BusyScope busy(*hooks_.surface, container_, /*wait_cursor=*/false);
@@ -482,9 +479,7 @@ void LineRoads::btnEdytuj_Click() {
       }
       grid.SetCol(col);
     }
-  } catch (const std::exception& e) {
-    ShowError("btnEdytuj_Click", e.what());
-  }
+  });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -504,7 +499,7 @@ void RelinkAfterRemoval(forms::Grid& grid, int removed, int line_count) {
 void LineRoads::btnUsun_Click() {
   int& line_count = *hooks_.line_count;
   if (line_count == 0) return;
-  try {
+  Guard("btnUsun_Click", [&] {
     hooks_.leave_cell();
     forms::Grid& grid = *hooks_.grid;
     forms::RedrawOff redraw(grid);
@@ -514,9 +509,7 @@ void LineRoads::btnUsun_Click() {
     RelinkAfterRemoval(grid, removed, line_count);
     hooks_.count_complete_lines();
     FocusGrid();
-  } catch (const std::exception& e) {
-    ShowError("btnUsun_Click", e.what());
-  }
+  });
 }
 
 }  // namespace kvad::catalogue

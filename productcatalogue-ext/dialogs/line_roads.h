@@ -73,7 +73,8 @@ class LineRoads {
   void PrepareAdd(DlgDodaj& dlg);
   void FillFromRow(DlgDodaj& dlg, int row);
   void FocusGrid();
-  void ShowError(std::string_view routine, const std::string& description);
+  // Runs a line button's body; its run-time error ends in the routine's critical box.
+  void Guard(std::string_view routine, const std::function<void()>& body);
   const std::string& Cell(int row, int col) const;
   void SetCell(int row, int col, std::string value);
 

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "framework/store/offline_folder.h"
 #include "platform/files/files.h"
@@ -47,6 +49,7 @@ class TestControl : public DocumentControlBase {
   }
   using DocumentControlBase::Guarded;
   using DocumentControlBase::Handler;
+  using DocumentControlBase::RunGuarded;
   using DocumentControlBase::SetErrorTitlePrefix;
   using DocumentControlBase::ShowRoutineError;
   void Fails() { throw std::runtime_error("bad fill"); }
@@ -245,6 +248,30 @@ TEST_F(DocumentControlBaseTest, AHandlerMayTitleItsBoxWithAPrefixOfItsOwn) {
   EXPECT_EQ(shown[1].title, "Произошла ошибка в btnUsun_Click()");
   EXPECT_EQ(shown[2].title, "Ошибка в FillLines2()");
   EXPECT_EQ(shown[2].text, "bad country");
+}
+
+TEST_F(DocumentControlBaseTest, AGuardedRoutineBoxesItsOwnErrorAndItsCallerGoesOn) {
+  TestControl control(page_, kKeepsTheSetting);
+  std::vector<std::string> steps;
+  control.Guarded("SetHeader", [&] {
+    control.RunGuarded("PoprawGrdSuma", [&] {
+      steps.push_back("sum");
+      throw std::runtime_error("bad sum");
+    });
+    control.RunGuarded(
+        "UstawNaglowki", [&] { steps.push_back("titles"); }, "Bі№d w ");
+    control.RunGuarded(
+        "ZatwierdzPozycje", [] { throw std::runtime_error("bad line"); }, "Bі№d w ");
+    steps.push_back("header");
+  })();
+  EXPECT_EQ(steps, (std::vector<std::string>{"sum", "titles", "header"}));
+  const auto& shown = page_.Messages();
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[0].title, "Ошибка в PoprawGrdSuma()");
+  EXPECT_EQ(shown[0].text, "bad sum");
+  EXPECT_EQ(shown[0].icon, forms::MsgIcon::kCritical);
+  EXPECT_EQ(shown[1].title, "Bі№d w ZatwierdzPozycje()");
+  EXPECT_EQ(shown[1].text, "bad line");
 }
 
 TEST(VersionTest, CaptionHasTwoBlanksAndAZeroBuild) {

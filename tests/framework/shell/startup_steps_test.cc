@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "framework/shell/document_control_base.h"
+#include "framework/shell/startup_steps.h"
 #include "tests/framework/shell/bare_control.h"
 #include "tests/support/fake_portal.h"
 #include "tests/support/headless_container.h"
@@ -261,6 +263,36 @@ TEST_F(StartupStepsTest, AChangedDictionaryWithoutAFileNameKeepsNothingAndRemove
   const RefreshedDictionary refreshed = control_.RefreshDictionaryFile(refresh);
   EXPECT_TRUE(refreshed.dictionary);
   EXPECT_EQ(Read(Path("old.xml")), "<old/>");
+}
+
+TEST(OwnPartyTest, TheOwnFirmIsReadOrTheFirstMissingChildIsNamed) {
+  struct Case {
+    const char* info;
+    const char* error;  // empty: read
+  } cases[] = {
+      {"<iln>4607000000001</iln><nip>7701</nip><name>Own</name><account>40702</account>", ""},
+      {"<nip>7701</nip><name>Own</name>", "Object required: iln"},
+      {"<iln>4607000000001</iln><name>Own</name>", "Object required: nip"},
+      {"<iln>4607000000001</iln><nip>7701</nip><account>40702</account>", "Object required: name"},
+      {"<iln>4607000000001</iln><nip>7701</nip><name>Own</name>", "Object required: account"},
+  };
+  for (const Case& c : cases) {
+    xml::Document doc;
+    ASSERT_TRUE(doc.LoadXml(std::string("<user><partner-info><info>") + c.info +
+                            "</info></partner-info></user>"));
+    if (*c.error == '\0') {
+      const OwnParty own = ReadOwnParty(PartyInfo(doc));
+      EXPECT_EQ(own.iln, "4607000000001");
+      EXPECT_EQ(own.name, "Own");
+      continue;
+    }
+    try {
+      ReadOwnParty(PartyInfo(doc));
+      ADD_FAILURE() << c.info;
+    } catch (const std::exception& e) {
+      EXPECT_EQ(std::string(e.what()), c.error) << c.info;
+    }
+  }
 }
 
 }  // namespace
