@@ -42,7 +42,7 @@ OrderResponseSurface::OrderResponseSurface(forms::FormHost* host)
   frmNaglowek.Move(120, 120, 14190, 3480);
   kPlace.Label(Label2, "Данные Заголовка Подтверждения Заказа", 240, 150, 6000);
   auto row = [](int i) { return 540 + i * 375; };
-  constexpr int kLabelLeft = 240, kLabelWidth = 3180, kValueLeft = 3480, kValueWidth = 2700;
+  constexpr int kLabelLeft = 240, kLabelWidth = 3660, kValueLeft = 3960, kValueWidth = 2340;
   kPlace.Label(lblNrPotw, "Номер подтверждения:", kLabelLeft, row(0), kLabelWidth);
   PlaceValue(txtNrPotw, kValueLeft, row(0), kValueWidth);
   kPlace.Label(lblDataPotw, "Дата подтверждения:", kLabelLeft, row(1), kLabelWidth);
