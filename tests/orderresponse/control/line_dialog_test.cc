@@ -76,6 +76,13 @@ TEST_F(LineDialogTest, ClosingLeavesTheLine) {
     EXPECT_EQ(Cell(1, kColConfirmed), "5,000");
     EXPECT_EQ(CellColor(1, kColEan), kSettledLine);
   }
+  // Closed by its frame, it opens again with its unit list.
+  EditRow(1, [](DlgDodaj& d) {
+    EXPECT_EQ(d.cboxJednostkaMiary.ListCount(), 9);
+    d.txtIloscPotw.SetText("1");
+    d.btnDodaj.UserClick();
+  });
+  EXPECT_EQ(Cell(1, kColConfirmed), "1,000");
 }
 
 TEST_F(LineDialogTest, TheCheckStopsAtTheFirstBadField) {
