@@ -168,6 +168,16 @@ TEST_F(SendSaveTest, SaveThenLoadGivesTheSameAnswerOnAndOffLine) {
   }
 }
 
+TEST_F(SendSaveTest, AFolderThatCannotBeWrittenShowsTheSaveBoxAndWritesNothing) {
+  StartWithOrder(TwoLineOrder());
+  page_.ClearMessages();
+  SaveAs("no-such-folder/answer.xml");
+  ASSERT_EQ(page_.Messages().size(), 1u);
+  EXPECT_EQ(page_.Messages()[0].title, "Произошла ошибка в btnZapisz_Click()");
+  EXPECT_FALSE(FileExists("no-such-folder"));
+  EXPECT_TRUE(c().Surface().Enabled());
+}
+
 TEST_F(SendSaveTest, TheTypeOfALoadedFileIsAppliedAfterItsLines) {
   struct Case {
     const char* code;
