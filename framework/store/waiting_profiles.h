@@ -12,14 +12,6 @@ namespace kvad::store::waiting {
 inline constexpr std::string_view kNoLinkMessage = "Не определена ссылка для доступа к ресурсам.";
 inline constexpr std::string_view kNoPathMessage = "Нет определённого пути доступа к запасам.";
 
-inline constexpr ControlProfile kOrderResponse{
-    .log_name = "Potwierdzenie.log",
-    .save_name_prefix = "Подтверждение_заказа_",
-    .fallback_encoding = "UTF-8",
-    .empty_setting_message = kNoPathMessage,
-    .writes_setting_at_termination = true,
-};
-
 inline constexpr ControlProfile kProductCatalogue{
     .log_name = "Produkty.log",
     .save_name_prefix = "txtProduktyPlik",

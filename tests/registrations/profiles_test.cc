@@ -6,6 +6,7 @@
 #include "despatchadvice/control/awizo_wysylki.h"
 #include "invoice/control/kvad_faktura_ru.h"
 #include "order/control/kvad_zamowienie_v.h"
+#include "orderresponse/control/potwierdzenie_zam.h"
 #include "productcatalogue-ext/control/kvad_produkty.h"
 #include "tests/support/profile_rows.h"
 
@@ -22,6 +23,8 @@ TEST(ProfilesTest, EachBuiltControlsRow) {
        "Нет определённой тропы доступа к ресурсам.", false, true},
       {&order::kOrderProfile, "Zamowienie.log", "order:7_1.xml", "windows-1250", "MsgBox14", true,
        true},
+      {&orderresponse::kProfile, "Potwierdzenie.log", "Подтверждение_заказа_7_1.xml", "UTF-8",
+       "Нет определённого пути доступа к запасам.", false, true},
   };
   support::ExpectProfileRows(rows);
 }

@@ -26,6 +26,8 @@ constexpr Row kRows[] = {
     {"KVADOrderVorneML.UserControl1", "{9C3A71E4-25D8-4F0B-8A6E-D14B7F20C983}",
      "kvad.order.vorne.ml"},
     {"KvadPingControl.KvadPingCtl", "{A4E19C3D-6B72-4D58-8F0E-2C9B7A1D5E63}", "KvadPing"},
+    {"PotwierdzenieZamRUCtl.PotwierdzenieZam", "{594E209B-5605-47E6-B94D-F10EB82AB4A8}",
+     "kvad.orderresponse.ru"},
     {"KVADProduktyExtendRU.KVADProdukty", "{3C8E5A21-7B4D-4F96-A0E2-5D1B9C47F803}",
      "kvad.productsext.ru"},
 };

@@ -1,0 +1,14 @@
+#pragma once
+// A date as the user's regional short-date format writes it, the way a date turned into text
+// reads on screen ("15.03.2024" with "%d.%m.%Y").
+
+#include <string>
+
+#include "platform/forms/date_picker.h"
+
+namespace kvad::numbers {
+
+// The date part of `value` in the user's short-date format.
+std::string LocaleDateText(const forms::DateTime& value);
+
+}  // namespace kvad::numbers

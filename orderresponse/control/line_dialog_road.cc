@@ -1,0 +1,63 @@
+// The line dialog's road: the edit button shows the current line in the dialog, and an accepted
+// dialog is written back into the line, which then turns white and is counted again.
+
+#include <string>
+
+#include "framework/grid/grid_cells.h"
+#include "framework/numbers/numbers.h"
+#include "framework/numbers/picker_dates.h"
+#include "orderresponse/control/orderresponse_layout.h"
+#include "orderresponse/control/potwierdzenie_zam.h"
+
+namespace kvad::orderresponse {
+
+void PotwierdzenieZam::btnEdytuj_Click() {
+  if (LineCount < 1) return;
+  CommitCellEdits();
+  shell::BusyScope busy(surface_, Page(), false);
+  forms::Grid& grid = surface_.grdPozycje;
+  const int r = grid.Row();
+  DlgDodaj& dialog = LineDialog();
+  dialog.lblEANProdWart.SetCaption(grid.TextMatrix(r, kColEan));
+  dialog.lblNazwaProdWart.SetCaption(grid.TextMatrix(r, kColName));
+  const std::string& unit = grid.TextMatrix(r, kColUnit);
+  const int unit_index = dialog.indexJednostkiMiary(unit);
+  if (unit_index < 0) {
+    dialog.cboxJednostkaMiary.SetText(unit);
+  } else {
+    dialog.cboxJednostkaMiary.SetListIndex(unit_index);
+  }
+  dialog.lblIloscZamWart.SetCaption(grid.TextMatrix(r, kColOrdered));
+  dialog.txtIloscPotw.SetText(grid.TextMatrix(r, kColConfirmed));
+  dialog.txtCenaNetto.SetText(grid.TextMatrix(r, kColPrice));
+  dialog.txtRabat.SetText(grid.TextMatrix(r, kColDiscount));
+  const std::string& date = grid.TextMatrix(r, kColDeliveryDate);
+  dialog.dtDataDostawy.SetValue(date.empty() ? numbers::PickerToday() : numbers::ReadDate(date));
+  dialog.lblPozycjaTow.SetCaption("Позиция номер " + grid.TextMatrix(r, kColLineNumber));
+  dialog.bOK = 0;
+  dialog.Show(forms::ShowMode::kModal, &surface_);
+  if (dialog.bOK != 1) return;
+  forms::RedrawOff redraw(grid);
+  ZatwierdzPozycje(grid.Row());
+  grid::ShadeRow(grid, grid.Row(), kFirstShadedCol, kLastShadedCol, forms::kWhite);
+}
+
+void PotwierdzenieZam::ZatwierdzPozycje(int row) {
+  RunGuarded("ZatwierdzPozycje", [&] {
+    DlgDodaj& dialog = LineDialog();
+    forms::Grid& grid = surface_.grdPozycje;
+    grid.SetTextMatrix(row, kColUnit,
+                       dialog.symbolJednostkiMiary(dialog.cboxJednostkaMiary.ListIndex()));
+    for (int c = kColSubstituteEan; c <= kColSubstituteSupplierCode; ++c) {
+      grid.SetTextMatrix(row, c, "");
+    }
+    grid.SetTextMatrix(row, kColConfirmed, numbers::FormatDecimals(dialog.txtIloscPotw.Text(), 3));
+    grid.SetTextMatrix(row, kColPrice, numbers::FormatDecimals(dialog.txtCenaNetto.Text(), 3));
+    grid.SetTextMatrix(row, kColDiscount, numbers::FormatDecimals(dialog.txtRabat.Text(), 2));
+    grid.SetTextMatrix(row, kColDeliveryDate, numbers::PickerXmlDateOrEmpty(dialog.dtDataDostawy));
+    grid.SetRow(row);
+    CountCompleteLines();
+  });
+}
+
+}  // namespace kvad::orderresponse

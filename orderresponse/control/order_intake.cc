@@ -1,0 +1,110 @@
+// The order intake: the buyer's order picked up from the portal becomes the answer's header and
+// lines, each line confirmed as ordered.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "framework/numbers/dates.h"
+#include "framework/numbers/picker_dates.h"
+#include "framework/portal/line_values.h"
+#include "framework/portal/xml_helpers.h"
+#include "order/common/document_order.h"
+#include "orderresponse/control/orderresponse_layout.h"
+#include "orderresponse/control/potwierdzenie_zam.h"
+#include "platform/text/text.h"
+
+namespace kvad::orderresponse {
+namespace {
+
+constexpr std::string_view kPathDeliveryPointName =
+    "/Document-Order/Order-Parties/DeliveryPoint/Name";
+constexpr std::string_view kPathDeliveryPointAddress =
+    "/Document-Order/Order-Parties/DeliveryPoint/Address";
+
+// The response number proposed for an order.
+constexpr char kResponseNumberPrefix[] = "Пз_";
+
+bool Usable(const std::string& value) { return !value.empty() && value != "-1"; }
+
+std::vector<xml::Node> Lines(const xml::Document& order) {
+  std::vector<xml::Node> lines;
+  const xml::Node parent = order.SelectSingleNode(order::kPathOrderLines);
+  if (!parent) return lines;
+  for (const xml::Node& child : parent.ChildNodes()) {
+    if (child.Type() == xml::NodeType::kElement) lines.push_back(child);
+  }
+  return lines;
+}
+
+}  // namespace
+
+const grid::ColumnSpec& PotwierdzenieZam::PriceColumn() const {
+  const std::string& partner = CurrentPartnerILN();
+  return partner == kSolmarIln || partner == kGrossPriceIln ? kGrossPriceColumn : kNetPriceColumn;
+}
+
+void PotwierdzenieZam::TakeOrderHeader(const xml::Document& order) {
+  OrderResponseSurface& s = surface_;
+  s.lblNrZamWart.SetCaption(portal::GetNodeValue(order, order::kPathOrderNumber, false));
+  s.lblDataZamWart.SetCaption(portal::GetNodeValue(order, order::kPathOrderDate, false));
+  s.txtNrPotw.SetCaption(kResponseNumberPrefix + s.lblNrZamWart.Caption());
+  DocDeliveryPointName = portal::GetNodeValue(order, kPathDeliveryPointName, true);
+  DocDeliveryPointAddress = portal::GetNodeValue(order, kPathDeliveryPointAddress, true);
+  DocDeliveryPointILN = portal::GetNodeValue(order, order::kPathDeliveryPointIln, true);
+  s.lblNazwaMiejscaDostWart.SetCaption(DocDeliveryPointName);
+  s.lblAdresMiejscaDostWart.SetCaption(DocDeliveryPointAddress);
+  s.lblILNMiejscaDostWart.SetCaption(DocDeliveryPointILN);
+
+  const std::string date = portal::GetNodeValue(order, order::kPathExpectedDeliveryDate, true);
+  s.txtDataDost.SetValue(Usable(date) ? numbers::ReadDate(date) : numbers::PickerToday());
+  OrderDeliveryDate = numbers::PickerXmlDate(*s.txtDataDost.Value());
+  const std::string time = portal::GetNodeValue(order, order::kPathExpectedDeliveryTime, true);
+  if (Usable(time)) {
+    s.txtCzasDost.SetValueText(time);
+  } else {
+    s.txtCzasDost.SetValue(forms::DateTime{});  // 00:00
+  }
+  OrderDeliveryTime = numbers::FormatTime(*s.txtCzasDost.Value());
+  s.txtUwagi.SetText(portal::GetNodeValue(order, order::kPathRemarks, true));
+}
+
+void PotwierdzenieZam::Wczytaj_Zamowienie(const xml::Document& order) {
+  shell::BusyScope busy(surface_, Page(), false);
+  RunGuarded("Wczytaj_Zamowienie", [&] {
+    TakeOrderHeader(order);
+    forms::Grid& grid = surface_.grdPozycje;
+    grid.SetFixedRows(1);
+    const std::vector<xml::Node> lines = Lines(order);
+    const int n = static_cast<int>(lines.size());
+    if (n == 0) {
+      grid.SetRows(2);
+      return;
+    }
+    grid.SetRows(n + 1);
+    LineCount = n;
+    forms::RedrawOff redraw(grid);
+    const std::string today = numbers::FormatXmlDate(numbers::Today());
+    const grid::ColumnSpec& price = PriceColumn();
+    for (int i = 0; i < n; ++i) {
+      const portal::LineValues values(lines[i], "Line", "Line-Item");
+      const int row = i + 1;
+      for (const grid::ColumnSpec& spec : kOrderIntakeColumns) {
+        grid.SetTextMatrix(row, spec.column, values.Cell(spec));
+      }
+      // The supplier starts from confirming what was ordered.
+      grid.SetTextMatrix(row, kColConfirmed, grid.TextMatrix(row, kColOrdered));
+      grid.SetTextMatrix(row, kColPrice, values.Cell(price));
+      if (text::Trim(grid.TextMatrix(row, kColUnit)).empty()) grid.SetTextMatrix(row, kColUnit, "");
+      for (int c = kColSubstituteEan; c <= kColSubstituteSupplierCode; ++c) {
+        grid.SetTextMatrix(row, c, "");
+      }
+      // The line's own date in the order is not taken: the answer confirms today's.
+      grid.SetTextMatrix(row, kColDeliveryDate, today);
+    }
+    grid.SetRow(1);
+    grid.SetCol(1);
+  });
+}
+
+}  // namespace kvad::orderresponse

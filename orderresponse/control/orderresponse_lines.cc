@@ -1,0 +1,157 @@
+// The lines grid and its totals: the line check and the quantity check, the shading and count
+// of complete lines, the totals row, the in-place edit's double click, the response date copied
+// into the lines, deleting a line, and emptying the answer.
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "framework/grid/grid_cells.h"
+#include "framework/grid/line_steps.h"
+#include "framework/numbers/locale_dates.h"
+#include "framework/numbers/numbers.h"
+#include "framework/numbers/picker_dates.h"
+#include "orderresponse/control/orderresponse_layout.h"
+#include "orderresponse/control/potwierdzenie_zam.h"
+#include "platform/text/text.h"
+
+namespace kvad::orderresponse {
+namespace {
+
+constexpr char kAboveOrderedText[] =
+    "Не возможно подтвердить большее, чем указано в заказе  количество товара";
+
+// A quantity or price as typed or loaded, with "," or "." as its decimal separator.
+std::optional<double> EitherSeparatorValue(const std::string& text) {
+  if (!numbers::IsNumberWithEitherSeparator(text)) return std::nullopt;
+  return numbers::ToLocaleDouble(numbers::NormalizedNumber(text, 3));
+}
+
+}  // namespace
+
+bool PotwierdzenieZam::ConfirmedWithinOrdered(const std::string& ordered,
+                                              const std::string& confirmed) const {
+  const std::optional<double> ordered_value = EitherSeparatorValue(ordered);
+  const std::optional<double> confirmed_value = EitherSeparatorValue(confirmed);
+  if (!ordered_value || !confirmed_value) return true;  // nothing to compare
+  if (CurrentPartnerILN() == kUnlimitedQuantityIln) return true;
+  return *confirmed_value <= *ordered_value;
+}
+
+bool PotwierdzenieZam::CheckConfirmedQuantity(const std::string& ordered,
+                                              const std::string& confirmed, bool quiet) {
+  if (ConfirmedWithinOrdered(ordered, confirmed)) return true;
+  if (!quiet) Message(kAboveOrderedText, forms::MsgIcon::kExclamation);
+  return false;
+}
+
+bool PotwierdzenieZam::PozycjaKompletna(int row) const {
+  const forms::Grid& grid = surface_.grdPozycje;
+  const std::string& confirmed = grid.TextMatrix(row, kColConfirmed);
+  if (!numbers::IsNumberWithEitherSeparator(confirmed)) return false;
+  if (!ConfirmedWithinOrdered(grid.TextMatrix(row, kColOrdered), confirmed)) return false;
+  const std::string price = text::Trim(grid.TextMatrix(row, kColPrice));
+  if (!price.empty() && !numbers::IsNumberWithEitherSeparator(price)) return false;
+  return !text::Trim(grid.TextMatrix(row, kColUnit)).empty();
+}
+
+void PotwierdzenieZam::ShadeCompleteLines() {
+  forms::Grid& grid = surface_.grdPozycje;
+  grid::KeepingCurrentCell(grid, [this, &grid] {
+    for (int r = 1; r <= LineCount; ++r) {
+      if (PozycjaKompletna(r)) {
+        grid::ShadeRow(grid, r, kFirstShadedCol, kLastShadedCol, forms::kWhite);
+      }
+    }
+  });
+}
+
+void PotwierdzenieZam::CountCompleteLines() {
+  CompleteLineCount =
+      grid::CountCompleteLines(LineCount, [this](int row) { return PozycjaKompletna(row); });
+  grid::KeepingCurrentCell(surface_.grdPozycje, [this] { PoprawGrdSuma(); });
+}
+
+void PotwierdzenieZam::PoprawGrdSuma() {
+  if (LineCount < 1) return;  // the totals keep what they show
+  // The routine's box has always been titled with a second blank before its name.
+  RunGuarded(" PoprawGrdSuma", [&] {
+    ClearGrdSuma();
+    forms::Grid& lines = surface_.grdPozycje;
+    forms::Grid& totals = surface_.grdSuma;
+    totals.SetTextMatrix(1, kSumLines, std::to_string(LineCount));
+    double sum = 0;
+    for (int r = 1; r <= LineCount; ++r) {
+      const std::string& quantity = lines.TextMatrix(r, kColConfirmed);
+      if (quantity.empty()) continue;
+      const std::optional<double> value = numbers::ToLocaleDouble(quantity);
+      if (!value) throw std::runtime_error("Type mismatch");
+      sum += *value;
+    }
+    totals.SetTextMatrix(1, kSumConfirmed, numbers::FormatDecimals(sum, 3));
+    lines.SetRow(LineCount);
+    lines.SetCol(kColConfirmed);
+  });
+}
+
+void PotwierdzenieZam::ClearGrdSuma() { grid::ClearGrdSuma(surface_.grdSuma); }
+
+void PotwierdzenieZam::ClearDocument() {
+  OrderResponseSurface& s = surface_;
+  for (forms::Label* label : {&s.txtNrPotw, &s.lblNrZamWart, &s.lblDataZamWart, &s.lblILNKupWart,
+                              &s.lblILNMiejscaDostWart, &s.lblILNSprzedWart}) {
+    label->SetCaption("");
+  }
+  s.txtDataPotw.SetValue(numbers::PickerToday());
+  s.txtUwagi.SetText("");
+  DocBuyerName.clear();
+  DocSellerName.clear();
+  DocDeliveryPointName.clear();
+  grid::ClearGrdPozycje(s.grdPozycje, [this] {
+    LineCount = 0;
+    CompleteLineCount = 0;
+  });
+  ClearGrdSuma();
+}
+
+void PotwierdzenieZam::grdPozycje_DblClick() {
+  forms::Grid& grid = surface_.grdPozycje;
+  if (grid.Row() == 0 || surface_.cboxTyp.ListIndex() != kTypeChange || LineCount <= 0) return;
+  switch (grid.Col()) {
+    case kColName:
+      grid::ToggleRowHeight(grid, DefaultRowHeight);
+      break;
+    case kColConfirmed:
+      lines_editor_.StartCellEdit(forms::kKeySpace);
+      break;
+    default:
+      break;
+  }
+}
+
+void PotwierdzenieZam::txtDataPotw_Change() {
+  const forms::DatePicker& picker = surface_.txtDataPotw;
+  if (LineCount < 1 || picker.IsNull()) return;
+  const std::string date = numbers::LocaleDateText(*picker.Value());
+  forms::Grid& grid = surface_.grdPozycje;
+  for (int r = 1; r <= LineCount; ++r) {
+    grid.SetRow(r);
+    grid.SetTextMatrix(r, kColDeliveryDate, date);
+  }
+}
+
+void PotwierdzenieZam::btnUsun_Click() {
+  if (LineCount == 0) return;
+  CommitCellEdits();
+  forms::Grid& grid = surface_.grdPozycje;
+  forms::RedrawOff redraw(grid);
+  // The lines keep their numbers: each names its order line. The last line takes the answer
+  // with it, all but the delivery point's name and address.
+  grid::DeleteCurrentLine(
+      grid, LineCount,
+      {.number_col = kColLineNumber, .renumber = false, .clear_last = [this] { ClearDocument(); }});
+  CountCompleteLines();
+  grid.SetFocus();
+}
+
+}  // namespace kvad::orderresponse

@@ -1,0 +1,157 @@
+// An answer file read back into the form. The file must be XML, an order response, and name the
+// own firm as seller and the partner as buyer before anything of the form changes; then it is
+// read as it always was: the form cleared, the header, the lines, the totals recounted. A file
+// that lacks what an answer needs keeps what was read and says so.
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "framework/numbers/picker_dates.h"
+#include "framework/portal/line_values.h"
+#include "framework/portal/row_cells.h"
+#include "framework/portal/xml_helpers.h"
+#include "orderresponse/control/orderresponse_layout.h"
+#include "orderresponse/control/potwierdzenie_zam.h"
+#include "platform/text/text.h"
+
+namespace kvad::orderresponse {
+namespace {
+
+constexpr char kIncomplete[] =
+    "Переписанный документ подтверждения заказа неправилен либо не содержит всех необходимых "
+    "позиций.";
+constexpr std::string_view kRoot = "/Document-OrderResponse/";
+// The unit of a line that names none.
+constexpr char kDefaultUnit[] = "PCE";
+
+bool Usable(const std::string& value) { return !value.empty() && value != "-1"; }
+
+std::string Value(const xml::Document& doc, std::string_view path, bool empty_if_missing) {
+  return portal::GetNodeValue(doc, std::string(kRoot) + std::string(path), empty_if_missing);
+}
+
+std::vector<xml::Node> Elements(const xml::Node& parent) {
+  std::vector<xml::Node> children;
+  for (const xml::Node& child : parent.ChildNodes()) {
+    if (child.Type() == xml::NodeType::kElement) children.push_back(child);
+  }
+  return children;
+}
+
+}  // namespace
+
+bool PotwierdzenieZam::LoadOrderResponseFile(const std::string& path) {
+  const std::optional<xml::Document> doc = LoadDocumentFile(
+      path, {.accepts = [](const xml::Document& read) { return CheckDocumentRoot(read); },
+             .not_xml = "Неправильный формат файла XML.",
+             .wrong_kind = "Документ не соответствует спецификации подтверждения закза.",
+             .error_title = "Произошла ошибка вLoadDocument()"});
+  if (!doc) return false;
+  if (Value(*doc, "OrderResponse-Parties/Seller/ILN", true) != OwnILN) {
+    Message("Неправильный ILN номер продавца", forms::MsgIcon::kExclamation);
+    return false;
+  }
+  if (Value(*doc, "OrderResponse-Parties/Buyer/ILN", true) != CurrentPartnerILN()) {
+    Message("Неправильный ILN номер покупателя.", forms::MsgIcon::kExclamation);
+    return false;
+  }
+
+  OrderResponseSurface& s = surface_;
+  SetHeader();
+  ClearDocument();
+  s.lblILNKupWart.SetCaption(PartnerInfoName);
+  s.lblILNSprzedWart.SetCaption(OwnName);
+  bool complete = true;
+  try {
+    auto marker = [&](std::string_view element) {
+      return Value(*doc, std::string("OrderResponse-Header/") + std::string(element), false);
+    };
+    const std::string number = marker("OrderResponseNumber");
+    if (Usable(number)) {
+      s.txtNrPotw.SetCaption(number);
+    } else {
+      complete = false;
+    }
+    const std::string date = marker("OrderResponseDate");
+    s.txtDataPotw.SetValue(Usable(date) ? numbers::ReadDate(date) : numbers::PickerToday());
+    const std::string order_number = marker("OrderNumber");
+    if (Usable(order_number)) {
+      s.lblNrZamWart.SetCaption(order_number);
+    } else {
+      complete = false;
+    }
+    const std::string order_date = marker("OrderDate");
+    if (Usable(order_date)) {
+      s.lblDataZamWart.SetCaption(order_date);
+    } else {
+      complete = false;
+    }
+    const std::string delivery_date = marker("ExpectedDeliveryDate");
+    s.txtDataDost.SetValue(Usable(delivery_date) ? numbers::ReadDate(delivery_date)
+                                                 : numbers::PickerToday());
+    OrderDeliveryDate = numbers::PickerXmlDate(*s.txtDataDost.Value());
+    const std::string delivery_time = marker("ExpectedDeliveryTime");
+    if (Usable(delivery_time)) {
+      s.txtCzasDost.SetValueText(delivery_time);
+    } else {
+      s.txtCzasDost.SetValue(forms::DateTime{});  // 00:00
+    }
+    OrderDeliveryTime = numbers::FormatTime(*s.txtCzasDost.Value());
+    const std::string point = Value(*doc, "OrderResponse-Parties/DeliveryPoint/ILN", false);
+    DocDeliveryPointILN = Usable(point) ? point : CurrentPartnerILN();
+    s.lblILNMiejscaDostWart.SetCaption(DocDeliveryPointILN);
+    const std::string point_name = Value(*doc, "OrderResponse-Parties/DeliveryPoint/Name", false);
+    s.lblNazwaMiejscaDostWart.SetCaption(Usable(point_name) ? point_name : "");
+    const std::string address = Value(*doc, "OrderResponse-Parties/DeliveryPoint/Address", false);
+    s.lblAdresMiejscaDostWart.SetCaption(Usable(address) ? address : "");
+    s.txtUwagi.SetText(text::LfToCrLf(Value(*doc, "OrderResponse-Header/Remarks", true)));
+    s.btnEdytuj.SetVisible(false);
+    const std::string type = marker("ResponseType");
+    s.cboxTyp.SetListIndex(type == "27"   ? kTypeRefused
+                           : type == "29" ? kTypeAccepted
+                                          : kTypeChange);
+
+    const xml::Node lines = doc->SelectSingleNode(std::string(kRoot) + "OrderResponse-Lines");
+    if (lines) {
+      forms::Grid& grid = s.grdPozycje;
+      grid.SetFixedRows(1);
+      const std::vector<xml::Node> children = Elements(lines);
+      const int n = static_cast<int>(children.size());
+      grid.SetRows(n == 0 ? 2 : n + 1);
+      LineCount = n;
+      forms::RedrawOff redraw(grid);
+      const grid::ColumnSpec& price = PriceColumn();
+      for (int i = 0; i < n; ++i) {
+        const portal::LineValues values(children[static_cast<size_t>(i)], "Line", "Line-Item");
+        const int row = i + 1;
+        portal::ReadRowCells(grid, row, values, kLineItemColumns);
+        grid.SetTextMatrix(row, kColPrice, values.Cell(price));
+        if (text::Trim(grid.TextMatrix(row, kColUnit)).empty()) {
+          grid.SetTextMatrix(row, kColUnit, kDefaultUnit);
+        }
+      }
+      grid.SetRow(1);
+      grid.SetCol(1);
+    } else {
+      complete = false;
+    }
+    // The file's TotalLines is not kept: the recount fills the totals.
+    s.grdSuma.SetCol(1);
+    s.grdPozycje.SetRow(1);
+  } catch (const std::exception&) {
+    complete = false;
+  }
+  PoprawGrdSuma();
+  s.btnUsun.SetEnabled(true);
+  s.btnEdytuj.SetEnabled(true);
+  if (!complete) {
+    Message(kIncomplete, forms::MsgIcon::kCritical);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace kvad::orderresponse

@@ -1,0 +1,118 @@
+// The start-up road, run when the control is first shown: the off-line folder and the log, the
+// user's own firm and the partner from the local store; on line also the partner from the portal
+// and the waiting order taken in and checked; then the price column, the header and the
+// response type the lines call for.
+
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "framework/grid/line_steps.h"
+#include "framework/portal/protocol.h"
+#include "framework/portal/xml_helpers.h"
+#include "framework/store/offline_folder.h"
+#include "orderresponse/control/orderresponse_layout.h"
+#include "orderresponse/control/potwierdzenie_zam.h"
+
+namespace kvad::orderresponse {
+namespace {
+
+const shell::StartupTexts kStartupTexts{
+    .no_user_file = "Нет или неправильный формат файла XML о пользователе.",
+    .no_partner_file = "Нет или неправильный формат файла XML о партнёре.",
+    .no_partner_answer = "Неправильный формат XML партнёр инфо."};
+
+}  // namespace
+
+std::string PotwierdzenieZam::PartnerFile() const {
+  return store::PartnerInfoFile(OffLineFolder, OwnILN, PartnerILN);
+}
+
+void PotwierdzenieZam::UserControl_Show() {
+  RunGuarded("UserControl_Show", [&] {
+    OrderResponseSurface& s = surface_;
+    s.btnPrzeslij.SetEnabled(true);
+    if (!ReadOffLineFolderOrDisable()) return;
+    StartLogIfWanted();
+    if (!LoadUserInfo()) return;
+    if (!LoadPartnerInfo()) return;
+    // Known in either mode, so that an answer saved off line names its parties and loads again.
+    SetPartyIlns();
+
+    if (CanGoOnLine()) {
+      const std::string base = PortalBase();
+      PartnersUrl = portal::PartnersAddress(base);
+      UploadUrl = portal::UploadAddress(base, PartnerURL);
+      OrderDataUrl = portal::OrderDataAddress(base, PartnerURL);
+      TakePageCookie();
+      if (!RefreshPartnerInfo()) return;
+      TakeWaitingOrder();
+    }
+    if (CurrentPartnerILN() == kSolmarIln) s.grdPozycje.SetColWidth(kColPrice, kShownPriceWidth);
+    SetHeader();
+    const int type = LineCount == CompleteLineCount ? kTypeAccepted : kTypeChange;
+    s.cboxTyp.SetListIndex(type);
+    ApplyResponseType(type);
+    Log().WriteLogLine(
+        std::string("Czy PARTNER_ILN = ") + CurrentPartnerILN() + " = SOLMAR_ILN = " + kSolmarIln,
+        debuglog::kLevelTrace);
+  });
+}
+
+bool PotwierdzenieZam::LoadUserInfo() {
+  std::optional<xml::Document> user = LoadUserFile(kStartupTexts);
+  if (!user) return false;
+  UserInfoDoc = std::move(*user);
+  OwnILN.clear();
+  if (xml::Node info = shell::PartyInfo(UserInfoDoc)) {
+    OwnILN = portal::GetNodeValue(info, "iln", true);
+    OwnName = portal::GetNodeValue(info, "name", true);
+  }
+  return true;
+}
+
+bool PotwierdzenieZam::LoadPartnerInfo() {
+  shell::PartnerFile partner = LoadPartnerFile(PartnerFile(), kStartupTexts);
+  if (partner.document) {
+    PartnerInfoDoc = std::move(*partner.document);
+    PartnerInfoName = portal::GetNodeValue(shell::PartyInfo(PartnerInfoDoc), "name", true);
+  }
+  return partner.go_on;
+}
+
+void PotwierdzenieZam::SetPartyIlns() {
+  DocBuyerILN = CurrentPartnerILN();
+  DocSellerILN = OwnILN;
+}
+
+bool PotwierdzenieZam::RefreshPartnerInfo() {
+  std::optional<xml::Document> answer = RefreshPartnerFile(
+      PartnersUrl, PartnerILN, PartnerFile(), kStartupTexts, [this](const xml::Document& doc) {
+        PartnerInfoName = portal::GetNodeValue(shell::PartyInfo(doc), "name", true);
+      });
+  if (!answer) return false;
+  PartnerInfoDoc = std::move(*answer);
+  SetPartyIlns();
+  DocBuyerName = PartnerInfoName;
+  DocSellerName = OwnName;
+  surface_.lblILNKupWart.SetCaption(DocBuyerName);
+  surface_.lblILNSprzedWart.SetCaption(DocSellerName);
+  return true;
+}
+
+void PotwierdzenieZam::TakeWaitingOrder() {
+  shell::WaitingDocument waiting = PickUpWaitingDocument(OrderDataUrl);
+  if (!waiting.order) return;
+  Wczytaj_Zamowienie(*waiting.order);
+  // The first line check: the count decides the response type, whose colours follow.
+  container::WaitCursor wait(Page());
+  forms::Grid& lines = surface_.grdPozycje;
+  CompleteLineCount = grid::CountCompleteLines(LineCount, [this, &lines](int r) {
+    lines.SetRow(r);
+    return PozycjaKompletna(r);
+  });
+  lines.SetRow(1);
+  lines.SetCol(1);
+}
+
+}  // namespace kvad::orderresponse

@@ -1,0 +1,125 @@
+// The order intake: the waiting order's header and lines in the form, with the defaults of what
+// the order lacks and the price element by partner.
+
+#include <gmock/gmock.h>
+
+#include "tests/orderresponse/control/orderresponse_fixture.h"
+
+namespace kvad::orderresponse {
+namespace {
+
+using ::testing::IsEmpty;
+
+class IntakeTest : public OrderResponseTest {};
+
+TEST_F(IntakeTest, TheHeaderAndTheLinesOfAnOrder) {
+  const std::string order = OrderWith(
+      "<OrderNumber>З-77</OrderNumber><OrderDate>2024-03-10</OrderDate>"
+      "<ExpectedDeliveryDate>2024-03-20</ExpectedDeliveryDate>"
+      "<ExpectedDeliveryTime>14:30</ExpectedDeliveryTime><Remarks>Позвонить заранее</Remarks>",
+      OrderLine("1", "4607000001001", "5.5",
+                "<ItemDescription>Чай</ItemDescription><OrderedUnitNetPrice>12.345"
+                "</OrderedUnitNetPrice><OrderedUnitGrossPrice>14</OrderedUnitGrossPrice>"
+                "<BuyerItemCode>B-1</BuyerItemCode><SupplierItemCode>S-1</SupplierItemCode>"
+                "<ItemType>CU</ItemType><UnitOfMeasure>KGM</UnitOfMeasure>"
+                "<OrderedUnitPacksize>6</OrderedUnitPacksize><Discount>5.5</Discount>"
+                "<ExpectedDeliveryDate>2024-04-01</ExpectedDeliveryDate>"
+                "<ExpectedDeliveryTime>09:00</ExpectedDeliveryTime>") +
+          OrderLine("2", "4607000001002", "1", "<UnitOfMeasure>   </UnitOfMeasure>"),
+      "<ILN>4607000000019</ILN><Name>Склад 2</Name><Address>ул. Складская, 2</Address>");
+  PotwierdzenieZam& c = StartWithOrder(order);
+  EXPECT_THAT(page_.Messages(), IsEmpty());
+  EXPECT_EQ(w().lblNrZamWart.Caption(), "З-77");
+  EXPECT_EQ(w().lblDataZamWart.Caption(), "2024-03-10");
+  EXPECT_EQ(w().txtNrPotw.Caption(), "Пз_З-77");
+  EXPECT_EQ(w().lblNazwaMiejscaDostWart.Caption(), "Склад 2");
+  EXPECT_EQ(w().lblAdresMiejscaDostWart.Caption(), "ул. Складская, 2");
+  EXPECT_EQ(w().lblILNMiejscaDostWart.Caption(), "4607000000019");
+  EXPECT_EQ(c.DocDeliveryPointILN, "4607000000019");
+  EXPECT_EQ(w().txtDataDost.Value(), forms::DateTime::Date(2024, 3, 20));
+  EXPECT_EQ(c.OrderDeliveryDate, "2024-03-20");
+  EXPECT_EQ(c.OrderDeliveryTime, "14:30");
+  EXPECT_EQ(w().txtUwagi.Text(), "Позвонить заранее");
+  ASSERT_EQ(c.LineCount, 2);
+  const std::vector<std::string> first = {
+      "1",   "4607000001001", "Чай", "5,500", "5,500", "12,345", "B-1",  "S-1",        "CU",
+      "KGM", "6,000",         "",    "",      "",      "",       "5,50", "2024-03-15", "09:00"};
+  for (int col = 0; col < static_cast<int>(first.size()); ++col) {
+    EXPECT_EQ(Cell(1, col), first[static_cast<size_t>(col)]) << col;
+  }
+  EXPECT_EQ(Cell(2, kColUnit), "") << "a unit of blanks";
+  EXPECT_EQ(Cell(2, kColPrice), "");
+  // The second line has no unit: the answer starts as a change.
+  EXPECT_EQ(w().cboxTyp.ListIndex(), kTypeChange);
+  EXPECT_TRUE(w().txtDataDost.Enabled());
+}
+
+TEST_F(IntakeTest, WhatAnOrderLacksGetsItsDefault) {
+  const std::string order =
+      OrderWith("<ExpectedDeliveryDate>-1</ExpectedDeliveryDate>",
+                "<Line><Line-Item><EAN>4607000001001</EAN></Line-Item></Line>");
+  PotwierdzenieZam& c = StartWithOrder(order);
+  EXPECT_THAT(page_.Messages(), IsEmpty());
+  EXPECT_EQ(w().lblNrZamWart.Caption(), "-1");
+  EXPECT_EQ(w().lblDataZamWart.Caption(), "-1");
+  EXPECT_EQ(w().txtNrPotw.Caption(), "Пз_-1");
+  EXPECT_EQ(c.OrderDeliveryDate, "2024-03-15") << "today";
+  EXPECT_EQ(c.OrderDeliveryTime, "00:00");
+  EXPECT_EQ(Cell(1, kColLineNumber), "-1");
+  EXPECT_EQ(Cell(1, kColOrdered), "-1,000");
+  EXPECT_EQ(Cell(1, kColConfirmed), "-1,000");
+}
+
+TEST_F(IntakeTest, ThePriceElementByPartner) {
+  const std::string line = UnitLine("1", "2",
+                                    "<OrderedUnitNetPrice>10</OrderedUnitNetPrice>"
+                                    "<OrderedUnitGrossPrice>11.8</OrderedUnitGrossPrice>");
+  const std::string net_only = UnitLine("1", "2", "<OrderedUnitNetPrice>10</OrderedUnitNetPrice>");
+  struct Case {
+    const char* partner;
+    std::string line;
+    const char* price;
+  };
+  const Case cases[] = {
+      {kSolmarIln, line, "11,800"},
+      {kGrossPriceIln, line, "11,800"},
+      {kPartnerIln, line, "10,000"},
+      {kGrossPriceIln, net_only, ""},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.partner);
+    OpenAs(k.partner);
+    StartWithOrder(support::Order(k.line));
+    EXPECT_EQ(Cell(1, kColPrice), k.price);
+  }
+}
+
+TEST_F(IntakeTest, AnOrderWithoutLinesLeavesOneEmptyRow) {
+  PotwierdzenieZam& c = StartWithOrder(support::Order(""));
+  EXPECT_EQ(c.LineCount, 0);
+  EXPECT_EQ(w().grdPozycje.Rows(), 2);
+  EXPECT_EQ(w().txtNrPotw.Caption(), "Пз_З-77");
+  EXPECT_EQ(w().cboxTyp.ListIndex(), kTypeAccepted);
+}
+
+TEST_F(IntakeTest, ADateThePickerRefusesStopsTheIntakeInItsBox) {
+  PotwierdzenieZam& c = StartWithOrder(OrderWith(
+      "<OrderNumber>З-1</OrderNumber><ExpectedDeliveryDate>когда-нибудь</ExpectedDeliveryDate>",
+      UnitLine("1", "2")));
+  ASSERT_EQ(page_.Messages().size(), 1u);
+  EXPECT_EQ(page_.Messages()[0].title, "Произошла ошибка в Wczytaj_Zamowienie()");
+  EXPECT_EQ(w().txtNrPotw.Caption(), "Пз_З-1") << "what was filled stays";
+  EXPECT_EQ(c.LineCount, 0);
+  EXPECT_TRUE(c.Surface().Enabled());
+}
+
+TEST_F(IntakeTest, ADiscountInAPointLocale) {
+  support::UseSeparator(".");
+  StartWithOrder(support::Order(UnitLine("1", "2,5", "<Discount>5,5</Discount>")));
+  EXPECT_EQ(Cell(1, kColOrdered), "2.500");
+  EXPECT_EQ(Cell(1, kColDiscount), "5.50");
+  EXPECT_EQ(w().cboxTyp.ListIndex(), kTypeAccepted) << "the line passes in a point locale";
+}
+
+}  // namespace
+}  // namespace kvad::orderresponse

@@ -1,0 +1,270 @@
+// Sending the answer to the portal, saving it, and loading a saved answer back: this control's
+// questions and texts, the send button's states, the round trip on and off line, and the files
+// a load refuses before the form changes.
+
+#include <gmock/gmock.h>
+
+#include "framework/dialog/dlg_wczytaj_zapisz.h"
+#include "framework/numbers/picker_dates.h"
+#include "tests/orderresponse/control/orderresponse_fixture.h"
+
+namespace kvad::orderresponse {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+constexpr char kSendQuestion[] = "Выслать составленный документ подтверждения заказа?";
+constexpr char kSameNumber[] =
+    "Проба повторной пересылки подтверждения поручения с тем же номером.\rПродолжить?";
+constexpr char kIncomplete[] =
+    "Переписанный документ подтверждения заказа неправилен либо не содержит всех необходимых "
+    "позиций.";
+
+// An order of two lines with everything an answer carries.
+std::string TwoLineOrder() {
+  return OrderWith(
+      "<OrderNumber>З-77</OrderNumber><OrderDate>2024-03-10</OrderDate>"
+      "<ExpectedDeliveryDate>2024-03-20</ExpectedDeliveryDate>"
+      "<ExpectedDeliveryTime>14:30</ExpectedDeliveryTime><Remarks>Позвонить заранее</Remarks>",
+      UnitLine("1", "5",
+               "<ItemDescription>Чай</ItemDescription><BuyerItemCode>B-1"
+               "</BuyerItemCode><OrderedUnitNetPrice>12.345</OrderedUnitNetPrice>") +
+          UnitLine("2", "2.5", "<OrderedUnitNetPrice>3</OrderedUnitNetPrice>"),
+      "<ILN>4607000000019</ILN><Name>Склад 2</Name>");
+}
+
+class SendSaveTest : public OrderResponseTest {
+ protected:
+  void Accept(const std::string& status) {
+    portal_.Answer(kUploadPage, "<send-document-response><submission-status>" + status +
+                                    "</submission-status></send-document-response>");
+  }
+  // Saves through the file dialog into the test's folder; the name offered is kept.
+  void SaveAs(const std::string& name) {
+    page_.OnModalAs<dialog::DlgWczytajZapisz>("DlgWczytajZapisz",
+                                              [this, name](dialog::DlgWczytajZapisz& d) {
+                                                offered_ = d.NameBox.Text();
+                                                caption_ = d.Caption();
+                                                d.NameBox.SetText(Path(name));
+                                                d.OK();
+                                              });
+    ASSERT_TRUE(page_.Click(w().btnZapisz));
+  }
+  void Load(const std::string& path) {
+    ChooseFile(path);
+    ASSERT_TRUE(page_.Click(w().btnWczytaj));
+  }
+  // What the user sees of the answer.
+  std::vector<std::string> Form() const {
+    OrderResponseSurface& s = control_->Widgets();
+    std::vector<std::string> seen = {s.txtNrPotw.Caption(),
+                                     s.lblNrZamWart.Caption(),
+                                     s.lblDataZamWart.Caption(),
+                                     s.lblILNMiejscaDostWart.Caption(),
+                                     s.txtUwagi.Text(),
+                                     s.cboxTyp.Text(),
+                                     numbers::PickerXmlDate(*s.txtDataDost.Value()),
+                                     s.grdSuma.TextMatrix(1, kSumLines),
+                                     s.grdSuma.TextMatrix(1, kSumConfirmed)};
+    for (int r = 1; r <= control_->LineCount; ++r) {
+      for (int col = 0; col <= kColUnit; ++col) seen.push_back(Cell(r, col));
+    }
+    return seen;
+  }
+  std::string offered_;
+  std::string caption_;
+};
+
+TEST_F(SendSaveTest, SendAsksUploadsTheAnswerAndDisablesTheButton) {
+  PotwierdzenieZam& c = StartWithOrder(TwoLineOrder());
+  Accept("OK");
+  page_.ClearMessages();
+  portal_.ClearRequests();
+  page_.QueueAnswer(forms::MsgAnswer::kYes);
+  ASSERT_TRUE(page_.Click(w().btnPrzeslij));
+  EXPECT_THAT(page_.MessageTexts(), ElementsAre(kSendQuestion, "Документ отправлен."));
+  ASSERT_EQ(portal_.RequestCount(), 1u);
+  EXPECT_EQ(portal_.LastRequest().target, kUploadPage);
+  EXPECT_EQ(portal_.LastRequest().body, c.MakeOrderResponse()->Xml());
+  EXPECT_EQ(c.LastSentNumber, "Пз_З-77");
+  EXPECT_FALSE(w().btnPrzeslij.Enabled());
+  EXPECT_TRUE(c.Surface().Enabled());
+
+  // The load dialog closed without a file frees the button; the same number asks again.
+  ChooseFile("");
+  ASSERT_TRUE(page_.Click(w().btnWczytaj));
+  EXPECT_TRUE(w().btnPrzeslij.Enabled());
+  page_.ClearMessages();
+  page_.QueueAnswer(forms::MsgAnswer::kNo);
+  ASSERT_TRUE(page_.Click(w().btnPrzeslij));
+  EXPECT_THAT(page_.MessageTexts(), ElementsAre(kSameNumber));
+  EXPECT_EQ(portal_.RequestCount(), 1u);
+}
+
+TEST_F(SendSaveTest, ARefusedOrUnansweredSendKeepsTheButton) {
+  PotwierdzenieZam& c = StartWithOrder(TwoLineOrder());
+  Accept("DUPLICATE");
+  page_.ClearMessages();
+  page_.QueueAnswer(forms::MsgAnswer::kYes);
+  ASSERT_TRUE(page_.Click(w().btnPrzeslij));
+  EXPECT_THAT(page_.MessageTexts(), ElementsAre(kSendQuestion, "Произошла ошибка:DUPLICATE"));
+  EXPECT_TRUE(w().btnPrzeslij.Enabled());
+
+  c.UploadUrl = "http://127.0.0.1:" + std::to_string(support::UnusedLocalPort()) + "/Upload.aspx";
+  page_.ClearMessages();
+  page_.QueueAnswer(forms::MsgAnswer::kYes);
+  ASSERT_TRUE(page_.Click(w().btnPrzeslij));
+  ASSERT_EQ(page_.Messages().size(), 3u);
+  EXPECT_EQ(page_.Messages()[1].title, "Bі№d w SendXMLDOMRequest()!");
+  EXPECT_EQ(page_.Messages()[2].text, "Произошла ошибка:-1");
+  EXPECT_TRUE(w().btnPrzeslij.Enabled());
+  EXPECT_EQ(c.LastSentNumber, "");
+}
+
+TEST_F(SendSaveTest, NothingIsSentWithoutLines) {
+  WriteParties();
+  Start();
+  w().txtNrPotw.SetCaption("1");
+  page_.ClearMessages();
+  ASSERT_TRUE(page_.Click(w().btnPrzeslij));
+  EXPECT_THAT(page_.MessageTexts(), ElementsAre("На подтверждении заказа нет товарных позиций ."));
+  EXPECT_EQ(portal_.RequestCount(), 2u) << "the start-up's two";
+}
+
+TEST_F(SendSaveTest, SaveThenLoadGivesTheSameAnswerOnAndOffLine) {
+  for (const bool off_line : {false, true}) {
+    SCOPED_TRACE(off_line ? "off line" : "on line");
+    Bag("OnLine", off_line ? "Off" : "On");
+    PotwierdzenieZam& c = StartWithOrder(TwoLineOrder());
+    if (off_line) {
+      // Off line no order comes: the same answer put together by hand.
+      ASSERT_EQ(c.LineCount, 0);
+      PutLines({{"5,000", "5,000", "12,345"}, {"2,500", "2,500", "3,000"}});
+      w().lblNrZamWart.SetCaption("З-77");
+      w().lblDataZamWart.SetCaption("2024-03-10");
+      w().txtDataDost.SetValue(forms::DateTime::Date(2024, 3, 20));
+      w().txtUwagi.SetText("Раз\r\nдва");
+      c.DocDeliveryPointILN = "4607000000019";
+      w().lblILNMiejscaDostWart.SetCaption("4607000000019");
+    }
+    w().cboxTyp.SetListIndex(kTypeChange);
+    w().grdPozycje.SetTextMatrix(2, kColConfirmed, "1,000");
+    ASSERT_TRUE(page_.Click(w().btnPrzelicz));
+    w().txtNrPotw.SetCaption("Пз/З-77");
+    const std::vector<std::string> before = Form();
+    page_.ClearMessages();
+    SaveAs("answer.xml");
+    EXPECT_THAT(page_.Messages(), IsEmpty());
+    EXPECT_EQ(offered_, "Подтверждение_заказа_Пз_З-77.xml");
+    EXPECT_EQ(caption_, "Записать подтверждение заказа");
+    EXPECT_EQ(ReadFile(Path("answer.xml")), c.MakeOrderResponse()->Xml() + "\n");
+
+    c.ClearDocument();
+    Load(Path("answer.xml"));
+    EXPECT_THAT(page_.Messages(), IsEmpty());
+    EXPECT_EQ(Form(), before);
+    EXPECT_FALSE(w().btnEdytuj.Visible());
+  }
+}
+
+TEST_F(SendSaveTest, AFolderThatCannotBeWrittenShowsTheSaveBoxAndWritesNothing) {
+  StartWithOrder(TwoLineOrder());
+  page_.ClearMessages();
+  SaveAs("no-such-folder/answer.xml");
+  ASSERT_EQ(page_.Messages().size(), 1u);
+  EXPECT_EQ(page_.Messages()[0].title, "Произошла ошибка в btnZapisz_Click()");
+  EXPECT_FALSE(FileExists("no-such-folder"));
+  EXPECT_TRUE(c().Surface().Enabled());
+}
+
+TEST_F(SendSaveTest, TheTypeOfALoadedFileIsAppliedAfterItsLines) {
+  struct Case {
+    const char* code;
+    const char* second;  // the second line's confirmed quantity
+    int type;
+  };
+  const Case cases[] = {{"27", "0", kTypeRefused},
+                        {"29", "2,500", kTypeAccepted},
+                        {"4", "1,000", kTypeChange},
+                        {"99", "1,000", kTypeChange}};
+  StartWithOrder(TwoLineOrder());
+  w().cboxTyp.SetListIndex(kTypeChange);
+  w().grdPozycje.SetTextMatrix(2, kColConfirmed, "1,000");
+  ASSERT_TRUE(page_.Click(w().btnPrzelicz));
+  SaveAs("answer.xml");
+  const std::string saved = ReadFile(Path("answer.xml"));
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.code);
+    std::string file = saved;
+    const std::string type = "<ResponseType>4</ResponseType>";
+    file.replace(file.find(type), type.size(),
+                 std::string("<ResponseType>") + k.code + "</ResponseType>");
+    WriteFile("typed.xml", file);
+    Load(Path("typed.xml"));
+    EXPECT_EQ(w().cboxTyp.ListIndex(), k.type);
+    EXPECT_EQ(Cell(2, kColConfirmed), k.second);
+  }
+}
+
+TEST_F(SendSaveTest, AFileOfOtherPartiesOrNoAnswerLeavesTheForm) {
+  StartWithOrder(TwoLineOrder());
+  SaveAs("answer.xml");
+  const std::string saved = ReadFile(Path("answer.xml"));
+  auto replaced = [&saved](const std::string& from, const std::string& to) {
+    std::string file = saved;
+    file.replace(file.find(from), from.size(), to);
+    return file;
+  };
+  struct Case {
+    const char* name;
+    std::string file;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"another seller", replaced(kOwnIln, "4607000000099"), "Неправильный ILN номер продавца"},
+      {"another buyer", replaced(std::string("<Buyer><ILN>") + kPartnerIln, "<Buyer><ILN>1"),
+       "Неправильный ILN номер покупателя."},
+      {"no XML", "Подтверждение", "Неправильный формат файла XML."},
+      {"another document", "<Document-Order/>",
+       "Документ не соответствует спецификации подтверждения закза."},
+  };
+  const std::vector<std::string> before = Form();
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    WriteFile("refused.xml", k.file);
+    page_.ClearMessages();
+    Load(Path("refused.xml"));
+    EXPECT_THAT(page_.MessageTexts(), ElementsAre(k.text));
+    EXPECT_EQ(page_.Messages()[0].icon, forms::MsgIcon::kExclamation);
+    EXPECT_EQ(Form(), before);
+    EXPECT_TRUE(c().Surface().Enabled());
+  }
+}
+
+TEST_F(SendSaveTest, AnIncompleteFileKeepsWhatWasRead) {
+  StartWithOrder(TwoLineOrder());
+  page_.ClearMessages();
+  WriteFile("incomplete.xml",
+            std::string("<Document-OrderResponse><OrderResponse-Header><OrderNumber>З-9"
+                        "</OrderNumber><OrderDate>2024-03-01</OrderDate></OrderResponse-Header>"
+                        "<OrderResponse-Parties><Buyer><ILN>") +
+                kPartnerIln + "</ILN></Buyer><Seller><ILN>" + kOwnIln +
+                "</ILN></Seller></OrderResponse-Parties><OrderResponse-Lines><Line><Line-Item>"
+                "<EAN>4607000001009</EAN><OrderedQuantity>3</OrderedQuantity>"
+                "</Line-Item></Line></OrderResponse-Lines></Document-OrderResponse>");
+  Load(Path("incomplete.xml"));
+  EXPECT_THAT(page_.MessageTexts(), ElementsAre(kIncomplete));
+  EXPECT_EQ(page_.Messages()[0].icon, forms::MsgIcon::kCritical);
+  EXPECT_EQ(w().txtNrPotw.Caption(), "");
+  EXPECT_EQ(w().lblNrZamWart.Caption(), "З-9");
+  EXPECT_EQ(c().LineCount, 1);
+  EXPECT_EQ(Cell(1, kColLineNumber), "-1");
+  EXPECT_EQ(Cell(1, kColConfirmed), "-1,000");
+  EXPECT_EQ(Cell(1, kColUnit), "PCE") << "a line without a unit";
+  EXPECT_EQ(w().lblILNMiejscaDostWart.Caption(), kPartnerIln) << "no delivery point";
+  EXPECT_TRUE(c().Surface().Enabled());
+}
+
+}  // namespace
+}  // namespace kvad::orderresponse
