@@ -3,6 +3,7 @@
 // header row, and the columns a line check reads.
 
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "framework/grid/column_layout.h"
@@ -17,6 +18,9 @@ void LayOutColumns(forms::Grid& grid, std::span<const ColumnSpec> columns, int f
 // Row 0: each column with a title takes it, centred, bold when asked. The current cell ends on
 // the header row; the caller places it.
 void SetColumnTitles(forms::Grid& grid, std::span<const ColumnSpec> columns, bool bold = false);
+
+// The element of column `column` in the table; empty when the table has none for it.
+std::string_view ElementOf(std::span<const ColumnSpec> columns, int column);
 
 // The columns a document requires, in the table's order: those a line check reads.
 std::vector<int> RequiredColumns(std::span<const ColumnSpec> columns);

@@ -4,9 +4,11 @@
 
 #include <string>
 
+#include "framework/numbers/dates.h"
 #include "framework/numbers/numbers.h"
 #include "framework/portal/row_cells.h"
 #include "framework/portal/row_elements.h"
+#include "framework/portal/row_intake.h"
 #include "platform/locale/locale.h"
 
 namespace kvad::grid {
@@ -63,6 +65,83 @@ TEST_F(RowWalkTest, ALineReadIntoTheGridAndWrittenBack) {
     portal::ReadRowCells(grid, 1, portal::LineValues(doc.Root(), "Line", "Line-Item"), kColumns);
     for (int col = 0; col < 6; ++col) EXPECT_EQ(grid.TextMatrix(1, col), c.cells[col]) << col;
     EXPECT_EQ(portal::RowElements(grid, 1, kColumns, PointNumber), c.written);
+  }
+}
+
+// A table that keeps blanks writes a text of blanks alone as it stands (in CDATA too) and
+// leaves out only an empty cell; a trimmed column loses its blanks; an empty number is left
+// out where the table says so.
+TEST_F(RowWalkTest, BlanksKeptTrimmedOrLeftOutAsTheTableSays) {
+  constexpr ColumnSpec kKept[] = {
+      {.column = 0, .element = "Code", .omit_if_blank = true, .keep_blank = true},
+      {.column = 1, .element = "Name", .omit_if_blank = true, .cdata = true, .keep_blank = true},
+      {.column = 2, .element = "Note", .cdata = true, .keep_blank = true},
+      {.column = 3, .element = "Buyer", .trim = true},
+      {.column = 4, .element = "Price", .decimals = 2, .omit_if_blank = true},
+  };
+  struct Case {
+    const char* cells[5];
+    const char* written;
+  };
+  const Case cases[] = {
+      {{"", "", "", "", ""}, "<Note><![CDATA[]]></Note><Buyer/>"},
+      {{" ", "  ", " ", "  B7 ", "1,5"},
+       "<Code> </Code><Name><![CDATA[  ]]></Name><Note><![CDATA[ ]]></Note><Buyer>B7</Buyer>"
+       "<Price>1.5</Price>"},
+      {{"a&b", "x]]>y", "n", "", ""},
+       "<Code>a&amp;b</Code><Name><![CDATA[x]]]]><![CDATA[>y]]></Name><Note><![CDATA[n]]></Note>"
+       "<Buyer/>"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.written);
+    forms::Grid grid;
+    grid.SetCols(5);
+    grid.SetRows(2);
+    for (int col = 0; col < 5; ++col) grid.SetTextMatrix(1, col, c.cells[col]);
+    EXPECT_EQ(portal::RowElements(grid, 1, kKept, portal::NumberAsShown), c.written);
+  }
+}
+
+// An intake fills each column as its kind says from the other document's line: a missing
+// element blank or "-1", numbers in the user's form whatever separator the line used, the
+// columns the control computes (amount when missing, expiry) and those no intake fills blank.
+TEST_F(RowWalkTest, AnIntakeFillsEachColumnAsItsKindSays) {
+  using enum Intake;
+  struct Case {
+    ColumnSpec column;
+    const char* present;  // the cell when the line holds <Value>2.5</Value>
+    const char* missing;  // the cell when it holds nothing
+  };
+  const std::string today = numbers::FormatXmlDate(numbers::Today());
+  const Case cases[] = {
+      {{.column = 0, .intake = kRowNumber}, "7", "7"},
+      {{.column = 0, .intake = kText, .intake_element = "Value"}, "2.5", ""},
+      {{.column = 0, .intake = kTextOrMinusOne, .intake_element = "Value"}, "2.5", "-1"},
+      {{.column = 0, .intake = kNumber3OrMinusOne, .intake_element = "Value"}, "2,500", "-1,000"},
+      {{.column = 0, .intake = kNumber2, .intake_element = "Value"}, "2,50", ""},
+      {{.column = 0, .decimals = 4, .intake = kNumber, .intake_element = "Value"}, "2,5000", ""},
+      {{.column = 0, .intake = kAmount, .intake_element = "Value"}, "2,50", ""},
+      {{.column = 0, .intake = kExpiry, .intake_element = "Value"}, "", ""},
+      {{.column = 0, .intake = kProductionDate}, today.c_str(), today.c_str()},
+      {{.column = 0, .intake = kZeroQuantity}, "0,000", "0,000"},
+      {{.column = 0, .element = "Value"}, "", ""},
+  };
+  xml::Document doc;
+  ASSERT_TRUE(
+      doc.LoadXml("<Lines><Line><Line-Item><Value>2.5</Value></Line-Item></Line>"
+                  "<Line><Line-Item/></Line></Lines>"));
+  const std::vector<xml::Node> lines = doc.Root().ChildNodes();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.column.intake));
+    forms::Grid grid;
+    grid.SetCols(1);
+    grid.SetRows(8);
+    grid.SetTextMatrix(7, 0, "old");
+    const ColumnSpec table[] = {c.column};
+    portal::TakeRowCells(grid, 7, portal::LineValues(lines[0], "Line", "Line-Item"), table);
+    EXPECT_EQ(grid.TextMatrix(7, 0), c.present);
+    portal::TakeRowCells(grid, 7, portal::LineValues(lines[1], "Line", "Line-Item"), table);
+    EXPECT_EQ(grid.TextMatrix(7, 0), c.missing);
   }
 }
 
