@@ -148,6 +148,7 @@ bool KVADZamowienieV::MapOrder(const xml::Document& doc, bool& delivery_date_sup
     const int row = i + 1;
     // A required value that is missing leaves its cell empty and the file incomplete.
     for (const auto& spec : kLineItemColumns) {
+      if (spec.element.empty()) continue;
       const std::optional<std::string> value = values.Present(spec.element);
       if (!value && spec.required) complete = false;
       grid.SetTextMatrix(row, spec.column,
