@@ -175,7 +175,7 @@ void AwizoWysylki::UstawNaglowki() {
           totals.SetCol(c);
           totals.SetCellAlignment(forms::CellAlign::kRightCenter);
         }
-        totals.SetCol(0);
+        totals.SetCol(kSumLines);
       },
       kWideErrorTitlePrefix);
 }

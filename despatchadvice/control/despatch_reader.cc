@@ -390,7 +390,7 @@ void AwizoWysylki::ApplyAdvice(const AdviceContent& content) {
     IloscPozycjiOpak = static_cast<int>(packages.size());
     if (LastPackageId < content.highest_package_id) LastPackageId = content.highest_package_id;
     grid.SetRow(1);
-    grid.SetCol(1);
+    grid.SetCol(kPackParentDescription);
   }
   if (content.lines) {
     forms::Grid& grid = s.grdPozycje;

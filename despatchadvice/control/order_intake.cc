@@ -231,7 +231,7 @@ void AwizoWysylki::Wczytaj_Zamowienie(xml::Document& order) {
                                         grid.TextMatrix(r, kColPeriodFormat)));
     }
 
-    grid.SetCol(1);
+    grid.SetCol(kColEan);
     grid.SetRow(1);
     grid.SetRedraw(true);
     s.cboxPackageDescription.SetListIndex(1);

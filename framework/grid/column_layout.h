@@ -1,8 +1,9 @@
 #pragma once
 // A document grid's column, all of it: how it looks (title, width, alignment) and how it maps
 // onto its document (element, number form, blanks, CDATA, how an intake fills it). Each grid
-// declares its columns once, in a table of these, and the lay-out, the file reader and the
-// document writer walk that table instead of naming column numbers.
+// declares its columns once, in a table of these, and the lay-out, the file reader, the
+// document writer and an intake of another document walk that table instead of naming column
+// numbers.
 
 #include <optional>
 #include <string_view>
