@@ -32,6 +32,19 @@ class RowWalkTest : public ::testing::Test {
  protected:
   void SetUp() override { locale::Override({",", "%d.%m.%Y", "%H:%M:%S"}); }
   void TearDown() override { locale::ClearOverride(); }
+
+  // Row 1 of a six-column grid whose last cell holds "kept", and the values of a line holding
+  // `children` below its Line-Item.
+  portal::LineValues FreshRowAndLine(const std::string& children) {
+    grid_.SetCols(6);
+    grid_.SetRows(2);
+    for (int col = 0; col < 6; ++col) grid_.SetTextMatrix(1, col, col == 5 ? "kept" : "old");
+    xml::Document doc;
+    EXPECT_TRUE(doc.LoadXml("<Line><Line-Item>" + children + "</Line-Item></Line>"));
+    return portal::LineValues(doc.Root(), "Line", "Line-Item");
+  }
+
+  forms::Grid grid_;
 };
 
 // A line's values come into the row as the grid shows them (a number in the user's form, a
@@ -65,6 +78,28 @@ TEST_F(RowWalkTest, ALineReadIntoTheGridAndWrittenBack) {
     portal::ReadRowCells(grid, 1, portal::LineValues(doc.Root(), "Line", "Line-Item"), kColumns);
     for (int col = 0; col < 6; ++col) EXPECT_EQ(grid.TextMatrix(1, col), c.cells[col]) << col;
     EXPECT_EQ(portal::RowElements(grid, 1, kColumns, PointNumber), c.written);
+  }
+}
+
+// A reader that takes only the values present leaves a missing, empty or "-1" value blank, and
+// calls the line incomplete when a required one is among them.
+TEST_F(RowWalkTest, OnlyPresentValuesAreReadAndAMissingRequiredOneMakesTheLineIncomplete) {
+  struct Case {
+    const char* line;
+    const char* cells[6];
+    bool complete;
+  };
+  const Case cases[] = {
+      {"<Number>1</Number><Price>12.5</Price><Code>A7</Code><Name>n</Name><Unit>-1</Unit>",
+       {"1", "12,50", "A7", "n", "", "kept"},
+       true},
+      {"<Number>-1</Number><Price>3</Price>", {"", "3,00", "", "", "", "kept"}, false},
+      {"<Number>2</Number><Price></Price>", {"2", "", "", "", "", "kept"}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    EXPECT_EQ(portal::ReadPresentCells(grid_, 1, FreshRowAndLine(c.line), kColumns), c.complete);
+    for (int col = 0; col < 6; ++col) EXPECT_EQ(grid_.TextMatrix(1, col), c.cells[col]) << col;
   }
 }
 
