@@ -7,7 +7,7 @@
 #include "despatchadvice/common/package_refs.h"
 #include "despatchadvice/control/despatch_layout.h"
 #include "despatchadvice/control/internal.h"
-#include "framework/grid/column_titles.h"
+#include "framework/grid/column_walk.h"
 #include "framework/grid/grid_cells.h"
 #include "framework/numbers/numbers.h"
 #include "framework/numbers/picker_dates.h"
@@ -150,34 +150,32 @@ void AwizoWysylki::Show() {
 }
 
 void AwizoWysylki::LayOutGrids() {
-  surface_.grdOpakowania.SetCols(kPackCols);
-  grid::SetWidths(surface_.grdOpakowania, kPackageColumns);
-  surface_.grdPozycje.SetCols(kLineCols);
-  grid::SetWidths(surface_.grdPozycje, kLineColumns);
-  forms::Grid& totals = surface_.grdSuma;
-  totals.SetCols(kSumCols);
-  totals.SetFixedCols(0);
-  grid::SetWidths(
-      totals, kSumCols, [](int c) { return kSumColumns[static_cast<size_t>(c)].width; },
-      [](int) { return true; });
+  grid::LayOutColumns(surface_.grdOpakowania, kPackageColumns, 1);
+  grid::LayOutColumns(surface_.grdPozycje, kLineColumns, 1);
+  grid::LayOutColumns(surface_.grdSuma, kSumColumns, 0);
 }
 
 void AwizoWysylki::UstawNaglowki() {
   RunGuarded(
       "UstawNaglowki",
       [&] {
-        grid::SetTitles(surface_.grdOpakowania, kPackageColumns, kPackId, true);
-        surface_.grdOpakowania.SetRow(1);
-        grid::SetTitles(surface_.grdPozycje, kLineColumns, kColPacked, true);
-        surface_.grdPozycje.SetRow(1);
+        // Each grid's current cell stays where the header walk left it: its last titled column.
+        forms::Grid& packages = surface_.grdOpakowania;
+        grid::SetColumnTitles(packages, kPackageColumns, true);
+        packages.SetCol(kPackId);
+        packages.SetRow(1);
+        forms::Grid& lines = surface_.grdPozycje;
+        grid::SetColumnTitles(lines, kLineColumns, true);
+        lines.SetCol(kColPacked);
+        lines.SetRow(1);
         forms::Grid& totals = surface_.grdSuma;
-        grid::SetTitles(totals, kSumColumns, kSumDespatched, false);
+        grid::SetColumnTitles(totals, kSumColumns);
         totals.SetRow(1);
         for (int c = 0; c < kSumCols; ++c) {
           totals.SetCol(c);
           totals.SetCellAlignment(forms::CellAlign::kRightCenter);
         }
-        totals.SetCol(0);
+        totals.SetCol(kSumLines);
       },
       kWideErrorTitlePrefix);
 }

@@ -217,11 +217,11 @@ class AwizoWysylki : public shell::DocumentControlBase {
                                             const std::string& order_date, int line_count,
                                             const std::string& code_by_buyer,
                                             const std::string& delivery_point_iln);
-  // Appends a Packing-Sequence from the cells of a package row (kPackCols of them; the parent
-  // id as the document takes it). Throws xml::Error when the values cannot stand in XML.
-  static void AddPackingSequence(xml::Document& doc, const std::vector<std::string>& package);
-  // Appends a Line from the cells of a line row (kLineCols of them).
-  static void AddDespatchAdviceLine(xml::Document& doc, const std::vector<std::string>& line);
+  // Appends a Packing-Sequence from row `row` of the package grid (the parent id as the
+  // document takes it). Throws xml::Error when the values cannot stand in XML.
+  static void AddPackingSequence(xml::Document& doc, const forms::Grid& packages, int row);
+  // Appends a Line from row `row` of the lines grid.
+  static void AddDespatchAdviceLine(xml::Document& doc, const forms::Grid& lines, int row);
   bool CheckDocumentRoot(const xml::Document& doc) const;
 
   // --- Commands ---

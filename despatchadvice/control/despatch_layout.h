@@ -1,9 +1,9 @@
 #pragma once
 // The columns of the despatch advice's grids, declared once: what each holds, how it is shown,
-// how the order intake fills it and how the document builder writes it. The intake, the line
-// check, the builder and (later) the file loader all read these tables.
+// how the order intake fills it and how the document builder writes it. The lay-out, the
+// intake and the builder walk these tables; the line check and the file loader name columns.
 
-#include <array>
+#include <cstddef>
 
 #include "framework/grid/column_layout.h"
 #include "platform/forms/basics.h"
@@ -44,81 +44,152 @@ inline constexpr int kLastShadedCol = 21;
 // How the order intake fills a column from the order line's element.
 using Intake = grid::Intake;
 
-// How the builder writes a column into the line's Line-Item.
-enum class Written {
-  kNo,
-  kAlways,            // the text, also when empty
-  kIfNotEmpty,        // the text, left out when empty
-  kNumberAlways,      // "," becomes "."
-  kNumberIfNotEmpty,  // "," becomes ".", left out when empty
-  kCData,             // in a CDATA section, left out when empty
-  kTaxRate,           // "," becomes ".", left out when empty or "-1"
+// The columns of the lines grid: those of the document's Line-Item first, in the document's
+// order, then those a document does not carry. Numbers are shown in the user's format and
+// written with "." as they stand; texts as they stand (blanks alone too), an optional one left
+// out when empty, the description in CDATA. The order intake fills each column from the order
+// line's Line-Item as its `intake` says; the amount it lacks and the expiry date are its own
+// steps. The tax rate is written by a step of its own: "-1" there means no rate.
+inline constexpr grid::ColumnSpec kLineColumns[] = {
+    {.column = kColLineNumber,
+     .title = "№ п.п",
+     .width = 525,
+     .element = "LineNumber",
+     .keep_blank = true,
+     .intake = Intake::kRowNumber},
+    {.column = kColOrderLine,
+     .title = "OrderLineNumber",
+     .element = "OrderLineNumber",
+     .omit_if_blank = true,
+     .keep_blank = true,
+     .intake = Intake::kTextOrMinusOne,
+     .intake_element = "LineNumber"},
+    {.column = kColEan,
+     .title = "EAN продукта",
+     .width = 1850,
+     .alignment = forms::CellAlign::kCenterCenter,
+     .element = "EAN",
+     .keep_blank = true,
+     .intake = Intake::kText,
+     .intake_element = "EAN"},
+    {.column = kColBuyerCode,
+     .title = "CodeByBuer",
+     .element = "BuyerItemCode",
+     .omit_if_blank = true,
+     .keep_blank = true,
+     .intake = Intake::kText,
+     .intake_element = "BuyerItemCode"},
+    {.column = kColSupplierCode,
+     .title = "CodeBySeller",
+     .element = "SupplierItemCode",
+     .omit_if_blank = true,
+     .keep_blank = true,
+     .intake = Intake::kText,
+     .intake_element = "SupplierItemCode"},
+    {.column = kColDespatched,
+     .title = "Количество отгружено",
+     .width = 2200,
+     .element = "DespatchedQuantity",
+     .decimals = 3,
+     .intake = Intake::kNumber3OrMinusOne,
+     .intake_element = "OrderedQuantity"},
+    {.column = kColOrdered,
+     .title = "Количество заказа",
+     .element = "OrderedQuantity",
+     .decimals = 3,
+     .omit_if_blank = true,
+     .intake = Intake::kNumber3OrMinusOne,
+     .intake_element = "OrderedQuantity"},
+    {.column = kColUnit,
+     .title = "UnitOfMeasure",
+     .element = "UnitOfMeasure",
+     .omit_if_blank = true,
+     .keep_blank = true,
+     .intake = Intake::kText,
+     .intake_element = "UnitOfMeasure"},
+    {.column = kColName,
+     .title = "Название продукта",
+     .width = 4625,
+     .alignment = forms::CellAlign::kCenterCenter,
+     .element = "ItemDescription",
+     .omit_if_blank = true,
+     .cdata = true,
+     .keep_blank = true,
+     .intake = Intake::kText,
+     .intake_element = "ItemDescription"},
+    {.column = kColPrice,
+     .title = "Цена",
+     .element = "UnitNetPrice",
+     .decimals = 2,
+     .omit_if_blank = true,
+     .intake = Intake::kNumber2,
+     .intake_element = "OrderedUnitNetPrice"},
+    {.column = kColAmount,
+     .title = "NetAmount",
+     .element = "NetAmount",
+     .decimals = 2,
+     .omit_if_blank = true,
+     .intake = Intake::kAmount,
+     .intake_element = "NetAmount"},
+    {.column = kColTaxRate,
+     .title = "TaxRate",
+     .element = "TaxRate",
+     .omit_if_blank = true,
+     .intake = Intake::kTextOrMinusOne,
+     .intake_element = "TaxRate"},
+    {.column = kColCountry,
+     .title = "CountryOfOryginCode",
+     .element = "CountryOfOriginCode",
+     .omit_if_blank = true,
+     .keep_blank = true},
+    {.column = kColCdn,
+     .title = "CustomsDeclarationNumber",
+     .element = "CustomsDeclarationNumber",
+     .omit_if_blank = true,
+     .keep_blank = true},
+    // Not in a document.
+    {.column = kColWeight,
+     .title = "Weight",
+     .intake = Intake::kNumber3OrMinusOne,
+     .intake_element = "Weight"},
+    {.column = kColTaxCategory,
+     .title = "TaxCategoryCode",
+     .intake = Intake::kText,
+     .intake_element = "TaxCategoryCode"},
+    {.column = kColExpiry, .title = "ExpiryDate", .intake = Intake::kExpiry},
+    {.column = kColProduction, .title = "ProductionDate", .intake = Intake::kProductionDate},
+    {.column = kColPeriod, .title = "Period", .intake = Intake::kText, .intake_element = "Period"},
+    {.column = kColPeriodFormat,
+     .title = "PeriodFormat",
+     .intake = Intake::kText,
+     .intake_element = "PeriodFormat"},
+    {.column = kColPackRefs, .title = ""},
+    {.column = kColPacked,
+     .title = "Упакованное кол-во",
+     .width = 1900,
+     .intake = Intake::kZeroQuantity},
+    {.column = kLineCols - 1},  // hidden, never written
 };
-
-struct LineColumn {
-  const char* title;  // nullptr: no title
-  int width;          // twips; 0 hides the column
-  bool centred;
-  const char* order_element;  // under Line/Line-Item/ of an order line; nullptr: none
-  Intake intake;
-  const char* element;  // in the document's Line-Item; nullptr: not written
-  Written written;
-};
-
-inline constexpr std::array<LineColumn, kLineCols> kLineColumns = {{
-    {"№ п.п", 525, false, nullptr, Intake::kRowNumber, "LineNumber", Written::kAlways},
-    {"EAN продукта", 1850, true, "EAN", Intake::kText, "EAN", Written::kAlways},
-    {"Название продукта", 4625, true, "ItemDescription", Intake::kText, "ItemDescription",
-     Written::kCData},
-    {"Количество заказа", 0, false, "OrderedQuantity", Intake::kNumber3OrMinusOne,
-     "OrderedQuantity", Written::kNumberIfNotEmpty},
-    {"Количество отгружено", 2200, false, "OrderedQuantity", Intake::kNumber3OrMinusOne,
-     "DespatchedQuantity", Written::kNumberAlways},
-    {"Цена", 0, false, "OrderedUnitNetPrice", Intake::kNumber2, "UnitNetPrice",
-     Written::kNumberIfNotEmpty},
-    {"CodeByBuer", 0, false, "BuyerItemCode", Intake::kText, "BuyerItemCode", Written::kIfNotEmpty},
-    {"CodeBySeller", 0, false, "SupplierItemCode", Intake::kText, "SupplierItemCode",
-     Written::kIfNotEmpty},
-    {"Weight", 0, false, "Weight", Intake::kNumber3OrMinusOne, nullptr, Written::kNo},
-    {"UnitOfMeasure", 0, false, "UnitOfMeasure", Intake::kText, "UnitOfMeasure",
-     Written::kIfNotEmpty},
-    {"OrderLineNumber", 0, false, "LineNumber", Intake::kTextOrMinusOne, "OrderLineNumber",
-     Written::kIfNotEmpty},
-    {"NetAmount", 0, false, "NetAmount", Intake::kAmount, "NetAmount", Written::kNumberIfNotEmpty},
-    {"TaxRate", 0, false, "TaxRate", Intake::kTextOrMinusOne, "TaxRate", Written::kTaxRate},
-    {"TaxCategoryCode", 0, false, "TaxCategoryCode", Intake::kText, nullptr, Written::kNo},
-    {"ExpiryDate", 0, false, nullptr, Intake::kExpiry, nullptr, Written::kNo},
-    {"CountryOfOryginCode", 0, false, nullptr, Intake::kEmpty, "CountryOfOriginCode",
-     Written::kIfNotEmpty},
-    {"CustomsDeclarationNumber", 0, false, nullptr, Intake::kEmpty, "CustomsDeclarationNumber",
-     Written::kIfNotEmpty},
-    {"ProductionDate", 0, false, nullptr, Intake::kProductionDate, nullptr, Written::kNo},
-    {"Period", 0, false, "Period", Intake::kText, nullptr, Written::kNo},
-    {"PeriodFormat", 0, false, "PeriodFormat", Intake::kText, nullptr, Written::kNo},
-    {nullptr, 0, false, nullptr, Intake::kEmpty, nullptr, Written::kNo},
-    {"Упакованное кол-во", 1900, false, nullptr, Intake::kZeroQuantity, nullptr, Written::kNo},
-    {nullptr, 0, false, nullptr, Intake::kEmpty, nullptr, Written::kNo},
-}};
-
-// The order of a Line-Item's children in the document, by column.
-inline constexpr std::array<int, 14> kLineItemOrder = {
-    kColLineNumber, kColOrderLine, kColEan,     kColBuyerCode, kColSupplierCode,
-    kColDespatched, kColOrdered,   kColUnit,    kColName,      kColPrice,
-    kColAmount,     kColTaxRate,   kColCountry, kColCdn};
+// Where the tax rate stands in kLineColumns: the writer's walk stops there for the rate's step.
+inline constexpr std::size_t kTaxRateEntry = 11;
+static_assert(kLineColumns[kTaxRateEntry].column == kColTaxRate);
 
 // --- The totals grid grdSuma ----------------------------------------------------------------
 
 enum SumCol : int { kSumLines = 0, kSumDespatched = 1, kSumAmount = 2, kSumCols = 3 };
 
-struct SumColumn {
-  const char* title;
-  int width;
+// The columns of the totals grid, centred.
+inline constexpr grid::ColumnSpec kSumColumns[] = {
+    {.column = kSumLines,
+     .title = "Количество строк",
+     .width = 1800,
+     .alignment = forms::CellAlign::kCenterCenter},
+    {.column = kSumDespatched,
+     .title = "Общее количество отгруженного",
+     .width = 3300,
+     .alignment = forms::CellAlign::kCenterCenter},
+    {.column = kSumAmount, .alignment = forms::CellAlign::kCenterCenter},
 };
-inline constexpr std::array<SumColumn, kSumCols> kSumColumns = {{
-    {"Количество строк", 1800},
-    {"Общее количество отгруженного", 3300},
-    {nullptr, 0},
-}};
 
 // --- The package grid grdOpakowania ---------------------------------------------------------
 
@@ -140,37 +211,69 @@ enum PackageCol : int {
   kPackCols = 15,  // column 14 is never written
 };
 
-struct PackageColumn {
-  const char* title;  // nullptr: no title
-  int width;
-  bool centred;
-  const char* element;  // in the document's Packing-Sequence; nullptr: not written
-  bool number;          // written with "," turned into "."
+// The columns of the package grid: those of the document's Packing-Sequence first, in the
+// document's order (the package id always, the others when not empty; numbers with "."), then
+// those a document does not carry.
+inline constexpr grid::ColumnSpec kPackageColumns[] = {
+    {.column = kPackId,
+     .title = "ID упаковки",
+     .alignment = forms::CellAlign::kCenterCenter,
+     .element = "PackageId",
+     .keep_blank = true},
+    {.column = kPackParentId,
+     .title = "",
+     .element = "ParentId",
+     .omit_if_blank = true,
+     .keep_blank = true},
+    {.column = kPackType,
+     .title = "",
+     .element = "PackageType",
+     .omit_if_blank = true,
+     .keep_blank = true},
+    {.column = kPackSerial,
+     .title = "",
+     .element = "SerialNumber",
+     .omit_if_blank = true,
+     .keep_blank = true},
+    {.column = kPackDeliveryPlace,
+     .title = "",
+     .element = "DeliveryPlace",
+     .omit_if_blank = true,
+     .keep_blank = true},
+    {.column = kPackWeight,
+     .title = "",
+     .element = "PackageWeight",
+     .decimals = 3,
+     .omit_if_blank = true},
+    {.column = kPackHeight,
+     .title = "",
+     .element = "PackageHeight",
+     .decimals = 3,
+     .omit_if_blank = true},
+    {.column = kPackLength,
+     .title = "",
+     .element = "PackageLength",
+     .decimals = 3,
+     .omit_if_blank = true},
+    {.column = kPackWidth,
+     .title = "",
+     .element = "PackageWidth",
+     .decimals = 3,
+     .omit_if_blank = true},
+    // Not in a document.
+    {.column = kPackOrdinal, .title = "№ п.п", .width = 525},
+    {.column = kPackParentDescription, .title = ""},
+    {.column = kPackShownId,
+     .title = "ID упаковки",
+     .width = 1150,
+     .alignment = forms::CellAlign::kCenterCenter},
+    {.column = kPackDescription, .title = "Описание упаковки", .width = 4605},
+    {.column = kPackLevel,
+     .title = "Уровень",
+     .width = 950,
+     .alignment = forms::CellAlign::kCenterCenter},
+    {.column = kPackCols - 1},  // never written
 };
-
-inline constexpr std::array<PackageColumn, kPackCols> kPackageColumns = {{
-    {"№ п.п", 525, false, nullptr, false},
-    {nullptr, 0, false, nullptr, false},
-    {"ID упаковки", 1150, true, nullptr, false},
-    {"Описание упаковки", 4605, false, nullptr, false},
-    {"Уровень", 950, true, nullptr, false},
-    {nullptr, 0, false, "PackageWeight", true},
-    {nullptr, 0, false, "PackageWidth", true},
-    {nullptr, 0, false, "PackageHeight", true},
-    {nullptr, 0, false, "ParentId", false},
-    {nullptr, 0, false, "PackageType", false},
-    {nullptr, 0, false, "SerialNumber", false},
-    {nullptr, 0, false, "DeliveryPlace", false},
-    {nullptr, 0, false, "PackageLength", true},
-    {"ID упаковки", 0, true, "PackageId", false},
-    {nullptr, 0, false, nullptr, false},
-}};
-
-// The children of a Packing-Sequence after PackageId, in document order, by column; each is
-// written only when not empty.
-inline constexpr std::array<int, 8> kPackingSequenceOrder = {
-    kPackParentId, kPackType,   kPackSerial, kPackDeliveryPlace,
-    kPackWeight,   kPackHeight, kPackLength, kPackWidth};
 
 // The shade of a line that fails the line check, and of one that passes.
 inline constexpr forms::Color kIncompleteLine = forms::Rgb(255, 192, 192);

@@ -21,6 +21,8 @@
 #include "framework/numbers/dates.h"
 #include "framework/numbers/numbers.h"
 #include "framework/numbers/picker_dates.h"
+#include "framework/portal/line_values.h"
+#include "framework/portal/row_cells.h"
 #include "framework/portal/xml_helpers.h"
 #include "platform/text/text.h"
 
@@ -276,26 +278,14 @@ void ReadLines(const xml::Node& lines_node, AdviceContent& content, debuglog::De
   const std::string today = numbers::FormatXmlDate(numbers::Today());
   for (size_t i = 0; i < lines.size(); ++i) {
     const xml::Node& line = lines[i];
-    auto item = [&line](const char* element) {
-      return Text(line, std::string("Line-Item/") + element);
-    };
     std::vector<std::string> row(kLineCols);
+    portal::ReadRowCells(row, portal::LineValues(line, "Line", "Line-Item"), kLineColumns);
+    // The line number is the row's; the order line and the tax rate are whole numbers without
+    // a separator; a line read back was produced today.
     row[kColLineNumber] = std::to_string(i + 1);
-    row[kColEan] = item("EAN");
-    row[kColName] = item("ItemDescription");
-    row[kColOrdered] = numbers::NormalizedNumber(item("OrderedQuantity"), 3);
-    row[kColDespatched] = numbers::NormalizedNumber(item("DespatchedQuantity"), 3);
-    row[kColPrice] = numbers::NormalizedNumber(item("UnitNetPrice"), 2);
-    row[kColBuyerCode] = item("BuyerItemCode");
-    row[kColSupplierCode] = item("SupplierItemCode");
-    row[kColUnit] = item("UnitOfMeasure");
-    row[kColOrderLine] =
-        numbers::NormalizedNumber(item("OrderLineNumber"), 0, numbers::ZeroDecimals::kNoSeparator);
-    row[kColAmount] = numbers::NormalizedNumber(item("NetAmount"), 2);
-    row[kColTaxRate] =
-        numbers::NormalizedNumber(item("TaxRate"), 0, numbers::ZeroDecimals::kNoSeparator);
-    row[kColCountry] = item("CountryOfOriginCode");
-    row[kColCdn] = item("CustomsDeclarationNumber");
+    for (const int col : {kColOrderLine, kColTaxRate}) {
+      row[col] = numbers::NormalizedNumber(row[col], 0, numbers::ZeroDecimals::kNoSeparator);
+    }
     row[kColProduction] = today;
     row[kColPackRefs] = ReadPackageRefs(line, content);
     row[kColPacked] = GetPackedQuantity(row[kColPackRefs], log);
@@ -400,7 +390,7 @@ void AwizoWysylki::ApplyAdvice(const AdviceContent& content) {
     IloscPozycjiOpak = static_cast<int>(packages.size());
     if (LastPackageId < content.highest_package_id) LastPackageId = content.highest_package_id;
     grid.SetRow(1);
-    grid.SetCol(1);
+    grid.SetCol(kPackParentDescription);
   }
   if (content.lines) {
     forms::Grid& grid = s.grdPozycje;

@@ -175,7 +175,7 @@ void AwizoWysylki::ShadeIncompleteLines() {
     return false;
   });
   lines.SetRow(1);
-  lines.SetCol(1);
+  lines.SetCol(kColEan);
 }
 
 void AwizoWysylki::CompleteFromLocalizationCatalog(const std::string& iln) {

@@ -4,6 +4,7 @@
 // description goes into CDATA, so any value gives a well-formed document.
 
 #include <exception>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "framework/numbers/picker_dates.h"
 #include "framework/portal/document_file.h"
 #include "framework/portal/protocol.h"
+#include "framework/portal/row_elements.h"
 #include "framework/portal/xml_helpers.h"
 #include "platform/text/text.h"
 
@@ -28,14 +30,6 @@ constexpr char kRoot[] = "Document-DespatchAdvice";
 
 std::string Element(const std::string& name, const std::string& value) {
   return "<" + name + ">" + portal::EscapeXmlText(value) + "</" + name + ">";
-}
-
-// The value in CDATA, its CRs kept as the catalogue keeps them (between two sections); blanks
-// alone are content too.
-std::string CDataElement(const std::string& name, const std::string& value) {
-  if (text::Trim(value).empty())
-    return "<" + name + ">" + portal::MakeCDATA(value) + "</" + name + ">";
-  return portal::MakeXmlElement(name, value, false, true);
 }
 
 // Parses a fragment and appends its root element to `parent` of the document.
@@ -86,50 +80,24 @@ xml::Document AwizoWysylki::NewDespatchAdviceXml(const std::string& advice_time,
   return doc;
 }
 
-void AwizoWysylki::AddPackingSequence(xml::Document& doc, const std::vector<std::string>& package) {
-  std::string text = "<Packing-Sequence>" + Element("PackageId", package.at(kPackId));
-  for (int col : kPackingSequenceOrder) {
-    const PackageColumn& column = kPackageColumns[static_cast<size_t>(col)];
-    const std::string& value = package.at(static_cast<size_t>(col));
-    if (value.empty()) continue;
-    text += Element(column.element, column.number ? numbers::CommaToDot(value) : value);
-  }
-  text += "</Packing-Sequence>";
-  AppendFragment(doc, std::string("/") + kRoot + "/DespatchAdvice-Consignment", text);
+void AwizoWysylki::AddPackingSequence(xml::Document& doc, const forms::Grid& packages, int row) {
+  AppendFragment(doc, std::string("/") + kRoot + "/DespatchAdvice-Consignment",
+                 "<Packing-Sequence>" +
+                     portal::RowElements(packages, row, kPackageColumns, portal::NumberAsShown) +
+                     "</Packing-Sequence>");
 }
 
-void AwizoWysylki::AddDespatchAdviceLine(xml::Document& doc, const std::vector<std::string>& line) {
+void AwizoWysylki::AddDespatchAdviceLine(xml::Document& doc, const forms::Grid& lines, int row) {
+  const std::span<const grid::ColumnSpec> columns(kLineColumns);
   std::string text = "<Line><Line-Item>";
-  for (int col : kLineItemOrder) {
-    const LineColumn& column = kLineColumns[static_cast<size_t>(col)];
-    const std::string& value = line.at(static_cast<size_t>(col));
-    switch (column.written) {
-      case Written::kAlways:
-        text += Element(column.element, value);
-        break;
-      case Written::kIfNotEmpty:
-        if (!value.empty()) text += Element(column.element, value);
-        break;
-      case Written::kNumberAlways:
-        text += Element(column.element, numbers::CommaToDot(value));
-        break;
-      case Written::kNumberIfNotEmpty:
-        if (!value.empty()) text += Element(column.element, numbers::CommaToDot(value));
-        break;
-      case Written::kTaxRate:
-        if (!value.empty() && value != "-1") {
-          text += Element(column.element, numbers::CommaToDot(value));
-        }
-        break;
-      case Written::kCData:
-        if (!value.empty()) text += CDataElement(column.element, value);
-        break;
-      case Written::kNo:
-        break;
-    }
-  }
+  text += portal::RowElements(lines, row, columns.first(kTaxRateEntry), portal::NumberAsShown);
+  // A rate of "-1" is the order's missing one: the line goes without a rate.
+  const std::string& rate = lines.TextMatrix(row, kColTaxRate);
+  if (!rate.empty() && rate != "-1") text += Element("TaxRate", numbers::CommaToDot(rate));
+  text +=
+      portal::RowElements(lines, row, columns.subspan(kTaxRateEntry + 1), portal::NumberAsShown);
   text += "</Line-Item>";
-  text += PackRefStringToXml(line.at(kColPackRefs));
+  text += PackRefStringToXml(lines.TextMatrix(row, kColPackRefs));
   text += "</Line>";
   AppendFragment(doc, std::string("/") + kRoot + "/DespatchAdvice-Lines", text);
 }
@@ -221,20 +189,10 @@ std::optional<xml::Document> AwizoWysylki::MakeDesAdv() {
                               portal::kNoObject);
 
     marker = "9";
-    const forms::Grid& packages = s.grdOpakowania;
-    for (int r = 1; r <= IloscPozycjiOpak; ++r) {
-      std::vector<std::string> cells(kPackCols);
-      for (int c = 0; c < kPackCols; ++c) cells[static_cast<size_t>(c)] = packages.TextMatrix(r, c);
-      // Each package keeps its own parent: a loaded tree may list a package before its parent.
-      AddPackingSequence(doc, cells);
-    }
+    // Each package keeps its own parent: a loaded tree may list a package before its parent.
+    for (int r = 1; r <= IloscPozycjiOpak; ++r) AddPackingSequence(doc, s.grdOpakowania, r);
     marker = "10";
-    const forms::Grid& lines = s.grdPozycje;
-    for (int r = 1; r <= LineCount; ++r) {
-      std::vector<std::string> cells(kLineCols);
-      for (int c = 0; c < kLineCols; ++c) cells[static_cast<size_t>(c)] = lines.TextMatrix(r, c);
-      AddDespatchAdviceLine(doc, cells);
-    }
+    for (int r = 1; r <= LineCount; ++r) AddDespatchAdviceLine(doc, s.grdPozycje, r);
     if (LineCount > 0) {
       std::string quantity = s.grdSuma.TextMatrix(1, kSumDespatched);
       std::string amount = s.grdSuma.TextMatrix(1, kSumAmount);

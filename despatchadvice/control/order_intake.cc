@@ -13,11 +13,13 @@
 #include "despatchadvice/common/line_values.h"
 #include "despatchadvice/control/awizo_wysylki.h"
 #include "despatchadvice/control/despatch_layout.h"
+#include "framework/grid/column_walk.h"
 #include "framework/numbers/cdn.h"
 #include "framework/numbers/dates.h"
 #include "framework/numbers/numbers.h"
 #include "framework/numbers/picker_dates.h"
 #include "framework/portal/line_values.h"
+#include "framework/portal/row_intake.h"
 #include "framework/portal/xml_helpers.h"
 #include "platform/text/text.h"
 
@@ -121,11 +123,6 @@ bool EmptyOrNumber(const std::string& text) {
   return text.empty() || numbers::IsLocaleNumber(text);
 }
 
-// A number with that many decimals in the user's format; text that is no number stays.
-std::string Normalized(std::string text, int decimals) {
-  return numbers::NormalizeNumber(text, decimals);
-}
-
 }  // namespace
 
 bool AwizoWysylki::ProductCatalogToOrder(const xml::Document& catalogue, xml::Document& order) {
@@ -222,54 +219,19 @@ void AwizoWysylki::Wczytaj_Zamowienie(xml::Document& order) {
 
     for (int i = 0; i < n; ++i) {
       const int r = i + 1;
-      const portal::LineValues line = OrderLineValues(lines[static_cast<size_t>(i)]);
-      const std::chrono::year_month_day today = numbers::Today();
-      for (int c = 0; c <= kColPacked; ++c) {
-        const LineColumn& column = kLineColumns[static_cast<size_t>(c)];
-        const std::string name = column.order_element != nullptr ? column.order_element : "";
-        std::string value;
-        switch (column.intake) {
-          case Intake::kRowNumber:
-            value = std::to_string(r);
-            break;
-          case Intake::kText:
-            value = line.Get(name, true);
-            break;
-          case Intake::kTextOrMinusOne:
-            value = line.Get(name, false);
-            break;
-          case Intake::kNumber3OrMinusOne:
-            value = Normalized(line.Get(name, false), 3);
-            break;
-          case Intake::kNumber2:
-            value = Normalized(line.Get(name, true), 2);
-            break;
-          case Intake::kAmount:
-            value = Normalized(line.Get(name, true), 2);
-            if (value.empty()) {
-              value = LineAmount(grid.TextMatrix(r, kColDespatched), grid.TextMatrix(r, kColPrice));
-            }
-            break;
-          case Intake::kExpiry:  // written once the period columns are
-          case Intake::kEmpty:
-            break;
-          case Intake::kProductionDate:
-            value = numbers::FormatXmlDate(today);
-            break;
-          case Intake::kZeroQuantity:
-            value = Normalized("0", 3);
-            break;
-        }
-        grid.SetTextMatrix(r, c, value);
-        if (c == kColPeriodFormat) {
-          grid.SetTextMatrix(r, kColExpiry,
-                             CalcExpiryDate(today, grid.TextMatrix(r, kColPeriod),
-                                            grid.TextMatrix(r, kColPeriodFormat)));
-        }
+      portal::TakeRowCells(grid, r, OrderLineValues(lines[static_cast<size_t>(i)]), kLineColumns);
+      // The steps that need the row's other cells.
+      if (grid.TextMatrix(r, kColAmount).empty()) {
+        grid.SetTextMatrix(
+            r, kColAmount,
+            LineAmount(grid.TextMatrix(r, kColDespatched), grid.TextMatrix(r, kColPrice)));
       }
+      grid.SetTextMatrix(r, kColExpiry,
+                         CalcExpiryDate(numbers::Today(), grid.TextMatrix(r, kColPeriod),
+                                        grid.TextMatrix(r, kColPeriodFormat)));
     }
 
-    grid.SetCol(1);
+    grid.SetCol(kColEan);
     grid.SetRow(1);
     grid.SetRedraw(true);
     s.cboxPackageDescription.SetListIndex(1);
@@ -285,7 +247,7 @@ bool AwizoWysylki::PozycjaKompletna(int row) const { return IncompleteLineField(
 std::string AwizoWysylki::IncompleteLineField(int row) const {
   const forms::Grid& grid = surface_.grdPozycje;
   auto cell = [&grid, row](int col) -> const std::string& { return grid.TextMatrix(row, col); };
-  auto name = [](int col) { return std::string(kLineColumns[static_cast<size_t>(col)].element); };
+  auto name = [](int col) { return std::string(grid::ElementOf(kLineColumns, col)); };
   if (!numbers::IsLocaleNumber(cell(kColEan))) return name(kColEan);
   if (!EmptyOrNumber(cell(kColOrdered))) return name(kColOrdered);
   if (!numbers::IsNumberWithEitherSeparator(cell(kColDespatched))) return name(kColDespatched);

@@ -197,7 +197,7 @@ void AwizoWysylki::btnUsunOpak_Click() {
       }
     }
     grid.SetRow(1);
-    grid.SetCol(1);
+    grid.SetCol(kPackParentDescription);
   }
   CountCompleteLines();
   grid.SetFocus();

@@ -1,8 +1,9 @@
 #pragma once
 // A document grid's column, all of it: how it looks (title, width, alignment) and how it maps
 // onto its document (element, number form, blanks, CDATA, how an intake fills it). Each grid
-// declares its columns once, in a table of these, and the lay-out, the file reader and the
-// document writer walk that table instead of naming column numbers.
+// declares its columns once, in a table of these, and the lay-out, the file reader, the
+// document writer and an intake of another document walk that table instead of naming column
+// numbers.
 
 #include <optional>
 #include <string_view>
@@ -22,11 +23,13 @@ enum class Intake {
   kTextOrMinusOne,     // the element's text, "-1" when missing
   kNumber3OrMinusOne,  // 3 decimals in the user's format; a missing element gives -1
   kNumber2,            // 2 decimals; "" when missing
-  kAmount,             // 2 decimals; computed from quantity and price when missing or empty
-  kExpiry,             // computed from the period columns
+  kNumber,             // the column's decimals in the user's format; "" when missing
+  kAmount,             // 2 decimals; when missing or empty the control computes it from
+                       // quantity and price, a named step after the intake's walk
+  kExpiry,             // left empty by the walk: the control computes it from the period columns
   kProductionDate,     // today, "yyyy-mm-dd"
   kZeroQuantity,       // 0 with 3 decimals
-  kEmpty,              // nothing: no intake fills the column
+  kEmpty,              // nothing: no intake fills the column, and the walk leaves it blank
 };
 
 struct ColumnSpec {
@@ -40,6 +43,9 @@ struct ColumnSpec {
   bool required = false;           // a document without the value is incomplete
   bool omit_if_blank = false;      // the writer leaves the element out when the cell is blank
   bool cdata = false;              // the writer puts the text in a CDATA section
+  bool trim = false;               // the writer writes the text trimmed of its blanks
+  bool keep_blank = false;         // a text of blanks alone is content: written as it is (in
+                                   // CDATA too), and only an empty cell counts as blank
   Intake intake = Intake::kEmpty;  // how an intake of another document fills the column
   std::string_view intake_element = {};  // the other document's element it reads, if any
 };

@@ -25,6 +25,13 @@ void SetColumnTitles(forms::Grid& grid, std::span<const ColumnSpec> columns, boo
   }
 }
 
+std::string_view ElementOf(std::span<const ColumnSpec> columns, int column) {
+  for (const ColumnSpec& spec : columns) {
+    if (spec.column == column) return spec.element;
+  }
+  return {};
+}
+
 std::vector<int> RequiredColumns(std::span<const ColumnSpec> columns) {
   std::vector<int> required;
   for (const ColumnSpec& spec : columns) {

@@ -1,8 +1,9 @@
 #pragma once
 // The walks over a grid's table of columns that need no document: laying the grid out, its
-// header row, and the columns a line check reads.
+// header row, a column's element and the columns a document requires.
 
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "framework/grid/column_layout.h"
@@ -18,7 +19,10 @@ void LayOutColumns(forms::Grid& grid, std::span<const ColumnSpec> columns, int f
 // the header row; the caller places it.
 void SetColumnTitles(forms::Grid& grid, std::span<const ColumnSpec> columns, bool bold = false);
 
-// The columns a document requires, in the table's order: those a line check reads.
+// The element of column `column` in the table; empty when the table has none for it.
+std::string_view ElementOf(std::span<const ColumnSpec> columns, int column);
+
+// The columns a document requires, in the table's order.
 std::vector<int> RequiredColumns(std::span<const ColumnSpec> columns);
 
 }  // namespace kvad::grid

@@ -2,8 +2,10 @@
 
 #include <string_view>
 
+#include "framework/numbers/numbers.h"
 #include "framework/portal/protocol.h"
 #include "framework/portal/xml_helpers.h"
+#include "platform/text/text.h"
 
 namespace kvad::portal {
 namespace {
@@ -13,7 +15,24 @@ std::string NumberElement(std::string_view name, const std::string& number) {
   return "<" + n + ">" + EscapeXmlText(number) + "</" + n + ">";
 }
 
+// A text column's element. With keep_blank, an empty cell is the only blank one and a cell of
+// blanks alone goes into CDATA whole, as it reads back the same.
+std::string TextElement(const grid::ColumnSpec& spec, const std::string& cell) {
+  const std::string value = spec.trim ? text::Trim(cell) : cell;
+  if (spec.keep_blank && !value.empty() && text::Trim(value).empty()) {
+    const std::string n(spec.element);
+    return "<" + n + ">" + (spec.cdata ? MakeCDATA(value) : EscapeXmlText(value)) + "</" + n + ">";
+  }
+  if (spec.keep_blank && value.empty() && spec.cdata && !spec.omit_if_blank) {
+    const std::string n(spec.element);
+    return "<" + n + ">" + MakeCDATA("") + "</" + n + ">";
+  }
+  return MakeXmlElement(spec.element, value, spec.omit_if_blank, spec.cdata);
+}
+
 }  // namespace
+
+std::string NumberAsShown(const std::string& cell) { return numbers::CommaToDot(cell); }
 
 std::string RowElements(const forms::Grid& grid, int row, std::span<const grid::ColumnSpec> columns,
                         NumberForm number_form) {
@@ -22,9 +41,11 @@ std::string RowElements(const forms::Grid& grid, int row, std::span<const grid::
   for (const grid::ColumnSpec& spec : columns) {
     if (spec.element.empty()) continue;
     const std::string& cell = grid.TextMatrix(row, spec.column);
-    text += spec.decimals != grid::kText
-                ? NumberElement(spec.element, number_form(cell))
-                : MakeXmlElement(spec.element, cell, spec.omit_if_blank, spec.cdata);
+    if (spec.decimals == grid::kText) {
+      text += TextElement(spec, cell);
+    } else if (!cell.empty() || !spec.omit_if_blank) {
+      text += NumberElement(spec.element, number_form(cell));
+    }
   }
   return text;
 }

@@ -13,9 +13,14 @@ namespace kvad::portal {
 // A number cell as the control writes it in its documents ("." as separator).
 using NumberForm = std::string (*)(const std::string& cell);
 
+// The number form of a control that writes a number as the grid shows it, "," as ".".
+std::string NumberAsShown(const std::string& cell);
+
 // The elements of row `row`, in the table's order: a number column's cell in `number_form`,
-// escaped; a text column's escaped as XML text or put in CDATA, a blank one left out where the
-// table says so (MakeXmlElement's forms). A column without an element is not written.
+// escaped, an empty one left out where the table says so; a text column's (trimmed where the
+// table says so) escaped as XML text or put in CDATA, a blank one left out where the table says
+// so (MakeXmlElement's forms; with keep_blank only an empty one is blank, and blanks alone go
+// into CDATA as they are). A column without an element is not written.
 std::string RowElements(const forms::Grid& grid, int row, std::span<const grid::ColumnSpec> columns,
                         NumberForm number_form);
 

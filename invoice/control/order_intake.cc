@@ -11,6 +11,7 @@
 #include "framework/numbers/picker_dates.h"
 #include "framework/portal/document_file.h"
 #include "framework/portal/line_values.h"
+#include "framework/portal/row_intake.h"
 #include "framework/portal/xml_helpers.h"
 #include "invoice/control/internal.h"
 #include "invoice/control/kvad_faktura_ru.h"
@@ -92,13 +93,8 @@ void KVADFakturaRU::Wczytaj_Zamowienie(xml::Document& order) {
     LineCount = n;
     forms::RedrawOff redraw(lines);
     for (int i = 0; i < n; ++i) {
-      const portal::LineValues v(children[i], "Line", "Line-Item");
-      const int row = i + 1;
-      for (int col = 0; col <= kColUnit; ++col) lines.SetTextMatrix(row, col, "");
-      lines.SetTextMatrix(row, kColNumber, std::to_string(row));
-      for (const grid::ColumnSpec& spec : kOrderIntakeColumns) {
-        lines.SetTextMatrix(row, spec.column, v.Cell(spec));
-      }
+      portal::TakeRowCells(lines, i + 1, portal::LineValues(children[i], "Line", "Line-Item"),
+                           kLineItemColumns);
     }
     lines.SetCol(kColEan);
     lines.SetRow(1);

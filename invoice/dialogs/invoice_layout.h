@@ -46,36 +46,62 @@ inline constexpr forms::Color kIncompleteLine = forms::Rgb(255, 192, 192);
 // The columns of the lines grid: those of the document's Line-Item first, in the document's
 // order, then those a document does not carry. A file without a required value reads "-1" there
 // (and the line check fails the line); numbers are shown with their decimals in the user's
-// format and written with two decimals and ".".
+// format and written with two decimals and ".". An order taken in fills the columns that name
+// an intake from its Line/Line-Item and leaves the others blank.
 inline constexpr grid::ColumnSpec kLineItemColumns[] = {
-    {.column = kColNumber, .title = "№", .width = 500, .element = "LineNumber", .required = true},
-    {.column = kColEan, .title = "EAN продукта", .width = 1750, .element = "EAN", .required = true},
+    {.column = kColNumber,
+     .title = "№",
+     .width = 500,
+     .element = "LineNumber",
+     .required = true,
+     .intake = grid::Intake::kRowNumber},
+    {.column = kColEan,
+     .title = "EAN продукта",
+     .width = 1750,
+     .element = "EAN",
+     .required = true,
+     .intake = grid::Intake::kTextOrMinusOne,
+     .intake_element = "EAN"},
     {.column = kColBuyerCode,
      .title = "Kod produktu kupuj№cego",
      .element = "BuyerItemCode",
-     .omit_if_blank = true},
+     .omit_if_blank = true,
+     .intake = grid::Intake::kText,
+     .intake_element = "BuyerItemCode"},
     {.column = kColSupplierCode,
      .title = "Kod produktu sprzedaj№cego",
-     .element = "SupplierItemCode"},
+     .element = "SupplierItemCode",
+     .intake = grid::Intake::kText,
+     .intake_element = "SupplierItemCode"},
     {.column = kColName,
      .title = "Название продукта",
      .width = 2900,
      .alignment = forms::CellAlign::kLeftCenter,
      .element = "ItemDescription",
-     .cdata = true},
+     .cdata = true,
+     .intake = grid::Intake::kText,
+     .intake_element = "ItemDescription"},
     {.column = kColQuantity,
      .title = "Количество",
      .width = 1300,
      .element = "InvoiceQuantity",
      .decimals = 3,
-     .required = true},
-    {.column = kColUnit, .title = "", .element = "UnitOfMeasure"},
+     .required = true,
+     .intake = grid::Intake::kNumber3OrMinusOne,
+     .intake_element = "OrderedQuantity"},
+    {.column = kColUnit,
+     .title = "",
+     .element = "UnitOfMeasure",
+     .intake = grid::Intake::kText,
+     .intake_element = "UnitOfMeasure"},
     {.column = kColPrice,
      .title = "Цена",
      .width = 1120,
      .element = "InvoiceUnitNetPrice",
      .decimals = 5,
-     .required = true},
+     .required = true,
+     .intake = grid::Intake::kNumber,
+     .intake_element = "OrderedUnitNetPrice"},
     {.column = kColCountry, .title = "", .element = "CountryOfOriginCode"},
     // A line of category "E" shows the not-taxed text instead of its rate.
     {.column = kColRate,
@@ -117,18 +143,6 @@ inline constexpr grid::ColumnSpec kLineItemColumns[] = {
     {.column = kColDeliveryNumber, .title = "Numer dostawy"},
     {.column = kColItemType, .title = ""},
     {.column = kLineCols - 1},  // hidden, without a title
-};
-
-// The columns an order line fills when an order is taken into the invoice, from the order's
-// Line/Line-Item; the others stay empty. A missing required value reads "-1".
-inline constexpr grid::ColumnSpec kOrderIntakeColumns[] = {
-    {.column = kColEan, .element = "EAN", .required = true},
-    {.column = kColName, .element = "ItemDescription"},
-    {.column = kColQuantity, .element = "OrderedQuantity", .decimals = 3, .required = true},
-    {.column = kColPrice, .element = "OrderedUnitNetPrice", .decimals = 5},
-    {.column = kColBuyerCode, .element = "BuyerItemCode"},
-    {.column = kColSupplierCode, .element = "SupplierItemCode"},
-    {.column = kColUnit, .element = "UnitOfMeasure"},
 };
 
 // --- The rates grid grdStawki ----------------------------------------------------------------

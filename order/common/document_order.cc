@@ -83,10 +83,22 @@ std::string OrderLineXml(const OrderLine& line) {
   return out;
 }
 
-void AddOrderLine(xml::Document& doc, const OrderLine& line) {
+namespace {
+
+void AppendLine(xml::Document& doc, const std::string& line_xml) {
   xml::Node lines = Required(doc, kPathOrderLines);
-  xml::Document part = ParseFragment(OrderLineXml(line));
+  xml::Document part = ParseFragment(line_xml);
   lines.AppendChild(part.Root());
+}
+
+}  // namespace
+
+void AddOrderLineXml(xml::Document& doc, std::string_view line_item_children) {
+  AppendLine(doc, "<Line><Line-Item>" + std::string(line_item_children) + "</Line-Item></Line>");
+}
+
+void AddOrderLine(xml::Document& doc, const OrderLine& line) {
+  AppendLine(doc, OrderLineXml(line));
 }
 
 }  // namespace kvad::order

@@ -79,6 +79,11 @@ struct OrderLine {
 // in CDATA.
 std::string OrderLineXml(const OrderLine& line);
 
+// Appends one Line, given as the text of its Line-Item's children in document order, as the
+// last child of Order-Lines. Throws xml::Error when the document has no Order-Lines or the text
+// is not well-formed.
+void AddOrderLineXml(xml::Document& doc, std::string_view line_item_children);
+
 // Appends one Line as the last child of Order-Lines. Throws xml::Error when the document has no
 // Order-Lines or a value cannot stand in XML.
 void AddOrderLine(xml::Document& doc, const OrderLine& line);

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "framework/grid/column_titles.h"
+#include "framework/grid/column_walk.h"
 #include "framework/numbers/dates.h"
 #include "framework/numbers/numbers.h"
 #include "framework/numbers/picker_dates.h"
@@ -64,19 +65,8 @@ grid::CellEditorOptions KVADZamowienieV::QuantityEditorOptions() {
 void KVADZamowienieV::UserControl_Initialize() {
   try {
     forms::Grid& lines = surface_.grdPozycje;
-    lines.SetCols(kLineCols);
-    const int widths[kLineCols] = {525, 1600, 5300, 1000, 1250, 0, 0, 0, 0, 0, 1400, 0};
-    grid::SetWidths(lines, kLineCols, [&widths](int c) { return widths[c]; });
-    lines.SetColAlignment(kColDescription, forms::CellAlign::kLeftCenter);
-    lines.SetColAlignment(kColUnit, forms::CellAlign::kCenterCenter);
-
-    forms::Grid& totals = surface_.grdSuma;
-    totals.SetFixedCols(0);
-    totals.SetCols(kSumCols);
-    const int total_widths[kSumCols] = {1600, 1600, 2000};
-    grid::SetWidths(
-        totals, kSumCols, [&total_widths](int c) { return total_widths[c]; },
-        [](int) { return true; });
+    grid::LayOutColumns(lines, kLineItemColumns, 1);
+    grid::LayOutColumns(surface_.grdSuma, kSumColumns, 0);
 
     BaseRowHeight = lines.RowHeight(1);
     surface_.txtEdycja.SetText("");

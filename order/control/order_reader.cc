@@ -13,6 +13,7 @@
 #include "framework/numbers/numbers.h"
 #include "framework/numbers/picker_dates.h"
 #include "framework/portal/line_values.h"
+#include "framework/portal/row_cells.h"
 #include "framework/portal/xml_helpers.h"
 #include "order/common/document_order.h"
 #include "order/control/kvad_zamowienie_v.h"
@@ -147,14 +148,7 @@ bool KVADZamowienieV::MapOrder(const xml::Document& doc, bool& delivery_date_sup
     const portal::LineValues values(is_line ? child : xml::Node(), "Line", "Line-Item");
     const int row = i + 1;
     // A required value that is missing leaves its cell empty and the file incomplete.
-    for (const auto& spec : kLineItemColumns) {
-      const std::optional<std::string> value = values.Present(spec.element);
-      if (!value && spec.required) complete = false;
-      grid.SetTextMatrix(row, spec.column,
-                         !value || spec.decimals == kvad::grid::kText
-                             ? value.value_or("")
-                             : numbers::NormalizedNumber(*value, spec.decimals));
-    }
+    if (!portal::ReadPresentCells(grid, row, values, kLineItemColumns)) complete = false;
     grid.SetTextMatrix(row, kColValue, "");
   }
 

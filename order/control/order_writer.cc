@@ -8,6 +8,7 @@
 #include "framework/numbers/gln.h"
 #include "framework/numbers/numbers.h"
 #include "framework/numbers/picker_dates.h"
+#include "framework/portal/row_elements.h"
 #include "order/common/document_order.h"
 #include "order/control/kvad_zamowienie_v.h"
 
@@ -60,13 +61,7 @@ std::optional<xml::Document> KVADZamowienieV::MakeOrder() {
           numbers::CommaToDot(numbers::FormatDecimals(totals.TextMatrix(1, kSumQuantity), 3)));
       const forms::Grid& grid = f.grdPozycje;
       for (int r = 1; r <= LineCount; ++r) {
-        OrderLine line;
-        for (const auto& spec : kLineItemColumns) {
-          const std::string& cell = grid.TextMatrix(r, spec.column);
-          line.Value(spec.element) =
-              spec.decimals == kvad::grid::kText ? cell : numbers::CommaToDot(cell);
-        }
-        AddOrderLine(doc, line);
+        AddOrderLineXml(doc, portal::RowElements(grid, r, kLineItemColumns, portal::NumberAsShown));
       }
     }
     made = std::move(doc);

@@ -1,6 +1,7 @@
 #include "productcatalogue-ext/common/catalogue_line.h"
 
 #include <string_view>
+#include <utility>
 
 #include "framework/portal/xml_helpers.h"
 #include "platform/text/text.h"
@@ -60,6 +61,58 @@ std::string HierarchyXml(const CatalogueLine& line) {
 }
 
 }  // namespace
+
+std::string* CatalogueLine::ValueOf(std::string_view path) {
+  static constexpr std::pair<std::string_view, std::string CatalogueLine::*> kValues[] = {
+      {"LineNumber", &CatalogueLine::LineNumber},
+      {"EAN", &CatalogueLine::EAN},
+      {"ItemDescription", &CatalogueLine::ItemDescription},
+      {"SupplierItemCode", &CatalogueLine::SupplierItemCode},
+      {"PreviousSupplierItemCode", &CatalogueLine::PreviousSupplierItemCode},
+      {"PreviousEAN", &CatalogueLine::PreviousEAN},
+      {"ProductType", &CatalogueLine::ProductType},
+      {"ProductLifespan/Period", &CatalogueLine::Period},
+      {"UnitOfMeasure", &CatalogueLine::UnitOfMeasure},
+      {"Discount", &CatalogueLine::Discount},
+      {"UnitNetPrice", &CatalogueLine::UnitNetPrice},
+      {"TaxRate", &CatalogueLine::TaxRate},
+      {"TaxCategoryCode", &CatalogueLine::TaxCategoryCode},
+      {"TaxReference/ReferenceNumber", &CatalogueLine::ReferenceNumber},
+      {"PackDetails/PaletteLayerSize", &CatalogueLine::PaletteLayerSize},
+      {"PackDetails/UnitPacksize", &CatalogueLine::UnitPacksize},
+      {"PackDetails/MinOrderedQuantity", &CatalogueLine::MinOrderedQuantity},
+      {"PackDetails/Weight", &CatalogueLine::Weight},
+      {"PackDetails/Volume", &CatalogueLine::Volume},
+      {"PackDetails/Length", &CatalogueLine::Length},
+      {"PackDetails/Width", &CatalogueLine::Width},
+      {"PackDetails/Height", &CatalogueLine::Height},
+      {"LineType", &CatalogueLine::LineType},
+      {"CountryOfOrigin", &CatalogueLine::CountryOfOrigin},
+      {"CertificateOfConformity", &CatalogueLine::CertificateOfConformity},
+      {"HygenicCertificateNumber", &CatalogueLine::HygenicCertificateNumber},
+      {"InternationalClassificationCode", &CatalogueLine::InternationalClassificationCode},
+      {"BrandName", &CatalogueLine::BrandName},
+      {"SubbrandName", &CatalogueLine::SubbrandName},
+      {"VariantName", &CatalogueLine::VariantName},
+      {"FunctionalName", &CatalogueLine::FunctionalName},
+      {"Color", &CatalogueLine::Color},
+      {"Size", &CatalogueLine::Size},
+      {"PackDetails/GrossWeight", &CatalogueLine::GrossWeight},
+      {"PackDetails/DrainedWeight", &CatalogueLine::DrainedWeight},
+      {"PackDetails/Temperature", &CatalogueLine::Temperature},
+      {"PackDetails/PercentOfAlcohol", &CatalogueLine::PercentOfAlcohol},
+      {"PackDetails/StackingFactor", &CatalogueLine::StackingFactor},
+      {"PackDetails/PackingType", &CatalogueLine::PackingType},
+      {"BuyerItemCode", &CatalogueLine::BuyerItemCode},
+      {"PreviousBuyerItemCode", &CatalogueLine::PreviousBuyerItemCode},
+      {"ItemType", &CatalogueLine::ItemType},
+      {"EANTU", &CatalogueLine::EANTU},
+  };
+  for (const auto& [element, value] : kValues) {
+    if (element == path) return &(this->*value);
+  }
+  return nullptr;
+}
 
 std::string CatalogueLineXml(const CatalogueLine& line) {
   std::string text = "<Line><Line-Item>";

@@ -4,6 +4,7 @@
 // hierarchy.
 
 #include <string>
+#include <string_view>
 
 #include "platform/xml/document.h"
 
@@ -62,6 +63,11 @@ struct CatalogueLine {
   std::string HierarchyEAN;
   std::string HierarchyItemType;
   std::string HierarchyQuantity;
+
+  // The value written as the element at `path` below the Line-Item (a deeper one named by its
+  // path, "PackDetails/Weight"); nullptr for an element the builder writes from no value of a
+  // grid column (the tax reference's type, the hierarchy's).
+  std::string* ValueOf(std::string_view path);
 };
 
 // The text of the Line element: each value's element only when its condition holds, values

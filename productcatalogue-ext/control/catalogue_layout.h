@@ -1,40 +1,118 @@
 #pragma once
-// The columns of the catalogue's lines grid, declared once: their titles and widths (their
-// numbers in catalogue_columns.h, which the line roads read too),
-// where the reader takes each column from a Line-Item, and where the builder takes each line
-// value from.
+// The columns of the catalogue's lines grid, declared once (their numbers in
+// catalogue_columns.h, which the line roads read too): their titles, widths and alignments,
+// the element below the Line-Item the reader takes each from and the builder writes it as, and
+// its number form. The lay-out, the reader and the builder walk the table; the hierarchy
+// columns are the reader's and the builder's named steps.
 
-#include <string>
-#include <vector>
-
-#include "productcatalogue-ext/common/catalogue_line.h"
+#include "framework/grid/column_layout.h"
+#include "platform/forms/basics.h"
 #include "productcatalogue-ext/dialogs/catalogue_columns.h"
 
 namespace kvad::catalogue {
 
-// The title of column 0 to 52 (13 onwards empty) and the width of every column.
-const std::vector<std::string>& LineTitles();
-int LineColumnWidth(int column);
-
-// How a cell stands for its Line-Item value.
-enum class CellForm {
-  kText,     // as read, "" when absent; written as it stands
-  kNumber0,  // the user's number form, no decimals; written as it stands
-  kNumber3,  // the user's number form, 3 decimals; written with "." and "-1" for empty
+// Every column of the lines grid, in the columns' order; only 0 to 3 are shown. An element
+// deeper than a child of the Line-Item is named by its path. Numbers are shown in the user's
+// form: the lifespan a whole number without a separator, written as it stands; the others with
+// three decimals, written with "." and "-1" for an empty cell. The line number is the row's.
+// The titles past the shown columns are blank header cells.
+inline constexpr grid::ColumnSpec kLineColumns[] = {
+    {.column = col::kLineNumber, .title = "№", .width = 525, .element = "LineNumber"},
+    {.column = col::kEan, .title = "Штрих-код товара", .width = 1800, .element = "EAN"},
+    {.column = col::kName,
+     .title = "Наименование товара",
+     .width = 6250,
+     .alignment = forms::CellAlign::kLeftCenter,
+     .element = "ItemDescription"},
+    {.column = col::kSupplierCode,
+     .title = "Код товара у продавца",
+     .width = 2500,
+     .alignment = forms::CellAlign::kLeftCenter,
+     .element = "SupplierItemCode"},
+    {.column = col::kPreviousSupplierCode,
+     .title = "Kod wew. kupuj№cego",
+     .element = "PreviousSupplierItemCode"},
+    {.column = col::kPreviousEan, .title = "Kod stawki VAT", .element = "PreviousEAN"},
+    {.column = col::kExtendedName, .title = "Stawka VAT"},
+    {.column = col::kProductType, .title = "PKWiU", .element = "ProductType"},
+    {.column = col::kLifespan,
+     .title = "Iloњж sztuk detal. w opakowaniu handlowym",
+     .element = "ProductLifespan/Period",
+     .decimals = 0},
+    {.column = col::kUnit, .title = "Jednostka miary", .element = "UnitOfMeasure"},
+    {.column = col::kDiscount,
+     .title = "Identyfikator opakowania zwrotnego",
+     .element = "Discount",
+     .decimals = 3},
+    {.column = col::kPrice, .title = "Cena netto", .element = "UnitNetPrice", .decimals = 3},
+    {.column = col::kTaxRate, .title = "Rabat", .element = "TaxRate", .decimals = 3},
+    {.column = col::kTaxCategory, .title = "", .element = "TaxCategoryCode"},
+    {.column = col::kReferenceType, .title = "", .element = "TaxReference/ReferenceType"},
+    {.column = col::kReferenceNumber, .title = "", .element = "TaxReference/ReferenceNumber"},
+    {.column = col::kCustomsTariff, .title = ""},
+    {.column = col::kWarranty, .title = ""},
+    {.column = col::kPaletteLayerSize,
+     .title = "",
+     .element = "PackDetails/PaletteLayerSize",
+     .decimals = 3},
+    {.column = col::kPerLayer, .title = ""},
+    {.column = col::kUnitPacksize,
+     .title = "",
+     .element = "PackDetails/UnitPacksize",
+     .decimals = 3},
+    {.column = col::kMinOrdered,
+     .title = "",
+     .element = "PackDetails/MinOrderedQuantity",
+     .decimals = 3},
+    {.column = col::kWeight, .title = "", .element = "PackDetails/Weight", .decimals = 3},
+    {.column = col::kVolume, .title = "", .element = "PackDetails/Volume", .decimals = 3},
+    {.column = col::kLength, .title = "", .element = "PackDetails/Length", .decimals = 3},
+    {.column = col::kWidth, .title = "", .element = "PackDetails/Width", .decimals = 3},
+    {.column = col::kHeight, .title = "", .element = "PackDetails/Height", .decimals = 3},
+    {.column = col::kLineType, .title = "", .element = "LineType"},
+    {.column = col::kReplacedName, .title = ""},
+    {.column = col::kCountry, .title = "", .element = "CountryOfOrigin"},
+    {.column = col::kCertificate, .title = "", .element = "CertificateOfConformity"},
+    {.column = col::kHygienicCertificate, .title = "", .element = "HygenicCertificateNumber"},
+    {.column = col::kClassification, .title = "", .element = "InternationalClassificationCode"},
+    {.column = col::kBrand, .title = "", .element = "BrandName"},
+    {.column = col::kSubbrand, .title = "", .element = "SubbrandName"},
+    {.column = col::kVariant, .title = "", .element = "VariantName"},
+    {.column = col::kFunctionalName, .title = "", .element = "FunctionalName"},
+    {.column = col::kColor, .title = "", .element = "Color"},
+    {.column = col::kSize, .title = "", .element = "Size"},
+    {.column = col::kGrossWeight, .title = "", .element = "PackDetails/GrossWeight", .decimals = 3},
+    {.column = col::kDrainedWeight,
+     .title = "",
+     .element = "PackDetails/DrainedWeight",
+     .decimals = 3},
+    {.column = col::kTemperature, .title = "", .element = "PackDetails/Temperature", .decimals = 3},
+    {.column = col::kAlcohol,
+     .title = "",
+     .element = "PackDetails/PercentOfAlcohol",
+     .decimals = 3},
+    {.column = col::kStackingFactor, .title = "", .element = "PackDetails/StackingFactor"},
+    {.column = col::kPackingType, .title = "", .element = "PackDetails/PackingType"},
+    {.column = col::kBuyerCode, .title = "", .element = "BuyerItemCode"},
+    {.column = col::kPreviousBuyerCode, .title = "", .element = "PreviousBuyerItemCode"},
+    {.column = col::kItemType, .title = "", .element = "ItemType"},
+    {.column = col::kEanTu, .title = "", .element = "EANTU"},
+    {.column = col::kLink, .title = ""},
+    {.column = col::kLinkItemType, .title = "", .element = "HierarchyInformation/Product/ItemType"},
+    {.column = col::kLinkQuantity,
+     .title = "",
+     .element = "HierarchyInformation/Product/Quantity",
+     .decimals = 3},
+    {.column = col::kLinkEan, .title = "", .element = "HierarchyInformation/Product/EAN"},
+    {.column = col::kCount - 1},  // hidden, without a title
 };
-
-// One column as the reader fills it and the builder takes it: its element below the Line-Item
-// (none: the reader does not fill it from an element) and its line value (none: the builder
-// does not take it as a value of its own).
-struct LineColumnSpec {
-  int column;
-  const char* path;
-  CellForm form;
-  std::string CatalogueLine::*value;
-};
-const std::vector<LineColumnSpec>& LineColumns();
 
 // The totals grid grdSuma: one row, its title beside the count of complete lines.
 enum SumColumn : int { kSumTitle = 0, kSumCount = 1, kSumCols = 2 };
+
+inline constexpr grid::ColumnSpec kSumColumns[] = {
+    {.column = kSumTitle, .width = 1800},
+    {.column = kSumCount, .width = 1400},
+};
 
 }  // namespace kvad::catalogue

@@ -4,7 +4,7 @@
 #include <exception>
 #include <string>
 
-#include "framework/grid/column_titles.h"
+#include "framework/grid/column_walk.h"
 #include "framework/grid/grid_cells.h"
 #include "framework/grid/line_steps.h"
 #include "productcatalogue-ext/control/catalogue_layout.h"
@@ -20,29 +20,19 @@ constexpr forms::Color kCountForeColor = forms::Rgb(0, 0, 1);
 
 void KVADProdukty::LayOutGrids() {
   forms::Grid& lines = surface_.grdPozycje;
-  lines.SetCols(col::kCount);
   lines.SetRows(2);
-  lines.SetFixedRows(1);
-  lines.SetFixedCols(1);
-  for (int c = 0; c < col::kCount; ++c) lines.SetColWidth(c, LineColumnWidth(c));
-  lines.SetColAlignment(col::kName, forms::CellAlign::kLeftCenter);
-  lines.SetColAlignment(col::kSupplierCode, forms::CellAlign::kLeftCenter);
+  grid::LayOutColumns(lines, kLineColumns, 1);
   lines.SetWordWrap(true);
 
   forms::Grid& totals = surface_.grdSuma;
-  totals.SetCols(kSumCols);
-  totals.SetFixedCols(1);
+  grid::LayOutColumns(totals, kSumColumns, 1);
   totals.SetRows(1);
-  totals.SetColWidth(kSumTitle, 1800);
-  totals.SetColWidth(kSumCount, 1400);
 }
 
 void KVADProdukty::UstawNaglowki() {
   RunGuarded("UstawNaglowki", [&] {
     forms::Grid& lines = surface_.grdPozycje;
-    const std::vector<std::string>& titles = LineTitles();
-    grid::SetTitles(lines, static_cast<int>(titles.size()),
-                    [&titles](int c) { return titles[static_cast<std::size_t>(c)]; });
+    grid::SetColumnTitles(lines, kLineColumns);
     lines.SetWordWrap(true);
 
     forms::Grid& totals = surface_.grdSuma;

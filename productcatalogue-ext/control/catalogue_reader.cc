@@ -42,17 +42,14 @@ std::optional<forms::DateTime> OptionalDate(const std::string& text) {
   return ReadDate(text);
 }
 
-std::string Cell(const xml::Node& item, const LineColumnSpec& column) {
-  const std::string value = portal::GetNodeValue(item, column.path, true);
-  switch (column.form) {
-    case CellForm::kNumber0:
-      return numbers::NormalizedNumber(value, 0, numbers::ZeroDecimals::kNoSeparator);
-    case CellForm::kNumber3:
-      return numbers::NormalizedNumber(value, 3);
-    case CellForm::kText:
-      break;
-  }
-  return value;
+// A column's cell from the Line-Item: its element's text, a number in the user's form (a whole
+// one without a separator).
+std::string Cell(const xml::Node& item, const grid::ColumnSpec& column) {
+  const std::string value = portal::GetNodeValue(item, column.element, true);
+  if (column.decimals == grid::kText) return value;
+  return numbers::NormalizedNumber(value, column.decimals,
+                                   column.decimals == 0 ? numbers::ZeroDecimals::kNoSeparator
+                                                        : numbers::ZeroDecimals::kKeepSeparator);
 }
 
 // Column 49 of each row: the first row holding the unit (GTIN and kind) that the row names one
@@ -153,10 +150,10 @@ std::optional<CatalogueContent> KVADProdukty::ReadCatalogue(const xml::Document&
     content.rows.reserve(items.size());
     for (const xml::Node& item : items) {
       std::vector<std::string> row(kReadCols);
-      row[col::kLineNumber] = std::to_string(content.rows.size() + 1);
-      for (const LineColumnSpec& column : LineColumns()) {
-        if (column.path != nullptr) row[column.column] = Cell(item, column);
+      for (const grid::ColumnSpec& column : kLineColumns) {
+        if (!column.element.empty()) row[column.column] = Cell(item, column);
       }
+      row[col::kLineNumber] = std::to_string(content.rows.size() + 1);
       if (start_copy) row[col::kLineType] = "4";  // the portal's lines are for information
       content.rows.push_back(std::move(row));
     }

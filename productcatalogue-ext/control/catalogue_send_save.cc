@@ -5,6 +5,7 @@
 
 #include "productcatalogue-ext/control/internal.h"
 #include "productcatalogue-ext/control/kvad_produkty.h"
+#include "productcatalogue-ext/dialogs/catalogue_columns.h"
 
 namespace kvad::catalogue {
 namespace {
@@ -39,7 +40,7 @@ void KVADProdukty::LoadCatalogueFile(const std::string& path) {
 
   CatalogueSurface& s = surface_;
   s.grdPozycje.SetRow(1);
-  s.grdPozycje.SetCol(1);
+  s.grdPozycje.SetCol(col::kEan);
   // Every line the line dialog let through is complete, so no line is shaded here.
   for (forms::CommandButton* button : {&s.btnDodaj, &s.btnUsun, &s.btnEdytuj}) {
     button->SetEnabled(true);

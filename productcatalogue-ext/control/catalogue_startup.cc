@@ -16,6 +16,7 @@
 #include "framework/store/offline_folder.h"
 #include "productcatalogue-ext/control/internal.h"
 #include "productcatalogue-ext/control/kvad_produkty.h"
+#include "productcatalogue-ext/dialogs/catalogue_columns.h"
 
 namespace kvad::catalogue {
 namespace {
@@ -178,7 +179,7 @@ void KVADProdukty::TakePortalCopy() {
 
   CatalogueSurface& s = surface_;
   s.grdPozycje.SetRow(1);
-  s.grdPozycje.SetCol(1);
+  s.grdPozycje.SetCol(col::kEan);
   s.txtNrProd.SetText("");
   s.txtDataProd.SetValue(numbers::PickerToday());
   // The validity pickers show today and noon, unchecked.

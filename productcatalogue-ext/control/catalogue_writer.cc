@@ -103,10 +103,12 @@ std::optional<xml::Document> KVADProdukty::MakeProductCatalog() {
     const forms::Grid& lines = s.grdPozycje;
     for (int r = 1; r <= LineCount; ++r) {
       CatalogueLine line;
-      for (const LineColumnSpec& column : LineColumns()) {
-        if (column.value == nullptr) continue;
+      for (const grid::ColumnSpec& column : kLineColumns) {
+        std::string* value = line.ValueOf(column.element);
+        if (value == nullptr) continue;
+        // A whole number (the lifespan) is written as it stands.
         const std::string& cell = lines.TextArray(IndexGrdPozycje(r, column.column));
-        line.*column.value = column.form == CellForm::kNumber3 ? Number3(cell) : cell;
+        *value = column.decimals > 0 ? Number3(cell) : cell;
       }
       // The unit one level up, when the row names a line of the grid.
       const int related = MyInteger(lines.TextMatrix(r, col::kLink), 0);

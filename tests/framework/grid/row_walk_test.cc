@@ -4,9 +4,11 @@
 
 #include <string>
 
+#include "framework/numbers/dates.h"
 #include "framework/numbers/numbers.h"
 #include "framework/portal/row_cells.h"
 #include "framework/portal/row_elements.h"
+#include "framework/portal/row_intake.h"
 #include "platform/locale/locale.h"
 
 namespace kvad::grid {
@@ -30,6 +32,19 @@ class RowWalkTest : public ::testing::Test {
  protected:
   void SetUp() override { locale::Override({",", "%d.%m.%Y", "%H:%M:%S"}); }
   void TearDown() override { locale::ClearOverride(); }
+
+  // Row 1 of a six-column grid whose last cell holds "kept", and the values of a line holding
+  // `children` below its Line-Item.
+  portal::LineValues FreshRowAndLine(const std::string& children) {
+    grid_.SetCols(6);
+    grid_.SetRows(2);
+    for (int col = 0; col < 6; ++col) grid_.SetTextMatrix(1, col, col == 5 ? "kept" : "old");
+    xml::Document doc;
+    EXPECT_TRUE(doc.LoadXml("<Line><Line-Item>" + children + "</Line-Item></Line>"));
+    return portal::LineValues(doc.Root(), "Line", "Line-Item");
+  }
+
+  forms::Grid grid_;
 };
 
 // A line's values come into the row as the grid shows them (a number in the user's form, a
@@ -63,6 +78,105 @@ TEST_F(RowWalkTest, ALineReadIntoTheGridAndWrittenBack) {
     portal::ReadRowCells(grid, 1, portal::LineValues(doc.Root(), "Line", "Line-Item"), kColumns);
     for (int col = 0; col < 6; ++col) EXPECT_EQ(grid.TextMatrix(1, col), c.cells[col]) << col;
     EXPECT_EQ(portal::RowElements(grid, 1, kColumns, PointNumber), c.written);
+  }
+}
+
+// A reader that takes only the values present leaves a missing, empty or "-1" value blank, and
+// calls the line incomplete when a required one is among them.
+TEST_F(RowWalkTest, OnlyPresentValuesAreReadAndAMissingRequiredOneMakesTheLineIncomplete) {
+  struct Case {
+    const char* line;
+    const char* cells[6];
+    bool complete;
+  };
+  const Case cases[] = {
+      {"<Number>1</Number><Price>12.5</Price><Code>A7</Code><Name>n</Name><Unit>-1</Unit>",
+       {"1", "12,50", "A7", "n", "", "kept"},
+       true},
+      {"<Number>-1</Number><Price>3</Price>", {"", "3,00", "", "", "", "kept"}, false},
+      {"<Number>2</Number><Price></Price>", {"2", "", "", "", "", "kept"}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    EXPECT_EQ(portal::ReadPresentCells(grid_, 1, FreshRowAndLine(c.line), kColumns), c.complete);
+    for (int col = 0; col < 6; ++col) EXPECT_EQ(grid_.TextMatrix(1, col), c.cells[col]) << col;
+  }
+}
+
+// A table that keeps blanks writes a text of blanks alone as it stands (in CDATA too) and
+// leaves out only an empty cell; a trimmed column loses its blanks; an empty number is left
+// out where the table says so.
+TEST_F(RowWalkTest, BlanksKeptTrimmedOrLeftOutAsTheTableSays) {
+  constexpr ColumnSpec kKept[] = {
+      {.column = 0, .element = "Code", .omit_if_blank = true, .keep_blank = true},
+      {.column = 1, .element = "Name", .omit_if_blank = true, .cdata = true, .keep_blank = true},
+      {.column = 2, .element = "Note", .cdata = true, .keep_blank = true},
+      {.column = 3, .element = "Buyer", .trim = true},
+      {.column = 4, .element = "Price", .decimals = 2, .omit_if_blank = true},
+  };
+  struct Case {
+    const char* cells[5];
+    const char* written;
+  };
+  const Case cases[] = {
+      {{"", "", "", "", ""}, "<Note><![CDATA[]]></Note><Buyer/>"},
+      {{" ", "  ", " ", "  B7 ", "1,5"},
+       "<Code> </Code><Name><![CDATA[  ]]></Name><Note><![CDATA[ ]]></Note><Buyer>B7</Buyer>"
+       "<Price>1.5</Price>"},
+      {{"a&b", "x]]>y", "n", "", ""},
+       "<Code>a&amp;b</Code><Name><![CDATA[x]]]]><![CDATA[>y]]></Name><Note><![CDATA[n]]></Note>"
+       "<Buyer/>"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.written);
+    forms::Grid grid;
+    grid.SetCols(5);
+    grid.SetRows(2);
+    for (int col = 0; col < 5; ++col) grid.SetTextMatrix(1, col, c.cells[col]);
+    EXPECT_EQ(portal::RowElements(grid, 1, kKept, portal::NumberAsShown), c.written);
+  }
+}
+
+// An intake fills each column as its kind says from the other document's line: a missing
+// element blank or "-1", numbers in the user's form whatever separator the line used, the
+// columns the control computes (amount when missing, expiry) and those no intake fills blank.
+TEST_F(RowWalkTest, AnIntakeFillsEachColumnAsItsKindSays) {
+  using enum Intake;
+  struct Case {
+    ColumnSpec column;
+    const char* present;  // the cell when the line holds <Value>2.5</Value>
+    const char* missing;  // the cell when it holds nothing
+  };
+  const std::string today = numbers::FormatXmlDate(numbers::Today());
+  const Case cases[] = {
+      {{.column = 0, .intake = kRowNumber}, "7", "7"},
+      {{.column = 0, .intake = kText, .intake_element = "Value"}, "2.5", ""},
+      {{.column = 0, .intake = kTextOrMinusOne, .intake_element = "Value"}, "2.5", "-1"},
+      {{.column = 0, .intake = kNumber3OrMinusOne, .intake_element = "Value"}, "2,500", "-1,000"},
+      {{.column = 0, .intake = kNumber2, .intake_element = "Value"}, "2,50", ""},
+      {{.column = 0, .decimals = 4, .intake = kNumber, .intake_element = "Value"}, "2,5000", ""},
+      {{.column = 0, .intake = kAmount, .intake_element = "Value"}, "2,50", ""},
+      {{.column = 0, .intake = kExpiry, .intake_element = "Value"}, "", ""},
+      {{.column = 0, .intake = kProductionDate}, today.c_str(), today.c_str()},
+      {{.column = 0, .intake = kZeroQuantity}, "0,000", "0,000"},
+      {{.column = 0, .element = "Value"}, "", ""},
+  };
+  xml::Document doc;
+  ASSERT_TRUE(
+      doc.LoadXml("<Lines><Line><Line-Item><Value>2.5</Value></Line-Item></Line>"
+                  "<Line><Line-Item/></Line></Lines>"));
+  const std::vector<xml::Node> lines = doc.Root().ChildNodes();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.column.intake));
+    forms::Grid grid;
+    grid.SetCols(1);
+    grid.SetRows(8);
+    grid.SetTextMatrix(7, 0, "old");
+    const ColumnSpec table[] = {c.column};
+    portal::TakeRowCells(grid, 7, portal::LineValues(lines[0], "Line", "Line-Item"), table);
+    EXPECT_EQ(grid.TextMatrix(7, 0), c.present);
+    portal::TakeRowCells(grid, 7, portal::LineValues(lines[1], "Line", "Line-Item"), table);
+    EXPECT_EQ(grid.TextMatrix(7, 0), c.missing);
   }
 }
 

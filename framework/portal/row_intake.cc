@@ -1,0 +1,42 @@
+#include "framework/portal/row_intake.h"
+
+#include "framework/numbers/dates.h"
+#include "framework/numbers/numbers.h"
+
+namespace kvad::portal {
+
+std::string IntakeCell(const LineValues& line, const grid::ColumnSpec& column, int row) {
+  const std::string_view name = column.intake_element;
+  switch (column.intake) {
+    case grid::Intake::kRowNumber:
+      return std::to_string(row);
+    case grid::Intake::kText:
+      return line.Get(name, true);
+    case grid::Intake::kTextOrMinusOne:
+      return line.Get(name, false);
+    case grid::Intake::kNumber3OrMinusOne:
+      return numbers::NormalizedNumber(line.Get(name, false), 3);
+    case grid::Intake::kNumber2:
+    case grid::Intake::kAmount:
+      return numbers::NormalizedNumber(line.Get(name, true), 2);
+    case grid::Intake::kNumber:
+      return numbers::NormalizedNumber(line.Get(name, true), column.decimals);
+    case grid::Intake::kProductionDate:
+      return numbers::FormatXmlDate(numbers::Today());
+    case grid::Intake::kZeroQuantity:
+      return numbers::NormalizedNumber("0", 3);
+    case grid::Intake::kExpiry:
+    case grid::Intake::kEmpty:
+      break;
+  }
+  return "";
+}
+
+void TakeRowCells(forms::Grid& grid, int row, const LineValues& line,
+                  std::span<const grid::ColumnSpec> columns) {
+  for (const grid::ColumnSpec& spec : columns) {
+    grid.SetTextMatrix(row, spec.column, IntakeCell(line, spec, row));
+  }
+}
+
+}  // namespace kvad::portal
