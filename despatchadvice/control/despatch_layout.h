@@ -38,8 +38,8 @@ enum LineCol : int {
   kLineCols = 23,  // column 22 is hidden and never written
 };
 // The columns a line's shade covers (the line number keeps its colour).
-inline constexpr int kFirstShadedCol = 1;
-inline constexpr int kLastShadedCol = 21;
+inline constexpr int kFirstShadedCol = kColEan;
+inline constexpr int kLastShadedCol = kColPacked;
 
 // How the order intake fills a column from the order line's element.
 using Intake = grid::Intake;

@@ -15,19 +15,15 @@ std::string NumberElement(std::string_view name, const std::string& number) {
   return "<" + n + ">" + EscapeXmlText(number) + "</" + n + ">";
 }
 
-// A text column's element. With keep_blank, an empty cell is the only blank one and a cell of
-// blanks alone goes into CDATA whole, as it reads back the same.
+// A text column's element. With keep_blank, an empty cell is the only blank one: a cell of
+// blanks alone is written whole, and an empty CDATA element that stays holds an empty section.
 std::string TextElement(const grid::ColumnSpec& spec, const std::string& cell) {
   const std::string value = spec.trim ? text::Trim(cell) : cell;
-  if (spec.keep_blank && !value.empty() && text::Trim(value).empty()) {
-    const std::string n(spec.element);
-    return "<" + n + ">" + (spec.cdata ? MakeCDATA(value) : EscapeXmlText(value)) + "</" + n + ">";
-  }
-  if (spec.keep_blank && value.empty() && spec.cdata && !spec.omit_if_blank) {
-    const std::string n(spec.element);
-    return "<" + n + ">" + MakeCDATA("") + "</" + n + ">";
-  }
-  return MakeXmlElement(spec.element, value, spec.omit_if_blank, spec.cdata);
+  const bool kept_as_it_is = spec.keep_blank && text::Trim(value).empty() &&
+                             (!value.empty() || (spec.cdata && !spec.omit_if_blank));
+  if (!kept_as_it_is) return MakeXmlElement(spec.element, value, spec.omit_if_blank, spec.cdata);
+  const std::string n(spec.element);
+  return "<" + n + ">" + (spec.cdata ? MakeCDATA(value) : EscapeXmlText(value)) + "</" + n + ">";
 }
 
 }  // namespace
