@@ -4,6 +4,7 @@
 
 #include "framework/portal/protocol.h"
 #include "framework/portal/xml_helpers.h"
+#include "platform/text/text.h"
 
 namespace kvad::portal {
 namespace {
@@ -22,6 +23,7 @@ std::string RowElements(const forms::Grid& grid, int row, std::span<const grid::
   for (const grid::ColumnSpec& spec : columns) {
     if (spec.element.empty()) continue;
     const std::string& cell = grid.TextMatrix(row, spec.column);
+    if (spec.decimals != grid::kText && spec.omit_if_blank && text::Trim(cell).empty()) continue;
     text += spec.decimals != grid::kText
                 ? NumberElement(spec.element, number_form(cell))
                 : MakeXmlElement(spec.element, cell, spec.omit_if_blank, spec.cdata);

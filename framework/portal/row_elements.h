@@ -14,8 +14,9 @@ namespace kvad::portal {
 using NumberForm = std::string (*)(const std::string& cell);
 
 // The elements of row `row`, in the table's order: a number column's cell in `number_form`,
-// escaped; a text column's escaped as XML text or put in CDATA, a blank one left out where the
-// table says so (MakeXmlElement's forms). A column without an element is not written.
+// escaped (a blank one left out where the table says so); a text column's escaped as XML text or
+// put in CDATA, a blank one left out where the table says so (MakeXmlElement's forms). A column
+// without an element is not written.
 std::string RowElements(const forms::Grid& grid, int row, std::span<const grid::ColumnSpec> columns,
                         NumberForm number_form);
 

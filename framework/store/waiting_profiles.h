@@ -20,16 +20,6 @@ inline constexpr ControlProfile kOrderResponse{
     .writes_setting_at_termination = true,
 };
 
-inline constexpr ControlProfile kProductCatalogue{
-    .log_name = "Produkty.log",
-    .save_name_prefix = "txtProduktyPlik",
-    .save_name_prefix_is_key = true,
-    .fallback_encoding = "windows-1250",
-    .empty_setting_message = "MsgBox13",
-    .empty_setting_message_is_key = true,
-    .writes_setting_at_termination = true,
-};
-
 inline constexpr ControlProfile kDeliveryNote{
     .log_name = "Faktura.log",
     .save_name_prefix = "Накладная_",

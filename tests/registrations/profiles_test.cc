@@ -7,6 +7,7 @@
 #include "invoice/control/kvad_faktura_ru.h"
 #include "order/control/kvad_zamowienie_v.h"
 #include "productcatalogue-ext/control/kvad_produkty.h"
+#include "productcatalogue/control/kvad_produkty.h"
 #include "tests/support/profile_rows.h"
 
 namespace kvad {
@@ -20,6 +21,8 @@ TEST(ProfilesTest, EachBuiltControlsRow) {
        "Нет определённого пути доступа к запасам.", false, true},
       {&catalogue::kProfile, "Produkty.log", "Товары_7_1.xml", "windows-1250",
        "Нет определённой тропы доступа к ресурсам.", false, true},
+      {&products::kProfile, "Produkty.log", "txtProduktyPlik:7_1.xml", "windows-1250", "MsgBox13",
+       true, true},
       {&order::kOrderProfile, "Zamowienie.log", "order:7_1.xml", "windows-1250", "MsgBox14", true,
        true},
   };

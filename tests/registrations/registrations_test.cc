@@ -26,6 +26,7 @@ constexpr Row kRows[] = {
     {"KVADOrderVorneML.UserControl1", "{9C3A71E4-25D8-4F0B-8A6E-D14B7F20C983}",
      "kvad.order.vorne.ml"},
     {"KvadPingControl.KvadPingCtl", "{A4E19C3D-6B72-4D58-8F0E-2C9B7A1D5E63}", "KvadPing"},
+    {"KVADProduktyRU.KVADProdukty", "{7D2E94B3-5A18-4C6F-B0D7-3E9A61C4F258}", "kvad.products.ru"},
     {"KVADProduktyExtendRU.KVADProdukty", "{3C8E5A21-7B4D-4F96-A0E2-5D1B9C47F803}",
      "kvad.productsext.ru"},
 };

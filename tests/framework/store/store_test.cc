@@ -105,8 +105,6 @@ TEST(ControlProfileTest, EveryWaitingControlsRow) {
   const support::ProfileRow rows[] = {
       {&waiting::kOrderResponse, "Potwierdzenie.log", "Подтверждение_заказа_7_1.xml", "UTF-8",
        kNoPath, false, true},
-      {&waiting::kProductCatalogue, "Produkty.log", "txtProduktyPlik:7_1.xml", "windows-1250",
-       "MsgBox13", true, true},
       {&waiting::kDeliveryNote, "Faktura.log", "Накладная_7_1.xml", "windows-1250", kNoLink, false,
        false},
       {&waiting::kDeliveryNoteB, "Faktura.log", "Накладная_7_1.xml", "windows-1250", kNoLink, false,
