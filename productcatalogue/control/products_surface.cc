@@ -23,8 +23,9 @@ ProductsSurface::ProductsSurface(forms::FormHost* host)
   placer.Label(LabDaneNaglowka, "", 120, 120, 6000);
   LabDaneNaglowka.SetFontBold(true);
   frmNaglowek.Move(120, 420, kWidth - 240, 1080);
+  // The frame's widgets are placed on the surface's coordinates.
   constexpr int kLeftLabel = 240, kLeftValue = 2640, kRightLabel = 6000, kRightValue = 8400;
-  int y = 240;
+  int y = 420 + 240;
   placer.Label(lblNrProd, "", kLeftLabel, y, 2280);
   txtNrProd.Move(kLeftValue, y, 2400, kBoxHeight);
   placer.Label(lblILNNadawca, "", kRightLabel, y, 2280);
