@@ -76,6 +76,17 @@ TEST_F(FilesTest, EachKindOfFileAndWhatIsLeftOfTheCatalogue) {
        {T("MsgBox11"), T("MsgBox9")},
        "",
        0},
+      {"more lines than the grid can address",
+       CatalogueXml(NumberedHeader("K-9"),
+                    [] {
+                      std::string many;
+                      for (int i = 0; i < 1927; ++i) many += CompleteLine("", "Tea");
+                      return many;
+                    }()),
+       std::nullopt,
+       {T("MsgBox11"), T("MsgBox9")},
+       "",
+       0},
       {"a catalogue of ours",
        CatalogueXml(NumberedHeader("K-9"), lines),
        std::nullopt,

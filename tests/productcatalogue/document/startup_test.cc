@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "framework/portal/xml_helpers.h"
+#include "platform/settings/settings.h"
 #include "tests/productcatalogue/products_fixture.h"
 
 namespace kvad::products {
@@ -190,16 +191,18 @@ TEST_F(StartupTest, FailuresThatStopTheStartUp) {
   struct Case {
     const char* name;
     bool on_line;
+    bool folder_setting;
     bool user_file;
     bool partner_file;
     std::string partners_answer;
     std::string box;
   };
   const Case cases[] = {
-      {"no user file", true, false, true, "", T("MsgBox15")},
+      {"no folder setting", true, false, true, true, "", T("MsgBox13")},
+      {"no user file", true, true, false, true, "", T("MsgBox15")},
       // Off line every text is empty.
-      {"off line without a partner file", false, true, false, "", ""},
-      {"on line, the partner unknown", true, true, false, "<partner-info-response/>",
+      {"off line without a partner file", false, true, true, false, "", ""},
+      {"on line, the partner unknown", true, true, true, false, "<partner-info-response/>",
        T("MsgBox16")},
   };
   for (const Case& k : cases) {
@@ -212,6 +215,7 @@ TEST_F(StartupTest, FailuresThatStopTheStartUp) {
     portal_.Answer(kPartnersPage, k.partners_answer);
     page_.ClearMessages();
     Bag("OnLine", k.on_line ? "On" : "Off");
+    settings::Set("KVAD", "KvadActiveX", "OffLinePath", k.folder_setting ? folder_.string() : "");
     Start();
     ASSERT_FALSE(page_.Messages().empty());
     EXPECT_EQ(page_.Messages().back().text, k.box);
