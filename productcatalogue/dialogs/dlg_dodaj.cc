@@ -143,10 +143,11 @@ void DlgDodaj::Form_Load() {
       }
     }
   });
-  for (const auto& [list, table] : lists) {
-    step([&] {
-      list->Clear();
-      for (std::string& item : ItemTexts(texts_, *table)) list->AddItem(std::move(item));
+  for (const auto& entry : lists) {
+    step([this, &entry] {
+      forms::ComboBox& list = *entry.first;
+      list.Clear();
+      for (std::string& item : ItemTexts(texts_, *entry.second)) list.AddItem(std::move(item));
     });
   }
 }
