@@ -195,7 +195,11 @@ TEST_F(DlgDodajTest, TheLineCheckRefusesWithItsMessageAndFocus) {
   auto ean = [](DlgDodaj& d) -> forms::Widget& { return d.txtEANProd; };
   const Case cases[] = {
       {"no name", [](DlgDodaj& d) { d.txtNazwaProd.SetText(""); }, "DlgDodaj_MsgBox1", name},
-      {"an EAN that is no number", [](DlgDodaj& d) { d.txtEANProd.SetText("46A"); },
+      {"an EAN that is no number, though a code is given",
+       [](DlgDodaj& d) {
+         d.txtEANProd.SetText("46A");
+         d.txtKodSprzed.SetText("S-1");
+       },
        "DlgDodaj_MsgBox2", ean},
       {"no code at all", [](DlgDodaj& d) { d.txtEANProd.SetText(""); }, "DlgDodaj_MsgBox3", ean},
       {"a price that is no number", [](DlgDodaj& d) { d.txtCenaNetto.SetText("x"); },
