@@ -1,6 +1,6 @@
 // Every portal answer the landed controls read. The input is a series of answers, one per
 // request, split at each line "--kvad-answer--": the n-th request of a control's start-up gets
-// the n-th answer (an empty one past the last). The invoice, the order, the catalogue, the
+// the n-th answer (an empty one past the last). The invoice, the order, the two catalogues, the
 // despatch advice and the order response start on line (partners, dictionaries, translation, a
 // waiting order), the log-in initialiser asks for the user's file, and the keep-alive ping ticks,
 // each on the same series. The seeds hold each start-up's answers in order, so a change to one
@@ -59,6 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Run(answers, "KVADFakturaCtl.KVADFakturaRU", true);
   Run(answers, "KVADOrderVorneML.KVADZamowienieV", true);
   Run(answers, "KVADProduktyExtendRU.KVADProdukty", true);
+  Run(answers, "KVADProduktyRU.KVADProdukty", true);
   Run(answers, "DesAdvPcRU.AwizoWysylki", true);
   Run(answers, "PotwierdzenieZamRUCtl.PotwierdzenieZam", true);
   Run(answers, "KvadInitializerControl.KvadInitCtl", false);

@@ -39,7 +39,7 @@ std::string RowElements(const forms::Grid& grid, int row, std::span<const grid::
     const std::string& cell = grid.TextMatrix(row, spec.column);
     if (spec.decimals == grid::kText) {
       text += TextElement(spec, cell);
-    } else if (!cell.empty() || !spec.omit_if_blank) {
+    } else if (!spec.omit_if_blank || !text::Trim(cell).empty()) {
       text += NumberElement(spec.element, number_form(cell));
     }
   }

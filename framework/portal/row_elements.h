@@ -17,7 +17,7 @@ using NumberForm = std::string (*)(const std::string& cell);
 std::string NumberAsShown(const std::string& cell);
 
 // The elements of row `row`, in the table's order: a number column's cell in `number_form`,
-// escaped, an empty one left out where the table says so; a text column's (trimmed where the
+// escaped, a blank one left out where the table says so; a text column's (trimmed where the
 // table says so) escaped as XML text or put in CDATA, a blank one left out where the table says
 // so (MakeXmlElement's forms; with keep_blank only an empty one is blank, and blanks alone go
 // into CDATA as they are). A column without an element is not written.

@@ -27,7 +27,9 @@ struct DictionaryRefresh {
   std::string older_file = {};
   // The log line written when `file` is empty, so nothing is kept; nothing is written when empty.
   std::string not_stored = {};
-  // Applied to a changed dictionary before it is kept (the control's own turn of it).
+  // Applied to a changed dictionary before it is kept (the control's own turn of it). It may
+  // also refuse one the control cannot use by throwing: nothing is kept, and the error reaches
+  // the caller of the refresh.
   std::function<void(xml::Document&)> before_keeping = {};
 };
 

@@ -50,7 +50,7 @@ bool DocumentControlBase::SendDocument(const xml::Document& document, const std:
   if (status == portal::kSubmissionOk) {
     const std::string handle =
         portal::GetNodeValue(answer, portal::kPathSubmissionHandle, /*empty_if_missing=*/false);
-    Message(texts.show_handle ? texts.sent + "\rSubmission handle: \r" + handle : texts.sent,
+    Message(texts.show_handle ? texts.sent + texts.handle_prefix + handle : texts.sent,
             forms::MsgIcon::kInformation);
     LastSentNumber = number;
     return true;

@@ -25,8 +25,9 @@ struct SendTexts {
   std::string changed_question;
   std::string same_number_question;
   bool repaint_after_same_number = false;  // the form is repainted once the user agreed
-  std::string sent;                        // then "\rSubmission handle: \r" and the handle
+  std::string sent;                        // then handle_prefix and the handle
   bool show_handle = true;                 // false: `sent` alone
+  std::string handle_prefix = "\rSubmission handle: \r";  // between `sent` and the handle
   // When not empty, shown instead of `failed` for a missing or blank status.
   std::string unexpected = {};
   std::string failed;  // then the portal's status

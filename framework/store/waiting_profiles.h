@@ -12,16 +12,6 @@ namespace kvad::store::waiting {
 inline constexpr std::string_view kNoLinkMessage = "Не определена ссылка для доступа к ресурсам.";
 inline constexpr std::string_view kNoPathMessage = "Нет определённого пути доступа к запасам.";
 
-inline constexpr ControlProfile kProductCatalogue{
-    .log_name = "Produkty.log",
-    .save_name_prefix = "txtProduktyPlik",
-    .save_name_prefix_is_key = true,
-    .fallback_encoding = "windows-1250",
-    .empty_setting_message = "MsgBox13",
-    .empty_setting_message_is_key = true,
-    .writes_setting_at_termination = true,
-};
-
 inline constexpr ControlProfile kDeliveryNote{
     .log_name = "Faktura.log",
     .save_name_prefix = "Накладная_",

@@ -17,10 +17,6 @@
 namespace kvad::order {
 namespace {
 
-// The translation request goes without the cookie, under its own failure title.
-const portal::RequestVariant kTranslationVariant{"Viga tekkis SendXMLDOMRequest()!",
-                                                 "Bі№d w SendXMLDOMRequest2():", false};
-
 const translation::FileDialogKeys kFileDialogKeys{
     "txtZamowieniePlik", "DlgWczytajZapisz.btmZamknij", "DlgwWczytajZapisz.MsgBox1", ""};
 
@@ -119,7 +115,7 @@ std::string KVADZamowienieV::RegionalNumber(const std::string& tempText) const {
 
 void KVADZamowienieV::LoadTranslations() {
   translations_.Load({Page(), &Log(), PageCookie}, Page().PageUrl(), kTranslationDocument,
-                     kTranslationVariant);
+                     translation::TranslationVariant());
 }
 
 void KVADZamowienieV::ApplyLanguageCharset() {

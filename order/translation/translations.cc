@@ -37,6 +37,10 @@ std::string Translations::ErrorTitle(std::string_view routine, std::string_view 
   return title;
 }
 
+portal::RequestVariant TranslationVariant() {
+  return {"Viga tekkis SendXMLDOMRequest()!", "Bі№d w SendXMLDOMRequest2():", false};
+}
+
 xml::Document SendXMLDOMRequest2(const portal::RequestContext& context, const std::string& address,
                                  const xml::Document& request, portal::RequestVariant variant) {
   variant.send_cookie = false;

@@ -48,6 +48,10 @@ class Translations {
   xml::Document answer_;
 };
 
+// The variant of the translation request of every translated control: its own failure title,
+// and no cookie.
+portal::RequestVariant TranslationVariant();
+
 // The request routine's cookie-less twin: the request goes without the "Cookie" header. The
 // variant gives the control's own failure title and log prefix; its send_cookie is ignored.
 xml::Document SendXMLDOMRequest2(const portal::RequestContext& context, const std::string& address,

@@ -8,6 +8,7 @@
 #include "order/control/kvad_zamowienie_v.h"
 #include "orderresponse/control/potwierdzenie_zam.h"
 #include "productcatalogue-ext/control/kvad_produkty.h"
+#include "productcatalogue/control/kvad_produkty.h"
 #include "tests/support/profile_rows.h"
 
 namespace kvad {
@@ -21,6 +22,8 @@ TEST(ProfilesTest, EachBuiltControlsRow) {
        "Нет определённого пути доступа к запасам.", false, true},
       {&catalogue::kProfile, "Produkty.log", "Товары_7_1.xml", "windows-1250",
        "Нет определённой тропы доступа к ресурсам.", false, true},
+      {&products::kProfile, "Produkty.log", "txtProduktyPlik:7_1.xml", "windows-1250", "MsgBox13",
+       true, true},
       {&order::kOrderProfile, "Zamowienie.log", "order:7_1.xml", "windows-1250", "MsgBox14", true,
        true},
       {&orderresponse::kProfile, "Potwierdzenie.log", "Подтверждение_заказа_7_1.xml", "UTF-8",

@@ -26,6 +26,10 @@ TEST(RowElementsTest, ElementsInTheTablesOrder) {
       {{.column = 1, .element = "Rate", .decimals = 2}, "<e>", "<Rate>[&lt;e&gt;]</Rate>"},
       {{.column = 3, .element = "Code"}, "", "<Code/>"},
       {{.column = 3, .element = "Code", .omit_if_blank = true}, " ", ""},
+      {{.column = 1, .element = "Discount", .decimals = 2, .omit_if_blank = true}, " ", ""},
+      {{.column = 1, .element = "Discount", .decimals = 2, .omit_if_blank = true},
+       "1,5",
+       "<Discount>[1,5]</Discount>"},
       {{.column = 4, .element = "Text", .cdata = true}, "x<y", "<Text><![CDATA[x<y]]></Text>"},
   };
   forms::Grid grid;
@@ -42,7 +46,8 @@ TEST(RowElementsTest, ElementsInTheTablesOrder) {
   // Once more as one table, over the cells as they stand last.
   EXPECT_EQ(RowElements(grid, 1, columns, Bracketed),
             "<Name>a &amp; "
-            "b</Name><Price>[7]</Price><Rate>[7]</Rate><Code/><Text><![CDATA[x<y]]></Text>");
+            "b</Name><Price>[7]</Price><Rate>[7]</Rate><Code/><Discount>[7]</Discount>"
+            "<Discount>[7]</Discount><Text><![CDATA[x<y]]></Text>");
 }
 
 }  // namespace

@@ -201,6 +201,20 @@ TEST_F(DocumentRoadsTest, SendVariantsAreTheControlsTexts) {
   EXPECT_EQ(c.LastSentNumber, "N-2");
 }
 
+TEST_F(DocumentRoadsTest, TheHandleFollowsTheControlsOwnPrefix) {
+  // A control whose text runs straight into the handle.
+  const SendTexts texts{.changed_question = "",
+                        .same_number_question = "",
+                        .sent = "sent: ",
+                        .handle_prefix = "",
+                        .failed = "refused: "};
+  portal_.Answer(kUploadPage,
+                 "<send-document-response><submission-status>OK</submission-status>"
+                 "<submission-handle>H-7</submission-handle></send-document-response>");
+  Control().SendDocument(Doc("<Doc/>"), "N-4", portal_.Url(kUploadPage), texts);
+  EXPECT_EQ(page_.MessageTexts(), std::vector<std::string>{"sent: H-7"});
+}
+
 TEST_F(DocumentRoadsTest, OnlyCompleteLinesLetADocumentGo) {
   struct Case {
     const char* name;

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <optional>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -223,6 +224,17 @@ TEST_F(StartupStepsTest, AChangedDictionaryIsTurnedKeptAndReplacesTheOlderFile) 
   for (const char* part : {"4607000000002", "PRODUCTCATALOG", "V2", "IN", "2020-01-01"}) {
     EXPECT_NE(body.find(part), std::string::npos) << part;
   }
+}
+
+TEST_F(StartupStepsTest, AChangedDictionaryTheControlRefusesLeavesTheKeptFiles) {
+  Write("new.xml", "<kept/>");
+  Write("old.xml", "<old/>");
+  portal_.Answer(kDictionaryPage, kChangedDictionary);
+  DictionaryRefresh refresh = Dictionary();
+  refresh.before_keeping = [](xml::Document&) { throw std::runtime_error("unusable"); };
+  EXPECT_THROW(control_.RefreshDictionaryFile(refresh), std::runtime_error);
+  EXPECT_EQ(Read(Path("new.xml")), "<kept/>");
+  EXPECT_EQ(Read(Path("old.xml")), "<old/>");
 }
 
 TEST_F(StartupStepsTest, AnyOtherAnswerLeavesTheKeptFiles) {

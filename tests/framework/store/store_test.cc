@@ -103,8 +103,6 @@ TEST(ControlProfileTest, EveryWaitingControlsRow) {
   constexpr std::string_view kNoLink = "Не определена ссылка для доступа к ресурсам.";
   constexpr std::string_view kNoPath = "Нет определённого пути доступа к запасам.";
   const support::ProfileRow rows[] = {
-      {&waiting::kProductCatalogue, "Produkty.log", "txtProduktyPlik:7_1.xml", "windows-1250",
-       "MsgBox13", true, true},
       {&waiting::kDeliveryNote, "Faktura.log", "Накладная_7_1.xml", "windows-1250", kNoLink, false,
        false},
       {&waiting::kDeliveryNoteB, "Faktura.log", "Накладная_7_1.xml", "windows-1250", kNoLink, false,

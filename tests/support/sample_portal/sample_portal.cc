@@ -60,6 +60,7 @@ struct SamplePortal::Samples {
   std::string catalogue_document;
   std::string waiting_order;
   std::string order_translations;
+  std::string products_translations;
   std::string relations;
   std::string ping;
   std::string upload_status;
@@ -86,6 +87,7 @@ SamplePortal::SamplePortal(const std::string& examples, const std::string& log_p
   s.waiting_order =
       Wrapped("receive-document-response", "", ReadSample(folder + "documents/order-4711.xml"));
   s.order_translations = ReadSample(folder + "portal/translation-order.xml");
+  s.products_translations = ReadSample(folder + "portal/translation-products.xml");
   s.relations = ReadSample(folder + "portal/relations.xml");
   s.ping = ReadSample(folder + "portal/ping.xml");
   s.upload_status = ReadSample(folder + "portal/upload.xml");
@@ -125,7 +127,9 @@ std::optional<CannedAnswer> SamplePortal::AnswerTo(const RecordedRequest& reques
     const std::size_t mark = answer.body.find("{N}");
     if (mark != std::string::npos) answer.body.replace(mark, 3, number);
   } else if (page == "Translation.aspx") {
-    answer.body = s.order_translations;
+    answer.body = Has(request, "<document-name>KVADProdukty</document-name>")
+                      ? s.products_translations
+                      : s.order_translations;
   } else if (page == "Relations.aspx") {
     answer.body = s.relations;
   } else {

@@ -1,0 +1,133 @@
+// A Document-ProductCatalogue read into the form: a loaded file and the cached catalogue at
+// start-up. The parties are checked and the values read and converted before anything of the
+// form changes.
+
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "framework/grid/grid_cells.h"
+#include "framework/numbers/numbers.h"
+#include "framework/numbers/picker_dates.h"
+#include "framework/portal/line_values.h"
+#include "framework/portal/xml_helpers.h"
+#include "platform/text/text.h"
+#include "productcatalogue-ext/common/catalogue_document.h"
+#include "productcatalogue/control/kvad_produkty.h"
+#include "productcatalogue/control/products_layout.h"
+
+namespace kvad::products {
+namespace {
+
+// The question before a catalogue of another buyer is read; its first line stays as written.
+constexpr char kOtherBuyer[] = "Vale partneri ILN laaditavas dokumendis.";
+
+// A line's value as the grid shows it: "" when missing, a number with its decimals in the
+// user's form.
+std::string CellOf(const portal::LineValues& values, const grid::ColumnSpec& column) {
+  std::string value = values.Get(column.element, /*empty_if_missing=*/true);
+  if (column.decimals == grid::kText) return value;
+  return numbers::NormalizedNumber(std::move(value), column.decimals);
+}
+
+// Columns 0 to 15 of one line: its row number, then each group's values.
+std::vector<std::string> ReadLine(const xml::Node& line, int row) {
+  std::vector<std::string> cells(kColUnused);
+  cells[kColLineNumber] = std::to_string(row);
+  const xml::Node item = line.SelectSingleNode("Line-Item");
+  for (const ElementGroup& group : kLineItemGroups) {
+    const portal::LineValues values = group.parent.empty()
+                                          ? portal::LineValues(line, "Line", "Line-Item")
+                                          : portal::LineValues(item, "Line-Item", group.parent);
+    for (const grid::ColumnSpec& column : group.columns) {
+      cells[static_cast<std::size_t>(column.column)] = CellOf(values, column);
+    }
+  }
+  return cells;
+}
+
+}  // namespace
+
+bool KVADProdukty::CheckDocumentRoot(const xml::Document& doc) {
+  return portal::HasRoot(doc, catalogue::kCatalogueRoot);
+}
+
+bool KVADProdukty::Wczytaj_Katalog(const xml::Document& doc) {
+  if (!AcceptCatalogue(doc)) return false;
+  std::optional<ProductsContent> content = ReadCatalogue(doc);
+  if (!content) return false;
+  ApplyCatalogue(*content);
+  return true;
+}
+
+bool KVADProdukty::AcceptCatalogue(const xml::Document& doc) {
+  const std::string parties = catalogue::kPartiesPath;
+  // The seller is the own firm; a catalogue of another seller is not this user's.
+  const std::string seller = portal::GetNodeValue(doc, parties + "Seller/ILN", false);
+  if (seller == "-1" || text::Trim(seller) != OwnILN) return false;
+  // Another buyer is read when the user agrees; the form keeps the partner as the buyer.
+  const std::string buyer = portal::GetNodeValue(doc, parties + "Buyer/ILN", false);
+  if (buyer == "-1") return false;
+  if (text::Trim(buyer) != PartnerILN &&
+      Message(std::string(kOtherBuyer) + "\r" + Translate("MsgBox10"), forms::MsgIcon::kExclamation,
+              forms::MsgButtons::kYesNo) != forms::MsgAnswer::kYes) {
+    return false;
+  }
+  return static_cast<bool>(doc.SelectSingleNode(catalogue::kLinesPath));
+}
+
+std::optional<ProductsContent> KVADProdukty::ReadCatalogue(const xml::Document& doc) {
+  try {
+    const std::string header = catalogue::kHeaderPath;
+    ProductsContent content;
+    content.number = portal::GetNodeValue(doc, header + "ProductCatalogueNumber", true);
+    const std::string date = portal::GetNodeValue(doc, header + "ProductCatalogueDate", false);
+    content.date = date == "-1" ? numbers::PickerToday() : numbers::ReadDate(date);
+
+    std::vector<xml::Node> lines;
+    for (xml::Node child = doc.SelectSingleNode(catalogue::kLinesPath).FirstChild(); child;
+         child = child.NextSibling()) {
+      if (child.Type() == xml::NodeType::kElement) lines.push_back(child);
+    }
+    // Every cell of the last line must be addressable: a longer catalogue is not read at all.
+    if (!lines.empty()) IndexGrdPozycje(static_cast<int>(lines.size()), kLineCols - 1);
+    content.rows.reserve(lines.size());
+    for (const xml::Node& line : lines) {
+      content.rows.push_back(ReadLine(line, static_cast<int>(content.rows.size()) + 1));
+    }
+    return content;
+  } catch (const std::exception&) {
+    Message(Translate("MsgBox11"), forms::MsgIcon::kCritical);
+    return std::nullopt;
+  }
+}
+
+void KVADProdukty::ApplyCatalogue(const ProductsContent& content) {
+  ProductsSurface& s = surface_;
+  s.txtNrProd.SetText(content.number);
+  s.txtDataProd.SetValue(content.date);
+  forms::Grid& lines = s.grdPozycje;
+  forms::RedrawOff redraw(lines);
+  const int n = static_cast<int>(content.rows.size());
+  lines.SetRows(n == 0 ? 2 : n + 1);
+  LineCount = n;
+  for (int r = 1; r <= n; ++r) {
+    const std::vector<std::string>& row = content.rows[static_cast<std::size_t>(r - 1)];
+    for (int c = 0; c < kColUnused; ++c) {
+      lines.SetTextMatrix(r, c, row[static_cast<std::size_t>(c)]);
+    }
+  }
+}
+
+void KVADProdukty::ShadeIncompleteLines() {
+  forms::Grid& lines = surface_.grdPozycje;
+  container::WaitCursor wait(Page());
+  for (int r = 1; r <= LineCount; ++r) {
+    if (!FirstEmptyLineField(r)) grid::ShadeRow(lines, r, kColEan, kColLifespan, kLineIncomplete);
+  }
+  lines.SetRow(1);
+  lines.SetCol(kColEan);
+}
+
+}  // namespace kvad::products

@@ -1,0 +1,167 @@
+// The start-up road, run when the control is first shown: the translated texts and the grid
+// titles, the off-line folder and the log, the user's own firm and the partner, the cached
+// catalogue dictionary; on line the partner and the dictionary refreshed from the portal; then
+// the header of a new catalogue and the cached catalogue as the one the user starts from.
+
+#include <string>
+#include <utility>
+
+#include "framework/portal/answers.h"
+#include "framework/portal/protocol.h"
+#include "framework/portal/xml_helpers.h"
+#include "framework/shell/startup_steps.h"
+#include "framework/store/offline_folder.h"
+#include "productcatalogue/control/kvad_produkty.h"
+#include "productcatalogue/control/products_layout.h"
+
+namespace kvad::products {
+namespace {
+
+constexpr char kCatalogueInAnswer[] = "document-content/Document-ProductCatalogue";
+constexpr char kBuyerIln[] = "ProductCatalogue-Parties/Buyer/ILN";
+constexpr char kSellerIln[] = "ProductCatalogue-Parties/Seller/ILN";
+
+// A renewed dictionary is kept only when the control can start from it: it holds a catalogue
+// and, when the parties are to change places (the partner's own copy), both of them; anything
+// else is the start-up's run-time error and leaves the kept copy as it was.
+void TurnRenewedCatalogue(xml::Document& answer, bool exchange_parties) {
+  const xml::Node catalogue =
+      portal::RequiredNode(answer.Root(), kCatalogueInAnswer, portal::kNoObject);
+  if (!exchange_parties) return;
+  xml::Node buyer = portal::RequiredNode(catalogue, kBuyerIln, portal::kNoObject);
+  xml::Node seller = portal::RequiredNode(catalogue, kSellerIln, portal::kNoObject);
+  const std::string buyer_iln = buyer.Text();
+  buyer.SetText(seller.Text());
+  seller.SetText(buyer_iln);
+}
+
+}  // namespace
+
+void KVADProdukty::Show() {
+  if (halted_ || !FirstShow()) return;
+  UserControl_Show();
+}
+
+std::string KVADProdukty::PartnerFile() const {
+  return store::PartnerInfoFile(OffLineFolder, OwnILN, PartnerILN);
+}
+
+std::string KVADProdukty::DictionaryFile() const {
+  return store::DictionaryFile(OffLineFolder, OwnILN, PartnerILN, portal::kTypeProductCatalog,
+                               portal::kVersionV3R1);
+}
+
+shell::StartupTexts KVADProdukty::StartupTexts() {
+  return {.no_user_file = Translate("MsgBox15"),
+          .no_partner_file = Translate("MsgBox14"),
+          .no_partner_answer = Translate("MsgBox16")};
+}
+
+void KVADProdukty::UserControl_Show() {
+  RunGuarded("UserControl_Show", [&] {
+    // Texts first: every later caption and message is translated. The translation request
+    // needs no cookie and runs before the log opens.
+    if (!IsOffLineMode()) {
+      LoadTranslations();
+      SetDateFieldCharset();
+    }
+    SetControlsText();
+    TranslateEditor();
+    UstawNaglowki();
+
+    if (!ReadOffLineFolderOrDisable()) return;
+    StartLogIfWanted();
+    if (!LoadUserInfo()) return;
+    if (!LoadPartnerInfo()) return;
+    DictionaryLoaded = DictionaryDoc.Load(DictionaryFile());
+    DictionaryChanged = false;
+
+    if (CanGoOnLine()) {
+      const std::string base = PortalBase();
+      DictionaryUrl = portal::DictionaryAddress(base);
+      PartnersUrl = portal::PartnersAddress(base);
+      UploadUrl = portal::UploadAddress(base, PartnerURL);
+      TakePageCookie();
+      if (!RefreshPartnerInfo()) return;
+      // A renewed dictionary the control cannot use is boxed; the road goes on with the kept one.
+      RunGuarded("UserControl_Show", [&] { RefreshDictionary(); });
+    }
+
+    SetHeader();
+    if (DictionaryLoaded) TakeStartingCatalogue();
+  });
+}
+
+bool KVADProdukty::LoadUserInfo() {
+  std::optional<xml::Document> user = LoadUserFile(StartupTexts());
+  if (!user) return false;
+  UserInfoDoc = std::move(*user);
+  OwnILN.clear();
+  if (xml::Node info = shell::PartyInfo(UserInfoDoc)) {
+    OwnILN = shell::RequiredInfoChild(info, "iln");
+  }
+  return true;
+}
+
+bool KVADProdukty::LoadPartnerInfo() {
+  shell::PartnerFile partner = LoadPartnerFile(PartnerFile(), StartupTexts());
+  if (partner.document) PartnerInfoDoc = std::move(*partner.document);
+  return partner.go_on;
+}
+
+bool KVADProdukty::RefreshPartnerInfo() {
+  // The control takes nothing of the partner's record but its presence.
+  std::optional<xml::Document> answer = RefreshPartnerFile(
+      PartnersUrl, PartnerILN, PartnerFile(), StartupTexts(), [](const xml::Document&) {});
+  if (!answer) return false;
+  PartnerInfoDoc = std::move(*answer);
+  return true;
+}
+
+void KVADProdukty::RefreshDictionary() {
+  const bool out = DirectorySource == portal::kDirectionOut;
+  shell::DictionaryRefresh refresh{
+      .url = DictionaryUrl,
+      .partner_iln = PartnerILN,
+      .type = std::string(portal::kTypeProductCatalog),
+      .version = std::string(portal::kVersionV3R1),
+      .direction = DirectorySource,
+      .date_from = DictionaryLoaded
+                       ? portal::DateForDirection(
+                             DictionaryDoc, out ? portal::kDirectionOut : portal::kDirectionIn)
+                       : "",
+      .file = DictionaryFile(),
+      .before_keeping = [out](xml::Document& answer) { TurnRenewedCatalogue(answer, !out); }};
+  shell::RefreshedDictionary refreshed = RefreshDictionaryFile(refresh);
+  switch (refreshed.verdict.outcome) {
+    case portal::DictionaryOutcome::kNoStatus:
+      Message(Translate("MsgBox18"), forms::MsgIcon::kExclamation);
+      break;
+    case portal::DictionaryOutcome::kChanged:
+      DictionaryDoc = std::move(*refreshed.dictionary);
+      DictionaryLoaded = true;
+      DictionaryChanged = true;
+      break;
+    case portal::DictionaryOutcome::kError:
+      Message(Translate("MsgBox17"), forms::MsgIcon::kInformation);
+      break;
+    case portal::DictionaryOutcome::kUnchanged:
+      break;
+  }
+}
+
+void KVADProdukty::TakeStartingCatalogue() {
+  const xml::Node copy =
+      portal::RequiredNode(DictionaryDoc.Root(), kCatalogueInAnswer, portal::kNoObject);
+  xml::Document catalogue;
+  catalogue.LoadXml(copy.Xml());
+  if (!Wczytaj_Katalog(catalogue)) return;
+  surface_.grdPozycje.SetRow(1);
+  surface_.grdPozycje.SetCol(kColEan);
+  CountCompleteLines();
+  if (DictionaryChanged && !IsOffLineMode()) {
+    Message(Translate("MsgBox19"), forms::MsgIcon::kInformation);
+  }
+}
+
+}  // namespace kvad::products

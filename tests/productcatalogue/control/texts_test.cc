@@ -1,0 +1,103 @@
+// The translated interface: captions, titles and list items from the portal's answer, empty
+// ones where it has no text and off line, and the error boxes titled with MsgBox1.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/shell/document_control_base.h"
+#include "tests/productcatalogue/products_fixture.h"
+
+namespace kvad::products {
+namespace {
+
+using TextsTest = ProductsTest;
+
+std::string VersionNumber() {
+  const shell::LibraryVersion v = shell::Version();
+  return std::to_string(v.major) + "." + std::to_string(v.minor) + ".0." +
+         std::to_string(v.revision);
+}
+
+TEST_F(TextsTest, OnLineTheAnswersTextsStandWhereTheyBelong) {
+  WriteParties();
+  AnswerPortal();
+  // A small answer: a few keys only.
+  portal_.Answer(kTranslationPage,
+                 TranslationAnswer("<btnDodaj>Add</btnDodaj><lblNrProd>Number</lblNrProd>"
+                                   "<lblVersion>Version</lblVersion><grdPozycje2>Name</grdPozycje2>"
+                                   "<grdSuma0>Complete</grdSuma0><MsgBox1>Error in</MsgBox1>"));
+  Start();
+  EXPECT_EQ(w().btnDodaj.Caption(), "Add");
+  EXPECT_EQ(w().lblNrProd.Caption(), "Number");
+  EXPECT_EQ(w().btnNowy.Caption(), "");  // missing: empty, no fallback
+  EXPECT_EQ(w().lblVersion.Caption(), "Version " + VersionNumber());
+  EXPECT_EQ(w().grdPozycje.TextMatrix(0, kColName), "Name");
+  EXPECT_EQ(w().grdPozycje.TextMatrix(0, kColEan), "");
+  EXPECT_EQ(w().grdSuma.TextMatrix(0, kSumTitle), "Complete");
+  EXPECT_EQ(w().txtDataProd.TextFont().charset, translation::kCharsetCyrillic);
+  EXPECT_TRUE(page_.Messages().empty());
+  // The translation request goes without the cookie; the others with it.
+  const std::vector<support::RecordedRequest> requests = portal_.Requests();
+  ASSERT_FALSE(requests.empty());
+  EXPECT_EQ(requests[0].target, "/app/Translation.aspx?format=xml");
+  EXPECT_EQ(requests[0].body,
+            "<translation-request><document-name>KVADProdukty</document-name>"
+            "</translation-request>");
+  EXPECT_FALSE(requests[0].HasHeader("Cookie"));
+  EXPECT_TRUE(requests[1].HasHeader("Cookie"));
+
+  // A routine's error box: the text of MsgBox1, a blank and the routine.
+  w().grdPozycje.SetCols(3);  // the layout broken under the header routine
+  c().LineCount = 1;
+  c().ZatwierdzPozycje(1);
+  ASSERT_FALSE(page_.Messages().empty());
+  EXPECT_EQ(page_.Messages().back().title, "Error in ZatwierdzPozycje()");
+}
+
+TEST_F(TextsTest, OffLineEveryCaptionIsEmpty) {
+  WriteParties();
+  StartOffLine();
+  for (forms::CompositeButton* button :
+       {&w().btnDodaj.Face(), &w().btnNowy.Face(), &w().btnPrzeslij.Face()}) {
+    EXPECT_EQ(button->Caption(), "") << button->Name();
+  }
+  EXPECT_EQ(w().LabDaneNaglowka.Caption(), "");
+  EXPECT_EQ(w().lblILNOdbiorca.Caption(), "");
+  EXPECT_EQ(w().lblVersion.Caption(), " " + VersionNumber());
+  for (int col = 0; col < kColUnused; ++col) EXPECT_EQ(w().grdPozycje.TextMatrix(0, col), "");
+  EXPECT_EQ(w().lblOnLineStatus.Caption(), "Off-Line");
+  EXPECT_FALSE(w().btnPrzeslij.Face().Visible());
+  EXPECT_EQ(portal_.RequestCount(), 0u);
+  // The header holds the parties, and the line dialog has not been made.
+  EXPECT_EQ(w().lblILNNadawcaWart.Caption(), kOwnIln);
+  EXPECT_EQ(w().lblILNOdbiorcaWart.Caption(), kPartnerIln);
+  EXPECT_FALSE(c().IsLineDialogLoaded());
+}
+
+TEST_F(TextsTest, AnAnswerThatIsNoXmlLeavesEveryTextEmptyAndSaysNothing) {
+  WriteParties();
+  AnswerPortal();
+  portal_.Answer(kTranslationPage, "<html>Server error</html");
+  Start();
+  EXPECT_EQ(w().btnDodaj.Caption(), "");
+  EXPECT_TRUE(page_.Messages().empty());
+  EXPECT_TRUE(w().Enabled());
+}
+
+TEST_F(TextsTest, AnUnreachablePortalIsBoxedUnderEachRequestsOwnTitle) {
+  WriteParties();
+  page_.SetPageUrl("http://127.0.0.1:9/app/Products/Catalogue.aspx");
+  Start();
+  // The translation request, then the partners request; every text stays empty.
+  ASSERT_EQ(page_.Messages().size(), 3u);
+  EXPECT_EQ(page_.Messages()[0].title, "Viga tekkis SendXMLDOMRequest()!");
+  EXPECT_EQ(page_.Messages()[1].title, "Viga tekkis w SendXMLDOMRequest()!");
+  EXPECT_EQ(page_.Messages()[2].text, "");  // MsgBox16, empty without texts
+  EXPECT_EQ(w().btnDodaj.Caption(), "");
+  EXPECT_FALSE(w().Enabled());
+}
+
+}  // namespace
+}  // namespace kvad::products

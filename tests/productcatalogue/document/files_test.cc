@@ -1,0 +1,162 @@
+// Loading a catalogue file and saving one: what each kind of file does to the catalogue on the
+// form, and a save read back.
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tests/productcatalogue/products_fixture.h"
+
+namespace kvad::products {
+namespace {
+
+class FilesTest : public ProductsTest {
+ protected:
+  // The user's catalogue before a load: one complete line.
+  void PutUsersCatalogue() {
+    w().txtNrProd.SetText("OLD");
+    PutLines({{{kColName, "Old"}, {kColPrice, "1,00"}, {kColVatRate, "20"}}});
+  }
+  void Load(const std::string& name, const std::string& text) {
+    WriteFile(name, text);
+    ChooseFile(Path(name));
+    w().btnWczytaj.Face().UserClick();
+  }
+};
+
+TEST_F(FilesTest, EachKindOfFileAndWhatIsLeftOfTheCatalogue) {
+  StartWithTexts();
+  const std::string other_buyer_question =
+      std::string("Vale partneri ILN laaditavas dokumendis.\r") + T("MsgBox10");
+  struct Case {
+    const char* name;
+    std::string file;
+    std::optional<forms::MsgAnswer> answer;  // to the buyer question, when it is asked
+    std::vector<std::string> boxes;
+    std::string number_after;  // "OLD": the user's catalogue stayed
+    int lines_after;
+  };
+  const std::string lines = CompleteLine("4600000000017", "Milk") + CompleteLine("", "Tea");
+  const Case cases[] = {
+      {"no XML", "not a catalogue", std::nullopt, {T("MsgBox7")}, "OLD", 1},
+      {"another document", "<Document-Order/>", std::nullopt, {T("MsgBox8")}, "OLD", 1},
+      {"another seller",
+       CatalogueXml(NumberedHeader("K-9"), lines, "4607000000099"),
+       std::nullopt,
+       {T("MsgBox9")},
+       "OLD",
+       1},
+      {"another buyer, yes",
+       CatalogueXml(NumberedHeader("K-9"), lines, kOwnIln, "4607000000099"),
+       forms::MsgAnswer::kYes,
+       {other_buyer_question},
+       "K-9",
+       2},
+      {"another buyer, no",
+       CatalogueXml(NumberedHeader("K-9"), lines, kOwnIln, "4607000000099"),
+       forms::MsgAnswer::kNo,
+       {other_buyer_question, T("MsgBox9")},
+       "OLD",
+       1},
+      {"no lines element",
+       "<Document-ProductCatalogue><ProductCatalogue-Header/><ProductCatalogue-Parties><Buyer>"
+       "<ILN>4607000000001</ILN></Buyer><Seller><ILN>4607000000002</ILN></Seller>"
+       "</ProductCatalogue-Parties></Document-ProductCatalogue>",
+       std::nullopt,
+       {T("MsgBox9")},
+       "OLD",
+       1},
+      {"a date that is no date",
+       CatalogueXml("<ProductCatalogueNumber>K-9</ProductCatalogueNumber>"
+                    "<ProductCatalogueDate>someday</ProductCatalogueDate>",
+                    lines),
+       std::nullopt,
+       {T("MsgBox11"), T("MsgBox9")},
+       "",
+       0},
+      {"more lines than the grid can address",
+       CatalogueXml(NumberedHeader("K-9"),
+                    [] {
+                      std::string many;
+                      for (int i = 0; i < 1927; ++i) many += CompleteLine("", "Tea");
+                      return many;
+                    }()),
+       std::nullopt,
+       {T("MsgBox11"), T("MsgBox9")},
+       "",
+       0},
+      {"a catalogue of ours",
+       CatalogueXml(NumberedHeader("K-9"), lines),
+       std::nullopt,
+       {},
+       "K-9",
+       2},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    PutUsersCatalogue();
+    page_.ClearMessages();
+    if (k.answer) page_.QueueAnswer(*k.answer);
+    Load("in.xml", k.file);
+    EXPECT_EQ(page_.PendingAnswers(), 0u);
+    EXPECT_EQ(page_.MessageTexts(), k.boxes);
+    EXPECT_EQ(w().txtNrProd.Text(), k.number_after);
+    EXPECT_EQ(c().LineCount, k.lines_after);
+    EXPECT_EQ(w().lblILNOdbiorcaWart.Caption(), kPartnerIln);
+    EXPECT_TRUE(w().Enabled());
+  }
+}
+
+TEST_F(FilesTest, ALoadedFileShadesItsIncompleteLines) {
+  StartWithTexts();
+  Load("in.xml",
+       CatalogueXml(
+           NumberedHeader("K-2"),
+           CompleteLine("4600000000017", "Milk") +
+               LineXml("<ItemDescription>No price</ItemDescription><TaxRate>20</TaxRate>")));
+  EXPECT_EQ(c().LineCount, 2);
+  EXPECT_EQ(c().CompleteLineCount, 1);
+  EXPECT_EQ(Summary(), "1");
+  forms::Grid& lines = w().grdPozycje;
+  lines.SetRow(2);
+  lines.SetCol(kColName);
+  EXPECT_EQ(lines.CellBackColor(), kLineIncomplete);
+  lines.SetRow(1);
+  EXPECT_NE(lines.CellBackColor(), kLineIncomplete);
+}
+
+TEST_F(FilesTest, ASavedCatalogueReadsBackInTheUsersForm) {
+  StartWithTexts();
+  w().txtNrProd.SetText("A/1\\2");
+  PutLines({{{kColName, "Milk"},
+             {kColEan, "4600000000017"},
+             {kColPrice, "12,5"},
+             {kColVatRate, "20"},
+             {kColVatCategory, "Z"},
+             {kColPkwiu, "10.51"}}});
+  const std::string path = Path("saved.xml");
+  page_.OnModalAs<dialog::DlgWczytajZapisz>(
+      "DlgWczytajZapisz", [&path](dialog::DlgWczytajZapisz& d) {
+        EXPECT_EQ(d.NameBox.Text(), T("txtProduktyPlik") + "A_1_2.xml");
+        EXPECT_EQ(d.Caption(), T("DlgWczytajZapisz_TitleS"));
+        EXPECT_EQ(d.btnWczytaj.Caption(), T("DlgWczytajZapisz_btnWczytajS"));
+        d.NameBox.SetText(path);
+        d.OK();
+      });
+  w().btnZapisz.Face().UserClick();
+  ASSERT_TRUE(FileExists("saved.xml"));
+
+  w().btnNowy.Face().UserClick();
+  EXPECT_EQ(c().LineCount, 0);
+  Load("saved.xml", ReadFile(Path("saved.xml")));
+  EXPECT_EQ(w().txtNrProd.Text(), "A/1\\2");
+  EXPECT_EQ(Cell(1, kColPrice), "12,50");
+  EXPECT_EQ(Cell(1, kColVatCategory), "S");
+  EXPECT_EQ(Cell(1, kColPkwiu), "");
+  EXPECT_EQ(Cell(1, kColItemType), "CU");
+}
+
+}  // namespace
+}  // namespace kvad::products

@@ -1,0 +1,109 @@
+// Sending the catalogue: the questions, the checks of the lines and the portal's verdict.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/productcatalogue/products_fixture.h"
+
+namespace kvad::products {
+namespace {
+
+using SendTest = ProductsTest;
+
+constexpr char kAccepted[] =
+    "<send-document-response><submission-status>OK</submission-status>"
+    "<submission-handle>H-7</submission-handle></send-document-response>";
+
+TEST_F(SendTest, EachCaseOfThisControl) {
+  StartWithTexts();
+  const std::vector<std::pair<int, std::string>> complete = {
+      {kColName, "Milk"}, {kColPrice, "1,00"}, {kColVatRate, "20"}};
+  struct Case {
+    const char* name;
+    std::vector<std::vector<std::pair<int, std::string>>> lines;
+    std::string last_sent;
+    std::vector<forms::MsgAnswer> answers;
+    std::string portal;
+    std::vector<std::string> boxes;
+    bool sent;
+  };
+  const Case cases[] = {
+      {"no lines, no", {}, "", {forms::MsgAnswer::kNo}, kAccepted, {T("MsgBox2")}, false},
+      {"no lines, yes",
+       {},
+       "",
+       {forms::MsgAnswer::kYes, forms::MsgAnswer::kYes},
+       kAccepted,
+       {T("MsgBox2"), T("MsgBox5"), T("MsgBox6") + "H-7"},
+       true},
+      {"an incomplete line",
+       {complete, {{kColName, "Tea"}}},
+       "",
+       {},
+       kAccepted,
+       {T("MsgBox3")},
+       false},
+      {"the first number",
+       {complete},
+       "",
+       {},
+       kAccepted,
+       {T("MsgBox5"), T("MsgBox6") + "H-7"},
+       true},
+      {"the number sent last",
+       {complete},
+       "K-1",
+       {},
+       kAccepted,
+       {T("MsgBox4"), T("MsgBox6") + "H-7"},
+       true},
+      {"the user says no",
+       {complete},
+       "",
+       {forms::MsgAnswer::kNo},
+       kAccepted,
+       {T("MsgBox5")},
+       false},
+      {"an answer without status",
+       {complete},
+       "",
+       {},
+       "<html/>",
+       {T("MsgBox5"), T("MsgBox1") + ": -1"},
+       true},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    w().btnNowy.Face().UserClick();
+    w().txtNrProd.SetText("K-1");
+    if (!k.lines.empty()) PutLines(k.lines);
+    c().LastSentNumber = k.last_sent;
+    portal_.Answer(kUploadPage, k.portal);
+    portal_.ClearRequests();
+    page_.ClearMessages();
+    for (forms::MsgAnswer answer : k.answers) page_.QueueAnswer(answer);
+    w().btnPrzeslij.Face().UserClick();
+    EXPECT_EQ(page_.MessageTexts(), k.boxes);
+    EXPECT_EQ(portal_.RequestCount(), k.sent ? 1u : 0u);
+    if (k.sent && k.lines.empty()) {
+      EXPECT_NE(portal_.LastRequest().body.find("<TotalLines/>"), std::string::npos);
+    }
+    EXPECT_TRUE(w().Enabled());
+    const bool accepted = !k.boxes.empty() && k.boxes.back() == T("MsgBox6") + "H-7";
+    EXPECT_EQ(c().LastSentNumber, accepted ? "K-1" : k.last_sent);
+  }
+}
+
+TEST_F(SendTest, OffLineTheCatalogueIsBuiltAndNothingSent) {
+  WriteParties();
+  StartOffLine();
+  w().txtNrProd.SetText("K-1");
+  c().btnPrzeslij_Click();
+  EXPECT_EQ(page_.MessageTexts(), std::vector<std::string>{""});  // the empty MsgBox2 question
+  EXPECT_EQ(portal_.RequestCount(), 0u);
+}
+
+}  // namespace
+}  // namespace kvad::products

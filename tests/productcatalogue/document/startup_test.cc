@@ -1,0 +1,229 @@
+// The start-up road against the fake portal: the dictionary refresh by direction and answer,
+// the kept copy, and the catalogue the user starts from.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "framework/portal/xml_helpers.h"
+#include "platform/settings/settings.h"
+#include "tests/productcatalogue/products_fixture.h"
+
+namespace kvad::products {
+namespace {
+
+using StartupTest = ProductsTest;
+
+constexpr char kDates[] =
+    "<send-date>2024-01-01</send-date><receive-date>2024-02-02</receive-date>";
+
+// The kept catalogue, and one the portal renews, with its parties as given.
+std::string Kept() { return CatalogueXml(NumberedHeader("C-1"), CompleteLine("1", "Kept")); }
+std::string Renewed(const std::string& seller, const std::string& buyer) {
+  return CatalogueXml(NumberedHeader("R-1"), CompleteLine("1", "New") + CompleteLine("2", "New"),
+                      seller, buyer);
+}
+std::string Changed(const std::string& catalogue) {
+  return support::DictionaryAnswer("CHANGED", "", catalogue);
+}
+
+TEST_F(StartupTest, TheDictionaryByDirectionAndAnswer) {
+  const std::string unusable_box = portal::kNoObject;
+  // The partner's own copy names it as the seller; ours names us.
+  const std::string theirs = Renewed(kPartnerIln, kOwnIln);
+  const std::string ours = Renewed(kOwnIln, kPartnerIln);
+  struct Case {
+    const char* name;
+    std::string direction;
+    bool cached;
+    std::string answer;
+    std::string date_from;
+    std::vector<std::string> boxes;
+    std::string number;         // of the catalogue the form starts from
+    std::string cached_seller;  // the kept file's seller afterwards; "" without a file
+  };
+  const Case cases[] = {
+      {"OUT keeps the parties",
+       "OUT",
+       true,
+       Changed(ours),
+       "2024-01-01",
+       {T("MsgBox19")},
+       "R-1",
+       kOwnIln},
+      {"IN exchanges them",
+       "IN",
+       true,
+       Changed(theirs),
+       "2024-02-02",
+       {T("MsgBox19")},
+       "R-1",
+       kOwnIln},
+      {"empty as IN", "", true, Changed(theirs), "2024-02-02", {T("MsgBox19")}, "R-1", kOwnIln},
+      {"out as IN", "out", true, Changed(theirs), "2024-02-02", {T("MsgBox19")}, "R-1", kOwnIln},
+      {"no cache", "IN", false, Changed(theirs), "", {T("MsgBox19")}, "R-1", kOwnIln},
+      {"unchanged",
+       "IN",
+       true,
+       "<dictionary-response><status>OK</status></dictionary-response>",
+       "2024-02-02",
+       {},
+       "C-1",
+       kOwnIln},
+      {"refused",
+       "IN",
+       true,
+       "<dictionary-response><status>ERROR</status></dictionary-response>",
+       "2024-02-02",
+       {T("MsgBox17")},
+       "C-1",
+       kOwnIln},
+      {"no status", "IN", true, "<html/>", "2024-02-02", {T("MsgBox18")}, "C-1", kOwnIln},
+      {"renewed without a catalogue",
+       "OUT",
+       true,
+       support::DictionaryAnswer("CHANGED", "", "<Other/>"),
+       "2024-01-01",
+       {unusable_box},
+       "C-1",
+       kOwnIln},
+      {"renewed without a party",
+       "IN",
+       true,
+       Changed("<Document-ProductCatalogue><ProductCatalogue-Parties><Buyer><ILN>1</ILN></Buyer>"
+               "</ProductCatalogue-Parties></Document-ProductCatalogue>"),
+       "2024-02-02",
+       {unusable_box},
+       "C-1",
+       kOwnIln},
+      {"no cache, nothing renewed",
+       "IN",
+       false,
+       "<dictionary-response><status>OK</status></dictionary-response>",
+       "",
+       {},
+       "",
+       ""},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    WriteParties();
+    std::filesystem::remove(folder_ / CacheName());
+    if (k.cached) WriteCache(Kept(), kDates);
+    AnswerPortal(k.answer);
+    Bag("DirectorySource", k.direction);
+    portal_.ClearRequests();
+    page_.ClearMessages();
+    Start();
+
+    EXPECT_EQ(page_.MessageTexts(), k.boxes);
+    for (const headless::ShownMessage& box : page_.Messages()) {
+      if (box.text == unusable_box) {
+        EXPECT_EQ(box.title, T("MsgBox1") + " UserControl_Show()");
+      }
+    }
+    const std::string body = portal_.LastRequest().body;
+    EXPECT_NE(body.find("<date-from>" + k.date_from + "</date-from><direction>" + k.direction +
+                        "</direction>"),
+              std::string::npos)
+        << body;
+    EXPECT_EQ(w().txtNrProd.Text(), k.number);
+    EXPECT_EQ(w().lblILNOdbiorcaWart.Caption(), kPartnerIln);  // the header defaults are set
+    EXPECT_TRUE(w().Enabled());
+    if (k.cached_seller.empty()) {
+      EXPECT_FALSE(FileExists(CacheName()));
+    } else {
+      xml::Document kept;
+      ASSERT_TRUE(kept.Load(Path(CacheName())));
+      EXPECT_EQ(portal::GetNodeValue(kept, "//Seller/ILN", false), k.cached_seller);
+    }
+  }
+}
+
+TEST_F(StartupTest, OffLineFromTheCacheWithoutTexts) {
+  WriteParties();
+  WriteCache(Kept());
+  StartOffLine();
+  EXPECT_EQ(portal_.RequestCount(), 0u);
+  EXPECT_TRUE(page_.Messages().empty());
+  EXPECT_EQ(w().txtNrProd.Text(), "C-1");
+  EXPECT_EQ(c().LineCount, 1);
+  EXPECT_EQ(Cell(1, kColName), "Kept");
+  EXPECT_EQ(Summary(), "1");
+}
+
+TEST_F(StartupTest, ARefusedStartingCatalogueLeavesANewOne) {
+  struct Case {
+    const char* name;
+    std::string catalogue;
+    std::vector<std::string> boxes;
+  };
+  const std::string lines = CompleteLine("1", "Kept");
+  const Case cases[] = {
+      {"another seller", CatalogueXml(NumberedHeader("C-1"), lines, "4607000000099"), {}},
+      {"another buyer, no",
+       CatalogueXml(NumberedHeader("C-1"), lines, kOwnIln, "4607000000099"),
+       {"Vale partneri ILN laaditavas dokumendis.\r"}},
+      {"no lines",
+       "<Document-ProductCatalogue><ProductCatalogue-Parties><Buyer><ILN>"
+       "4607000000001</ILN></Buyer><Seller><ILN>4607000000002</ILN></Seller>"
+       "</ProductCatalogue-Parties></Document-ProductCatalogue>",
+       {}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    WriteParties();
+    WriteCache(k.catalogue);
+    page_.ClearMessages();
+    if (!k.boxes.empty()) page_.QueueAnswer(forms::MsgAnswer::kNo);
+    StartOffLine();
+    EXPECT_EQ(page_.MessageTexts(), k.boxes);
+    EXPECT_EQ(w().txtNrProd.Text(), "");
+    EXPECT_EQ(c().LineCount, 0);
+    EXPECT_EQ(w().lblILNNadawcaWart.Caption(), kOwnIln);
+    EXPECT_FALSE(w().txtDataProd.IsNull());
+  }
+}
+
+TEST_F(StartupTest, FailuresThatStopTheStartUp) {
+  struct Case {
+    const char* name;
+    bool on_line;
+    bool folder_setting;
+    bool user_file;
+    bool partner_file;
+    std::string partners_answer;
+    std::string box;
+  };
+  const Case cases[] = {
+      {"no folder setting", true, false, true, true, "", T("MsgBox13")},
+      {"no user file", true, true, false, true, "", T("MsgBox15")},
+      // Off line every text is empty.
+      {"off line without a partner file", false, true, true, false, "", ""},
+      {"on line, the partner unknown", true, true, true, false, "<partner-info-response/>",
+       T("MsgBox16")},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    std::filesystem::remove(folder_ / "userinfo.xml");
+    std::filesystem::remove(folder_ / FileName("partner_INFO.xml"));
+    if (k.user_file) WriteFile("userinfo.xml", PartnerAnswer(kOwnIln, "Seller Ltd"));
+    if (k.partner_file) WriteFile(FileName("partner_INFO.xml"), PartnerAnswer(kPartnerIln, "B"));
+    AnswerPortal();
+    portal_.Answer(kPartnersPage, k.partners_answer);
+    page_.ClearMessages();
+    Bag("OnLine", k.on_line ? "On" : "Off");
+    settings::Set("KVAD", "KvadActiveX", "OffLinePath", k.folder_setting ? folder_.string() : "");
+    Start();
+    ASSERT_FALSE(page_.Messages().empty());
+    EXPECT_EQ(page_.Messages().back().text, k.box);
+    EXPECT_EQ(page_.Messages().back().icon, forms::MsgIcon::kCritical);
+    EXPECT_FALSE(w().Enabled());
+    EXPECT_EQ(w().lblILNOdbiorcaWart.Caption(), "");  // no header defaults
+  }
+}
+
+}  // namespace
+}  // namespace kvad::products
