@@ -7,6 +7,7 @@
 #include "invoice/control/kvad_faktura_ru.h"
 #include "order/control/kvad_zamowienie_v.h"
 #include "productcatalogue-ext/control/kvad_produkty.h"
+#include "reconciliation/control/caocsu.h"
 #include "tests/support/profile_rows.h"
 
 namespace kvad {
@@ -22,6 +23,8 @@ TEST(ProfilesTest, EachBuiltControlsRow) {
        "Нет определённой тропы доступа к ресурсам.", false, true},
       {&order::kOrderProfile, "Zamowienie.log", "order:7_1.xml", "windows-1250", "MsgBox14", true,
        true},
+      {&reconciliation::kProfile, "CAOCSU.log", "COACSU_7_1.xml", "windows-1251",
+       "Нет определённого пути доступа к запасам.", false, true},
   };
   support::ExpectProfileRows(rows);
 }
