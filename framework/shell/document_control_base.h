@@ -187,8 +187,9 @@ class DocumentControlBase : public registry::Control, public SafeForScripting {
   std::optional<xml::Document> LoadDocumentFile(const std::string& path, const LoadTexts& texts);
   // The send road, once the control checked and built the document: asks the question (the
   // same-number one when `number` was the last sent), posts the document to upload_url and
-  // shows the portal's verdict; an accepted number becomes LastSentNumber.
-  void SendDocument(const xml::Document& document, const std::string& number,
+  // shows the portal's verdict; an accepted number becomes LastSentNumber. True when the portal
+  // accepted the document.
+  bool SendDocument(const xml::Document& document, const std::string& number,
                     const std::string& upload_url, const SendTexts& texts);
   // The lines check before a document leaves the control (sent or saved): without lines it is
   // refused with `no_lines` unless that is nothing (then it may go without lines), with

@@ -34,13 +34,13 @@ std::optional<xml::Document> DocumentControlBase::LoadDocumentFile(const std::st
   return doc;
 }
 
-void DocumentControlBase::SendDocument(const xml::Document& document, const std::string& number,
+bool DocumentControlBase::SendDocument(const xml::Document& document, const std::string& number,
                                        const std::string& upload_url, const SendTexts& texts) {
   const bool same_number = number == LastSentNumber;
   const std::string& question = same_number ? texts.same_number_question : texts.changed_question;
   if (!question.empty() && Message(question, forms::MsgIcon::kQuestion,
                                    forms::MsgButtons::kYesNo) != forms::MsgAnswer::kYes) {
-    return;
+    return false;
   }
   if (same_number && texts.repaint_after_same_number) Paint();
 
@@ -53,11 +53,14 @@ void DocumentControlBase::SendDocument(const xml::Document& document, const std:
     Message(texts.show_handle ? texts.sent + "\rSubmission handle: \r" + handle : texts.sent,
             forms::MsgIcon::kInformation);
     LastSentNumber = number;
-  } else if (!texts.unexpected.empty() && (status == "-1" || text::Trim(status).empty())) {
+    return true;
+  }
+  if (!texts.unexpected.empty() && (status == "-1" || text::Trim(status).empty())) {
     Message(texts.unexpected, forms::MsgIcon::kCritical);
   } else {
     Message(texts.failed + status, forms::MsgIcon::kCritical);
   }
+  return false;
 }
 
 bool DocumentControlBase::LinesReady(int line_count, int complete_line_count,

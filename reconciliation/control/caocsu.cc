@@ -1,7 +1,9 @@
 #include "reconciliation/control/caocsu.h"
 
 #include <exception>
+#include <memory>
 #include <string>
+#include <tuple>
 
 #include "framework/grid/column_walk.h"
 #include "framework/grid/grid_cells.h"
@@ -39,7 +41,13 @@ int OperationCode(std::string_view name) {
 }
 
 CAOCSU::CAOCSU(container::Container& container)
-    : DocumentControlBase(container, kProfile), surface_(&container) {
+    : DocumentControlBase(container, kProfile), surface_(&container), file_dialog_([this] {
+        dialog::DialogOptions options;
+        options.name_box = "txtCOACSUPlik";
+        options.style = dialog::Style::kImages;
+        options.error_title_prefix = kErrorTitlePrefix;
+        return std::make_unique<dialog::DlgWczytajZapisz>(&Page(), options);
+      }) {
   SetErrorTitlePrefix(kErrorTitlePrefix);
   request_variant = portal::PolishTitleVariant();
   ConnectHandlers();
@@ -48,7 +56,62 @@ CAOCSU::CAOCSU(container::Container& container)
 
 CAOCSU::~CAOCSU() = default;
 
-void CAOCSU::ConnectHandlers() {}
+void CAOCSU::ConnectHandlers() {
+  ReconciliationSurface& s = surface_;
+  s.btnDodaj.on_click.Connect(Handler("btnDodaj_Click", &CAOCSU::btnDodaj_Click));
+  s.btnUsun.Click().Connect(Handler("btnUsun_Click", &CAOCSU::btnUsun_Click));
+  s.btnPrzeslij.on_click.Connect(Handler("btnPrzeslij_Click", &CAOCSU::btnPrzeslij_Click));
+  s.btnZapisz.on_click.Connect(Handler("btnZapisz_Click", &CAOCSU::btnZapisz_Click));
+  // The load's box has a title of its own.
+  s.btnWczytaj.on_click.Connect(
+      Handler("btnWczytaj_Click", &CAOCSU::btnWczytaj_Click, "Ошибка в: "));
+  s.grdPozycje.on_enter_cell.Connect(
+      Handler("grdPozycje_EnterCell", &CAOCSU::grdPozycje_EnterCell));
+  s.grdPozycje.on_click.Connect(Handler("grdPozycje_Click", &CAOCSU::grdPozycje_Click));
+  s.grdPozycje.on_dbl_click.Connect(Handler("grdPozycje_DblClick", &CAOCSU::grdPozycje_DblClick));
+  // Enter in the grid opens the editor as a double click does.
+  s.grdPozycje.on_key_press.Connect([this](int& key_ascii) {
+    if (key_ascii == forms::kKeyReturn)
+      Handler("grdPozycje_DblClick", &CAOCSU::grdPozycje_DblClick)();
+  });
+  s.grdPozycje.on_got_focus.Connect(Handler("grdPozycje_GotFocus", &CAOCSU::CommitCellEdit));
+  s.grdPozycje.on_leave_cell.Connect(Handler("grdPozycje_LeaveCell", &CAOCSU::CommitCellEdit));
+  s.grdPozycje.on_scroll.Connect(Handler("grdPozycje_Scroll", &CAOCSU::grdPozycje_Scroll));
+  s.cboxDocOperTypeShow.on_click.Connect(
+      Handler("cboxDocOperTypeShow_Click", &CAOCSU::cboxDocOperTypeShow_Click));
+  s.txtEdycjaNum.on_validate.Connect(
+      [this](bool&) { Handler("txtEdycjaNum_Validate", &CAOCSU::txtEdycjaNum_Validate)(); });
+  // The boxes pass every key; the picker and the combo only Enter and Esc, the others keep
+  // their meaning inside them.
+  auto edit_keys = [this](bool all_keys) {
+    return [this, all_keys](int& key_code, int /*shift*/) {
+      if (!all_keys && key_code != forms::kKeyReturn && key_code != forms::kKeyEscape) return;
+      const int key = key_code;
+      Guarded("EditKeyCode", [this, key] { EditKeyCode(key); })();
+    };
+  };
+  s.txtEdycja.on_key_down.Connect(edit_keys(true));
+  s.txtEdycjaNum.on_key_down.Connect(edit_keys(true));
+  s.dtDocumentDateShow.on_key_down.Connect(edit_keys(false));
+  s.cboxDocOperTypeShow.on_key_down.Connect(edit_keys(false));
+  for (forms::TextBox* box : {&s.txtEdycja, &s.txtEdycjaNum}) {
+    // Enter is taken by KeyDown; swallowing its character keeps the box from beeping.
+    box->on_key_press.Connect([](int& key_ascii) {
+      if (key_ascii == forms::kKeyReturn) key_ascii = 0;
+    });
+  }
+  for (auto [amount, other, change, leave] :
+       {std::tuple{&s.txtSuppTotalGrossAmountD, &s.txtSuppTotalGrossAmountC,
+                   "txtSuppTotalGrossAmountD_Change", "txtSuppTotalGrossAmountD_Validate"},
+        std::tuple{&s.txtSuppTotalGrossAmountC, &s.txtSuppTotalGrossAmountD,
+                   "txtSuppTotalGrossAmountC_Change", "txtSuppTotalGrossAmountC_Validate"}}) {
+    amount->on_change.Connect(
+        Guarded(change, [this, amount, other] { EntryAmountChanged(*amount, *other); }));
+    amount->on_validate.Connect([this, amount, leave](bool&) {
+      Guarded(leave, [this, amount] { EntryAmountLeft(*amount); })();
+    });
+  }
+}
 
 void CAOCSU::UserControl_Initialize() {
   try {

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/dialog/dlg_wczytaj_zapisz.h"
 #include "framework/shell/document_control_base.h"
 #include "platform/xml/document.h"
 #include "reconciliation/control/reconciliation_surface.h"
@@ -46,6 +47,10 @@ std::string OperationName(int code);
 // The code of a name compared exactly; -1 for a name not in the table.
 int OperationCode(std::string_view name);
 
+// The integer value of the text (halves to the even number), or `fallback` when the text is no
+// number in the 16-bit range.
+int CIntOrDefault(const std::string& text, int fallback);
+
 // The statement's header values that the response repeats without showing them.
 struct KeptStatementValues {
   std::string opening_balance = {};
@@ -77,6 +82,8 @@ class CAOCSU : public shell::DocumentControlBase {
   void Show() override;
 
   ReconciliationSurface& Widgets() { return surface_; }
+  // The file dialog, made on first use.
+  dialog::DlgWczytajZapisz& FileDialog() { return file_dialog_.Get(); }
 
   // --- Public members of the control's interface (after OnLine and DebugLevel) ---
   std::int16_t IndexGrdSuma(int r, int c) const;
@@ -112,7 +119,7 @@ class CAOCSU : public shell::DocumentControlBase {
   // --- Recalculation and checks ---
   // Numbers the lines afresh and rebuilds the summary and the totals.
   void Przelicz();
-  // The sum of two amount texts, each a number in the user's format or 0.
+  // The sum of two amount texts, each a number with either separator or 0.
   static double AddAmountTexts(const std::string& a, const std::string& b);
   // True when the line's date and amounts are acceptable.
   bool CheckLine(int row) const;
@@ -121,6 +128,22 @@ class CAOCSU : public shell::DocumentControlBase {
   void ClearGrdPozycje();
   void ClearGrdPozycjePodsumowanie();
   void ClearGrdSuma();
+
+  // --- The supplier's own lines ---
+  void btnDodaj_Click();
+  // Deletes the current line; the last one leaves the header and empties the rest.
+  void btnUsun_Click();
+  void ClearEntryFields();
+  // Keeps the supplier's amount and balance type of the current line consistent after its
+  // debit or credit cell changed.
+  void SetSupplierBalanceType();
+
+  // --- Files and sending ---
+  // True when the header may be saved or sent; else one message.
+  bool SprawdzNaglowek();
+  void btnPrzeslij_Click();
+  void btnZapisz_Click();
+  void btnWczytaj_Click();
 
  protected:
   forms::Label* OnLineStatusLabel() override { return &surface_.lblOnLineStatus; }
@@ -150,8 +173,32 @@ class CAOCSU : public shell::DocumentControlBase {
   // The rows of the lines that came with the statement stay, the others go; the count kept.
   int KeepStatementLines();
   void ReadLine(const xml::Node& line, int row, bool from_file);
+  // The lines, both summaries and the entry row emptied; the statement's header stays.
+  void ClearLines();
+  // Commits an open cell edit before a command.
+  void CommitCellEdit();
+  void grdPozycje_EnterCell();
+  void grdPozycje_Click();
+  void EntryAmountChanged(forms::TextBox& changed, forms::TextBox& other);
+  void EntryAmountLeft(forms::TextBox& amount);
+
+  // --- The cell editors ---
+  // How an editor starts: with the cell's text, the cell's date, or the cell's operation.
+  enum class EditMode { kText, kDate, kCombo };
+  bool Editing() const;
+  // Opens the editor of the current cell, if its column and line have one.
+  void grdPozycje_DblClick();
+  void StartCellEdit(forms::Widget& editor, EditMode mode);
+  void PlaceComboAtCell();
+  // Enter commits and moves down, Esc drops, Up and Down commit and move.
+  void EditKeyCode(int key_code);
+  void HideEditors();
+  void cboxDocOperTypeShow_Click();
+  void txtEdycjaNum_Validate();
+  void grdPozycje_Scroll();
 
   ReconciliationSurface surface_;
+  forms::LazyForm<dialog::DlgWczytajZapisz> file_dialog_;
 };
 
 }  // namespace kvad::reconciliation

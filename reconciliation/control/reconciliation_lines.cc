@@ -49,7 +49,11 @@ std::string AmountText(double value) {
   return numbers::NormalizedNumber(RoundedHalfEven(value), kAmountDecimals);
 }
 
-double AmountOf(const std::string& text) { return numbers::ToLocaleDouble(text).value_or(0); }
+// An amount text's value, read with "," or "." as its separator: the opening balance stands as
+// the statement carries it, with ".", whatever the user's separator. Any other text counts 0.
+double AmountOf(const std::string& text) {
+  return numbers::ToDoubleWithEitherSeparator(text).value_or(0);
+}
 
 }  // namespace
 

@@ -82,7 +82,7 @@ ReconciliationSurface::ReconciliationSurface(forms::FormHost* host)
 
   y = 9360;
   kPlace.Label(lblSuma, "Итоги", 120, y, 3000);
-  grdSuma.Move(120, y + 300, 7700, 900);
+  grdSuma.Move(120, y + 300, 7900, 900);
   btnWczytaj.SetPicture("Прочитать");
   btnWczytaj.SetToolTipText("Прочитать");
   btnWczytaj.Move(8400, y + 300, 1800, shell::kButtonHeight);
