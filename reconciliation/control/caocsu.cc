@@ -3,7 +3,6 @@
 #include <exception>
 #include <memory>
 #include <string>
-#include <tuple>
 
 #include "framework/grid/column_walk.h"
 #include "framework/grid/grid_cells.h"
@@ -71,8 +70,9 @@ void CAOCSU::ConnectHandlers() {
   s.grdPozycje.on_dbl_click.Connect(Handler("grdPozycje_DblClick", &CAOCSU::grdPozycje_DblClick));
   // Enter in the grid opens the editor as a double click does.
   s.grdPozycje.on_key_press.Connect([this](int& key_ascii) {
-    if (key_ascii == forms::kKeyReturn)
+    if (key_ascii == forms::kKeyReturn) {
       Handler("grdPozycje_DblClick", &CAOCSU::grdPozycje_DblClick)();
+    }
   });
   s.grdPozycje.on_got_focus.Connect(Handler("grdPozycje_GotFocus", &CAOCSU::CommitCellEdit));
   s.grdPozycje.on_leave_cell.Connect(Handler("grdPozycje_LeaveCell", &CAOCSU::CommitCellEdit));
@@ -100,13 +100,23 @@ void CAOCSU::ConnectHandlers() {
       if (key_ascii == forms::kKeyReturn) key_ascii = 0;
     });
   }
-  for (auto [amount, other, change, leave] :
-       {std::tuple{&s.txtSuppTotalGrossAmountD, &s.txtSuppTotalGrossAmountC,
-                   "txtSuppTotalGrossAmountD_Change", "txtSuppTotalGrossAmountD_Validate"},
-        std::tuple{&s.txtSuppTotalGrossAmountC, &s.txtSuppTotalGrossAmountD,
-                   "txtSuppTotalGrossAmountC_Change", "txtSuppTotalGrossAmountC_Validate"}}) {
+  // The two amounts of the entry row.
+  struct EntryAmount {
+    forms::TextBox* amount;
+    forms::TextBox* other;
+    const char* change;
+    const char* leave;
+  };
+  for (const EntryAmount& e :
+       {EntryAmount{&s.txtSuppTotalGrossAmountD, &s.txtSuppTotalGrossAmountC,
+                    "txtSuppTotalGrossAmountD_Change", "txtSuppTotalGrossAmountD_Validate"},
+        EntryAmount{&s.txtSuppTotalGrossAmountC, &s.txtSuppTotalGrossAmountD,
+                    "txtSuppTotalGrossAmountC_Change", "txtSuppTotalGrossAmountC_Validate"}}) {
+    forms::TextBox* amount = e.amount;
+    forms::TextBox* other = e.other;
     amount->on_change.Connect(
-        Guarded(change, [this, amount, other] { EntryAmountChanged(*amount, *other); }));
+        Guarded(e.change, [this, amount, other] { EntryAmountChanged(*amount, *other); }));
+    const std::string leave = e.leave;
     amount->on_validate.Connect([this, amount, leave](bool&) {
       Guarded(leave, [this, amount] { EntryAmountLeft(*amount); })();
     });
