@@ -171,5 +171,20 @@ TEST_F(EditorsTest, TheTextAndTheDateEditors) {
   EXPECT_THAT(page_.Messages(), IsEmpty());
 }
 
+TEST_F(EditorsTest, EnterInTheGridOpensAndScrollingCarriesTheEditor) {
+  forms::Grid& g = w().grdPozycje;
+  ASSERT_TRUE(page_.ClickCell(g, 3, kColDocumentDate));
+  ASSERT_TRUE(page_.PressKey(g, forms::kKeyReturn));
+  ASSERT_EQ(Open(), kDate);
+  EXPECT_EQ(w().dtDocumentDateShow.Top(), g.Top() + g.RowPos(3));
+  EXPECT_EQ(w().dtDocumentDateShow.Width(), g.ColWidth(kColDocumentDate) - 4);
+  const int before = w().dtDocumentDateShow.Top();
+  g.SetRowHeight(1, 2 * c().StandardRowHeight);
+  ASSERT_TRUE(g.UserScroll(2, 1));
+  EXPECT_LT(w().dtDocumentDateShow.Top(), before);
+  EXPECT_EQ(w().dtDocumentDateShow.Top(), g.Top() + g.RowPos(3));
+  EXPECT_EQ(w().dtDocumentDateShow.Left(), g.Left() + g.ColPos(kColDocumentDate));
+}
+
 }  // namespace
 }  // namespace kvad::reconciliation
