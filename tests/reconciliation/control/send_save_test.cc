@@ -118,6 +118,17 @@ TEST_F(SendSaveTest, SendingByTheAnswersAndTheVerdict) {
   }
 }
 
+TEST_F(SendSaveTest, AnUnreachablePortalLeavesTheSendButtonOn) {
+  c().UploadUrl = "http://127.0.0.1:" + std::to_string(support::UnusedLocalPort()) + kUploadPage;
+  page_.QueueAnswer(forms::MsgAnswer::kYes);
+  c().btnPrzeslij_Click();
+  ASSERT_EQ(page_.Messages().size(), 3u);
+  EXPECT_EQ(page_.Messages()[1].title, "Bі№d w SendXMLDOMRequest()!");
+  EXPECT_EQ(page_.Messages()[2].text, "Произошла ошибка:-1");
+  EXPECT_TRUE(w().btnPrzeslij.Enabled());
+  EXPECT_EQ(c().LastSentNumber, "");
+}
+
 TEST_F(SendSaveTest, AfterAnAcceptedSendALoadSwitchesTheButtonOnAndTheRepeatIsAsked) {
   page_.QueueAnswer(forms::MsgAnswer::kYes);
   c().btnPrzeslij_Click();

@@ -88,6 +88,17 @@ TEST_F(StartUpTest, ASecondShowAsksNothing) {
   EXPECT_EQ(a.LineCount, 1);
 }
 
+TEST_F(StartUpTest, AnUnreachablePortalGivesTheRequestRoutinesBoxThenThePartnerRefusal) {
+  WriteParties();
+  page_.SetPageUrl("http://127.0.0.1:" + std::to_string(support::UnusedLocalPort()) +
+                   "/app/Coacsu/Caocsu.aspx");
+  CAOCSU& a = Start();
+  ASSERT_EQ(page_.Messages().size(), 2u);
+  EXPECT_EQ(page_.Messages()[0].title, "Bі№d w SendXMLDOMRequest()!");
+  EXPECT_EQ(page_.Messages()[1].text, "Неправильный формат XML партнёр инфо.");
+  EXPECT_FALSE(a.Surface().Enabled());
+}
+
 // The road's cases that end without a statement: the box, if any, and whether the control
 // stays usable; the partner file is never touched by a refused answer.
 TEST_F(StartUpTest, RoadsWithoutAStatement) {
