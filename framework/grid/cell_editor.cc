@@ -71,10 +71,12 @@ bool GridCellEditor::Acceptable(const std::string& text) {
   return false;
 }
 
-void GridCellEditor::PlaceBox() {
-  box_.Move(grid_.Left() + grid_.CellLeft(), grid_.Top() + grid_.CellTop(),
-            std::max(0, grid_.CellWidth() - 4), std::max(0, grid_.CellHeight() - 4));
+void PlaceOverCell(const forms::Grid& grid, forms::Widget& editor) {
+  editor.Move(grid.Left() + grid.CellLeft(), grid.Top() + grid.CellTop(),
+              std::max(0, grid.CellWidth() - 4), std::max(0, grid.CellHeight() - 4));
 }
+
+void GridCellEditor::PlaceBox() { PlaceOverCell(grid_, box_); }
 
 void GridCellEditor::StartCellEdit(int key) {
   if (key < 0 || key > forms::kKeySpace) {

@@ -134,9 +134,7 @@ class GridCellEditor {
   // CheckNumeric, then options.accept (showing its refusal box, if it has one).
   bool Acceptable(const std::string& text);
 
-  // Moves the box over the grid's current cell: left = grid.Left + CellLeft, top = grid.Top +
-  // CellTop, width and height 4 twips less than the cell's, so the cell's grid lines stay
-  // visible around it.
+  // Moves the box over the grid's current cell (PlaceOverCell).
   void PlaceBox();
 
  private:
@@ -155,6 +153,11 @@ class GridCellEditor {
   CellEditorOptions options_;
   std::vector<GridCellEditor*> commit_first_;
 };
+
+// Moves an editor over the grid's current cell: left = grid.Left + CellLeft, top = grid.Top +
+// CellTop, width and height 4 twips less than the cell's, so the cell's grid lines stay visible
+// around it.
+void PlaceOverCell(const forms::Grid& grid, forms::Widget& editor);
 
 // Where the error of a commit run before a command ends.
 enum class CommitErrors {

@@ -47,14 +47,14 @@ void ToggleRowHeight(forms::Grid& grid, int normal_height) {
 }
 
 void ClearGrdPozycje(forms::Grid& grid, const std::function<void()>& reset_counters,
-                     int first_white_col) {
+                     int first_white_col, forms::Color color) {
   grid.SetRows(2);
   grid.SetRow(1);
   for (int c = 0; c < grid.Cols(); ++c) {
     grid.SetTextMatrix(1, c, "");
     if (c >= first_white_col) {
       grid.SetCol(c);
-      grid.SetCellBackColor(forms::kWhite);
+      grid.SetCellBackColor(color);
     }
   }
   if (reset_counters) reset_counters();

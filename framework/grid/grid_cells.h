@@ -33,11 +33,12 @@ inline constexpr int kAllCols = -1;
 
 // Empties the lines grid for a new document: Rows = 2 (the header and one empty line row),
 // current row 1, every cell of row 1 emptied; from first_white_col on each cell of row 1 is
-// also made the current cell's column and given the white back colour (column 0 is the fixed
-// column and keeps its colour), so the current column ends on the last one. Then
-// reset_counters runs: the control sets its LineCount and CompleteLineCount to 0 there.
+// also made the current cell's column and given the back colour `color`, white unless the
+// control shows an empty line otherwise (column 0 is the fixed column and keeps its colour), so
+// the current column ends on the last one. Then reset_counters runs: the control sets its
+// LineCount and CompleteLineCount to 0 there.
 void ClearGrdPozycje(forms::Grid& grid, const std::function<void()>& reset_counters = {},
-                     int first_white_col = 1);
+                     int first_white_col = 1, forms::Color color = forms::kWhite);
 
 // Rows = 2, then the cells of row 1 in columns 0 to cols - 1 emptied (every column with
 // kAllCols; a control whose last total column keeps its text passes the count it clears).

@@ -285,9 +285,13 @@ std::string NormalizeNumber(std::string& text, int decimals, ZeroDecimals zero_d
 }
 
 bool IsNumberWithEitherSeparator(const std::string& text) {
+  return ToDoubleWithEitherSeparator(text).has_value();
+}
+
+std::optional<double> ToDoubleWithEitherSeparator(const std::string& text) {
   std::string value = text;
   TakeEitherSeparator(value);
-  return IsLocaleNumber(value);
+  return ToLocaleDouble(value);
 }
 
 std::string NormalizedNumber(std::string text, int decimals, ZeroDecimals zero_decimals) {

@@ -37,6 +37,9 @@ bool IsLocaleNumber(const std::string& text);
 // IsLocaleNumber of the text with every "," and "." taken as the user's separator, as
 // NormalizeNumber reads it: "2.5" and "2,5" both are numbers in any locale, "1.234,5" is none.
 bool IsNumberWithEitherSeparator(const std::string& text);
+// The value of such a text: "2.5" and "2,5" both are 2.5 in any locale; nothing for a text that
+// is no number so read.
+std::optional<double> ToDoubleWithEitherSeparator(const std::string& text);
 
 // The value as text in the user's locale, as the controls turn a computed number into text
 // before formatting it: up to 15 significant digits, no trailing zeros, the locale separator,

@@ -120,6 +120,11 @@ class DocumentControlBase : public registry::Control, public SafeForScripting {
   // Asks the portal for the document waiting for the page: an order, or else an order
   // response; both are empty when nothing waits (or the answer is no XML).
   WaitingDocument PickUpWaitingDocument(const std::string& order_data_url);
+  // Posts `request` to the order-data address and gives the answer's element at `path` as a
+  // document of its own; nothing when the answer has none (nothing waits, or no XML).
+  std::optional<xml::Document> PickUpWaitingDocument(const std::string& order_data_url,
+                                                     std::string_view request,
+                                                     std::string_view path);
   // Asks the portal for a dictionary and gives its verdict. A changed dictionary is turned by
   // refresh.before_keeping, kept in refresh.file (then refresh.older_file removed) and given
   // back; any other answer leaves the kept files as they were.

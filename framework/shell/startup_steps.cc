@@ -85,6 +85,11 @@ WaitingDocument DocumentControlBase::PickUpWaitingDocument(const std::string& or
   return waiting;
 }
 
+std::optional<xml::Document> DocumentControlBase::PickUpWaitingDocument(
+    const std::string& order_data_url, std::string_view request, std::string_view path) {
+  return PartOf(SendXMLDOMRequest(order_data_url, request), path);
+}
+
 void DocumentControlBase::StoreAnswer(const xml::Document& answer, const std::string& path,
                                       std::string_view not_stored) {
   if (!path.empty()) {

@@ -39,12 +39,4 @@ inline constexpr ControlProfile kQualityCert{
     .writes_setting_at_termination = true,
 };
 
-inline constexpr ControlProfile kReconciliation{
-    .log_name = "CAOCSU.log",
-    .save_name_prefix = "COACSU_",
-    .fallback_encoding = "UTF-8",
-    .empty_setting_message = kNoPathMessage,
-    .writes_setting_at_termination = true,
-};
-
 }  // namespace kvad::store::waiting

@@ -9,6 +9,7 @@
 #include "orderresponse/control/potwierdzenie_zam.h"
 #include "productcatalogue-ext/control/kvad_produkty.h"
 #include "productcatalogue/control/kvad_produkty.h"
+#include "reconciliation/control/caocsu.h"
 #include "tests/support/profile_rows.h"
 
 namespace kvad {
@@ -27,6 +28,8 @@ TEST(ProfilesTest, EachBuiltControlsRow) {
       {&order::kOrderProfile, "Zamowienie.log", "order:7_1.xml", "windows-1250", "MsgBox14", true,
        true},
       {&orderresponse::kProfile, "Potwierdzenie.log", "Подтверждение_заказа_7_1.xml", "UTF-8",
+       "Нет определённого пути доступа к запасам.", false, true},
+      {&reconciliation::kProfile, "CAOCSU.log", "COACSU_7_1.xml", "windows-1251",
        "Нет определённого пути доступа к запасам.", false, true},
   };
   support::ExpectProfileRows(rows);

@@ -99,4 +99,21 @@ inline std::string WaitingOrder(const std::string& order) {
          "</document-content></receive-document-response>";
 }
 
+// A reconciliation statement: the header's children after DocumentFunctionCode, and the
+// statement's lines (Line elements; none leaves Coacsu-Lines empty).
+inline std::string Statement(const std::string& header, const std::string& lines) {
+  return "<Document-Coacsu><Coacsu-Header><DocumentFunctionCode>O</DocumentFunctionCode>" + header +
+         "</Coacsu-Header><Coacsu-Parties><Buyer><ILN>4607000000001</ILN></Buyer>" +
+         "<Seller><ILN>4607000000002</ILN><CodeByBuyer>K-77</CodeByBuyer></Seller>" +
+         "</Coacsu-Parties><Coacsu-Lines>" + lines + "</Coacsu-Lines></Document-Coacsu>";
+}
+// One statement line: the children of its Line-Item.
+inline std::string StatementLine(const std::string& children) {
+  return "<Line><Line-Item>" + children + "</Line-Item></Line>";
+}
+// The order-data answer with a statement waiting: the answer form of a waiting order.
+inline std::string WaitingStatement(const std::string& statement) {
+  return WaitingOrder(statement);
+}
+
 }  // namespace kvad::support

@@ -100,6 +100,25 @@ TEST_F(CellEditorTest, StartCellEditPlacesTheBoxOverTheCurrentCell) {
   EXPECT_TRUE(txtEdycja.HasFocus());
 }
 
+// Any editor, not only a text box, is placed over the current cell the same way.
+TEST(PlaceOverCellTest, TheCellLessFourTwipsAtTheGridsPosition) {
+  forms::Grid grid;
+  grid.SetCols(4);
+  grid.SetRows(3);
+  grid.SetColWidth(1, 800);
+  grid.SetColWidth(2, 1200);
+  grid.SetRowHeight(2, 500);
+  grid.Move(300, 700, 5000, 2000);
+  grid.SetRow(2);
+  grid.SetCol(2);
+  forms::DatePicker picker;
+  PlaceOverCell(grid, picker);
+  EXPECT_EQ(picker.Left(), 300 + grid.ColPos(2));
+  EXPECT_EQ(picker.Top(), 700 + grid.RowPos(2));
+  EXPECT_EQ(picker.Width(), 1196);
+  EXPECT_EQ(picker.Height(), 496);
+}
+
 TEST_F(CellEditorTest, StartCellEditTakesATypedCharacterOrTheCellText) {
   struct Case {
     int key;

@@ -114,6 +114,16 @@ TEST(ClearGridsTest, ClearGrdPozycjeLeavesOneEmptyWhiteLine) {
   }
 }
 
+TEST(ClearGridsTest, ClearGrdPozycjeInTheControlsOwnColour) {
+  forms::Grid grid;
+  grid.SetCols(6);
+  FillLikeADocument(grid, 3);
+  constexpr forms::Color kReadOnly = forms::Rgb(37, 145, 170);
+  ClearGrdPozycje(grid, {}, 1, kReadOnly);
+  EXPECT_EQ(grid.Rows(), 2);
+  for (int c = 1; c < 6; ++c) EXPECT_EQ(grid.FormatAt(1, c).back_color, kReadOnly) << c;
+}
+
 TEST(ClearGridsTest, TotalsGridsLoseTheValuesOfTheLastDocument) {
   forms::Grid stawki, suma;
   stawki.SetCols(5);

@@ -128,6 +128,9 @@ TEST_F(NumbersTest, EitherSeparatorReadsANumberAsNormalizeNumberDoes) {
     for (const Case& c : cases) {
       EXPECT_EQ(IsNumberWithEitherSeparator(c.text), c.number) << c.text << " in " << sep;
     }
+    EXPECT_EQ(ToDoubleWithEitherSeparator("1500.25"), 1500.25) << sep;
+    EXPECT_EQ(ToDoubleWithEitherSeparator("-2,5"), -2.5) << sep;
+    EXPECT_FALSE(ToDoubleWithEitherSeparator("1.234,5")) << sep;
   }
 }
 

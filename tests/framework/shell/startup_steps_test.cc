@@ -206,6 +206,38 @@ TEST_F(StartupStepsTest, TheWaitingDocumentIsPickedUpForTheControlsIntake) {
             "<order-request><deleteafter>true</deleteafter></order-request>");
 }
 
+// The pick-up of another kind of document: the control's request and the answer's path.
+TEST_F(StartupStepsTest, APickUpByRequestAndPath) {
+  constexpr char kOrderPage[] = "/app/OrderData.aspx";
+  constexpr std::string_view kPath = "/receive-document-response/document-content/Document-Coacsu";
+  const struct {
+    const char* name;
+    std::string answer;
+    bool taken;
+  } cases[] = {
+      {"waiting",
+       "<receive-document-response><document-content><Document-Coacsu><A/></Document-Coacsu>"
+       "</document-content></receive-document-response>",
+       true},
+      {"another kind waits",
+       "<receive-document-response><document-content><Document-Order/></document-content>"
+       "</receive-document-response>",
+       false},
+      {"no XML", "plain text", false},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.name);
+    portal_.Answer(kOrderPage, k.answer);
+    const std::optional<xml::Document> taken =
+        control_.PickUpWaitingDocument(portal_.Url(kOrderPage), "<coacsu-request/>", kPath);
+    EXPECT_EQ(taken.has_value(), k.taken);
+    if (taken) {
+      EXPECT_EQ(taken->Xml(), "<Document-Coacsu><A/></Document-Coacsu>");
+    }
+    EXPECT_EQ(portal_.LastRequest().body, "<coacsu-request/>");
+  }
+}
+
 TEST_F(StartupStepsTest, AChangedDictionaryIsTurnedKeptAndReplacesTheOlderFile) {
   Write("old.xml", "<old/>");
   portal_.Answer(kDictionaryPage, kChangedDictionary);

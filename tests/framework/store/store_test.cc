@@ -111,7 +111,6 @@ TEST(ControlProfileTest, EveryWaitingControlsRow) {
        false, true},
       {&waiting::kQualityCert, "LoadReport.log", "Cертификат_качества.xml", "windows-1251", kNoLink,
        false, true},
-      {&waiting::kReconciliation, "CAOCSU.log", "COACSU_7_1.xml", "UTF-8", kNoPath, false, true},
   };
   support::ExpectProfileRows(rows);
 }

@@ -59,6 +59,7 @@ struct SamplePortal::Samples {
   std::string catalogue_dictionary;
   std::string catalogue_document;
   std::string waiting_order;
+  std::string waiting_statement;
   std::string order_translations;
   std::string products_translations;
   std::string relations;
@@ -86,6 +87,8 @@ SamplePortal::SamplePortal(const std::string& examples, const std::string& log_p
   s.catalogue_document = Wrapped("document-response", "<status>CHANGED</status>", catalogue);
   s.waiting_order =
       Wrapped("receive-document-response", "", ReadSample(folder + "documents/order-4711.xml"));
+  s.waiting_statement =
+      Wrapped("receive-document-response", "", ReadSample(folder + "portal/statement.xml"));
   s.order_translations = ReadSample(folder + "portal/translation-order.xml");
   s.products_translations = ReadSample(folder + "portal/translation-products.xml");
   s.relations = ReadSample(folder + "portal/relations.xml");
@@ -119,7 +122,7 @@ std::optional<CannedAnswer> SamplePortal::AnswerTo(const RecordedRequest& reques
   } else if (page == "GetDocument.aspx") {
     answer.body = s.catalogue_document;
   } else if (page == "OrderData.aspx") {
-    answer.body = s.waiting_order;
+    answer.body = Has(request, "<coacsu-request>") ? s.waiting_statement : s.waiting_order;
   } else if (page == "Upload.aspx") {
     // Each document sent gets a handle of its own, as the portal gives.
     answer.body = s.upload_status;

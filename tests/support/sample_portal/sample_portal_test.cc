@@ -75,6 +75,8 @@ TEST_F(SamplePortalTest, AnswersEveryRoadOfTheControlsWithItsSample) {
        "К-2024/1"},
       {"waiting order", "/app/Partner1/OrderData.aspx", portal::OrderRequest(),
        std::string(portal::kPathWaitingOrder) + "/Order-Header/OrderNumber", "4711"},
+      {"waiting statement", "/app/Partner1/OrderData.aspx", portal::CoacsuRequest(),
+       std::string(portal::kPathWaitingCoacsu) + "/Coacsu-Header/CoacsuNumber", "АС-2024/1"},
       {"upload", "/app/Partner1/Upload.aspx", "<Document-Invoice/>",
        std::string(portal::kPathSubmissionStatus), "OK"},
       {"order's texts", "/app/Translation.aspx?format=xml",

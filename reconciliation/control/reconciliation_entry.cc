@@ -1,0 +1,116 @@
+// The supplier's own lines: the entry fields below the grid and the line they add, the delete
+// button shown on the user's lines, and the row-height toggle of the operation column.
+
+#include <string>
+
+#include "framework/grid/grid_cells.h"
+#include "framework/grid/line_steps.h"
+#include "framework/numbers/numbers.h"
+#include "framework/numbers/picker_dates.h"
+#include "platform/locale/locale.h"
+#include "platform/text/text.h"
+#include "reconciliation/control/caocsu.h"
+#include "reconciliation/control/reconciliation_layout.h"
+
+namespace kvad::reconciliation {
+
+void CAOCSU::ClearEntryFields() {
+  ReconciliationSurface& s = surface_;
+  s.cboxDocOperType.SetListIndex(0);
+  s.txtDocumentNUmber.SetText("");
+  s.dtDocumentDate.SetValue(numbers::PickerToday());
+  s.txtSuppTotalGrossAmountD.SetText("");
+  s.txtSuppTotalGrossAmountC.SetText("");
+}
+
+void CAOCSU::btnDodaj_Click() {
+  ReconciliationSurface& s = surface_;
+  forms::Grid& lines = s.grdPozycje;
+  const int row = grid::AppendNumberedRow(lines, LineCount);
+  const int code = s.cboxDocOperType.ListIndex() + 1;
+  const std::string& debit = s.txtSuppTotalGrossAmountD.Text();
+  const std::string& credit = s.txtSuppTotalGrossAmountC.Text();
+  std::string type;
+  if (!text::Trim(debit).empty()) type = kDebit;
+  if (!text::Trim(credit).empty()) type = kCredit;
+  const std::string cells[kLineCols] = {
+      std::to_string(row),
+      OperationName(code),
+      s.txtDocumentNUmber.Text(),
+      locale::ShortDate(numbers::PickerDate(s.dtDocumentDate)),
+      "",
+      "",
+      debit,
+      credit,
+      kOriginUser,
+      "",
+      type,
+      "",
+      "",
+      std::to_string(code),
+  };
+  for (int c = 0; c < kLineCols; ++c) lines.SetTextMatrix(row, c, cells[c]);
+  ClearEntryFields();
+  // The rule applies to the added line only: run on another line's empty amount cell it would
+  // take that line's balance type, and with it the line's amount from the response.
+  if (lines.Row() == row) SetSupplierBalanceType();
+  Przelicz();
+  ColorLines();
+}
+
+void CAOCSU::SetSupplierBalanceType() {
+  forms::Grid& lines = surface_.grdPozycje;
+  const int row = lines.Row();
+  const int col = lines.Col();
+  if (col != kColSupplierDebit && col != kColSupplierCredit) return;
+  lines.SetTextMatrix(row, kColSupplierBalanceType, "");
+  if (!numbers::IsLocaleNumber(lines.TextMatrix(row, col))) return;
+  const bool debit = col == kColSupplierDebit;
+  lines.SetTextMatrix(row, debit ? kColSupplierCredit : kColSupplierDebit, "");
+  lines.SetTextMatrix(row, kColSupplierBalanceType, debit ? kDebit : kCredit);
+}
+
+void CAOCSU::ClearLines() {
+  ClearGrdPozycje();
+  ClearGrdPozycjePodsumowanie();
+  ClearGrdSuma();
+  ClearEntryFields();
+}
+
+void CAOCSU::btnUsun_Click() {
+  if (LineCount == 0) return;
+  CommitCellEdit();
+  forms::Grid& lines = surface_.grdPozycje;
+  {
+    forms::RedrawOff redraw(lines);
+    // The last line's deletion keeps the statement's header: only the lines and sums go.
+    grid::DeleteCurrentLine(lines, LineCount,
+                            {.number_col = kColNumber, .clear_last = [this] { ClearLines(); }});
+    Przelicz();
+  }
+  if (lines.Enabled() && lines.Visible()) lines.SetFocus();
+}
+
+void CAOCSU::grdPozycje_EnterCell() {
+  const forms::Grid& lines = surface_.grdPozycje;
+  surface_.btnUsun.Face().SetVisible(lines.TextMatrix(lines.Row(), kColOrigin) == kOriginUser);
+}
+
+void CAOCSU::grdPozycje_Click() {
+  forms::Grid& lines = surface_.grdPozycje;
+  if (LineCount >= 1 && lines.Col() == kColOperation) {
+    grid::ToggleRowHeight(lines, StandardRowHeight);
+  }
+}
+
+// The two amounts of the entry row exclude each other: typing one empties the other.
+void CAOCSU::EntryAmountChanged(forms::TextBox& changed, forms::TextBox& other) {
+  if (!text::Trim(changed.Text()).empty()) other.SetText("");
+}
+
+void CAOCSU::EntryAmountLeft(forms::TextBox& amount) {
+  std::string text = amount.Text();
+  amount.SetText(numbers::NormalizeNumber(text, kAmountDecimals));
+}
+
+}  // namespace kvad::reconciliation

@@ -1,0 +1,174 @@
+// The lines' recalculation and checks: the balance summary and the totals rebuilt from the line
+// amounts and the received opening balance, each line checked and coloured, and the grids'
+// clearing.
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "framework/grid/grid_cells.h"
+#include "framework/numbers/numbers.h"
+#include "platform/container/container.h"
+#include "platform/text/text.h"
+#include "reconciliation/control/caocsu.h"
+#include "reconciliation/control/reconciliation_layout.h"
+
+namespace kvad::reconciliation {
+namespace {
+
+// The value rounded to three decimals, a value exactly halfway going to the even last digit.
+// Halfway is decided on the decimal digits the value shows (its 15 significant digits), as the
+// amounts were typed, not on the binary double: 1.0005 is a tie and gives 1.000.
+std::string RoundedHalfEven(double value) {
+  const std::string text = numbers::DoubleToText(value);
+  const std::string separator = numbers::GetDecimalSeparator();
+  const std::size_t point = text.find(separator);
+  // Below 1E-4 or from 1E15 on, and values with three decimals or fewer, need no rounding here.
+  if (text.find('E') != std::string::npos || point == std::string::npos ||
+      text.size() - point - separator.size() <= 3) {
+    return text;
+  }
+  const bool negative = text.front() == '-';
+  const std::string whole = text.substr(negative ? 1 : 0, point - (negative ? 1 : 0));
+  const std::string decimals = text.substr(point + separator.size());
+  std::int64_t thousandths =
+      (whole.empty() ? 0 : std::stoll(whole)) * 1000 + std::stoll(decimals.substr(0, 3));
+  const char next = decimals[3];
+  const bool beyond_half = decimals.find_first_not_of('0', 4) != std::string::npos;
+  if (next > '5' || (next == '5' && (beyond_half || thousandths % 2 == 1))) ++thousandths;
+  const std::string digits = std::to_string(thousandths);
+  const std::string padded = std::string(digits.size() < 4 ? 4 - digits.size() : 0, '0') + digits;
+  return (negative ? "-" : "") + padded.substr(0, padded.size() - 3) + separator +
+         padded.substr(padded.size() - 3);
+}
+
+// F of the recalculation: rounded, in the user's form with three decimals.
+std::string AmountText(double value) {
+  return numbers::NormalizedNumber(RoundedHalfEven(value), kAmountDecimals);
+}
+
+// An amount text's value, read with "," or "." as its separator: the opening balance stands as
+// the statement carries it, with ".", whatever the user's separator. Any other text counts 0.
+double AmountOf(const std::string& text) {
+  return numbers::ToDoubleWithEitherSeparator(text).value_or(0);
+}
+
+}  // namespace
+
+double CAOCSU::AddAmountTexts(const std::string& a, const std::string& b) {
+  const double sum = AmountOf(a) + AmountOf(b);
+  return std::isfinite(sum) ? sum : 0;
+}
+
+void CAOCSU::Przelicz() {
+  RunGuarded("Przelicz", [&] {
+    ReconciliationSurface& s = surface_;
+    forms::Grid& lines = s.grdPozycje;
+    forms::Grid& summary = s.grdPozycjePodsumowanie;
+    forms::Grid& totals = s.grdSuma;
+    totals.SetRedraw(false);
+    for (int c = 0; c < kSumCols; ++c) totals.SetTextMatrix(1, c, "0");
+
+    summary.SetTextMatrix(kSummaryOpening, kSummaryDebit, "");
+    summary.SetTextMatrix(kSummaryOpening, kSummaryCredit, "");
+    if (Kept.opening_balance_type == kCredit) {
+      summary.SetTextMatrix(kSummaryOpening, kSummaryCredit, Kept.opening_balance);
+    } else if (Kept.opening_balance_type == kDebit) {
+      summary.SetTextMatrix(kSummaryOpening, kSummaryDebit, Kept.opening_balance);
+    }
+
+    // Each running sum is read back from its cell, rounded, at every line.
+    auto add_into = [](forms::Grid& grid, int row, int col, const std::string& amount) {
+      grid.SetTextMatrix(row, col, AmountText(AddAmountTexts(amount, grid.TextMatrix(row, col))));
+    };
+    summary.SetTextMatrix(kSummaryTurnover, kSummaryDebit, "");
+    summary.SetTextMatrix(kSummaryTurnover, kSummaryCredit, "");
+    for (int r = 1; r <= LineCount; ++r) {
+      lines.SetTextMatrix(r, kColNumber, std::to_string(r));
+      add_into(summary, kSummaryTurnover, kSummaryDebit, lines.TextMatrix(r, kColBuyerDebit));
+      add_into(summary, kSummaryTurnover, kSummaryCredit, lines.TextMatrix(r, kColBuyerCredit));
+      add_into(totals, 1, kSumSupplierDebit, lines.TextMatrix(r, kColSupplierDebit));
+      add_into(totals, 1, kSumSupplierCredit, lines.TextMatrix(r, kColSupplierCredit));
+    }
+
+    // The closing balance is the turnover's difference alone, without the opening balance.
+    summary.SetTextMatrix(kSummaryClosing, kSummaryDebit, "");
+    summary.SetTextMatrix(kSummaryClosing, kSummaryCredit, "");
+    const double closing = AmountOf(summary.TextMatrix(kSummaryTurnover, kSummaryDebit)) -
+                           AmountOf(summary.TextMatrix(kSummaryTurnover, kSummaryCredit));
+    if (closing >= 0) {
+      summary.SetTextMatrix(kSummaryClosing, kSummaryDebit, AmountText(closing));
+    } else {
+      summary.SetTextMatrix(kSummaryClosing, kSummaryCredit, AmountText(-closing));
+    }
+
+    // The buyer's totals include the opening balance; the supplier's are the line sums alone.
+    for (const auto& [total, summary_col] :
+         {std::pair{kSumBuyerDebit, kSummaryDebit}, std::pair{kSumBuyerCredit, kSummaryCredit}}) {
+      totals.SetTextMatrix(
+          1, total,
+          AmountText(AddAmountTexts(summary.TextMatrix(kSummaryOpening, summary_col),
+                                    summary.TextMatrix(kSummaryTurnover, summary_col))));
+    }
+    totals.SetRedraw(true);
+  });
+}
+
+bool CAOCSU::CheckLine(int row) const {
+  const forms::Grid& lines = surface_.grdPozycje;
+  const std::string& date = lines.TextMatrix(row, kColDocumentDate);
+  if (!date.empty() && !forms::ParseDateTime(date)) return false;
+  for (int c : {kColBuyerDebit, kColBuyerCredit, kColSupplierDebit, kColSupplierCredit}) {
+    const std::string& amount = lines.TextMatrix(row, c);
+    if (!amount.empty() && !numbers::IsNumberWithEitherSeparator(amount)) return false;
+  }
+  return true;
+}
+
+void CAOCSU::ColorLines() {
+  forms::Grid& lines = surface_.grdPozycje;
+  const int row = lines.Row();
+  const int col = lines.Col();
+  container::WaitCursor wait(Page());
+  for (int r = 1; r <= LineCount; ++r) {
+    const std::string& origin = lines.TextMatrix(r, kColOrigin);
+    if (!CheckLine(r)) {
+      grid::ShadeRow(lines, r, kColOperation, kColOperationCode, kFaultyLineColor);
+    } else if (origin == kOriginUser) {
+      // Everything of the user's own line but the buyer's amounts may change.
+      grid::ShadeRow(lines, r, kColOperation, kColOperationCode, forms::kWhite);
+      grid::ShadeRow(lines, r, kColBuyerDebit, kColBuyerCredit, kReadOnlyColor);
+    } else {
+      grid::ShadeRow(lines, r, kColOperation, kColOperationCode, kReadOnlyColor);
+      // Of a received line only the supplier's amount it holds may change.
+      if (origin != kOriginStatement) continue;
+      for (int c : {kColSupplierDebit, kColSupplierCredit}) {
+        if (!text::Trim(lines.TextMatrix(r, c)).empty()) {
+          grid::ShadeRow(lines, r, c, c, forms::kWhite);
+        }
+      }
+    }
+  }
+  lines.SetRow(row);
+  lines.SetCol(col);
+}
+
+void CAOCSU::ClearGrdPozycje() {
+  grid::ClearGrdPozycje(
+      surface_.grdPozycje, [this] { LineCount = 0; }, kColOperation, kReadOnlyColor);
+}
+
+void CAOCSU::ClearGrdPozycjePodsumowanie() {
+  forms::Grid& summary = surface_.grdPozycjePodsumowanie;
+  for (int r = kSummaryOpening; r <= kSummaryClosing; ++r) {
+    summary.SetTextMatrix(r, kSummaryDebit, "");
+    summary.SetTextMatrix(r, kSummaryCredit, "");
+  }
+  grid::ShadeRow(summary, kSummaryOpening, kColOperation, kColOperationCode, kReadOnlyColor);
+}
+
+void CAOCSU::ClearGrdSuma() { grid::ClearGrdSuma(surface_.grdSuma); }
+
+}  // namespace kvad::reconciliation

@@ -1,0 +1,193 @@
+// Reading a Document-Coacsu into the form: the buyer's statement from the portal (its header,
+// its lines with the supplier's side mirrored) or a response saved earlier (its date and the
+// supplier's own lines, which replace the user's).
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "framework/numbers/numbers.h"
+#include "framework/numbers/picker_dates.h"
+#include "framework/portal/line_values.h"
+#include "framework/portal/xml_helpers.h"
+#include "framework/shell/document_roads.h"
+#include "reconciliation/control/caocsu.h"
+#include "reconciliation/control/reconciliation_layout.h"
+
+namespace kvad::reconciliation {
+namespace {
+
+constexpr char kHeader[] = "/Document-Coacsu/Coacsu-Header/";
+constexpr char kLines[] = "/Document-Coacsu/Coacsu-Lines";
+
+constexpr char kReplaceQuestion[] =
+    "Изменение полей, предназначенных только для просмотра, невозможно. Данные будут "
+    "потеряны.\rПродолжить?";
+constexpr char kNotConforming[] = "Документ не соответствует спецификации";
+
+std::string HeaderValue(const xml::Document& doc, const char* name, bool empty_if_missing) {
+  return portal::GetNodeValue(doc, std::string(kHeader) + name, empty_if_missing);
+}
+
+// An amount as the grid shows it; "" for an amount the line does not carry.
+std::string Amount(const portal::LineValues& values, const char* name) {
+  return numbers::NormalizedNumber(values.Get(name, true), kAmountDecimals);
+}
+
+// "yyyy-mm-dd" of a line's document date; "" when it is missing or no date.
+std::string LineDate(const portal::LineValues& values) {
+  const std::optional<std::string> text = values.Present("DocumentDate");
+  if (!text) return "";
+  const std::optional<forms::DateTime> date = forms::ParseDateTime(*text);
+  return date ? numbers::PickerXmlDate(*date) : "";
+}
+
+}  // namespace
+
+bool CAOCSU::CheckDocumentRoot(const xml::Document& doc) {
+  return portal::HasRoot(doc, "Document-Coacsu");
+}
+
+std::optional<xml::Document> CAOCSU::LoadDocument(const std::string& path) {
+  return LoadDocumentFile(path, {.accepts = &CAOCSU::CheckDocumentRoot,
+                                 .not_xml = "Неправильный формат файла XML.",
+                                 .wrong_kind = kNotConforming,
+                                 .error_title = "Произошла ошибка вLoadDocument()"});
+}
+
+void CAOCSU::Wczytaj_COACSU(const xml::Document& doc, bool from_file) {
+  ReconciliationSurface& s = surface_;
+  RunGuarded("Wczytaj_COACSU", [&] {
+    shell::BusyScope busy(surface_, Page(), false);
+    s.btnPrzeslij.SetEnabled(false);
+    if (from_file && LineCount > 0 &&
+        Message(kReplaceQuestion, forms::MsgIcon::kQuestion, forms::MsgButtons::kYesNo) !=
+            forms::MsgAnswer::kYes) {
+      s.btnPrzeslij.SetEnabled(true);
+      return;
+    }
+    bool conforms = true;
+    if (!from_file) ReadStatementHeader(doc, conforms);
+    const std::optional<std::string> date =
+        portal::PresentValue(HeaderValue(doc, "CoacsuDate", false));
+    if (date) {
+      s.dtCoacsuDate.SetValueText(*date);
+    } else {
+      conforms = false;
+    }
+
+    // Elements only: the white space between the lines of an indented file is no line.
+    std::vector<xml::Node> lines;
+    for (const xml::Node& node :
+         portal::RequiredNode(doc.DocumentNode(), kLines, portal::kNoObject).ChildNodes()) {
+      if (node.Type() == xml::NodeType::kElement) lines.push_back(node);
+    }
+    forms::Grid& grid = s.grdPozycje;
+    grid.SetFixedRows(1);
+    const int kept = KeepStatementLines();
+    const int count = kept + static_cast<int>(lines.size());
+    {
+      forms::RedrawOff redraw(grid);
+      // An empty grid keeps its one empty row.
+      grid.SetRows(std::max(count + 1, 2));
+      for (int r = kept + 1; r < grid.Rows(); ++r) {
+        for (int c = 0; c < kLineCols; ++c) grid.SetTextMatrix(r, c, "");
+      }
+      LineCount = count;
+      for (std::size_t i = 0; i < lines.size(); ++i) {
+        ReadLine(lines[i], kept + static_cast<int>(i) + 1, from_file);
+      }
+      grid.SetRow(1);
+      grid.SetCol(1);
+    }
+    Przelicz();
+    ColorLines();
+    if (conforms) {
+      s.btnPrzeslij.SetEnabled(true);
+    } else {
+      Message(kNotConforming, forms::MsgIcon::kCritical);
+    }
+  });
+}
+
+void CAOCSU::ReadStatementHeader(const xml::Document& doc, bool& conforms) {
+  ReconciliationSurface& s = surface_;
+  if (const std::optional<std::string> number =
+          portal::PresentValue(HeaderValue(doc, "CoacsuNumber", false))) {
+    s.lbl_txtCaocsuNumber.SetCaption(*number);
+  } else {
+    conforms = false;
+  }
+  s.lbl_txtPeriodStartDate.SetCaption(HeaderValue(doc, "PeriodStartDate", true));
+  s.lbl_txtPeriodEndDate.SetCaption(HeaderValue(doc, "PeriodEndDate", true));
+  s.lbl_txtCurrency.SetCaption(HeaderValue(doc, "Currency", true));
+  s.lbl_txtSellerILN.SetCaption(OwnName);
+  s.lbl_txtBuyerILN.SetCaption(PartnerFullName);
+  Kept.opening_balance = HeaderValue(doc, "OpeningBalance", true);
+  Kept.opening_balance_type = HeaderValue(doc, "OpeningBalanceType", true);
+  Kept.remarks = HeaderValue(doc, "Remarks", true);
+  Kept.code_by_buyer =
+      portal::GetNodeValue(doc, "/Document-Coacsu/Coacsu-Parties/Seller/CodeByBuyer", true);
+}
+
+int CAOCSU::KeepStatementLines() {
+  forms::Grid& grid = surface_.grdPozycje;
+  int kept = 0;
+  for (int r = LineCount; r >= 1; --r) {
+    if (grid.TextMatrix(r, kColOrigin) == kOriginStatement) {
+      ++kept;
+    } else if (grid.Rows() > 2) {
+      grid.RemoveItem(r);
+    }
+    // The grid's last line row cannot go; the caller empties it.
+  }
+  return kept;
+}
+
+void CAOCSU::ReadLine(const xml::Node& line, int row, bool from_file) {
+  forms::Grid& grid = surface_.grdPozycje;
+  const portal::LineValues values(line, "Line", "Line-Item");
+  auto set = [&grid, row](int col, std::string text) {
+    grid.SetTextMatrix(row, col, std::move(text));
+  };
+  set(kColNumber, values.Get("LineNumber", false));
+
+  // The operation by its code, when the code names one of the combo's operations.
+  const forms::ComboBox& operations = surface_.cboxDocOperType;
+  const std::optional<double> code = numbers::ToLocaleDouble(values.Get("DocumentType", true));
+  if (code && *code >= 1 && *code <= operations.ListCount() && *code == static_cast<int>(*code)) {
+    set(kColOperation, operations.List(static_cast<int>(*code) - 1));
+    set(kColOperationCode, std::to_string(static_cast<int>(*code)));
+  }
+  set(kColDocumentNumber, values.Get("DocumentNumber", true));
+  set(kColDocumentDate, LineDate(values));
+
+  if (!from_file) {
+    // The supplier's side starts as the mirror of the buyer's: the buyer's debit is the
+    // supplier's credit, and the buyer's credit the supplier's debit.
+    const std::string type = values.Get("BuyerBalanceType", false);
+    set(kColBuyerBalanceType, type);
+    const std::string amount = Amount(values, "BuyerTotalGrossAmount");
+    if (type == kCredit) {
+      set(kColBuyerCredit, amount);
+      set(kColSupplierDebit, amount);
+      set(kColSupplierBalanceType, kDebit);
+    } else if (type == kDebit) {
+      set(kColBuyerDebit, amount);
+      set(kColSupplierCredit, amount);
+      set(kColSupplierBalanceType, kCredit);
+    }
+    set(kColBuyerTax, Amount(values, "BuyerTotalTaxAmount"));
+    set(kColSupplierTax, Amount(values, "SupplierTotalTaxAmount"));
+  } else {
+    const std::string type = values.Get("SupplierBalanceType", false);
+    set(kColSupplierBalanceType, type);
+    const std::string amount = Amount(values, "SupplierTotalGrossAmount");
+    if (type == kCredit) set(kColSupplierCredit, amount);
+    if (type == kDebit) set(kColSupplierDebit, amount);
+  }
+  set(kColOrigin, from_file ? kOriginUser : kOriginStatement);
+}
+
+}  // namespace kvad::reconciliation

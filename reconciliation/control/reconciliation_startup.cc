@@ -1,0 +1,87 @@
+// The start-up road, run when the control is first shown: the off-line folder and the log, the
+// user's own firm and the partner from the local store; on line also the partner from the
+// portal and the statement waiting there, read into the form.
+
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "framework/portal/protocol.h"
+#include "framework/portal/xml_helpers.h"
+#include "framework/store/offline_folder.h"
+#include "reconciliation/control/caocsu.h"
+
+namespace kvad::reconciliation {
+namespace {
+
+const shell::StartupTexts kStartupTexts{
+    .no_user_file = "Нет или неправильный формат файла XML о пользователе.",
+    .no_partner_file = "Нет или неправильный формат файла XML о партнёре.",
+    .no_partner_answer = "Неправильный формат XML партнёр инфо."};
+
+}  // namespace
+
+std::string CAOCSU::PartnerFile() const {
+  return store::PartnerInfoFile(OffLineFolder, OwnIln, PartnerILN);
+}
+
+void CAOCSU::UserControl_Show() {
+  RunGuarded("UserControl_Show", [&] {
+    surface_.btnPrzeslij.SetEnabled(true);
+    if (!ReadOffLineFolderOrDisable()) return;
+    StartLogIfWanted();
+    if (!LoadUserInfo()) return;
+    if (!LoadPartnerInfo()) return;
+    if (!CanGoOnLine()) return;
+
+    const std::string base = PortalBase();
+    OrderDataUrl = portal::OrderDataAddress(base, PartnerURL);
+    UploadUrl = portal::UploadAddress(base, PartnerURL);
+    PartnersUrl = portal::PartnersAddress(base);
+    TakePageCookie();
+    if (!RefreshPartnerInfo()) return;
+    surface_.lbl_txtSellerILN.SetCaption(OwnName);
+    surface_.lbl_txtBuyerILN.SetCaption(PartnerFullName);
+    TakeWaitingStatement();
+  });
+}
+
+bool CAOCSU::LoadUserInfo() {
+  std::optional<xml::Document> user = LoadUserFile(kStartupTexts);
+  if (!user) return false;
+  UserInfoDoc = std::move(*user);
+  OwnIln.clear();
+  if (xml::Node info = shell::PartyInfo(UserInfoDoc)) {
+    OwnIln = portal::GetNodeValue(info, "iln", true);
+    OwnName = portal::GetNodeValue(info, "name", true);
+  }
+  return true;
+}
+
+bool CAOCSU::LoadPartnerInfo() {
+  shell::PartnerFile partner = LoadPartnerFile(PartnerFile(), kStartupTexts);
+  if (partner.document) {
+    PartnerInfoDoc = std::move(*partner.document);
+    PartnerFullName = portal::GetNodeValue(shell::PartyInfo(PartnerInfoDoc), "name", true);
+  }
+  return partner.go_on;
+}
+
+bool CAOCSU::RefreshPartnerInfo() {
+  std::optional<xml::Document> answer = RefreshPartnerFile(
+      PartnersUrl, PartnerILN, PartnerFile(), kStartupTexts, [this](const xml::Document& doc) {
+        PartnerFullName =
+            portal::GetNodeValue(doc, std::string(portal::kPathPartnerInfo) + "/name", true);
+      });
+  if (!answer) return false;
+  PartnerInfoDoc = std::move(*answer);
+  return true;
+}
+
+void CAOCSU::TakeWaitingStatement() {
+  std::optional<xml::Document> statement =
+      PickUpWaitingDocument(OrderDataUrl, portal::CoacsuRequest(), portal::kPathWaitingCoacsu);
+  if (statement) Wczytaj_COACSU(*statement, false);
+}
+
+}  // namespace kvad::reconciliation

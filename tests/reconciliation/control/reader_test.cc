@@ -1,0 +1,248 @@
+// Reading a statement from the portal and a saved response from a file: the header, the buyer's
+// and the supplier's rules line by line, the lines a file replaces, conformance and the send
+// button.
+
+#include <gmock/gmock.h>
+
+#include "framework/portal/xml_helpers.h"
+#include "tests/reconciliation/control/reconciliation_fixture.h"
+
+namespace kvad::reconciliation {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+class ReaderTest : public ReconciliationTest {
+ protected:
+  static xml::Document Parsed(const std::string& text) {
+    xml::Document doc;
+    EXPECT_TRUE(doc.LoadXml(text)) << text;
+    return doc;
+  }
+  // A saved response's lines, read from a file.
+  void ReadFile(const std::string& lines) {
+    c().Wczytaj_COACSU(Parsed(support::Statement(StatementHeader(), lines)), true);
+  }
+  static std::string SupplierLine(const std::string& number, const std::string& type,
+                                  const std::string& amount) {
+    return support::StatementLine(
+        "<LineNumber>" + number + "</LineNumber><DocumentType>5</DocumentType>" +
+        "<DocumentNumber>U-" + number + "</DocumentNumber><DocumentDate>2024-03-0" + number +
+        "</DocumentDate><BuyerTotalGrossAmount>9</BuyerTotalGrossAmount><BuyerBalanceType>D" +
+        "</BuyerBalanceType><SupplierTotalGrossAmount>" + amount +
+        "</SupplierTotalGrossAmount><SupplierBalanceType>" + type + "</SupplierBalanceType>");
+  }
+};
+
+TEST_F(ReaderTest, EachStatementLineByTheBuyersRule) {
+  struct Case {
+    const char* name;
+    std::string line;
+    // Columns 1 to 13.
+    std::vector<std::string> cells;
+  };
+  const Case cases[] = {
+      {"a debit of 120.5",
+       BuyerLine("1", "1", "D", "120.5"),
+       {"Приход товара, счет - фактура", "СФ-1", "2024-02-01", "120,500", "", "", "120,500", "D",
+        "D", "C", "", "", "1"}},
+      {"a credit",
+       BuyerLine("2", "3", "C", "7,25"),
+       {"Оплата, платежное поручение", "СФ-2", "2024-02-02", "", "7,250", "7,250", "", "D", "C",
+        "D", "", "", "3"}},
+      {"a balance type without amount",
+       BuyerLine("3", "2", "D", ""),
+       {"Возврат товара, счет - фактура", "СФ-3", "2024-02-03", "", "", "", "", "D", "D", "C", "",
+        "", "2"}},
+      {"no balance type",
+       BuyerLine("4", "1", "", "50"),
+       {"Приход товара, счет - фактура", "СФ-4", "2024-02-04", "", "", "", "", "D", "-1", "", "",
+        "", "1"}},
+      {"document type 6 and the taxes",
+       BuyerLine("5", "6", "D", "1",
+                 "<BuyerTotalTaxAmount>0.18</BuyerTotalTaxAmount>"
+                 "<SupplierTotalTaxAmount>2</SupplierTotalTaxAmount>"),
+       {"", "СФ-5", "2024-02-05", "1,000", "", "", "1,000", "D", "D", "C", "0,180", "2,000", ""}},
+      {"no date",
+       support::StatementLine("<DocumentType>4</DocumentType><DocumentDate>31.02.2024"
+                              "</DocumentDate>"),
+       {"Возврат денежных средств, платежное поручение", "", "", "", "", "", "", "D", "-1", "", "",
+        "", "4"}},
+  };
+  for (const Case& t : cases) {
+    SCOPED_TRACE(t.name);
+    CAOCSU& a = StartWith(support::Statement(StatementHeader(), t.line));
+    EXPECT_THAT(page_.Messages(), IsEmpty());
+    ASSERT_EQ(a.LineCount, 1);
+    EXPECT_EQ(Cell(1, kColNumber), "1");
+    EXPECT_EQ(Cells(1, kColOperation), t.cells);
+    EXPECT_TRUE(w().btnPrzeslij.Enabled());
+  }
+}
+
+TEST_F(ReaderTest, TheStatementsHeaderAndKeptValues) {
+  CAOCSU& a = StartWith(support::Statement(
+      StatementHeader("<OpeningBalance>10</OpeningBalance><OpeningBalanceType>D"
+                      "</OpeningBalanceType><Remarks><![CDATA[Сверка & итог]]></Remarks>"),
+      BuyerLine("1", "1", "D", "3") + " \n " + BuyerLine("2", "1", "C", "4")));
+  EXPECT_EQ(a.LineCount, 2) << "the white space between lines is no line";
+  EXPECT_EQ(w().lbl_txtPeriodStartDate.Caption(), "2024-01-01");
+  EXPECT_EQ(w().lbl_txtPeriodEndDate.Caption(), "2024-03-31");
+  EXPECT_EQ(w().lbl_txtCurrency.Caption(), "RUB");
+  EXPECT_EQ(w().dtCoacsuDate.Value(), forms::DateTime::Date(2024, 3, 1));
+  EXPECT_EQ(a.Kept.opening_balance, "10");
+  EXPECT_EQ(a.Kept.opening_balance_type, "D");
+  EXPECT_EQ(a.Kept.remarks, "Сверка & итог");
+  EXPECT_EQ(a.Kept.code_by_buyer, "K-77");
+  EXPECT_EQ(Summary(kSummaryOpening, kSummaryDebit), "10");
+  EXPECT_EQ(Total(kSumBuyerDebit), "13,000");
+}
+
+TEST_F(ReaderTest, AStatementWithoutNumberOrDateIsShownButNotToBeSent) {
+  const std::string without_number = "<CoacsuDate>2024-03-01</CoacsuDate><Currency>RUB</Currency>";
+  const std::string without_date = "<CoacsuNumber>-1</CoacsuNumber><Currency>RUB</Currency>";
+  for (const std::string& header : {without_number, without_date}) {
+    SCOPED_TRACE(header);
+    page_.ClearMessages();
+    CAOCSU& a = StartWith(support::Statement(header, BuyerLine("1", "1", "D", "3")));
+    EXPECT_THAT(page_.MessageTexts(), ElementsAre("Документ не соответствует спецификации"));
+    EXPECT_EQ(page_.Messages()[0].icon, forms::MsgIcon::kCritical);
+    EXPECT_EQ(a.LineCount, 1);
+    EXPECT_EQ(w().lbl_txtCaocsuNumber.Caption(), "");
+    EXPECT_EQ(w().lbl_txtCurrency.Caption(), "RUB");
+    EXPECT_FALSE(w().btnPrzeslij.Enabled());
+    EXPECT_TRUE(a.Surface().Enabled());
+  }
+}
+
+TEST_F(ReaderTest, AReadThatFailsShowsItsBoxAndLeavesTheSendButtonOff) {
+  struct Case {
+    const char* name;
+    std::string statement;
+  };
+  const Case cases[] = {
+      {"no line list", "<Document-Coacsu><Coacsu-Header>" + StatementHeader() +
+                           "</Coacsu-Header>"
+                           "</Document-Coacsu>"},
+      {"a statement date that is no date",
+       support::Statement("<CoacsuNumber>1</CoacsuNumber><CoacsuDate>вчера</CoacsuDate>", "")},
+  };
+  for (const Case& t : cases) {
+    SCOPED_TRACE(t.name);
+    page_.ClearMessages();
+    CAOCSU& a = StartWith(t.statement);
+    ASSERT_EQ(page_.Messages().size(), 1u);
+    EXPECT_EQ(page_.Messages()[0].title, "Произошла ошибка в Wczytaj_COACSU()");
+    EXPECT_FALSE(w().btnPrzeslij.Enabled());
+    EXPECT_TRUE(a.Surface().Enabled());
+  }
+}
+
+TEST_F(ReaderTest, AFileReplacesTheUsersLinesAndKeepsTheStatementsAfterTheQuestion) {
+  StartWith(support::Statement(StatementHeader("<OpeningBalance>1</OpeningBalance>"),
+                               BuyerLine("1", "1", "D", "10") + BuyerLine("2", "1", "C", "20") +
+                                   BuyerLine("3", "3", "D", "30")));
+  ReadFile(SupplierLine("1", "D", "1") + SupplierLine("2", "C", "2"));
+  ASSERT_EQ(c().LineCount, 5);
+  const std::string text =
+      support::Statement("<CoacsuDate>2024-03-20</CoacsuDate>",
+                         SupplierLine("1", "C", "7.5") + SupplierLine("2", "X", "8"));
+
+  // No: nothing changes and the send button is on again.
+  page_.QueueAnswer(forms::MsgAnswer::kNo);
+  page_.ClearMessages();
+  c().Wczytaj_COACSU(Parsed(text), true);
+  ASSERT_EQ(page_.Messages().size(), 1u);
+  EXPECT_EQ(page_.Messages()[0].text,
+            "Изменение полей, предназначенных только для просмотра, невозможно. Данные будут "
+            "потеряны.\rПродолжить?");
+  EXPECT_EQ(page_.Messages()[0].buttons, forms::MsgButtons::kYesNo);
+  EXPECT_EQ(c().LineCount, 5);
+  EXPECT_EQ(Cell(4, kColDocumentNumber), "U-1");
+  EXPECT_TRUE(w().btnPrzeslij.Enabled());
+
+  // Yes: the statement's three lines, then the file's, all the user's.
+  page_.QueueAnswer(forms::MsgAnswer::kYes);
+  page_.ClearMessages();
+  c().Wczytaj_COACSU(Parsed(text), true);
+  EXPECT_EQ(page_.Messages().size(), 1u);
+  ASSERT_EQ(c().LineCount, 5);
+  EXPECT_EQ(w().grdPozycje.Rows(), 6);
+  EXPECT_THAT(Cells(1, kColDocumentNumber, kColDocumentNumber), ElementsAre("СФ-1"));
+  EXPECT_THAT(Cells(3, kColDocumentNumber, kColDocumentNumber), ElementsAre("СФ-3"));
+  EXPECT_THAT(Cells(4), ElementsAre("4", "Начисление услуг, счет - фактура", "U-1", "2024-03-01",
+                                    "", "", "", "7,500", "U", "", "C", "", "", "5"));
+  EXPECT_THAT(Cells(5, kColSupplierDebit, kColSupplierBalanceType),
+              ElementsAre("", "", "U", "", "X"));
+  EXPECT_EQ(w().dtCoacsuDate.Value(), forms::DateTime::Date(2024, 3, 20));
+  EXPECT_EQ(w().lbl_txtCaocsuNumber.Caption(), "12/3") << "a file never changes the header";
+  EXPECT_EQ(c().Kept.opening_balance, "1");
+  EXPECT_TRUE(w().btnPrzeslij.Enabled());
+}
+
+TEST_F(ReaderTest, ListsWithoutLinesAreReadLikeAnyOther) {
+  // A statement without lines: an empty grid of one row, recalculated.
+  CAOCSU& a = StartWith(support::Statement(StatementHeader(), ""));
+  EXPECT_THAT(page_.Messages(), IsEmpty());
+  EXPECT_EQ(a.LineCount, 0);
+  EXPECT_EQ(w().grdPozycje.Rows(), 2);
+  EXPECT_EQ(Total(kSumBuyerDebit), "0,000");
+  EXPECT_TRUE(w().btnPrzeslij.Enabled());
+
+  // A file without lines over the statement's line and the user's: the user's go.
+  a.Wczytaj_COACSU(Parsed(support::Statement(StatementHeader(), BuyerLine("1", "1", "D", "4"))),
+                   false);
+  page_.QueueAnswer(forms::MsgAnswer::kYes);
+  ReadFile(SupplierLine("1", "D", "6"));
+  ASSERT_EQ(a.LineCount, 2);
+  page_.QueueAnswer(forms::MsgAnswer::kYes);
+  ReadFile("");
+  EXPECT_EQ(a.LineCount, 1);
+  EXPECT_EQ(w().grdPozycje.Rows(), 2);
+  EXPECT_EQ(Cell(1, kColOrigin), "D");
+  EXPECT_EQ(Total(kSumSupplierDebit), "0,000") << "no supplier debit is left";
+
+  // A file without lines over the user's lines alone leaves one empty row.
+  PutLines({{"1", "", "U-1", "", "", "", "5,000", "", "U"},
+            {"2", "", "U-2", "", "", "", "", "6,000", "U"}});
+  page_.QueueAnswer(forms::MsgAnswer::kYes);
+  ReadFile("");
+  EXPECT_EQ(a.LineCount, 0);
+  EXPECT_EQ(w().grdPozycje.Rows(), 2);
+  EXPECT_THAT(Cells(1), ElementsAre("", "", "", "", "", "", "", "", "", "", "", "", "", ""));
+}
+
+TEST_F(ReaderTest, TheFileLoaderReadsCyrillicWithoutDeclarationAndRefusesOtherKinds) {
+  WriteParties();
+  StartOffLine();
+  // "Сверка" in the Cyrillic code page, in a file without declaration: no UTF-8.
+  WriteFile("cp1251.xml",
+            "<Document-Coacsu><Coacsu-Header><CoacsuDate>2024-03-02</CoacsuDate>"
+            "<Remarks>\xD1\xE2\xE5\xF0\xEA\xE0</Remarks></Coacsu-Header>"
+            "</Document-Coacsu>");
+  std::optional<xml::Document> doc = c().LoadDocument(Path("cp1251.xml"));
+  ASSERT_TRUE(doc);
+  EXPECT_EQ(portal::GetNodeValue(*doc, "/Document-Coacsu/Coacsu-Header/Remarks", true), "Сверка");
+  EXPECT_THAT(page_.Messages(), IsEmpty());
+
+  struct Case {
+    const char* name;
+    std::string text;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"another kind", "<Document-Order/>", "Документ не соответствует спецификации"},
+      {"no XML", "<Document-Coacsu>", "Неправильный формат файла XML."},
+  };
+  for (const Case& t : cases) {
+    SCOPED_TRACE(t.name);
+    page_.ClearMessages();
+    WriteFile("other.xml", t.text);
+    EXPECT_FALSE(c().LoadDocument(Path("other.xml")));
+    EXPECT_THAT(page_.MessageTexts(), ElementsAre(t.message));
+  }
+}
+
+}  // namespace
+}  // namespace kvad::reconciliation

@@ -1,0 +1,200 @@
+// The send, save and load buttons with this control's texts: the header check, the send's
+// questions and verdicts and the send button after them, the offered file name, and a saved
+// response loaded back.
+
+#include <gmock/gmock.h>
+
+#include "tests/reconciliation/control/reconciliation_fixture.h"
+
+namespace kvad::reconciliation {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+constexpr char kSendQuestion[] = "Выслать ответный документ на Акт сверки?";
+constexpr char kRepeatQuestion[] =
+    "Пробуете еще раз переслать фактуру о том самом номере документа.\rПродолжить?";
+constexpr char kUploadOk[] =
+    "<send-document-response><submission-status>OK</submission-status></send-document-response>";
+
+class SendSaveTest : public ReconciliationTest {
+ protected:
+  void SetUp() override {
+    ReconciliationTest::SetUp();
+    StartWith(support::Statement(
+        StatementHeader(), BuyerLine("1", "1", "D", "120.5") + BuyerLine("2", "3", "C", "100")));
+    portal_.Answer(kUploadPage, kUploadOk);
+    page_.ClearMessages();
+    portal_.ClearRequests();
+  }
+  std::size_t Uploads() const {
+    std::size_t uploads = 0;
+    for (const support::RecordedRequest& r : portal_.Requests()) {
+      if (r.target == kUploadPage) ++uploads;
+    }
+    return uploads;
+  }
+  // Saves through the dialog into `name` of the folder; gives the name the dialog offered.
+  std::string SaveAs(const std::string& name) {
+    std::string offered;
+    page_.OnModalAs<dialog::DlgWczytajZapisz>("DlgWczytajZapisz", [&](dialog::DlgWczytajZapisz& d) {
+      offered = d.NameBox.Text();
+      EXPECT_EQ(d.NameBox.Name(), "txtCOACSUPlik");
+      EXPECT_EQ(d.Caption(), "Записать");
+      d.NameBox.SetText(Path(name));
+      d.OK();
+    });
+    EXPECT_TRUE(page_.Click(w().btnZapisz));
+    return offered;
+  }
+};
+
+TEST_F(SendSaveTest, SendingByTheAnswersAndTheVerdict) {
+  struct Case {
+    const char* name;
+    std::string number;
+    bool lines;
+    std::vector<forms::MsgAnswer> answers;
+    std::string upload_answer;
+    std::vector<std::string> texts;
+    std::size_t uploads;
+    bool button_on;
+  };
+  const Case cases[] = {
+      {"no number",
+       "",
+       true,
+       {},
+       kUploadOk,
+       {"В поле ‘Номер документа’ не указана величина"},
+       0,
+       true},
+      {"no lines", "12/3", false, {}, kUploadOk, {"Отсутствие позиции в документе."}, 0, true},
+      {"No", "12/3", true, {forms::MsgAnswer::kNo}, kUploadOk, {kSendQuestion}, 0, true},
+      {"Yes, accepted",
+       "12/3",
+       true,
+       {forms::MsgAnswer::kYes},
+       kUploadOk,
+       {kSendQuestion, "Документ отправлен."},
+       1,
+       false},
+      {"Yes, refused",
+       "12/3",
+       true,
+       {forms::MsgAnswer::kYes},
+       "<send-document-response><submission-status>ERR</submission-status>"
+       "</send-document-response>",
+       {kSendQuestion, "Произошла ошибка:ERR"},
+       1,
+       true},
+      {"Yes, no status",
+       "12/3",
+       true,
+       {forms::MsgAnswer::kYes},
+       "<send-document-response/>",
+       {kSendQuestion, "Произошла ошибка:-1"},
+       1,
+       true},
+  };
+  for (const Case& t : cases) {
+    SCOPED_TRACE(t.name);
+    c().LastSentNumber.clear();
+    w().btnPrzeslij.SetEnabled(true);
+    w().lbl_txtCaocsuNumber.SetCaption(t.number);
+    const int lines = c().LineCount;
+    if (!t.lines) c().LineCount = 0;
+    for (forms::MsgAnswer answer : t.answers) page_.QueueAnswer(answer);
+    portal_.Answer(kUploadPage, t.upload_answer);
+    page_.ClearMessages();
+    portal_.ClearRequests();
+    c().btnPrzeslij_Click();
+    c().LineCount = lines;
+    EXPECT_EQ(page_.MessageTexts(), t.texts);
+    EXPECT_EQ(Uploads(), t.uploads);
+    EXPECT_EQ(w().btnPrzeslij.Enabled(), t.button_on);
+    EXPECT_TRUE(c().Surface().Enabled());
+  }
+}
+
+TEST_F(SendSaveTest, AnUnreachablePortalLeavesTheSendButtonOn) {
+  c().UploadUrl = "http://127.0.0.1:" + std::to_string(support::UnusedLocalPort()) + kUploadPage;
+  page_.QueueAnswer(forms::MsgAnswer::kYes);
+  c().btnPrzeslij_Click();
+  ASSERT_EQ(page_.Messages().size(), 3u);
+  EXPECT_EQ(page_.Messages()[1].title, "Bі№d w SendXMLDOMRequest()!");
+  EXPECT_EQ(page_.Messages()[2].text, "Произошла ошибка:-1");
+  EXPECT_TRUE(w().btnPrzeslij.Enabled());
+  EXPECT_EQ(c().LastSentNumber, "");
+}
+
+TEST_F(SendSaveTest, AfterAnAcceptedSendALoadSwitchesTheButtonOnAndTheRepeatIsAsked) {
+  page_.QueueAnswer(forms::MsgAnswer::kYes);
+  c().btnPrzeslij_Click();
+  EXPECT_EQ(c().LastSentNumber, "12/3");
+  EXPECT_FALSE(w().btnPrzeslij.Enabled());
+  const std::string sent = portal_.Requests().back().body;
+  EXPECT_NE(sent.find("<SupplierTotalGrossAmount>120.500</SupplierTotalGrossAmount>"),
+            std::string::npos);
+
+  EXPECT_EQ(SaveAs("response.xml"), "COACSU_12_3.xml");
+  page_.QueueAnswer(forms::MsgAnswer::kYes);  // the user's lines are replaced
+  ChooseFile(Path("response.xml"));
+  ASSERT_TRUE(page_.Click(w().btnWczytaj));
+  EXPECT_TRUE(w().btnPrzeslij.Enabled());
+
+  page_.ClearMessages();
+  page_.QueueAnswer(forms::MsgAnswer::kYes);
+  c().btnPrzeslij_Click();
+  EXPECT_THAT(page_.MessageTexts(), ElementsAre(kRepeatQuestion, "Документ отправлен."));
+}
+
+TEST_F(SendSaveTest, ASavedResponseLoadedBackOverTheStatementsLines) {
+  EXPECT_EQ(SaveAs("response.xml"), "COACSU_12_3.xml");
+  EXPECT_THAT(page_.Messages(), IsEmpty());
+  xml::Document saved;
+  ASSERT_TRUE(saved.Load(Path("response.xml")));
+  EXPECT_EQ(saved.SelectSingleNode("/Document-Coacsu/Coacsu-Summary/TotalLines").Text(), "2");
+
+  // Loaded over the statement, after the question: its two lines stay, the file's two follow
+  // as the user's own.
+  page_.QueueAnswer(forms::MsgAnswer::kYes);
+  ChooseFile(Path("response.xml"));
+  ASSERT_TRUE(page_.Click(w().btnWczytaj));
+  EXPECT_EQ(page_.Messages().size(), 1u);
+  ASSERT_EQ(c().LineCount, 4);
+  EXPECT_THAT(Cells(3, kColBuyerDebit, kColSupplierBalanceType),
+              ElementsAre("", "", "", "120,500", "U", "", "C"));
+  EXPECT_THAT(Cells(4, kColBuyerDebit, kColSupplierBalanceType),
+              ElementsAre("", "", "100,000", "", "U", "", "D"));
+
+  // Loaded again: the same four lines.
+  page_.QueueAnswer(forms::MsgAnswer::kYes);
+  ChooseFile(Path("response.xml"));
+  ASSERT_TRUE(page_.Click(w().btnWczytaj));
+  EXPECT_EQ(page_.Messages().size(), 2u);
+  EXPECT_EQ(c().LineCount, 4);
+}
+
+TEST_F(SendSaveTest, AFileOfAnotherKindIsRefusedAndTheGridStaysAsItWas) {
+  WriteFile("order.xml", "<Document-Order/>");
+  ChooseFile(Path("order.xml"));
+  ASSERT_TRUE(page_.Click(w().btnWczytaj));
+  EXPECT_THAT(page_.MessageTexts(), ElementsAre("Документ не соответствует спецификации"));
+  EXPECT_EQ(page_.Messages()[0].icon, forms::MsgIcon::kExclamation);
+  EXPECT_EQ(c().LineCount, 2);
+  EXPECT_EQ(Cell(2, kColSupplierDebit), "100,000");
+  EXPECT_TRUE(c().Surface().Enabled());
+}
+
+TEST_F(SendSaveTest, SavingWithoutADateRefusesAndAsksForNoFile) {
+  w().dtCoacsuDate.SetCheckBox(true);
+  w().dtCoacsuDate.SetValue(std::nullopt);
+  ASSERT_TRUE(page_.Click(w().btnZapisz));
+  EXPECT_THAT(page_.MessageTexts(), ElementsAre("В поле ‘Дата создания’ не указана величина"));
+  EXPECT_THAT(page_.ModalForms(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace kvad::reconciliation
