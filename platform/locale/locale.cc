@@ -105,6 +105,13 @@ void OverrideNow(std::chrono::system_clock::time_point now) { NowSlot() = now; }
 void ClearNowOverride() { NowSlot().reset(); }
 
 std::string ShortDateNow() { return Strftime(Current().short_date, ToLocalTm(Now())); }
+std::string ShortDate(std::chrono::year_month_day date) {
+  std::tm tm{};
+  tm.tm_year = static_cast<int>(date.year()) - 1900;
+  tm.tm_mon = static_cast<int>(static_cast<unsigned>(date.month())) - 1;
+  tm.tm_mday = static_cast<int>(static_cast<unsigned>(date.day()));
+  return Strftime(Current().short_date, tm);
+}
 std::string TimeNow() { return Strftime(Current().time, ToLocalTm(Now())); }
 
 LocalTime LocalNow() {

@@ -37,6 +37,8 @@ void ClearNowOverride();
 
 // Now() in the user's short-date and time formats.
 std::string ShortDateNow();
+// A calendar date in the user's short-date format.
+std::string ShortDate(std::chrono::year_month_day date);
 std::string TimeNow();
 
 // Broken-down local time of Now().

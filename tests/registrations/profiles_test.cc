@@ -5,6 +5,7 @@
 
 #include "despatchadvice/control/awizo_wysylki.h"
 #include "invoice/control/kvad_faktura_ru.h"
+#include "loadreport/control/kvad_load_report.h"
 #include "order/control/kvad_zamowienie_v.h"
 #include "productcatalogue-ext/control/kvad_produkty.h"
 #include "tests/support/profile_rows.h"
@@ -20,6 +21,8 @@ TEST(ProfilesTest, EachBuiltControlsRow) {
        "Нет определённого пути доступа к запасам.", false, true},
       {&catalogue::kProfile, "Produkty.log", "Товары_7_1.xml", "windows-1250",
        "Нет определённой тропы доступа к ресурсам.", false, true},
+      {&loadreport::kProfile, "LoadReport.log", "Рапорт_по_погрузке.xml", "windows-1251",
+       "Не определена ссылка для доступа к ресурсам.", false, true},
       {&order::kOrderProfile, "Zamowienie.log", "order:7_1.xml", "windows-1250", "MsgBox14", true,
        true},
   };

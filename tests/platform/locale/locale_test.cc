@@ -33,6 +33,14 @@ TEST_F(LocaleTest, OverriddenFormatsAndClockGiveTheLogDateAndTime) {
   EXPECT_EQ(lt.day, 4);
 }
 
+TEST_F(LocaleTest, AGivenDateTakesTheShortDateFormat) {
+  using std::chrono::year;
+  Override({",", "%d.%m.%Y", "%H:%M:%S"});
+  EXPECT_EQ(ShortDate(year{2024} / 2 / 29), "29.02.2024");
+  Override({".", "%m/%d/%Y", "%H:%M:%S"});
+  EXPECT_EQ(ShortDate(year{1999} / 12 / 31), "12/31/1999");
+}
+
 TEST_F(LocaleTest, ProcessLocaleGivesASeparatorWhenNotOverridden) {
   const std::string& sep = Current().decimal_separator;
   EXPECT_TRUE(sep == "." || sep == ",") << sep;
