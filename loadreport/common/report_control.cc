@@ -1,6 +1,7 @@
 #include "loadreport/common/report_control.h"
 
 #include <exception>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -37,7 +38,16 @@ ReportControl::ReportControl(container::Container& container, const store::Contr
     : DocumentControlBase(container, profile),
       edition_(edition),
       widgets_(widgets),
-      lines_editor_(container, widgets.grdPozycje, widgets.txtEdycja) {
+      lines_editor_(container, widgets.grdPozycje, widgets.txtEdycja),
+      file_dialog_([&container] {
+        dialog::DialogOptions options;
+        options.name_box = "txtProduktyPlik";
+        options.style = dialog::Style::kButtons;
+        options.hide_name_box_for_load = true;
+        options.close_caption = "&Закрыть";
+        options.error_title_prefix = kErrorTitlePrefix;
+        return std::make_unique<dialog::DlgWczytajZapisz>(&container, options);
+      }) {
   SetErrorTitlePrefix(kErrorTitlePrefix);
   request_variant.error_title = "Произошла ошибка в SendXMLDOMRequest()!";
   request_variant.log_errors = false;
@@ -58,8 +68,13 @@ void ReportControl::Show() {
   UserControl_Show();
 }
 
-void ReportControl::ConnectLineCommands(forms::Widget& btnNowy) {
-  btnNowy.on_click.Connect(Handler("btnNowy_Click", &ReportControl::btnNowy_Click));
+void ReportControl::ConnectCommands() {
+  widgets_.btnNowy.on_click.Connect(Handler("btnNowy_Click", &ReportControl::btnNowy_Click));
+  widgets_.btnWczytaj.on_click.Connect(
+      Handler(" btnWczytaj_Click", &ReportControl::btnWczytaj_Click));
+  widgets_.btnZapisz.on_click.Connect(Handler("btnZapisz_Click", &ReportControl::btnZapisz_Click));
+  widgets_.btnPrzeslij.on_click.Connect(
+      Handler(" btnPrzeslij_Click", &ReportControl::btnPrzeslij_Click));
   widgets_.btnDodaj.on_click.Connect(Handler("btnDodaj_Click", &ReportControl::btnDodaj_Click));
   widgets_.btnEdytuj.on_click.Connect(Handler("btnEdytuj_Click", &ReportControl::btnEdytuj_Click));
   widgets_.btnUsun.on_click.Connect(Handler(" btnUsun_Click", &ReportControl::btnUsun_Click));
@@ -243,6 +258,12 @@ void ReportControl::btnUsun_Click() {
   CountCompleteLines();
   if (lines.CanTakeFocus()) lines.SetFocus();
   lines.SetRedraw(true);
+}
+
+void ReportControl::SelectEqualEntry(forms::ComboBox& list, const std::string& text) {
+  list.SetListIndex(-1);
+  list.SetText("");
+  list.SetListIndex(list.FindItem(text));
 }
 
 void ReportControl::grdPozycje_DblClick() {

@@ -9,11 +9,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "framework/dialog/dlg_wczytaj_zapisz.h"
 #include "framework/grid/cell_editor.h"
 #include "framework/grid/column_layout.h"
 #include "framework/shell/document_control_base.h"
@@ -26,6 +28,14 @@ inline constexpr char kErrorTitlePrefix[] = "Произошла ошибка в 
 // Several routines carry two blanks before their name in their box's title.
 inline constexpr char kWideErrorTitlePrefix[] = "Произошла ошибка в  ";
 
+// What the document roads of an edition say.
+struct DocumentTexts {
+  std::string_view root;          // the root element of the edition's document
+  std::string_view save_caption;  // the file dialog's title for saving
+  std::string_view mismatch;      // a file the reader refused
+  std::string_view no_lines;      // a send without lines
+};
+
 // What an edition states of itself.
 struct Edition {
   std::string_view version_text;  // the version label's text before the version
@@ -34,6 +44,7 @@ struct Edition {
   int last_shaded_col;   // cells 1 to this one show whether a line is complete
   int last_opening_col;  // a double click or Enter on columns 1 to this one opens the line
   int pipe_number_col;   // the pipe numbers a new one may not repeat; -1: none checked
+  DocumentTexts document;
 };
 
 // The widgets of an edition's surface that the core drives.
@@ -44,6 +55,9 @@ struct ReportWidgets {
   forms::TextBox& txtEdycja;
   forms::Label& lblOnLineStatus;
   forms::Label& lblVersion;
+  forms::Widget& btnNowy;
+  forms::Widget& btnWczytaj;
+  forms::Widget& btnZapisz;
   forms::Widget& btnPrzeslij;
   forms::Widget& btnDodaj;
   forms::Widget& btnEdytuj;
@@ -88,6 +102,7 @@ class ReportControl : public shell::DocumentControlBase {
   xml::Document PartnerInfoDoc;
 
   grid::GridCellEditor& LinesEditor() { return lines_editor_; }
+  dialog::DlgWczytajZapisz& FileDialog() { return file_dialog_.Get(); }
   LineDialogMembers& LineDialogState() { return line_members_; }
 
   // --- Lines grid ---
@@ -112,12 +127,19 @@ class ReportControl : public shell::DocumentControlBase {
   void btnUsun_Click();
   // Double click or Enter on the grid: a line's visible columns open it for change.
   void grdPozycje_DblClick();
+  // The document buttons: load a report file, save the report to a file, send it to the portal.
+  void btnWczytaj_Click();
+  void btnZapisz_Click();
+  void btnPrzeslij_Click();
+  // The load road after the file was chosen: a file of another kind or no XML leaves the report
+  // as it was; one the reader refuses leaves an empty report.
+  void LoadReportFile(const std::string& path);
 
  protected:
   // The grids laid out and titled, the version shown; a failure leaves a disabled control.
   void UserControl_Initialize();
-  // The line commands and the new-report button connected, each wrapped with its error box.
-  void ConnectLineCommands(forms::Widget& btnNowy);
+  // The line and document commands connected, each wrapped with its error box.
+  void ConnectCommands();
   // Commits an open cell edit as the grid's leave-cell does.
   void CommitCellEdit();
 
@@ -133,6 +155,13 @@ class ReportControl : public shell::DocumentControlBase {
   virtual void ResetHeader() = 0;
   // Runs at the end of the start-up road, after the header (the load report's catalogues).
   virtual void AfterHeader() {}
+  // The header check before a save or a send: its box and false on the first failure.
+  virtual bool SprawdzNaglowek() = 0;
+  // The document built from the form; nothing when building failed (its box was shown).
+  virtual std::optional<xml::Document> MakeDocument() = 0;
+  // Reads a document of the edition's kind into the emptied form; false (its box shown) when it
+  // could not.
+  virtual bool ReadDocument(const xml::Document& doc) = 0;
 
   forms::Label* OnLineStatusLabel() override { return &widgets_.lblOnLineStatus; }
   forms::Widget* SendButton() override { return &widgets_.btnPrzeslij; }
@@ -141,6 +170,10 @@ class ReportControl : public shell::DocumentControlBase {
   }
 
   const ReportWidgets& Core() const { return widgets_; }
+
+  // The first entry equal to the text, letter case counting, becomes the selection; without one
+  // the list stays unselected and empty.
+  static void SelectEqualEntry(forms::ComboBox& list, const std::string& text);
 
  private:
   void UserControl_Show();
@@ -159,6 +192,7 @@ class ReportControl : public shell::DocumentControlBase {
   const Edition& edition_;
   ReportWidgets widgets_;
   grid::GridCellEditor lines_editor_;
+  forms::LazyForm<dialog::DlgWczytajZapisz> file_dialog_;
   LineDialogMembers line_members_;
 };
 

@@ -15,6 +15,9 @@ KVADLoadReport::KVADLoadReport(container::Container& container)
                      .txtEdycja = surface_.txtEdycja,
                      .lblOnLineStatus = surface_.lblOnLineStatus,
                      .lblVersion = surface_.lblVersion,
+                     .btnNowy = surface_.btnNowy,
+                     .btnWczytaj = surface_.btnWczytaj,
+                     .btnZapisz = surface_.btnZapisz,
                      .btnPrzeslij = surface_.btnPrzeslij,
                      .btnDodaj = surface_.btnDodaj,
                      .btnEdytuj = surface_.btnEdytuj,
@@ -32,7 +35,7 @@ KVADLoadReport::~KVADLoadReport() = default;
 
 void KVADLoadReport::ConnectHandlers() {
   // A handler's run-time error ends in its own box; nothing reaches the page's event loop.
-  ConnectLineCommands(surface_.btnNowy);
+  ConnectCommands();
 }
 
 void KVADLoadReport::AfterPropertyRead(std::string_view name, container::PropertyBag& bag) {

@@ -5,6 +5,7 @@
 // grdPozycje, one pipe in a wagon per line. It is the first edition of the report core
 // (loadreport/common). Registered as "KVADLoadReportCtl.KVADLoadReport".
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -38,6 +39,10 @@ inline constexpr Edition kEdition{
     .last_shaded_col = kLastShadedCol,
     .last_opening_col = kLastOpeningCol,
     .pipe_number_col = kColPipeNumber,
+    .document = {.root = "LoadReport",
+                 .save_caption = "Записать рапорт по погрузке",
+                 .mismatch = "Несоответствие документа со спецификацией рапорта по погрузке.",
+                 .no_lines = "Нет товарных позиции в высланной рапортe по погрузке."},
 };
 
 // The surface, made before the core that drives its widgets.
@@ -66,6 +71,14 @@ class KVADLoadReport : private LoadReportSurfaceOwner, public ReportControl {
   // required.
   bool PozycjaKompletna(int row) const override;
 
+  // --- The document ---
+  // The header check: the sending station and its code given.
+  bool SprawdzNaglowek() override;
+  // The LoadReport built from the header and the lines; nothing when building failed (shown).
+  std::optional<xml::Document> MakeLoadReport();
+  // Reads a LoadReport into the emptied form; false, with its box, when it could not.
+  bool Wczytaj_LoadReport(const xml::Document& doc);
+
  protected:
   void AfterPropertyRead(std::string_view name, container::PropertyBag& bag) override;
   LineDialogParts LineDialogForm() override;
@@ -73,6 +86,8 @@ class KVADLoadReport : private LoadReportSurfaceOwner, public ReportControl {
   void PrefillLine(int row) override;
   void CopyDialogIntoRow(int row) override;
   void ResetHeader() override;
+  std::optional<xml::Document> MakeDocument() override { return MakeLoadReport(); }
+  bool ReadDocument(const xml::Document& doc) override { return Wczytaj_LoadReport(doc); }
 
  private:
   void ConnectHandlers();

@@ -24,19 +24,6 @@ forms::DateTime DateOrToday(const std::string& cell) {
   }
 }
 
-// The first entry equal to the text, letter case counting, becomes the selection; without one
-// the combo stays unselected and empty.
-void SelectEqualEntry(forms::ComboBox& combo, const std::string& text) {
-  combo.SetListIndex(-1);
-  combo.SetText("");
-  for (int i = 0; i < combo.ListCount(); ++i) {
-    if (combo.List(i) == text) {
-      combo.SetListIndex(i);
-      return;
-    }
-  }
-}
-
 std::string PickerShortDate(const forms::DatePicker& picker) {
   return locale::ShortDate(numbers::PickerDate(picker));
 }
