@@ -25,6 +25,7 @@ KVADLoadReport::KVADLoadReport(container::Container& container)
       line_dialog_([this, &container] {
         auto dialog = std::make_unique<DlgDodaj>(&container, LineDialogState());
         dialog->PartnerName = PartnerName;
+        dialog->StationCodeIndex = Stations.name_order.order;
         return dialog;
       }) {
   ConnectHandlers();
@@ -36,6 +37,11 @@ KVADLoadReport::~KVADLoadReport() = default;
 void KVADLoadReport::ConnectHandlers() {
   // A handler's run-time error ends in its own box; nothing reaches the page's event loop.
   ConnectCommands();
+  // Choosing a sending station chooses its code; the handler traps nothing.
+  surface_.cboxStationSend.on_click.Connect([this] {
+    PickStationCode(surface_.cboxStationSend, surface_.cboxStationSendCode,
+                    Stations.name_order.order);
+  });
 }
 
 void KVADLoadReport::AfterPropertyRead(std::string_view name, container::PropertyBag& bag) {

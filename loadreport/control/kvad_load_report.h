@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "framework/store/control_profile.h"
+#include "loadreport/common/catalogues.h"
 #include "loadreport/common/report_control.h"
 #include "loadreport/control/loadreport_layout.h"
 #include "loadreport/control/loadreport_surface.h"
@@ -65,6 +66,12 @@ class KVADLoadReport : private LoadReportSurfaceOwner, public ReportControl {
 
   // The dictionary direction the page gives; read, used by nothing.
   std::string DirectorySource;
+  // The stations of the station catalogue, as the header's and the dialog's lists show them.
+  StationCatalogue Stations;
+
+  // Reads the four catalogues of the off-line folder into the header's and the line dialog's
+  // lists; a missing or unreadable one leaves its lists empty. The page may call it again.
+  void SortAndLoadDictionaries();
 
   // The line check: both wagon numbers valid, stations, consignee, dates, bill and pipe number
   // given, weight and tariff in their ranges. The certificate number and the shipper are not
@@ -86,6 +93,7 @@ class KVADLoadReport : private LoadReportSurfaceOwner, public ReportControl {
   void PrefillLine(int row) override;
   void CopyDialogIntoRow(int row) override;
   void ResetHeader() override;
+  void AfterHeader() override { SortAndLoadDictionaries(); }
   std::optional<xml::Document> MakeDocument() override { return MakeLoadReport(); }
   bool ReadDocument(const xml::Document& doc) override { return Wczytaj_LoadReport(doc); }
 

@@ -6,6 +6,7 @@
 
 #include "framework/numbers/numbers.h"
 #include "framework/numbers/picker_dates.h"
+#include "loadreport/common/catalogues.h"
 #include "loadreport/common/wagon_number.h"
 #include "loadreport/control/kvad_load_report.h"
 #include "loadreport/dialogs/line_bounds.h"
@@ -41,7 +42,11 @@ void KVADLoadReport::PrefillNewLine(int current_row) {
     d.txtOldWagonNumber.SetText(cell(kColOldWagon));
     d.txtWagonNumber.SetText(cell(kColWagon));
     d.cboxDestinationStationCode.SetListIndex(-1);
-    SelectEqualEntry(d.cboxDestinationStation, cell(kColStationDest));
+    // The station of the line's name and code: of two stations of one name, the line's own.
+    SelectEqualEntry(d.cboxDestinationStation, "");
+    d.cboxDestinationStation.SetListIndex(
+        StationPosition(d.cboxDestinationStation, d.cboxDestinationStationCode, d.StationCodeIndex,
+                        cell(kColStationDest), cell(kColStationDestCode)));
     SelectEqualEntry(d.cboxConsigner, cell(kColConsigner));
     SelectEqualEntry(d.cboxSender, cell(kColSender));
     d.txtLoadDate.SetValue(DateOrToday(cell(kColDateLoad)));

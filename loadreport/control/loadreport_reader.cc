@@ -9,6 +9,7 @@
 #include "framework/numbers/picker_dates.h"
 #include "framework/portal/line_values.h"
 #include "framework/portal/xml_helpers.h"
+#include "loadreport/common/catalogues.h"
 #include "loadreport/control/kvad_load_report.h"
 
 namespace kvad::loadreport {
@@ -22,8 +23,12 @@ bool KVADLoadReport::Wczytaj_LoadReport(const xml::Document& doc) {
     s.txtGeneratedDate.SetCaption(report.HasAttribute("GeneratedDate")
                                       ? report.Attribute("GeneratedDate")
                                       : numbers::PickerXmlDate(numbers::PickerToday()));
-    SelectEqualEntry(s.cboxStationSend,
-                     portal::GetNodeValue(doc, "/LoadReport/ROW/StationSend", true));
+    // The sending station of that name and code: of two stations of one name, the report's own.
+    SelectEqualEntry(s.cboxStationSend, "");
+    s.cboxStationSend.SetListIndex(
+        StationPosition(s.cboxStationSend, s.cboxStationSendCode, Stations.name_order.order,
+                        portal::GetNodeValue(doc, "/LoadReport/ROW/StationSend", true),
+                        portal::GetNodeValue(doc, "/LoadReport/ROW/StationSendCode", true)));
     SelectEqualEntry(s.cboxPipeProducer,
                      portal::GetNodeValue(doc, "/LoadReport/ROW/PipeProducer", true));
 

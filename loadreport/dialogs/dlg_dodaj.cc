@@ -1,6 +1,5 @@
 #include "loadreport/dialogs/dlg_dodaj.h"
 
-#include <cstddef>
 #include <string>
 #include <tuple>
 
@@ -8,6 +7,7 @@
 #include "framework/numbers/numbers.h"
 #include "framework/numbers/picker_dates.h"
 #include "framework/shell/surface_placing.h"
+#include "loadreport/common/catalogues.h"
 #include "loadreport/common/field_handlers.h"
 #include "loadreport/common/wagon_number.h"
 #include "loadreport/dialogs/line_bounds.h"
@@ -83,9 +83,7 @@ void DlgDodaj::LayOut() {
 }
 
 void DlgDodaj::cboxDestinationStation_Click() {
-  const int entry = cboxDestinationStation.ListIndex();
-  if (entry < 0 || entry >= static_cast<int>(StationCodeIndex.size())) return;
-  cboxDestinationStationCode.SetListIndex(StationCodeIndex[static_cast<std::size_t>(entry)]);
+  PickStationCode(cboxDestinationStation, cboxDestinationStationCode, StationCodeIndex);
 }
 
 void DlgDodaj::txtWagonNumber_Validate() {

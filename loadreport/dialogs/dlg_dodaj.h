@@ -8,6 +8,7 @@
 // Made on first use and afterwards only hidden and shown again, so fields and lists keep their
 // contents between uses. Its protocol members live outside the form (LineDialogMembers).
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -31,7 +32,7 @@ class DlgDodaj : public forms::Form {
   std::string PartnerName;
   // For each entry of the destination list, the position of its code in the code list: picking
   // a station picks its code. Filled with the lists.
-  std::vector<int> StationCodeIndex;
+  std::vector<std::int32_t> StationCodeIndex;
 
   // --- Fields, in tab order ---
   forms::Label& lblPozycjaTow = Add<forms::Label>("lblPozycjaTow");
