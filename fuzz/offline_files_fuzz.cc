@@ -1,9 +1,10 @@
 // The files of the off-line folder, read at start-up: the user's own firm, the partner (each
 // firm's GLN, tax number, name and account required by the load report), the product
-// dictionary caches (the invoice's two versions, the order's and the catalogue's) and the
-// delivery locations. Each input stands in for each of them in turn, beside the sample
-// folder's good files, and every document control that reads that file starts: off line, or
-// the order, which works on line only, against a portal with nothing newer than its caches.
+// dictionary caches (the invoice's two versions, the order's and the catalogue's), the
+// delivery locations and the load report's four catalogues. Each input stands in for each of them
+// in turn, beside the sample folder's good files, and every document control that reads that file
+// starts: off line, or the order, which works on line only, against a portal with nothing newer
+// than its caches.
 
 #include <cstddef>
 #include <cstdint>
@@ -39,6 +40,10 @@ const OffLineFile kFiles[] = {
      "4601234500005_4607654300003_PRODUCTCATALOG_KVADV2R1.xml"},
     {"4601234500005_4607654300003_PRODUCTCATALOG_KVADV3R1.xml", {kOrder, kCatalogue}},
     {"4601234500005_4607654300003_PARTYINFORMATION_KVADV0R0.xml", {kInvoice, kOrder}},
+    {"Catalogue_Station.xml", {kLoadReport}},
+    {"Catalogue_PipeProducer.xml", {kLoadReport}},
+    {"Catalogue_Senders.xml", {kLoadReport}},
+    {"Catalogue_Consigner.xml", {kLoadReport}},
 };
 
 // What the portal answers the order's start-up: its translation, the user's firm, the partner,

@@ -12,6 +12,7 @@
 #include "framework/store/control_profile.h"
 #include "loadreport/common/catalogues.h"
 #include "loadreport/common/report_control.h"
+#include "loadreport/common/type_ahead.h"
 #include "loadreport/control/loadreport_layout.h"
 #include "loadreport/control/loadreport_surface.h"
 #include "loadreport/dialogs/dlg_dodaj.h"
@@ -101,6 +102,8 @@ class KVADLoadReport : private LoadReportSurfaceOwner, public ReportControl {
   void ConnectHandlers();
 
   forms::LazyForm<DlgDodaj> line_dialog_;
+  TypeAhead station_type_ahead_{surface_.cboxStationSend, TypedTextCase::kExact};
+  TypeAhead producer_type_ahead_{surface_.cboxPipeProducer, TypedTextCase::kExact};
 };
 
 }  // namespace kvad::loadreport

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "loadreport/common/line_dialog.h"
+#include "loadreport/common/type_ahead.h"
 #include "platform/forms/forms.h"
 
 namespace kvad::loadreport {
@@ -75,6 +76,9 @@ class DlgDodaj : public forms::Form {
   bool Refuse(forms::Widget* field, const std::string& message);
 
   LineDialogMembers& members_;
+  // After the lists they complete.
+  TypeAhead station_type_ahead_{cboxDestinationStation, TypedTextCase::kIgnoreCase};
+  TypeAhead consigner_type_ahead_{cboxConsigner, TypedTextCase::kIgnoreCase};
 };
 
 }  // namespace kvad::loadreport
