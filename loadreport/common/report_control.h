@@ -169,8 +169,6 @@ class ReportControl : public shell::DocumentControlBase {
     return {&widgets_.grdPozycje, &widgets_.grdSuma};
   }
 
-  const ReportWidgets& Core() const { return widgets_; }
-
   // The first entry equal to the text, letter case counting, becomes the selection; without one
   // the list stays unselected and empty.
   static void SelectEqualEntry(forms::ComboBox& list, const std::string& text);

@@ -67,8 +67,8 @@ LoadReportSurface::LoadReportSurface(forms::FormHost* host)
   PlaceDocumentButton(btnWczytaj, "Загрузить", 5880, 7680);
   PlaceDocumentButton(btnZapisz, "Сохранить", 7560, 7680);
   PlaceDocumentButton(btnPrzeslij, "Отправить", 9240, 7680);
-  kPlace.Label(lblOnLineStatus, "", 11040, 7680, 1500);
-  kPlace.Label(lblVersion, "", 12660, 7680, 1650);
+  kPlace.Label(lblOnLineStatus, "", 10920, 7680, 1080);
+  kPlace.Label(lblVersion, "", 12060, 7680, 2250);
   lblVersion.SetAlignment(forms::TextAlign::kRight);
 }
 

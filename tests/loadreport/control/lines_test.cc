@@ -82,6 +82,18 @@ TEST_F(LinesTest, AnAddWithLinesOffersTheCurrentLineButItsPipe) {
   EXPECT_EQ(c().LineDialogState().bOK, 0);
 }
 
+TEST_F(LinesTest, ClosingTheDialogByItsFrameAcceptsNothing) {
+  AddLine({});
+  page_.OnModalAs<DlgDodaj>("DlgDodaj", [this](DlgDodaj& d) {
+    d.txtRwBillNumber.SetText("Б-9");
+    page_.CloseByFrame(d);
+  });
+  ASSERT_TRUE(page_.Click(w().btnEdytuj));
+  EXPECT_EQ(c().LineDialogState().bOK, 0);
+  EXPECT_EQ(Cell(1, kColRwBill), "ЭХ-1");
+  EXPECT_TRUE(c().Surface().Enabled());
+}
+
 TEST_F(LinesTest, AValueInNoListEntryIsNotOffered) {
   AddLine({});
   w().grdPozycje.SetTextMatrix(1, kColConsigner, "ао «получатель»");
