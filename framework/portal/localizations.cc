@@ -1,6 +1,7 @@
 #include "framework/portal/localizations.h"
 
 #include <stdexcept>
+#include <string>
 
 #include "framework/portal/xml_helpers.h"
 
@@ -16,19 +17,20 @@ std::string ValueOr(const xml::Node& location, std::string_view name, std::strin
 
 std::optional<std::vector<Localization>> ReadLocalizations(const xml::Document& answer,
                                                            std::string_view missing) {
-  xml::Node root = answer.Root();
-  if (!root || !root.SelectSingleNode("document-content/Document-LocalizationsCatalog")) {
-    return std::nullopt;
+  constexpr std::string_view kCatalogue = "Document-LocalizationsCatalog";
+  xml::Node catalogue = answer.Root();
+  if (catalogue && catalogue.Name() != kCatalogue) {
+    catalogue = catalogue.SelectSingleNode("document-content/" + std::string(kCatalogue));
   }
-  xml::Node list =
-      root.SelectSingleNode("document-content/Document-LocalizationsCatalog/localizations");
+  if (!catalogue) return std::nullopt;
+  xml::Node list = catalogue.SelectSingleNode("localizations");
   if (!list) throw std::runtime_error("Object required: localizations");
 
   std::vector<Localization> locations;
   for (const xml::Node& child : list.ChildNodes()) {
     if (child.Type() != xml::NodeType::kElement) continue;
     locations.push_back({ValueOr(child, "number", missing), ValueOr(child, "iln", missing),
-                         ValueOr(child, "address", missing)});
+                         ValueOr(child, "address", missing), ValueOr(child, "code", missing)});
   }
   return locations;
 }

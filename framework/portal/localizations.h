@@ -1,7 +1,7 @@
 #pragma once
-// Reading a Document-LocalizationsCatalog, the partner's delivery locations as the portal's
-// dictionary answer carries them. The order's location picker and the despatch advice's header
-// and package dialog all read it the same way.
+// Reading a Document-LocalizationsCatalog: the partner's delivery locations as the portal's
+// dictionary answer carries them (the order's location picker, the despatch advice's header and
+// package dialog), or a catalogue file of its own (the load report's stations and parties).
 
 #include <optional>
 #include <string>
@@ -16,12 +16,13 @@ struct Localization {
   std::string number;  // shown to the user
   std::string iln;     // the location's GLN
   std::string address;
+  std::string code;  // a station's railway code
 };
 
 // Each `localization` of the answer's catalogue, in document order. A missing value reads as
-// `missing` (the callers use "" or "-1"). Nothing when the answer's root element holds no
-// document-content/Document-LocalizationsCatalog; throws std::runtime_error when the catalogue
-// holds no localizations list.
+// `missing` (the callers use "" or "-1"). The catalogue is the document's root element, or the
+// answer's document-content/Document-LocalizationsCatalog. Nothing when there is none; throws
+// std::runtime_error when the catalogue holds no localizations list.
 std::optional<std::vector<Localization>> ReadLocalizations(const xml::Document& answer,
                                                            std::string_view missing);
 

@@ -47,6 +47,7 @@ xml::Document SendXMLDOMRequest(const RequestContext& context, const std::string
 xml::Document SendXMLDOMRequest(const RequestContext& context, const std::string& address,
                                 const std::string& body, const RequestVariant& variant) {
   debuglog::DebugLog* log = context.log;
+  debuglog::DebugLog* error_log = variant.log_errors ? log : nullptr;
   if (log != nullptr) log->WriteLogNode("Request: " + address, body, debuglog::kLevelTrace);
 
   xml::Document answer;
@@ -57,9 +58,9 @@ xml::Document SendXMLDOMRequest(const RequestContext& context, const std::string
     http::Transport& transport = http::DefaultTransport();
     const std::string response = transport.Post(address, body, headers);
     const long status = transport.LastStatus();
-    if (log != nullptr && status != 0 && status != 200) {
-      log->WriteLogLine(variant.log_prefix + "HTTP status " + std::to_string(status),
-                        debuglog::kLevelError);
+    if (error_log != nullptr && status != 0 && status != 200) {
+      error_log->WriteLogLine(variant.log_prefix + "HTTP status " + std::to_string(status),
+                              debuglog::kLevelError);
     }
     // The answer is written to the log only when the log takes it: a dictionary answer runs to
     // megabytes, and serialising it back costs as much as parsing it.
@@ -72,7 +73,9 @@ xml::Document SendXMLDOMRequest(const RequestContext& context, const std::string
       log->WriteLogNode("ResponseParsed: ", debuglog::Excerpt(answer.Xml()), debuglog::kLevelTrace);
     }
   } catch (const std::exception& e) {
-    if (log != nullptr) log->WriteLogLine(variant.log_prefix + e.what(), debuglog::kLevelError);
+    if (error_log != nullptr) {
+      error_log->WriteLogLine(variant.log_prefix + e.what(), debuglog::kLevelError);
+    }
     context.container.Message(e.what(), variant.error_title, forms::MsgIcon::kCritical);
     return xml::Document();
   }

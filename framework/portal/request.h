@@ -16,6 +16,8 @@ struct RequestVariant {
   std::string error_title = "Ошибка в SendXMLDOMRequest()!";
   std::string log_prefix = "Bі№d w SendXMLDOMRequest():";
   bool send_cookie = true;  // the translation request goes without it
+  // False: a failure and an unexpected HTTP status write no log line (the box still shows).
+  bool log_errors = true;
 };
 
 // The variant of the controls whose failure box is titled "Bі№d w SendXMLDOMRequest()!" (Polish,

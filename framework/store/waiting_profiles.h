@@ -21,15 +21,6 @@ inline constexpr ControlProfile kDeliveryNote{
 // The second edition of the delivery note differs in nothing here.
 inline constexpr ControlProfile kDeliveryNoteB = kDeliveryNote;
 
-inline constexpr ControlProfile kLoadReport{
-    .log_name = "LoadReport.log",
-    .save_name_prefix = "Рапорт_по_погрузке.xml",
-    .save_name_fixed = true,
-    .fallback_encoding = "windows-1251",
-    .empty_setting_message = kNoLinkMessage,
-    .writes_setting_at_termination = true,
-};
-
 inline constexpr ControlProfile kQualityCert{
     .log_name = "LoadReport.log",
     .save_name_prefix = "Cертификат_качества.xml",

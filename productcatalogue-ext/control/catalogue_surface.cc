@@ -3,6 +3,7 @@
 #include <string>
 #include <tuple>
 
+#include "framework/shell/surface_parts.h"
 #include "framework/shell/surface_placing.h"
 
 namespace kvad::catalogue {
@@ -10,22 +11,10 @@ namespace {
 
 using shell::kBoxHeight;
 using shell::kButtonHeight;
+using shell::PlaceDocumentButton;
+using shell::PlaceValue;
 
 constexpr shell::SurfacePlacer kPlace{CatalogueSurface::kSurfaceColor, forms::kWhite};
-
-// A party's value label, white on the surface like a read-only box.
-void PlaceValue(forms::Label& label, int left, int top, int width) {
-  label.Move(left, top, width, kBoxHeight);
-  label.SetBackColor(forms::kWhite);
-  label.SetForeColor(forms::kBlack);
-}
-
-void PlaceDocumentButton(forms::ImageButton& button, const char* name, int left, int top) {
-  // No image ships with the control; a page without the picture file shows its name.
-  button.SetPicture(name);
-  button.SetToolTipText(name);
-  button.Move(left, top, 1560, 480);
-}
 
 // A date picker shown as yyyy-MM-dd, with the "no value" box when the field may stay empty.
 void PlaceDate(forms::DatePicker& picker, bool may_be_empty, int left, int top) {
@@ -36,9 +25,7 @@ void PlaceDate(forms::DatePicker& picker, bool may_be_empty, int left, int top) 
 }
 
 void PlaceFrame(forms::Frame& frame, int left, int top, int width, int height) {
-  frame.Move(left, top, width, height);
-  frame.SetBackColor(CatalogueSurface::kSurfaceColor);
-  frame.SetForeColor(forms::kWhite);
+  shell::PlaceFrame(frame, CatalogueSurface::kSurfaceColor, left, top, width, height);
 }
 
 }  // namespace

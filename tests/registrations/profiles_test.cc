@@ -5,6 +5,7 @@
 
 #include "despatchadvice/control/awizo_wysylki.h"
 #include "invoice/control/kvad_faktura_ru.h"
+#include "loadreport/control/kvad_load_report.h"
 #include "order/control/kvad_zamowienie_v.h"
 #include "orderresponse/control/potwierdzenie_zam.h"
 #include "productcatalogue-ext/control/kvad_produkty.h"
@@ -25,6 +26,8 @@ TEST(ProfilesTest, EachBuiltControlsRow) {
        "Нет определённой тропы доступа к ресурсам.", false, true},
       {&products::kProfile, "Produkty.log", "txtProduktyPlik:7_1.xml", "windows-1250", "MsgBox13",
        true, true},
+      {&loadreport::kProfile, "LoadReport.log", "Рапорт_по_погрузке.xml", "windows-1251",
+       "Не определена ссылка для доступа к ресурсам.", false, true},
       {&order::kOrderProfile, "Zamowienie.log", "order:7_1.xml", "windows-1250", "MsgBox14", true,
        true},
       {&orderresponse::kProfile, "Potwierdzenie.log", "Подтверждение_заказа_7_1.xml", "UTF-8",

@@ -47,5 +47,22 @@ TEST(ReadLocalizationsTest, AnAnswerWithoutCatalogueGivesNothingAndOneWithoutLis
   EXPECT_THROW(ReadLocalizations(no_list, ""), std::runtime_error);
 }
 
+// The load report's catalogue files are the catalogue alone, and a station carries its code.
+TEST(ReadLocalizationsTest, ACatalogueOfItsOwnIsReadWithItsCodes) {
+  const xml::Document file = Answer(
+      "<Document-LocalizationsCatalog><localizations>"
+      "<localization><code>800001</code><number>Челябинск</number></localization>"
+      "<localization><number>Омск</number></localization>"
+      "</localizations></Document-LocalizationsCatalog>");
+  const auto read = ReadLocalizations(file, "");
+  ASSERT_TRUE(read.has_value());
+  ASSERT_EQ(read->size(), 2u);
+  EXPECT_EQ((*read)[0].code, "800001");
+  EXPECT_EQ((*read)[0].number, "Челябинск");
+  EXPECT_EQ((*read)[1].code, "");
+  EXPECT_FALSE(ReadLocalizations(Answer("<Document-Other><localizations/></Document-Other>"), "")
+                   .has_value());
+}
+
 }  // namespace
 }  // namespace kvad::portal

@@ -125,7 +125,11 @@ TEST_F(RequestTest, AnAnswerThatCostsTooMuchGivesAnEmptyDocumentWithoutABox) {
   EXPECT_TRUE(container_.Messages().empty());
 }
 
-TEST_F(RequestTest, RefusedConnectionShowsOneBoxAndLogsTheFailure) {
+// A variant may keep the failure out of the log; its box shows all the same.
+TEST_F(RequestTest, RefusedConnectionShowsOneBoxAndLogsTheFailureWhenAsked) {
+  RequestVariant silent;
+  silent.error_title = "Произошла ошибка в SendXMLDOMRequest()!";
+  silent.log_errors = false;
   struct Case {
     RequestVariant variant;
     const char* title;
@@ -133,6 +137,7 @@ TEST_F(RequestTest, RefusedConnectionShowsOneBoxAndLogsTheFailure) {
   const Case cases[] = {
       {RequestVariant{}, "Ошибка в SendXMLDOMRequest()!"},
       {PolishTitleVariant(), "Bі№d w SendXMLDOMRequest()!"},
+      {silent, "Произошла ошибка в SendXMLDOMRequest()!"},
   };
   RequestContext context{container_, &log_, "c"};
   const std::string address =
@@ -140,14 +145,17 @@ TEST_F(RequestTest, RefusedConnectionShowsOneBoxAndLogsTheFailure) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.title);
     container_.ClearMessages();
+    const std::size_t logged_before = LogText().size();
     xml::Document answer = SendXMLDOMRequest(context, address, Request("<x/>"), c.variant);
     EXPECT_TRUE(answer.Empty());
     ASSERT_EQ(container_.Messages().size(), 1u);
     EXPECT_EQ(container_.Messages()[0].title, c.title);
     EXPECT_EQ(container_.Messages()[0].icon, forms::MsgIcon::kCritical);
     EXPECT_FALSE(container_.Messages()[0].text.empty());
-    EXPECT_NE(LogText().find("Bі№d w SendXMLDOMRequest():" + container_.Messages()[0].text),
-              std::string::npos);
+    const std::string logged = LogText().substr(logged_before);
+    EXPECT_EQ(logged.find("Bі№d w SendXMLDOMRequest():" + container_.Messages()[0].text) !=
+                  std::string::npos,
+              c.variant.log_errors);
   }
 }
 

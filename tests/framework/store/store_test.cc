@@ -107,8 +107,6 @@ TEST(ControlProfileTest, EveryWaitingControlsRow) {
        false},
       {&waiting::kDeliveryNoteB, "Faktura.log", "Накладная_7_1.xml", "windows-1250", kNoLink, false,
        false},
-      {&waiting::kLoadReport, "LoadReport.log", "Рапорт_по_погрузке.xml", "windows-1251", kNoLink,
-       false, true},
       {&waiting::kQualityCert, "LoadReport.log", "Cертификат_качества.xml", "windows-1251", kNoLink,
        false, true},
   };
@@ -120,7 +118,7 @@ TEST(ControlProfileTest, OfferedSaveNames) {
   EXPECT_EQ(OfferedSaveName(kOwnName, "F/12\\3"), "СЧЁТ_F_12_3.xml");
   EXPECT_EQ(OfferedSaveName(kOwnName, std::string("1\0\n2\t", 5)), "СЧЁТ_1__2_.xml");
   EXPECT_EQ(OfferedSaveName(waiting::kDeliveryNote, "7"), "Накладная_7.xml");
-  EXPECT_EQ(OfferedSaveName(waiting::kLoadReport, "7"), "Рапорт_по_погрузке.xml");
+  EXPECT_EQ(OfferedSaveName(waiting::kQualityCert, "7"), "Cертификат_качества.xml");
   constexpr ControlProfile kKeyedName{.save_name_prefix = "order", .save_name_prefix_is_key = true};
   auto translate = [](std::string_view key) { return key == "order" ? std::string("Zam_") : ""; };
   EXPECT_EQ(OfferedSaveName(kKeyedName, "1/2", translate), "Zam_1_2.xml");

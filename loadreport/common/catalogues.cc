@@ -1,0 +1,74 @@
+#include "loadreport/common/catalogues.h"
+
+#include <optional>
+#include <stdexcept>
+
+#include "platform/xml/document.h"
+
+namespace kvad::loadreport {
+
+std::vector<portal::Localization> ReadCatalogueFile(const std::string& path) {
+  xml::Document doc;
+  if (!doc.Load(path)) return {};
+  try {
+    std::optional<std::vector<portal::Localization>> entries = portal::ReadLocalizations(doc, "");
+    return entries ? *entries : std::vector<portal::Localization>{};
+  } catch (const std::runtime_error&) {
+    return {};  // a catalogue without its list holds no entry
+  }
+}
+
+void FillNames(forms::ComboBox& list, std::span<const portal::Localization> entries) {
+  std::vector<std::string> names;
+  names.reserve(entries.size());
+  for (const portal::Localization& entry : entries) names.push_back(entry.number);
+  list.Clear();
+  list.SetText("");
+  list.SetItems(std::move(names));
+}
+
+void StationCatalogue::Load(std::span<const portal::Localization> entries,
+                            std::string_view language) {
+  codes.clear();
+  names.clear();
+  for (const portal::Localization& entry : entries) {
+    codes.push_back(entry.code);
+    names.push_back(entry.number);
+  }
+  const std::vector<std::string_view> keys(names.begin(), names.end());
+  name_order.Sort(keys, language);
+}
+
+void StationCatalogue::Fill(forms::ComboBox& name_list, forms::ComboBox& code_list) const {
+  const std::vector<std::string_view> keys(names.begin(), names.end());
+  code_list.Clear();
+  code_list.SetItems(codes);
+  name_list.Clear();
+  name_list.SetText("");
+  name_list.SetItems(name_order.Items(keys));
+}
+
+void PickStationCode(const forms::ComboBox& name_list, forms::ComboBox& code_list,
+                     std::span<const std::int32_t> code_position) {
+  const int position = name_list.ListIndex();
+  if (position < 0 || position >= static_cast<int>(code_position.size())) return;
+  const int code = code_position[static_cast<std::size_t>(position)];
+  if (code < code_list.ListCount()) code_list.SetListIndex(code);
+}
+
+int StationPosition(const forms::ComboBox& name_list, const forms::ComboBox& code_list,
+                    std::span<const std::int32_t> code_position, const std::string& name,
+                    const std::string& code) {
+  int first = -1;
+  for (int p = 0; p < name_list.ListCount(); ++p) {
+    if (name_list.List(p) != name) continue;
+    if (first < 0) first = p;
+    if (p < static_cast<int>(code_position.size())) {
+      const int c = code_position[static_cast<std::size_t>(p)];
+      if (c < code_list.ListCount() && code_list.List(c) == code) return p;
+    }
+  }
+  return first;
+}
+
+}  // namespace kvad::loadreport

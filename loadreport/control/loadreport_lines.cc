@@ -1,0 +1,112 @@
+// The load report's lines: the line dialog filled from a line and written back into one, and the
+// line check.
+
+#include <stdexcept>
+#include <string>
+
+#include "framework/numbers/numbers.h"
+#include "framework/numbers/picker_dates.h"
+#include "loadreport/common/catalogues.h"
+#include "loadreport/common/wagon_number.h"
+#include "loadreport/control/kvad_load_report.h"
+#include "loadreport/dialogs/line_bounds.h"
+#include "platform/locale/locale.h"
+
+namespace kvad::loadreport {
+namespace {
+
+// The cell's date for a picker; a cell that holds no date (a line read from a report without
+// it) offers today, so the line can still be opened.
+forms::DateTime DateOrToday(const std::string& cell) {
+  try {
+    return numbers::ReadDate(cell);
+  } catch (const std::runtime_error&) {
+    return numbers::PickerToday();
+  }
+}
+
+std::string PickerShortDate(const forms::DatePicker& picker) {
+  return locale::ShortDate(numbers::PickerDate(picker));
+}
+
+}  // namespace
+
+void KVADLoadReport::PrefillNewLine(int current_row) {
+  DlgDodaj& d = LineDialog();
+  for (forms::TextBox* box : {&d.txtPipeNumber, &d.txtPipeWeight, &d.txtRwTariff}) {
+    box->SetText("");
+  }
+  if (current_row >= 1) {
+    const forms::Grid& lines = surface_.grdPozycje;
+    auto cell = [&lines, current_row](int col) { return lines.TextMatrix(current_row, col); };
+    d.txtOldWagonNumber.SetText(cell(kColOldWagon));
+    d.txtWagonNumber.SetText(cell(kColWagon));
+    d.cboxDestinationStationCode.SetListIndex(-1);
+    // The station of the line's name and code: of two stations of one name, the line's own.
+    SelectEqualEntry(d.cboxDestinationStation, "");
+    d.cboxDestinationStation.SetListIndex(
+        StationPosition(d.cboxDestinationStation, d.cboxDestinationStationCode, d.StationCodeIndex,
+                        cell(kColStationDest), cell(kColStationDestCode)));
+    SelectEqualEntry(d.cboxConsigner, cell(kColConsigner));
+    SelectEqualEntry(d.cboxSender, cell(kColSender));
+    d.txtLoadDate.SetValue(DateOrToday(cell(kColDateLoad)));
+    d.txtDateCustom.SetValue(DateOrToday(cell(kColDateCustom)));
+    d.txtRwBillNumber.SetText(cell(kColRwBill));
+    d.txtQualityPipeSertificateNo.SetText(cell(kColCertificate));
+  } else {
+    for (forms::TextBox* box : {&d.txtQualityPipeSertificateNo, &d.txtWagonNumber,
+                                &d.txtOldWagonNumber, &d.txtRwBillNumber, &d.txtRwTariff}) {
+      box->SetText("");
+    }
+    d.txtLoadDate.SetValue(numbers::PickerToday());
+    d.txtDateCustom.SetValue(numbers::PickerToday());
+    for (forms::ComboBox* list : {&d.cboxDestinationStationCode, &d.cboxDestinationStation,
+                                  &d.cboxConsigner, &d.cboxSender}) {
+      list->SetListIndex(-1);
+    }
+  }
+  LineDialogState().wagonNumber_tmp = d.txtWagonNumber.Text();
+}
+
+void KVADLoadReport::PrefillLine(int row) {
+  PrefillNewLine(row);
+  DlgDodaj& d = LineDialog();
+  const forms::Grid& lines = surface_.grdPozycje;
+  d.txtPipeNumber.SetText(lines.TextMatrix(row, kColPipeNumber));
+  d.txtPipeWeight.SetText(lines.TextMatrix(row, kColWeight));
+  d.txtRwTariff.SetText(lines.TextMatrix(row, kColTariff));
+}
+
+void KVADLoadReport::CopyDialogIntoRow(int row) {
+  DlgDodaj& d = LineDialog();
+  forms::Grid& lines = surface_.grdPozycje;
+  lines.SetTextMatrix(row, kColOldWagon, d.txtOldWagonNumber.Text());
+  lines.SetTextMatrix(row, kColWagon, d.txtWagonNumber.Text());
+  lines.SetTextMatrix(row, kColRwBill, d.txtRwBillNumber.Text());
+  lines.SetTextMatrix(row, kColPipeNumber, d.txtPipeNumber.Text());
+  lines.SetTextMatrix(row, kColCertificate, d.txtQualityPipeSertificateNo.Text());
+  lines.SetTextMatrix(row, kColStationDest, d.cboxDestinationStation.Text());
+  lines.SetTextMatrix(row, kColConsigner, d.cboxConsigner.Text());
+  lines.SetTextMatrix(row, kColSender, d.cboxSender.Text());
+  lines.SetTextMatrix(row, kColStationDestCode, d.cboxDestinationStationCode.Text());
+  lines.SetTextMatrix(row, kColDateLoad, PickerShortDate(d.txtLoadDate));
+  lines.SetTextMatrix(row, kColDateCustom, PickerShortDate(d.txtDateCustom));
+  lines.SetTextMatrix(row, kColWeight, numbers::FormatDecimals(d.txtPipeWeight.Text(), 3));
+  lines.SetTextMatrix(row, kColTariff, numbers::FormatDecimals(d.txtRwTariff.Text(), 2));
+}
+
+bool KVADLoadReport::PozycjaKompletna(int row) const {
+  const forms::Grid& lines = surface_.grdPozycje;
+  auto cell = [&lines, row](int col) { return lines.TextMatrix(row, col); };
+  for (int col : {kColOldWagon, kColWagon}) {
+    if (!CheckWagonNumber(cell(col))) return false;
+  }
+  for (int col : {kColStationDest, kColStationDestCode, kColConsigner, kColDateLoad, kColDateCustom,
+                  kColRwBill, kColPipeNumber}) {
+    if (cell(col).empty()) return false;
+  }
+  return NumberWithin(cell(kColWeight), kMaxPipeWeight) &&
+         NumberWithin(cell(kColTariff), kMaxRwTariff);
+}
+
+}  // namespace kvad::loadreport

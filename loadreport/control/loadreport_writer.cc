@@ -1,0 +1,106 @@
+// The LoadReport built from the form, and the header check that comes before it: the root with
+// its seven attributes, one ROW per line with the header's producer and sending station repeated
+// in each.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "framework/numbers/numbers.h"
+#include "framework/numbers/picker_dates.h"
+#include "loadreport/control/kvad_load_report.h"
+
+namespace kvad::loadreport {
+namespace {
+
+// The header's values, written between a line's columns: before the given column.
+struct HeaderElement {
+  int before_col;
+  std::string_view element;
+  std::string value;
+};
+
+// A date cell as a ROW carries it: "yyyy-mm-dd", empty for an empty cell; a cell that holds no
+// date fails the build.
+std::string DocumentDate(const std::string& cell) {
+  return cell.empty() ? "" : numbers::PickerXmlDate(numbers::ReadDate(cell));
+}
+
+// The cell of a column as its ROW element holds it.
+std::string ElementValue(const grid::ColumnSpec& spec, const std::string& cell) {
+  if (spec.column == kColDateLoad || spec.column == kColDateCustom) return DocumentDate(cell);
+  if (spec.decimals != grid::kText) return numbers::CommaToDot(cell);
+  return cell;
+}
+
+void AddElement(xml::Document& doc, xml::Node& row, std::string_view name,
+                const std::string& value) {
+  xml::Node element = row.AppendChild(doc.CreateElement(name));
+  if (!value.empty()) element.SetText(value);
+}
+
+}  // namespace
+
+bool KVADLoadReport::SprawdzNaglowek() {
+  LoadReportSurface& s = surface_;
+  if (s.cboxStationSendCode.Text().empty()) {
+    Message("Не задано поле  'Код Станции Отправления'", forms::MsgIcon::kExclamation);
+    return false;
+  }
+  if (s.cboxStationSend.Text().empty()) {
+    Message("Не задано поле  'Станция отправления'", forms::MsgIcon::kExclamation);
+    if (s.cboxStationSend.CanTakeFocus()) s.cboxStationSend.SetFocus();
+    return false;
+  }
+  return true;
+}
+
+std::optional<xml::Document> KVADLoadReport::MakeLoadReport() {
+  // An error leaves no document: the caller saves or sends nothing.
+  std::optional<xml::Document> made;
+  RunGuarded(
+      "MakeLoadReport",
+      [&] {
+        const LoadReportSurface& s = surface_;
+        xml::Document doc;
+        doc.LoadXml("<LoadReport></LoadReport>");
+        xml::Node root = doc.Root();
+        root.SetAttribute("dtype", "LoadRept");
+        root.SetAttribute("dformat", "LRStand1");
+        root.SetAttribute("SenderGLN", s.lblILNNadawcaWart.Caption());
+        root.SetAttribute("ConsignerGLN", s.lblILNOdbiorcaWart.Caption());
+        root.SetAttribute("GeneratedDate",
+                          numbers::PickerXmlDate(numbers::ReadDate(s.txtGeneratedDate.Caption())));
+        root.SetAttribute("xmlns:xsi", "http://www.w3.org/2001/XMLSchema-instance");
+        root.SetAttribute("xsi:noNamespaceSchemaLocation", "LoadReport.xsd");
+
+        const HeaderElement header[] = {
+            {kColPipeNumber, "PipeProducer", s.cboxPipeProducer.Text()},
+            {kColStationDest, "StationSend", s.cboxStationSend.Text()},
+            {kColStationDest, "StationSendCode", s.cboxStationSendCode.Text()},
+        };
+        const forms::Grid& lines = s.grdPozycje;
+        for (int r = 1; r <= LineCount; ++r) {
+          xml::Node row = root.AppendChild(doc.CreateElement("ROW"));
+          for (const grid::ColumnSpec& spec : kLineColumns) {
+            if (spec.element.empty()) continue;
+            for (const HeaderElement& h : header) {
+              if (h.before_col == spec.column && !h.value.empty()) {
+                AddElement(doc, row, h.element, h.value);
+              }
+            }
+            const std::string value = ElementValue(spec, lines.TextMatrix(r, spec.column));
+            if (spec.omit_if_blank && value.empty()) continue;
+            // A weight the user never gave stays out of the report.
+            if (spec.column == kColWeight && value == "-1") continue;
+            AddElement(doc, row, spec.element, value);
+          }
+        }
+        made = std::move(doc);
+      },
+      kWideErrorTitlePrefix);
+  return made;
+}
+
+}  // namespace kvad::loadreport

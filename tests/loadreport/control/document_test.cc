@@ -1,0 +1,249 @@
+// The LoadReport document and its roads: the builder against an expected document, a report
+// saved and loaded back, files refused before the form changes, and sending to the fake portal.
+
+#include <gmock/gmock.h>
+
+#include <optional>
+#include <string>
+
+#include "tests/loadreport/control/loadreport_fixture.h"
+
+namespace kvad::loadreport {
+namespace {
+
+using ::testing::IsEmpty;
+
+constexpr char kUploadPage[] = "/app/Partner1/Upload.aspx";
+constexpr char kUploadOk[] =
+    "<send-document-response><submission-status>OK</submission-status>"
+    "<submission-handle>77</submission-handle></send-document-response>";
+
+class DocumentTest : public LoadReportTest {
+ protected:
+  void SetUp() override {
+    LoadReportTest::SetUp();
+    WriteParties();
+    portal_.Answer(kUploadPage, kUploadOk);
+  }
+  void StartWithLists(bool on_line) {
+    Bag("OnLine", on_line ? "" : "Off");
+    Start();
+    FillLists();
+    LoadReportSurface& s = w();
+    s.cboxStationSendCode.SetItems({"800001"});
+    s.cboxStationSend.SetItems({"Челябинск"});
+    s.cboxPipeProducer.SetItems({"ЧТПЗ"});
+    s.cboxStationSendCode.SetListIndex(0);
+    s.cboxStationSend.SetListIndex(0);
+    s.cboxPipeProducer.SetListIndex(0);
+    page_.ClearMessages();
+    portal_.ClearRequests();
+  }
+  std::string Made() {
+    std::optional<xml::Document> doc = c().MakeLoadReport();
+    return doc ? doc->Xml() : "(none)";
+  }
+};
+
+constexpr char kRoot[] =
+    "<LoadReport dtype=\"LoadRept\" dformat=\"LRStand1\" SenderGLN=\"4607000000002\" "
+    "ConsignerGLN=\"4607000000001\" GeneratedDate=\"2024-03-15\" "
+    "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+    "xsi:noNamespaceSchemaLocation=\"LoadReport.xsd\"";
+
+TEST_F(DocumentTest, AReportWithoutLinesIsTheRootAlone) {
+  StartWithLists(false);
+  EXPECT_EQ(Made(), std::string(kRoot) + "/>");
+}
+
+TEST_F(DocumentTest, TheBuilderWritesEachRowInTheDocumentsOrder) {
+  StartWithLists(false);
+  AddLine({.pipe = "T1", .certificate = ""});
+  AddLine({.bill = "A&B <1>", .pipe = "T2"});
+  w().grdPozycje.SetTextMatrix(1, kColSender, "");  // a line read from a file without shipper
+  w().grdPozycje.SetTextMatrix(2, kColWeight, "-1");
+  EXPECT_EQ(Made(),
+            std::string(kRoot) +
+                "><ROW><WagonOld>00000000</WagonOld><Wagon>52047321</Wagon>"
+                "<PipeProducer>ЧТПЗ</PipeProducer><pipeNum>T1</pipeNum>"
+                "<StationSend>Челябинск</StationSend><StationSendCode>800001</StationSendCode>"
+                "<StationDest>Москва</StationDest><StationDestCode>181607</StationDestCode>"
+                "<Sender/><Consigner>АО «Получатель»</Consigner><DateLoad>2024-03-15</DateLoad>"
+                "<Weight>1250.500</Weight><DateCustom>2024-03-15</DateCustom>"
+                "<RwBillNo>ЭХ-1</RwBillNo><RwTariff>1000.00</RwTariff></ROW>"
+                "<ROW><WagonOld>00000000</WagonOld><Wagon>52047321</Wagon>"
+                "<PipeProducer>ЧТПЗ</PipeProducer><pipeNum>T2</pipeNum>"
+                "<QualityPipeSertificateNo>C-7</QualityPipeSertificateNo>"
+                "<StationSend>Челябинск</StationSend><StationSendCode>800001</StationSendCode>"
+                "<StationDest>Москва</StationDest><StationDestCode>181607</StationDestCode>"
+                "<Sender>ООО «Трубы»</Sender><Consigner>АО «Получатель»</Consigner>"
+                "<DateLoad>2024-03-15</DateLoad><DateCustom>2024-03-15</DateCustom>"
+                "<RwBillNo>A&amp;B &lt;1&gt;</RwBillNo><RwTariff>1000.00</RwTariff></ROW>"
+                "</LoadReport>");
+}
+
+TEST_F(DocumentTest, AnEmptyDateIsWrittenEmptyAndAnotherTextFailsTheBuild) {
+  StartWithLists(false);
+  AddLine({});
+  w().grdPozycje.SetTextMatrix(1, kColDateLoad, "");
+  EXPECT_NE(Made().find("<DateLoad/>"), std::string::npos);
+  w().grdPozycje.SetTextMatrix(1, kColDateCustom, "вчера");
+  EXPECT_EQ(Made(), "(none)");
+  ASSERT_EQ(page_.Messages().size(), 1u);
+  EXPECT_EQ(page_.Messages()[0].title, "Произошла ошибка в  MakeLoadReport()");
+  EXPECT_EQ(page_.Messages()[0].icon, forms::MsgIcon::kCritical);
+}
+
+TEST_F(DocumentTest, ASavedReportLoadsBackWithTheSameCells) {
+  StartWithLists(false);
+  AddLine({.pipe = "T1", .weight = "12,5"});
+  AddLine({.sender = 1, .pipe = "T2", .certificate = "", .tariff = "0,5"});
+  const std::string path = Path("report.xml");
+  ChooseFile(path);
+  ASSERT_TRUE(page_.Click(w().btnZapisz));
+  EXPECT_THAT(page_.Messages(), IsEmpty());
+  std::vector<std::vector<std::string>> saved;
+  for (int r = 1; r <= 2; ++r) {
+    saved.emplace_back();
+    for (int col = 0; col < kLineCols; ++col) saved.back().push_back(Cell(r, col));
+    saved.back()[kColDateLoad] = "2024-03-15";
+    saved.back()[kColDateCustom] = "2024-03-15";
+  }
+  ASSERT_TRUE(page_.Click(w().btnNowy));
+  EXPECT_EQ(c().LineCount, 0);
+  ChooseFile(path);
+  ASSERT_TRUE(page_.Click(w().btnWczytaj));
+  EXPECT_THAT(page_.Messages(), IsEmpty());
+  ASSERT_EQ(c().LineCount, 2);
+  for (int r = 1; r <= 2; ++r) {
+    for (int col = 0; col < kLineCols; ++col) {
+      EXPECT_EQ(Cell(r, col), saved[r - 1][col]) << r << "," << col;
+    }
+  }
+  EXPECT_EQ(c().CompleteLineCount, 2);
+  EXPECT_EQ(w().cboxStationSend.Text(), "Челябинск");
+  EXPECT_EQ(w().cboxPipeProducer.Text(), "ЧТПЗ");
+}
+
+TEST_F(DocumentTest, LoadingTakesOnlyAReportAndReadsWhatItHolds) {
+  const std::string kRow =
+      "<ROW><WagonOld>00000000</WagonOld><Wagon>52047321</Wagon><pipeNum>T9</pipeNum>"
+      "<StationSend>Омск</StationSend><StationDest>Москва</StationDest>"
+      "<StationDestCode>181607</StationDestCode><Consigner>X</Consigner>"
+      "<DateLoad>2024-01-02</DateLoad><DateCustom>2024-01-03</DateCustom>"
+      "<RwBillNo>B</RwBillNo><RwTariff>10.5</RwTariff></ROW>";
+  struct Case {
+    const char* name;
+    std::string file;
+    const char* message;  // nullptr: none
+    bool kept;            // the report before the load is still there
+    int lines;
+    const char* date;
+  };
+  const Case cases[] = {
+      {"no XML", "<LoadReport>", "Некорректный XML формат файла", true, 1, "2024-03-15"},
+      {"another root", "<Document-Invoice/>", ".", true, 1, "2024-03-15"},
+      {"no GeneratedDate, one ROW without weight", "<LoadReport>" + kRow + "</LoadReport>", nullptr,
+       false, 1, "2024-03-15"},
+      {"no ROW", "<LoadReport GeneratedDate=\"2010-05-04\"/>", nullptr, false, 0, "2010-05-04"},
+  };
+  StartWithLists(false);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(page_.Click(w().btnNowy));
+    AddLine({.pipe = "mine"});
+    page_.ClearMessages();
+    WriteFile("in.xml", c.file);
+    ChooseFile(Path("in.xml"));
+    ASSERT_TRUE(page_.Click(w().btnWczytaj));
+    if (c.message != nullptr) {
+      ASSERT_EQ(page_.Messages().size(), 1u);
+      EXPECT_EQ(page_.Messages()[0].text, c.message);
+      EXPECT_EQ(page_.Messages()[0].icon, forms::MsgIcon::kExclamation);
+    } else {
+      EXPECT_THAT(page_.Messages(), IsEmpty());
+    }
+    EXPECT_EQ(control_->LineCount, c.lines);
+    EXPECT_EQ(Cell(1, kColPipeNumber) == "mine", c.kept);
+    EXPECT_EQ(w().txtGeneratedDate.Caption(), c.date);
+  }
+  // The last ROW read: no weight, so an incomplete line, shaded; a station not in the list.
+  ASSERT_TRUE(page_.Click(w().btnNowy));
+  WriteFile("in.xml", "<LoadReport>" + kRow + "</LoadReport>");
+  ChooseFile(Path("in.xml"));
+  ASSERT_TRUE(page_.Click(w().btnWczytaj));
+  EXPECT_EQ(Cell(1, kColWeight), "");
+  EXPECT_EQ(Cell(1, kColTariff), "10,50");
+  EXPECT_EQ(Cell(1, kColDateLoad), "2024-01-02");
+  EXPECT_EQ(control_->CompleteLineCount, 0);
+  EXPECT_EQ(w().cboxStationSend.ListIndex(), -1);
+  forms::Grid& g = w().grdPozycje;
+  g.SetRow(1);
+  g.SetCol(kColWagon);
+  EXPECT_EQ(g.CellBackColor(), forms::Rgb(255, 192, 192));
+}
+
+TEST_F(DocumentTest, TheHeaderIsCheckedBeforeASaveOrASend) {
+  StartWithLists(true);
+  w().cboxStationSend.SetListIndex(-1);
+  w().cboxStationSend.SetText("");
+  ASSERT_TRUE(page_.Click(w().btnZapisz));
+  ASSERT_EQ(page_.Messages().size(), 1u);
+  EXPECT_EQ(page_.Messages()[0].text, "Не задано поле  'Станция отправления'");
+  w().cboxStationSendCode.SetListIndex(-1);
+  page_.ClearMessages();
+  ASSERT_TRUE(page_.Click(w().btnPrzeslij));
+  ASSERT_EQ(page_.Messages().size(), 1u);
+  EXPECT_EQ(page_.Messages()[0].text, "Не задано поле  'Код Станции Отправления'");
+  EXPECT_THAT(page_.ModalForms(), IsEmpty());
+}
+
+TEST_F(DocumentTest, SendingRefusesWhatIsNotReadyAndPostsTheBuiltReport) {
+  StartWithLists(true);
+  ASSERT_TRUE(page_.Click(w().btnPrzeslij));
+  ASSERT_EQ(page_.Messages().size(), 1u);
+  EXPECT_EQ(page_.Messages()[0].text, "Нет товарных позиции в высланной рапортe по погрузке.");
+
+  AddLine({});
+  w().grdPozycje.SetTextMatrix(1, kColWeight, "");
+  c().CountCompleteLines();
+  page_.ClearMessages();
+  ASSERT_TRUE(page_.Click(w().btnPrzeslij));
+  ASSERT_EQ(page_.Messages().size(), 1u);
+  EXPECT_EQ(page_.Messages()[0].text, "Не все товарные позиции отгружены целиком.");
+
+  w().grdPozycje.SetTextMatrix(1, kColWeight, "5,000");
+  c().CountCompleteLines();
+  page_.ClearMessages();
+  page_.QueueAnswer(forms::MsgAnswer::kNo);
+  ASSERT_TRUE(page_.Click(w().btnPrzeslij));
+  ASSERT_EQ(page_.Messages().size(), 1u);
+  EXPECT_EQ(page_.Messages()[0].text, "Выслать измененный документ ?");
+  EXPECT_THAT(portal_.Requests(), IsEmpty());
+
+  page_.ClearMessages();
+  page_.QueueAnswer(forms::MsgAnswer::kYes);
+  ASSERT_TRUE(page_.Click(w().btnPrzeslij));
+  ASSERT_EQ(page_.Messages().size(), 2u);
+  EXPECT_EQ(page_.Messages()[1].text, "Документ отправлен.");
+  EXPECT_EQ(page_.Messages()[1].icon, forms::MsgIcon::kInformation);
+  ASSERT_EQ(portal_.Requests().size(), 1u);
+  EXPECT_EQ(portal_.Requests()[0].target, kUploadPage);
+  EXPECT_EQ(portal_.Requests()[0].body, c().MakeLoadReport()->Xml());
+  EXPECT_EQ(c().LineCount, 1);
+}
+
+TEST_F(DocumentTest, APortalWithoutAStatusShowsMinusOne) {
+  portal_.Answer(kUploadPage, "<html>down</html>");
+  StartWithLists(true);
+  AddLine({});
+  page_.ClearMessages();
+  page_.QueueAnswer(forms::MsgAnswer::kYes);
+  ASSERT_TRUE(page_.Click(w().btnPrzeslij));
+  ASSERT_EQ(page_.Messages().size(), 2u);
+  EXPECT_EQ(page_.Messages()[1].text, "Произошла ошибка:-1");
+  EXPECT_EQ(page_.Messages()[1].icon, forms::MsgIcon::kCritical);
+}
+
+}  // namespace
+}  // namespace kvad::loadreport

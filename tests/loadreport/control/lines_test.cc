@@ -1,0 +1,260 @@
+// The line commands through the headless page: add, change, delete and double click with the
+// line dialog, the summary of complete lines, and the limit of addressable rows.
+
+#include <gmock/gmock.h>
+
+#include "framework/grid/grid_cells.h"
+#include "framework/numbers/picker_dates.h"
+#include "tests/loadreport/control/loadreport_fixture.h"
+
+namespace kvad::loadreport {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+constexpr forms::Color kPink = forms::Rgb(255, 192, 192);
+
+class LinesTest : public OffLineLoadReportTest {
+ protected:
+  std::string Count() const { return w().grdSuma.TextMatrix(0, 1); }
+  std::vector<std::string> PipeColumn() const {
+    std::vector<std::string> pipes;
+    for (int r = 1; r <= c().LineCount; ++r) pipes.push_back(Cell(r, kColPipeNumber));
+    return pipes;
+  }
+  const KVADLoadReport& c() const { return *control_; }
+  using LoadReportTest::c;
+  const LoadReportSurface& w() const { return control_->Widgets(); }
+  using LoadReportTest::w;
+};
+
+TEST_F(LinesTest, TheFirstAddOpensEmptyAndTurnsRowOneIntoLineOne) {
+  page_.OnModalAs<DlgDodaj>("DlgDodaj", [](DlgDodaj& d) {
+    EXPECT_EQ(d.Caption(), "Добавить товарную позицию");
+    EXPECT_EQ(d.lblPozycjaTow.Caption(), "Товарная позиция №  1");
+    EXPECT_EQ(d.btnDodaj.Caption(), "&Добавить");
+    EXPECT_EQ(d.txtWagonNumber.Text(), "");
+    EXPECT_EQ(d.cboxDestinationStation.ListIndex(), -1);
+    EXPECT_EQ(numbers::PickerXmlDate(*d.txtDateCustom.Value()), "2024-03-15");
+    EXPECT_THAT(d.members().PipeNumberList, ElementsAre(""));
+    Fill(d, LineInput{});
+    d.btnDodaj.UserClick();
+  });
+  ASSERT_TRUE(page_.Click(w().btnDodaj));
+  EXPECT_THAT(page_.Messages(), IsEmpty());
+  EXPECT_TRUE(c().Surface().Enabled());
+  EXPECT_EQ(c().LineCount, 1);
+  EXPECT_EQ(w().grdPozycje.Rows(), 2);
+  const std::vector<std::string> expected = {
+      "1",          "00000000",    "52047321", "Москва", "181607", "АО «Получатель»",
+      "15.03.2024", "15.03.2024",  "ЭХ-1",     "T1",     "C-7",    "1250,500",
+      "1000,00",    "ООО «Трубы»", ""};
+  for (int col = 0; col < kLineCols; ++col) EXPECT_EQ(Cell(1, col), expected[col]) << col;
+  EXPECT_EQ(c().CompleteLineCount, 1);
+  EXPECT_EQ(Count(), "1");
+}
+
+TEST_F(LinesTest, AnAddWithLinesOffersTheCurrentLineButItsPipe) {
+  AddLine({});
+  AddLine({.station = 1, .consigner = 1, .sender = 1, .bill = "Б-2", .pipe = "T2"});
+  w().grdPozycje.SetRow(2);
+  page_.OnModalAs<DlgDodaj>("DlgDodaj", [](DlgDodaj& d) {
+    EXPECT_EQ(d.lblPozycjaTow.Caption(), "Товарная позиция №  3");
+    EXPECT_EQ(d.txtWagonNumber.Text(), "52047321");
+    EXPECT_EQ(d.txtOldWagonNumber.Text(), "00000000");
+    EXPECT_EQ(d.cboxDestinationStation.Text(), "Мосальск");
+    EXPECT_EQ(d.cboxDestinationStationCode.Text(), "183305");  // the station's own code
+    EXPECT_EQ(d.cboxConsigner.Text(), "ЗАО «Склад»");
+    EXPECT_EQ(d.cboxSender.Text(), "ООО «Отправитель»");
+    EXPECT_EQ(d.txtRwBillNumber.Text(), "Б-2");
+    EXPECT_EQ(d.txtQualityPipeSertificateNo.Text(), "C-7");
+    EXPECT_EQ(numbers::PickerXmlDate(*d.txtLoadDate.Value()), "2024-03-15");
+    EXPECT_EQ(d.txtPipeNumber.Text(), "");
+    EXPECT_EQ(d.txtPipeWeight.Text(), "");
+    EXPECT_EQ(d.txtRwTariff.Text(), "");
+    EXPECT_EQ(d.members().wagonNumber_tmp, "52047321");
+    EXPECT_THAT(d.members().PipeNumberList, ElementsAre("T1", "T2"));
+    d.btnZamknij.UserClick();
+  });
+  ASSERT_TRUE(page_.Click(w().btnDodaj));
+  EXPECT_EQ(c().LineCount, 2);
+  EXPECT_EQ(c().LineDialogState().bOK, 0);
+}
+
+TEST_F(LinesTest, ClosingTheDialogByItsFrameAcceptsNothing) {
+  AddLine({});
+  page_.OnModalAs<DlgDodaj>("DlgDodaj", [this](DlgDodaj& d) {
+    d.txtRwBillNumber.SetText("Б-9");
+    page_.CloseByFrame(d);
+  });
+  ASSERT_TRUE(page_.Click(w().btnEdytuj));
+  EXPECT_EQ(c().LineDialogState().bOK, 0);
+  EXPECT_EQ(Cell(1, kColRwBill), "ЭХ-1");
+  EXPECT_TRUE(c().Surface().Enabled());
+}
+
+TEST_F(LinesTest, AValueInNoListEntryIsNotOffered) {
+  AddLine({});
+  w().grdPozycje.SetTextMatrix(1, kColConsigner, "ао «получатель»");
+  page_.OnModalAs<DlgDodaj>("DlgDodaj", [](DlgDodaj& d) {
+    EXPECT_EQ(d.cboxConsigner.ListIndex(), -1);
+    EXPECT_EQ(d.cboxConsigner.Text(), "");
+    d.btnZamknij.UserClick();
+  });
+  ASSERT_TRUE(page_.Click(w().btnDodaj));
+}
+
+TEST_F(LinesTest, AChangeKeepsItsOwnPipeAndTurnsAPinkLineWhite) {
+  AddLine({.pipe = "T1"});
+  AddLine({.pipe = "T2"});
+  forms::Grid& g = w().grdPozycje;
+  grid::ShadeRow(g, 1, 1, kLastShadedCol, kPink);
+  g.SetRow(1);
+  g.SetCol(2);
+  page_.OnModalAs<DlgDodaj>("DlgDodaj", [](DlgDodaj& d) {
+    EXPECT_EQ(d.Caption(), "Издание товарной позиции");
+    EXPECT_EQ(d.lblPozycjaTow.Caption(), "Товарная позиция №  1");
+    EXPECT_EQ(d.btnDodaj.Caption(), "&Изменить");
+    EXPECT_EQ(d.txtPipeNumber.Text(), "T1");
+    EXPECT_EQ(d.txtPipeWeight.Text(), "1250,500");
+    EXPECT_EQ(d.txtRwTariff.Text(), "1000,00");
+    EXPECT_THAT(d.members().PipeNumberList, ElementsAre("T2", ""));
+    d.txtRwBillNumber.SetText("Б-9");
+    d.btnDodaj.UserClick();
+  });
+  ASSERT_TRUE(page_.Click(w().btnEdytuj));
+  EXPECT_THAT(page_.Messages(), IsEmpty());
+  EXPECT_EQ(c().LineDialogState().bOK, 2);
+  EXPECT_EQ(Cell(1, kColRwBill), "Б-9");
+  EXPECT_EQ(c().LineCount, 2);
+  EXPECT_EQ(g.Row(), 1);
+  EXPECT_EQ(g.Col(), 2);
+  for (int col = 1; col <= kLastShadedCol; ++col) {
+    g.SetCol(col);
+    EXPECT_EQ(g.CellBackColor(), forms::kWhite) << col;
+  }
+}
+
+TEST_F(LinesTest, ALineWithoutDatesOpensWithToday) {
+  AddLine({});
+  w().grdPozycje.SetTextMatrix(1, kColDateLoad, "");
+  w().grdPozycje.SetTextMatrix(1, kColDateCustom, "2024-01-05");
+  w().grdPozycje.SetCol(1);
+  c().CountCompleteLines();
+  EXPECT_EQ(Count(), "0");
+  page_.OnModalAs<DlgDodaj>("DlgDodaj", [](DlgDodaj& d) {
+    EXPECT_EQ(numbers::PickerXmlDate(*d.txtLoadDate.Value()), "2024-03-15");
+    EXPECT_EQ(numbers::PickerXmlDate(*d.txtDateCustom.Value()), "2024-01-05");
+    d.btnDodaj.UserClick();
+  });
+  ASSERT_TRUE(page_.Click(w().btnEdytuj));
+  EXPECT_THAT(page_.Messages(), IsEmpty());
+  EXPECT_EQ(Cell(1, kColDateLoad), "15.03.2024");
+  EXPECT_EQ(Cell(1, kColDateCustom), "05.01.2024");
+  EXPECT_EQ(Count(), "1");
+}
+
+TEST_F(LinesTest, DeletingRenumbersTheRestAndTheOnlyLineEmptiesTheGrids) {
+  for (const char* pipe : {"T1", "T2", "T3", "T4"}) AddLine({.pipe = pipe});
+  forms::Grid& g = w().grdPozycje;
+  g.SetRow(2);
+  ASSERT_TRUE(page_.Click(w().btnUsun));  // a middle line
+  EXPECT_THAT(PipeColumn(), ElementsAre("T1", "T3", "T4"));
+  EXPECT_EQ(Cell(2, 0), "2");
+  EXPECT_EQ(Cell(3, 0), "3");
+  EXPECT_EQ(g.Row(), 2);
+  g.SetRow(3);
+  ASSERT_TRUE(page_.Click(w().btnUsun));  // the last line
+  EXPECT_THAT(PipeColumn(), ElementsAre("T1", "T3"));
+  EXPECT_EQ(g.Row(), 2);
+  EXPECT_EQ(Count(), "2");
+  ASSERT_TRUE(page_.Click(w().btnUsun));
+  ASSERT_TRUE(page_.Click(w().btnUsun));  // the only line
+  EXPECT_EQ(c().LineCount, 0);
+  EXPECT_EQ(c().CompleteLineCount, 0);
+  EXPECT_EQ(g.Rows(), 2);
+  EXPECT_EQ(Cell(1, kColPipeNumber), "");
+  EXPECT_EQ(Count(), "");
+  ASSERT_TRUE(page_.Click(w().btnUsun));  // nothing to delete
+  EXPECT_THAT(page_.Messages(), IsEmpty());
+}
+
+TEST_F(LinesTest, TheSummaryCountsCompleteLinesOnly) {
+  for (const char* pipe : {"T1", "T2", "T3"}) AddLine({.pipe = pipe});
+  w().grdPozycje.SetTextMatrix(2, kColWeight, "-1");
+  c().CountCompleteLines();
+  EXPECT_EQ(c().CompleteLineCount, 2);
+  EXPECT_EQ(Count(), "2");
+}
+
+TEST_F(LinesTest, TheLineCheckNamesItsColumns) {
+  AddLine({});
+  struct Case {
+    int col;
+    const char* value;
+    bool complete;
+  };
+  const Case cases[] = {
+      {kColOldWagon, "9", false},       {kColWagon, "", false},      {kColStationDest, "", false},
+      {kColStationDestCode, "", false}, {kColConsigner, "", false},  {kColDateLoad, "", false},
+      {kColDateCustom, "", false},      {kColRwBill, "", false},     {kColPipeNumber, "", false},
+      {kColWeight, "70000,001", false}, {kColWeight, "70000", true}, {kColTariff, "x", false},
+      {kColTariff, "100000000", true},  {kColCertificate, "", true}, {kColSender, "", true},
+  };
+  for (const Case& c : cases) {
+    const std::string kept = Cell(1, c.col);
+    w().grdPozycje.SetTextMatrix(1, c.col, c.value);
+    EXPECT_EQ(control_->PozycjaKompletna(1), c.complete) << c.col << " " << c.value;
+    w().grdPozycje.SetTextMatrix(1, c.col, kept);
+  }
+}
+
+TEST_F(LinesTest, DoubleClickOpensOnlyTheVisibleColumnsOfALine) {
+  AddLine({});
+  forms::Grid& g = w().grdPozycje;
+  for (auto [col, opens] : {std::pair{1, true}, {kLastOpeningCol, true}, {12, false}, {0, false}}) {
+    bool opened = false;
+    page_.OnModalAs<DlgDodaj>("DlgDodaj", [&opened](DlgDodaj& d) {
+      opened = true;
+      d.btnZamknij.UserClick();
+    });
+    g.SetRow(1);
+    g.SetCol(col);
+    page_.DblClick(g);
+    EXPECT_EQ(opened, opens) << col;
+    if (!opened) page_.OnModal("DlgDodaj", nullptr);
+  }
+}
+
+TEST_F(LinesTest, AnAddBeyondTheLastAddressableRowIsRefusedBeforeARowIsAdded) {
+  forms::Grid& g = w().grdPozycje;
+  g.SetRows(2184);
+  c().LineCount = 2183;
+  page_.OnModalAs<DlgDodaj>("DlgDodaj", [](DlgDodaj& d) {
+    Fill(d, LineInput{.pipe = "T-new"});
+    d.btnDodaj.UserClick();
+  });
+  ASSERT_TRUE(page_.Click(w().btnDodaj));
+  ASSERT_EQ(page_.Messages().size(), 1u);
+  EXPECT_EQ(page_.Messages()[0].text, "Overflow");
+  EXPECT_EQ(page_.Messages()[0].title, "Произошла ошибка в btnDodaj_Click()");
+  EXPECT_EQ(g.Rows(), 2184);
+  EXPECT_EQ(c().LineCount, 2183);
+  EXPECT_TRUE(c().Surface().Enabled());
+}
+
+TEST_F(LinesTest, NewEmptiesTheHeaderListsAndTheGrids) {
+  AddLine({});
+  w().cboxStationSend.SetItems({"Челябинск"});
+  w().cboxStationSend.SetListIndex(0);
+  ASSERT_TRUE(page_.Click(w().btnNowy));
+  EXPECT_EQ(c().LineCount, 0);
+  EXPECT_EQ(Cell(1, kColPipeNumber), "");
+  EXPECT_EQ(Count(), "");
+  EXPECT_EQ(w().cboxStationSend.ListIndex(), -1);
+  EXPECT_EQ(w().txtGeneratedDate.Caption(), "2024-03-15");
+}
+
+}  // namespace
+}  // namespace kvad::loadreport

@@ -1,0 +1,103 @@
+// Type-ahead as the user types into a header list and a dialog list: completion with the rest
+// selected and the station's code chosen, typing on, a text that starts no entry, deleting, text
+// with pattern characters, and the arrow keys.
+
+#include <gmock/gmock.h>
+
+#include <string>
+
+#include "tests/loadreport/control/loadreport_fixture.h"
+
+namespace kvad::loadreport {
+namespace {
+
+constexpr int kBackspace = 8;
+constexpr int kDown = 40;
+
+class TypeAheadTest : public LoadReportTest {
+ protected:
+  void SetUp() override {
+    LoadReportTest::SetUp();
+    WriteParties();
+    WriteFile(kStationCatalogue,
+              "<Document-LocalizationsCatalog><localizations>"
+              "<localization><code>181607</code><number>Москва</number></localization>"
+              "<localization><code>183305</code><number>Мосальск</number></localization>"
+              "<localization><code>000001</code><number>[Тест]</number></localization>"
+              "</localizations></Document-LocalizationsCatalog>");
+    WriteFile(kPipeProducerCatalogue,
+              "<Document-LocalizationsCatalog><localizations>"
+              "<localization><number>ABC</number></localization>"
+              "<localization><number>AB</number></localization>"
+              "</localizations></Document-LocalizationsCatalog>");
+    StartOffLine();
+  }
+  struct State {
+    std::string text;
+    int sel_start;
+    int sel_length;
+    std::string code;
+  };
+  static State Of(const forms::ComboBox& names, const forms::ComboBox& codes) {
+    return {names.Text(), names.SelStart(), names.SelLength(), codes.Text()};
+  }
+};
+
+TEST_F(TypeAheadTest, AHeaderStationCompletesAndChoosesItsCode) {
+  forms::ComboBox& names = w().cboxStationSend;
+  forms::ComboBox& codes = w().cboxStationSendCode;
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    State expected;
+  };
+  const Step steps[] = {
+      {"мос", [&] { page_.Type(names, "мос"); }, {"Мосальск", 3, 5, "183305"}},
+      {"typing on", [&] { page_.Type(names, "к"); }, {"Москва", 4, 2, "181607"}},
+      {"a text that starts no entry",
+       [&] { page_.ReplaceText(names, "Омск"); },
+       {"Омск", 4, 0, "181607"}},
+      {"a bracket", [&] { page_.ReplaceText(names, "["); }, {"[Тест]", 1, 5, "000001"}},
+      {"a question mark", [&] { page_.ReplaceText(names, "?"); }, {"?", 1, 0, "000001"}},
+      {"everything deleted", [&] { page_.ReplaceText(names, ""); }, {"[Тест]", 0, 6, "000001"}},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.act();
+    const State s = Of(names, codes);
+    EXPECT_EQ(s.text, step.expected.text);
+    EXPECT_EQ(s.sel_start, step.expected.sel_start);
+    EXPECT_EQ(s.sel_length, step.expected.sel_length);
+    EXPECT_EQ(s.code, step.expected.code);
+  }
+}
+
+TEST_F(TypeAheadTest, DeletingTheCompletedRestGivesBackTheTypedText) {
+  forms::ComboBox& names = w().cboxStationSend;
+  page_.Type(names, "Мос");
+  EXPECT_EQ(names.Text(), "Мосальск");
+  page_.PressKey(names, kBackspace);
+  EXPECT_EQ(names.Text(), "Мос");
+}
+
+TEST_F(TypeAheadTest, TheArrowKeysKeepTheEntryTheyPicked) {
+  forms::ComboBox& producers = w().cboxPipeProducer;
+  page_.Focus(producers);
+  page_.PressKey(producers, kDown);
+  page_.PressKey(producers, kDown);
+  EXPECT_EQ(producers.Text(), "AB");
+  EXPECT_EQ(producers.ListIndex(), 1);
+}
+
+TEST_F(TypeAheadTest, TheDialogsStationIgnoresLetterCase) {
+  page_.OnModalAs<DlgDodaj>("DlgDodaj", [this](DlgDodaj& d) {
+    page_.Type(d.cboxDestinationStation, "МОСК");
+    EXPECT_EQ(d.cboxDestinationStation.Text(), "Москва");
+    EXPECT_EQ(d.cboxDestinationStationCode.Text(), "181607");
+    d.btnZamknij.UserClick();
+  });
+  ASSERT_TRUE(page_.Click(w().btnDodaj));
+}
+
+}  // namespace
+}  // namespace kvad::loadreport
