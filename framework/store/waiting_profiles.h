@@ -10,7 +10,6 @@
 namespace kvad::store::waiting {
 
 inline constexpr std::string_view kNoLinkMessage = "Не определена ссылка для доступа к ресурсам.";
-inline constexpr std::string_view kNoPathMessage = "Нет определённого пути доступа к запасам.";
 
 inline constexpr ControlProfile kDeliveryNote{
     .log_name = "Faktura.log",

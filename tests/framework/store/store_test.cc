@@ -101,7 +101,6 @@ TEST(FileNamesTest, NamesJoinTheirPartsAndNeverLeaveTheFolder) {
 // are in tests/registrations, beside their registrations).
 TEST(ControlProfileTest, EveryWaitingControlsRow) {
   constexpr std::string_view kNoLink = "Не определена ссылка для доступа к ресурсам.";
-  constexpr std::string_view kNoPath = "Нет определённого пути доступа к запасам.";
   const support::ProfileRow rows[] = {
       {&waiting::kDeliveryNote, "Faktura.log", "Накладная_7_1.xml", "windows-1250", kNoLink, false,
        false},
