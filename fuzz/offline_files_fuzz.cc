@@ -1,5 +1,6 @@
 // The files of the off-line folder, read at start-up: the user's own firm, the partner, the
-// product dictionary caches (the invoice's two versions, the order's and the catalogue's) and
+// product dictionary caches (the invoice's two versions, the order's, the catalogue's and the
+// delivery note's, which is the order's file and the invoice's older name) and
 // the delivery locations. Each input stands in for each of them in turn, beside the sample
 // folder's good files, and every document control that reads that file starts: off line, or
 // the order, which works on line only, against a portal with nothing newer than its caches.
@@ -19,6 +20,7 @@ constexpr const char* kInvoice = "KVADFakturaCtl.KVADFakturaRU";
 constexpr const char* kOrder = "KVADOrderVorneML.KVADZamowienieV";
 constexpr const char* kCatalogue = "KVADProduktyExtendRU.KVADProdukty";
 constexpr const char* kDespatch = "DesAdvPcRU.AwizoWysylki";
+constexpr const char* kDeliveryNote = "KVADDeliveryNoteRU.KVADFakturaRU";
 
 struct OffLineFile {
   const char* name;
@@ -28,13 +30,15 @@ struct OffLineFile {
 };
 
 const OffLineFile kFiles[] = {
-    {"userinfo.xml", {kInvoice, kCatalogue, kDespatch}},
-    {"4601234500005_4607654300003_partner_INFO.xml", {kInvoice, kCatalogue, kDespatch}},
-    {"4601234500005_4607654300003_PRODUCTCATALOG_KVADV2R1.xml", {kInvoice}},
+    {"userinfo.xml", {kInvoice, kCatalogue, kDespatch, kDeliveryNote}},
+    {"4601234500005_4607654300003_partner_INFO.xml",
+     {kInvoice, kCatalogue, kDespatch, kDeliveryNote}},
+    {"4601234500005_4607654300003_PRODUCTCATALOG_KVADV2R1.xml", {kInvoice, kDeliveryNote}},
     {"4601234500005_4607654300003_PRODUCTCATALOG_KVADV0R1.xml",
      {kInvoice},
      "4601234500005_4607654300003_PRODUCTCATALOG_KVADV2R1.xml"},
-    {"4601234500005_4607654300003_PRODUCTCATALOG_KVADV3R1.xml", {kOrder, kCatalogue}},
+    {"4601234500005_4607654300003_PRODUCTCATALOG_KVADV3R1.xml",
+     {kOrder, kCatalogue, kDeliveryNote}},
     {"4601234500005_4607654300003_PARTYINFORMATION_KVADV0R0.xml", {kInvoice, kOrder}},
 };
 

@@ -1,10 +1,11 @@
 // Every portal answer the landed controls read. The input is a series of answers, one per
 // request, split at each line "--kvad-answer--": the n-th request of a control's start-up gets
-// the n-th answer (an empty one past the last). The invoice, the order, the catalogue and the
-// despatch advice start on line (partners, dictionaries, translation, a waiting order), the
-// log-in initialiser asks for the user's file, and the keep-alive ping ticks, each on the same
-// series. The seeds hold each start-up's answers in order, so a change to one answer reaches
-// the reader of its step with the steps before it answered as the portal answers them.
+// the n-th answer (an empty one past the last). The invoice, the order, the catalogue, the
+// despatch advice and the delivery note start on line (partners, dictionaries, translation, a
+// waiting order), the log-in initialiser asks for the user's file, and the keep-alive ping
+// ticks, each on the same series. The seeds hold each start-up's answers in order, so a change
+// to one answer reaches the reader of its step with the steps before it answered as the portal
+// answers them.
 
 #include <cstddef>
 #include <cstdint>
@@ -59,6 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Run(answers, "KVADOrderVorneML.KVADZamowienieV", true);
   Run(answers, "KVADProduktyExtendRU.KVADProdukty", true);
   Run(answers, "DesAdvPcRU.AwizoWysylki", true);
+  Run(answers, "KVADDeliveryNoteRU.KVADFakturaRU", true);
   Run(answers, "KvadInitializerControl.KvadInitCtl", false);
   Run(answers, "KvadPingControl.KvadPingCtl", false);
   return 0;

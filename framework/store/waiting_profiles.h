@@ -30,14 +30,13 @@ inline constexpr ControlProfile kProductCatalogue{
     .writes_setting_at_termination = true,
 };
 
-inline constexpr ControlProfile kDeliveryNote{
+// The second edition of the delivery note; its first edition declares the same profile.
+inline constexpr ControlProfile kDeliveryNoteB{
     .log_name = "Faktura.log",
     .save_name_prefix = "Накладная_",
     .fallback_encoding = "windows-1250",
     .empty_setting_message = kNoLinkMessage,
 };
-// The second edition of the delivery note differs in nothing here.
-inline constexpr ControlProfile kDeliveryNoteB = kDeliveryNote;
 
 inline constexpr ControlProfile kLoadReport{
     .log_name = "LoadReport.log",

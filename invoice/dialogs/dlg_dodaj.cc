@@ -13,6 +13,7 @@
 #include "framework/numbers/cdn.h"
 #include "framework/numbers/numbers.h"
 #include "invoice/common/code_tables.h"
+#include "invoice/common/rate_list.h"
 #include "platform/container/container.h"
 #include "platform/forms/error_box.h"
 #include "platform/text/text.h"

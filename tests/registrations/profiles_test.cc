@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "deliverynote/control/deliverynote_edition.h"
 #include "despatchadvice/control/awizo_wysylki.h"
 #include "invoice/control/kvad_faktura_ru.h"
 #include "order/control/kvad_zamowienie_v.h"
@@ -20,6 +21,8 @@ TEST(ProfilesTest, EachBuiltControlsRow) {
        "Нет определённого пути доступа к запасам.", false, true},
       {&catalogue::kProfile, "Produkty.log", "Товары_7_1.xml", "windows-1250",
        "Нет определённой тропы доступа к ресурсам.", false, true},
+      {&deliverynote::first::kProfile, "Faktura.log", "Накладная_7_1.xml", "windows-1250",
+       "Не определена ссылка для доступа к ресурсам.", false, false},
       {&order::kOrderProfile, "Zamowienie.log", "order:7_1.xml", "windows-1250", "MsgBox14", true,
        true},
   };

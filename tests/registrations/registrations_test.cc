@@ -19,6 +19,8 @@ struct Row {
 
 constexpr Row kRows[] = {
     {"DesAdvPcRU.AwizoWysylki", "{3B8E5D21-7C4A-4F0E-9A6D-2E51C07B94F3}", "kvad.despatchadvice.ru"},
+    {"KVADDeliveryNoteRU.KVADFakturaRU", "{8D41A7C2-5E93-4B06-A1F8-3C72E9B5D014}",
+     "kvad.deliverynote.ru"},
     {"KVADFakturaCtl.KVADFakturaRU", "{6F0B2C4E-93A1-4D57-8E2B-71C5A9D3E846}", "kvad.invoice.ru"},
     {"KvadInitializerControl.KvadInitCtl", "{5B2C7E41-8D3A-4F6B-9C12-3E7A6D0F4B81}", "KvadInit"},
     {"KVADOrderVorneML.KVADZamowienieV", "{4B0D8E52-7A61-4C1F-9E3D-2F86C1A05B71}",

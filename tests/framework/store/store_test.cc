@@ -107,8 +107,6 @@ TEST(ControlProfileTest, EveryWaitingControlsRow) {
        kNoPath, false, true},
       {&waiting::kProductCatalogue, "Produkty.log", "txtProduktyPlik:7_1.xml", "windows-1250",
        "MsgBox13", true, true},
-      {&waiting::kDeliveryNote, "Faktura.log", "Накладная_7_1.xml", "windows-1250", kNoLink, false,
-       false},
       {&waiting::kDeliveryNoteB, "Faktura.log", "Накладная_7_1.xml", "windows-1250", kNoLink, false,
        false},
       {&waiting::kLoadReport, "LoadReport.log", "Рапорт_по_погрузке.xml", "windows-1251", kNoLink,
@@ -124,7 +122,7 @@ TEST(ControlProfileTest, OfferedSaveNames) {
   constexpr ControlProfile kOwnName{.save_name_prefix = "СЧЁТ_"};
   EXPECT_EQ(OfferedSaveName(kOwnName, "F/12\\3"), "СЧЁТ_F_12_3.xml");
   EXPECT_EQ(OfferedSaveName(kOwnName, std::string("1\0\n2\t", 5)), "СЧЁТ_1__2_.xml");
-  EXPECT_EQ(OfferedSaveName(waiting::kDeliveryNote, "7"), "Накладная_7.xml");
+  EXPECT_EQ(OfferedSaveName(waiting::kDeliveryNoteB, "7"), "Накладная_7.xml");
   EXPECT_EQ(OfferedSaveName(waiting::kLoadReport, "7"), "Рапорт_по_погрузке.xml");
   constexpr ControlProfile kKeyedName{.save_name_prefix = "order", .save_name_prefix_is_key = true};
   auto translate = [](std::string_view key) { return key == "order" ? std::string("Zam_") : ""; };
