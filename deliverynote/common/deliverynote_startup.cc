@@ -175,6 +175,7 @@ void KVADFakturaRU::TakeWaitingDocument() {
       Message(kOrderTaken + number, forms::MsgIcon::kInformation);
     }
   }
+  btnPrzelicz_Click();
   dialog_members_.OrderFlag = true;
   CheckAndShadeLines();
 }

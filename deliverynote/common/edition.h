@@ -43,6 +43,11 @@ struct Edition {
   // The order's line elements taken into the lines grid.
   std::span<const grid::ColumnSpec> order_intake_columns;
   ColumnMap columns;
+  // The rates grid's taxable basis and rate code, the totals grid's taxable basis (kNoColumn:
+  // none).
+  int rate_basis_col;
+  int rate_code_col;
+  int total_basis_col;
   // The columns an incomplete line is shaded over.
   int first_shaded_col;
   int last_shaded_col;

@@ -31,6 +31,28 @@ void KVADFakturaRU::ConnectHandlers() {
   DeliveryNoteSurface& s = surface_;
   // A handler's run-time error ends in its own box; nothing reaches the page's event loop.
   s.btnNowy.on_click.Connect(Handler("btnNowy_Click", &KVADFakturaRU::btnNowy_Click));
+  s.btnDodaj.on_click.Connect(Handler("btnDodaj_Click", &KVADFakturaRU::btnDodaj_Click));
+  // The edit boxes its own errors: a quiet edit's error must not end the recalculation.
+  s.btnEdytuj.on_click.Connect([this] { btnEdytuj_Click(); });
+  s.btnUsun.on_click.Connect(Handler("btnUsun_Click", &KVADFakturaRU::btnUsun_Click));
+  s.btnPrzelicz.on_click.Connect(Handler("btnPrzelicz_Click", &KVADFakturaRU::btnPrzelicz_Click));
+  s.btnUzupelnij.on_click.Connect(
+      Handler("btnUzupelnij_Click", &KVADFakturaRU::btnUzupelnij_Click));
+  s.btnNadpisz.on_click.Connect(Handler("btnNadpisz_Click", &KVADFakturaRU::btnNadpisz_Click));
+  s.btnZapisz.on_click.Connect(Handler("btnZapisz_Click", &KVADFakturaRU::btnZapisz_Click));
+  s.btnWczytaj.on_click.Connect(Handler("btnWczytaj_Click", &KVADFakturaRU::btnWczytaj_Click));
+  s.btnPrzeslij.on_click.Connect(Handler("btnPrzeslij_Click", &KVADFakturaRU::btnPrzeslij_Click));
+
+  // The lines grid edits its amounts in place and recalculates after a commit; the summary
+  // grids edit any value but their first column's and recalculate nothing.
+  grid::CellEditorOptions& lines = lines_editor_.options();
+  lines.after_commit = [this] { RecalculateTotals(); };
+  lines.dbl_click = Handler("grdPozycje_DblClick", &KVADFakturaRU::grdPozycje_DblClick);
+  for (grid::GridCellEditor* sums : {&rates_editor_, &totals_editor_}) {
+    sums->options().dbl_click = [this, sums] {
+      if (sums->grid().Col() != 0 && LineCount >= 1) sums->StartCellEdit(forms::kKeySpace);
+    };
+  }
   // A grid taking the focus first commits what the other two hold open.
   lines_editor_.SetCommitFirst({&totals_editor_, &rates_editor_});
   rates_editor_.SetCommitFirst({&lines_editor_, &totals_editor_});

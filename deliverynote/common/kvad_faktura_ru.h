@@ -15,9 +15,11 @@
 
 #include "deliverynote/common/deliverynote_surface.h"
 #include "deliverynote/common/dlg_dodaj.h"
+#include "deliverynote/common/dlg_komunikat.h"
 #include "deliverynote/common/edition.h"
 #include "deliverynote/common/line_dialog_members.h"
 #include "deliverynote/common/partner_rules.h"
+#include "framework/dialog/dlg_wczytaj_zapisz.h"
 #include "framework/grid/cell_editor.h"
 #include "framework/shell/document_control_base.h"
 #include "platform/xml/document.h"
@@ -107,6 +109,55 @@ class KVADFakturaRU : public shell::DocumentControlBase {
   // A text read as a number with this control's conversion box (0 when it is none).
   double MyDouble(std::string& text);
 
+  // --- Lines, rates and totals ---
+  // While true, the line-edit command checks and rewrites the current line without the dialog.
+  bool QuietMode = false;
+  // Writes the line dialog's fields into the row, makes it current and recalculates the totals
+  // (mode 1 a new line, 2 a changed one; both write the same).
+  void ZatwierdzPozycje(int row, int mode);
+  // CompleteLineCount = 0, PoprawGrdStawki, PoprawGrdSuma.
+  void RecalculateTotals();
+  // Rebuilds grdStawki from the complete lines, counting them; each rate's tax from its net sum.
+  void PoprawGrdStawki();
+  // Adds one line's net amount to the row of its rate, a new row for a new rate.
+  void PoprawStawke(const std::string& rate, double amount, const std::string& code);
+  // Rebuilds row 1 of grdSuma from grdStawki.
+  void PoprawGrdSuma();
+  void btnDodaj_Click();
+  // Edits the current line in the dialog, or checks and rewrites it quietly while QuietMode.
+  void btnEdytuj_Click();
+  void btnUsun_Click();
+  // Every line checked and rewritten quietly, then shaded by the line check.
+  void btnPrzelicz_Click();
+  void btnUzupelnij_Click();
+  void btnNadpisz_Click();
+  // The VAT combo's rate into every line (overwrite) or the lines without one, after a question.
+  void FillLines(bool overwrite);
+  // A double click (or Enter) in the lines grid, by column.
+  void grdPozycje_DblClick();
+  // The report of the lines, to the debug log at level 4.
+  void LogLinesReport();
+
+  // --- Files and the portal ---
+  void btnZapisz_Click();
+  // Checks the note and its lines, asks in the confirmation form and posts the note.
+  void btnPrzeslij_Click();
+  // The load button: a saved note chosen in the file dialog read back against its order.
+  void btnWczytaj_Click();
+  // Reads the note file into the form. A file that is no note, a note without its order number,
+  // with an order the portal does not know or holding an EAN twice is refused before the form
+  // changes.
+  void LoadNoteFile(const std::string& path);
+  // The note with the quantity ordered of each line's EAN (-1: not ordered) beside its lines;
+  // nothing when the note holds an EAN twice or the merge failed (in its box).
+  std::optional<xml::Document> OrderToDeliveryNote(const xml::Document& order, xml::Document note);
+  // True when parts 1 and 3 of the customs number are both given.
+  bool IsCDNFilled(const std::string& cdn);
+  // The confirmation form, made on first use.
+  DlgKomunikat& MessageForm() { return message_form_.Get(); }
+  // The load/save dialog, made on first use.
+  dialog::DlgWczytajZapisz& FileDialog() { return file_dialog_.Get(); }
+
   // --- The order ---
   // Fills the header and the lines grid from an order whose root is Document-Order; with
   // `delivery_refs` each line also takes its receipt date and despatch number. False when the
@@ -153,6 +204,24 @@ class KVADFakturaRU : public shell::DocumentControlBase {
   std::string ProductDictionaryFile(std::string_view version) const;
   void CommitCellEdits();
 
+  // The load's steps once the note and its order were accepted: the header, the lines (those
+  // the order holds when `checked`), the totals and the rate rows; false when a field the note
+  // needs is missing.
+  bool ReadNote(const xml::Document& note, bool checked);
+  void ReadLines(const std::vector<xml::Node>& lines);
+  void ReadSummary(const xml::Document& note);
+  // The check pass after a load, with its warning for incomplete lines.
+  void CheckLoadedLines();
+  // A message in the confirmation form's one-button mode.
+  void ShowNoteMessage(const std::string& text);
+  // A cell's number as the grid shows it; a text that is no number is a run-time error.
+  static double CellNumber(const std::string& cell);
+  // Shades a line's data columns: white when complete, pink otherwise.
+  void ShadeLine(int row, bool complete);
+
+  // While set, committing a line leaves the totals to the end of the full recalculation.
+  bool totals_deferred_ = false;
+  bool totals_pending_ = false;
   const Edition& edition_;
   LineDialogMembers dialog_members_;
   DeliveryNoteSurface surface_;
@@ -161,6 +230,10 @@ class KVADFakturaRU : public shell::DocumentControlBase {
   grid::GridCellEditor lines_editor_;
   grid::GridCellEditor rates_editor_;
   grid::GridCellEditor totals_editor_;
+  forms::LazyForm<DlgKomunikat> message_form_{
+      [this] { return std::make_unique<DlgKomunikat>(&Page()); }};
+  forms::LazyForm<dialog::DlgWczytajZapisz> file_dialog_{
+      [this] { return std::make_unique<dialog::DlgWczytajZapisz>(&Page()); }};
 };
 
 }  // namespace kvad::deliverynote

@@ -40,6 +40,14 @@ inline std::string Catalogue(const std::vector<std::string>& line_items) {
   return s + "</ProductCatalogue-Lines></Document-ProductCatalogue>";
 }
 
+// A line added through the line dialog: its quantity, net price, rate and EAN as typed.
+struct TypedLine {
+  std::string quantity;
+  std::string price;
+  std::string rate;
+  std::string ean = "4600000000017";
+};
+
 class NoteTest : public support::ControlTest<FirstNote> {
  protected:
   static constexpr char kPartnersPage[] = "/app/Partners.aspx";
@@ -84,6 +92,34 @@ class NoteTest : public support::ControlTest<FirstNote> {
                      std::initializer_list<std::pair<int, std::string>> cells) {
     if (grid.Rows() <= row) grid.SetRows(row + 1);
     for (const auto& [col, text] : cells) grid.SetTextMatrix(row, col, text);
+  }
+
+  // Adds the line through the add command.
+  void AddLine(const TypedLine& line) {
+    page_.OnModalAs<DlgDodaj>("DlgDodaj", [line](DlgDodaj& d) {
+      d.txtEANProd.SetText(line.ean);
+      d.txtIloscWart.SetText(line.quantity);
+      d.txtCenaNetto.SetText(line.price);
+      d.cboxStawkaVAT.SetText(line.rate);
+      d.ImageDodaj.UserClick();
+    });
+    ASSERT_TRUE(page_.Click(w().btnDodaj));
+  }
+
+  // Answers the next `count` confirmation forms by their one "ДА" (or by "ДА" of the
+  // question, or its "НЕТ"), noting each form's text in `texts`.
+  enum class Press { kOk2, kYes, kNo };
+  void AnswerForms(std::vector<std::string>& texts, int count, Press press = Press::kOk2) {
+    for (int i = 0; i < count; ++i) {
+      page_.OnModalAs<DlgKomunikat>("DlgKomunikat", [&texts, press](DlgKomunikat& d) {
+        texts.push_back(d.lbltext1.Caption());
+        forms::CommandButton& button = press == Press::kOk2   ? d.OKButton2
+                                       : press == Press::kYes ? d.OKButton
+                                                              : d.CancelButton;
+        EXPECT_TRUE(button.Visible());
+        button.UserClick();
+      });
+    }
   }
 
   // The back colour of a cell of the lines grid (the cell becomes the current one).

@@ -162,22 +162,28 @@ TEST_F(StartUpTest, TheInvoicesOlderLayoutIsNotUsed) {
   EXPECT_FALSE(n.xml_prod_loaded);
 }
 
-TEST_F(StartUpTest, AWaitingOrderIsTakenInAnnouncedAndChecked) {
+TEST_F(StartUpTest, AWaitingOrderIsTakenInAnnouncedRecalculatedAndChecked) {
   WriteParties();
-  portal_.Answer(kOrderDataPage, support::WaitingOrder(support::Order(support::OrderLine(
-                                     "1", "4600000000017", "2",
-                                     "<OrderedUnitNetPrice>10.5</OrderedUnitNetPrice>"
-                                     "<TaxRate>18</TaxRate>"))));
+  portal_.Answer(kOrderDataPage,
+                 support::WaitingOrder(support::Order(
+                     support::OrderLine("1", "4600000000017", "2",
+                                        "<OrderedUnitNetPrice>10.5</OrderedUnitNetPrice>"
+                                        "<TaxRate>18</TaxRate>") +
+                     support::OrderLine("2", "4600000000024", "1",
+                                        "<OrderedUnitNetPrice>5</OrderedUnitNetPrice>"))));
   KVADFakturaRU& n = Start();
   EXPECT_THAT(page_.MessageTexts(), ElementsAre("Введены позиции заказа : З-77"));
-  EXPECT_EQ(n.LineCount, 1);
+  EXPECT_EQ(n.LineCount, 2);
   EXPECT_EQ(w().txtNrZamow.Text(), "З-77");
   EXPECT_TRUE(n.DialogMembers().OrderFlag);
-  // Its amounts wait for the recalculation: the line is incomplete and shaded.
-  EXPECT_EQ(n.CompleteLineCount, 0);
-  EXPECT_EQ(n.EmptyLineFieldName, "Wartosc VAT");
-  EXPECT_EQ(BackColor(1, 23), kIncompleteLine);
-  EXPECT_NE(BackColor(1, 24), kIncompleteLine);
+  // The first line is complete once recalculated; the second has no rate.
+  EXPECT_EQ(Cell(1, kColNetAmount), "21,000");
+  EXPECT_EQ(Cell(1, kColTaxAmount), "3,780");
+  EXPECT_EQ(n.CompleteLineCount, 1);
+  EXPECT_EQ(w().grdSuma.TextMatrix(1, kSumGrossAmount), "24,780");
+  EXPECT_EQ(BackColor(1, 23), forms::kWhite);
+  EXPECT_EQ(BackColor(2, 23), kIncompleteLine);
+  EXPECT_NE(BackColor(2, 24), kIncompleteLine);
 }
 
 TEST_F(StartUpTest, AnOrderResponseIsNotTakenIn) {
