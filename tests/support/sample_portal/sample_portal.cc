@@ -59,6 +59,7 @@ struct SamplePortal::Samples {
   std::string catalogue_dictionary;
   std::string catalogue_document;
   std::string waiting_order;
+  std::string order_document;
   std::string order_translations;
   std::string relations;
   std::string ping;
@@ -83,8 +84,9 @@ SamplePortal::SamplePortal(const std::string& examples, const std::string& log_p
       Wrapped("dictionary-response", "<status>CHANGED</status><send-date>2024-03-01</send-date>",
               catalogue);
   s.catalogue_document = Wrapped("document-response", "<status>CHANGED</status>", catalogue);
-  s.waiting_order =
-      Wrapped("receive-document-response", "", ReadSample(folder + "documents/order-4711.xml"));
+  const std::string order = ReadSample(folder + "documents/order-4711.xml");
+  s.waiting_order = Wrapped("receive-document-response", "", order);
+  s.order_document = Wrapped("document-response", "<status>CHANGED</status>", order);
   s.order_translations = ReadSample(folder + "portal/translation-order.xml");
   s.relations = ReadSample(folder + "portal/relations.xml");
   s.ping = ReadSample(folder + "portal/ping.xml");
@@ -115,7 +117,8 @@ std::optional<CannedAnswer> SamplePortal::AnswerTo(const RecordedRequest& reques
       answer.body = s.invoice_dictionary;
     }
   } else if (page == "GetDocument.aspx") {
-    answer.body = s.catalogue_document;
+    // An order asked for by its number (a delivery note loaded back), else the catalogue.
+    answer.body = Has(request, "<type>ORDER</type>") ? s.order_document : s.catalogue_document;
   } else if (page == "OrderData.aspx") {
     answer.body = s.waiting_order;
   } else if (page == "Upload.aspx") {
