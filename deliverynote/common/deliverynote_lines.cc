@@ -225,9 +225,8 @@ void KVADFakturaRU::btnEdytuj_Click() {
     d.cboxEANProd.SetText("");
     d.cboxNazwaProd.SetText("");
     d.txtEANProd.SetText(cell(kColEan));
-    for (int i = 0; i < d.cboxEANProd.ListCount(); ++i) {
-      if (d.cboxEANProd.List(i) == d.txtEANProd.Text()) d.cboxEANProd.SetText(cell(kColEan));
-    }
+    // A known EAN brings the catalogue's name, code and rate (a look-up, not a walk of the list).
+    if (d.cboxEANProd.FindItem(d.txtEANProd.Text()) >= 0) d.cboxEANProd.SetText(cell(kColEan));
     d.txtNazwaProd.SetText(cell(kColName));
     d.txtIloscWart.SetText(cell(kColQuantity));
     // A line without an ordered quantity has no limit.

@@ -12,6 +12,7 @@
 #include "framework/lists/code_tables.h"
 #include "framework/lists/combo_sync.h"
 #include "framework/lists/key_press.h"
+#include "framework/lists/name_list.h"
 #include "framework/log/debug_log.h"
 #include "framework/numbers/cdn.h"
 #include "framework/numbers/numbers.h"
@@ -287,16 +288,13 @@ void DlgDodaj::cboxNazwaProd_Change() {
   forms::RunWithErrorBox(
       &container_, [] { return std::string(kTitle) + ": cboxNazwaProd_Change"; },
       [&] {
-        Trace("cboxNazwaProd_Change start");
-        {
-          lists::ComboSyncScope sync(combo_sync_mode_, lists::kSyncName);
-          txtNazwaProd.SetText(cboxNazwaProd.Text());
-          const int entry = name_order_.EntryAt(cboxNazwaProd.ListIndex());
-          if (entry >= 0 && sync.Mode() != lists::kSyncEan) {
-            cboxEANProd.SetValue(products_[entry].ean);
-          }
-        }
-        Trace("cboxNazwaProd_Change koniec");
+        lists::FollowNameList({.sync_mode = combo_sync_mode_,
+                               .names = cboxNazwaProd,
+                               .name_box = txtNazwaProd,
+                               .name_order = name_order_,
+                               .eans = cboxEANProd,
+                               .ean_of = [this](int product) { return products_[product].ean; },
+                               .trace = [this](const std::string& line) { Trace(line); }});
       });
 }
 

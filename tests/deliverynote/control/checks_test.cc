@@ -41,7 +41,9 @@ TEST_P(HeaderCheckTest, FirstFailingFieldOnly) {
     EXPECT_EQ(page_.Messages()[0].text, h.message);
     EXPECT_EQ(page_.Messages()[0].title, "KVAD");
     EXPECT_EQ(page_.Messages()[0].icon, forms::MsgIcon::kExclamation);
-    if (*h.focus) EXPECT_EQ(s.ActiveControl()->Name(), h.focus);
+    if (*h.focus) {
+      EXPECT_EQ(s.ActiveControl()->Name(), h.focus);
+    }
   } else {
     EXPECT_THAT(page_.Messages(), ::testing::IsEmpty());
   }
