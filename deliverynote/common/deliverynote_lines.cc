@@ -2,7 +2,7 @@
 // grids; the line commands (add, edit, delete, recalculate, the VAT fill, the double click) and
 // the check of every line, which counts the complete ones and shades the others.
 
-#include <cstdio>
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -369,19 +369,13 @@ void KVADFakturaRU::FillLines(bool overwrite) {
 void KVADFakturaRU::grdPozycje_DblClick() {
   if (LineCount <= 0) return;
   forms::Grid& g = surface_.grdPozycje;
-  switch (g.Col()) {
-    case kColEan:
-      btnEdytuj_Click();
-      break;
-    case kColName:
-      grid::ToggleRowHeight(g, DefaultRowHeight);
-      break;
-    case kColTaxAmount:
-    case kColNetAmount:
-      lines_editor_.StartCellEdit(forms::kKeySpace);
-      break;
-    default:
-      break;
+  const int col = g.Col();
+  if (col == kColEan) {
+    btnEdytuj_Click();
+  } else if (col == kColName) {
+    grid::ToggleRowHeight(g, DefaultRowHeight);
+  } else if (std::ranges::find(edition_.in_place_columns, col) != edition_.in_place_columns.end()) {
+    lines_editor_.StartCellEdit(forms::kKeySpace);
   }
 }
 

@@ -48,6 +48,8 @@ struct Edition {
   int rate_basis_col;
   int rate_code_col;
   int total_basis_col;
+  // The lines grid's columns a double click edits in place.
+  std::span<const int> in_place_columns;
   // The columns an incomplete line is shaded over.
   int first_shaded_col;
   int last_shaded_col;

@@ -93,6 +93,9 @@ std::string LinesAndSummary(const NoteGrids& grids) {
   return s + "</Tax-Summary></Invoice-Summary>";
 }
 
+// The line's amounts, which the user may correct by hand.
+constexpr int kInPlaceColumns[] = {kColTaxAmount, kColNetAmount};
+
 const Edition kFirstEdition{
     .profile = &kProfile,
     .line_columns = kLineColumns,
@@ -107,6 +110,7 @@ const Edition kFirstEdition{
     .rate_basis_col = kRateTaxableBasis,
     .rate_code_col = kRateCode,
     .total_basis_col = kSumTaxableBasis,
+    .in_place_columns = kInPlaceColumns,
     .first_shaded_col = 1,
     .last_shaded_col = 23,
     .cleared_total_cols = 4,

@@ -139,5 +139,12 @@ TEST_F(OffLineNoteTest, AnEmptyEanNeedsBothItemCodes) {
   EXPECT_EQ(c().EmptyLineFieldName, "EAN produktu");
 }
 
+TEST_F(OffLineNoteTest, ACustomsNumberIsFilledWithItsFirstAndThirdParts) {
+  EXPECT_TRUE(c().IsCDNFilled("10130010/150324/0001234"));
+  EXPECT_FALSE(c().IsCDNFilled("/150324/0001234"));
+  EXPECT_FALSE(c().IsCDNFilled("10130010/150324/"));
+  EXPECT_FALSE(c().IsCDNFilled(""));
+}
+
 }  // namespace
 }  // namespace kvad::deliverynote
