@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   (void)copied;
   const std::string path = kvad::fuzz::ScratchFolder() + "/note.xml";
   kvad::fuzz::WriteFile(path, kNote);
-  kvad::fuzz::SeriesTransport portal(std::vector<std::string>{kvad::fuzz::Bytes(data, size)});
+  kvad::fuzz::SeriesTransport portal({std::string(kvad::fuzz::Bytes(data, size))});
   kvad::http::ScopedTransportOverride use(&portal);
   kvad::headless::HeadlessContainer page;
   page.SetPageUrl("http://127.0.0.1:9/app/doc/Page.aspx");
