@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <string>
 
-#include "framework/dialog/dlg_wczytaj_zapisz.h"
 #include "fuzz/fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -21,14 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   page.Properties().Write("PartnerName", "VOSKHOD");
   auto control = kvad::fuzz::Create(page, KVAD_FUZZ_CONTROL);
   control->Show();
-  page.OnModalAs<kvad::dialog::DlgWczytajZapisz>("DlgWczytajZapisz",
-                                                 [&path](kvad::dialog::DlgWczytajZapisz& dialog) {
-                                                   dialog.SelectedFilePath = path;
-                                                   dialog.Hide();
-                                                 });
-  if (kvad::forms::Widget* load = control->Surface().FindControl("btnWczytaj")) {
-    page.Click(*load);
-  }
+  kvad::fuzz::ClickLoad(page, *control, path);
   control->Terminate();
   return 0;
 }

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "framework/dialog/dlg_wczytaj_zapisz.h"
 #include "framework/store/offline_folder.h"
 #include "platform/locale/locale.h"
 #include "platform/settings/settings.h"
@@ -85,6 +86,16 @@ std::unique_ptr<registry::Control> Create(headless::HeadlessContainer& page,
   std::unique_ptr<registry::Control> control = info->create(page);
   control->ReadProperties(page.Properties());
   return control;
+}
+
+void ClickLoad(headless::HeadlessContainer& page, registry::Control& control,
+               const std::string& path) {
+  page.OnModalAs<dialog::DlgWczytajZapisz>("DlgWczytajZapisz",
+                                           [&path](dialog::DlgWczytajZapisz& dialog) {
+                                             dialog.SelectedFilePath = path;
+                                             dialog.Hide();
+                                           });
+  if (forms::Widget* load = control.Surface().FindControl("btnWczytaj")) page.Click(*load);
 }
 
 }  // namespace kvad::fuzz

@@ -31,6 +31,11 @@ void CopyExampleFolder();
 std::unique_ptr<registry::Control> Create(headless::HeadlessContainer& page,
                                           std::string_view registered_name);
 
+// Clicks the control's load button (btnWczytaj) with the file dialog answering `path`, as the
+// user loads a saved document.
+void ClickLoad(headless::HeadlessContainer& page, registry::Control& control,
+               const std::string& path);
+
 // Answers each request with the next of its answers, then with empty ones. With
 // KVAD_FUZZ_TRACE set in the environment, each request is told on stderr (to write seeds).
 class SeriesTransport : public http::Transport {

@@ -1,10 +1,11 @@
 // The files of the off-line folder, read at start-up: the user's own firm, the partner (each
 // firm's GLN, tax number, name and account required by the load report), the product
-// dictionary caches (the invoice's two versions, the order's and the two catalogues'), the
-// delivery locations and the load report's four catalogues. Each input stands in for each of
-// them in turn, beside the sample folder's good files, and every document control that reads
-// that file starts: off line, or the order, which works on line only, against a portal with
-// nothing newer than its caches.
+// dictionary caches (the invoice's two versions, the order's, the two catalogues' and the
+// delivery note's, which is the order's file and the invoice's older name), the delivery
+// locations and the load report's four catalogues. Each input stands in for each of them in
+// turn, beside the sample folder's good files, and every document control that reads that file
+// starts: off line, or the order, which works on line only, against a portal with nothing newer
+// than its caches.
 
 #include <cstddef>
 #include <cstdint>
@@ -23,6 +24,7 @@ constexpr const char* kCatalogue = "KVADProduktyExtendRU.KVADProdukty";
 constexpr const char* kProducts = "KVADProduktyRU.KVADProdukty";
 constexpr const char* kDespatch = "DesAdvPcRU.AwizoWysylki";
 constexpr const char* kLoadReport = "KVADLoadReportCtl.KVADLoadReport";
+constexpr const char* kDeliveryNote = "KVADDeliveryNoteRU.KVADFakturaRU";
 
 struct OffLineFile {
   const char* name;
@@ -32,14 +34,15 @@ struct OffLineFile {
 };
 
 const OffLineFile kFiles[] = {
-    {"userinfo.xml", {kInvoice, kCatalogue, kProducts, kDespatch, kLoadReport}},
+    {"userinfo.xml", {kInvoice, kCatalogue, kProducts, kDespatch, kLoadReport, kDeliveryNote}},
     {"4601234500005_4607654300003_partner_INFO.xml",
-     {kInvoice, kCatalogue, kProducts, kDespatch, kLoadReport}},
-    {"4601234500005_4607654300003_PRODUCTCATALOG_KVADV2R1.xml", {kInvoice}},
+     {kInvoice, kCatalogue, kProducts, kDespatch, kLoadReport, kDeliveryNote}},
+    {"4601234500005_4607654300003_PRODUCTCATALOG_KVADV2R1.xml", {kInvoice, kDeliveryNote}},
     {"4601234500005_4607654300003_PRODUCTCATALOG_KVADV0R1.xml",
      {kInvoice},
      "4601234500005_4607654300003_PRODUCTCATALOG_KVADV2R1.xml"},
-    {"4601234500005_4607654300003_PRODUCTCATALOG_KVADV3R1.xml", {kOrder, kCatalogue, kProducts}},
+    {"4601234500005_4607654300003_PRODUCTCATALOG_KVADV3R1.xml",
+     {kOrder, kCatalogue, kProducts, kDeliveryNote}},
     {"4601234500005_4607654300003_PARTYINFORMATION_KVADV0R0.xml", {kInvoice, kOrder}},
     {"Catalogue_Station.xml", {kLoadReport}},
     {"Catalogue_PipeProducer.xml", {kLoadReport}},

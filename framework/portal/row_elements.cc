@@ -32,6 +32,15 @@ std::string NumberAsShown(const std::string& cell) { return numbers::CommaToDot(
 
 std::string RowElements(const forms::Grid& grid, int row, std::span<const grid::ColumnSpec> columns,
                         NumberForm number_form) {
+  return RowElementsByColumn(grid, row, columns,
+                             [number_form](const grid::ColumnSpec&, const std::string& cell) {
+                               return number_form(cell);
+                             });
+}
+
+std::string RowElementsByColumn(const forms::Grid& grid, int row,
+                                std::span<const grid::ColumnSpec> columns,
+                                const ColumnNumberForm& number_form) {
   std::string text;
   text.reserve(640);
   for (const grid::ColumnSpec& spec : columns) {
@@ -40,7 +49,7 @@ std::string RowElements(const forms::Grid& grid, int row, std::span<const grid::
     if (spec.decimals == grid::kText) {
       text += TextElement(spec, cell);
     } else if (!spec.omit_if_blank || !text::Trim(cell).empty()) {
-      text += NumberElement(spec.element, number_form(cell));
+      text += NumberElement(spec.element, number_form(spec, cell));
     }
   }
   return text;

@@ -2,6 +2,7 @@
 // The way a document writer walks a grid row over its column table: one element per column, in
 // the table's order.
 
+#include <functional>
 #include <span>
 #include <string>
 
@@ -23,5 +24,13 @@ std::string NumberAsShown(const std::string& cell);
 // into CDATA as they are). A column without an element is not written.
 std::string RowElements(const forms::Grid& grid, int row, std::span<const grid::ColumnSpec> columns,
                         NumberForm number_form);
+
+// The same with a number form that also sees the column: a control whose columns take their
+// decimals from its state (prices and amounts of a mode with more decimals).
+using ColumnNumberForm =
+    std::function<std::string(const grid::ColumnSpec& column, const std::string& cell)>;
+std::string RowElementsByColumn(const forms::Grid& grid, int row,
+                                std::span<const grid::ColumnSpec> columns,
+                                const ColumnNumberForm& number_form);
 
 }  // namespace kvad::portal

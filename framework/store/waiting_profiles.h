@@ -11,14 +11,13 @@ namespace kvad::store::waiting {
 
 inline constexpr std::string_view kNoLinkMessage = "Не определена ссылка для доступа к ресурсам.";
 
-inline constexpr ControlProfile kDeliveryNote{
+// The second edition of the delivery note; its first edition declares the same profile.
+inline constexpr ControlProfile kDeliveryNoteB{
     .log_name = "Faktura.log",
     .save_name_prefix = "Накладная_",
     .fallback_encoding = "windows-1250",
     .empty_setting_message = kNoLinkMessage,
 };
-// The second edition of the delivery note differs in nothing here.
-inline constexpr ControlProfile kDeliveryNoteB = kDeliveryNote;
 
 inline constexpr ControlProfile kQualityCert{
     .log_name = "LoadReport.log",

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "framework/grid/lines_report.h"
 #include "framework/log/debug_log.h"
 #include "framework/numbers/cdn.h"
 #include "framework/numbers/numbers.h"
@@ -96,18 +97,9 @@ bool KVADFakturaRU::FirstEmptyLineField(int row) {
 }
 
 void KVADFakturaRU::LogLinesReport() {
-  const int level = debuglog::kLevelTrace;
-  Log().WriteLogLine("Raport pozycji faktury typu: oryginal", level);
-  Log().WriteLogLine("  Liczba pozycji: " + std::to_string(LineCount), level);
-  Log().WriteLogLine("  Liczba pozycji w pelni wypelnionych: " + std::to_string(CompleteLineCount),
-                     level);
-  Log().WriteLogLine("  Pozycje nie wypelnione:", level);
-  for (int i = 1; i <= LineCount; ++i) {
-    if (!FirstEmptyLineField(i)) {
-      Log().WriteLogLine(
-          "Pozycja nr " + std::to_string(i) + ": Nie wypelnione pole " + MissingFieldName, level);
-    }
-  }
+  grid::LogLinesReport(
+      Log(), LineCount, CompleteLineCount, [this](int row) { return FirstEmptyLineField(row); },
+      [this] { return MissingFieldName; });
 }
 
 }  // namespace kvad::invoice

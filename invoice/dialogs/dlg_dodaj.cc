@@ -9,10 +9,12 @@
 #include "framework/dialog/box_tidy.h"
 #include "framework/lists/combo_sync.h"
 #include "framework/lists/key_press.h"
+#include "framework/lists/name_list.h"
 #include "framework/log/debug_log.h"
 #include "framework/numbers/cdn.h"
 #include "framework/numbers/numbers.h"
 #include "invoice/common/code_tables.h"
+#include "invoice/common/rate_list.h"
 #include "platform/container/container.h"
 #include "platform/forms/error_box.h"
 #include "platform/text/text.h"
@@ -371,17 +373,15 @@ void DlgDodaj::cboxEANProd_Change() {
 
 void DlgDodaj::cboxNazwaProd_Change() {
   forms::RunWithErrorBox(
-      &container_, [&] { return std::string(std::string(kTitle) + ": cboxNazwaProd_Change"); },
+      &container_, [] { return std::string(kTitle) + ": cboxNazwaProd_Change"; },
       [&] {
-        Trace("cboxNazwaProd_Change start");
-        {
-          lists::ComboSyncScope sync(combo_sync_mode_, lists::kSyncName);
-          txtNazwaProd.SetText(cboxNazwaProd.Text());
-          const int entry = name_order_.EntryAt(cboxNazwaProd.ListIndex());
-          if (entry >= 0 && sync.Mode() != lists::kSyncEan)
-            cboxEANProd.SetValue(products_[entry].ean);
-        }
-        Trace("cboxNazwaProd_Change koniec");
+        lists::FollowNameList({.sync_mode = combo_sync_mode_,
+                               .names = cboxNazwaProd,
+                               .name_box = txtNazwaProd,
+                               .name_order = name_order_,
+                               .eans = cboxEANProd,
+                               .ean_of = [this](int product) { return products_[product].ean; },
+                               .trace = [this](const std::string& line) { Trace(line); }});
       });
 }
 

@@ -54,10 +54,13 @@ void ReadLine(const xml::Node& line, PickerProduct& out) {
   if (text::UCase(out.unit_code) == "-1") out.unit_code.clear();
   out.pack_size = fields.Value(kPackSize, true);
   if (out.pack_size.empty()) out.pack_size = "1";
-  std::string price = fields.Value(kNetPrice, true);
+  out.net_price_written = fields.Value(kNetPrice, true);
+  std::string price = out.net_price_written;
   out.net_price = numbers::NormalizeNumber(price, 2);
   out.tax_rate = fields.Value(kTaxRate, true);
   out.tax_category_code = fields.Value(kTaxCategoryCode, true);
+  out.tax_rate_or_minus_one = fields.Value(kTaxRate, false);
+  out.tax_category_or_minus_one = fields.Value(kTaxCategoryCode, false);
   out.period = fields.Value(kPeriod, true);
   out.period_format = fields.Value(kPeriodFormat, true);
   out.weight = fields.Value(kWeight, true);

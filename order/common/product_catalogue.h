@@ -19,11 +19,15 @@ struct PickerProduct {
   std::string unit_code;          // "" when missing or "-1"
   std::string pack_size;          // "1" when missing
   std::string net_price;          // two decimals in the user's format; "" when missing
+  std::string net_price_written;  // as the catalogue writes it; "" when missing
   std::string tax_rate;           // "" when missing
   std::string tax_category_code;  // "" when missing
-  std::string period;             // ProductLifespan/Period; "" when missing
-  std::string period_format;      // ProductLifespan/PeriodFormat; "" when missing
-  std::string weight;             // PackDetails/Weight; "" when missing
+  // The rate and category with the marker of a missing element the delivery notes list.
+  std::string tax_rate_or_minus_one;
+  std::string tax_category_or_minus_one;
+  std::string period;         // ProductLifespan/Period; "" when missing
+  std::string period_format;  // ProductLifespan/PeriodFormat; "" when missing
+  std::string weight;         // PackDetails/Weight; "" when missing
   // The quantity the seller has in stock. No catalogue carries it, so it stays empty.
   std::string available;
 };

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "deliverynote/control/deliverynote_edition.h"
 #include "despatchadvice/control/awizo_wysylki.h"
 #include "invoice/control/kvad_faktura_ru.h"
 #include "loadreport/control/kvad_load_report.h"
@@ -28,6 +29,8 @@ TEST(ProfilesTest, EachBuiltControlsRow) {
        true, true},
       {&loadreport::kProfile, "LoadReport.log", "Рапорт_по_погрузке.xml", "windows-1251",
        "Не определена ссылка для доступа к ресурсам.", false, true},
+      {&deliverynote::first::kProfile, "Faktura.log", "Накладная_7_1.xml", "windows-1250",
+       "Не определена ссылка для доступа к ресурсам.", false, false},
       {&order::kOrderProfile, "Zamowienie.log", "order:7_1.xml", "windows-1250", "MsgBox14", true,
        true},
       {&orderresponse::kProfile, "Potwierdzenie.log", "Подтверждение_заказа_7_1.xml", "UTF-8",

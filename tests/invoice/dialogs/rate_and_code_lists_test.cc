@@ -5,6 +5,7 @@
 
 #include "framework/lists/key_sort.h"
 #include "invoice/common/code_tables.h"
+#include "invoice/common/rate_list.h"
 #include "invoice/dialogs/product_catalog.h"
 #include "platform/locale/locale.h"
 

@@ -60,6 +60,7 @@ struct SamplePortal::Samples {
   std::string catalogue_document;
   std::string waiting_order;
   std::string waiting_statement;
+  std::string order_document;
   std::string order_translations;
   std::string products_translations;
   std::string relations;
@@ -85,8 +86,9 @@ SamplePortal::SamplePortal(const std::string& examples, const std::string& log_p
       Wrapped("dictionary-response", "<status>CHANGED</status><send-date>2024-03-01</send-date>",
               catalogue);
   s.catalogue_document = Wrapped("document-response", "<status>CHANGED</status>", catalogue);
-  s.waiting_order =
-      Wrapped("receive-document-response", "", ReadSample(folder + "documents/order-4711.xml"));
+  const std::string order = ReadSample(folder + "documents/order-4711.xml");
+  s.waiting_order = Wrapped("receive-document-response", "", order);
+  s.order_document = Wrapped("document-response", "<status>CHANGED</status>", order);
   s.waiting_statement =
       Wrapped("receive-document-response", "", ReadSample(folder + "portal/statement.xml"));
   s.order_translations = ReadSample(folder + "portal/translation-order.xml");
@@ -120,7 +122,8 @@ std::optional<CannedAnswer> SamplePortal::AnswerTo(const RecordedRequest& reques
       answer.body = s.invoice_dictionary;
     }
   } else if (page == "GetDocument.aspx") {
-    answer.body = s.catalogue_document;
+    // An order asked for by its number (a delivery note loaded back), else the catalogue.
+    answer.body = Has(request, "<type>ORDER</type>") ? s.order_document : s.catalogue_document;
   } else if (page == "OrderData.aspx") {
     answer.body = Has(request, "<coacsu-request>") ? s.waiting_statement : s.waiting_order;
   } else if (page == "Upload.aspx") {

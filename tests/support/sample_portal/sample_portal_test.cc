@@ -73,6 +73,9 @@ TEST_F(SamplePortalTest, AnswersEveryRoadOfTheControlsWithItsSample) {
        std::string(portal::kPathDocumentProductCatalogue) + "/ProductCatalogue-Header/"
                                                             "ProductCatalogueNumber",
        "К-2024/1"},
+      {"order by number", "/app//GetDocument.aspx",
+       portal::DocumentRequestByNumber(kPartner, "ORDER", "RU1", "4711"),
+       std::string(portal::kPathDocumentOrder) + "/Order-Header/OrderNumber", "4711"},
       {"waiting order", "/app/Partner1/OrderData.aspx", portal::OrderRequest(),
        std::string(portal::kPathWaitingOrder) + "/Order-Header/OrderNumber", "4711"},
       {"waiting statement", "/app/Partner1/OrderData.aspx", portal::CoacsuRequest(),

@@ -1,0 +1,87 @@
+// The checks a note passes before it is sent or saved: the header, then each line.
+
+#include <string>
+
+#include "deliverynote/common/kvad_faktura_ru.h"
+#include "deliverynote/common/shared_columns.h"
+#include "framework/numbers/cdn.h"
+#include "framework/numbers/numbers.h"
+#include "platform/text/text.h"
+
+namespace kvad::deliverynote {
+namespace {
+
+bool IsNumber(const std::string& text) { return numbers::IsLocaleNumber(text); }
+
+// All digits of the user's number, at most 14 characters.
+bool IsEanNumber(const std::string& ean) { return ean.size() <= 14 && IsNumber(ean); }
+
+// The customs number's parts: the first failing one's field name, or "".
+std::string CustomsFieldFailing(const std::string& cdn, debuglog::DebugLog* log) {
+  const numbers::CdnParts p = numbers::SplitCDN(cdn, log);
+  if (p[0].empty() && p[2].empty()) return "";
+  if (text::Length(p[0]) != 8 || !numbers::IsCDNPartNumeric(p[0])) {
+    return "CustomsDeclarationNumber_1";
+  }
+  if (p[1].size() != 6 || !IsNumber(p[1])) return "CustomsDeclarationNumber_2";
+  if (text::Length(p[2]) != 7 || !numbers::IsCDNPartNumeric(p[2])) {
+    return "CustomsDeclarationNumber_3";
+  }
+  if (text::Length(p[3]) > 3) return "CustomsDeclarationNumber_4";
+  return "";
+}
+
+}  // namespace
+
+bool KVADFakturaRU::SprawdzNaglowek() {
+  DeliveryNoteSurface& s = surface_;
+  auto refuse = [this](const std::string& message, forms::Widget* focus) {
+    Message(message, forms::MsgIcon::kExclamation);
+    if (focus) focus->SetFocus();
+    return false;
+  };
+  if (text::Trim(s.txtNrFakt.Text()).empty()) {
+    return refuse("Не задано поле 'Номер накладной'", &s.txtNrFakt);
+  }
+  const std::string& delivery_point = s.txtILNDeliveryPoint.Caption();
+  if (delivery_point.empty()) return refuse("Не задано поле 'ILN адреса доставки'", nullptr);
+  if (text::Length(delivery_point) != 13 || !IsNumber(delivery_point)) {
+    return refuse("Некорректное значение поля  'ILN адреса доставки'", nullptr);
+  }
+  if (text::Trim(s.txtNrZamow.Text()).empty()) {
+    return refuse("Пожалуйста, введите номер заказа.\r\nНомер заказа - обязательный.",
+                  &s.txtNrZamow);
+  }
+  const bool tax_invoice_named = !text::Trim(s.txtTaxInvoiceNumber.Text()).empty();
+  if (tax_invoice_named && s.txtTaxInvoiceDate.IsNull()) {
+    return refuse("Пожалуйста, введите дату счет-фактуры.", &s.txtTaxInvoiceDate);
+  }
+  if (s.txtTaxInvoiceDate.IsNull()) return true;
+  if (!tax_invoice_named) {
+    return refuse("Пожалуйста, введите номер счет-фактуры.", &s.txtTaxInvoiceNumber);
+  }
+  return true;
+}
+
+bool KVADFakturaRU::FirstEmptyLineField(int row) {
+  const forms::Grid& g = surface_.grdPozycje;
+  auto cell = [&g, row](int col) -> const std::string& { return g.TextMatrix(row, col); };
+  std::string failing;
+  const std::string& ean = cell(kColEan);
+  if (ean.empty() ? cell(kColBuyerCode).empty() || cell(kColSupplierCode).empty()
+                  : !IsEanNumber(ean)) {
+    failing = "EAN produktu";
+  } else if (!IsNumber(cell(kColQuantity))) {
+    failing = "Zafakturowana ilosc";
+  } else {
+    failing = edition_.price_field_failing(Grids(), row);
+    if (failing.empty()) {
+      failing = CustomsFieldFailing(cell(edition_.columns.customs_number), &Log());
+    }
+  }
+  if (failing.empty()) return true;
+  EmptyLineFieldName = failing;
+  return false;
+}
+
+}  // namespace kvad::deliverynote

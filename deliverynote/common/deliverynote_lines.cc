@@ -1,0 +1,401 @@
+// The lines grid: a line written from the line dialog and the arithmetic of the rate and total
+// grids; the line commands (add, edit, delete, recalculate, the VAT fill, the double click) and
+// the check of every line, which counts the complete ones and shades the others.
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "deliverynote/common/kvad_faktura_ru.h"
+#include "deliverynote/common/shared_columns.h"
+#include "framework/grid/grid_cells.h"
+#include "framework/grid/line_steps.h"
+#include "framework/grid/lines_report.h"
+#include "framework/numbers/cdn.h"
+#include "framework/numbers/dates.h"
+#include "framework/numbers/numbers.h"
+#include "framework/numbers/picker_dates.h"
+
+namespace kvad::deliverynote {
+namespace {
+
+constexpr char kLineCaption[] = "Товарная позиция № ";
+
+// No rate chosen, and none typed: a line without a rate never takes the last line's.
+void ClearRate(DlgDodaj& d) {
+  d.cboxStawkaVAT.SetListIndex(-1);
+  d.cboxStawkaVAT.SetText("");
+}
+
+}  // namespace
+
+double KVADFakturaRU::CellNumber(const std::string& cell) {
+  const std::optional<double> value = numbers::ToLocaleDouble(cell);
+  if (!value) throw std::runtime_error("Type mismatch");
+  return *value;
+}
+
+void KVADFakturaRU::ShadeLine(int row, bool complete) {
+  grid::ShadeRow(surface_.grdPozycje, row, edition_.first_shaded_col, edition_.last_shaded_col,
+                 complete ? forms::kWhite : kIncompleteLine);
+}
+
+void KVADFakturaRU::ZatwierdzPozycje(int row, int mode) {
+  (void)mode;  // a new line and a changed one are written alike
+  RunGuarded("ZatwierdzPozycje", [&] {
+    DlgDodaj& d = LineDialog();
+    forms::Grid& g = surface_.grdPozycje;
+    g.SetTextMatrix(row, kColEan, d.txtEANProd.Text());
+    g.SetTextMatrix(row, kColName, d.txtNazwaProd.Text());
+    g.SetTextMatrix(row, kColQuantity, numbers::FormatDecimals(d.txtIloscWart.Text(), 3));
+    g.SetTextMatrix(row, kColNetPrice,
+                    numbers::FormatDecimals(d.txtCenaNetto.Text(), PriceDecimals));
+    g.SetTextMatrix(row, kColRate, d.cboxStawkaVAT.Text());
+    std::string quantity_text = d.txtIloscWart.Text();
+    const double quantity = MyDouble(quantity_text);
+    // The price enters the amount as the line shows it: with 5 decimals in the TORVANE mode.
+    std::string price_text = d.txtCenaNetto.Text();
+    const std::optional<double> shown = numbers::ToLocaleDouble(g.TextMatrix(row, kColNetPrice));
+    const double price = shown ? *shown : MyDouble(price_text);
+    const double net = numbers::MyRound(quantity * price, AmountDecimals);
+    std::string vat = d.Vat;
+    const double tax = numbers::MyRound(net * MyDouble(vat) / 100, AmountDecimals);
+    g.SetTextMatrix(row, kColTaxAmount, numbers::FormatDecimals(tax, AmountDecimals));
+    g.SetTextMatrix(row, kColNetAmount, numbers::FormatDecimals(net, AmountDecimals));
+    g.SetTextMatrix(row, kColRateCode, d.VatKod);
+    g.SetTextMatrix(row, kColBuyerCode, d.txtKodKup.Text());
+    g.SetTextMatrix(row, kColSupplierCode, d.txtKodSprzed.Text());
+    g.SetTextMatrix(row, kColItemType, d.ckbOpakZwrotne.Value() == 1 ? "RC" : "CU");
+    g.SetTextMatrix(row, kColUnit, d.symbolJednostkiMiary(d.cboxJednostkaMiary.ListIndex()));
+    g.SetTextMatrix(row, edition_.columns.customs_number,
+                    numbers::JoinCDN(d.txtCDN1.Text(),
+                                     numbers::FormatCDNDate(numbers::PickerDate(d.dpCDN2), &Log()),
+                                     d.txtCDN3.Text(), d.txtCDN4.Text()));
+    g.SetRow(row);
+    if (totals_deferred_) {
+      totals_pending_ = true;
+    } else {
+      RecalculateTotals();
+    }
+  });
+}
+
+void KVADFakturaRU::RecalculateTotals() {
+  CompleteLineCount = 0;
+  PoprawGrdStawki();
+  PoprawGrdSuma();
+}
+
+void KVADFakturaRU::PoprawGrdStawki() {
+  RunGuarded("PoprawGrdStawki", [&] {
+    forms::Grid& rates = surface_.grdStawki;
+    if (LineCount >= 1) {
+      grid::ClearGrdStawki(rates);
+      const forms::Grid& lines = surface_.grdPozycje;
+      for (int i = 1; i <= LineCount; ++i) {
+        if (!FirstEmptyLineField(i)) continue;
+        PoprawStawke(lines.TextMatrix(i, kColRate), CellNumber(lines.TextMatrix(i, kColNetAmount)),
+                     lines.TextMatrix(i, kColRateCode));
+        ++CompleteLineCount;
+      }
+      // Each rate's tax once, from its net sum.
+      for (int r = 1; r < rates.Rows(); ++r) {
+        const std::string& key = rates.TextMatrix(r, kRateRate);
+        if (key.empty()) continue;
+        const double rate = key == kUntaxed ? 0.0 : CellNumber(key);
+        const double tax = numbers::MyRound(
+            CellNumber(rates.TextMatrix(r, kRateNetAmount)) * rate / 100, AmountDecimals);
+        rates.SetTextMatrix(r, kRateTaxAmount, numbers::FormatDecimals(tax, AmountDecimals));
+      }
+    }
+    rates.SetCol(0);
+    rates.SetColSel(0);
+  });
+}
+
+void KVADFakturaRU::PoprawStawke(const std::string& rate, double amount, const std::string& code) {
+  RunGuarded("PoprawStawke", [&] {
+    forms::Grid& rates = surface_.grdStawki;
+    const int basis = edition_.rate_basis_col;
+    auto fmt = [this](double value) { return numbers::FormatDecimals(value, AmountDecimals); };
+    for (int r = 1; r < rates.Rows(); ++r) {
+      if (rates.TextMatrix(r, kRateRate) != rate) continue;
+      rates.SetTextMatrix(r, kRateNetAmount,
+                          fmt(CellNumber(rates.TextMatrix(r, kRateNetAmount)) + amount));
+      if (basis != kNoColumn) {
+        rates.SetTextMatrix(r, basis, fmt(CellNumber(rates.TextMatrix(r, basis)) + amount));
+      }
+      return;
+    }
+    int row = rates.Rows() - 1;
+    if (!rates.TextMatrix(row, kRateRate).empty()) {
+      rates.AddItem(rate);
+      row = rates.Rows() - 1;
+    }
+    rates.SetTextMatrix(row, kRateRate, rate);
+    rates.SetTextMatrix(row, kRateNetAmount, fmt(amount));
+    if (basis != kNoColumn) rates.SetTextMatrix(row, basis, fmt(amount));
+    rates.SetTextMatrix(row, edition_.rate_code_col, code);
+  });
+}
+
+void KVADFakturaRU::PoprawGrdSuma() {
+  RunGuarded("PoprawGrdSuma", [&] {
+    if (LineCount < 1) return;
+    forms::Grid& totals = surface_.grdSuma;
+    const forms::Grid& rates = surface_.grdStawki;
+    grid::ClearGrdSuma(totals, edition_.cleared_total_cols);
+    const bool torvane = IsTorvane();
+    double net = 0;
+    double tax = 0;
+    double basis = 0;
+    for (int r = 1; r < rates.Rows(); ++r) {
+      if (rates.TextMatrix(r, kRateRate).empty()) continue;
+      net += CellNumber(rates.TextMatrix(r, kRateNetAmount));
+      tax += CellNumber(rates.TextMatrix(r, kRateTaxAmount));
+      if (torvane) basis += CellNumber(rates.TextMatrix(r, edition_.rate_basis_col));
+    }
+    auto fmt = [this](double value) { return numbers::FormatDecimals(value, AmountDecimals); };
+    totals.SetTextMatrix(1, kSumLines, std::to_string(CompleteLineCount));
+    totals.SetTextMatrix(1, kSumNetAmount, fmt(net));
+    totals.SetTextMatrix(1, kSumTaxAmount, fmt(tax));
+    totals.SetTextMatrix(1, kSumGrossAmount, fmt(tax + net));
+    if (edition_.total_basis_col != kNoColumn) {
+      totals.SetTextMatrix(1, edition_.total_basis_col, fmt(basis));
+    }
+  });
+}
+
+void KVADFakturaRU::btnDodaj_Click() {
+  DlgDodaj& d = LineDialog();
+  forms::Grid& g = surface_.grdPozycje;
+  CommitCellEdits();
+  int number = 0;
+  {
+    // The control is enabled again however the dialog ends.
+    shell::BusyScope busy(surface_, Page(), false);
+    dialog_members_.correctflag = false;
+    d.ImageModyfikuj.SetVisible(false);
+    d.ImageDodaj.SetVisible(true);
+    for (forms::TextBox* box :
+         {&d.txtNazwaProd, &d.txtEANProd, &d.txtKodKup, &d.txtCenaNetto, &d.txtIloscWart,
+          &d.txtKodSprzed, &d.txtCDN1, &d.txtCDN3, &d.txtCDN4, &d.txtCenaBrutto}) {
+      box->SetText("");
+    }
+    ClearRate(d);
+    d.ckbOpakZwrotne.SetValue(0);
+    d.cboxJednostkaMiary.SetText("");
+    d.dpCDN2.SetValue(numbers::PickerToday());
+    // A new line: a price of its own and no ordered quantity to keep to.
+    d.txtCenaNetto.SetEnabled(true);
+    d.orderquantity = -1;
+    number = grid::NextLineNumber(g, LineCount, kColNumber);
+    d.SetCaption("Добавить товарную позицию");
+    d.lblPozycjaTow.SetCaption(kLineCaption + std::to_string(number));
+    d.btnDodaj.SetCaption("&Dodaj");
+    d.SetMode(dialog::LineMode::kAdd);
+    d.Show(forms::ShowMode::kModal, &surface_);
+  }
+  if (d.bOK == 1) {
+    forms::RedrawOff redraw(g);
+    const int row = grid::AppendNumberedRow(g, LineCount, std::to_string(number));
+    ZatwierdzPozycje(row, 1);
+  }
+  g.SetFocus();
+}
+
+void KVADFakturaRU::btnEdytuj_Click() {
+  RunGuarded("btnEdytuj_Click", [&] {
+    DlgDodaj& d = LineDialog();
+    forms::Grid& g = surface_.grdPozycje;
+    std::string marks;
+    for (int i = 0; i < 21; ++i) marks += "<>";
+    Log().WriteLogLine(marks + "PO KLIKNIECU W btnEdytuj", debuglog::kLevelTrace);
+    ClearRate(d);
+    d.txtCenaNetto.SetText("");
+    d.txtKodKup.SetText("");
+    if (LineCount <= 0) return;
+    CommitCellEdits();
+    shell::BusyScope busy(surface_, Page(), false);
+    dialog_members_.correctflag = false;
+    d.ImageModyfikuj.SetVisible(true);
+    d.ImageDodaj.SetVisible(false);
+    const int row = g.Row();
+    auto cell = [&g, row](int col) { return g.TextMatrix(row, col); };
+    d.cboxEANProd.SetText("");
+    d.cboxNazwaProd.SetText("");
+    d.txtEANProd.SetText(cell(kColEan));
+    // A known EAN brings the catalogue's name, code and rate (a look-up, not a walk of the list).
+    if (d.cboxEANProd.FindItem(d.txtEANProd.Text()) >= 0) d.cboxEANProd.SetText(cell(kColEan));
+    d.txtNazwaProd.SetText(cell(kColName));
+    d.txtIloscWart.SetText(cell(kColQuantity));
+    // A line without an ordered quantity has no limit.
+    std::string ordered = cell(kColOrderedQuantity);
+    d.orderquantity = ordered.empty() ? -1 : MyDouble(ordered);
+    const std::string gross_cell = cell(edition_.columns.gross_price);
+    const std::string gross = numbers::NormalizedNumber(gross_cell, 3);
+    d.txtCenaBrutto.SetText(gross);
+    Log().WriteLogLine("CENA BRUTTO Z GLOWNEGO OKIENKA: " + gross, debuglog::kLevelTrace);
+    // The SOLMAR partner's net price follows the order's gross price, when there is one.
+    const std::optional<double> gross_value = numbers::ToLocaleDouble(gross);
+    if (IsSolmar() && gross_value) {
+      d.txtCenaNetto.SetText(numbers::FormatDecimals(*gross_value / 1.18, 3));
+    }
+    // A line with the order's gross price keeps the net price it gives.
+    d.txtCenaNetto.SetEnabled(gross_cell.empty());
+    if (!cell(kColNetPrice).empty()) d.txtCenaNetto.SetText(cell(kColNetPrice));
+    if (!cell(kColRate).empty()) d.cboxStawkaVAT.SetText(cell(kColRate));
+    d.cboxStawkaVAT_Validate();
+    d.VatKod = cell(kColRateCode);
+    if (!cell(kColBuyerCode).empty()) d.txtKodKup.SetText(cell(kColBuyerCode));
+    if (!cell(kColSupplierCode).empty()) d.txtKodSprzed.SetText(cell(kColSupplierCode));
+    d.ckbOpakZwrotne.SetValue(cell(kColItemType) == "RC" ? 1 : 0);
+    const int unit = DlgDodaj::indexJednostkiMiary(cell(kColUnit));
+    if (unit < 0) {
+      d.cboxJednostkaMiary.SetText(cell(kColUnit));
+    } else {
+      d.cboxJednostkaMiary.SetListIndex(unit);
+    }
+    const numbers::CdnParts parts =
+        numbers::SplitCDN(cell(edition_.columns.customs_number), &Log());
+    d.txtCDN1.SetText(parts[0]);
+    Log().WriteLogLine("Edycja: cdnTab(1)=" + parts[1], debuglog::kLevelTrace);
+    const std::string& date = parts[1];
+    if (date.size() == 6 && numbers::IsLocaleNumber(date)) {
+      Log().WriteLogLine("Edycja-DD: " + date.substr(0, 2), debuglog::kLevelTrace);
+      Log().WriteLogLine("Edycja-MM: " + date.substr(2, 2), debuglog::kLevelTrace);
+      Log().WriteLogLine("Edycja-YY: " + date.substr(4, 2), debuglog::kLevelTrace);
+      // A two-digit year as the date fields read it: 00 to 29 in this century.
+      const std::string century = date.substr(4, 2) < "30" ? "20" : "19";
+      d.dpCDN2.SetValue(numbers::ReadDate(date.substr(0, 2) + "." + date.substr(2, 2) + "." +
+                                          century + date.substr(4, 2)));
+    } else {
+      d.dpCDN2.SetValue(numbers::PickerToday());
+    }
+    d.txtCDN3.SetText(parts[2]);
+    d.txtCDN4.SetText(parts[3]);
+    Log().WriteLogLine("PRZED DlgDodaj.Caption = Редактирование товарной позиции",
+                       debuglog::kLevelTrace);
+    d.SetCaption("Редактирование товарной позиции");
+    d.lblPozycjaTow.SetCaption(kLineCaption + std::to_string(row));
+    d.btnDodaj.SetCaption("&Zatwierdz");
+    d.SetMode(dialog::LineMode::kEdit);
+    Log().WriteLogLine("PRZED IF QUIETMODE", debuglog::kLevelTrace);
+    if (QuietMode) {
+      Log().WriteLogLine("IF QUIETMODE", debuglog::kLevelTrace);
+      if (d.Walidacja(true, dialog_members_.correctflag)) {
+        forms::RedrawOff redraw(g);
+        ZatwierdzPozycje(row, 2);
+      }
+      return;
+    }
+    Log().WriteLogLine("IF NOT QUIETMODE", debuglog::kLevelTrace);
+    d.Show(forms::ShowMode::kModal, &surface_);
+    Log().WriteLogLine("ZA DIAGOG.SHOW", debuglog::kLevelTrace);
+    if (d.bOK == 2) {
+      forms::RedrawOff redraw(g);
+      ZatwierdzPozycje(row, 2);
+      ShadeLine(row, true);
+    }
+  });
+}
+
+void KVADFakturaRU::btnUsun_Click() {
+  CommitCellEdits();
+  forms::Grid& g = surface_.grdPozycje;
+  {
+    forms::RedrawOff redraw(g);
+    if (grid::DeleteCurrentLine(g, LineCount,
+                                {.number_col = kColNumber, .renumber = true, .clear_last = [this] {
+                                   ClearGrids();
+                                 }}) == 0) {
+      return;
+    }
+    RecalculateTotals();
+  }
+  g.SetFocus();
+}
+
+void KVADFakturaRU::btnPrzelicz_Click() {
+  container::WaitCursor wait(Page());
+  forms::Grid& g = surface_.grdPozycje;
+  const int n = LineCount;
+  // The rates and totals are rebuilt once, after the last line, not once per line.
+  totals_deferred_ = true;
+  totals_pending_ = false;
+  for (int r = 1; r <= n; ++r) {
+    g.SetRow(r);
+    QuietMode = true;
+    btnEdytuj_Click();
+    QuietMode = false;
+  }
+  totals_deferred_ = false;
+  if (totals_pending_) RecalculateTotals();
+  for (int r = 1; r <= n; ++r) ShadeLine(r, FirstEmptyLineField(r));
+  g.SetRow(1);
+  g.SetCol(1);
+}
+
+void KVADFakturaRU::btnUzupelnij_Click() { FillLines(false); }
+
+void KVADFakturaRU::btnNadpisz_Click() { FillLines(true); }
+
+void KVADFakturaRU::FillLines(bool overwrite) {
+  RunGuarded("FillLines", [&] {
+    if (LineCount < 1) return;
+    const std::string question =
+        overwrite ? "Вы уверены, что хотите заполнить все поля для НДС выбранной ставкой?\r"
+                    "В этом случае текущие значения будут изменены."
+                  : "Пустые поля для НДС будут заполнены.";
+    if (Message(question, forms::MsgIcon::kQuestion, forms::MsgButtons::kYesNo) !=
+        forms::MsgAnswer::kYes) {
+      return;
+    }
+    forms::Grid& g = surface_.grdPozycje;
+    const std::string& rate = surface_.comboStawkaVAT.Text();
+    for (int r = 1; r <= LineCount; ++r) {
+      if (overwrite) {
+        g.SetTextMatrix(r, kColRate, rate);
+      } else if (g.TextMatrix(r, kColRate).empty()) {
+        Log().WriteLogLine("MATMA: FillLines() ==> comboStawkaVAT.Text = " + rate,
+                           debuglog::kLevelTrace);
+        g.SetTextMatrix(r, kColRate, rate);
+      }
+    }
+    btnPrzelicz_Click();
+  });
+}
+
+void KVADFakturaRU::grdPozycje_DblClick() {
+  if (LineCount <= 0) return;
+  forms::Grid& g = surface_.grdPozycje;
+  const int col = g.Col();
+  if (col == kColEan) {
+    btnEdytuj_Click();
+  } else if (col == kColName) {
+    grid::ToggleRowHeight(g, DefaultRowHeight);
+  } else if (std::ranges::find(edition_.in_place_columns, col) != edition_.in_place_columns.end()) {
+    lines_editor_.StartCellEdit(forms::kKeySpace);
+  }
+}
+
+void KVADFakturaRU::LogLinesReport() {
+  grid::LogLinesReport(
+      Log(), LineCount, CompleteLineCount, [this](int row) { return FirstEmptyLineField(row); },
+      [this] { return EmptyLineFieldName; });
+}
+
+void KVADFakturaRU::CheckAndShadeLines() {
+  container::WaitCursor wait(Page());
+  forms::Grid& lines = surface_.grdPozycje;
+  CompleteLineCount = grid::CountCompleteLines(LineCount, [this, &lines](int r) {
+    lines.SetRow(r);
+    if (FirstEmptyLineField(r)) return true;
+    grid::ShadeRow(lines, r, edition_.first_shaded_col, edition_.last_shaded_col, kIncompleteLine);
+    return false;
+  });
+  lines.SetRow(1);
+  lines.SetCol(kColEan);
+}
+
+}  // namespace kvad::deliverynote

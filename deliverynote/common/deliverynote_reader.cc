@@ -1,0 +1,316 @@
+// A saved note read back against its order: the note and the order it names are checked before
+// the form changes; the lines the order does not hold are dropped, the rest read into the grid
+// with the quantity ordered beside each, then the totals and the rate rows; a complete note is
+// recalculated.
+
+#include <exception>
+#include <map>
+#include <optional>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "deliverynote/common/kvad_faktura_ru.h"
+#include "deliverynote/common/shared_columns.h"
+#include "framework/numbers/cdn.h"
+#include "framework/numbers/numbers.h"
+#include "framework/numbers/picker_dates.h"
+#include "framework/portal/line_values.h"
+#include "framework/portal/protocol.h"
+#include "framework/portal/row_cells.h"
+#include "framework/portal/xml_helpers.h"
+
+namespace kvad::deliverynote {
+namespace {
+
+constexpr char kNotXml[] = "Некорректный XML формат файла";
+constexpr char kIncompleteNote[] =
+    "Введенный документ заполнен некорректно или не содержит значения всех требуемых полей.";
+constexpr char kQuantityFull[] = "InvoiceQuantityFull";
+// The partner whose lines keep their item type in a column of its own.
+constexpr char kQorPartner[] = "QOR";
+
+bool IsDeliveryNote(const xml::Document& document) {
+  return static_cast<bool>(document.DocumentNode().SelectSingleNode("/Document-Invoice"));
+}
+
+// The cells a note line fills beside its Line-Item's elements, from the line's other parts.
+struct LinePart {
+  int column;
+  const char* path;  // below the Line element
+  bool empty_if_missing;
+};
+constexpr LinePart kLineParts[] = {
+    {kColClassification, "Line-Item/TaxReference/ReferenceNumber", true},
+    {kColOrderNumber, "Line-Order/BuyerOrderNumber", true},
+    {kColOrderDate, "Line-Order/BuyerOrderDate", true},
+    {kColCorrectedNumber, "Line-Reference/InvoiceReferenceNumber", true},
+    {kColCorrectedDate, "Line-Reference/InvoiceReferenceDate", true},
+    {kColShop, "Line-Delivery/DeliveryLocationNumber", true},
+    {kColDeliveryDate, "Line-Delivery/DeliveryDate", false},
+    {kColDeliveryNumber, "Line-Delivery/DespatchNumber", true},
+    {kColRateCode, "Line-Item/TaxCategoryCode", false},
+};
+
+}  // namespace
+
+bool KVADFakturaRU::IsCDNFilled(const std::string& cdn) {
+  const numbers::CdnParts parts = numbers::SplitCDN(cdn, &Log());
+  return !parts[0].empty() && !parts[2].empty();
+}
+
+void KVADFakturaRU::btnWczytaj_Click() {
+  CommitCellEdits();
+  AskAndLoad(FileDialog(), {dialog::Mode::kLoad, "Ввести накладную", "", ""},
+             [this](const std::string& path) { LoadNoteFile(path); });
+}
+
+void KVADFakturaRU::ShowNoteMessage(const std::string& text) {
+  DlgKomunikat& form = MessageForm();
+  form.OKMode();
+  form.lbltext1.SetCaption(text);
+  form.Show(forms::ShowMode::kModal, &surface_);
+}
+
+std::optional<xml::Document> KVADFakturaRU::OrderToDeliveryNote(const xml::Document& order,
+                                                                xml::Document note) {
+  std::optional<xml::Document> result;
+  RunGuarded("OrderToDeliveryNote", [&] {
+    // The first quantity of each EAN the order holds; keys compared exactly.
+    std::map<std::string, double> ordered;
+    for (const xml::Node& line :
+         portal::RequiredNode(order.DocumentNode(), "/Document-Order/Order-Lines",
+                              portal::kNoObject)
+             .ChildNodes()) {
+      std::string quantity = portal::GetNodeValue(line, "Line-Item/OrderedQuantity", true);
+      const std::string ean = portal::GetNodeValue(line, "Line-Item/EAN", true);
+      const double value = MyDouble(quantity);
+      ordered.emplace(ean, value);
+    }
+    std::set<std::string> met;
+    for (const xml::Node& line :
+         portal::RequiredNode(note.DocumentNode(), "/Document-Invoice/Invoice-Lines",
+                              portal::kNoObject)
+             .ChildNodes()) {
+      const std::string ean = portal::GetNodeValue(line, "Line-Item/EAN", true);
+      // A note holding an EAN twice is refused.
+      if (!met.insert(ean).second) return;
+      const auto found = ordered.find(ean);
+      const double quantity = found == ordered.end() ? -1 : found->second;
+      // With "." as the separator, so the filter reads a fractional quantity in any locale.
+      xml::Document part;
+      part.LoadXml(std::string("<") + kQuantityFull + ">" +
+                   numbers::CommaToDot(numbers::DoubleToText(quantity)) + "</" + kQuantityFull +
+                   ">");
+      portal::RequiredNode(line, "Line-Item", portal::kNoObject).AppendChild(part.Root());
+    }
+    result = std::move(note);
+  });
+  return result;
+}
+
+void KVADFakturaRU::LoadNoteFile(const std::string& path) {
+  // The note and its order are checked before the form changes: a refused file costs nothing.
+  std::optional<xml::Document> loaded = LoadDocumentFile(
+      path, {.accepts = IsDeliveryNote,
+             .not_xml = kNotXml,
+             .wrong_kind = "Несоответствие документа со спецификацией накладной."});
+  if (!loaded) return;
+  const std::string number = portal::GetNodeValue(
+      *loaded, "/Document-Invoice/Invoice-Reference/Order/BuyerOrderNumber", true);
+  if (number.empty()) {
+    ShowNoteMessage("Документ не был введен. Не указан номер заказа");
+    return;
+  }
+  shell::BusyScope busy(surface_, Page(), false);
+  const xml::Document answer =
+      SendXMLDOMRequest(portal::GetDocumentAddress(PortalBase()),
+                        portal::DocumentRequestByNumber(PartnerILN, portal::kTypeOrder,
+                                                        portal::kVersionOrder, number));
+  const bool has_status = static_cast<bool>(answer.SelectSingleNode(portal::kPathDocumentStatus));
+  const std::string status = portal::GetNodeValue(answer, portal::kPathDocumentStatus, true);
+  bool checked = false;
+  xml::Document note = std::move(*loaded);
+  if (has_status && status == portal::kStatusChanged) {
+    xml::Document order;
+    order.LoadXml(
+        portal::RequiredNode(answer.DocumentNode(), portal::kPathDocumentOrder, portal::kNoObject)
+            .Xml());
+    std::optional<xml::Document> merged = OrderToDeliveryNote(order, std::move(note));
+    if (!merged) {
+      Message(kNotXml, forms::MsgIcon::kExclamation);
+      return;
+    }
+    note = std::move(*merged);
+    checked = true;
+  } else if (has_status && status == portal::kStatusError) {
+    ShowNoteMessage("Документ не был введен. Номер заказа, указанный в накладной  не существует");
+    return;
+  }
+
+  btnNowy_Click();
+  bool complete = true;
+  try {
+    complete = ReadNote(note, checked);
+  } catch (const std::exception&) {
+    // A note this control cannot read through: what was read stays, nothing is checked.
+    Message(kIncompleteNote, forms::MsgIcon::kCritical);
+    return;
+  }
+  dialog_members_.OrderFlag = true;
+  CheckLoadedLines();
+  if (complete) {
+    btnPrzelicz_Click();
+  } else {
+    Message(kIncompleteNote, forms::MsgIcon::kCritical);
+  }
+}
+
+bool KVADFakturaRU::ReadNote(const xml::Document& note, bool checked) {
+  DeliveryNoteSurface& s = surface_;
+  bool complete = true;
+  const std::string header = "/Document-Invoice/Invoice-Header/";
+  const std::string parties = "/Document-Invoice/Invoice-Parties/";
+  const std::string order = "/Document-Invoice/Invoice-Reference/Order/";
+  if (const std::optional<std::string> date =
+          portal::PresentValue(portal::GetNodeValue(note, header + "InvoiceDate", false))) {
+    s.txtDataFakt.SetValue(numbers::ReadDate(*date));
+  } else {
+    complete = false;
+  }
+  const std::string note_number = portal::GetNodeValue(note, header + "InvoiceNumber", false);
+  if (note_number != "-1") {
+    s.txtNrFakt.SetText(note_number);
+  } else {
+    complete = false;
+  }
+  s.txtILNDeliveryPoint.SetCaption(portal::GetNodeValue(note, parties + "DeliveryPoint/ILN", true));
+  s.txtILNInvoicee.SetCaption(portal::GetNodeValue(note, parties + "Invoicee/ILN", true));
+  s.txtILNPayer.SetCaption(portal::GetNodeValue(note, parties + "Payer/ILN", true));
+  s.txtNrZamow.SetText(portal::GetNodeValue(note, order + "BuyerOrderNumber", true));
+  const std::string order_date = portal::GetNodeValue(note, order + "BuyerOrderDate", false);
+  s.txtDataZamow.SetValue(order_date == "-1" ? numbers::PickerToday()
+                                             : numbers::ReadDate(order_date));
+
+  // The lines the order holds, or every line of a note whose order could not be fetched.
+  const std::vector<xml::Node> all = note.SelectNodes("/Document-Invoice/Invoice-Lines/Line");
+  const std::vector<xml::Node> kept =
+      checked ? note.SelectNodes(
+                    "/Document-Invoice/Invoice-Lines/Line[Line-Item/InvoiceQuantityFull > 0]")
+              : all;
+  if (!checked) {
+    ShowNoteMessage(
+        "Внимание! Заказ не получен с портала: позиции товаров не проверены по заказу.");
+  } else if (all.size() > kept.size()) {
+    ShowNoteMessage("Внимание! Позиции товаров, не указанных в заказе удалены!");
+  }
+  ReadLines(kept);
+  ReadSummary(note);
+  if (!note.SelectSingleNode("/Document-Invoice/Invoice-Summary/Tax-Summary")) complete = false;
+  return complete;
+}
+
+void KVADFakturaRU::ReadLines(const std::vector<xml::Node>& lines) {
+  forms::Grid& g = surface_.grdPozycje;
+  const int n = static_cast<int>(lines.size());
+  g.SetFixedRows(1);
+  g.SetRows(n == 0 ? 2 : n + 1);
+  LineCount = n;
+  forms::RedrawOff redraw(g);
+  // The line's columns as the note's line table reads them, prices and amounts with the note's
+  // decimals.
+  std::vector<grid::ColumnSpec> columns(edition_.line_columns.begin(), edition_.line_columns.end());
+  for (grid::ColumnSpec& spec : columns) {
+    if (spec.column == kColNetPrice) spec.decimals = PriceDecimals;
+    if (spec.column == kColTaxAmount || spec.column == kColNetAmount) {
+      spec.decimals = AmountDecimals;
+    }
+  }
+  const bool qor = PartnerName == kQorPartner;
+  for (int j = 0; j < n; ++j) {
+    const xml::Node& line = lines[j];
+    const int row = j + 1;
+    const portal::LineValues item(line, "Line", "Line-Item");
+    portal::ReadRowCells(g, row, item, columns);
+    if (item.Get("TaxCategoryCode", false) == "E") g.SetTextMatrix(row, kColRate, kUntaxed);
+    for (const LinePart& part : kLineParts) {
+      std::string value = portal::GetNodeValue(line, part.path, part.empty_if_missing);
+      // The references of a corrected invoice show empty when missing.
+      if ((part.column == kColCorrectedNumber || part.column == kColCorrectedDate) &&
+          value == "-1") {
+        value.clear();
+      }
+      g.SetTextMatrix(row, part.column, value);
+    }
+    g.SetTextMatrix(row, kColOrderedQuantity,
+                    numbers::NormalizedNumber(item.Get(kQuantityFull, false), 2));
+    g.SetTextMatrix(row, edition_.columns.gross_price, item.Get("InvoiceUnitGrossPrice", true));
+    if (edition_.columns.qor != kNoColumn) {
+      g.SetTextMatrix(row, edition_.columns.qor, qor ? item.Get("ItemType", true) : "");
+    }
+  }
+  g.SetCol(kColEan);
+  g.SetRow(1);
+}
+
+void KVADFakturaRU::ReadSummary(const xml::Document& note) {
+  const std::string summary = "/Document-Invoice/Invoice-Summary/";
+  forms::Grid& totals = surface_.grdSuma;
+  {
+    forms::RedrawOff redraw(totals);
+    totals.SetTextMatrix(1, kSumLines, portal::GetNodeValue(note, summary + "TotalLines", false));
+    const std::pair<int, const char*> amounts[] = {{kSumNetAmount, "TotalNetAmount"},
+                                                   {kSumTaxAmount, "TotalTaxAmount"},
+                                                   {kSumGrossAmount, "TotalGrossAmount"}};
+    for (const auto& [col, element] : amounts) {
+      totals.SetTextMatrix(
+          1, col,
+          numbers::NormalizedNumber(portal::GetNodeValue(note, summary + element, false),
+                                    AmountDecimals));
+    }
+    totals.SetCol(1);
+  }
+  surface_.grdPozycje.SetRow(1);
+  const xml::Node tax_summary = note.SelectSingleNode(summary + "Tax-Summary");
+  if (!tax_summary) return;
+  forms::Grid& rates = surface_.grdStawki;
+  const std::vector<xml::Node> lines = tax_summary.ChildNodes();
+  const int n = static_cast<int>(lines.size());
+  rates.SetRows(n == 0 ? 2 : n + 1);
+  forms::RedrawOff redraw(rates);
+  for (int k = 0; k < n; ++k) {
+    const portal::LineValues v(lines[k], "Tax-Summary-Line", "");
+    const int row = k + 1;
+    const std::string category = v.Get("TaxCategoryCode", false);
+    rates.SetTextMatrix(row, kRateRate,
+                        category == "E" ? std::string(kUntaxed)
+                                        : numbers::NormalizedNumber(v.Get("TaxRate", false), 2));
+    rates.SetTextMatrix(row, kRateTaxAmount,
+                        numbers::NormalizedNumber(v.Get("TaxAmount", false), AmountDecimals));
+    rates.SetTextMatrix(row, kRateNetAmount,
+                        numbers::NormalizedNumber(v.Get("TaxableAmount", false), AmountDecimals));
+    // The taxable basis where the writer takes it from, the category code beside it.
+    if (edition_.rate_basis_col != kNoColumn) {
+      rates.SetTextMatrix(row, edition_.rate_basis_col,
+                          numbers::NormalizedNumber(v.Get("TaxableBasis", false), AmountDecimals));
+    }
+    rates.SetTextMatrix(row, edition_.rate_code_col, category);
+  }
+  rates.SetCol(1);
+  rates.SetRow(1);
+}
+
+void KVADFakturaRU::CheckLoadedLines() {
+  CheckAndShadeLines();
+  if (LineCount != CompleteLineCount) {
+    ShowNoteMessage("Внимание!Введенный документ содержит неправильно выполненные позиции.");
+  }
+  for (forms::CommandButton* button :
+       {&surface_.btnDodaj, &surface_.btnUsun, &surface_.btnEdytuj}) {
+    button->SetEnabled(true);
+  }
+}
+
+}  // namespace kvad::deliverynote

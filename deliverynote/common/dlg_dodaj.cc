@@ -1,0 +1,428 @@
+#include "deliverynote/common/dlg_dodaj.h"
+
+#include <array>
+#include <exception>
+#include <optional>
+#include <string_view>
+#include <utility>
+
+#include "deliverynote/common/partner_rules.h"
+#include "deliverynote/common/shared_columns.h"
+#include "framework/dialog/box_tidy.h"
+#include "framework/lists/code_tables.h"
+#include "framework/lists/combo_sync.h"
+#include "framework/lists/key_press.h"
+#include "framework/lists/name_list.h"
+#include "framework/log/debug_log.h"
+#include "framework/numbers/cdn.h"
+#include "framework/numbers/numbers.h"
+#include "invoice/common/rate_list.h"
+#include "platform/container/container.h"
+#include "platform/forms/error_box.h"
+#include "platform/text/text.h"
+#include "platform/xml/document.h"
+
+namespace kvad::deliverynote {
+namespace {
+
+constexpr char kTitle[] = "KVAD";
+constexpr char kCustomsRequired[] = "ГТД - обязательный";
+
+// The units this dialog lists, in the order of their codes.
+constexpr std::array<lists::CodeEntry, 9> kUnits = {{
+    {"штука", "PCE"},
+    {"килограмм", "KGM"},
+    {"метр", "MTR"},
+    {"километр", "KMT"},
+    {"упаковка", "PA"},
+    {"комплект", "SET"},
+    {"пара", "PR"},
+    {"тонна", "TNE"},
+    {"литр", "LTR"},
+}};
+
+const char* TrueFalse(bool value) { return value ? "True" : "False"; }
+
+bool IsNumber(const std::string& text) { return numbers::IsLocaleNumber(text); }
+
+}  // namespace
+
+DlgDodaj::DlgDodaj(container::Container& container, LineDialogMembers& members, Services services)
+    : Form("DlgDodaj", &container),
+      container_(container),
+      members_(members),
+      services_(std::move(services)) {
+  Layout();
+  Connect();
+}
+
+void DlgDodaj::Layout() {
+  SetSize(7800, 6200);
+  SetCaption("Товарная позиция");
+  constexpr int kLabelLeft = 120;
+  constexpr int kLabelWidth = 2760;
+  constexpr int kFieldLeft = 3000;
+  constexpr int kRowHeight = 315;
+  auto label = [&](forms::Label& l, const char* caption, int top) {
+    l.SetCaption(caption);
+    l.Move(kLabelLeft, top + 30, kLabelWidth, kRowHeight - 30);
+  };
+  lblPozycjaTow.SetCaption("Товарная позиция №");
+  lblPozycjaTow.Move(kLabelLeft, 120, 7400, kRowHeight);
+  lblPozycjaTow.SetFontBold(true);
+
+  int top = 560;
+  label(lblNazwaProd, "Название продукта", top);
+  cboxNazwaProd.Move(kFieldLeft, top, 4560, kRowHeight);
+  txtNazwaProd.Move(kFieldLeft, top, 4560, kRowHeight);
+  txtNazwaProd.SetMaxLength(35);
+  top += 400;
+  label(lblEANProd, "EAN продукта", top);
+  cboxEANProd.Move(kFieldLeft, top, 2400, kRowHeight);
+  txtEANProd.Move(kFieldLeft, top, 2400, kRowHeight);
+  txtEANProd.SetMaxLength(14);
+  // The look-up lists stay hidden: the edit command sets them to find a known product.
+  cboxNazwaProd.SetVisible(false);
+  cboxEANProd.SetVisible(false);
+  top += 400;
+  label(lblKodKup, "Внутренний код покупателя", top);
+  txtKodKup.Move(kFieldLeft, top, 2400, kRowHeight);
+  txtKodKup.SetMaxLength(18);
+  top += 400;
+  label(lblKodSprzed, "Внутренний код продавца", top);
+  txtKodSprzed.Move(kFieldLeft, top, 2400, kRowHeight);
+  txtKodSprzed.SetMaxLength(18);
+  for (forms::TextBox* box : {&txtEANProd, &txtKodKup, &txtKodSprzed}) box->SetLocked(true);
+  top += 400;
+  label(lblIloscWart, "Количество по накладной", top);
+  txtIloscWart.Move(kFieldLeft, top, 1500, kRowHeight);
+  top += 400;
+  label(lblJednostkaMiary, "Единица измерения", top);
+  cboxJednostkaMiary.Move(kFieldLeft, top, 2400, kRowHeight);
+  top += 400;
+  label(lblCenaNetto, "Цена без НДС", top);
+  txtCenaNetto.Move(kFieldLeft, top, 1500, kRowHeight);
+  top += 400;
+  label(lblCenaBrutto, "Цена з НДС", top);
+  txtCenaBrutto.Move(kFieldLeft, top, 1500, kRowHeight);
+  txtCenaBrutto.SetLocked(true);
+  for (forms::TextBox* box : {&txtIloscWart, &txtCenaNetto, &txtCenaBrutto}) {
+    box->SetMaxLength(10);
+    box->SetAlignment(forms::TextAlign::kRight);
+  }
+  top += 400;
+  label(lblStawkaVAT, "Ставка НДС", top);
+  cboxStawkaVAT.Move(kFieldLeft, top, 1500, kRowHeight);
+  top += 400;
+  ckbOpakZwrotne.SetCaption("Возвратная тара");
+  ckbOpakZwrotne.Move(kFieldLeft, top, 2400, kRowHeight);
+  top += 400;
+  label(lblCDN, "ГТД:", top);
+  txtCDN1.Move(kFieldLeft, top, 1000, kRowHeight);
+  txtCDN1.SetMaxLength(8);
+  lblCDNSlash1.SetCaption("/");
+  lblCDNSlash1.Move(kFieldLeft + 1020, top + 30, 120, kRowHeight - 30);
+  dpCDN2.Move(kFieldLeft + 1160, top, 1300, kRowHeight);
+  lblCDNSlash2.SetCaption("/");
+  lblCDNSlash2.Move(kFieldLeft + 2480, top + 30, 120, kRowHeight - 30);
+  txtCDN3.Move(kFieldLeft + 2620, top, 900, kRowHeight);
+  txtCDN3.SetMaxLength(7);
+  lblCDNSlash3.SetCaption("/");
+  lblCDNSlash3.Move(kFieldLeft + 3540, top + 30, 120, kRowHeight - 30);
+  txtCDN4.Move(kFieldLeft + 3680, top, 500, kRowHeight);
+  txtCDN4.SetMaxLength(3);
+
+  top += 600;
+  ImageDodaj.SetPicture("Добавить");
+  ImageDodaj.Move(kFieldLeft, top, 1500, 480);
+  ImageModyfikuj.SetPicture("Изменить");
+  ImageModyfikuj.Move(kFieldLeft, top, 1500, 480);
+  ImageZamknij.SetPicture("Закрыть");
+  ImageZamknij.Move(kFieldLeft + 1620, top, 1500, 480);
+  btnDodaj.SetCaption("&Dodaj");
+  btnDodaj.SetVisible(false);
+}
+
+void DlgDodaj::Connect() {
+  on_load.Connect([this] { Form_Load(); });
+  on_activate.Connect([this] { Form_Activate(); });
+  // Closing by the frame closes the dialog.
+  on_query_unload.Connect([this](bool&, int) { bOK = 0; });
+
+  cboxEANProd.on_change.Connect([this] { cboxEANProd_Change(); });
+  cboxNazwaProd.on_change.Connect([this] { cboxNazwaProd_Change(); });
+  cboxNazwaProd.on_key_press.Connect(
+      [](int& key_ascii) { key_ascii = lists::AnsiKeyToUnicode(key_ascii); });
+  cboxStawkaVAT.on_change.Connect([this] { cboxStawkaVAT_Change(); });
+  cboxStawkaVAT.on_validate.Connect([this](bool&) { cboxStawkaVAT_Validate(); });
+  dialog::TrimTypedTextOnLeave(cboxJednostkaMiary);
+  dialog::TidyOnLeave(txtIloscWart, dialog::NumberTidy(3));
+  txtCenaNetto.on_validate.Connect([this](bool&) {
+    dialog::TidyBox(txtCenaNetto, dialog::NumberTidy(services_.price_decimals()));
+  });
+  txtCDN1.on_validate.Connect(
+      [this](bool&) { txtCDN1.SetText(numbers::PadCDNPart(txtCDN1.Text(), 8)); });
+  txtCDN3.on_validate.Connect(
+      [this](bool&) { txtCDN3.SetText(numbers::PadCDNPart(txtCDN3.Text(), 7)); });
+
+  ImageDodaj.on_click.Connect([this] { ImageDodaj_Click(); });
+  ImageModyfikuj.on_click.Connect([this] {
+    cboxStawkaVAT_Validate();
+    ImageDodaj_Click();
+  });
+  ImageZamknij.on_click.Connect([this] { ImageZamknij_Click(); });
+}
+
+void DlgDodaj::Form_Load() {
+  forms::RunWithErrorBox(
+      &container_, [] { return std::string("Ошибка в Form_Load() (Добавить)"); },
+      [&] {
+        Trace("Form_Load z DlgDodaj");
+        combo_sync_mode_ = lists::kSyncNone;
+        lists::FillCombo(cboxJednostkaMiary, kUnits);
+        Trace("Po Form_Load z DlgDodaj");
+      });
+}
+
+void DlgDodaj::Form_Activate() {
+  const bool traces = services_.activation_traces;
+  if (traces) {
+    Trace(std::string("Form_Activate z DlgDodaj; dic_sorted = ") + TrueFalse(members_.dic_sorted));
+  }
+  if (!members_.dic_sorted) {
+    members_.dic_sorted = true;
+    if (traces) Trace("Przed SortAndLoadDict... z DlgDodaj");
+    SortAndLoadDictionaries();
+  }
+  if (traces) Trace("Koniec Form_Active");
+}
+
+void DlgDodaj::SortAndLoadDictionaries() {
+  auto guarded = [this](const std::function<void()>& body) {
+    forms::RunWithErrorBox(
+        &container_, [] { return std::string("Ошибка в SortAndLoadDictionaries() (Добавить)"); },
+        body);
+  };
+  Trace("Poczatek Sort... ");
+  container::WaitCursor wait(container_);
+  const xml::Document* catalogue =
+      services_.product_catalog ? services_.product_catalog() : nullptr;
+  Trace(std::string("Po zmiennych z Sort... ; xml_prod_loaded = ") + TrueFalse(catalogue));
+  products_.clear();
+  rate_texts_.clear();
+  ean_order_ = {};
+  name_order_ = {};
+  cboxEANProd.Clear();
+  cboxNazwaProd.Clear();
+  guarded([&] {
+    if (catalogue == nullptr) {
+      cboxNazwaProd.SetEnabled(false);
+      cboxEANProd.SetEnabled(false);
+      return;
+    }
+    Trace("Form_Load start przetwarzania slownika produktow");
+    std::optional<std::vector<order::PickerProduct>> read = order::ReadProductCatalogue(*catalogue);
+    if (read) {
+      products_ = std::move(*read);
+      std::vector<std::string_view> eans;
+      std::vector<std::string_view> names;
+      for (std::size_t p = 0; p < products_.size(); ++p) {
+        const order::PickerProduct& product = products_[p];
+        std::string rate = product.tax_rate_or_minus_one;
+        rate_texts_.push_back(product.tax_category_or_minus_one == "E"
+                                  ? std::string(kUntaxed)
+                                  : numbers::NormalizeNumber(rate, 2));
+        eans.push_back(product.ean);
+        names.push_back(product.name);
+        Trace("PRICEARRAY(" + std::to_string(p) + ") = " + product.net_price_written);
+      }
+      const lists::ColumnSort sorts[] = {{ean_order_, eans}, {name_order_, names}};
+      lists::SortColumns(sorts, services_.language);
+      std::vector<std::string> name_items = name_order_.Items(names);
+      std::vector<std::string> ean_items = ean_order_.Items(eans);
+      // A catalogue without lines still lists one empty entry.
+      if (name_items.empty()) name_items.emplace_back();
+      if (ean_items.empty()) ean_items.emplace_back();
+      cboxNazwaProd.SetItems(std::move(name_items));
+      cboxEANProd.SetItems(std::move(ean_items));
+    }
+    Trace("Form_Load przetworzono slownik produktow");
+  });
+  Trace("Po WIELKIM ifie z SortAndLoadDict");
+  guarded([&] {
+    std::vector<std::string> rates = rate_texts_;
+    for (std::string& rate : invoice::StandardRates()) rates.push_back(std::move(rate));
+    cboxStawkaVAT.Clear();
+    const std::vector<std::string> listed =
+        invoice::BuildRateList(rates, {.order = lists::NumberOrder::kAscending,
+                                       .skip_minus_one = true,
+                                       .language = services_.language});
+    for (std::size_t i = 0; i < listed.size(); ++i) {
+      if (i > 0) Trace("VATRATEARRAY(" + std::to_string(i) + ") = " + listed[i]);
+      cboxStawkaVAT.AddItem(listed[i]);
+    }
+  });
+}
+
+void DlgDodaj::cboxEANProd_Change() {
+  forms::RunWithErrorBox(
+      &container_, [] { return std::string(kTitle) + ": cboxEANProd_Change"; },
+      [&] {
+        Trace("cboxEANProd_Change start");
+        {
+          lists::ComboSyncScope sync(combo_sync_mode_, lists::kSyncEan);
+          txtEANProd.SetText(cboxEANProd.Text());
+          const int position = cboxEANProd.ListIndex();
+          const int entry = ean_order_.EntryAt(position);
+          if (entry >= 0) {
+            if (sync.Mode() != lists::kSyncName) cboxNazwaProd.SetValue(products_[entry].name);
+            txtKodSprzed.SetText(products_[entry].supplier_code);
+            setTaxesFieldsValues(position);
+          }
+        }
+        Trace("cboxEANProd_Change koniec");
+      });
+}
+
+void DlgDodaj::cboxNazwaProd_Change() {
+  forms::RunWithErrorBox(
+      &container_, [] { return std::string(kTitle) + ": cboxNazwaProd_Change"; },
+      [&] {
+        lists::FollowNameList({.sync_mode = combo_sync_mode_,
+                               .names = cboxNazwaProd,
+                               .name_box = txtNazwaProd,
+                               .name_order = name_order_,
+                               .eans = cboxEANProd,
+                               .ean_of = [this](int product) { return products_[product].ean; },
+                               .trace = [this](const std::string& line) { Trace(line); }});
+      });
+}
+
+void DlgDodaj::setTaxesFieldsValues(int position) {
+  forms::RunWithErrorBox(
+      &container_, [] { return std::string("Ошибка в setTaxesFieldsValues()"); },
+      [&] {
+        // The SOLMAR partner keeps the line's own rate.
+        if (services_.partner_iln() == kSolmarIln) return;
+        cboxStawkaVAT.SetText(rate_texts_.at(ean_order_.EntryAt(position)));
+      });
+}
+
+void DlgDodaj::cboxStawkaVAT_Change() {
+  forms::RunWithErrorBox(
+      &container_, [] { return std::string(kTitle) + ": cboxStawkaVAT_Change"; },
+      [&] {
+        if (txtCenaBrutto.Text().empty() || cboxStawkaVAT.ListIndex() < 0) return;
+        std::string gross_text = txtCenaBrutto.Text();
+        const double gross = services_.my_double(gross_text);
+        Trace("MATMA: CENA BRUTTO Z dlgDodaj: " + numbers::DoubleToText(gross));
+        Trace("MATMA: STAWKA VAT Z dlgDodaj: " + cboxStawkaVAT.Text());
+        // The untaxed entry is the rate 0, a choice of the list and no number to convert.
+        std::string rate_text = cboxStawkaVAT.Text();
+        const double rate = rate_text == kUntaxed ? 0.0 : services_.my_double(rate_text);
+        txtCenaNetto.SetText(numbers::FormatDecimals(gross / (1 + rate / 100), 3));
+      });
+}
+
+void DlgDodaj::cboxStawkaVAT_Validate() {
+  forms::RunWithErrorBox(
+      &container_, [] { return std::string(kTitle) + ": cboxStawkaVAT_Validate"; },
+      [&] {
+        Trace("---------------CBOX VALIDATE VAT");
+        const std::string& text = cboxStawkaVAT.Text();
+        if (text == kUntaxed) {
+          VatKod = "E";
+          std::string zero = "0.00";
+          Vat = numbers::NormalizeNumber(zero, 2);
+        } else if (IsNumber(text)) {
+          Vat = text;
+          VatKod = services_.my_double(Vat) == 0 ? "Z" : "S";
+        }
+      });
+}
+
+bool DlgDodaj::IsTorvane() const { return services_.partner_iln() == kTorvaneIln; }
+
+bool DlgDodaj::Walidacja(bool quiet_mode, bool /*korekta*/) {
+  auto refuse = [&](const char* message, forms::Widget* focus) {
+    if (!quiet_mode) {
+      Box(message);
+      if (focus) focus->SetFocus();
+    }
+    return false;
+  };
+  Trace("WALIDACJA");
+  const std::string& ean = txtEANProd.Text();
+  if (!ean.empty()) {
+    const int length = text::Length(ean);
+    if (length < 2 || length > 14 || !IsNumber(ean)) {
+      return refuse("Некорректное значение поля 'EAN продукта'", &txtEANProd);
+    }
+  } else {
+    Trace("Pierwszy IF w EAN");
+    if (txtKodKup.Text().empty() || txtKodSprzed.Text().empty()) {
+      Trace("Drugi IF w EAN");
+      if (!quiet_mode) Trace("Not QUIET MODE w EAN");
+      refuse("Обязателен EAN код или же обавнутренних кода товара (покупателя и продавца)",
+             &txtEANProd);
+      Trace("ZA WALIDACJA=FALSE");
+      return false;
+    }
+  }
+  dialog::TidyBox(txtIloscWart, dialog::NumberTidy(3));
+  std::string quantity = txtIloscWart.Text();
+  const bool limited = orderquantity != -1 && !IsTorvane();
+  if (!IsNumber(quantity) || services_.my_double(quantity) < 0 ||
+      (limited && services_.my_double(quantity) > orderquantity)) {
+    return refuse("Отсутствует или некорректное значение поля 'Количество по накладной'",
+                  &txtIloscWart);
+  }
+  dialog::TidyBox(txtCenaNetto, dialog::NumberTidy(services_.price_decimals()));
+  if (!IsNumber(txtCenaNetto.Text())) {
+    return refuse("Нет или ошибочная величина для поля 'Цена нетто'", &txtCenaNetto);
+  }
+  const std::string& rate = cboxStawkaVAT.Text();
+  if (rate != kUntaxed && !IsNumber(rate)) {
+    return refuse("Отсутствует или некорректное значение поля 'Ставка НДС'", nullptr);
+  }
+  if (txtCDN1.Text().empty() && txtCDN3.Text().empty()) return true;
+  txtCDN1.SetText(numbers::PadCDNPart(txtCDN1.Text(), 8));
+  if (text::Length(txtCDN1.Text()) < 8 || !numbers::IsCDNPartNumeric(txtCDN1.Text())) {
+    return refuse(kCustomsRequired, &txtCDN1);
+  }
+  txtCDN3.SetText(numbers::PadCDNPart(txtCDN3.Text(), 7));
+  if (text::Length(txtCDN3.Text()) != 7 || !numbers::IsCDNPartNumeric(txtCDN3.Text())) {
+    return refuse(kCustomsRequired, &txtCDN3);
+  }
+  return true;
+}
+
+void DlgDodaj::ImageDodaj_Click() {
+  cboxStawkaVAT_Validate();
+  if (!Walidacja(false, members_.correctflag)) return;
+  bOK = static_cast<std::int16_t>(dialog::AcceptedResult(mode_));
+  Hide();
+}
+
+void DlgDodaj::ImageZamknij_Click() {
+  bOK = 0;
+  Hide();
+}
+
+std::string DlgDodaj::symbolJednostkiMiary(int index) const {
+  return lists::SymbolAt(kUnits, index, cboxJednostkaMiary.Text());
+}
+
+int DlgDodaj::indexJednostkiMiary(const std::string& symbol) {
+  return lists::IndexOfSymbol(kUnits, symbol);
+}
+
+void DlgDodaj::Trace(const std::string& message) const {
+  if (services_.log) services_.log->WriteLogLine(message, debuglog::kLevelTrace);
+}
+
+void DlgDodaj::Box(const std::string& text) {
+  container_.Message(text, kTitle, forms::MsgIcon::kExclamation);
+}
+
+}  // namespace kvad::deliverynote

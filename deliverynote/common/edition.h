@@ -1,0 +1,81 @@
+#pragma once
+// An edition of the delivery note: what the first edition (net prices) and the second (gross
+// prices) do differently, as data where it is a value and as a hook where it behaves otherwise.
+// The core (the control, its surface, its line dialog and its roads) is built from one.
+
+#include <optional>
+#include <span>
+#include <string>
+
+#include "framework/grid/column_layout.h"
+#include "framework/store/control_profile.h"
+#include "platform/forms/grid.h"
+
+namespace kvad::deliverynote {
+
+// What the document writer and the line check read of the form's grids.
+struct NoteGrids {
+  const forms::Grid& lines;
+  int line_count;
+  const forms::Grid& rates;
+  const forms::Grid& totals;
+  int amount_decimals;
+  int price_decimals;
+  bool torvane;  // the TORVANE mode: taxable bases written
+};
+
+// Where the edition keeps the columns it places otherwise (kNoColumn: none).
+struct ColumnMap {
+  int gross_price;
+  int gross_amount;
+  int customs_number;
+  int order_line_number;
+  int qor;  // the item type kept for the partner "QOR"
+};
+
+struct Edition {
+  const store::ControlProfile* profile;
+
+  // --- The grids: their columns (titles, widths, alignments, document elements) ---
+  std::span<const grid::ColumnSpec> line_columns;
+  std::span<const grid::ColumnSpec> rate_columns;
+  std::span<const grid::ColumnSpec> total_columns;
+  // The order's line elements taken into the lines grid.
+  std::span<const grid::ColumnSpec> order_intake_columns;
+  ColumnMap columns;
+  // The rates grid's taxable basis and rate code, the totals grid's taxable basis (kNoColumn:
+  // none).
+  int rate_basis_col;
+  int rate_code_col;
+  int total_basis_col;
+  // The lines grid's columns a double click edits in place.
+  std::span<const int> in_place_columns;
+  // The columns an incomplete line is shaded over.
+  int first_shaded_col;
+  int last_shaded_col;
+  // The totals cells a new note empties (a further column keeps its text).
+  int cleared_total_cols;
+
+  // --- Numbers ---
+  // Decimals of amounts and prices; nothing: 3, or 5 for the TORVANE partner.
+  std::optional<int> fixed_decimals;
+  const char* currency;
+
+  // --- Partner rules and widgets ---
+  bool torvane_rule;    // the TORVANE partner's delivery date, taxable bases and 5 decimals
+  bool solmar_rule;     // the SOLMAR partner keeps the line's rate and prices by the gross price
+  bool vat_fill;        // the rate combo and its two fill buttons
+  bool control_lookup;  // GetControlByName answers
+  // The header is reset before the waiting order is asked for, not after its answer.
+  bool header_before_pickup;
+  // The line dialog's trace lines of its activation.
+  bool dialog_traces;
+
+  // --- Hooks ---
+  // The line check's price fields of row `row`: the Polish name of the first failing one, or "".
+  std::string (*price_field_failing)(const NoteGrids& grids, int row);
+  // The Invoice-Lines and Invoice-Summary elements of the document, whole.
+  std::string (*lines_and_summary)(const NoteGrids& grids);
+};
+
+}  // namespace kvad::deliverynote

@@ -1,0 +1,78 @@
+// An order taken into the note at start-up: its number, date, delivery point and invoicee, and
+// one line per order line, each waiting for the recalculation to fill its amounts.
+
+#include <string>
+#include <vector>
+
+#include "deliverynote/common/kvad_faktura_ru.h"
+#include "deliverynote/common/shared_columns.h"
+#include "framework/numbers/picker_dates.h"
+#include "framework/portal/line_values.h"
+#include "framework/portal/xml_helpers.h"
+
+namespace kvad::deliverynote {
+
+bool KVADFakturaRU::Wczytaj_Zamowienie(xml::Document& order, bool delivery_refs) {
+  bool done = false;
+  shell::BusyScope busy(surface_, Page(), false);
+  RunGuarded("Wczytaj_Zamowienie", [&] {
+    DeliveryNoteSurface& s = surface_;
+    const std::string header = "/Document-Order/Order-Header/";
+    const std::string number = portal::GetNodeValue(order, header + "OrderNumber", true);
+    const std::string date = portal::GetNodeValue(order, header + "OrderDate", true);
+    s.txtNrZamow.SetText(number);
+    s.txtDataZamow.SetValue(numbers::ReadDate(date));
+    s.txtILNDeliveryPoint.SetCaption(
+        portal::GetNodeValue(order, "/Document-Order/Order-Parties/DeliveryPoint/ILN", true));
+    s.txtILNInvoicee.SetCaption(
+        portal::GetNodeValue(order, "/Document-Order/Order-Parties/Invoicee/ILN", true));
+    // The delivery point's whole text, the same on every line.
+    const xml::Node delivery_point =
+        order.DocumentNode().SelectSingleNode("/Document-Order/Order-Parties/DeliveryPoint");
+    const std::string shop = delivery_point ? delivery_point.Text() : "-1";
+
+    forms::Grid& lines = s.grdPozycje;
+    lines.SetFixedRows(1);
+    const std::vector<xml::Node> children =
+        portal::RequiredNode(order.DocumentNode(), "/Document-Order/Order-Lines", portal::kNoObject)
+            .ChildNodes();
+    const int n = static_cast<int>(children.size());
+    if (n == 0) {
+      lines.SetRows(2);
+      done = true;
+      return;
+    }
+    lines.SetRows(n + 1);
+    LineCount = n;
+    forms::RedrawOff redraw(lines);
+    for (int i = 0; i < n; ++i) {
+      const portal::LineValues v(children[i], "Line", "Line-Item");
+      const int row = i + 1;
+      for (int col = 0; col < lines.Cols(); ++col) {
+        if (col != edition_.columns.qor) lines.SetTextMatrix(row, col, "");
+      }
+      lines.SetTextMatrix(row, kColNumber, std::to_string(row));
+      for (grid::ColumnSpec spec : edition_.order_intake_columns) {
+        // The unit price keeps the decimals of the note's prices.
+        if (spec.column == kColNetPrice) spec.decimals = PriceDecimals;
+        lines.SetTextMatrix(row, spec.column, v.Cell(spec));
+      }
+      lines.SetTextMatrix(row, kColOrderNumber, number);
+      lines.SetTextMatrix(row, kColOrderDate, date);
+      lines.SetTextMatrix(row, kColShop, shop);
+      if (delivery_refs) {
+        const portal::LineValues wz(children[i], "Line", "WZ");
+        lines.SetTextMatrix(row, kColDeliveryDate, wz.Present("ReceiptDate").value_or(""));
+        lines.SetTextMatrix(row, kColDeliveryNumber, wz.Present("DespatchNumber").value_or(""));
+      }
+      // The ordered quantity, kept beside the delivered one.
+      lines.SetTextMatrix(row, kColOrderedQuantity, lines.TextMatrix(row, kColQuantity));
+    }
+    lines.SetCol(kColEan);
+    lines.SetRow(1);
+    done = true;
+  });
+  return done;
+}
+
+}  // namespace kvad::deliverynote

@@ -1,0 +1,133 @@
+// The first edition's data and hooks: net prices, the TORVANE and SOLMAR partners' rules, the
+// VAT fill, and the document's lines, totals and tax summary from its column tables.
+
+#include "deliverynote/control/deliverynote_edition.h"
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "deliverynote/control/deliverynote_layout.h"
+#include "framework/numbers/numbers.h"
+#include "framework/portal/row_elements.h"
+#include "platform/text/text.h"
+
+namespace kvad::deliverynote::first {
+namespace {
+
+// The untaxed rate is written as the rate 0.
+constexpr char kUntaxedRate[] = "0.00";
+
+// The elements written with the note's amount decimals (3, or 5 in the TORVANE mode).
+constexpr std::string_view kAmountElements[] = {
+    "TaxAmount",      "NetAmount",         "TaxableBasis",   "TaxableAmount",
+    "TotalNetAmount", "TotalTaxableBasis", "TotalTaxAmount", "TotalGrossAmount"};
+
+// A number cell as the note writes it: quantities and rates with their table's decimals, the
+// unit price with the note's price decimals, amounts with its amount decimals.
+std::string NumberText(const NoteGrids& grids, const grid::ColumnSpec& spec,
+                       const std::string& cell) {
+  if (spec.element == "TaxRate" && cell == kUntaxed) return kUntaxedRate;
+  int decimals = spec.decimals;
+  if (spec.element == "InvoiceUnitNetPrice") decimals = grids.price_decimals;
+  for (std::string_view amount : kAmountElements) {
+    if (spec.element == amount) decimals = grids.amount_decimals;
+  }
+  std::string text = cell;
+  return numbers::FormatNumberXml(text, decimals);
+}
+
+// The table without the taxable basis outside the TORVANE mode.
+std::vector<grid::ColumnSpec> Written(std::span<const grid::ColumnSpec> columns, bool torvane,
+                                      int basis_column) {
+  std::vector<grid::ColumnSpec> written;
+  for (const grid::ColumnSpec& spec : columns) {
+    if (torvane || spec.column != basis_column) written.push_back(spec);
+  }
+  return written;
+}
+
+std::string FirstPriceFieldFailing(const NoteGrids& grids, int row) {
+  auto number = [&](int col) { return numbers::IsLocaleNumber(grids.lines.TextMatrix(row, col)); };
+  if (!number(kColNetPrice)) return "Cena netto";
+  if (!number(kColRate) && grids.lines.TextMatrix(row, kColRate) != kUntaxed) return "Stawka VAT";
+  if (!number(kColTaxAmount)) return "Wartosc VAT";
+  if (!number(kColNetAmount)) return "Wartosc Netto";
+  return "";
+}
+
+std::string LinesAndSummary(const NoteGrids& grids) {
+  const std::vector<grid::ColumnSpec> totals =
+      Written(kTotalColumns, grids.torvane, kSumTaxableBasis);
+  if (grids.line_count < 1) {
+    // No lines: the totals stay empty elements.
+    std::string s = "<Invoice-Lines/><Invoice-Summary>";
+    for (const grid::ColumnSpec& spec : totals) s += "<" + std::string(spec.element) + "/>";
+    return s + "<Tax-Summary/></Invoice-Summary>";
+  }
+  const portal::ColumnNumberForm form = [&grids](const grid::ColumnSpec& spec,
+                                                 const std::string& cell) {
+    return NumberText(grids, spec, cell);
+  };
+  std::string s = "<Invoice-Lines>";
+  for (int r = 1; r <= grids.line_count; ++r) {
+    s += "<Line><Line-Item>" + portal::RowElementsByColumn(grids.lines, r, kLineColumns, form) +
+         "</Line-Item></Line>";
+  }
+  s += "</Invoice-Lines><Invoice-Summary>";
+  s += portal::RowElementsByColumn(grids.totals, 1, totals, form);
+  s += "<Tax-Summary>";
+  const std::vector<grid::ColumnSpec> rates =
+      Written(kRateColumns, grids.torvane, kRateTaxableBasis);
+  // The rate as it stands, with "." for the user's separator.
+  const portal::ColumnNumberForm rate_form = [&grids](const grid::ColumnSpec& spec,
+                                                      const std::string& cell) {
+    if (spec.column != kRateRate) return NumberText(grids, spec, cell);
+    return cell == kUntaxed ? std::string(kUntaxedRate) : numbers::CommaToDot(cell);
+  };
+  for (int r = 1; r < grids.rates.Rows(); ++r) {
+    s += "<Tax-Summary-Line>" + portal::RowElementsByColumn(grids.rates, r, rates, rate_form) +
+         "</Tax-Summary-Line>";
+  }
+  return s + "</Tax-Summary></Invoice-Summary>";
+}
+
+// The line's amounts, which the user may correct by hand.
+constexpr int kInPlaceColumns[] = {kColTaxAmount, kColNetAmount};
+
+const Edition kFirstEdition{
+    .profile = &kProfile,
+    .line_columns = kLineColumns,
+    .rate_columns = kRateColumns,
+    .total_columns = kTotalColumns,
+    .order_intake_columns = kOrderIntakeColumns,
+    .columns = {.gross_price = kColGrossPrice,
+                .gross_amount = kNoColumn,
+                .customs_number = kColCustomsNumber,
+                .order_line_number = kNoColumn,
+                .qor = kColQor},
+    .rate_basis_col = kRateTaxableBasis,
+    .rate_code_col = kRateCode,
+    .total_basis_col = kSumTaxableBasis,
+    .in_place_columns = kInPlaceColumns,
+    .first_shaded_col = 1,
+    .last_shaded_col = 23,
+    .cleared_total_cols = 4,
+    .fixed_decimals = std::nullopt,
+    .currency = "RUB",
+    .torvane_rule = true,
+    .solmar_rule = true,
+    .vat_fill = true,
+    .control_lookup = true,
+    .header_before_pickup = false,
+    .dialog_traces = true,
+    .price_field_failing = FirstPriceFieldFailing,
+    .lines_and_summary = LinesAndSummary,
+};
+
+}  // namespace
+
+const Edition& FirstEdition() { return kFirstEdition; }
+
+}  // namespace kvad::deliverynote::first

@@ -1,0 +1,37 @@
+#include "invoice/common/rate_list.h"
+
+#include <cstdint>
+
+#include "framework/numbers/numbers.h"
+#include "platform/text/text.h"
+
+namespace kvad::invoice {
+
+std::vector<std::string> BuildRateList(const std::vector<std::string>& rates,
+                                       const RateListRules& rules) {
+  std::vector<std::int32_t> order(rates.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<std::int32_t>(i);
+  lists::QuickSortNumbers(rates, order, 0, static_cast<std::int32_t>(order.size()) - 1,
+                          rules.language, rules.order);
+  std::vector<std::string> out;
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    const std::string& rate = rates[order[i]];
+    if (i > 0) {
+      if (rate.empty()) continue;
+      if (text::UCase(rate) == text::UCase(rates[order[i - 1]])) continue;
+      if (rules.skip_minus_one && lists::ParseNumber(rate) == -1 && numbers::IsLocaleNumber(rate)) {
+        continue;
+      }
+    }
+    out.push_back(rate);
+  }
+  return out;
+}
+
+std::vector<std::string> StandardRates() {
+  std::vector<std::string> rates;
+  for (std::string rate : {"18", "10", "0"}) rates.push_back(numbers::NormalizeNumber(rate, 2));
+  return rates;
+}
+
+}  // namespace kvad::invoice

@@ -1,0 +1,150 @@
+// The checks before a note leaves the control: the header, then each line's fields.
+
+#include <gmock/gmock.h>
+
+#include "tests/deliverynote/control/note_fixture.h"
+
+namespace kvad::deliverynote {
+namespace {
+
+using first::kColCustomsNumber;
+
+struct HeaderCase {
+  const char* name;
+  const char* number;
+  const char* delivery_point;
+  const char* order;
+  const char* tax_invoice;
+  bool tax_invoice_date;
+  const char* message;  // nullptr: the header passes
+  const char* focus;
+};
+
+class HeaderCheckTest : public OffLineNoteTest, public ::testing::WithParamInterface<HeaderCase> {};
+
+TEST_P(HeaderCheckTest, FirstFailingFieldOnly) {
+  const HeaderCase& h = GetParam();
+  DeliveryNoteSurface& s = w();
+  s.txtNrFakt.SetText(h.number);
+  s.txtILNDeliveryPoint.SetCaption(h.delivery_point);
+  s.txtNrZamow.SetText(h.order);
+  s.txtTaxInvoiceNumber.SetText(h.tax_invoice);
+  if (h.tax_invoice_date) {
+    s.txtTaxInvoiceDate.SetValue(forms::DateTime::Date(2024, 3, 1));
+  } else {
+    s.txtTaxInvoiceDate.SetValue(std::nullopt);
+  }
+  const bool passed = c().SprawdzNaglowek();
+  EXPECT_EQ(passed, h.message == nullptr);
+  if (h.message) {
+    ASSERT_EQ(page_.Messages().size(), 1u);
+    EXPECT_EQ(page_.Messages()[0].text, h.message);
+    EXPECT_EQ(page_.Messages()[0].title, "KVAD");
+    EXPECT_EQ(page_.Messages()[0].icon, forms::MsgIcon::kExclamation);
+    if (*h.focus) {
+      EXPECT_EQ(s.ActiveControl()->Name(), h.focus);
+    }
+  } else {
+    EXPECT_THAT(page_.Messages(), ::testing::IsEmpty());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HeaderCheckTest,
+    ::testing::Values(
+        HeaderCase{"Complete", "Н-1", "4607000000019", "З-1", "", false, nullptr, ""},
+        HeaderCase{"WithTaxInvoice", "Н-1", "4607000000019", "З-1", "СФ", true, nullptr, ""},
+        HeaderCase{"NoNumber", "  ", "4607000000019", "З-1", "", false,
+                   "Не задано поле 'Номер накладной'", "txtNrFakt"},
+        HeaderCase{"NoDeliveryPoint", "Н-1", "", "З-1", "", false,
+                   "Не задано поле 'ILN адреса доставки'", ""},
+        HeaderCase{"ShortDeliveryPoint", "Н-1", "460700000001", "З-1", "", false,
+                   "Некорректное значение поля  'ILN адреса доставки'", ""},
+        HeaderCase{"LettersInDeliveryPoint", "Н-1", "46070000000AB", "З-1", "", false,
+                   "Некорректное значение поля  'ILN адреса доставки'", ""},
+        HeaderCase{"NoOrder", "Н-1", "4607000000019", " ", "", false,
+                   "Пожалуйста, введите номер заказа.\r\nНомер заказа - обязательный.",
+                   "txtNrZamow"},
+        HeaderCase{"TaxInvoiceWithoutDate", "Н-1", "4607000000019", "З-1", "СФ", false,
+                   "Пожалуйста, введите дату счет-фактуры.", "txtTaxInvoiceDate"},
+        HeaderCase{"TaxInvoiceDateWithoutNumber", "Н-1", "4607000000019", "З-1", "", true,
+                   "Пожалуйста, введите номер счет-фактуры.", "txtTaxInvoiceNumber"}),
+    [](const ::testing::TestParamInfo<HeaderCase>& info) { return info.param.name; });
+
+struct LineCase {
+  const char* name;
+  int column;
+  const char* value;
+  const char* failing;  // "": complete
+};
+
+class LineCheckTest : public OffLineNoteTest, public ::testing::WithParamInterface<LineCase> {};
+
+TEST_P(LineCheckTest, NamesTheFirstFailingField) {
+  const LineCase& l = GetParam();
+  PutRow(w().grdPozycje, 1,
+         {{kColEan, "4600000000017"},
+          {kColQuantity, "2,000"},
+          {kColNetPrice, "10,500"},
+          {kColRate, "18,00"},
+          {kColTaxAmount, "3,780"},
+          {kColNetAmount, "21,000"},
+          {kColBuyerCode, "B-1"},
+          {kColSupplierCode, "S-1"},
+          {kColCustomsNumber, "10130010/150324/0001234"}});
+  w().grdPozycje.SetTextMatrix(1, l.column, l.value);
+  c().EmptyLineFieldName = "";
+  EXPECT_EQ(c().FirstEmptyLineField(1), !*l.failing);
+  EXPECT_EQ(c().EmptyLineFieldName, l.failing);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LineCheckTest,
+    ::testing::Values(
+        LineCase{"Complete", kColEan, "4600000000017", ""},
+        LineCase{"EanOfOneDigit", kColEan, "1", ""},
+        LineCase{"EanOf14Digits", kColEan, "46000000000170", ""},
+        LineCase{"EanOf15Digits", kColEan, "460000000001700", "EAN produktu"},
+        LineCase{"EanWithLetters", kColEan, "46000000A0017", "EAN produktu"},
+        LineCase{"NoEanWithBothCodes", kColEan, "", ""},
+        LineCase{"EanPresentWithoutBuyerCode", kColBuyerCode, "", ""},
+        LineCase{"NoQuantity", kColQuantity, "", "Zafakturowana ilosc"},
+        LineCase{"PriceNoNumber", kColNetPrice, "x", "Cena netto"},
+        LineCase{"Untaxed", kColRate, kUntaxed, ""}, LineCase{"NoRate", kColRate, "", "Stawka VAT"},
+        LineCase{"NoTax", kColTaxAmount, "", "Wartosc VAT"},
+        LineCase{"NoNet", kColNetAmount, "", "Wartosc Netto"},
+        LineCase{"NoCustomsNumber", kColCustomsNumber, "", ""},
+        LineCase{"CustomsDateOnly", kColCustomsNumber, "/150324/", ""},
+        LineCase{"CustomsOfficeWithLetterP", kColCustomsNumber, "П0130010/150324/0001234", ""},
+        LineCase{"CustomsOfficeShort", kColCustomsNumber, "1013001/150324/0001234",
+                 "CustomsDeclarationNumber_1"},
+        LineCase{"CustomsDateShort", kColCustomsNumber, "10130010/15032/0001234",
+                 "CustomsDeclarationNumber_2"},
+        LineCase{"CustomsSerialShort", kColCustomsNumber, "10130010/150324/000123",
+                 "CustomsDeclarationNumber_3"},
+        LineCase{"CustomsFourthOfThree", kColCustomsNumber, "10130010/150324/0001234/123", ""},
+        LineCase{"CustomsFourthOfFour", kColCustomsNumber, "10130010/150324/0001234/1234",
+                 "CustomsDeclarationNumber_4"}),
+    [](const ::testing::TestParamInfo<LineCase>& info) { return info.param.name; });
+
+TEST_F(OffLineNoteTest, AnEmptyEanNeedsBothItemCodes) {
+  PutRow(w().grdPozycje, 1,
+         {{kColQuantity, "2,000"},
+          {kColNetPrice, "1,000"},
+          {kColRate, "18,00"},
+          {kColTaxAmount, "0,360"},
+          {kColNetAmount, "2,000"},
+          {kColSupplierCode, "S-1"}});
+  EXPECT_FALSE(c().FirstEmptyLineField(1));
+  EXPECT_EQ(c().EmptyLineFieldName, "EAN produktu");
+}
+
+TEST_F(OffLineNoteTest, ACustomsNumberIsFilledWithItsFirstAndThirdParts) {
+  EXPECT_TRUE(c().IsCDNFilled("10130010/150324/0001234"));
+  EXPECT_FALSE(c().IsCDNFilled("/150324/0001234"));
+  EXPECT_FALSE(c().IsCDNFilled("10130010/150324/"));
+  EXPECT_FALSE(c().IsCDNFilled(""));
+}
+
+}  // namespace
+}  // namespace kvad::deliverynote

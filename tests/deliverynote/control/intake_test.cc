@@ -1,0 +1,85 @@
+// An order taken into the lines grid: each column of a small order, the intake's own cells,
+// and an order without lines.
+
+#include <gmock/gmock.h>
+
+#include "tests/deliverynote/control/note_fixture.h"
+
+namespace kvad::deliverynote {
+namespace {
+
+using first::kColGrossPrice;
+using first::kColQor;
+
+TEST_F(OffLineNoteTest, TheOrdersColumnsForOneSmallOrder) {
+  xml::Document order;
+  ASSERT_TRUE(order.LoadXml(support::Order(
+      support::OrderLine("1", "4600000000017", "2.5",
+                         "<BuyerItemCode>B-1</BuyerItemCode><SupplierItemCode>S-1"
+                         "</SupplierItemCode><ItemDescription>Чай &amp; кофе</ItemDescription>"
+                         "<ItemType>CU</ItemType><UnitOfMeasure>PCE</UnitOfMeasure>"
+                         "<OrderedUnitNetPrice>10.5</OrderedUnitNetPrice>"
+                         "<OrderedUnitGrossPrice>12.39</OrderedUnitGrossPrice>"
+                         "<TaxRate>18</TaxRate>") +
+      "<Line><Line-Item><EAN>4600000000024</EAN></Line-Item></Line>")));
+  w().grdPozycje.SetRows(3);
+  w().grdPozycje.SetTextMatrix(1, kColQor, "kept");
+  ASSERT_TRUE(c().Wczytaj_Zamowienie(order, false));
+  EXPECT_THAT(page_.Messages(), ::testing::IsEmpty());
+  EXPECT_EQ(c().LineCount, 2);
+  EXPECT_EQ(w().txtNrZamow.Text(), "З-77");
+  EXPECT_EQ(w().txtDataZamow.Value(), forms::DateTime::Date(2024, 3, 10));
+  EXPECT_EQ(w().txtILNDeliveryPoint.Caption(), "4607000000019");
+  EXPECT_EQ(w().txtILNInvoicee.Caption(), "");
+  const std::pair<int, std::string> first_line[] = {
+      {kColNumber, "1"},
+      {kColEan, "4600000000017"},
+      {kColName, "Чай & кофе"},
+      {kColQuantity, "2,500"},
+      {kColNetPrice, "10,500"},
+      {kColRate, "18,00"},
+      {kColTaxAmount, ""},
+      {kColNetAmount, ""},
+      {kColOrderNumber, "З-77"},
+      {kColOrderDate, "2024-03-10"},
+      {kColShop, "4607000000019"},
+      {kColDeliveryDate, ""},
+      {kColBuyerCode, "B-1"},
+      {kColSupplierCode, "S-1"},
+      {kColItemType, "CU"},
+      {kColUnit, "PCE"},
+      {kColOrderedQuantity, "2,500"},
+      {kColGrossPrice, "12.39"},
+      {kColQor, "kept"},
+  };
+  for (const auto& [col, text] : first_line) EXPECT_EQ(Cell(1, col), text) << "column " << col;
+  // A line without its quantity shows the missing marker, in the copy too.
+  EXPECT_EQ(Cell(2, kColQuantity), "-1,000");
+  EXPECT_EQ(Cell(2, kColOrderedQuantity), "-1,000");
+  EXPECT_EQ(Cell(2, kColNetPrice), "");
+  EXPECT_EQ(Cell(2, kColName), "");
+}
+
+TEST_F(OffLineNoteTest, DeliveryReferencesComeWithTheFlag) {
+  xml::Document order;
+  ASSERT_TRUE(order.LoadXml(support::Order(
+      "<Line><Line-Item><EAN>4600000000017</EAN></Line-Item><WZ><ReceiptDate>2024-03-12"
+      "</ReceiptDate><DespatchNumber>WZ-5</DespatchNumber></WZ></Line>")));
+  ASSERT_TRUE(c().Wczytaj_Zamowienie(order, true));
+  EXPECT_EQ(Cell(1, kColDeliveryDate), "2024-03-12");
+  EXPECT_EQ(Cell(1, kColDeliveryNumber), "WZ-5");
+}
+
+TEST_F(OffLineNoteTest, AnOrderWithoutLinesFillsTheHeaderOnly) {
+  c().LineCount = 3;
+  xml::Document order;
+  ASSERT_TRUE(order.LoadXml(support::Order("")));
+  ASSERT_TRUE(c().Wczytaj_Zamowienie(order, false));
+  EXPECT_EQ(w().txtNrZamow.Text(), "З-77");
+  EXPECT_EQ(w().grdPozycje.Rows(), 2);
+  EXPECT_EQ(c().LineCount, 3);
+  EXPECT_TRUE(c().Surface().Enabled());
+}
+
+}  // namespace
+}  // namespace kvad::deliverynote

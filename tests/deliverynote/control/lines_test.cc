@@ -1,0 +1,335 @@
+// The arithmetic of lines, rate rows and totals, and the line commands: add, edit (shown and
+// quiet), delete, recalculate, the VAT fill, the double click and the save.
+
+#include <gmock/gmock.h>
+
+#include "tests/deliverynote/control/note_fixture.h"
+
+namespace kvad::deliverynote {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+struct Expected {
+  int grid;  // 0 lines, 1 rates, 2 totals
+  int row;
+  int col;
+  const char* text;
+};
+
+struct ArithmeticCase {
+  const char* name;
+  const char* partner;
+  std::vector<TypedLine> lines;
+  std::vector<Expected> cells;
+};
+
+class ArithmeticTest : public NoteTest, public ::testing::WithParamInterface<ArithmeticCase> {};
+
+TEST_P(ArithmeticTest, LinesRatesAndTotals) {
+  const ArithmeticCase& a = GetParam();
+  Open(a.partner);
+  WriteParties();
+  StartOffLine();
+  for (const TypedLine& line : a.lines) AddLine(line);
+  EXPECT_THAT(page_.Messages(), IsEmpty());
+  const forms::Grid* grids[] = {&w().grdPozycje, &w().grdStawki, &w().grdSuma};
+  for (const Expected& e : a.cells) {
+    EXPECT_EQ(grids[e.grid]->TextMatrix(e.row, e.col), e.text)
+        << "grid " << e.grid << " cell " << e.row << "," << e.col;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ArithmeticTest,
+    ::testing::Values(
+        ArithmeticCase{"TwoAtTenAndAHalf",
+                       kPartnerIln,
+                       {{"2", "10.5", "18,00"}},
+                       {{0, 1, kColQuantity, "2,000"},
+                        {0, 1, kColNetPrice, "10,500"},
+                        {0, 1, kColNetAmount, "21,000"},
+                        {0, 1, kColTaxAmount, "3,780"},
+                        {0, 1, kColRateCode, "S"},
+                        {1, 1, kRateTaxAmount, "3,780"},
+                        {2, 1, kSumLines, "1"},
+                        {2, 1, kSumGrossAmount, "24,780"}}},
+        ArithmeticCase{"TaxOncePerRate",
+                       kPartnerIln,
+                       {{"1", "0,335", "18,00"},
+                        {"1", "0,335", "18,00", "4600000000024"},
+                        {"1", "0,335", "18,00", "4600000000031"}},
+                       {{0, 1, kColTaxAmount, "0,060"},
+                        {1, 1, kRateNetAmount, "1,005"},
+                        {1, 1, kRateTaxAmount, "0,181"},
+                        {2, 1, kSumTaxAmount, "0,181"},
+                        {2, 1, kSumGrossAmount, "1,186"}}},
+        ArithmeticCase{
+            "RateTextsKeyTheRows",
+            kPartnerIln,
+            {{"1", "10", "18"}, {"1", "10", "18,00", "4600000000024"}},
+            {{1, 1, kRateRate, "18"}, {1, 2, kRateRate, "18,00"}, {2, 1, kSumLines, "2"}}},
+        ArithmeticCase{"Untaxed",
+                       kPartnerIln,
+                       {{"2", "5", kUntaxed}},
+                       {{0, 1, kColTaxAmount, "0,000"},
+                        {0, 1, kColRateCode, "E"},
+                        {1, 1, kRateRate, kUntaxed},
+                        {1, 1, kRateTaxAmount, "0,000"},
+                        {2, 1, kSumGrossAmount, "10,000"}}},
+        ArithmeticCase{"TorvaneBasis",
+                       kTorvaneIln,
+                       {{"1", "100", "10,00"}, {"1", "50", "10,00", "4600000000024"}},
+                       {{1, 1, first::kRateTaxableBasis, "150,00000"},
+                        {2, 1, first::kSumTaxableBasis, "150,00000"},
+                        {2, 1, kSumNetAmount, "150,00000"}}},
+        ArithmeticCase{"TorvanePriceKeepsItsDecimals",
+                       kTorvaneIln,
+                       {{"1000", "1,23456", "18,00"}},
+                       {{0, 1, kColNetPrice, "1,23456"}, {0, 1, kColNetAmount, "1234,56000"}}}),
+    [](const ::testing::TestParamInfo<ArithmeticCase>& info) { return info.param.name; });
+
+class CommandsTest : public OffLineNoteTest {};
+
+TEST_F(CommandsTest, NewLinesAreNumberedAboveTheHighest) {
+  AddLine({"1", "1", "18,00"});
+  AddLine({"1", "1", "18,00", "4600000000024"});
+  EXPECT_EQ(c().LineCount, 2);
+  EXPECT_EQ(Cell(1, kColNumber), "1");
+  EXPECT_EQ(Cell(2, kColNumber), "2");
+  // A load keeps the file's numbers: after lines 1 and 3 the next is 4.
+  w().grdPozycje.SetTextMatrix(2, kColNumber, "3");
+  std::string caption;
+  page_.OnModalAs<DlgDodaj>("DlgDodaj", [&caption](DlgDodaj& d) {
+    caption = d.lblPozycjaTow.Caption();
+    d.txtEANProd.SetText("4600000000031");
+    d.txtIloscWart.SetText("1");
+    d.txtCenaNetto.SetText("1");
+    d.cboxStawkaVAT.SetText("18,00");
+    d.ImageDodaj.UserClick();
+  });
+  ASSERT_TRUE(page_.Click(w().btnDodaj));
+  EXPECT_EQ(caption, "Товарная позиция № 4");
+  EXPECT_EQ(Cell(3, kColNumber), "4");
+  EXPECT_TRUE(c().Surface().Enabled());
+}
+
+TEST_F(CommandsTest, EditingALineWithAGrossPriceAndThenAddingStartsClean) {
+  PutRow(w().grdPozycje, 1,
+         {{kColNumber, "1"},
+          {kColEan, "4600000000017"},
+          {kColQuantity, "2,000"},
+          {kColNetPrice, "95"},
+          {kColRate, "10,00"},
+          {first::kColGrossPrice, "110"},
+          {kColOrderedQuantity, "2,000"},
+          {first::kColCustomsNumber, "10130010/251209/0001234/7"},
+          {kColUnit, "XYZ"}});
+  c().LineCount = 1;
+  w().grdPozycje.SetRow(1);
+  page_.OnModalAs<DlgDodaj>("DlgDodaj", [](DlgDodaj& d) {
+    // The rate's change derives the net price from the gross price.
+    EXPECT_EQ(d.txtCenaNetto.Text(), "100,000");
+    EXPECT_FALSE(d.txtCenaNetto.Enabled());
+    EXPECT_EQ(d.orderquantity, 2);
+    EXPECT_EQ(d.txtCDN1.Text(), "10130010");
+    EXPECT_EQ(d.dpCDN2.Value(), forms::DateTime::Date(2009, 12, 25));
+    EXPECT_EQ(d.txtCDN3.Text(), "0001234");
+    EXPECT_EQ(d.txtCDN4.Text(), "7");
+    EXPECT_EQ(d.cboxJednostkaMiary.Text(), "XYZ");
+    d.ImageZamknij.UserClick();
+  });
+  ASSERT_TRUE(page_.Click(w().btnEdytuj));
+  EXPECT_EQ(Cell(1, kColNetPrice), "95");  // closed: nothing changed
+  page_.OnModalAs<DlgDodaj>("DlgDodaj", [](DlgDodaj& d) {
+    EXPECT_EQ(d.txtCenaBrutto.Text(), "");
+    EXPECT_TRUE(d.txtCenaNetto.Enabled());
+    EXPECT_EQ(d.orderquantity, -1);
+    d.ImageZamknij.UserClick();
+  });
+  ASSERT_TRUE(page_.Click(w().btnDodaj));
+  EXPECT_THAT(page_.Messages(), IsEmpty());
+}
+
+TEST_F(OffLineNoteTest, SolmarsNetPriceFollowsTheGrossPrice) {
+  Open(kSolmarIln);
+  WriteParties();
+  StartOffLine();
+  PutRow(w().grdPozycje, 1,
+         {{kColNumber, "1"},
+          {kColEan, "4600000000017"},
+          {kColQuantity, "1,000"},
+          {first::kColGrossPrice, "118"}});
+  PutRow(w().grdPozycje, 2, {{kColNumber, "2"}, {kColEan, "4600000000024"}});
+  c().LineCount = 2;
+  w().grdPozycje.SetRow(1);
+  page_.OnModalAs<DlgDodaj>("DlgDodaj", [](DlgDodaj& d) {
+    EXPECT_EQ(d.txtCenaNetto.Text(), "100,000");
+    d.ImageZamknij.UserClick();
+  });
+  ASSERT_TRUE(page_.Click(w().btnEdytuj));
+  // A line without a gross price opens without a box.
+  w().grdPozycje.SetRow(2);
+  page_.OnModalAs<DlgDodaj>("DlgDodaj", [](DlgDodaj& d) { d.ImageZamknij.UserClick(); });
+  ASSERT_TRUE(page_.Click(w().btnEdytuj));
+  EXPECT_THAT(page_.Messages(), IsEmpty());
+}
+
+TEST_F(CommandsTest, TheQuietRecalculationShadesLinesWhiteAndPink) {
+  PutRow(w().grdPozycje, 1,
+         {{kColNumber, "1"},
+          {kColEan, "4600000000017"},
+          {kColQuantity, "2"},
+          {kColNetPrice, "10,5"},
+          {kColRate, "18,00"},
+          {kColOrderedQuantity, "2,000"}});
+  PutRow(w().grdPozycje, 2,
+         {{kColNumber, "2"}, {kColEan, "4600000000024"}, {kColQuantity, "1"}, {kColNetPrice, "5"}});
+  c().LineCount = 2;
+  ASSERT_TRUE(page_.Click(w().btnPrzelicz));
+  EXPECT_EQ(Cell(1, kColNetAmount), "21,000");
+  EXPECT_EQ(BackColor(1, 1), forms::kWhite);
+  EXPECT_EQ(BackColor(2, 23), kIncompleteLine);
+  EXPECT_EQ(BackColor(2, 0), w().grdPozycje.BackColorFixed());
+  EXPECT_EQ(c().CompleteLineCount, 1);
+  EXPECT_EQ(w().grdSuma.TextMatrix(1, kSumLines), "1");
+  EXPECT_THAT(page_.Messages(), IsEmpty());
+}
+
+struct FillCase {
+  const char* name;
+  bool overwrite;
+  forms::MsgAnswer answer;
+  const char* question;
+  const char* first_rate;  // the line that had a rate
+  const char* second_rate;
+};
+
+class FillLinesTest : public OffLineNoteTest, public ::testing::WithParamInterface<FillCase> {};
+
+TEST_P(FillLinesTest, RatesFilledThenEveryLineRecalculated) {
+  const FillCase& f = GetParam();
+  PutRow(w().grdPozycje, 1,
+         {{kColNumber, "1"},
+          {kColEan, "4600000000017"},
+          {kColQuantity, "1"},
+          {kColNetPrice, "10"},
+          {kColRate, "18,00"}});
+  PutRow(
+      w().grdPozycje, 2,
+      {{kColNumber, "2"}, {kColEan, "4600000000024"}, {kColQuantity, "1"}, {kColNetPrice, "10"}});
+  c().LineCount = 2;
+  w().comboStawkaVAT.SetText("10,00");
+  page_.QueueAnswer(f.answer);
+  ASSERT_TRUE(page_.Click(f.overwrite ? w().btnNadpisz : w().btnUzupelnij));
+  ASSERT_EQ(page_.Messages().size(), 1u);
+  EXPECT_EQ(page_.Messages()[0].text, f.question);
+  EXPECT_EQ(Cell(1, kColRate), f.first_rate);
+  EXPECT_EQ(Cell(2, kColRate), f.second_rate);
+  if (f.answer == forms::MsgAnswer::kYes) {
+    EXPECT_EQ(Cell(2, kColTaxAmount), "1,000");
+    EXPECT_EQ(c().CompleteLineCount, 2);
+  } else {
+    EXPECT_EQ(Cell(2, kColTaxAmount), "");
+  }
+}
+
+constexpr char kOverwriteQuestion[] =
+    "Вы уверены, что хотите заполнить все поля для НДС выбранной ставкой?\rВ этом случае "
+    "текущие значения будут изменены.";
+constexpr char kFillQuestion[] = "Пустые поля для НДС будут заполнены.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FillLinesTest,
+    ::testing::Values(
+        FillCase{"Overwrite", true, forms::MsgAnswer::kYes, kOverwriteQuestion, "10,00", "10,00"},
+        FillCase{"FillEmpty", false, forms::MsgAnswer::kYes, kFillQuestion, "18,00", "10,00"},
+        FillCase{"No", true, forms::MsgAnswer::kNo, kOverwriteQuestion, "18,00", ""}),
+    [](const ::testing::TestParamInfo<FillCase>& info) { return info.param.name; });
+
+TEST_F(CommandsTest, TheDoubleClickActsByColumn) {
+  AddLine({"1", "1", "18,00"});
+  forms::Grid& g = w().grdPozycje;
+  const int height = g.RowHeight(1);
+  ASSERT_TRUE(page_.DblClickCell(g, 1, kColName));
+  EXPECT_EQ(g.RowHeight(1), 2 * c().DefaultRowHeight);
+  ASSERT_TRUE(page_.DblClickCell(g, 1, kColName));
+  EXPECT_EQ(g.RowHeight(1), height);
+  ASSERT_TRUE(page_.DblClickCell(g, 1, kColRate));
+  EXPECT_FALSE(w().txtEdycja.Visible());
+  ASSERT_TRUE(page_.DblClickCell(g, 1, kColNetAmount));
+  EXPECT_TRUE(w().txtEdycja.Visible());
+  EXPECT_EQ(w().txtEdycja.Text(), "1,000");
+  // Column 0 of a summary grid never opens.
+  w().grdSuma.SetRow(1);
+  w().grdSuma.SetCol(kSumLines);
+  page_.DblClick(w().grdSuma);
+  EXPECT_FALSE(w().txtEdycjaSuma.Visible());
+  ASSERT_TRUE(page_.DblClickCell(w().grdSuma, 1, kSumNetAmount));
+  EXPECT_TRUE(w().txtEdycjaSuma.Visible());
+}
+
+TEST_F(CommandsTest, DeletingRenumbersAndTheLastLineEmptiesTheGrids) {
+  AddLine({"1", "1", "18,00"});
+  AddLine({"2", "1", "18,00", "4600000000024"});
+  w().grdPozycje.SetRow(1);
+  ASSERT_TRUE(page_.Click(w().btnUsun));
+  EXPECT_EQ(c().LineCount, 1);
+  EXPECT_EQ(Cell(1, kColNumber), "1");
+  EXPECT_EQ(Cell(1, kColEan), "4600000000024");
+  EXPECT_EQ(w().grdSuma.TextMatrix(1, kSumNetAmount), "2,000");
+  ASSERT_TRUE(page_.Click(w().btnUsun));
+  EXPECT_EQ(c().LineCount, 0);
+  EXPECT_EQ(w().grdSuma.TextMatrix(1, kSumNetAmount), "");
+  EXPECT_EQ(w().grdStawki.TextMatrix(1, kRateRate), "");
+}
+
+class SaveTest : public OffLineNoteTest {
+ protected:
+  void SetUp() override {
+    OffLineNoteTest::SetUp();
+    c().SetHeader();
+    w().txtNrFakt.SetText("12/3\\4");
+    w().txtNrZamow.SetText("З-77");
+    w().txtILNDeliveryPoint.SetCaption("4607000000019");
+  }
+};
+
+TEST_F(SaveTest, AnIncompleteLineIsRefusedWithoutTheFileDialog) {
+  PutRow(w().grdPozycje, 1, {{kColNumber, "1"}, {kColEan, "4600000000017"}});
+  c().LineCount = 1;
+  c().CompleteLineCount = 0;
+  ASSERT_TRUE(page_.Click(w().btnZapisz));
+  EXPECT_THAT(page_.MessageTexts(),
+              ElementsAre("Не все обязательные поля заполнены в позициях продуктов."));
+  EXPECT_THAT(page_.ModalForms(), IsEmpty());
+}
+
+TEST_F(SaveTest, AHeaderFaultIsRefusedFirst) {
+  w().txtNrZamow.SetText("");
+  ASSERT_TRUE(page_.Click(w().btnZapisz));
+  EXPECT_THAT(page_.MessageTexts(),
+              ElementsAre("Пожалуйста, введите номер заказа.\r\nНомер заказа - обязательный."));
+}
+
+TEST_F(SaveTest, TheFileIsTheNoteMakeInvoiceBuilds) {
+  AddLine({"2", "10.5", "18,00"});
+  std::string offered;
+  page_.OnModalAs<dialog::DlgWczytajZapisz>("DlgWczytajZapisz", [&](dialog::DlgWczytajZapisz& d) {
+    offered = d.NameBox.Text();
+    d.SelectedFilePath = Path("note.xml");
+    d.Hide();
+  });
+  ASSERT_TRUE(page_.Click(w().btnZapisz));
+  EXPECT_EQ(offered, "Накладная_12_3_4.xml");
+  std::optional<xml::Document> built = c().MakeInvoice();
+  ASSERT_TRUE(built.has_value());
+  xml::Document saved;
+  ASSERT_TRUE(saved.Load(Path("note.xml")));
+  EXPECT_EQ(saved.Xml(), built->Xml());
+  EXPECT_TRUE(c().Surface().Enabled());
+}
+
+}  // namespace
+}  // namespace kvad::deliverynote

@@ -1,0 +1,206 @@
+// A saved note loaded back against its order, by the portal's answer: the lines the order holds
+// kept with their ordered quantity, the others dropped with one warning; every line kept when
+// the order could not be fetched; the refusals, each leaving the form as it was; an incomplete
+// note left without recalculation; the QOR column and the rate grid's columns.
+
+#include <gmock/gmock.h>
+
+#include "tests/deliverynote/control/note_fixture.h"
+
+namespace kvad::deliverynote {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+constexpr char kGetDocumentPage[] = "/app//GetDocument.aspx";
+
+std::string NoteLine(const std::string& number, const std::string& ean, const std::string& net) {
+  return "<Line><Line-Item><LineNumber>" + number + "</LineNumber><EAN>" + ean +
+         "</EAN><ItemDescription><![CDATA[Товар " + number +
+         "]]></ItemDescription><ItemType>RC</ItemType><InvoiceQuantity>2.000</InvoiceQuantity>"
+         "<UnitOfMeasure>PCE</UnitOfMeasure><InvoiceUnitNetPrice>10.500</InvoiceUnitNetPrice>"
+         "<TaxRate>18.00</TaxRate><TaxAmount>3.780</TaxAmount><NetAmount>" +
+         net + "</NetAmount></Line-Item></Line>";
+}
+
+// A note of three lines (EANs ...17, ...24, ...31) for the order З-77.
+std::string Note(const std::string& lines, const std::string& header =
+                                               "<InvoiceNumber>Н-5"
+                                               "</InvoiceNumber>"
+                                               "<InvoiceDate>2024-03-12"
+                                               "</InvoiceDate>") {
+  return "<Document-Invoice><Invoice-Header>" + header +
+         "<InvoiceCurrency>RUB</InvoiceCurrency><DocumentFunctionCode>D</DocumentFunctionCode>"
+         "</Invoice-Header><Invoice-Reference><Order><BuyerOrderNumber>З-77</BuyerOrderNumber>"
+         "<BuyerOrderDate>2024-03-10</BuyerOrderDate></Order></Invoice-Reference>"
+         "<Invoice-Parties><DeliveryPoint><ILN>4607000000019</ILN></DeliveryPoint><Invoicee>"
+         "<ILN>4607000000002</ILN></Invoicee><Payer><ILN>4607000000001</ILN></Payer>"
+         "</Invoice-Parties><Invoice-Lines>" +
+         lines +
+         "</Invoice-Lines><Invoice-Summary><TotalLines>3</TotalLines><TotalNetAmount>63.000"
+         "</TotalNetAmount><TotalTaxAmount>11.340</TotalTaxAmount><TotalGrossAmount>74.340"
+         "</TotalGrossAmount><Tax-Summary><Tax-Summary-Line><TaxRate>18.00</TaxRate><TaxAmount>"
+         "11.340</TaxAmount><TaxableBasis>63.000</TaxableBasis><TaxableAmount>63.000"
+         "</TaxableAmount></Tax-Summary-Line></Tax-Summary></Invoice-Summary></Document-Invoice>";
+}
+const std::string kThreeLines = NoteLine("1", "4600000000017", "21.000") +
+                                NoteLine("2", "4600000000024", "21.000") +
+                                NoteLine("3", "4600000000031", "21.000");
+
+std::string OrderAnswer(const std::string& order_lines) {
+  return "<document-response><status>CHANGED</status><document-content>" +
+         support::Order(order_lines) + "</document-content></document-response>";
+}
+
+class ReaderTest : public OffLineNoteTest {
+ protected:
+  // A form holding a note of its own, which a refused load leaves alone.
+  void PutOwnNote() {
+    w().txtNrFakt.SetText("OLD");
+    PutRow(w().grdPozycje, 1, {{kColNumber, "1"}, {kColEan, "4600000000099"}});
+    c().LineCount = 1;
+    c().CompleteLineCount = 1;
+  }
+  void ExpectOwnNote() {
+    EXPECT_EQ(w().txtNrFakt.Text(), "OLD");
+    EXPECT_EQ(Cell(1, kColEan), "4600000000099");
+    EXPECT_EQ(c().LineCount, 1);
+    EXPECT_EQ(c().CompleteLineCount, 1);
+    EXPECT_TRUE(c().Surface().Enabled());
+  }
+  void Load(const std::string& note) {
+    WriteFile("note.xml", note);
+    ChooseFile(Path("note.xml"));
+    ASSERT_TRUE(page_.Click(w().btnWczytaj));
+  }
+  std::vector<std::string> forms_;
+};
+
+TEST_F(ReaderTest, TheOrdersLinesAreKeptTheOthersDroppedWithOneWarning) {
+  // The order lacks ...24; it repeats ...31, whose first quantity counts.
+  portal_.Answer(kGetDocumentPage, OrderAnswer(support::OrderLine("1", "4600000000017", "2") +
+                                               support::OrderLine("2", "4600000000031", "3") +
+                                               support::OrderLine("3", "4600000000031", "9")));
+  AnswerForms(forms_, 1);
+  Load(Note(kThreeLines));
+  EXPECT_THAT(forms_, ElementsAre("Внимание! Позиции товаров, не указанных в заказе удалены!"));
+  EXPECT_THAT(page_.Messages(), IsEmpty());
+  const support::RecordedRequest request = portal_.LastRequest();
+  EXPECT_EQ(request.body,
+            "<document-request><partner-iln>4607000000001</partner-iln><type>ORDER</type>"
+            "<version>RU1</version><document-number>З-77</document-number></document-request>");
+  EXPECT_EQ(c().LineCount, 2);
+  EXPECT_EQ(Cell(1, kColNumber), "1");
+  EXPECT_EQ(Cell(2, kColNumber), "3");
+  EXPECT_EQ(Cell(2, kColOrderedQuantity), "3,00");
+  EXPECT_EQ(Cell(1, kColItemType), "RC");
+  EXPECT_EQ(Cell(1, first::kColQor), "");
+  EXPECT_EQ(w().txtNrFakt.Text(), "Н-5");
+  EXPECT_EQ(w().txtNrZamow.Text(), "З-77");
+  EXPECT_EQ(w().txtDataZamow.Value(), forms::DateTime::Date(2024, 3, 10));
+  EXPECT_TRUE(c().DialogMembers().OrderFlag);
+  // Recalculated: the rate row and the totals follow the kept lines.
+  EXPECT_EQ(c().CompleteLineCount, 2);
+  EXPECT_EQ(w().grdSuma.TextMatrix(1, kSumNetAmount), "42,000");
+}
+
+TEST_F(ReaderTest, AFractionalOrderedQuantityIsKeptOnACommaLocale) {
+  portal_.Answer(kGetDocumentPage, OrderAnswer(support::OrderLine("1", "4600000000017", "2.5") +
+                                               support::OrderLine("2", "4600000000024", "1") +
+                                               support::OrderLine("3", "4600000000031", "1")));
+  Load(Note(kThreeLines));
+  EXPECT_EQ(c().LineCount, 3);
+  EXPECT_EQ(Cell(1, kColOrderedQuantity), "2,50");
+}
+
+TEST_F(ReaderTest, WithoutTheOrderEveryLineIsKeptUnchecked) {
+  portal_.Answer(kGetDocumentPage, "<document-response/>");
+  AnswerForms(forms_, 1);
+  Load(Note(kThreeLines));
+  EXPECT_THAT(forms_,
+              ElementsAre("Внимание! Заказ не получен с портала: позиции товаров не проверены по "
+                          "заказу."));
+  EXPECT_EQ(c().LineCount, 3);
+  EXPECT_EQ(Cell(3, kColEan), "4600000000031");
+  EXPECT_EQ(Cell(3, kColOrderedQuantity), "-1,00");
+  EXPECT_EQ(w().grdSuma.TextMatrix(1, kSumNetAmount), "63,000");
+}
+
+struct RefusalCase {
+  const char* name;
+  std::string note;
+  std::string answer;
+  const char* form_text;  // in the confirmation form; nullptr: a message box
+  const char* message;
+};
+
+class LoadRefusalTest : public ReaderTest, public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(LoadRefusalTest, TheFormStaysAsItWas) {
+  const RefusalCase& r = GetParam();
+  PutOwnNote();
+  portal_.Answer(kGetDocumentPage, r.answer);
+  if (r.form_text) AnswerForms(forms_, 1);
+  Load(r.note);
+  if (r.form_text) {
+    EXPECT_THAT(forms_, ElementsAre(r.form_text));
+    EXPECT_THAT(page_.Messages(), IsEmpty());
+  } else {
+    EXPECT_THAT(page_.MessageTexts(), ElementsAre(r.message));
+  }
+  ExpectOwnNote();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LoadRefusalTest,
+    ::testing::Values(
+        RefusalCase{"NoXml", "<Document-Invoice>", "", nullptr, "Некорректный XML формат файла"},
+        RefusalCase{"NoNote", "<Document-Order/>", "", nullptr,
+                    "Несоответствие документа со спецификацией накладной."},
+        RefusalCase{"NoOrderNumber", "<Document-Invoice/>", "",
+                    "Документ не был введен. Не указан номер заказа", nullptr},
+        RefusalCase{"UnknownOrder", Note(kThreeLines),
+                    "<document-response><status>ERROR</status></document-response>",
+                    "Документ не был введен. Номер заказа, указанный в накладной  не существует",
+                    nullptr},
+        RefusalCase{"AnEanTwice",
+                    Note(NoteLine("1", "4600000000017", "1") + NoteLine("2", "4600000000017", "1")),
+                    OrderAnswer(support::OrderLine("1", "4600000000017", "2")), nullptr,
+                    "Некорректный XML формат файла"}),
+    [](const ::testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });
+
+TEST_F(ReaderTest, AnIncompleteNoteIsNotRecalculated) {
+  portal_.Answer(kGetDocumentPage, "<document-response/>");
+  AnswerForms(forms_, 1);
+  Load(Note(NoteLine("1", "4600000000017", "99.000"), "<InvoiceDate>2024-03-12</InvoiceDate>"));
+  EXPECT_THAT(page_.MessageTexts(),
+              ElementsAre("Введенный документ заполнен некорректно или не содержит значения всех "
+                          "требуемых полей."));
+  // The amount as the file gave it: no recalculation.
+  EXPECT_EQ(Cell(1, kColNetAmount), "99,000");
+  EXPECT_EQ(w().txtNrFakt.Text(), "");
+}
+
+TEST_F(ReaderTest, TheRateRowsKeepTheTaxableBasisAndTheCategory) {
+  portal_.Answer(kGetDocumentPage, "<document-response/>");
+  AnswerForms(forms_, 1);
+  // No line, so no recalculation rebuilds the rate grid.
+  Load(Note(""));
+  EXPECT_EQ(c().LineCount, 0);
+  EXPECT_EQ(w().grdStawki.TextMatrix(1, kRateRate), "18,00");
+  EXPECT_EQ(w().grdStawki.TextMatrix(1, first::kRateTaxableBasis), "63,000");
+  EXPECT_EQ(w().grdStawki.TextMatrix(1, first::kRateCode), "-1");
+  EXPECT_EQ(w().grdSuma.TextMatrix(1, kSumLines), "3");
+}
+
+TEST_F(ReaderTest, ForTheQorPartnerTheItemTypeHasItsColumn) {
+  c().PartnerName = "QOR";
+  portal_.Answer(kGetDocumentPage, "<document-response/>");
+  AnswerForms(forms_, 1);
+  Load(Note(kThreeLines));
+  EXPECT_EQ(Cell(1, first::kColQor), "RC");
+}
+
+}  // namespace
+}  // namespace kvad::deliverynote
