@@ -2,11 +2,13 @@
 // copy at start-up. Everything is checked, asked and converted first; only a catalogue that
 // was read whole reaches the form, so a refused one leaves the form as it was.
 
+#include <cstddef>
 #include <exception>
 #include <limits>
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -42,14 +44,47 @@ std::optional<forms::DateTime> OptionalDate(const std::string& text) {
   return ReadDate(text);
 }
 
-// A column's cell from the Line-Item: its element's text, a number in the user's form (a whole
-// one without a separator).
-std::string Cell(const xml::Node& item, const grid::ColumnSpec& column) {
-  const std::string value = portal::GetNodeValue(item, column.element, true);
+// A column's cell from its element's text (empty when missing): a number in the user's form
+// (a whole one without a separator).
+std::string Cell(std::string value, const grid::ColumnSpec& column) {
   if (column.decimals == grid::kText) return value;
   return numbers::NormalizedNumber(value, column.decimals,
                                    column.decimals == 0 ? numbers::ZeroDecimals::kNoSeparator
                                                         : numbers::ZeroDecimals::kKeepSeparator);
+}
+
+// The columns the document fills and their elements below the Line-Item. A catalogue has
+// thousands of lines and some forty such columns, so each line's elements are found in one walk
+// over its children rather than one path look-up a cell.
+struct DocumentColumns {
+  std::vector<const grid::ColumnSpec*> columns;
+  xml::PathList paths;  // each column's element, in the order of `columns`
+};
+
+const DocumentColumns& ColumnsInTheDocument() {
+  static const DocumentColumns kColumns = [] {
+    std::vector<const grid::ColumnSpec*> columns;
+    std::vector<std::string_view> elements;
+    for (const grid::ColumnSpec& column : kLineColumns) {
+      if (column.element.empty()) continue;
+      columns.push_back(&column);
+      elements.push_back(column.element);
+    }
+    return DocumentColumns{std::move(columns), xml::PathList(elements)};
+  }();
+  return kColumns;
+}
+
+// The grid row of a Line-Item: every column the document fills.
+std::vector<std::string> ReadRow(const xml::Node& item) {
+  const DocumentColumns& read = ColumnsInTheDocument();
+  std::vector<xml::Node> found(read.columns.size());
+  item.SelectFirstOfEach(read.paths, found);
+  std::vector<std::string> row(kReadCols);
+  for (std::size_t k = 0; k < read.columns.size(); ++k) {
+    row[read.columns[k]->column] = Cell(found[k] ? found[k].Text() : "", *read.columns[k]);
+  }
+  return row;
 }
 
 // Column 49 of each row: the first row holding the unit (GTIN and kind) that the row names one
@@ -77,7 +112,7 @@ bool KVADProdukty::CheckDocumentRoot(const xml::Document& doc) {
 bool KVADProdukty::Wczytaj_Katalog(const xml::Document& doc, bool start_copy) {
   std::optional<CatalogueContent> content = ReadCatalogue(doc, start_copy);
   if (!content) return false;
-  ApplyCatalogue(*content);
+  ApplyCatalogue(std::move(*content));
   return true;
 }
 
@@ -147,15 +182,15 @@ std::optional<CatalogueContent> KVADProdukty::ReadCatalogue(const xml::Document&
     if (items.size() > static_cast<std::size_t>(std::numeric_limits<std::int16_t>::max())) {
       throw std::overflow_error("Overflow");
     }
-    content.rows.reserve(items.size());
-    for (const xml::Node& item : items) {
-      std::vector<std::string> row(kReadCols);
-      for (const grid::ColumnSpec& column : kLineColumns) {
-        if (!column.element.empty()) row[column.column] = Cell(item, column);
-      }
-      row[col::kLineNumber] = std::to_string(content.rows.size() + 1);
+    // The tree is only read, so a long catalogue is read in slices side by side.
+    content.rows.resize(items.size());
+    portal::ForSlices(items.size(), [&](std::size_t begin, std::size_t end) {
+      for (std::size_t i = begin; i < end; ++i) content.rows[i] = ReadRow(items[i]);
+    });
+    for (std::size_t i = 0; i < content.rows.size(); ++i) {
+      std::vector<std::string>& row = content.rows[i];
+      row[col::kLineNumber] = std::to_string(i + 1);
       if (start_copy) row[col::kLineType] = "4";  // the portal's lines are for information
-      content.rows.push_back(std::move(row));
     }
     LinkUnits(content.rows);
     return content;
@@ -165,7 +200,7 @@ std::optional<CatalogueContent> KVADProdukty::ReadCatalogue(const xml::Document&
   }
 }
 
-void KVADProdukty::ApplyCatalogue(const CatalogueContent& content) {
+void KVADProdukty::ApplyCatalogue(CatalogueContent content) {
   CatalogueSurface& s = surface_;
   Manufacturer = content.manufacturer;
   Payee = content.payee;
@@ -193,8 +228,12 @@ void KVADProdukty::ApplyCatalogue(const CatalogueContent& content) {
   lines.SetRows(n == 0 ? 2 : n + 1);
   LineCount = n;
   for (int r = 1; r <= n; ++r) {
-    const std::vector<std::string>& row = content.rows[r - 1];
-    for (int c = 0; c < kReadCols; ++c) lines.SetTextArray(IndexGrdPozycje(r, c), row[c]);
+    std::vector<std::string>& row = content.rows[r - 1];
+    for (int c = 0; c < kReadCols; ++c) {
+      lines.SetTextArray(IndexGrdPozycje(r, c), std::move(row[c]));
+    }
+    // Each row read gives its room back as the grid fills: the two are not held whole at once.
+    std::vector<std::string>().swap(row);
   }
 }
 

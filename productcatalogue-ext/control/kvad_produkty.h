@@ -192,7 +192,8 @@ class KVADProdukty : public shell::DocumentControlBase {
   std::string DictionaryFile() const;
   // The reader's two halves: every check, question and conversion; then the form.
   std::optional<CatalogueContent> ReadCatalogue(const xml::Document& doc, bool start_copy);
-  void ApplyCatalogue(const CatalogueContent& content);
+  // Takes the content: its rows' texts move into the grid.
+  void ApplyCatalogue(CatalogueContent content);
   // Shows a party's name, or its GLN when it has none.
   void ShowParties();
   // Commits an open cell edit as the grid's leave-cell does.
