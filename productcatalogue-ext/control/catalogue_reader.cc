@@ -2,6 +2,7 @@
 // copy at start-up. Everything is checked, asked and converted first; only a catalogue that
 // was read whole reaches the form, so a refused one leaves the form as it was.
 
+#include <algorithm>
 #include <cstddef>
 #include <exception>
 #include <limits>
@@ -76,34 +77,63 @@ const DocumentColumns& ColumnsInTheDocument() {
 }
 
 // The grid row of a Line-Item: every column the document fills.
-std::vector<std::string> ReadRow(const xml::Node& item) {
+CatalogueRow ReadRow(const xml::Node& item) {
   const DocumentColumns& read = ColumnsInTheDocument();
   std::vector<xml::Node> found(read.columns.size());
   item.SelectFirstOfEach(read.paths, found);
-  std::vector<std::string> row(kReadCols);
+  std::vector<std::string> cells(read.columns.size());
+  std::size_t filled = 0;
   for (std::size_t k = 0; k < read.columns.size(); ++k) {
-    row[read.columns[k]->column] = Cell(found[k] ? found[k].Text() : "", *read.columns[k]);
+    cells[k] = Cell(found[k] ? found[k].Text() : "", *read.columns[k]);
+    if (!cells[k].empty()) ++filled;
+  }
+  CatalogueRow row;
+  row.Filled().reserve(filled + 1);  // and the link to its unit
+  for (std::size_t k = 0; k < read.columns.size(); ++k) {
+    row.SetCell(read.columns[k]->column, std::move(cells[k]));
   }
   return row;
 }
 
 // Column 49 of each row: the first row holding the unit (GTIN and kind) that the row names one
 // packaging level up, or "-1".
-void LinkUnits(std::vector<std::vector<std::string>>& rows) {
+void LinkUnits(std::vector<CatalogueRow>& rows) {
   std::map<std::pair<std::string, std::string>, int> first_row;
   for (int r = static_cast<int>(rows.size()); r >= 1; --r) {
-    const std::vector<std::string>& row = rows[r - 1];
-    first_row[{row[col::kEan], row[col::kItemType]}] = r;
+    const CatalogueRow& row = rows[r - 1];
+    first_row[{row.Cell(col::kEan), row.Cell(col::kItemType)}] = r;
   }
-  for (std::vector<std::string>& row : rows) {
-    row[col::kLink] = "-1";
-    if (row[col::kLinkEan].empty()) continue;
-    auto found = first_row.find({row[col::kLinkEan], row[col::kLinkItemType]});
-    if (found != first_row.end()) row[col::kLink] = std::to_string(found->second);
+  for (CatalogueRow& row : rows) {
+    std::string link = "-1";
+    if (!row.Cell(col::kLinkEan).empty()) {
+      auto found = first_row.find({row.Cell(col::kLinkEan), row.Cell(col::kLinkItemType)});
+      if (found != first_row.end()) link = std::to_string(found->second);
+    }
+    row.SetCell(col::kLink, std::move(link));
   }
 }
 
 }  // namespace
+
+const std::string& CatalogueRow::Cell(int column) const {
+  static const std::string kEmpty;
+  for (const auto& [c, text] : cells_) {
+    if (c == column) return text;
+  }
+  return kEmpty;
+}
+
+void CatalogueRow::SetCell(int column, std::string text) {
+  auto held = std::find_if(cells_.begin(), cells_.end(),
+                           [column](const auto& cell) { return cell.first == column; });
+  if (held == cells_.end()) {
+    if (!text.empty()) cells_.emplace_back(column, std::move(text));
+  } else if (text.empty()) {
+    cells_.erase(held);
+  } else {
+    held->second = std::move(text);
+  }
+}
 
 bool KVADProdukty::CheckDocumentRoot(const xml::Document& doc) {
   return portal::HasRoot(doc, kCatalogueRoot);
@@ -188,9 +218,9 @@ std::optional<CatalogueContent> KVADProdukty::ReadCatalogue(const xml::Document&
       for (std::size_t i = begin; i < end; ++i) content.rows[i] = ReadRow(items[i]);
     });
     for (std::size_t i = 0; i < content.rows.size(); ++i) {
-      std::vector<std::string>& row = content.rows[i];
-      row[col::kLineNumber] = std::to_string(i + 1);
-      if (start_copy) row[col::kLineType] = "4";  // the portal's lines are for information
+      CatalogueRow& row = content.rows[i];
+      row.SetCell(col::kLineNumber, std::to_string(i + 1));
+      if (start_copy) row.SetCell(col::kLineType, "4");  // the portal's lines are for information
     }
     LinkUnits(content.rows);
     return content;
@@ -228,12 +258,11 @@ void KVADProdukty::ApplyCatalogue(CatalogueContent content) {
   lines.SetRows(n == 0 ? 2 : n + 1);
   LineCount = n;
   for (int r = 1; r <= n; ++r) {
-    std::vector<std::string>& row = content.rows[r - 1];
-    for (int c = 0; c < kReadCols; ++c) {
-      lines.SetTextArray(IndexGrdPozycje(r, c), std::move(row[c]));
-    }
+    for (int c = 0; c < kReadCols; ++c) lines.SetTextArray(IndexGrdPozycje(r, c), "");
+    CatalogueRow& row = content.rows[r - 1];
+    for (auto& [c, text] : row.Filled()) lines.SetTextArray(IndexGrdPozycje(r, c), std::move(text));
     // Each row read gives its room back as the grid fills: the two are not held whole at once.
-    std::vector<std::string>().swap(row);
+    row = CatalogueRow();
   }
 }
 
