@@ -51,13 +51,17 @@ class BenchPage : public container::Container {
     return box.buttons == forms::MsgButtons::kYesNo ? forms::MsgAnswer::kYes
                                                     : forms::MsgAnswer::kOk;
   }
-  void ShowModal(forms::Form&, forms::Form*) override {}
+  // A modal form is shown and left at once, unless on_modal does something with it first.
+  void ShowModal(forms::Form& form, forms::Form*) override {
+    if (on_modal) on_modal(form);
+  }
   forms::Clock& TimerClock() override { return clock_; }
 
   std::string page_url;
   std::optional<std::string> cookie;
   int messages = 0;
   std::string last_message;
+  std::function<void(forms::Form&)> on_modal;
 
  private:
   container::PropertyBag bag_;

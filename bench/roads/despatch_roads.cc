@@ -1,5 +1,6 @@
 // The despatch advice's roads: the start-up on line taking in a waiting order completed from a
-// changed catalogue 25 times its size, and the line dialog's first opening after it.
+// changed catalogue 25 times its size, the line dialog's first opening after it, and the dialog
+// closed by its close box and opened again.
 
 #include <string>
 #include <vector>
@@ -37,7 +38,7 @@ std::vector<std::string> Prepare(int n, const fs::path& folder) {
 
 // The control started on line and its order taken in, then `after` on it.
 double Start(int n, const fs::path& folder,
-             const std::function<double(despatch::AwizoWysylki&)>& after) {
+             const std::function<double(BenchPage&, despatch::AwizoWysylki&)>& after) {
   UseFolder(folder);
   FilePortal portal(folder, AnswerFile);
   http::ScopedTransportOverride transport(&portal);
@@ -49,18 +50,31 @@ double Start(int n, const fs::path& folder,
   control.Show();
   RequireNoBox(page);
   Require(control.LineCount == n, "the order was not taken in whole");
-  const double ms = after(control);
+  const double ms = after(page, control);
   RequireNoBox(page);
   return ms;
 }
 
 double RunStartUp(int n, const fs::path& folder) {
-  return Start(n, folder, [](despatch::AwizoWysylki&) { return -1.0; });
+  return Start(n, folder, [](BenchPage&, despatch::AwizoWysylki&) { return -1.0; });
 }
 
 double RunLineDialog(int n, const fs::path& folder) {
-  return Start(n, folder, [](despatch::AwizoWysylki& control) {
+  return Start(n, folder, [](BenchPage&, despatch::AwizoWysylki& control) {
     return TimeStep([&control] { control.btnDodaj_Click(); });
+  });
+}
+
+// The user closes the dialog by its close box, which unloads it, and opens it again: the steps
+// from the click that opens it the first time to the second opening.
+double RunLineDialogAgain(int n, const fs::path& folder) {
+  return Start(n, folder, [](BenchPage& page, despatch::AwizoWysylki& control) {
+    return TimeStep([&page, &control] {
+      page.on_modal = [](forms::Form& form) { form.CloseByFrame(); };
+      control.btnDodaj_Click();
+      page.on_modal = nullptr;
+      control.btnDodaj_Click();
+    });
   });
 }
 
@@ -75,6 +89,9 @@ std::vector<Road> DespatchRoads() {
       {"despatch-dialog",
        "despatch advice: the line dialog's first opening after the start-up (order lines)", 2000,
        Prepare, RunLineDialog, /*times_step=*/true},
+      {"despatch-dialog-again",
+       "despatch advice: the line dialog closed by its close box and opened again (order lines)",
+       2000, Prepare, RunLineDialogAgain, /*times_step=*/true},
   };
 }
 

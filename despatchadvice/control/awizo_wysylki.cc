@@ -58,6 +58,7 @@ AwizoWysylki::AwizoWysylki(container::Container& container)
                            .countries = invoice::CountryPickingOf(iso_codes_),
                            .log = &Log(),
                            .language = Language(),
+                           .kept_lists = &catalogue_lists_,
                        });
         // This edition neither shows nor asks for prices: the fields keep working hidden.
         for (forms::Widget* hidden : std::initializer_list<forms::Widget*>{

@@ -21,6 +21,7 @@
 #include "framework/grid/cell_editor.h"
 #include "framework/shell/document_control_base.h"
 #include "invoice/common/dlg_iso_codes.h"
+#include "order/common/product_picker.h"
 #include "platform/xml/document.h"
 
 namespace kvad::despatch {
@@ -281,6 +282,8 @@ class AwizoWysylki : public shell::DocumentControlBase {
   forms::LazyForm<dialog::DlgWczytajZapisz> file_dialog_;
   invoice::IsoCodes iso_codes_;
   forms::LazyForm<DlgDodaj> line_dialog_;
+  // The line dialog's product lists sorted from CatalogueDoc, kept while the dialog is unloaded.
+  std::shared_ptr<const order::PickerLists> catalogue_lists_;
 };
 
 }  // namespace kvad::despatch

@@ -137,6 +137,7 @@ void AwizoWysylki::LoadCatalogue(const std::string& base) {
       answer.DocumentNode(), portal::kPathDocumentProductCatalogue, portal::kNoObject);
   CatalogueDoc = CatalogueOf(std::move(answer), catalogue);
   CatalogueLoaded = true;
+  catalogue_lists_.reset();  // sorted from the catalogue held before
   // The line dialog reads and sorts the catalogue now, within the start-up, so that it opens at
   // once when the user first asks for it; a dialog loaded before offers the catalogue from now on.
   const bool loaded_before = line_dialog_.IsLoaded();

@@ -211,7 +211,7 @@ void DlgDodaj::Form_Load() {
     for (std::string_view rate : kVatRates) cboxStawkaVAT.AddItem(std::string(rate));
     LayOutPackageGrid();
     Trace("Form_Load utworzono obiekty MSXML2 ");
-    LoadDictionary();
+    ShowDictionary();
   } catch (const std::exception& e) {
     container_.Message(e.what(), std::string(kErrorPrefix) + "Form_Load() (Dodaj)",
                        forms::MsgIcon::kCritical);
@@ -230,15 +230,28 @@ void DlgDodaj::LayOutPackageGrid() {
   ClearPackageGrid();
 }
 
-void DlgDodaj::LoadDictionary() {
+const xml::Document* DlgDodaj::EnableProductLists() {
   const xml::Document* catalogue = context_.catalogue ? context_.catalogue() : nullptr;
   forms::ComboBox* lists[] = {&cboxNazwaProd, &cboxEANProd, &cboxKodAPP, &cboxKodSprzed};
   for (forms::ComboBox* list : lists) list->SetEnabled(catalogue != nullptr);
+  return catalogue;
+}
+
+void DlgDodaj::ShowDictionary() {
+  const bool kept = context_.kept_lists != nullptr && *context_.kept_lists != nullptr;
+  if (!kept) return LoadDictionary();
+  if (EnableProductLists() != nullptr) picker_.Show(*context_.kept_lists);
+}
+
+void DlgDodaj::LoadDictionary() {
+  const xml::Document* catalogue = EnableProductLists();
   if (catalogue == nullptr) return;
   Trace("Form_Load start przetwarzania slownika produktow");
   const xml::Node root = catalogue->Root();
-  if (root && root.Name() == "Document-ProductCatalogue")
+  if (root && root.Name() == "Document-ProductCatalogue") {
     picker_.Fill(order::ReadCatalogueLines(root), context_.language);
+    if (context_.kept_lists != nullptr) *context_.kept_lists = picker_.Lists();
+  }
   Trace("Form_Load przetworzono slownik produktow");
 }
 

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -57,6 +58,10 @@ struct LineDialogContext {
   debuglog::DebugLog* log = nullptr;
   // The control's language, which orders the product lists.
   std::string language;
+  // The product lists sorted from the catalogue held now, kept by the control between the
+  // dialog's loads; empty until the dialog first reads the catalogue, and emptied by the control
+  // when another catalogue arrives.
+  std::shared_ptr<const order::PickerLists>* kept_lists = nullptr;
 };
 
 class DlgDodaj : public forms::Form {
@@ -117,7 +122,8 @@ class DlgDodaj : public forms::Form {
   bool ClosedByFrame() const { return closed_by_frame_; }
 
   // Reads the catalogue held now into the pickers: disabled while none is held, enabled and
-  // empty for a document without the catalogue element.
+  // empty for a document without the catalogue element. The sorted lists are kept
+  // (LineDialogContext::kept_lists) for the dialog's next load.
   void LoadDictionary();
   const order::ProductPicker& Picker() const { return picker_; }
 
@@ -157,6 +163,10 @@ class DlgDodaj : public forms::Form {
   void Layout();
   void ConnectHandlers();
   void LayOutPackageGrid();
+  // The product lists enabled while a catalogue is held; returns it, or null.
+  const xml::Document* EnableProductLists();
+  // The lists kept from an earlier load when there are some, else LoadDictionary.
+  void ShowDictionary();
   void setFieldsValues(const order::PickerProduct& product);
   void SetExpiryFromProduction();
   void btnDodaj_Click();

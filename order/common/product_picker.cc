@@ -1,7 +1,9 @@
 #include "order/common/product_picker.h"
 
 #include <iterator>
+#include <memory>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -23,36 +25,60 @@ void ProductPicker::Trace(std::string_view message) const {
   if (log_ != nullptr) log_->WriteLogLine(message, debuglog::kLevelTrace);
 }
 
-void ProductPicker::Fill(std::vector<PickerProduct> products, std::string_view language) {
-  products_ = std::move(products);
-  // A catalogue without products still gives each list its one (empty) entry.
-  if (products_.empty()) products_.push_back(PickerProduct{});
-  struct List {
-    forms::ComboBox& combo;
-    lists::SortedColumn& column;
-    std::string PickerProduct::*key;
-  };
-  const List lists[] = {{f_.name_list, name_order_, &PickerProduct::name},
-                        {f_.ean_list, ean_order_, &PickerProduct::ean},
-                        {f_.supplier_code_list, supplier_order_, &PickerProduct::supplier_code},
-                        {f_.buyer_code_list, buyer_order_, &PickerProduct::buyer_code}};
-  std::vector<std::vector<std::string_view>> keys(std::size(lists));
-  for (std::vector<std::string_view>& list_keys : keys) list_keys.reserve(products_.size());
-  // One walk over the products gives every list its keys.
-  for (const PickerProduct& product : products_) {
-    for (std::size_t k = 0; k < std::size(lists); ++k) keys[k].push_back(product.*lists[k].key);
+namespace {
+
+// The four key lists in the order they are filled: each one's sorted column and the product's
+// key it orders.
+struct KeyList {
+  lists::SortedColumn PickerLists::*column;
+  std::string PickerProduct::*key;
+};
+constexpr KeyList kKeyLists[] = {{&PickerLists::name_order, &PickerProduct::name},
+                                 {&PickerLists::ean_order, &PickerProduct::ean},
+                                 {&PickerLists::supplier_order, &PickerProduct::supplier_code},
+                                 {&PickerLists::buyer_order, &PickerProduct::buyer_code}};
+
+// Every key list's keys, in the products' order, taken in one walk over the products.
+std::vector<std::vector<std::string_view>> KeysOf(const std::vector<PickerProduct>& products) {
+  std::vector<std::vector<std::string_view>> keys(std::size(kKeyLists));
+  for (std::vector<std::string_view>& list_keys : keys) list_keys.reserve(products.size());
+  for (const PickerProduct& product : products) {
+    for (std::size_t k = 0; k < std::size(kKeyLists); ++k) {
+      keys[k].push_back(product.*kKeyLists[k].key);
+    }
   }
+  return keys;
+}
+
+}  // namespace
+
+void ProductPicker::Fill(std::vector<PickerProduct> products, std::string_view language) {
+  auto sorted = std::make_shared<PickerLists>();
+  sorted->products = std::move(products);
+  // A catalogue without products still gives each list its one (empty) entry.
+  if (sorted->products.empty()) sorted->products.push_back(PickerProduct{});
+  const std::vector<std::vector<std::string_view>> keys = KeysOf(sorted->products);
   std::vector<lists::ColumnSort> sorts;
-  for (std::size_t k = 0; k < std::size(lists); ++k) sorts.push_back({lists[k].column, keys[k]});
+  for (std::size_t k = 0; k < std::size(kKeyLists); ++k) {
+    sorts.push_back({(*sorted).*kKeyLists[k].column, keys[k]});
+  }
   lists::SortColumns(sorts, language);
-  for (std::size_t k = 0; k < std::size(lists); ++k) {
-    lists[k].combo.SetItems(lists[k].column.Items(keys[k]));
+  Show(std::move(sorted));
+}
+
+void ProductPicker::Show(std::shared_ptr<const PickerLists> lists) {
+  lists_ = std::move(lists);
+  forms::ComboBox* const combos[] = {&f_.name_list, &f_.ean_list, &f_.supplier_code_list,
+                                     &f_.buyer_code_list};
+  const std::vector<std::vector<std::string_view>> keys = KeysOf(lists_->products);
+  for (std::size_t k = 0; k < std::size(kKeyLists); ++k) {
+    combos[k]->SetItems(((*lists_).*kKeyLists[k].column).Items(keys[k]));
   }
 }
 
 const PickerProduct* ProductPicker::ProductAtEan(int position) const {
-  const int entry = ean_order_.EntryAt(position);
-  return entry < 0 ? nullptr : &products_[static_cast<size_t>(entry)];
+  const int entry = EanOrder().EntryAt(position);
+  return entry < 0 ? nullptr : &Products()[static_cast<size_t>(entry)];
 }
 
 void ProductPicker::ListChange(const char* handler, const std::function<void()>& body) {
@@ -106,12 +132,12 @@ void ProductPicker::cboxNazwaProd_Change() {
   ListChange("cboxNazwaProd_Change", [this] {
     lists::ComboSyncScope sync(combo_sync_mode_, lists::kSyncName);
     f_.name_text.SetText(f_.name_list.Text());
-    const int entry = name_order_.EntryAt(f_.name_list.ListIndex());
+    const int entry = NameOrder().EntryAt(f_.name_list.ListIndex());
     if (entry >= 0 && sync.Mode() != lists::kSyncEan) {
-      SetKeyAndFollow(f_.ean_list, products_[static_cast<size_t>(entry)].ean,
+      SetKeyAndFollow(f_.ean_list, Products()[static_cast<size_t>(entry)].ean,
                       &ProductPicker::cboxEANProd_Change);
     } else if (entry >= 0) {
-      SetKey(f_.ean_list, products_[static_cast<size_t>(entry)].ean);
+      SetKey(f_.ean_list, Products()[static_cast<size_t>(entry)].ean);
     }
   });
 }
@@ -120,9 +146,9 @@ void ProductPicker::cboxKodAPP_Change() {
   ListChange("cboxKodAPP_Change", [this] {
     lists::ComboSyncScope sync(combo_sync_mode_, lists::kSyncBuyerCode);
     f_.buyer_code_text.SetText(f_.buyer_code_list.Text());
-    const int entry = buyer_order_.EntryAt(f_.buyer_code_list.ListIndex());
+    const int entry = BuyerCodeOrder().EntryAt(f_.buyer_code_list.ListIndex());
     if (entry >= 0 && sync.Mode() != lists::kSyncName)
-      SetKeyAndFollow(f_.name_list, products_[static_cast<size_t>(entry)].name,
+      SetKeyAndFollow(f_.name_list, Products()[static_cast<size_t>(entry)].name,
                       &ProductPicker::cboxNazwaProd_Change);
   });
 }
@@ -131,9 +157,9 @@ void ProductPicker::cboxKodSprzed_Change() {
   ListChange("cboxKodSprzed_Change", [this] {
     lists::ComboSyncScope sync(combo_sync_mode_, lists::kSyncSupplierCode);
     f_.supplier_code_text.SetText(f_.supplier_code_list.Text());
-    const int entry = supplier_order_.EntryAt(f_.supplier_code_list.ListIndex());
+    const int entry = SupplierCodeOrder().EntryAt(f_.supplier_code_list.ListIndex());
     if (entry >= 0 && sync.Mode() != lists::kSyncName)
-      SetKeyAndFollow(f_.name_list, products_[static_cast<size_t>(entry)].name,
+      SetKeyAndFollow(f_.name_list, Products()[static_cast<size_t>(entry)].name,
                       &ProductPicker::cboxNazwaProd_Change);
   });
 }

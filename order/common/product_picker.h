@@ -11,10 +11,15 @@
 // set to a key that several products share goes to the first entry of that key, as the user
 // would see it; an empty key (a product without a buyer's or seller's code) empties that list
 // instead, since it names no product.
+//
+// Sorting the lists of a large catalogue takes a good part of a second, so the sorted lists
+// (PickerLists) are made once and shared: a dialog made again, after its close box unloaded it,
+// shows the lists its owner kept without sorting them again.
 
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,6 +32,15 @@
 #include "platform/forms/forms.h"
 
 namespace kvad::order {
+
+// A catalogue's products and the sorted order of each of the four key lists.
+struct PickerLists {
+  std::vector<PickerProduct> products;
+  lists::SortedColumn ean_order;
+  lists::SortedColumn name_order;
+  lists::SortedColumn supplier_order;
+  lists::SortedColumn buyer_order;
+};
 
 class ProductPicker {
  public:
@@ -56,13 +70,17 @@ class ProductPicker {
   // The products into the four key lists, each sorted in the language (the control's) and
   // cleared first. No products still give each list its one empty entry.
   void Fill(std::vector<PickerProduct> products, std::string_view language);
+  // Lists sorted before (Lists() of a picker filled earlier) into the four key lists.
+  void Show(std::shared_ptr<const PickerLists> lists);
+  // The lists shown now, to be kept for a picker made later.
+  const std::shared_ptr<const PickerLists>& Lists() const { return lists_; }
 
   // The products as filled, and the sorted order of each key list.
-  const std::vector<PickerProduct>& Products() const { return products_; }
-  const lists::SortedColumn& EanOrder() const { return ean_order_; }
-  const lists::SortedColumn& NameOrder() const { return name_order_; }
-  const lists::SortedColumn& SupplierCodeOrder() const { return supplier_order_; }
-  const lists::SortedColumn& BuyerCodeOrder() const { return buyer_order_; }
+  const std::vector<PickerProduct>& Products() const { return lists_->products; }
+  const lists::SortedColumn& EanOrder() const { return lists_->ean_order; }
+  const lists::SortedColumn& NameOrder() const { return lists_->name_order; }
+  const lists::SortedColumn& SupplierCodeOrder() const { return lists_->supplier_order; }
+  const lists::SortedColumn& BuyerCodeOrder() const { return lists_->buyer_order; }
   // Which list started the synchronisation running now (lists::ComboSyncMode); 0 when none.
   std::int16_t ComboSyncMode() const { return combo_sync_mode_; }
   void ResetSyncMode() { combo_sync_mode_ = 0; }
@@ -88,11 +106,7 @@ class ProductPicker {
   Options options_;
   debuglog::DebugLog* log_;
   std::int16_t combo_sync_mode_ = 0;
-  std::vector<PickerProduct> products_;
-  lists::SortedColumn ean_order_;
-  lists::SortedColumn name_order_;
-  lists::SortedColumn supplier_order_;
-  lists::SortedColumn buyer_order_;
+  std::shared_ptr<const PickerLists> lists_ = std::make_shared<const PickerLists>();
 };
 
 }  // namespace kvad::order

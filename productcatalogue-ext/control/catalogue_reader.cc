@@ -2,11 +2,14 @@
 // copy at start-up. Everything is checked, asked and converted first; only a catalogue that
 // was read whole reaches the form, so a refused one leaves the form as it was.
 
+#include <algorithm>
+#include <cstddef>
 #include <exception>
 #include <limits>
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -42,33 +45,95 @@ std::optional<forms::DateTime> OptionalDate(const std::string& text) {
   return ReadDate(text);
 }
 
-// A column's cell from the Line-Item: its element's text, a number in the user's form (a whole
-// one without a separator).
-std::string Cell(const xml::Node& item, const grid::ColumnSpec& column) {
-  const std::string value = portal::GetNodeValue(item, column.element, true);
+// A column's cell from its element's text (empty when missing): a number in the user's form
+// (a whole one without a separator).
+std::string Cell(std::string value, const grid::ColumnSpec& column) {
   if (column.decimals == grid::kText) return value;
   return numbers::NormalizedNumber(value, column.decimals,
                                    column.decimals == 0 ? numbers::ZeroDecimals::kNoSeparator
                                                         : numbers::ZeroDecimals::kKeepSeparator);
 }
 
+// The columns the document fills and their elements below the Line-Item. A catalogue has
+// thousands of lines and some forty such columns, so each line's elements are found in one walk
+// over its children rather than one path look-up a cell.
+struct DocumentColumns {
+  std::vector<const grid::ColumnSpec*> columns;
+  xml::PathList paths;  // each column's element, in the order of `columns`
+};
+
+const DocumentColumns& ColumnsInTheDocument() {
+  static const DocumentColumns kColumns = [] {
+    std::vector<const grid::ColumnSpec*> columns;
+    std::vector<std::string_view> elements;
+    for (const grid::ColumnSpec& column : kLineColumns) {
+      if (column.element.empty()) continue;
+      columns.push_back(&column);
+      elements.push_back(column.element);
+    }
+    return DocumentColumns{std::move(columns), xml::PathList(elements)};
+  }();
+  return kColumns;
+}
+
+// The grid row of a Line-Item: every column the document fills.
+CatalogueRow ReadRow(const xml::Node& item) {
+  const DocumentColumns& read = ColumnsInTheDocument();
+  std::vector<xml::Node> found(read.columns.size());
+  item.SelectFirstOfEach(read.paths, found);
+  std::vector<std::string> cells(read.columns.size());
+  std::size_t filled = 0;
+  for (std::size_t k = 0; k < read.columns.size(); ++k) {
+    cells[k] = Cell(found[k] ? found[k].Text() : "", *read.columns[k]);
+    if (!cells[k].empty()) ++filled;
+  }
+  CatalogueRow row;
+  row.Filled().reserve(filled + 1);  // and the link to its unit
+  for (std::size_t k = 0; k < read.columns.size(); ++k) {
+    row.SetCell(read.columns[k]->column, std::move(cells[k]));
+  }
+  return row;
+}
+
 // Column 49 of each row: the first row holding the unit (GTIN and kind) that the row names one
 // packaging level up, or "-1".
-void LinkUnits(std::vector<std::vector<std::string>>& rows) {
+void LinkUnits(std::vector<CatalogueRow>& rows) {
   std::map<std::pair<std::string, std::string>, int> first_row;
   for (int r = static_cast<int>(rows.size()); r >= 1; --r) {
-    const std::vector<std::string>& row = rows[r - 1];
-    first_row[{row[col::kEan], row[col::kItemType]}] = r;
+    const CatalogueRow& row = rows[r - 1];
+    first_row[{row.Cell(col::kEan), row.Cell(col::kItemType)}] = r;
   }
-  for (std::vector<std::string>& row : rows) {
-    row[col::kLink] = "-1";
-    if (row[col::kLinkEan].empty()) continue;
-    auto found = first_row.find({row[col::kLinkEan], row[col::kLinkItemType]});
-    if (found != first_row.end()) row[col::kLink] = std::to_string(found->second);
+  for (CatalogueRow& row : rows) {
+    std::string link = "-1";
+    if (!row.Cell(col::kLinkEan).empty()) {
+      auto found = first_row.find({row.Cell(col::kLinkEan), row.Cell(col::kLinkItemType)});
+      if (found != first_row.end()) link = std::to_string(found->second);
+    }
+    row.SetCell(col::kLink, std::move(link));
   }
 }
 
 }  // namespace
+
+const std::string& CatalogueRow::Cell(int column) const {
+  static const std::string kEmpty;
+  for (const auto& [c, text] : cells_) {
+    if (c == column) return text;
+  }
+  return kEmpty;
+}
+
+void CatalogueRow::SetCell(int column, std::string text) {
+  auto held = std::find_if(cells_.begin(), cells_.end(),
+                           [column](const auto& cell) { return cell.first == column; });
+  if (held == cells_.end()) {
+    if (!text.empty()) cells_.emplace_back(column, std::move(text));
+  } else if (text.empty()) {
+    cells_.erase(held);
+  } else {
+    held->second = std::move(text);
+  }
+}
 
 bool KVADProdukty::CheckDocumentRoot(const xml::Document& doc) {
   return portal::HasRoot(doc, kCatalogueRoot);
@@ -77,7 +142,7 @@ bool KVADProdukty::CheckDocumentRoot(const xml::Document& doc) {
 bool KVADProdukty::Wczytaj_Katalog(const xml::Document& doc, bool start_copy) {
   std::optional<CatalogueContent> content = ReadCatalogue(doc, start_copy);
   if (!content) return false;
-  ApplyCatalogue(*content);
+  ApplyCatalogue(std::move(*content));
   return true;
 }
 
@@ -147,15 +212,15 @@ std::optional<CatalogueContent> KVADProdukty::ReadCatalogue(const xml::Document&
     if (items.size() > static_cast<std::size_t>(std::numeric_limits<std::int16_t>::max())) {
       throw std::overflow_error("Overflow");
     }
-    content.rows.reserve(items.size());
-    for (const xml::Node& item : items) {
-      std::vector<std::string> row(kReadCols);
-      for (const grid::ColumnSpec& column : kLineColumns) {
-        if (!column.element.empty()) row[column.column] = Cell(item, column);
-      }
-      row[col::kLineNumber] = std::to_string(content.rows.size() + 1);
-      if (start_copy) row[col::kLineType] = "4";  // the portal's lines are for information
-      content.rows.push_back(std::move(row));
+    // The tree is only read, so a long catalogue is read in slices side by side.
+    content.rows.resize(items.size());
+    portal::ForSlices(items.size(), [&](std::size_t begin, std::size_t end) {
+      for (std::size_t i = begin; i < end; ++i) content.rows[i] = ReadRow(items[i]);
+    });
+    for (std::size_t i = 0; i < content.rows.size(); ++i) {
+      CatalogueRow& row = content.rows[i];
+      row.SetCell(col::kLineNumber, std::to_string(i + 1));
+      if (start_copy) row.SetCell(col::kLineType, "4");  // the portal's lines are for information
     }
     LinkUnits(content.rows);
     return content;
@@ -165,7 +230,7 @@ std::optional<CatalogueContent> KVADProdukty::ReadCatalogue(const xml::Document&
   }
 }
 
-void KVADProdukty::ApplyCatalogue(const CatalogueContent& content) {
+void KVADProdukty::ApplyCatalogue(CatalogueContent content) {
   CatalogueSurface& s = surface_;
   Manufacturer = content.manufacturer;
   Payee = content.payee;
@@ -193,8 +258,11 @@ void KVADProdukty::ApplyCatalogue(const CatalogueContent& content) {
   lines.SetRows(n == 0 ? 2 : n + 1);
   LineCount = n;
   for (int r = 1; r <= n; ++r) {
-    const std::vector<std::string>& row = content.rows[r - 1];
-    for (int c = 0; c < kReadCols; ++c) lines.SetTextArray(IndexGrdPozycje(r, c), row[c]);
+    for (int c = 0; c < kReadCols; ++c) lines.SetTextArray(IndexGrdPozycje(r, c), "");
+    CatalogueRow& row = content.rows[r - 1];
+    for (auto& [c, text] : row.Filled()) lines.SetTextArray(IndexGrdPozycje(r, c), std::move(text));
+    // Each row read gives its room back as the grid fills: the two are not held whole at once.
+    row = CatalogueRow();
   }
 }
 

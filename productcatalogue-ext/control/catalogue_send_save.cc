@@ -2,6 +2,7 @@
 // portal. Save and send check the header and the lines and build the document afresh.
 
 #include <string>
+#include <utility>
 
 #include "productcatalogue-ext/control/internal.h"
 #include "productcatalogue-ext/control/kvad_produkty.h"
@@ -30,13 +31,14 @@ void KVADProdukty::LoadCatalogueFile(const std::string& path) {
              .error_title = std::string(internal::kErrorTitlePrefix) + "LoadDocument()"});
   if (!doc) return;
   std::optional<CatalogueContent> content = ReadCatalogue(*doc, false);
+  doc.reset();  // all read: its tree's room goes to the grid
   if (!content) {
     Message("Продолжанный каталог продуктов ошибочный или не заключает всех требованных позиций.",
             forms::MsgIcon::kCritical);
     return;
   }
   btnNowy_Click();
-  ApplyCatalogue(*content);
+  ApplyCatalogue(std::move(*content));
 
   CatalogueSurface& s = surface_;
   s.grdPozycje.SetRow(1);

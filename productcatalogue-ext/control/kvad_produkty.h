@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "framework/dialog/dlg_wczytaj_zapisz.h"
@@ -39,6 +40,22 @@ inline constexpr store::ControlProfile kProfile{
     .writes_setting_at_termination = true,
 };
 
+// A line of a catalogue as read: only the cells that hold a text, by column. Most of a line's 53
+// cells are empty, and the lines of a long catalogue are held beside its tree until the form
+// takes them.
+class CatalogueRow {
+ public:
+  // The cell's text; "" when it holds none.
+  const std::string& Cell(int column) const;
+  // The cell takes the text; an empty text empties it.
+  void SetCell(int column, std::string text);
+  // The cells that hold a text, by column, in no particular order.
+  std::vector<std::pair<int, std::string>>& Filled() { return cells_; }
+
+ private:
+  std::vector<std::pair<int, std::string>> cells_;
+};
+
 // A catalogue read from a document, every value converted, before any of it reaches the form.
 struct CatalogueContent {
   CatalogueParty manufacturer;
@@ -52,7 +69,7 @@ struct CatalogueContent {
   std::string comment;
   std::string language;
   // Columns 0 to 52 of each line.
-  std::vector<std::vector<std::string>> rows;
+  std::vector<CatalogueRow> rows;
 };
 
 class KVADProdukty : public shell::DocumentControlBase {
@@ -192,7 +209,8 @@ class KVADProdukty : public shell::DocumentControlBase {
   std::string DictionaryFile() const;
   // The reader's two halves: every check, question and conversion; then the form.
   std::optional<CatalogueContent> ReadCatalogue(const xml::Document& doc, bool start_copy);
-  void ApplyCatalogue(const CatalogueContent& content);
+  // Takes the content: its rows' texts move into the grid.
+  void ApplyCatalogue(CatalogueContent content);
   // Shows a party's name, or its GLN when it has none.
   void ShowParties();
   // Commits an open cell edit as the grid's leave-cell does.

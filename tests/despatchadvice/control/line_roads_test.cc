@@ -111,6 +111,22 @@ TEST_F(LineRoadsTest, PickersAreDisabledWithoutACatalogueAndFilledWhenOneArrives
   EXPECT_EQ(d().cboxNazwaProd.ListCount(), 3);
 }
 
+TEST_F(LineRoadsTest, TheDialogMadeAgainAfterItsCloseBoxShowsTheListsSortedBefore) {
+  HoldCatalogue();
+  const std::shared_ptr<const order::PickerLists> sorted = d().Picker().Lists();
+  page_.OnModalAs<DlgDodaj>("DlgDodaj", [this](DlgDodaj& dlg) { page_.CloseByFrame(dlg); });
+  ASSERT_TRUE(page_.Click(w().btnDodaj));
+  // The new form shows the kept lists rather than sorting the catalogue again.
+  EXPECT_EQ(d().Picker().Lists(), sorted);
+  EXPECT_THAT(d().cboxNazwaProd.ListCount(), 3);
+  EXPECT_EQ(d().cboxNazwaProd.List(2), "Чай");
+  d().cboxKodSprzed.SetValue("S-2");
+  EXPECT_EQ(d().txtlEANProdWart.Text(), "5901234123464");
+  // Another catalogue held is sorted anew.
+  HoldCatalogue();
+  EXPECT_NE(d().Picker().Lists(), sorted);
+}
+
 TEST_F(LineRoadsTest, CheckVatKeepsCodeAndRateTogether) {
   d().cboxKodVAT.SetListIndex(1);  // "E"
   EXPECT_EQ(d().cboxStawkaVAT.ListIndex(), 0);
