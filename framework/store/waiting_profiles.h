@@ -21,13 +21,4 @@ inline constexpr ControlProfile kDeliveryNote{
 // The second edition of the delivery note differs in nothing here.
 inline constexpr ControlProfile kDeliveryNoteB = kDeliveryNote;
 
-inline constexpr ControlProfile kQualityCert{
-    .log_name = "LoadReport.log",
-    .save_name_prefix = "Cертификат_качества.xml",
-    .save_name_fixed = true,
-    .fallback_encoding = "windows-1251",
-    .empty_setting_message = kNoLinkMessage,
-    .writes_setting_at_termination = true,
-};
-
 }  // namespace kvad::store::waiting

@@ -101,14 +101,11 @@ TEST(FileNamesTest, NamesJoinTheirPartsAndNeverLeaveTheFolder) {
 // are in tests/registrations, beside their registrations).
 TEST(ControlProfileTest, EveryWaitingControlsRow) {
   constexpr std::string_view kNoLink = "Не определена ссылка для доступа к ресурсам.";
-  constexpr std::string_view kNoPath = "Нет определённого пути доступа к запасам.";
   const support::ProfileRow rows[] = {
       {&waiting::kDeliveryNote, "Faktura.log", "Накладная_7_1.xml", "windows-1250", kNoLink, false,
        false},
       {&waiting::kDeliveryNoteB, "Faktura.log", "Накладная_7_1.xml", "windows-1250", kNoLink, false,
        false},
-      {&waiting::kQualityCert, "LoadReport.log", "Cертификат_качества.xml", "windows-1251", kNoLink,
-       false, true},
   };
   support::ExpectProfileRows(rows);
 }
@@ -118,7 +115,6 @@ TEST(ControlProfileTest, OfferedSaveNames) {
   EXPECT_EQ(OfferedSaveName(kOwnName, "F/12\\3"), "СЧЁТ_F_12_3.xml");
   EXPECT_EQ(OfferedSaveName(kOwnName, std::string("1\0\n2\t", 5)), "СЧЁТ_1__2_.xml");
   EXPECT_EQ(OfferedSaveName(waiting::kDeliveryNote, "7"), "Накладная_7.xml");
-  EXPECT_EQ(OfferedSaveName(waiting::kQualityCert, "7"), "Cертификат_качества.xml");
   constexpr ControlProfile kKeyedName{.save_name_prefix = "order", .save_name_prefix_is_key = true};
   auto translate = [](std::string_view key) { return key == "order" ? std::string("Zam_") : ""; };
   EXPECT_EQ(OfferedSaveName(kKeyedName, "1/2", translate), "Zam_1_2.xml");
