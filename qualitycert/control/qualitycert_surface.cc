@@ -66,7 +66,7 @@ QualityCertSurface::QualityCertSurface(forms::FormHost* host)
        {&lblVendor, "Поставщик:", &txtVendor, 128},
        {&lblWagon, "№ вагона:", &txtWagon, 8},
        {&lblILNNadawca, "ILN отправителя:", &lblILNNadawcaWart, 0}},
-      240, 3360, 3600);
+      240, 3900, 3000);
   PlaceHeaderColumn(
       {{&lblProductDenomination, "Наименование товара:", &txtProductDenomination, 256},
        {&lblDiameter, "Диаметр трубы [мм]:", &txtDiameter, 12},
@@ -79,7 +79,7 @@ QualityCertSurface::QualityCertSurface(forms::FormHost* host)
        {&lblQualityPipeCoatingSertificatesDate,
         "Дата выдачи сертификата:", &txtQualityPipeCoatingSertificatesDate, 0},
        {&lblILNOdbiorca, "ILN получателя:", &lblILNOdbiorcaWart, 0}},
-      7200, 10560, 3600);
+      7080, 10680, 3360);
   for (forms::Label* value : {&lblILNNadawcaWart, &lblILNOdbiorcaWart}) {
     shell::PlaceValue(*value, value->Left(), value->Top(), value->Width());
   }
@@ -110,7 +110,7 @@ QualityCertSurface::QualityCertSurface(forms::FormHost* host)
   PlaceDocumentButton(btnZapisz, "Сохранить", 7560, 8040);
   PlaceDocumentButton(btnPrzeslij, "Отправить", 9240, 8040);
   kPlace.Label(lblOnLineStatus, "", 10920, 8040, 1080);
-  kPlace.Label(lblVersion, "", 11640, 8340, 2670);
+  kPlace.Label(lblVersion, "", 9240, 8640, 5070);
   lblVersion.SetAlignment(forms::TextAlign::kRight);
 }
 
