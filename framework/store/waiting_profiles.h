@@ -19,13 +19,4 @@ inline constexpr ControlProfile kDeliveryNoteB{
     .empty_setting_message = kNoLinkMessage,
 };
 
-inline constexpr ControlProfile kQualityCert{
-    .log_name = "LoadReport.log",
-    .save_name_prefix = "Cертификат_качества.xml",
-    .save_name_fixed = true,
-    .fallback_encoding = "windows-1251",
-    .empty_setting_message = kNoLinkMessage,
-    .writes_setting_at_termination = true,
-};
-
 }  // namespace kvad::store::waiting

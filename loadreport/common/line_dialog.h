@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,25 @@ struct LineDialogMembers {
 void ConnectLineDialogButtons(forms::Form& dialog, forms::CommandButton& ok,
                               forms::CommandButton& close, LineDialogMembers& members,
                               std::function<bool()> walidacja);
+
+// A row of a line dialog: a caption and its field; a text box takes at most `max_length`
+// characters (0: any number).
+struct LineDialogRow {
+  forms::Label* label;
+  const char* caption;
+  forms::Widget* field;
+  int max_length;
+};
+
+// Places the dialog's line number at the top, the rows below it, one a line, captions on the left
+// and fields on the right, and the OK button (the default) and the close button ("&Закрыть")
+// under the fields.
+void LayOutLineDialog(forms::Label& line_number, std::initializer_list<LineDialogRow> rows,
+                      forms::CommandButton& ok, forms::CommandButton& close);
+
+// A line check's refusal: the field's message in a critical box titled "KVAD" over the dialog, the
+// focus on the field (when given and it can take it); false, for the check to return.
+bool RefuseLineField(forms::Form& dialog, forms::Widget* field, const std::string& message);
 
 // True when the number equals an entry of the list, letter case ignored.
 bool PipeNumberTaken(const std::vector<std::string>& list, std::string_view number);

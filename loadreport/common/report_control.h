@@ -8,6 +8,7 @@
 // its header, its line check, its dialog and how the dialog's fields meet a grid row.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -63,6 +64,24 @@ struct ReportWidgets {
   forms::Widget& btnEdytuj;
   forms::Widget& btnUsun;
 };
+
+// The core's widgets of an edition's surface, which names them as the core does.
+template <class Surface>
+ReportWidgets SurfaceWidgets(Surface& s) {
+  return {.surface = s,
+          .grdPozycje = s.grdPozycje,
+          .grdSuma = s.grdSuma,
+          .txtEdycja = s.txtEdycja,
+          .lblOnLineStatus = s.lblOnLineStatus,
+          .lblVersion = s.lblVersion,
+          .btnNowy = s.btnNowy,
+          .btnWczytaj = s.btnWczytaj,
+          .btnZapisz = s.btnZapisz,
+          .btnPrzeslij = s.btnPrzeslij,
+          .btnDodaj = s.btnDodaj,
+          .btnEdytuj = s.btnEdytuj,
+          .btnUsun = s.btnUsun};
+}
 
 // What the line roads show of an edition's line dialog.
 struct LineDialogParts {
@@ -162,6 +181,15 @@ class ReportControl : public shell::DocumentControlBase {
   // Reads a document of the edition's kind into the emptied form; false (its box shown) when it
   // could not.
   virtual bool ReadDocument(const xml::Document& doc) = 0;
+
+  // --- The edition's reader ---
+  // Runs the reader's body; an error in it sets the lines grid's redrawing on again, shows the
+  // reader's box (the load report's text, which every edition keeps) and gives false.
+  bool ReadGuarded(const std::function<bool()>& read);
+  // One line per node, in their order: each node's own children fill the edition's columns, a
+  // missing one empty, a number with its column's decimals in the user's form (a whole number
+  // without separator). An empty list leaves one blank row.
+  void ReadLines(const std::vector<xml::Node>& nodes, std::string_view line_element);
 
   forms::Label* OnLineStatusLabel() override { return &widgets_.lblOnLineStatus; }
   forms::Widget* SendButton() override { return &widgets_.btnPrzeslij; }

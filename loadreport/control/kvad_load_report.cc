@@ -8,20 +8,7 @@ namespace kvad::loadreport {
 
 KVADLoadReport::KVADLoadReport(container::Container& container)
     : LoadReportSurfaceOwner(&container),
-      ReportControl(container, kProfile, kEdition,
-                    {.surface = surface_,
-                     .grdPozycje = surface_.grdPozycje,
-                     .grdSuma = surface_.grdSuma,
-                     .txtEdycja = surface_.txtEdycja,
-                     .lblOnLineStatus = surface_.lblOnLineStatus,
-                     .lblVersion = surface_.lblVersion,
-                     .btnNowy = surface_.btnNowy,
-                     .btnWczytaj = surface_.btnWczytaj,
-                     .btnZapisz = surface_.btnZapisz,
-                     .btnPrzeslij = surface_.btnPrzeslij,
-                     .btnDodaj = surface_.btnDodaj,
-                     .btnEdytuj = surface_.btnEdytuj,
-                     .btnUsun = surface_.btnUsun}),
+      ReportControl(container, kProfile, kEdition, SurfaceWidgets(surface_)),
       line_dialog_([this, &container] {
         auto dialog = std::make_unique<DlgDodaj>(&container, LineDialogState());
         dialog->PartnerName = PartnerName;

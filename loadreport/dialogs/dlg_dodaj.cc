@@ -6,7 +6,6 @@
 #include "framework/dialog/box_tidy.h"
 #include "framework/numbers/numbers.h"
 #include "framework/numbers/picker_dates.h"
-#include "framework/shell/surface_placing.h"
 #include "loadreport/common/catalogues.h"
 #include "loadreport/common/field_handlers.h"
 #include "loadreport/common/wagon_number.h"
@@ -15,11 +14,6 @@
 
 namespace kvad::loadreport {
 namespace {
-
-using shell::kBoxHeight;
-using shell::kButtonHeight;
-
-constexpr char kTitle[] = "KVAD";
 
 std::string Missing(const char* field) {
   return std::string("Отсутствует или некорректное значение поля  '") + field + "'";
@@ -45,41 +39,26 @@ DlgDodaj::DlgDodaj(forms::FormHost* host, LineDialogMembers& members)
 
 void DlgDodaj::LayOut() {
   SetSize(7560, 6960);
-  const shell::SurfacePlacer place;
-  place.Label(lblPozycjaTow, "", 120, 120, 7200);
-  const int label_left = 120;
-  const int label_width = 3600;
-  const int box_left = 3840;
-  const int box_width = 3480;
-  int y = 480;
-  for (auto [label, caption, field, max_length] :
-       {std::tuple<forms::Label*, const char*, forms::Widget*, int>{
-            &lblWagonNumber, "Номер вагона:", &txtWagonNumber, 8},
-        {&lblOldWagonNumber, "Номер вагона предыдущий:", &txtOldWagonNumber, 8},
-        {&lblDestinationStation, "Станция назначения:", &cboxDestinationStation, 0},
-        {&lblConsigner, "Грузополучатель:", &cboxConsigner, 0},
-        {&lblRwBillNumber, "Номер накладной:", &txtRwBillNumber, 16},
-        {&lblLoadDate, "Дата отгрузки:", &txtLoadDate, 0},
-        {&lblDateCustom, "Дата на штампе выпуск разрешен:", &txtDateCustom, 0},
-        {&lblQualityPipeSertificateNo, "Номер Сертификата:", &txtQualityPipeSertificateNo, 16},
-        {&lblPipeNumber, "Номер трубы:", &txtPipeNumber, 16},
-        {&lblPipeWeight, "Вес трубы в кг:", &txtPipeWeight, 10},
-        {&lblRwTariff, "ЖД тариф по накладной в рублях:", &txtRwTariff, 16},
-        {&lblDestinationStationCode, "Код Станции Назначения:", &cboxDestinationStationCode, 0},
-        {&lblSender, "Грузоотправитель:", &cboxSender, 0}}) {
-    place.Label(*label, caption, label_left, y, label_width);
-    field->Move(box_left, y, box_width, kBoxHeight);
-    if (auto* box = dynamic_cast<forms::TextBox*>(field)) box->SetMaxLength(max_length);
-    y += 420;
-  }
+  LayOutLineDialog(
+      lblPozycjaTow,
+      {{&lblWagonNumber, "Номер вагона:", &txtWagonNumber, 8},
+       {&lblOldWagonNumber, "Номер вагона предыдущий:", &txtOldWagonNumber, 8},
+       {&lblDestinationStation, "Станция назначения:", &cboxDestinationStation, 0},
+       {&lblConsigner, "Грузополучатель:", &cboxConsigner, 0},
+       {&lblRwBillNumber, "Номер накладной:", &txtRwBillNumber, 16},
+       {&lblLoadDate, "Дата отгрузки:", &txtLoadDate, 0},
+       {&lblDateCustom, "Дата на штампе выпуск разрешен:", &txtDateCustom, 0},
+       {&lblQualityPipeSertificateNo, "Номер Сертификата:", &txtQualityPipeSertificateNo, 16},
+       {&lblPipeNumber, "Номер трубы:", &txtPipeNumber, 16},
+       {&lblPipeWeight, "Вес трубы в кг:", &txtPipeWeight, 10},
+       {&lblRwTariff, "ЖД тариф по накладной в рублях:", &txtRwTariff, 16},
+       {&lblDestinationStationCode, "Код Станции Назначения:", &cboxDestinationStationCode, 0},
+       {&lblSender, "Грузоотправитель:", &cboxSender, 0}},
+      btnDodaj, btnZamknij);
   cboxDestinationStationCode.SetStyle(forms::ComboStyle::kDropDownList);
   for (forms::TextBox* number : {&txtPipeWeight, &txtRwTariff}) {
     number->SetAlignment(forms::TextAlign::kRight);
   }
-  btnDodaj.Move(box_left, y + 120, 1680, kButtonHeight);
-  btnDodaj.SetDefault(true);
-  btnZamknij.SetCaption("&Закрыть");
-  btnZamknij.Move(box_left + 1800, y + 120, 1680, kButtonHeight);
 }
 
 void DlgDodaj::cboxDestinationStation_Click() {
@@ -105,10 +84,7 @@ void DlgDodaj::txtWagonNumber_Validate() {
 }
 
 bool DlgDodaj::Refuse(forms::Widget* field, const std::string& message) {
-  host()->ShowMessage(
-      forms::MessageBox{message, kTitle, forms::MsgIcon::kCritical, forms::MsgButtons::kOk});
-  if (field != nullptr && field->CanTakeFocus()) field->SetFocus();
-  return false;
+  return RefuseLineField(*this, field, message);
 }
 
 bool DlgDodaj::Walidacja() {

@@ -11,6 +11,7 @@
 #include "orderresponse/control/potwierdzenie_zam.h"
 #include "productcatalogue-ext/control/kvad_produkty.h"
 #include "productcatalogue/control/kvad_produkty.h"
+#include "qualitycert/control/kvad_quality_pipe_cert.h"
 #include "reconciliation/control/caocsu.h"
 #include "tests/support/profile_rows.h"
 
@@ -35,6 +36,8 @@ TEST(ProfilesTest, EachBuiltControlsRow) {
        true},
       {&orderresponse::kProfile, "Potwierdzenie.log", "Подтверждение_заказа_7_1.xml", "UTF-8",
        "Нет определённого пути доступа к запасам.", false, true},
+      {&qualitycert::kProfile, "LoadReport.log", "Cертификат_качества.xml", "windows-1251",
+       "Не определена ссылка для доступа к ресурсам.", false, true},
       {&reconciliation::kProfile, "CAOCSU.log", "COACSU_7_1.xml", "windows-1251",
        "Нет определённого пути доступа к запасам.", false, true},
   };

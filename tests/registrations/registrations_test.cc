@@ -33,6 +33,8 @@ constexpr Row kRows[] = {
     {"KvadPingControl.KvadPingCtl", "{A4E19C3D-6B72-4D58-8F0E-2C9B7A1D5E63}", "KvadPing"},
     {"PotwierdzenieZamRUCtl.PotwierdzenieZam", "{594E209B-5605-47E6-B94D-F10EB82AB4A8}",
      "kvad.orderresponse.ru"},
+    {"QualityPipeCertCtl.KVADQualityPipeCert", "{27BACFED-8452-4C4B-8B0C-AB12DF42C26B}",
+     "kvad.quality.pipe.cert"},
     {"KVADProduktyRU.KVADProdukty", "{7D2E94B3-5A18-4C6F-B0D7-3E9A61C4F258}", "kvad.products.ru"},
     {"KVADProduktyExtendRU.KVADProdukty", "{3C8E5A21-7B4D-4F96-A0E2-5D1B9C47F803}",
      "kvad.productsext.ru"},

@@ -104,8 +104,6 @@ TEST(ControlProfileTest, EveryWaitingControlsRow) {
   const support::ProfileRow rows[] = {
       {&waiting::kDeliveryNoteB, "Faktura.log", "Накладная_7_1.xml", "windows-1250", kNoLink, false,
        false},
-      {&waiting::kQualityCert, "LoadReport.log", "Cертификат_качества.xml", "windows-1251", kNoLink,
-       false, true},
   };
   support::ExpectProfileRows(rows);
 }
@@ -115,7 +113,8 @@ TEST(ControlProfileTest, OfferedSaveNames) {
   EXPECT_EQ(OfferedSaveName(kOwnName, "F/12\\3"), "СЧЁТ_F_12_3.xml");
   EXPECT_EQ(OfferedSaveName(kOwnName, std::string("1\0\n2\t", 5)), "СЧЁТ_1__2_.xml");
   EXPECT_EQ(OfferedSaveName(waiting::kDeliveryNoteB, "7"), "Накладная_7.xml");
-  EXPECT_EQ(OfferedSaveName(waiting::kQualityCert, "7"), "Cертификат_качества.xml");
+  constexpr ControlProfile kFixedName{.save_name_prefix = "Рапорт.xml", .save_name_fixed = true};
+  EXPECT_EQ(OfferedSaveName(kFixedName, "7"), "Рапорт.xml");
   constexpr ControlProfile kKeyedName{.save_name_prefix = "order", .save_name_prefix_is_key = true};
   auto translate = [](std::string_view key) { return key == "order" ? std::string("Zam_") : ""; };
   EXPECT_EQ(OfferedSaveName(kKeyedName, "1/2", translate), "Zam_1_2.xml");

@@ -1,0 +1,275 @@
+// The certificate document and its roads: the builder against an expected document, a
+// certificate saved and loaded back, files refused before the form changes, and sending to the
+// fake portal.
+
+#include <gmock/gmock.h>
+
+#include <optional>
+#include <string>
+
+#include "framework/numbers/picker_dates.h"
+#include "tests/qualitycert/control/qualitycert_fixture.h"
+
+namespace kvad::qualitycert {
+namespace {
+
+using ::testing::IsEmpty;
+
+constexpr char kUploadPage[] = "/app/Partner1/Upload.aspx";
+constexpr char kUploadOk[] =
+    "<send-document-response><submission-status>OK</submission-status>"
+    "<submission-handle>77</submission-handle></send-document-response>";
+
+class DocumentTest : public QualityCertTest {
+ protected:
+  void SetUp() override {
+    QualityCertTest::SetUp();
+    portal_.Answer(kUploadPage, kUploadOk);
+  }
+  void StartWithHeader(bool on_line) {
+    Bag("OnLine", on_line ? "" : "Off");
+    Start();
+    FillHeader();
+    page_.ClearMessages();
+    portal_.ClearRequests();
+  }
+  std::string Made() {
+    std::optional<xml::Document> doc = c().MakeQualityPipeCoatingSertificates();
+    return doc ? doc->Xml() : "(none)";
+  }
+  void Load(const std::string& file) {
+    WriteFile("in.xml", file);
+    ChooseFile(Path("in.xml"));
+    ASSERT_TRUE(page_.Click(w().btnWczytaj));
+  }
+  std::string Date(const forms::DatePicker& picker) {
+    return numbers::PickerXmlDate(*picker.Value());
+  }
+};
+
+constexpr char kRoot[] =
+    "<QualityPipeCoatingSertificates dtype=\"QPCSerti\" dformat=\"qpcsDUSR\" "
+    "SenderGLN=\"4607000000002\" ConsignerGLN=\"4607000000001\" "
+    "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+    "xsi:noNamespaceSchemaLocation=\"QualityPipeCoatingSertificates.xsd\">";
+constexpr char kHeader[] =
+    "<ROW><QualityPipeCoatingSertificateNo>С-15</QualityPipeCoatingSertificateNo>"
+    "<RwBillNo>ЭХ-1</RwBillNo><RWBillDate>2024-03-15</RWBillDate>"
+    "<PipeCoatingProduser>ЗАО &lt;Покрытие&gt; &amp; Ко</PipeCoatingProduser>"
+    "<Consigner>АО «Получатель»</Consigner><Client>ООО «Заказчик»</Client>"
+    "<PipeProducer>ЧТПЗ</PipeProducer><Vendor>ООО «Трубы»</Vendor><Wagon>52047321</Wagon>"
+    "<ProductDenomination>Труба 1020</ProductDenomination><Diameter>1020.00</Diameter>"
+    "<Thickness>12.50</Thickness><CoatingStandard>ТУ 1390</CoatingStandard>";
+constexpr char kTrailer[] =
+    "<BasicLayerMaterial>ПЭ</BasicLayerMaterial>"
+    "<BasicAdhesiveMaterial>Адгезив</BasicAdhesiveMaterial>"
+    "<BasicPrimerMaterial>Грунт</BasicPrimerMaterial>"
+    "<QualityPipeCoatingSertificatesDate>2024-03-15</QualityPipeCoatingSertificatesDate>"
+    "<DocumentFunctionCode>O</DocumentFunctionCode></ROW></QualityPipeCoatingSertificates>";
+
+TEST_F(DocumentTest, TheBuilderWritesTheHeaderTheLinesAndTheTrailer) {
+  StartWithHeader(false);
+  w().txtPipeCoatingProduser.SetText("ЗАО <Покрытие> & Ко");
+  AddLine({.certificate = ""});
+  AddLine({.pipe = "T&2", .length = "9,00", .batch = "П<8]]>"});
+  EXPECT_EQ(Made(),
+            std::string(kRoot) + kHeader +
+                "<PipeCoatingDetails><pipeNum>T1</pipeNum><Length>12.50</Length>"
+                "<Weight>1250.500</Weight><CoatingThickness>2.5</CoatingThickness>"
+                "<Adhesive>70</Adhesive><ImpactStrength>5</ImpactStrength>"
+                "<DielectricalSolidity>20</DielectricalSolidity><LotCoatingNo>П-7</LotCoatingNo>"
+                "</PipeCoatingDetails>"
+                "<PipeCoatingDetails><QualityPipeSertificateNo>QC-1</QualityPipeSertificateNo>"
+                "<pipeNum>T&amp;2</pipeNum><Length>9.00</Length><Weight>1250.500</Weight>"
+                "<CoatingThickness>2.5</CoatingThickness><Adhesive>70</Adhesive>"
+                "<ImpactStrength>5</ImpactStrength><DielectricalSolidity>20</DielectricalSolidity>"
+                "<LotCoatingNo>П&lt;8]]&gt;</LotCoatingNo></PipeCoatingDetails>" +
+                kTrailer);
+}
+
+TEST_F(DocumentTest, ACertificateWithoutLinesKeepsItsMaterialsAndDate) {
+  StartWithHeader(false);
+  w().txtPipeCoatingProduser.SetText("ЗАО <Покрытие> & Ко");
+  w().txtQualityPipeCoatingSertificatesDate.SetValueText("2024-02-01");
+  const std::string path = Path("empty.xml");
+  ChooseFile(path);
+  ASSERT_TRUE(page_.Click(w().btnZapisz));
+  EXPECT_THAT(page_.Messages(), IsEmpty());
+  std::string trailer = kTrailer;
+  trailer.replace(trailer.find("2024-03-15"), 10, "2024-02-01");
+  EXPECT_EQ(ReadFile(path), std::string(kRoot) + kHeader + trailer + "\n");
+
+  ASSERT_TRUE(page_.Click(w().btnNowy));
+  EXPECT_EQ(w().txtBasicLayerMaterial.Text(), "");
+  ChooseFile(path);
+  ASSERT_TRUE(page_.Click(w().btnWczytaj));
+  EXPECT_THAT(page_.Messages(), IsEmpty());
+  EXPECT_EQ(c().LineCount, 0);
+  EXPECT_EQ(w().txtPipeCoatingProduser.Text(), "ЗАО <Покрытие> & Ко");
+  EXPECT_EQ(w().txtBasicLayerMaterial.Text(), "ПЭ");
+  EXPECT_EQ(w().txtBasicPrimerMaterial.Text(), "Грунт");
+  EXPECT_EQ(Date(w().txtQualityPipeCoatingSertificatesDate), "2024-02-01");
+  EXPECT_EQ(w().txtDiameter.Text(), "1020,00");
+}
+
+TEST_F(DocumentTest, ASavedCertificateLoadsBackWithTheSameCells) {
+  StartWithHeader(false);
+  AddLine({.certificate = "", .length = "12,50"});
+  AddLine({.pipe = "T2", .batch = "П&<8"});
+  const std::string path = Path("cert.xml");
+  ChooseFile(path);
+  ASSERT_TRUE(page_.Click(w().btnZapisz));
+  std::vector<std::vector<std::string>> saved;
+  for (int r = 1; r <= 2; ++r) {
+    saved.emplace_back();
+    for (int col = 0; col < kLineCols; ++col) saved.back().push_back(Cell(r, col));
+  }
+  ASSERT_TRUE(page_.Click(w().btnNowy));
+  ChooseFile(path);
+  ASSERT_TRUE(page_.Click(w().btnWczytaj));
+  EXPECT_THAT(page_.Messages(), IsEmpty());
+  ASSERT_EQ(c().LineCount, 2);
+  for (int r = 1; r <= 2; ++r) {
+    for (int col = 0; col < kLineCols; ++col) {
+      EXPECT_EQ(Cell(r, col), saved[r - 1][col]) << r << "," << col;
+    }
+  }
+  EXPECT_EQ(c().CompleteLineCount, 2);
+  EXPECT_EQ(w().grdSuma.TextMatrix(0, 1), "2");
+}
+
+TEST_F(DocumentTest, LoadingTakesOnlyACertificateAndReadsWhatItHolds) {
+  const std::string kLine =
+      "<PipeCoatingDetails><pipeNum>T9</pipeNum><Length>12.5</Length><Weight>1000</Weight>"
+      "<CoatingThickness>2.46</CoatingThickness><Adhesive>70.4</Adhesive>"
+      "<ImpactStrength>5</ImpactStrength><DielectricalSolidity>20</DielectricalSolidity>"
+      "<LotCoatingNo>B</LotCoatingNo></PipeCoatingDetails>";
+  struct Case {
+    const char* name;
+    std::string file;
+    const char* message;  // nullptr: none
+    forms::MsgIcon icon;
+    bool kept;  // the certificate before the load is still there
+    int lines;
+    const char* bill_date;
+    const char* wagon;
+  };
+  const Case cases[] = {
+      {"no XML", "<QualityPipeCoatingSertificates>", "Некорректный XML формат файла",
+       forms::MsgIcon::kExclamation, true, 1, "2024-03-15", "52047321"},
+      {"another root", "<LoadReport/>", ".", forms::MsgIcon::kExclamation, true, 1, "2024-03-15",
+       "52047321"},
+      {"a date that is no date",
+       "<QualityPipeCoatingSertificates><ROW><RWBillDate>вчера</RWBillDate><Wagon>1</Wagon>" +
+           kLine + "</ROW></QualityPipeCoatingSertificates>",
+       "Несоответствие документа со спецификацией cертификатa качества.", forms::MsgIcon::kCritical,
+       false, 0, "2024-03-15", ""},
+      {"two ROWs, no dates",
+       "<QualityPipeCoatingSertificates><ROW><Wagon>18</Wagon>" + kLine + "</ROW><ROW>" + kLine +
+           "<Wagon>26</Wagon></ROW></QualityPipeCoatingSertificates>",
+       nullptr, forms::MsgIcon::kNone, false, 2, "2024-03-15", "18"},
+      {"dates",
+       "<QualityPipeCoatingSertificates><ROW><RWBillDate>2023-12-31</RWBillDate>"
+       "</ROW></QualityPipeCoatingSertificates>",
+       nullptr, forms::MsgIcon::kNone, false, 0, "2023-12-31", ""},
+  };
+  StartWithHeader(false);
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    ASSERT_TRUE(page_.Click(w().btnNowy));
+    FillHeader();
+    AddLine({.pipe = "mine"});
+    page_.ClearMessages();
+    Load(k.file);
+    if (k.message != nullptr) {
+      ASSERT_FALSE(page_.Messages().empty());
+      EXPECT_EQ(page_.Messages().back().text, k.message);
+      EXPECT_EQ(page_.Messages().back().icon, k.icon);
+    } else {
+      EXPECT_THAT(page_.Messages(), IsEmpty());
+    }
+    EXPECT_EQ(c().LineCount, k.lines);
+    EXPECT_EQ(Cell(1, kColPipeNumber) == "mine", k.kept);
+    EXPECT_EQ(Date(w().txtRWBillDate), k.bill_date);
+    EXPECT_EQ(w().txtWagon.Text(), k.wagon);
+  }
+  // The bad date: the reader's own box comes first.
+  Load(
+      "<QualityPipeCoatingSertificates><ROW><RWBillDate>x</RWBillDate></ROW>"
+      "</QualityPipeCoatingSertificates>");
+  ASSERT_EQ(page_.Messages().size(), 2u);
+  EXPECT_EQ(page_.Messages()[0].text,
+            "Загруженный рапорт по погрузке неправилен, либо не содержит всех необходимых полей.");
+  EXPECT_EQ(page_.Messages()[0].title, "KVAD");
+
+  // Numbers take the columns' decimals; a line without its coating values is shaded pink.
+  page_.ClearMessages();
+  Load("<QualityPipeCoatingSertificates><ROW>" + kLine +
+       "<PipeCoatingDetails><pipeNum>T10</pipeNum></PipeCoatingDetails>"
+       "</ROW></QualityPipeCoatingSertificates>");
+  EXPECT_EQ(Cell(1, kColLength), "12,50");
+  EXPECT_EQ(Cell(1, kColWeight), "1000,000");
+  EXPECT_EQ(Cell(1, kColCoatingThickness), "2,5");
+  EXPECT_EQ(Cell(1, kColAdhesive), "70");
+  EXPECT_EQ(Cell(2, kColLength), "");
+  EXPECT_EQ(c().CompleteLineCount, 1);
+  forms::Grid& g = w().grdPozycje;
+  g.SetRow(2);
+  g.SetCol(kColLotCoating);
+  EXPECT_EQ(g.CellBackColor(), forms::Rgb(255, 192, 192));
+}
+
+TEST_F(DocumentTest, SendingRefusesWhatIsNotReadyAndPostsTheBuiltCertificate) {
+  StartWithHeader(true);
+  ASSERT_TRUE(page_.Click(w().btnPrzeslij));
+  ASSERT_EQ(page_.Messages().size(), 1u);
+  EXPECT_EQ(page_.Messages()[0].text, "Нет товарных позиции в высланной cертификат качества.");
+
+  AddLine({});
+  w().grdPozycje.SetTextMatrix(1, kColAdhesive, "");
+  c().CountCompleteLines();
+  page_.ClearMessages();
+  ASSERT_TRUE(page_.Click(w().btnPrzeslij));
+  ASSERT_EQ(page_.Messages().size(), 1u);
+  EXPECT_EQ(page_.Messages()[0].text, "Не все товарные позиции отгружены целиком.");
+
+  w().grdPozycje.SetTextMatrix(1, kColAdhesive, "70");
+  c().CountCompleteLines();
+  page_.ClearMessages();
+  page_.QueueAnswer(forms::MsgAnswer::kYes);
+  ASSERT_TRUE(page_.Click(w().btnPrzeslij));
+  ASSERT_EQ(page_.Messages().size(), 2u);
+  EXPECT_EQ(page_.Messages()[0].text, "Выслать измененный документ ?");
+  EXPECT_EQ(page_.Messages()[1].text, "Документ отправлен.");
+  ASSERT_EQ(portal_.Requests().size(), 1u);
+  EXPECT_EQ(portal_.Requests()[0].target, kUploadPage);
+  EXPECT_EQ(portal_.Requests()[0].body, c().MakeQualityPipeCoatingSertificates()->Xml());
+  EXPECT_TRUE(w().btnPrzeslij.Visible());
+}
+
+TEST_F(DocumentTest, OffLineASendSendsAndShowsNothing) {
+  StartWithHeader(false);
+  AddLine({});
+  page_.ClearMessages();
+  // The page hides the button off line; the command itself still builds and sends nothing.
+  EXPECT_FALSE(w().btnPrzeslij.Visible());
+  c().btnPrzeslij_Click();
+  EXPECT_THAT(page_.Messages(), IsEmpty());
+  EXPECT_THAT(portal_.Requests(), IsEmpty());
+}
+
+TEST_F(DocumentTest, AnUnreachablePortalShowsTheRequestsBoxThenMinusOne) {
+  StartWithHeader(true);
+  AddLine({});
+  c().UploadUrl = "http://127.0.0.1:1/Upload.aspx";
+  page_.ClearMessages();
+  page_.QueueAnswer(forms::MsgAnswer::kYes);
+  ASSERT_TRUE(page_.Click(w().btnPrzeslij));
+  ASSERT_EQ(page_.Messages().size(), 3u);
+  EXPECT_EQ(page_.Messages()[1].title, "Произошла ошибка в SendXMLDOMRequest()!");
+  EXPECT_EQ(page_.Messages()[2].text, "Произошла ошибка:-1");
+  EXPECT_EQ(page_.Messages()[2].icon, forms::MsgIcon::kCritical);
+}
+
+}  // namespace
+}  // namespace kvad::qualitycert
