@@ -62,7 +62,7 @@ bool GridCellEditor::CheckNumeric(const std::string& text) {
 }
 
 bool GridCellEditor::Acceptable(const std::string& text) {
-  if (!CheckNumeric(text)) return false;
+  if (options_.value == CellValue::kNumber && !CheckNumeric(text)) return false;
   const ValueCheck& check = options_.accept;
   if (!check.accepts || check.accepts(text)) return true;
   if (!check.refusal_text.empty()) {
@@ -109,6 +109,7 @@ void GridCellEditor::GridGotFocus() {
 
 std::string GridCellEditor::Normalized() const {
   std::string text = options_.normalize ? options_.normalize(box_.Text()) : box_.Text();
+  if (options_.value == CellValue::kText) return text;
   return numbers::NormalizeNumber(text, options_.decimals);
 }
 

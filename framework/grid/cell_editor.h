@@ -2,9 +2,9 @@
 // The in-place grid cell editor. The document grids cannot edit a cell themselves: a hidden
 // single-line text box of the control's surface is moved over the current cell, takes the
 // cell's text, and on confirmation writes the number back into the cell once it reads as a
-// number. A control makes one editor per grid and box and connects nothing itself: the editor
-// handles the grid's GotFocus, LeaveCell, KeyPress, DblClick and Scroll and the box's KeyDown,
-// KeyPress, Validate and LostFocus.
+// number (or, in a text editor, the text). A control makes one editor per grid and box and connects
+// nothing itself: the editor handles the grid's GotFocus, LeaveCell, KeyPress, DblClick and Scroll
+// and the box's KeyDown, KeyPress, Validate and LostFocus.
 //
 // The box's visibility is the editor's state: a visible box holds an edit not yet written to
 // its grid. Committing writes it into the grid's current cell, so the events that commit run
@@ -56,8 +56,19 @@ struct ValueCheck {
   std::string refusal_title = kMessageTitle;
 };
 
+// What an edit's text is taken as.
+enum class CellValue {
+  // A number: written with the committed decimals; a text that reads as no number is refused
+  // with the "not a number" box.
+  kNumber,
+  // A text: written as normalize gives it (unset: as typed), never read as a number, so only
+  // the value check may refuse it (a document number; an amount that may be emptied and whose
+  // own check drops what is no number without a word).
+  kText,
+};
+
 struct CellEditorOptions {
-  // Decimals of a committed value, written in the user's format (2 in most controls, 3 for
+  // Decimals of a committed number, written in the user's format (2 in most controls, 3 for
   // the quantities of the order control).
   int decimals = 2;
   NumericCheck numeric;
@@ -69,13 +80,13 @@ struct CellEditorOptions {
   // Runs when the box loses the focus, before the grid's GotFocus commits it (the invoice's
   // full recalculation).
   std::function<void()> box_lost_focus;
-  // Applied to an edit's text before it is written with the committed decimals, on Enter, Up,
-  // Down and the box's Validate (the despatch advice's clamp of a quantity to what was
-  // ordered). Unset: the text as typed.
+  // Applied to an edit's text before it is written (a number with the committed decimals), on
+  // Enter, Up, Down and the box's Validate (the despatch advice's clamp of a quantity to what
+  // was ordered). Unset: the text as typed.
   std::function<std::string(const std::string&)> normalize;
-  // Checked, once the text reads as a number, on Enter, Up, Down and the box's Validate with the
-  // text a commit would write: a refused value is dropped as a text that is no number is
-  // dropped, the box hidden and the cell unchanged.
+  // Checked on Enter, Up, Down and the box's Validate with the text a commit would write (a
+  // number editor's once it reads as a number): a refused value is dropped as a text that is no
+  // number is dropped, the box hidden and the cell unchanged.
   ValueCheck accept;
   // Enter also moves the current row one down (while below the last row), as Down does.
   bool enter_moves_down = false;
@@ -84,6 +95,7 @@ struct CellEditorOptions {
   // The grid's double click, the control's own (it usually calls StartCellEdit on the cells it
   // edits in place). Enter pressed in the grid runs it too. Unset: both do nothing.
   std::function<void()> dbl_click;
+  CellValue value = CellValue::kNumber;
 };
 
 class GridCellEditor {
@@ -111,14 +123,14 @@ class GridCellEditor {
   // moved over the cell (PlaceBox), shown and given the focus.
   void StartCellEdit(int key);
 
-  // The box's KeyDown. Enter: the text becomes NormalizeNumber of it (after options.normalize);
-  // the box stays visible only when Acceptable takes it; the focus goes to the grid, whose
-  // GotFocus commits a visible box; with enter_moves_down the row then moves down as for Down.
-  // Esc: the box is hidden (the edit is dropped), the grid takes the focus, after_escape runs.
-  // Up, Down: as Enter, then pending events run, then the current row moves one up (while
-  // above the fixed rows) or down (while below the last row), even when the value was refused.
-  // Other keys: nothing. An error shows its description in a critical box titled
-  // error_title_prefix + "EditKeyCode()" and the key is ignored. The shift state is unused.
+  // The box's KeyDown. Enter: the text becomes what a commit writes (Normalized); the box stays
+  // visible only when Acceptable takes it; the focus goes to the grid, whose GotFocus commits a
+  // visible box; with enter_moves_down the row then moves down as for Down. Esc: the box is hidden
+  // (the edit is dropped), the grid takes the focus, after_escape runs. Up, Down: as Enter, then
+  // pending events run, then the current row moves one up (while above the fixed rows) or down
+  // (while below the last row), even when the value was refused. Other keys: nothing. An error
+  // shows its description in a critical box titled error_title_prefix + "EditKeyCode()" and the key
+  // is ignored. The shift state is unused.
   void EditKeyCode(int key_code, int shift);
 
   // The grid's LeaveCell: when the box is visible, its text goes into the grid's current cell,
@@ -131,7 +143,8 @@ class GridCellEditor {
 
   // CheckNumeric with this editor's texts.
   bool CheckNumeric(const std::string& text);
-  // CheckNumeric, then options.accept (showing its refusal box, if it has one).
+  // CheckNumeric (a number editor only), then options.accept (showing its refusal box, if it
+  // has one).
   bool Acceptable(const std::string& text);
 
   // Moves the box over the grid's current cell (PlaceOverCell).
@@ -142,7 +155,8 @@ class GridCellEditor {
   void Guard(const std::string& routine, const std::function<void()>& body);
   // Enter: normalise, check, focus to the grid.
   void Confirm();
-  // The box's text as a commit writes it: options.normalize, then the committed decimals.
+  // The box's text as a commit writes it: options.normalize, then a number's committed
+  // decimals.
   std::string Normalized() const;
   void GridGotFocus();
   void BoxValidate();

@@ -40,7 +40,11 @@ int OperationCode(std::string_view name) {
 }
 
 CAOCSU::CAOCSU(container::Container& container)
-    : DocumentControlBase(container, kProfile), surface_(&container), file_dialog_([this] {
+    : DocumentControlBase(container, kProfile),
+      surface_(&container),
+      text_editor_(container, surface_.grdPozycje, surface_.txtEdycja),
+      amount_editor_(container, surface_.grdPozycje, surface_.txtEdycjaNum),
+      file_dialog_([this] {
         dialog::DialogOptions options;
         options.name_box = "txtCOACSUPlik";
         options.style = dialog::Style::kImages;
@@ -49,6 +53,7 @@ CAOCSU::CAOCSU(container::Container& container)
       }) {
   SetErrorTitlePrefix(kErrorTitlePrefix);
   request_variant = portal::PolishTitleVariant();
+  SetUpCellEditors();
   ConnectHandlers();
   UserControl_Initialize();
 }
@@ -74,32 +79,20 @@ void CAOCSU::ConnectHandlers() {
       Handler("grdPozycje_DblClick", &CAOCSU::grdPozycje_DblClick)();
     }
   });
-  s.grdPozycje.on_got_focus.Connect(Handler("grdPozycje_GotFocus", &CAOCSU::CommitCellEdit));
-  s.grdPozycje.on_leave_cell.Connect(Handler("grdPozycje_LeaveCell", &CAOCSU::CommitCellEdit));
+  s.grdPozycje.on_got_focus.Connect(Handler("grdPozycje_GotFocus", &CAOCSU::CommitOwnEditors));
+  s.grdPozycje.on_leave_cell.Connect(Handler("grdPozycje_LeaveCell", &CAOCSU::CommitOwnEditors));
   s.grdPozycje.on_scroll.Connect(Handler("grdPozycje_Scroll", &CAOCSU::grdPozycje_Scroll));
   s.cboxDocOperTypeShow.on_click.Connect(
       Handler("cboxDocOperTypeShow_Click", &CAOCSU::cboxDocOperTypeShow_Click));
-  s.txtEdycjaNum.on_validate.Connect(
-      [this](bool&) { Handler("txtEdycjaNum_Validate", &CAOCSU::txtEdycjaNum_Validate)(); });
-  // The boxes pass every key; the picker and the combo only Enter and Esc, the others keep
-  // their meaning inside them.
-  auto edit_keys = [this](bool all_keys) {
-    return [this, all_keys](int& key_code, int /*shift*/) {
-      if (!all_keys && key_code != forms::kKeyReturn && key_code != forms::kKeyEscape) return;
-      const int key = key_code;
-      Guarded("EditKeyCode", [this, key] { EditKeyCode(key); })();
-    };
+  // The picker and the combo pass only Enter and Esc: the other keys keep their meaning inside
+  // them.
+  auto edit_keys = [this](int& key_code, int /*shift*/) {
+    if (key_code != forms::kKeyReturn && key_code != forms::kKeyEscape) return;
+    const int key = key_code;
+    Guarded("EditKeyCode", [this, key] { OwnEditorKeyCode(key); })();
   };
-  s.txtEdycja.on_key_down.Connect(edit_keys(true));
-  s.txtEdycjaNum.on_key_down.Connect(edit_keys(true));
-  s.dtDocumentDateShow.on_key_down.Connect(edit_keys(false));
-  s.cboxDocOperTypeShow.on_key_down.Connect(edit_keys(false));
-  for (forms::TextBox* box : {&s.txtEdycja, &s.txtEdycjaNum}) {
-    // Enter is taken by KeyDown; swallowing its character keeps the box from beeping.
-    box->on_key_press.Connect([](int& key_ascii) {
-      if (key_ascii == forms::kKeyReturn) key_ascii = 0;
-    });
-  }
+  s.dtDocumentDateShow.on_key_down.Connect(edit_keys);
+  s.cboxDocOperTypeShow.on_key_down.Connect(edit_keys);
   // The two amounts of the entry row.
   struct EntryAmount {
     forms::TextBox* amount;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "framework/dialog/dlg_wczytaj_zapisz.h"
+#include "framework/grid/cell_editor.h"
 #include "framework/shell/document_control_base.h"
 #include "platform/xml/document.h"
 #include "reconciliation/control/reconciliation_surface.h"
@@ -175,7 +176,7 @@ class CAOCSU : public shell::DocumentControlBase {
   void ReadLine(const xml::Node& line, int row, bool from_file);
   // The lines, both summaries and the entry row emptied; the statement's header stays.
   void ClearLines();
-  // Commits an open cell edit before a command.
+  // Commits an open cell edit before a command, its error going to the command's box.
   void CommitCellEdit();
   void grdPozycje_EnterCell();
   void grdPozycje_Click();
@@ -183,21 +184,25 @@ class CAOCSU : public shell::DocumentControlBase {
   void EntryAmountLeft(forms::TextBox& amount);
 
   // --- The cell editors ---
-  // How an editor starts: with the cell's text, the cell's date, or the cell's operation.
-  enum class EditMode { kText, kDate, kCombo };
-  bool Editing() const;
+  // The number's and the amounts' shared editors: their texts, checks and commits.
+  void SetUpCellEditors();
+  // How the control's own editors start: with the cell's date, or the cell's operation.
+  enum class EditMode { kDate, kCombo };
   // Opens the editor of the current cell, if its column and line have one.
   void grdPozycje_DblClick();
   void StartCellEdit(forms::Widget& editor, EditMode mode);
   void PlaceComboAtCell();
-  // Enter commits and moves down, Esc drops, Up and Down commit and move.
-  void EditKeyCode(int key_code);
-  void HideEditors();
+  // The combo's and the picker's Enter (commits and moves down) and Esc (drops).
+  void OwnEditorKeyCode(int key_code);
+  // The grid's GotFocus and LeaveCell for the combo and the picker: an open one is written.
+  void CommitOwnEditors();
   void cboxDocOperTypeShow_Click();
-  void txtEdycjaNum_Validate();
   void grdPozycje_Scroll();
 
   ReconciliationSurface surface_;
+  // Declared after the surface whose grid and boxes raise their events.
+  grid::GridCellEditor text_editor_;
+  grid::GridCellEditor amount_editor_;
   forms::LazyForm<dialog::DlgWczytajZapisz> file_dialog_;
 };
 

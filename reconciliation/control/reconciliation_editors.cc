@@ -3,7 +3,8 @@
 // the editing rules the colours show: the user's own lines everywhere but the line number and
 // the buyer's amounts, a received line only in the supplier's amount it already holds. An edit
 // is committed when the grid takes the focus back or its current cell changes, and dropped by
-// Esc.
+// Esc. The number and the amounts are edited in the shared cell editor's boxes; the combo and
+// the picker are this control's own.
 
 #include <cmath>
 #include <cstdint>
@@ -34,10 +35,28 @@ int CIntOrDefault(const std::string& text, int fallback) {
   return static_cast<int>(whole);
 }
 
-bool CAOCSU::Editing() const {
-  const ReconciliationSurface& s = surface_;
-  return s.txtEdycja.Visible() || s.txtEdycjaNum.Visible() || s.cboxDocOperTypeShow.Visible() ||
-         s.dtDocumentDateShow.Visible();
+void CAOCSU::SetUpCellEditors() {
+  for (grid::GridCellEditor* editor : {&text_editor_, &amount_editor_}) {
+    grid::CellEditorOptions& options = editor->options();
+    options.value = grid::CellValue::kText;
+    options.error_title_prefix = ErrorTitlePrefix();
+    options.enter_moves_down = true;
+  }
+  text_editor_.options().after_commit = [this] { ColorLines(); };
+  // An amount takes either separator and may be emptied; what is no number is dropped without a
+  // word and the cell keeps its value.
+  grid::CellEditorOptions& amounts = amount_editor_.options();
+  amounts.normalize = [](const std::string& text) {
+    return numbers::NormalizedNumber(text, kAmountDecimals);
+  };
+  amounts.accept.accepts = [](const std::string& amount) {
+    return text::Trim(amount).empty() || numbers::IsNumberWithEitherSeparator(amount);
+  };
+  amounts.after_commit = [this] {
+    SetSupplierBalanceType();
+    Przelicz();
+    ColorLines();
+  };
 }
 
 void CAOCSU::grdPozycje_DblClick() {
@@ -63,7 +82,7 @@ void CAOCSU::grdPozycje_DblClick() {
       return;
     }
     case kColDocumentNumber:
-      if (users) StartCellEdit(s.txtEdycja, EditMode::kText);
+      if (users) text_editor_.StartCellEdit(forms::kKeySpace);
       return;
     case kColDocumentDate:
       if (users) StartCellEdit(s.dtDocumentDateShow, EditMode::kDate);
@@ -71,7 +90,7 @@ void CAOCSU::grdPozycje_DblClick() {
     case kColSupplierDebit:
     case kColSupplierCredit:
       if (users || !text::Trim(lines.Text()).empty()) {
-        StartCellEdit(s.txtEdycjaNum, EditMode::kText);
+        amount_editor_.StartCellEdit(forms::kKeySpace);
       }
       return;
     default:
@@ -84,12 +103,6 @@ void CAOCSU::StartCellEdit(forms::Widget& editor, EditMode mode) {
   const forms::Grid& lines = s.grdPozycje;
   const std::string& cell = lines.Text();
   switch (mode) {
-    case EditMode::kText: {
-      forms::TextBox& box = &editor == &s.txtEdycja ? s.txtEdycja : s.txtEdycjaNum;
-      box.SetText(cell);
-      box.SetSelStart(static_cast<int>(cell.size()));
-      break;
-    }
     case EditMode::kDate:
       // A cell that holds no date leaves the picker at its last value.
       if (const std::optional<forms::DateTime> date = forms::ParseDateTime(cell)) {
@@ -108,65 +121,43 @@ void CAOCSU::StartCellEdit(forms::Widget& editor, EditMode mode) {
   editor.SetFocus();
 }
 
-void CAOCSU::EditKeyCode(int key_code) {
-  forms::Grid& lines = surface_.grdPozycje;
+void CAOCSU::OwnEditorKeyCode(int key_code) {
+  ReconciliationSurface& s = surface_;
+  forms::Grid& lines = s.grdPozycje;
   switch (key_code) {
     case forms::kKeyReturn:
       lines.SetFocus();
       if (lines.Row() < lines.Rows() - 1) lines.SetRow(lines.Row() + 1);
       return;
     case forms::kKeyEscape:
-      HideEditors();
+      s.cboxDocOperTypeShow.SetVisible(false);
+      s.dtDocumentDateShow.SetVisible(false);
       lines.SetFocus();
-      return;
-    case forms::kKeyUp:
-      lines.SetFocus();
-      Page().DoEvents();
-      if (lines.Row() > lines.FixedRows()) lines.SetRow(lines.Row() - 1);
-      return;
-    case forms::kKeyDown:
-      lines.SetFocus();
-      Page().DoEvents();
-      if (lines.Row() < lines.Rows() - 1) lines.SetRow(lines.Row() + 1);
       return;
     default:
       return;
   }
 }
 
-void CAOCSU::HideEditors() {
-  ReconciliationSurface& s = surface_;
-  for (forms::Widget* editor : std::initializer_list<forms::Widget*>{
-           &s.txtEdycja, &s.txtEdycjaNum, &s.cboxDocOperTypeShow, &s.dtDocumentDateShow}) {
-    editor->SetVisible(false);
-  }
+void CAOCSU::CommitCellEdit() {
+  grid::CommitOpenEdits({&text_editor_, &amount_editor_}, grid::CommitErrors::kToCaller);
+  CommitOwnEditors();
 }
 
-void CAOCSU::CommitCellEdit() {
-  if (!Editing()) return;
+void CAOCSU::CommitOwnEditors() {
   ReconciliationSurface& s = surface_;
   forms::Grid& lines = s.grdPozycje;
   // Each editor is hidden before the cell changes, so that a commit set off from inside (the
   // current cell moved by the recalculation or the colouring) finds nothing open.
-  if (s.txtEdycja.Visible()) {
-    s.txtEdycja.SetVisible(false);
-    lines.SetText(s.txtEdycja.Text());
-  } else if (s.txtEdycjaNum.Visible()) {
-    s.txtEdycjaNum.SetVisible(false);
-    std::string amount = s.txtEdycjaNum.Text();
-    // An amount that is no number is dropped without a word: the cell keeps its value.
-    if (text::Trim(amount).empty() || numbers::IsNumberWithEitherSeparator(amount)) {
-      lines.SetText(numbers::NormalizeNumber(amount, kAmountDecimals));
-    }
-    SetSupplierBalanceType();
-    Przelicz();
-  } else if (s.cboxDocOperTypeShow.Visible()) {
+  if (s.cboxDocOperTypeShow.Visible()) {
     s.cboxDocOperTypeShow.SetVisible(false);
     lines.SetText(s.cboxDocOperTypeShow.Text());
     SetupGrids();
-  } else {
+  } else if (s.dtDocumentDateShow.Visible()) {
     s.dtDocumentDateShow.SetVisible(false);
     lines.SetText(locale::ShortDate(numbers::PickerDate(s.dtDocumentDateShow)));
+  } else {
+    return;
   }
   ColorLines();
 }
@@ -177,21 +168,12 @@ void CAOCSU::cboxDocOperTypeShow_Click() {
   forms::Grid& lines = s.grdPozycje;
   lines.SetTextMatrix(lines.Row(), kColOperationCode,
                       std::to_string(s.cboxDocOperTypeShow.ListIndex() + 1));
-  EditKeyCode(forms::kKeyReturn);
-}
-
-void CAOCSU::txtEdycjaNum_Validate() {
-  std::string amount = surface_.txtEdycjaNum.Text();
-  surface_.txtEdycjaNum.SetText(numbers::NormalizeNumber(amount, kAmountDecimals));
+  OwnEditorKeyCode(forms::kKeyReturn);
 }
 
 void CAOCSU::grdPozycje_Scroll() {
   ReconciliationSurface& s = surface_;
-  const forms::Grid& lines = s.grdPozycje;
-  for (forms::Widget* editor : std::initializer_list<forms::Widget*>{&s.txtEdycja, &s.txtEdycjaNum,
-                                                                     &s.dtDocumentDateShow}) {
-    if (editor->Visible()) grid::PlaceOverCell(lines, *editor);
-  }
+  if (s.dtDocumentDateShow.Visible()) grid::PlaceOverCell(s.grdPozycje, s.dtDocumentDateShow);
   if (s.cboxDocOperTypeShow.Visible()) PlaceComboAtCell();
 }
 

@@ -13,6 +13,7 @@
 
 #include "framework/numbers/numbers.h"
 #include "platform/locale/locale.h"
+#include "platform/text/text.h"
 #include "tests/support/headless_container.h"
 
 namespace kvad::grid {
@@ -67,6 +68,20 @@ class CellEditorTest : public ::testing::Test {
     ASSERT_TRUE(txtEdycja.Visible());
     ASSERT_TRUE(host.ReplaceText(txtEdycja, text));
     log.clear();
+  }
+
+  // Types over row 2's quantity of 1,00 and leaves the box by the key, or by a click on another
+  // cell for key 0.
+  void EditRowTwoAndLeave(const std::string& typed, int key) {
+    grdPozycje.SetRow(1);
+    grdPozycje.SetTextMatrix(2, kQty, "1,00");
+    host.ClearMessages();
+    EditQuantity(2, typed);
+    if (key == 0) {
+      ASSERT_TRUE(host.ClickCell(grdPozycje, 3, 5));
+    } else {
+      host.PressKey(txtEdycja, key);
+    }
   }
 
   headless::HeadlessContainer host;
@@ -375,15 +390,7 @@ TEST_F(CellEditorTest, AValueCheckRefusesWithItsOwnBoxOrQuietly) {
                                        return numbers::ToLocaleDouble(text).value_or(0) >= 5;
                                      },
                                  .refusal_text = c.refusal};
-    grdPozycje.SetRow(1);
-    grdPozycje.SetTextMatrix(2, kQty, "1,00");
-    host.ClearMessages();
-    EditQuantity(2, c.typed);
-    if (c.key == 0) {
-      ASSERT_TRUE(host.ClickCell(grdPozycje, 3, 5));
-    } else {
-      host.PressKey(txtEdycja, c.key);
-    }
+    EditRowTwoAndLeave(c.typed, c.key);
 
     EXPECT_EQ(grdPozycje.TextMatrix(2, kQty), c.cell);
     EXPECT_FALSE(txtEdycja.Visible());
@@ -410,6 +417,54 @@ TEST_F(CellEditorTest, AValueCheckRunsOnlyOnANumber) {
   host.PressKey(txtEdycja, forms::kKeyReturn);
   EXPECT_FALSE(asked);
   EXPECT_THAT(host.MessageTexts(), ElementsAre("Некорректное значение поля Номер."));
+}
+
+// A text editor writes what it is given, as typed or as its normaliser makes it; no "not a
+// number" box, only its own check may refuse (here the amount form of a text editor: three
+// decimals, an emptied cell taken, what is no number dropped without a word).
+TEST_F(CellEditorTest, ATextEditorTakesItsTextAsNormalizeAndItsOwnCheckLeaveIt) {
+  enum Form { kAsTyped, kTrimmed, kAmount };
+  struct Case {
+    Form form;
+    const char* typed;
+    int key;  // 0: the box left by a click on another cell
+    const char* cell;
+    bool committed;
+  };
+  const Case cases[] = {
+      {kAsTyped, "A&B 12.5", forms::kKeyReturn, "A&B 12.5", true},
+      {kAsTyped, " 7 ", forms::kKeyDown, " 7 ", true},
+      {kAsTyped, "", forms::kKeyReturn, "", true},
+      {kAsTyped, "x", 0, "x", true},
+      {kAsTyped, "x", forms::kKeyEscape, "1,00", false},
+      {kTrimmed, "  U-3 ", forms::kKeyReturn, "U-3", true},
+      {kAmount, "12.5", forms::kKeyReturn, "12,500", true},
+      {kAmount, "", forms::kKeyUp, "", true},
+      {kAmount, "abc", forms::kKeyReturn, "1,00", false},
+      {kAmount, "1.234,5", 0, "1,00", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("form ") + std::to_string(c.form) + " \"" + c.typed + "\" key " +
+                 std::to_string(c.key));
+    CellEditorOptions& options = pozycje->options();
+    options.value = CellValue::kText;
+    options.normalize = nullptr;
+    options.accept = {};
+    if (c.form == kTrimmed) options.normalize = [](const std::string& t) { return text::Trim(t); };
+    if (c.form == kAmount) {
+      options.normalize = [](const std::string& t) { return numbers::NormalizedNumber(t, 3); };
+      options.accept.accepts = [](const std::string& t) {
+        return t.empty() || numbers::IsLocaleNumber(t);
+      };
+    }
+    EditRowTwoAndLeave(c.typed, c.key);
+
+    EXPECT_EQ(grdPozycje.TextMatrix(2, kQty), c.cell);
+    EXPECT_FALSE(txtEdycja.Visible());
+    EXPECT_EQ(log, c.committed ? std::vector<std::string>{"RecalculateTotals"}
+                               : std::vector<std::string>{});
+    EXPECT_THAT(host.Messages(), IsEmpty());
+  }
 }
 
 TEST_F(CellEditorTest, AnErrorInEditKeyCodeIsShownAndTheKeyIgnored) {

@@ -112,6 +112,25 @@ TEST_F(EditorsTest, TheAmountEditorByItsKeys) {
   EXPECT_EQ(w().grdPozycje.Row(), 4);
 }
 
+// Leaving the amount editor by a click on another cell commits the amount into the edited cell,
+// or drops what is no number, without a box either way.
+TEST_F(EditorsTest, AnAmountLeftByAClickIsCommittedOrDropped) {
+  forms::Grid& g = w().grdPozycje;
+  ASSERT_TRUE(g.UserDblClickCell(3, kColSupplierDebit));
+  ASSERT_TRUE(page_.ReplaceText(w().txtEdycjaNum, "8,25"));
+  ASSERT_TRUE(page_.ClickCell(g, 4, kColDocumentNumber));
+  EXPECT_EQ(Cell(3, kColSupplierDebit), "8,250");
+  EXPECT_EQ(Total(kSumSupplierDebit), "108,250");
+
+  ASSERT_TRUE(g.UserDblClickCell(3, kColSupplierDebit));
+  ASSERT_TRUE(page_.ReplaceText(w().txtEdycjaNum, "8 kg"));
+  ASSERT_TRUE(page_.ClickCell(g, 4, kColDocumentNumber));
+  EXPECT_EQ(Cell(3, kColSupplierDebit), "8,250");
+  EXPECT_EQ(Cell(4, kColDocumentNumber), "U-4");
+  EXPECT_EQ(Open(), kNone);
+  EXPECT_THAT(page_.Messages(), IsEmpty());
+}
+
 TEST_F(EditorsTest, AReceivedAmountEmptiedLeavesNoBalanceTypeAndCannotBeEditedAgain) {
   ASSERT_TRUE(w().grdPozycje.UserDblClickCell(1, kColSupplierCredit));
   TypeAmount("", forms::kKeyReturn);
