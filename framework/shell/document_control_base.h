@@ -143,6 +143,11 @@ class DocumentControlBase : public registry::Control, public SafeForScripting {
   void SetErrorTitlePrefix(std::string prefix) { error_title_prefix_ = std::move(prefix); }
   // Stops the whole surface from taking input.
   void Disable();
+  // Runs the control's set-up of its surface when it is built. An error ends in a critical box
+  // titled `title`, with the error's text and `hint` on a line of its own, and the control stays
+  // in the page, disabled, instead of ending the program; false then.
+  bool SetUpOrDisable(const std::function<void()>& set_up, const std::string& title,
+                      const std::string& hint);
   // An event handler that ends any run-time error of `body` in the routine's critical box, so no
   // error reaches the page's event loop.
   std::function<void()> Guarded(std::string routine, std::function<void()> body);
