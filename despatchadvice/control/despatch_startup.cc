@@ -92,11 +92,9 @@ bool AwizoWysylki::LoadUserInfo() {
   std::optional<xml::Document> user = LoadUserFile(kStartupTexts);
   if (!user) return false;
   UserInfoDoc = std::move(*user);
-  OwnILN.clear();
-  if (xml::Node info = shell::PartyInfo(UserInfoDoc)) {
-    OwnILN = portal::GetNodeValue(info, "iln", true);
-    OwnName = portal::GetNodeValue(info, "name", true);
-  }
+  const shell::OwnParty own = shell::NamedFirm(UserInfoDoc);
+  OwnILN = own.iln;
+  OwnName = own.name;
   return true;
 }
 
@@ -104,16 +102,15 @@ bool AwizoWysylki::LoadPartnerInfo() {
   shell::PartnerFile partner = LoadPartnerFile(PartnerFile(), kStartupTexts);
   if (partner.document) {
     PartnerInfoDoc = std::move(*partner.document);
-    PartnerFirmName = portal::GetNodeValue(shell::PartyInfo(PartnerInfoDoc), "name", true);
+    PartnerFirmName = shell::NamedFirm(PartnerInfoDoc).name;
   }
   return partner.go_on;
 }
 
 bool AwizoWysylki::RefreshPartnerInfo() {
   std::optional<xml::Document> answer = RefreshPartnerFile(
-      PartnersUrl, PartnerILN, PartnerFile(), kStartupTexts, [this](const xml::Document& doc) {
-        PartnerFirmName = portal::GetNodeValue(shell::PartyInfo(doc), "name", true);
-      });
+      PartnersUrl, PartnerILN, PartnerFile(), kStartupTexts,
+      [this](const xml::Document& doc) { PartnerFirmName = shell::NamedFirm(doc).name; });
   if (!answer) return false;
   PartnerInfoDoc = std::move(*answer);
   DespatchSurface& s = surface_;

@@ -30,6 +30,12 @@ OwnParty ReadOwnParty(const xml::Node& info) {
   return own;
 }
 
+OwnParty NamedFirm(const xml::Document& file) {
+  const xml::Node info = PartyInfo(file);
+  return {.iln = portal::GetNodeValue(info, "iln", true),
+          .name = portal::GetNodeValue(info, "name", true)};
+}
+
 std::optional<xml::Document> DocumentControlBase::LoadUserFile(const StartupTexts& texts) {
   xml::Document doc;
   if (doc.Load(store::UserInfoFile(OffLineFolder))) return doc;

@@ -47,4 +47,8 @@ struct OwnParty {
 };
 OwnParty ReadOwnParty(const xml::Node& info);
 
+// The firm a user or partner file names: the GLN and name of its info element, each "" where the
+// file gives none.
+OwnParty NamedFirm(const xml::Document& file);
+
 }  // namespace kvad::shell

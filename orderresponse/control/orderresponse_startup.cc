@@ -63,11 +63,9 @@ bool PotwierdzenieZam::LoadUserInfo() {
   std::optional<xml::Document> user = LoadUserFile(kStartupTexts);
   if (!user) return false;
   UserInfoDoc = std::move(*user);
-  OwnILN.clear();
-  if (xml::Node info = shell::PartyInfo(UserInfoDoc)) {
-    OwnILN = portal::GetNodeValue(info, "iln", true);
-    OwnName = portal::GetNodeValue(info, "name", true);
-  }
+  const shell::OwnParty own = shell::NamedFirm(UserInfoDoc);
+  OwnILN = own.iln;
+  OwnName = own.name;
   return true;
 }
 
@@ -75,7 +73,7 @@ bool PotwierdzenieZam::LoadPartnerInfo() {
   shell::PartnerFile partner = LoadPartnerFile(PartnerFile(), kStartupTexts);
   if (partner.document) {
     PartnerInfoDoc = std::move(*partner.document);
-    PartnerInfoName = portal::GetNodeValue(shell::PartyInfo(PartnerInfoDoc), "name", true);
+    PartnerInfoName = shell::NamedFirm(PartnerInfoDoc).name;
   }
   return partner.go_on;
 }
@@ -87,9 +85,8 @@ void PotwierdzenieZam::SetPartyIlns() {
 
 bool PotwierdzenieZam::RefreshPartnerInfo() {
   std::optional<xml::Document> answer = RefreshPartnerFile(
-      PartnersUrl, PartnerILN, PartnerFile(), kStartupTexts, [this](const xml::Document& doc) {
-        PartnerInfoName = portal::GetNodeValue(shell::PartyInfo(doc), "name", true);
-      });
+      PartnersUrl, PartnerILN, PartnerFile(), kStartupTexts,
+      [this](const xml::Document& doc) { PartnerInfoName = shell::NamedFirm(doc).name; });
   if (!answer) return false;
   PartnerInfoDoc = std::move(*answer);
   SetPartyIlns();

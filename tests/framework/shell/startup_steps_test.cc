@@ -307,5 +307,28 @@ TEST(OwnPartyTest, TheOwnFirmIsReadOrTheFirstMissingChildIsNamed) {
   }
 }
 
+TEST(OwnPartyTest, ANamedFirmIsReadLenientlyWhereTheFileGivesLess) {
+  struct Case {
+    const char* file;
+    const char* iln;
+    const char* name;
+  } cases[] = {
+      {"<user><partner-info><info><iln>4607000000001</iln><name>Own</name></info></partner-info>"
+       "</user>",
+       "4607000000001", "Own"},
+      {"<user><partner-info><info><name>Own</name></info></partner-info></user>", "", "Own"},
+      {"<user><partner-info><info/></partner-info></user>", "", ""},
+      {"<user><other/></user>", "", ""},
+  };
+  for (const Case& c : cases) {
+    xml::Document doc;
+    ASSERT_TRUE(doc.LoadXml(c.file));
+    const OwnParty firm = NamedFirm(doc);
+    EXPECT_EQ(firm.iln, c.iln) << c.file;
+    EXPECT_EQ(firm.name, c.name) << c.file;
+  }
+  EXPECT_EQ(NamedFirm(xml::Document()).name, "");
+}
+
 }  // namespace
 }  // namespace kvad::shell
