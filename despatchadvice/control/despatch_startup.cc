@@ -73,14 +73,13 @@ void AwizoWysylki::UserControl_Show() {
     if (!LoadPartnerInfo()) return;
 
     if (CanGoOnLine()) {
-      const std::string base = PortalBase();
-      PartnersUrl = portal::PartnersAddress(base);
-      UploadUrl = portal::UploadAddress(base, PartnerURL);
-      OrderDataUrl = portal::OrderDataAddress(base, PartnerURL);
-      TakePageCookie();
+      const shell::PortalAddresses pages = TakePortalAddresses();
+      PartnersUrl = pages.partners;
+      UploadUrl = pages.upload;
+      OrderDataUrl = pages.order_data;
       if (!RefreshPartnerInfo()) return;
-      LoadCatalogue(base);
-      LoadLocations(base);
+      LoadCatalogue(pages.base);
+      LoadLocations(pages.base);
       TakeWaitingOrder();
     }
     SetHeader();

@@ -104,6 +104,9 @@ class DocumentControlBase : public registry::Control, public SafeForScripting {
   void TakePageCookie();
   // The portal base of the page address.
   std::string PortalBase();
+  // The first step of an on-line start-up: the portal's addresses for this page, with the page
+  // cookie taken. The control keeps the addresses it asks.
+  PortalAddresses TakePortalAddresses();
   // The user's own file from the off-line folder; a missing or malformed one shows
   // texts.no_user_file (critical), disables the control and gives nothing.
   std::optional<xml::Document> LoadUserFile(const StartupTexts& texts);

@@ -36,6 +36,17 @@ OwnParty NamedFirm(const xml::Document& file) {
           .name = portal::GetNodeValue(info, "name", true)};
 }
 
+PortalAddresses DocumentControlBase::TakePortalAddresses() {
+  PortalAddresses addresses;
+  addresses.base = PortalBase();
+  addresses.partners = portal::PartnersAddress(addresses.base);
+  addresses.dictionary = portal::DictionaryAddress(addresses.base);
+  addresses.upload = portal::UploadAddress(addresses.base, PartnerURL);
+  addresses.order_data = portal::OrderDataAddress(addresses.base, PartnerURL);
+  TakePageCookie();
+  return addresses;
+}
+
 std::optional<xml::Document> DocumentControlBase::LoadUserFile(const StartupTexts& texts) {
   xml::Document doc;
   if (doc.Load(store::UserInfoFile(OffLineFolder))) return doc;

@@ -78,12 +78,11 @@ void KVADFakturaRU::UserControl_Show() {
     bool order_taken = false;
     std::string order_number;
     if (CanGoOnLine()) {
-      const std::string base = PortalBase();
-      DictionaryUrl = portal::DictionaryAddress(base);
-      PartnersUrl = portal::PartnersAddress(base);
-      UploadUrl = portal::UploadAddress(base, PartnerURL);
-      OrderDataUrl = portal::OrderDataAddress(base, PartnerURL);
-      TakePageCookie();
+      const shell::PortalAddresses pages = TakePortalAddresses();
+      DictionaryUrl = pages.dictionary;
+      PartnersUrl = pages.partners;
+      UploadUrl = pages.upload;
+      OrderDataUrl = pages.order_data;
 
       if (!RefreshPartnerInfo()) return;
       RefreshProductDictionary(version);

@@ -40,11 +40,10 @@ void PotwierdzenieZam::UserControl_Show() {
     SetPartyIlns();
 
     if (CanGoOnLine()) {
-      const std::string base = PortalBase();
-      PartnersUrl = portal::PartnersAddress(base);
-      UploadUrl = portal::UploadAddress(base, PartnerURL);
-      OrderDataUrl = portal::OrderDataAddress(base, PartnerURL);
-      TakePageCookie();
+      const shell::PortalAddresses pages = TakePortalAddresses();
+      PartnersUrl = pages.partners;
+      UploadUrl = pages.upload;
+      OrderDataUrl = pages.order_data;
       if (!RefreshPartnerInfo()) return;
       TakeWaitingOrder();
     }

@@ -86,11 +86,10 @@ void KVADProdukty::UserControl_Show() {
         DictionaryLoaded = DictionaryDoc.Load(DictionaryFile());
 
         if (CanGoOnLine()) {
-          const std::string base = PortalBase();
-          DictionaryUrl = portal::DictionaryAddress(base);
-          PartnersUrl = portal::PartnersAddress(base);
-          UploadUrl = portal::UploadAddress(base, PartnerURL);
-          TakePageCookie();
+          const shell::PortalAddresses pages = TakePortalAddresses();
+          DictionaryUrl = pages.dictionary;
+          PartnersUrl = pages.partners;
+          UploadUrl = pages.upload;
           if (!RefreshPartnerInfo()) return;
           RefreshDictionary();
         }

@@ -77,11 +77,10 @@ void KVADProdukty::UserControl_Show() {
     DictionaryChanged = false;
 
     if (CanGoOnLine()) {
-      const std::string base = PortalBase();
-      DictionaryUrl = portal::DictionaryAddress(base);
-      PartnersUrl = portal::PartnersAddress(base);
-      UploadUrl = portal::UploadAddress(base, PartnerURL);
-      TakePageCookie();
+      const shell::PortalAddresses pages = TakePortalAddresses();
+      DictionaryUrl = pages.dictionary;
+      PartnersUrl = pages.partners;
+      UploadUrl = pages.upload;
       if (!RefreshPartnerInfo()) return;
       // A renewed dictionary the control cannot use is boxed; the road goes on with the kept one.
       RunGuarded("UserControl_Show", [&] { RefreshDictionary(); });

@@ -38,6 +38,7 @@ class BareControl : public DocumentControlBase {
   using DocumentControlBase::RefreshPartnerFile;
   using DocumentControlBase::SaveDocument;
   using DocumentControlBase::SendDocument;
+  using DocumentControlBase::TakePortalAddresses;
 
  protected:
   forms::Label* OnLineStatusLabel() override { return &surface_.lblOnLineStatus; }

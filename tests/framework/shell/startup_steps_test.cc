@@ -98,6 +98,23 @@ TEST_F(StartupStepsTest, TheUserFileIsGivenOrItsBoxEndsTheRoad) {
   EXPECT_TRUE(page_.Messages().empty());
 }
 
+TEST_F(StartupStepsTest, TheOnLineRoadTakesThePortalsAddressesAndTheCookie) {
+  page_.SetPageUrl("http://portal.test/app/Invoice/Faktura.aspx");
+  page_.SetCookie("ASP.NET_SessionId=ab12");
+  control_.PartnerURL = "Partner1";
+  const PortalAddresses pages = control_.TakePortalAddresses();
+  EXPECT_EQ(pages.base, "http://portal.test/app/");
+  EXPECT_EQ(pages.partners, "http://portal.test/app/Partners.aspx?format=xml");
+  EXPECT_EQ(pages.dictionary, "http://portal.test/app/Dictionary.aspx");
+  EXPECT_EQ(pages.upload, "http://portal.test/app/Partner1/Upload.aspx");
+  EXPECT_EQ(pages.order_data, "http://portal.test/app/Partner1/OrderData.aspx");
+  EXPECT_EQ(control_.PageCookie, "ASP.NET_SessionId=ab12");
+
+  page_.SetCookieUnreadable(true);
+  control_.TakePortalAddresses();
+  EXPECT_EQ(control_.PageCookie, "") << "an unreadable cookie is none";
+}
+
 TEST_F(StartupStepsTest, APartnerFileThatNamesNoPartnerStopsOnlyOffLine) {
   struct Case {
     const char* name;
