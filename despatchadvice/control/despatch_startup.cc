@@ -98,20 +98,17 @@ bool AwizoWysylki::LoadUserInfo() {
 }
 
 bool AwizoWysylki::LoadPartnerInfo() {
-  shell::PartnerFile partner = LoadPartnerFile(PartnerFile(), kStartupTexts);
-  if (partner.document) {
-    PartnerInfoDoc = std::move(*partner.document);
-    PartnerFirmName = shell::NamedFirm(PartnerInfoDoc).name;
-  }
-  return partner.go_on;
+  return KeepPartnerFile(
+      PartnerFile(), kStartupTexts, PartnerInfoDoc,
+      [this](const xml::Document& doc) { PartnerFirmName = shell::NamedFirm(doc).name; });
 }
 
 bool AwizoWysylki::RefreshPartnerInfo() {
-  std::optional<xml::Document> answer = RefreshPartnerFile(
-      PartnersUrl, PartnerILN, PartnerFile(), kStartupTexts,
-      [this](const xml::Document& doc) { PartnerFirmName = shell::NamedFirm(doc).name; });
-  if (!answer) return false;
-  PartnerInfoDoc = std::move(*answer);
+  if (!RefreshKeptPartnerFile(
+          PartnersUrl, PartnerILN, PartnerFile(), kStartupTexts, PartnerInfoDoc,
+          [this](const xml::Document& doc) { PartnerFirmName = shell::NamedFirm(doc).name; })) {
+    return false;
+  }
   DespatchSurface& s = surface_;
   s.lblILNKupWart.SetCaption(PartnerILN);
   s.lblNameKupWart.SetCaption(PartnerFirmName);

@@ -120,6 +120,18 @@ class DocumentControlBase : public registry::Control, public SafeForScripting {
   std::optional<xml::Document> RefreshPartnerFile(
       const std::string& partners_url, const std::string& partner_iln, const std::string& path,
       const StartupTexts& texts, const std::function<void(const xml::Document&)>& read);
+  // The partner's file kept by the control: LoadPartnerFile, and a file that names the partner
+  // becomes `kept`, then `read` takes the control's fields from it. Gives whether the road goes
+  // on; `*loaded` (when given) tells whether a file was kept.
+  bool KeepPartnerFile(const std::string& path, const StartupTexts& texts, xml::Document& kept,
+                       const std::function<void(const xml::Document&)>& read,
+                       bool* loaded = nullptr);
+  // RefreshPartnerFile with the answer kept by the control in `kept`; false (and `kept` as it
+  // was) when the portal named no partner.
+  bool RefreshKeptPartnerFile(const std::string& partners_url, const std::string& partner_iln,
+                              const std::string& path, const StartupTexts& texts,
+                              xml::Document& kept,
+                              const std::function<void(const xml::Document&)>& read);
   // Asks the portal for the document waiting for the page: an order, or else an order
   // response; both are empty when nothing waits (or the answer is no XML).
   WaitingDocument PickUpWaitingDocument(const std::string& order_data_url);

@@ -81,6 +81,30 @@ std::optional<xml::Document> DocumentControlBase::RefreshPartnerFile(
   return answer;
 }
 
+bool DocumentControlBase::KeepPartnerFile(const std::string& path, const StartupTexts& texts,
+                                          xml::Document& kept,
+                                          const std::function<void(const xml::Document&)>& read,
+                                          bool* loaded) {
+  PartnerFile partner = LoadPartnerFile(path, texts);
+  if (loaded != nullptr) *loaded = partner.document.has_value();
+  if (partner.document) {
+    kept = std::move(*partner.document);
+    read(kept);
+  }
+  return partner.go_on;
+}
+
+bool DocumentControlBase::RefreshKeptPartnerFile(
+    const std::string& partners_url, const std::string& partner_iln, const std::string& path,
+    const StartupTexts& texts, xml::Document& kept,
+    const std::function<void(const xml::Document&)>& read) {
+  std::optional<xml::Document> answer =
+      RefreshPartnerFile(partners_url, partner_iln, path, texts, read);
+  if (!answer) return false;
+  kept = std::move(*answer);
+  return true;
+}
+
 namespace {
 
 // The element at `path` of the answer as a document of its own; nothing when it is not there.

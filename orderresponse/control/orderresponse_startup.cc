@@ -69,12 +69,9 @@ bool PotwierdzenieZam::LoadUserInfo() {
 }
 
 bool PotwierdzenieZam::LoadPartnerInfo() {
-  shell::PartnerFile partner = LoadPartnerFile(PartnerFile(), kStartupTexts);
-  if (partner.document) {
-    PartnerInfoDoc = std::move(*partner.document);
-    PartnerInfoName = shell::NamedFirm(PartnerInfoDoc).name;
-  }
-  return partner.go_on;
+  return KeepPartnerFile(
+      PartnerFile(), kStartupTexts, PartnerInfoDoc,
+      [this](const xml::Document& doc) { PartnerInfoName = shell::NamedFirm(doc).name; });
 }
 
 void PotwierdzenieZam::SetPartyIlns() {
@@ -83,11 +80,11 @@ void PotwierdzenieZam::SetPartyIlns() {
 }
 
 bool PotwierdzenieZam::RefreshPartnerInfo() {
-  std::optional<xml::Document> answer = RefreshPartnerFile(
-      PartnersUrl, PartnerILN, PartnerFile(), kStartupTexts,
-      [this](const xml::Document& doc) { PartnerInfoName = shell::NamedFirm(doc).name; });
-  if (!answer) return false;
-  PartnerInfoDoc = std::move(*answer);
+  if (!RefreshKeptPartnerFile(
+          PartnersUrl, PartnerILN, PartnerFile(), kStartupTexts, PartnerInfoDoc,
+          [this](const xml::Document& doc) { PartnerInfoName = shell::NamedFirm(doc).name; })) {
+    return false;
+  }
   SetPartyIlns();
   DocBuyerName = PartnerInfoName;
   DocSellerName = OwnName;

@@ -103,18 +103,14 @@ bool KVADProdukty::LoadUserInfo() {
 }
 
 bool KVADProdukty::LoadPartnerInfo() {
-  shell::PartnerFile partner = LoadPartnerFile(PartnerFile(), StartupTexts());
-  if (partner.document) PartnerInfoDoc = std::move(*partner.document);
-  return partner.go_on;
+  return KeepPartnerFile(PartnerFile(), StartupTexts(), PartnerInfoDoc,
+                         [](const xml::Document&) {});
 }
 
 bool KVADProdukty::RefreshPartnerInfo() {
   // The control takes nothing of the partner's record but its presence.
-  std::optional<xml::Document> answer = RefreshPartnerFile(
-      PartnersUrl, PartnerILN, PartnerFile(), StartupTexts(), [](const xml::Document&) {});
-  if (!answer) return false;
-  PartnerInfoDoc = std::move(*answer);
-  return true;
+  return RefreshKeptPartnerFile(PartnersUrl, PartnerILN, PartnerFile(), StartupTexts(),
+                                PartnerInfoDoc, [](const xml::Document&) {});
 }
 
 void KVADProdukty::RefreshDictionary() {

@@ -29,12 +29,14 @@ class BareControl : public DocumentControlBase {
   forms::Form& Surface() override { return surface_; }
   void Show() override {}
   using DocumentControlBase::AskAndLoad;
+  using DocumentControlBase::KeepPartnerFile;
   using DocumentControlBase::LinesReady;
   using DocumentControlBase::LoadDocumentFile;
   using DocumentControlBase::LoadPartnerFile;
   using DocumentControlBase::LoadUserFile;
   using DocumentControlBase::PickUpWaitingDocument;
   using DocumentControlBase::RefreshDictionaryFile;
+  using DocumentControlBase::RefreshKeptPartnerFile;
   using DocumentControlBase::RefreshPartnerFile;
   using DocumentControlBase::SaveDocument;
   using DocumentControlBase::SendDocument;

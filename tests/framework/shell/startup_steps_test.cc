@@ -151,6 +151,39 @@ TEST_F(StartupStepsTest, APartnerFileThatNamesNoPartnerStopsOnlyOffLine) {
   }
 }
 
+TEST_F(StartupStepsTest, TheControlKeepsThePartnerItReadsFromTheFileOrThePortal) {
+  xml::Document kept;
+  std::string name;
+  auto read = [&name](const xml::Document& doc) {
+    name = PartyInfo(doc).SelectSingleNode("name").Text();
+  };
+  bool loaded = true;
+  control_.SetOnLine("On");
+  EXPECT_TRUE(control_.KeepPartnerFile(Path("partner.xml"), kTexts, kept, read, &loaded));
+  EXPECT_FALSE(loaded) << "no file: nothing kept, the road goes on on line";
+  EXPECT_EQ(name, "");
+
+  Write("partner.xml", kPartnerAnswer);
+  EXPECT_TRUE(control_.KeepPartnerFile(Path("partner.xml"), kTexts, kept, read, &loaded));
+  EXPECT_TRUE(loaded);
+  EXPECT_EQ(name, "Partner");
+  EXPECT_TRUE(PartyInfo(kept));
+
+  portal_.Answer(kPartnersPage, "<partner-info-response><partner-info/></partner-info-response>");
+  EXPECT_FALSE(control_.RefreshKeptPartnerFile(portal_.Url(kPartnersPage), "4607000000002",
+                                               Path("partner.xml"), kTexts, kept, read));
+  EXPECT_TRUE(PartyInfo(kept)) << "a refused answer leaves the kept partner";
+
+  name.clear();
+  portal_.Answer(kPartnersPage,
+                 "<partner-info-response><partner-info><info><iln>4607000000002</iln>"
+                 "<name>Renamed</name></info></partner-info></partner-info-response>");
+  EXPECT_TRUE(control_.RefreshKeptPartnerFile(portal_.Url(kPartnersPage), "4607000000002",
+                                              Path("partner.xml"), kTexts, kept, read));
+  EXPECT_EQ(name, "Renamed");
+  EXPECT_EQ(PartyInfo(kept).SelectSingleNode("name").Text(), "Renamed");
+}
+
 TEST_F(StartupStepsTest, ThePortalsPartnerIsReadThenKept) {
   portal_.Answer(kPartnersPage, kPartnerAnswer);
   std::string name;
