@@ -18,6 +18,10 @@ namespace kvad::despatch {
 namespace {
 
 constexpr char kErrorTitlePrefix[] = "Произошла ошибка в ";
+// The box of a failed set-up has a title of its own.
+constexpr char kInitializeErrorTitle[] = "Bі№d w UserControl_Initialize()";
+constexpr char kInitializeErrorHint[] =
+    "Уверьтесь, что все необходимые компоненты заинсталированы.";
 // A few titles of this control carry two blanks before the routine's name.
 constexpr char kWideErrorTitlePrefix[] = "Произошла ошибка в  ";
 
@@ -122,27 +126,22 @@ void AwizoWysylki::ConnectHandlers() {
 }
 
 void AwizoWysylki::UserControl_Initialize() {
-  try {
-    forms::ComboBox& packing = surface_.cboxPackageDescription;
-    packing.Clear();
-    for (const char* description : kPackageDescriptions) packing.AddItem(description);
-    packing.SetListIndex(-1);
+  SetUpOrDisable(
+      [&] {
+        forms::ComboBox& packing = surface_.cboxPackageDescription;
+        packing.Clear();
+        for (const char* description : kPackageDescriptions) packing.AddItem(description);
+        packing.SetListIndex(-1);
 
-    LayOutGrids();
-    UstawNaglowki();
-    NormalRowHeight = surface_.grdPozycje.RowHeight(1);
+        LayOutGrids();
+        UstawNaglowki();
+        NormalRowHeight = surface_.grdPozycje.RowHeight(1);
 
-    surface_.txtEdycja.SetText("");
-    DecimalSeparator = numbers::GetDecimalSeparator();
-    surface_.lblVersion.SetCaption(shell::VersionLabel("KVADDesAdv", shell::Version()));
-  } catch (const std::exception& e) {
-    // The control stays in the page, disabled, instead of ending the program.
-    ShowRoutineError(
-        "UserControl_Initialize",
-        std::string(e.what()) + "\rУверьтесь, что все необходимые компоненты заинсталированы.",
-        "Bі№d w ");
-    Disable();
-  }
+        surface_.txtEdycja.SetText("");
+        DecimalSeparator = numbers::GetDecimalSeparator();
+        surface_.lblVersion.SetCaption(shell::VersionLabel("KVADDesAdv", shell::Version()));
+      },
+      kInitializeErrorTitle, kInitializeErrorHint);
 }
 
 void AwizoWysylki::Show() {

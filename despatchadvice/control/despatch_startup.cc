@@ -73,14 +73,13 @@ void AwizoWysylki::UserControl_Show() {
     if (!LoadPartnerInfo()) return;
 
     if (CanGoOnLine()) {
-      const std::string base = PortalBase();
-      PartnersUrl = portal::PartnersAddress(base);
-      UploadUrl = portal::UploadAddress(base, PartnerURL);
-      OrderDataUrl = portal::OrderDataAddress(base, PartnerURL);
-      TakePageCookie();
+      const shell::PortalAddresses pages = TakePortalAddresses();
+      PartnersUrl = pages.partners;
+      UploadUrl = pages.upload;
+      OrderDataUrl = pages.order_data;
       if (!RefreshPartnerInfo()) return;
-      LoadCatalogue(base);
-      LoadLocations(base);
+      LoadCatalogue(pages.base);
+      LoadLocations(pages.base);
       TakeWaitingOrder();
     }
     SetHeader();
@@ -92,30 +91,24 @@ bool AwizoWysylki::LoadUserInfo() {
   std::optional<xml::Document> user = LoadUserFile(kStartupTexts);
   if (!user) return false;
   UserInfoDoc = std::move(*user);
-  OwnILN.clear();
-  if (xml::Node info = shell::PartyInfo(UserInfoDoc)) {
-    OwnILN = portal::GetNodeValue(info, "iln", true);
-    OwnName = portal::GetNodeValue(info, "name", true);
-  }
+  const shell::OwnParty own = shell::NamedFirm(UserInfoDoc);
+  OwnILN = own.iln;
+  OwnName = own.name;
   return true;
 }
 
 bool AwizoWysylki::LoadPartnerInfo() {
-  shell::PartnerFile partner = LoadPartnerFile(PartnerFile(), kStartupTexts);
-  if (partner.document) {
-    PartnerInfoDoc = std::move(*partner.document);
-    PartnerFirmName = portal::GetNodeValue(shell::PartyInfo(PartnerInfoDoc), "name", true);
-  }
-  return partner.go_on;
+  return KeepPartnerFile(
+      PartnerFile(), kStartupTexts, PartnerInfoDoc,
+      [this](const xml::Document& doc) { PartnerFirmName = shell::NamedFirm(doc).name; });
 }
 
 bool AwizoWysylki::RefreshPartnerInfo() {
-  std::optional<xml::Document> answer = RefreshPartnerFile(
-      PartnersUrl, PartnerILN, PartnerFile(), kStartupTexts, [this](const xml::Document& doc) {
-        PartnerFirmName = portal::GetNodeValue(shell::PartyInfo(doc), "name", true);
-      });
-  if (!answer) return false;
-  PartnerInfoDoc = std::move(*answer);
+  if (!RefreshKeptPartnerFile(
+          PartnersUrl, PartnerILN, PartnerFile(), kStartupTexts, PartnerInfoDoc,
+          [this](const xml::Document& doc) { PartnerFirmName = shell::NamedFirm(doc).name; })) {
+    return false;
+  }
   DespatchSurface& s = surface_;
   s.lblILNKupWart.SetCaption(PartnerILN);
   s.lblNameKupWart.SetCaption(PartnerFirmName);

@@ -1,5 +1,7 @@
 #include "framework/shell/document_control_base.h"
 
+#include <exception>
+
 #include "framework/portal/protocol.h"
 #include "framework/shell/host_page.h"
 #include "framework/store/offline_folder.h"
@@ -161,6 +163,18 @@ void DocumentControlBase::ShowRoutineError(std::string_view routine, std::string
 }
 
 void DocumentControlBase::Disable() { Surface().SetEnabled(false); }
+
+bool DocumentControlBase::SetUpOrDisable(const std::function<void()>& set_up,
+                                         const std::string& title, const std::string& hint) {
+  try {
+    set_up();
+    return true;
+  } catch (const std::exception& e) {
+    container_.Message(std::string(e.what()) + "\r" + hint, title, forms::MsgIcon::kCritical);
+    Disable();
+    return false;
+  }
+}
 
 std::function<void()> DocumentControlBase::Guarded(std::string routine,
                                                    std::function<void()> body) {

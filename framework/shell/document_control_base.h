@@ -104,6 +104,9 @@ class DocumentControlBase : public registry::Control, public SafeForScripting {
   void TakePageCookie();
   // The portal base of the page address.
   std::string PortalBase();
+  // The first step of an on-line start-up: the portal's addresses for this page, with the page
+  // cookie taken. The control keeps the addresses it asks.
+  PortalAddresses TakePortalAddresses();
   // The user's own file from the off-line folder; a missing or malformed one shows
   // texts.no_user_file (critical), disables the control and gives nothing.
   std::optional<xml::Document> LoadUserFile(const StartupTexts& texts);
@@ -117,6 +120,18 @@ class DocumentControlBase : public registry::Control, public SafeForScripting {
   std::optional<xml::Document> RefreshPartnerFile(
       const std::string& partners_url, const std::string& partner_iln, const std::string& path,
       const StartupTexts& texts, const std::function<void(const xml::Document&)>& read);
+  // The partner's file kept by the control: LoadPartnerFile, and a file that names the partner
+  // becomes `kept`, then `read` takes the control's fields from it. Gives whether the road goes
+  // on; `*loaded` (when given) tells whether a file was kept.
+  bool KeepPartnerFile(const std::string& path, const StartupTexts& texts, xml::Document& kept,
+                       const std::function<void(const xml::Document&)>& read,
+                       bool* loaded = nullptr);
+  // RefreshPartnerFile with the answer kept by the control in `kept`; false (and `kept` as it
+  // was) when the portal named no partner.
+  bool RefreshKeptPartnerFile(const std::string& partners_url, const std::string& partner_iln,
+                              const std::string& path, const StartupTexts& texts,
+                              xml::Document& kept,
+                              const std::function<void(const xml::Document&)>& read);
   // Asks the portal for the document waiting for the page: an order, or else an order
   // response; both are empty when nothing waits (or the answer is no XML).
   WaitingDocument PickUpWaitingDocument(const std::string& order_data_url);
@@ -148,6 +163,11 @@ class DocumentControlBase : public registry::Control, public SafeForScripting {
   void SetErrorTitlePrefix(std::string prefix) { error_title_prefix_ = std::move(prefix); }
   // Stops the whole surface from taking input.
   void Disable();
+  // Runs the control's set-up of its surface when it is built. An error ends in a critical box
+  // titled `title`, with the error's text and `hint` on a line of its own, and the control stays
+  // in the page, disabled, instead of ending the program; false then.
+  bool SetUpOrDisable(const std::function<void()>& set_up, const std::string& title,
+                      const std::string& hint);
   // An event handler that ends any run-time error of `body` in the routine's critical box, so no
   // error reaches the page's event loop.
   std::function<void()> Guarded(std::string routine, std::function<void()> body);

@@ -30,6 +30,23 @@ OwnParty ReadOwnParty(const xml::Node& info) {
   return own;
 }
 
+OwnParty NamedFirm(const xml::Document& file) {
+  const xml::Node info = PartyInfo(file);
+  return {.iln = portal::GetNodeValue(info, "iln", true),
+          .name = portal::GetNodeValue(info, "name", true)};
+}
+
+PortalAddresses DocumentControlBase::TakePortalAddresses() {
+  PortalAddresses addresses;
+  addresses.base = PortalBase();
+  addresses.partners = portal::PartnersAddress(addresses.base);
+  addresses.dictionary = portal::DictionaryAddress(addresses.base);
+  addresses.upload = portal::UploadAddress(addresses.base, PartnerURL);
+  addresses.order_data = portal::OrderDataAddress(addresses.base, PartnerURL);
+  TakePageCookie();
+  return addresses;
+}
+
 std::optional<xml::Document> DocumentControlBase::LoadUserFile(const StartupTexts& texts) {
   xml::Document doc;
   if (doc.Load(store::UserInfoFile(OffLineFolder))) return doc;
@@ -62,6 +79,30 @@ std::optional<xml::Document> DocumentControlBase::RefreshPartnerFile(
   read(answer);
   StoreAnswer(answer, path, texts.partner_not_stored);
   return answer;
+}
+
+bool DocumentControlBase::KeepPartnerFile(const std::string& path, const StartupTexts& texts,
+                                          xml::Document& kept,
+                                          const std::function<void(const xml::Document&)>& read,
+                                          bool* loaded) {
+  PartnerFile partner = LoadPartnerFile(path, texts);
+  if (loaded != nullptr) *loaded = partner.document.has_value();
+  if (partner.document) {
+    kept = std::move(*partner.document);
+    read(kept);
+  }
+  return partner.go_on;
+}
+
+bool DocumentControlBase::RefreshKeptPartnerFile(
+    const std::string& partners_url, const std::string& partner_iln, const std::string& path,
+    const StartupTexts& texts, xml::Document& kept,
+    const std::function<void(const xml::Document&)>& read) {
+  std::optional<xml::Document> answer =
+      RefreshPartnerFile(partners_url, partner_iln, path, texts, read);
+  if (!answer) return false;
+  kept = std::move(*answer);
+  return true;
 }
 
 namespace {

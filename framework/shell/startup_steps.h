@@ -32,6 +32,15 @@ struct WaitingDocument {
   std::optional<xml::Document> order_response;
 };
 
+// The portal's pages an on-line start-up asks, from the page's address and its PartnerURL.
+struct PortalAddresses {
+  std::string base;  // the portal base, for the pages a control asks besides these
+  std::string partners;
+  std::string dictionary;
+  std::string upload;
+  std::string order_data;
+};
+
 // The info element of a user or partner file (partner-info/info under its root), or a null node.
 xml::Node PartyInfo(const xml::Document& doc);
 
@@ -46,5 +55,9 @@ struct OwnParty {
   std::string name;
 };
 OwnParty ReadOwnParty(const xml::Node& info);
+
+// The firm a user or partner file names: the GLN and name of its info element, each "" where the
+// file gives none.
+OwnParty NamedFirm(const xml::Document& file);
 
 }  // namespace kvad::shell

@@ -78,12 +78,11 @@ void KVADFakturaRU::UserControl_Show() {
     bool order_taken = false;
     std::string order_number;
     if (CanGoOnLine()) {
-      const std::string base = PortalBase();
-      DictionaryUrl = portal::DictionaryAddress(base);
-      PartnersUrl = portal::PartnersAddress(base);
-      UploadUrl = portal::UploadAddress(base, PartnerURL);
-      OrderDataUrl = portal::OrderDataAddress(base, PartnerURL);
-      TakePageCookie();
+      const shell::PortalAddresses pages = TakePortalAddresses();
+      DictionaryUrl = pages.dictionary;
+      PartnersUrl = pages.partners;
+      UploadUrl = pages.upload;
+      OrderDataUrl = pages.order_data;
 
       if (!RefreshPartnerInfo()) return;
       RefreshProductDictionary(version);
@@ -119,24 +118,17 @@ bool KVADFakturaRU::LoadUserInfo() {
 }
 
 bool KVADFakturaRU::LoadPartnerInfo() {
-  shell::PartnerFile partner = LoadPartnerFile(PartnerFile(), kStartupTexts);
-  PartnerInfoLoaded = partner.document.has_value();
-  if (partner.document) {
-    PartnerInfoDoc = std::move(*partner.document);
-    // The buyer's GLN stays the page's PartnerILN.
-    ReadInfo(PartnerInfoDoc, Buyer, false);
-  }
-  return partner.go_on;
+  // The buyer's GLN stays the page's PartnerILN.
+  return KeepPartnerFile(
+      PartnerFile(), kStartupTexts, PartnerInfoDoc,
+      [this](const xml::Document& doc) { ReadInfo(doc, Buyer, false); }, &PartnerInfoLoaded);
 }
 
 bool KVADFakturaRU::RefreshPartnerInfo() {
-  std::optional<xml::Document> answer =
-      RefreshPartnerFile(PartnersUrl, Buyer.ILN(), PartnerFile(), kStartupTexts,
-                         [this](const xml::Document& doc) { ReadInfo(doc, Buyer, false); });
-  PartnerInfoLoaded = answer.has_value();
-  if (!answer) return false;
-  PartnerInfoDoc = std::move(*answer);
-  return true;
+  PartnerInfoLoaded =
+      RefreshKeptPartnerFile(PartnersUrl, Buyer.ILN(), PartnerFile(), kStartupTexts, PartnerInfoDoc,
+                             [this](const xml::Document& doc) { ReadInfo(doc, Buyer, false); });
+  return PartnerInfoLoaded;
 }
 
 int KVADFakturaRU::LoadProductDictionary() {

@@ -100,33 +100,30 @@ void KVADFakturaRU::ConnectHandlers() {
 }
 
 void KVADFakturaRU::UserControl_Initialize() {
-  try {
-    // The four parties are members, empty until the start-up fills them.
-    OrderNumberEditable = true;
-    LineDialog().dic_sorted = false;
+  SetUpOrDisable(
+      [&] {
+        // The four parties are members, empty until the start-up fills them.
+        OrderNumberEditable = true;
+        LineDialog().dic_sorted = false;
 
-    forms::ComboBox& rates = surface_.cboxStawkaVAT;
-    rates.Clear();
-    for (const char* rate : {"18", "10", "0"}) {
-      std::string value = rate;
-      rates.AddItem(numbers::NormalizeNumber(value, 2));
-    }
-    rates.SetText(rates.List(0));
+        forms::ComboBox& rates = surface_.cboxStawkaVAT;
+        rates.Clear();
+        for (const char* rate : {"18", "10", "0"}) {
+          std::string value = rate;
+          rates.AddItem(numbers::NormalizeNumber(value, 2));
+        }
+        rates.SetText(rates.List(0));
 
-    LayOutGrids();
-    UstawNaglowki();
-    BaseRowHeight = surface_.grdPozycje.RowHeight(1);
+        LayOutGrids();
+        UstawNaglowki();
+        BaseRowHeight = surface_.grdPozycje.RowHeight(1);
 
-    surface_.txtEdycja.SetText("");
-    DecimalSeparator = numbers::GetDecimalSeparator();
-    surface_.lblVersion.SetCaption(shell::VersionCaption());
-  } catch (const std::exception& e) {
-    // The control stays in the page, disabled, instead of ending the program.
-    ShowRoutineError(
-        "UserControl_Initialize",
-        std::string(e.what()) + "\rУбедитесь, что все требуемые компоненты установлены.");
-    Disable();
-  }
+        surface_.txtEdycja.SetText("");
+        DecimalSeparator = numbers::GetDecimalSeparator();
+        surface_.lblVersion.SetCaption(shell::VersionCaption());
+      },
+      ErrorTitlePrefix() + "UserControl_Initialize()",
+      "Убедитесь, что все требуемые компоненты установлены.");
 }
 
 void KVADFakturaRU::Show() {

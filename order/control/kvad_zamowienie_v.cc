@@ -59,21 +59,18 @@ grid::CellEditorOptions KVADZamowienieV::QuantityEditorOptions() {
 }
 
 void KVADZamowienieV::UserControl_Initialize() {
-  try {
-    forms::Grid& lines = surface_.grdPozycje;
-    grid::LayOutColumns(lines, kLineItemColumns, 1);
-    grid::LayOutColumns(surface_.grdSuma, kSumColumns, 0);
+  SetUpOrDisable(
+      [&] {
+        forms::Grid& lines = surface_.grdPozycje;
+        grid::LayOutColumns(lines, kLineItemColumns, 1);
+        grid::LayOutColumns(surface_.grdSuma, kSumColumns, 0);
 
-    BaseRowHeight = lines.RowHeight(1);
-    surface_.txtEdycja.SetText("");
-    decimal_separator_ = numbers::GetDecimalSeparator();
-    surface_.lblVersion.SetCaption(shell::VersionLabel("KVADZamowienie", shell::Version()));
-  } catch (const std::exception& e) {
-    Page().Message(std::string(e.what()) + "\r" + translations_.Text("MsgBox13"),
-                   translations_.ErrorTitle("UserControl_Initialize"), forms::MsgIcon::kCritical);
-    // A control that could not set itself up stays inert rather than half working.
-    Disable();
-  }
+        BaseRowHeight = lines.RowHeight(1);
+        surface_.txtEdycja.SetText("");
+        decimal_separator_ = numbers::GetDecimalSeparator();
+        surface_.lblVersion.SetCaption(shell::VersionLabel("KVADZamowienie", shell::Version()));
+      },
+      translations_.ErrorTitle("UserControl_Initialize"), translations_.Text("MsgBox13"));
 }
 
 void KVADZamowienieV::ConnectHandlers() {

@@ -47,7 +47,10 @@ const grid::ColumnSpec& PotwierdzenieZam::PriceColumn() const {
 void PotwierdzenieZam::TakeOrderHeader(const xml::Document& order) {
   OrderResponseSurface& s = surface_;
   s.lblNrZamWart.SetCaption(portal::GetNodeValue(order, order::kPathOrderNumber, false));
-  s.lblDataZamWart.SetCaption(portal::GetNodeValue(order, order::kPathOrderDate, false));
+  // An order without its date leaves the date empty, as the answer then writes it; "-1" would
+  // be no date, and the answer could not be built.
+  const std::string order_date = portal::GetNodeValue(order, order::kPathOrderDate, true);
+  s.lblDataZamWart.SetCaption(Usable(order_date) ? order_date : "");
   s.txtNrPotw.SetCaption(kResponseNumberPrefix + s.lblNrZamWart.Caption());
   DocDeliveryPointName = portal::GetNodeValue(order, kPathDeliveryPointName, true);
   DocDeliveryPointAddress = portal::GetNodeValue(order, kPathDeliveryPointAddress, true);

@@ -40,11 +40,10 @@ void PotwierdzenieZam::UserControl_Show() {
     SetPartyIlns();
 
     if (CanGoOnLine()) {
-      const std::string base = PortalBase();
-      PartnersUrl = portal::PartnersAddress(base);
-      UploadUrl = portal::UploadAddress(base, PartnerURL);
-      OrderDataUrl = portal::OrderDataAddress(base, PartnerURL);
-      TakePageCookie();
+      const shell::PortalAddresses pages = TakePortalAddresses();
+      PartnersUrl = pages.partners;
+      UploadUrl = pages.upload;
+      OrderDataUrl = pages.order_data;
       if (!RefreshPartnerInfo()) return;
       TakeWaitingOrder();
     }
@@ -63,21 +62,16 @@ bool PotwierdzenieZam::LoadUserInfo() {
   std::optional<xml::Document> user = LoadUserFile(kStartupTexts);
   if (!user) return false;
   UserInfoDoc = std::move(*user);
-  OwnILN.clear();
-  if (xml::Node info = shell::PartyInfo(UserInfoDoc)) {
-    OwnILN = portal::GetNodeValue(info, "iln", true);
-    OwnName = portal::GetNodeValue(info, "name", true);
-  }
+  const shell::OwnParty own = shell::NamedFirm(UserInfoDoc);
+  OwnILN = own.iln;
+  OwnName = own.name;
   return true;
 }
 
 bool PotwierdzenieZam::LoadPartnerInfo() {
-  shell::PartnerFile partner = LoadPartnerFile(PartnerFile(), kStartupTexts);
-  if (partner.document) {
-    PartnerInfoDoc = std::move(*partner.document);
-    PartnerInfoName = portal::GetNodeValue(shell::PartyInfo(PartnerInfoDoc), "name", true);
-  }
-  return partner.go_on;
+  return KeepPartnerFile(
+      PartnerFile(), kStartupTexts, PartnerInfoDoc,
+      [this](const xml::Document& doc) { PartnerInfoName = shell::NamedFirm(doc).name; });
 }
 
 void PotwierdzenieZam::SetPartyIlns() {
@@ -86,12 +80,11 @@ void PotwierdzenieZam::SetPartyIlns() {
 }
 
 bool PotwierdzenieZam::RefreshPartnerInfo() {
-  std::optional<xml::Document> answer = RefreshPartnerFile(
-      PartnersUrl, PartnerILN, PartnerFile(), kStartupTexts, [this](const xml::Document& doc) {
-        PartnerInfoName = portal::GetNodeValue(shell::PartyInfo(doc), "name", true);
-      });
-  if (!answer) return false;
-  PartnerInfoDoc = std::move(*answer);
+  if (!RefreshKeptPartnerFile(
+          PartnersUrl, PartnerILN, PartnerFile(), kStartupTexts, PartnerInfoDoc,
+          [this](const xml::Document& doc) { PartnerInfoName = shell::NamedFirm(doc).name; })) {
+    return false;
+  }
   SetPartyIlns();
   DocBuyerName = PartnerInfoName;
   DocSellerName = OwnName;

@@ -15,6 +15,10 @@ namespace kvad::orderresponse {
 namespace {
 
 constexpr char kErrorTitlePrefix[] = "Произошла ошибка в ";
+// The box of a failed set-up has a title of its own.
+constexpr char kInitializeErrorTitle[] = "Bі№d w UserControl_Initialize()";
+constexpr char kInitializeErrorHint[] =
+    "Уверьтесь, что все необходимые компоненты заинсталированы.";
 
 constexpr const char* kResponseTypes[] = {"Изменение", "Не акцептирован", "Полная акцептация"};
 constexpr const char* kRefusalReasons[] = {"Brak asortymentu", "Rezygnacja kupuj№cego",
@@ -90,34 +94,29 @@ void PotwierdzenieZam::ConnectHandlers() {
 }
 
 void PotwierdzenieZam::UserControl_Initialize() {
-  try {
-    OrderDeliveryDate.clear();
-    OrderDeliveryTime.clear();
-    OrderResponseSurface& s = surface_;
-    s.cboxTyp.Clear();
-    for (const char* type : kResponseTypes) s.cboxTyp.AddItem(type);
-    s.cboxTyp.SetListIndex(kTypeAccepted);
-    s.cboxPrzyczyna.Clear();
-    for (const char* reason : kRefusalReasons) s.cboxPrzyczyna.AddItem(reason);
-    s.cboxPrzyczyna.SetListIndex(0);
+  SetUpOrDisable(
+      [&] {
+        OrderDeliveryDate.clear();
+        OrderDeliveryTime.clear();
+        OrderResponseSurface& s = surface_;
+        s.cboxTyp.Clear();
+        for (const char* type : kResponseTypes) s.cboxTyp.AddItem(type);
+        s.cboxTyp.SetListIndex(kTypeAccepted);
+        s.cboxPrzyczyna.Clear();
+        for (const char* reason : kRefusalReasons) s.cboxPrzyczyna.AddItem(reason);
+        s.cboxPrzyczyna.SetListIndex(0);
 
-    grid::LayOutColumns(s.grdPozycje, kLineColumns, 1);
-    grid::LayOutColumns(s.grdSuma, kSumColumns, 0);
-    s.grdSuma.SetRows(2);
-    UstawNaglowki();
-    DefaultRowHeight = s.grdPozycje.RowHeight(1);
+        grid::LayOutColumns(s.grdPozycje, kLineColumns, 1);
+        grid::LayOutColumns(s.grdSuma, kSumColumns, 0);
+        s.grdSuma.SetRows(2);
+        UstawNaglowki();
+        DefaultRowHeight = s.grdPozycje.RowHeight(1);
 
-    s.txtEdycja.SetText("");
-    DecimalSeparator = numbers::GetDecimalSeparator();
-    s.lblVersion.SetCaption(shell::VersionLabel("KVADПодтверждениеЗаказа", shell::Version()));
-  } catch (const std::exception& e) {
-    // The control stays in the page, disabled, instead of ending the program.
-    ShowRoutineError(
-        "UserControl_Initialize",
-        std::string(e.what()) + "\rУверьтесь, что все необходимые компоненты заинсталированы.",
-        "Bі№d w ");
-    Disable();
-  }
+        s.txtEdycja.SetText("");
+        DecimalSeparator = numbers::GetDecimalSeparator();
+        s.lblVersion.SetCaption(shell::VersionLabel("KVADПодтверждениеЗаказа", shell::Version()));
+      },
+      kInitializeErrorTitle, kInitializeErrorHint);
 }
 
 void PotwierdzenieZam::Show() {

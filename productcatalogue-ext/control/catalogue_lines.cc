@@ -7,16 +7,11 @@
 #include "framework/grid/column_walk.h"
 #include "framework/grid/grid_cells.h"
 #include "framework/grid/line_steps.h"
+#include "framework/grid/one_row_totals.h"
 #include "productcatalogue-ext/control/catalogue_layout.h"
 #include "productcatalogue-ext/control/kvad_produkty.h"
 
 namespace kvad::catalogue {
-namespace {
-
-// The summary's count cell: white, with the near-black foreground the count is shown in.
-constexpr forms::Color kCountForeColor = forms::Rgb(0, 0, 1);
-
-}  // namespace
 
 void KVADProdukty::LayOutGrids() {
   forms::Grid& lines = surface_.grdPozycje;
@@ -35,16 +30,7 @@ void KVADProdukty::UstawNaglowki() {
     grid::SetColumnTitles(lines, kLineColumns);
     lines.SetWordWrap(true);
 
-    forms::Grid& totals = surface_.grdSuma;
-    totals.SetRow(0);
-    totals.SetCol(kSumTitle);
-    totals.SetText("Количество линий");
-    totals.SetCellAlignment(forms::CellAlign::kCenterCenter);
-    totals.SetCol(kSumCount);
-    totals.SetText("");
-    totals.SetCellBackColor(forms::kWhite);
-    totals.SetCellForeColor(kCountForeColor);
-    totals.SetCellAlignment(forms::CellAlign::kRightCenter);
+    grid::TitleOneRowTotals(surface_.grdSuma, kSumTitle, "Количество линий", kSumCount);
   });
 }
 

@@ -86,11 +86,10 @@ void KVADProdukty::UserControl_Show() {
         DictionaryLoaded = DictionaryDoc.Load(DictionaryFile());
 
         if (CanGoOnLine()) {
-          const std::string base = PortalBase();
-          DictionaryUrl = portal::DictionaryAddress(base);
-          PartnersUrl = portal::PartnersAddress(base);
-          UploadUrl = portal::UploadAddress(base, PartnerURL);
-          TakePageCookie();
+          const shell::PortalAddresses pages = TakePortalAddresses();
+          DictionaryUrl = pages.dictionary;
+          PartnersUrl = pages.partners;
+          UploadUrl = pages.upload;
           if (!RefreshPartnerInfo()) return;
           RefreshDictionary();
         }
@@ -117,23 +116,17 @@ bool KVADProdukty::LoadUserInfo() {
 }
 
 bool KVADProdukty::LoadPartnerInfo() {
-  shell::PartnerFile partner = LoadPartnerFile(PartnerFile(), kStartupTexts);
-  PartnerInfoLoaded = partner.document.has_value();
-  if (partner.document) {
-    PartnerInfoDoc = std::move(*partner.document);
-    PartnerFirmName = PartnerNameOf(shell::PartyInfo(PartnerInfoDoc));
-  }
-  return partner.go_on;
+  return KeepPartnerFile(
+      PartnerFile(), kStartupTexts, PartnerInfoDoc,
+      [this](const xml::Document& doc) { PartnerFirmName = PartnerNameOf(shell::PartyInfo(doc)); },
+      &PartnerInfoLoaded);
 }
 
 bool KVADProdukty::RefreshPartnerInfo() {
-  std::optional<xml::Document> answer = RefreshPartnerFile(
-      PartnersUrl, PartnerILN, PartnerFile(), kStartupTexts,
+  PartnerInfoLoaded = RefreshKeptPartnerFile(
+      PartnersUrl, PartnerILN, PartnerFile(), kStartupTexts, PartnerInfoDoc,
       [this](const xml::Document& doc) { PartnerFirmName = PartnerNameOf(shell::PartyInfo(doc)); });
-  PartnerInfoLoaded = answer.has_value();
-  if (!answer) return false;
-  PartnerInfoDoc = std::move(*answer);
-  return true;
+  return PartnerInfoLoaded;
 }
 
 void KVADProdukty::RefreshDictionary() {

@@ -463,14 +463,9 @@ void DlgDodaj::Command1_Click() {
 }
 
 void DlgDodaj::btnDodaj_Click() {
-  if (!Walidacja()) return;
-  members_.bOK = static_cast<std::int16_t>(dialog::AcceptedResult(mode_));
-  Hide();
+  if (Walidacja()) dialog::EndLineDialog(*this, members_.bOK, mode_);
 }
 
-void DlgDodaj::btnZamknij_Click() {
-  members_.bOK = 0;
-  Hide();
-}
+void DlgDodaj::btnZamknij_Click() { dialog::EndLineDialog(*this, members_.bOK, std::nullopt); }
 
 }  // namespace kvad::catalogue

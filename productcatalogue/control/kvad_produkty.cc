@@ -61,19 +61,15 @@ void KVADProdukty::ConnectHandlers() {
 }
 
 void KVADProdukty::UserControl_Initialize() {
-  try {
-    LayOutGrids();
-    BaseRowHeight = surface_.grdPozycje.RowHeight(1);
-    surface_.txtEdycja.SetText("");
-    DecimalSeparator = numbers::GetDecimalSeparator();
-  } catch (const std::exception& e) {
-    // The texts have not arrived yet: both translated parts of the box are empty.
-    Page().Message(std::string(e.what()) + "\r" + translations_.Text("MsgBox12"),
-                   translations_.ErrorTitle("UserControl_Initialize", " "),
-                   forms::MsgIcon::kCritical);
-    Disable();
-    halted_ = true;
-  }
+  // The texts have not arrived yet: both translated parts of a failure's box are empty.
+  halted_ = !SetUpOrDisable(
+      [&] {
+        LayOutGrids();
+        BaseRowHeight = surface_.grdPozycje.RowHeight(1);
+        surface_.txtEdycja.SetText("");
+        DecimalSeparator = numbers::GetDecimalSeparator();
+      },
+      translations_.ErrorTitle("UserControl_Initialize", " "), translations_.Text("MsgBox12"));
 }
 
 void KVADProdukty::AfterPropertyRead(std::string_view name, container::PropertyBag& bag) {

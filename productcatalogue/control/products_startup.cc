@@ -77,11 +77,10 @@ void KVADProdukty::UserControl_Show() {
     DictionaryChanged = false;
 
     if (CanGoOnLine()) {
-      const std::string base = PortalBase();
-      DictionaryUrl = portal::DictionaryAddress(base);
-      PartnersUrl = portal::PartnersAddress(base);
-      UploadUrl = portal::UploadAddress(base, PartnerURL);
-      TakePageCookie();
+      const shell::PortalAddresses pages = TakePortalAddresses();
+      DictionaryUrl = pages.dictionary;
+      PartnersUrl = pages.partners;
+      UploadUrl = pages.upload;
       if (!RefreshPartnerInfo()) return;
       // A renewed dictionary the control cannot use is boxed; the road goes on with the kept one.
       RunGuarded("UserControl_Show", [&] { RefreshDictionary(); });
@@ -104,18 +103,14 @@ bool KVADProdukty::LoadUserInfo() {
 }
 
 bool KVADProdukty::LoadPartnerInfo() {
-  shell::PartnerFile partner = LoadPartnerFile(PartnerFile(), StartupTexts());
-  if (partner.document) PartnerInfoDoc = std::move(*partner.document);
-  return partner.go_on;
+  return KeepPartnerFile(PartnerFile(), StartupTexts(), PartnerInfoDoc,
+                         [](const xml::Document&) {});
 }
 
 bool KVADProdukty::RefreshPartnerInfo() {
   // The control takes nothing of the partner's record but its presence.
-  std::optional<xml::Document> answer = RefreshPartnerFile(
-      PartnersUrl, PartnerILN, PartnerFile(), StartupTexts(), [](const xml::Document&) {});
-  if (!answer) return false;
-  PartnerInfoDoc = std::move(*answer);
-  return true;
+  return RefreshKeptPartnerFile(PartnersUrl, PartnerILN, PartnerFile(), StartupTexts(),
+                                PartnerInfoDoc, [](const xml::Document&) {});
 }
 
 void KVADProdukty::RefreshDictionary() {

@@ -246,14 +246,9 @@ bool DlgDodaj::Walidacja() {
 }
 
 void DlgDodaj::btnDodaj_Click() {
-  if (!Walidacja()) return;
-  members_.bOK = static_cast<std::int16_t>(dialog::AcceptedResult(mode_));
-  Hide();
+  if (Walidacja()) dialog::EndLineDialog(*this, members_.bOK, mode_);
 }
 
-void DlgDodaj::btnZamknij_Click() {
-  members_.bOK = 0;
-  Hide();
-}
+void DlgDodaj::btnZamknij_Click() { dialog::EndLineDialog(*this, members_.bOK, std::nullopt); }
 
 }  // namespace kvad::products

@@ -177,7 +177,6 @@ class ProductsTest : public support::ControlTest<KVADProdukty> {
     c().LineCount = static_cast<int>(rows.size());
     c().CountCompleteLines();
   }
-  std::string Cell(int row, int col) { return w().grdPozycje.TextMatrix(row, col); }
   std::string Summary() { return w().grdSuma.TextMatrix(0, kSumCount); }
 };
 

@@ -77,6 +77,10 @@ class ControlTest : public ::testing::Test {
   }
   Control& c() { return *control_; }
   auto& w() { return control_->Widgets(); }
+  // The text of a cell of the control's lines grid.
+  std::string Cell(int row, int col) const {
+    return control_->Widgets().grdPozycje.TextMatrix(row, col);
+  }
 
   // Answers the next file dialog with this path (nothing chosen when empty).
   void ChooseFile(const std::string& path) {

@@ -85,10 +85,6 @@ class DespatchTest : public support::ControlTest<AwizoWysylki> {
     WriteFile(PartnerFileName(), PartnerAnswer(kPartnerIln, "АО «Покупатель»"));
   }
 
-  std::string Cell(int row, int col) const {
-    return control_->Widgets().grdPozycje.TextMatrix(row, col);
-  }
-
   // Puts lines into the grid as an intake leaves them: (EAN, ordered, despatched, packed).
   struct Line {
     std::string ean;

@@ -1,6 +1,8 @@
 #include "framework/grid/column_titles.h"
 
 #include <array>
+#include <cstddef>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -20,7 +22,7 @@ constexpr std::array<Column, 4> kColumns = {{
     {"Hidden title", 0, true},
 }};
 
-TEST(ColumnTitlesTest, TitlesAndWidthsComeFromTheColumnTable) {
+TEST(ColumnTitlesTest, TitlesAndWidthsComeFromFunctionsOfTheColumn) {
   struct Case {
     int last_col;
     bool bold;
@@ -31,8 +33,14 @@ TEST(ColumnTitlesTest, TitlesAndWidthsComeFromTheColumnTable) {
     grid.SetCols(static_cast<int>(kColumns.size()));
     grid.SetRows(3);
     grid.SetTextMatrix(0, 3, "before");
-    SetWidths(grid, kColumns);
-    SetTitles(grid, kColumns, c.last_col, c.bold);
+    auto column = [](int i) -> const Column& { return kColumns[static_cast<std::size_t>(i)]; };
+    SetWidths(
+        grid, static_cast<int>(kColumns.size()), [&](int i) { return column(i).width; },
+        [&](int i) { return column(i).centred; });
+    SetTitles(
+        grid, c.last_col + 1,
+        [&](int i) { return std::string(column(i).title != nullptr ? column(i).title : ""); },
+        c.bold);
 
     for (int col = 0; col < static_cast<int>(kColumns.size()); ++col) {
       const Column& column = kColumns[static_cast<std::size_t>(col)];

@@ -29,15 +29,18 @@ class BareControl : public DocumentControlBase {
   forms::Form& Surface() override { return surface_; }
   void Show() override {}
   using DocumentControlBase::AskAndLoad;
+  using DocumentControlBase::KeepPartnerFile;
   using DocumentControlBase::LinesReady;
   using DocumentControlBase::LoadDocumentFile;
   using DocumentControlBase::LoadPartnerFile;
   using DocumentControlBase::LoadUserFile;
   using DocumentControlBase::PickUpWaitingDocument;
   using DocumentControlBase::RefreshDictionaryFile;
+  using DocumentControlBase::RefreshKeptPartnerFile;
   using DocumentControlBase::RefreshPartnerFile;
   using DocumentControlBase::SaveDocument;
   using DocumentControlBase::SendDocument;
+  using DocumentControlBase::TakePortalAddresses;
 
  protected:
   forms::Label* OnLineStatusLabel() override { return &surface_.lblOnLineStatus; }

@@ -51,6 +51,7 @@ class TestControl : public DocumentControlBase {
   using DocumentControlBase::Handler;
   using DocumentControlBase::RunGuarded;
   using DocumentControlBase::SetErrorTitlePrefix;
+  using DocumentControlBase::SetUpOrDisable;
   using DocumentControlBase::ShowRoutineError;
   void Fails() { throw std::runtime_error("bad fill"); }
   shell::Surface surface_;
@@ -272,6 +273,22 @@ TEST_F(DocumentControlBaseTest, AGuardedRoutineBoxesItsOwnErrorAndItsCallerGoesO
   EXPECT_EQ(shown[0].icon, forms::MsgIcon::kCritical);
   EXPECT_EQ(shown[1].title, "Bі№d w ZatwierdzPozycje()");
   EXPECT_EQ(shown[1].text, "bad line");
+}
+
+TEST_F(DocumentControlBaseTest, AFailedSetUpIsBoxedAndLeavesTheControlDisabled) {
+  TestControl control(page_, kKeepsTheSetting);
+  EXPECT_TRUE(control.SetUpOrDisable([] {}, "Bі№d w UserControl_Initialize()", "Check."));
+  EXPECT_TRUE(control.Surface().Enabled());
+  EXPECT_TRUE(page_.Messages().empty());
+
+  EXPECT_FALSE(control.SetUpOrDisable([] { throw std::runtime_error("no grid"); },
+                                      "Bі№d w UserControl_Initialize()", "Check."));
+  EXPECT_FALSE(control.Surface().Enabled());
+  const auto& shown = page_.Messages();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].title, "Bі№d w UserControl_Initialize()");
+  EXPECT_EQ(shown[0].text, "no grid\rCheck.");
+  EXPECT_EQ(shown[0].icon, forms::MsgIcon::kCritical);
 }
 
 TEST(VersionTest, CaptionHasTwoBlanksAndAZeroBuild) {

@@ -98,6 +98,23 @@ TEST_F(StartupStepsTest, TheUserFileIsGivenOrItsBoxEndsTheRoad) {
   EXPECT_TRUE(page_.Messages().empty());
 }
 
+TEST_F(StartupStepsTest, TheOnLineRoadTakesThePortalsAddressesAndTheCookie) {
+  page_.SetPageUrl("http://portal.test/app/Invoice/Faktura.aspx");
+  page_.SetCookie("ASP.NET_SessionId=ab12");
+  control_.PartnerURL = "Partner1";
+  const PortalAddresses pages = control_.TakePortalAddresses();
+  EXPECT_EQ(pages.base, "http://portal.test/app/");
+  EXPECT_EQ(pages.partners, "http://portal.test/app/Partners.aspx?format=xml");
+  EXPECT_EQ(pages.dictionary, "http://portal.test/app/Dictionary.aspx");
+  EXPECT_EQ(pages.upload, "http://portal.test/app/Partner1/Upload.aspx");
+  EXPECT_EQ(pages.order_data, "http://portal.test/app/Partner1/OrderData.aspx");
+  EXPECT_EQ(control_.PageCookie, "ASP.NET_SessionId=ab12");
+
+  page_.SetCookieUnreadable(true);
+  control_.TakePortalAddresses();
+  EXPECT_EQ(control_.PageCookie, "") << "an unreadable cookie is none";
+}
+
 TEST_F(StartupStepsTest, APartnerFileThatNamesNoPartnerStopsOnlyOffLine) {
   struct Case {
     const char* name;
@@ -132,6 +149,39 @@ TEST_F(StartupStepsTest, APartnerFileThatNamesNoPartnerStopsOnlyOffLine) {
     EXPECT_EQ(page_.MessageTexts(), k.boxes);
     EXPECT_EQ(control_.Surface().Enabled(), k.go_on);
   }
+}
+
+TEST_F(StartupStepsTest, TheControlKeepsThePartnerItReadsFromTheFileOrThePortal) {
+  xml::Document kept;
+  std::string name;
+  auto read = [&name](const xml::Document& doc) {
+    name = PartyInfo(doc).SelectSingleNode("name").Text();
+  };
+  bool loaded = true;
+  control_.SetOnLine("On");
+  EXPECT_TRUE(control_.KeepPartnerFile(Path("partner.xml"), kTexts, kept, read, &loaded));
+  EXPECT_FALSE(loaded) << "no file: nothing kept, the road goes on on line";
+  EXPECT_EQ(name, "");
+
+  Write("partner.xml", kPartnerAnswer);
+  EXPECT_TRUE(control_.KeepPartnerFile(Path("partner.xml"), kTexts, kept, read, &loaded));
+  EXPECT_TRUE(loaded);
+  EXPECT_EQ(name, "Partner");
+  EXPECT_TRUE(PartyInfo(kept));
+
+  portal_.Answer(kPartnersPage, "<partner-info-response><partner-info/></partner-info-response>");
+  EXPECT_FALSE(control_.RefreshKeptPartnerFile(portal_.Url(kPartnersPage), "4607000000002",
+                                               Path("partner.xml"), kTexts, kept, read));
+  EXPECT_TRUE(PartyInfo(kept)) << "a refused answer leaves the kept partner";
+
+  name.clear();
+  portal_.Answer(kPartnersPage,
+                 "<partner-info-response><partner-info><info><iln>4607000000002</iln>"
+                 "<name>Renamed</name></info></partner-info></partner-info-response>");
+  EXPECT_TRUE(control_.RefreshKeptPartnerFile(portal_.Url(kPartnersPage), "4607000000002",
+                                              Path("partner.xml"), kTexts, kept, read));
+  EXPECT_EQ(name, "Renamed");
+  EXPECT_EQ(PartyInfo(kept).SelectSingleNode("name").Text(), "Renamed");
 }
 
 TEST_F(StartupStepsTest, ThePortalsPartnerIsReadThenKept) {
@@ -337,6 +387,29 @@ TEST(OwnPartyTest, TheOwnFirmIsReadOrTheFirstMissingChildIsNamed) {
       EXPECT_EQ(std::string(e.what()), c.error) << c.info;
     }
   }
+}
+
+TEST(OwnPartyTest, ANamedFirmIsReadLenientlyWhereTheFileGivesLess) {
+  struct Case {
+    const char* file;
+    const char* iln;
+    const char* name;
+  } cases[] = {
+      {"<user><partner-info><info><iln>4607000000001</iln><name>Own</name></info></partner-info>"
+       "</user>",
+       "4607000000001", "Own"},
+      {"<user><partner-info><info><name>Own</name></info></partner-info></user>", "", "Own"},
+      {"<user><partner-info><info/></partner-info></user>", "", ""},
+      {"<user><other/></user>", "", ""},
+  };
+  for (const Case& c : cases) {
+    xml::Document doc;
+    ASSERT_TRUE(doc.LoadXml(c.file));
+    const OwnParty firm = NamedFirm(doc);
+    EXPECT_EQ(firm.iln, c.iln) << c.file;
+    EXPECT_EQ(firm.name, c.name) << c.file;
+  }
+  EXPECT_EQ(NamedFirm(xml::Document()).name, "");
 }
 
 }  // namespace

@@ -61,13 +61,27 @@ TEST_F(IntakeTest, WhatAnOrderLacksGetsItsDefault) {
   PotwierdzenieZam& c = StartWithOrder(order);
   EXPECT_THAT(page_.Messages(), IsEmpty());
   EXPECT_EQ(w().lblNrZamWart.Caption(), "-1");
-  EXPECT_EQ(w().lblDataZamWart.Caption(), "-1");
+  EXPECT_EQ(w().lblDataZamWart.Caption(), "") << "no date, so that the answer can be built";
   EXPECT_EQ(w().txtNrPotw.Caption(), "Пз_-1");
   EXPECT_EQ(c.OrderDeliveryDate, "2024-03-15") << "today";
   EXPECT_EQ(c.OrderDeliveryTime, "00:00");
   EXPECT_EQ(Cell(1, kColLineNumber), "-1");
   EXPECT_EQ(Cell(1, kColOrdered), "-1,000");
   EXPECT_EQ(Cell(1, kColConfirmed), "-1,000");
+}
+
+TEST_F(IntakeTest, AnOrderWithoutItsDateIsAnsweredWithAnEmptyDate) {
+  for (const char* date : {"", "<OrderDate>-1</OrderDate>", "<OrderDate></OrderDate>"}) {
+    page_.ClearMessages();
+    StartWithOrder(OrderWith(std::string("<OrderNumber>З-5</OrderNumber>") + date,
+                             "<Line><Line-Item><EAN>4607000001001</EAN></Line-Item></Line>"));
+    EXPECT_EQ(w().lblDataZamWart.Caption(), "") << date;
+    const std::optional<xml::Document> answer = c().MakeOrderResponse();
+    ASSERT_TRUE(answer.has_value()) << date;
+    EXPECT_THAT(page_.Messages(), IsEmpty()) << date;
+    EXPECT_EQ(answer->SelectSingleNode("//OrderDate").Text(), "") << date;
+    EXPECT_EQ(answer->SelectSingleNode("//OrderNumber").Text(), "З-5") << date;
+  }
 }
 
 TEST_F(IntakeTest, ThePriceElementByPartner) {

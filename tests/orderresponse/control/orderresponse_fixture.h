@@ -79,9 +79,6 @@ class OrderResponseTest : public support::ControlTest<PotwierdzenieZam> {
     return Start();
   }
 
-  std::string Cell(int row, int col) const {
-    return control_->Widgets().grdPozycje.TextMatrix(row, col);
-  }
   forms::Color CellColor(int row, int col) const {
     forms::Grid& g = control_->Widgets().grdPozycje;
     const int r = g.Row(), c = g.Col();
