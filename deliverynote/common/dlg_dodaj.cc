@@ -56,6 +56,20 @@ DlgDodaj::DlgDodaj(container::Container& container, LineDialogMembers& members, 
   Connect();
 }
 
+void DlgDodaj::LayOutPriceLabels() {
+  const bool labels = services_.price_labels;
+  const std::pair<forms::Label*, forms::Widget*> places[] = {{&lblNetPriceValue, &txtCenaNetto},
+                                                             {&lblTaxRateValue, &cboxStawkaVAT},
+                                                             {&lblGrossPriceValue, &txtCenaBrutto}};
+  for (const auto& [value, box] : places) {
+    value->Move(box->Left(), box->Top() + 30, box->Width(), box->Height() - 30);
+    value->SetAlignment(forms::TextAlign::kRight);
+    value->SetVisible(labels);
+    box->SetVisible(!labels);
+  }
+  if (labels) lblCenaBrutto.SetCaption("Цена c НДС");
+}
+
 void DlgDodaj::Layout() {
   SetSize(7800, 6200);
   SetCaption("Товарная позиция");
@@ -113,6 +127,7 @@ void DlgDodaj::Layout() {
   top += 400;
   label(lblStawkaVAT, "Ставка НДС", top);
   cboxStawkaVAT.Move(kFieldLeft, top, 1500, kRowHeight);
+  LayOutPriceLabels();
   top += 400;
   ckbOpakZwrotne.SetCaption("Возвратная тара");
   ckbOpakZwrotne.Move(kFieldLeft, top, 2400, kRowHeight);
@@ -277,6 +292,10 @@ void DlgDodaj::cboxEANProd_Change() {
           if (entry >= 0) {
             if (sync.Mode() != lists::kSyncName) cboxNazwaProd.SetValue(products_[entry].name);
             txtKodSprzed.SetText(products_[entry].supplier_code);
+            if (services_.price_labels) {
+              std::string price = products_[entry].net_price_written;
+              lblNetPriceValue.SetCaption(numbers::NormalizeNumber(price, 3));
+            }
             setTaxesFieldsValues(position);
           }
         }
@@ -302,9 +321,14 @@ void DlgDodaj::setTaxesFieldsValues(int position) {
   forms::RunWithErrorBox(
       &container_, [] { return std::string("Ошибка в setTaxesFieldsValues()"); },
       [&] {
+        const std::string& rate = rate_texts_.at(ean_order_.EntryAt(position));
+        if (services_.price_labels) {
+          lblTaxRateValue.SetCaption(rate);
+          return;
+        }
         // The SOLMAR partner keeps the line's own rate.
-        if (services_.partner_iln() == kSolmarIln) return;
-        cboxStawkaVAT.SetText(rate_texts_.at(ean_order_.EntryAt(position)));
+        if (services_.partner_rules && services_.partner_iln() == kSolmarIln) return;
+        cboxStawkaVAT.SetText(rate);
       });
 }
 
@@ -341,7 +365,9 @@ void DlgDodaj::cboxStawkaVAT_Validate() {
       });
 }
 
-bool DlgDodaj::IsTorvane() const { return services_.partner_iln() == kTorvaneIln; }
+bool DlgDodaj::IsTorvane() const {
+  return services_.partner_rules && services_.partner_iln() == kTorvaneIln;
+}
 
 bool DlgDodaj::Walidacja(bool quiet_mode, bool /*korekta*/) {
   auto refuse = [&](const char* message, forms::Widget* focus) {
@@ -377,13 +403,19 @@ bool DlgDodaj::Walidacja(bool quiet_mode, bool /*korekta*/) {
     return refuse("Отсутствует или некорректное значение поля 'Количество по накладной'",
                   &txtIloscWart);
   }
-  dialog::TidyBox(txtCenaNetto, dialog::NumberTidy(services_.price_decimals()));
-  if (!IsNumber(txtCenaNetto.Text())) {
-    return refuse("Нет или ошибочная величина для поля 'Цена нетто'", &txtCenaNetto);
-  }
-  const std::string& rate = cboxStawkaVAT.Text();
-  if (rate != kUntaxed && !IsNumber(rate)) {
-    return refuse("Отсутствует или некорректное значение поля 'Ставка НДС'", nullptr);
+  if (services_.price_labels) {
+    if (!IsNumber(lblGrossPriceValue.Caption())) {
+      return refuse("Нет или ошибочная величина для поля 'Цена c НДС'", nullptr);
+    }
+  } else {
+    dialog::TidyBox(txtCenaNetto, dialog::NumberTidy(services_.price_decimals()));
+    if (!IsNumber(txtCenaNetto.Text())) {
+      return refuse("Нет или ошибочная величина для поля 'Цена нетто'", &txtCenaNetto);
+    }
+    const std::string& rate = cboxStawkaVAT.Text();
+    if (rate != kUntaxed && !IsNumber(rate)) {
+      return refuse("Отсутствует или некорректное значение поля 'Ставка НДС'", nullptr);
+    }
   }
   if (txtCDN1.Text().empty() && txtCDN3.Text().empty()) return true;
   txtCDN1.SetText(numbers::PadCDNPart(txtCDN1.Text(), 8));
@@ -398,7 +430,7 @@ bool DlgDodaj::Walidacja(bool quiet_mode, bool /*korekta*/) {
 }
 
 void DlgDodaj::ImageDodaj_Click() {
-  cboxStawkaVAT_Validate();
+  if (!services_.price_labels) cboxStawkaVAT_Validate();
   if (!Walidacja(false, members_.correctflag)) return;
   bOK = static_cast<std::int16_t>(dialog::AcceptedResult(mode_));
   Hide();

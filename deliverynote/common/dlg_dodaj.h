@@ -46,6 +46,11 @@ class DlgDodaj : public forms::Form {
     std::string language;
     // The trace lines of the dialog's activation.
     bool activation_traces = true;
+    // The TORVANE partner's unlimited quantity and the SOLMAR partner's own rate.
+    bool partner_rules = true;
+    // The prices and the rate shown in read-only labels, filled by the commands and the
+    // catalogue, instead of typed into boxes; the gross price is what the check asks for.
+    bool price_labels = false;
   };
 
   DlgDodaj(container::Container& container, LineDialogMembers& members, Services services);
@@ -97,6 +102,9 @@ class DlgDodaj : public forms::Form {
   forms::TextBox& txtCenaBrutto = Add<forms::TextBox>("txtCenaBrutto");
   forms::Label& lblStawkaVAT = Add<forms::Label>("lblStawkaVAT");
   forms::ComboBox& cboxStawkaVAT = Add<forms::ComboBox>("cboxStawkaVAT");
+  forms::Label& lblNetPriceValue = Add<forms::Label>("lblNetPriceValue");
+  forms::Label& lblTaxRateValue = Add<forms::Label>("lblTaxRateValue");
+  forms::Label& lblGrossPriceValue = Add<forms::Label>("lblGrossPriceValue");
   forms::CheckBox& ckbOpakZwrotne = Add<forms::CheckBox>("ckbOpakZwrotne");
   forms::Label& lblCDN = Add<forms::Label>("lblCDN");
   forms::TextBox& txtCDN1 = Add<forms::TextBox>("txtCDN1");
@@ -113,6 +121,7 @@ class DlgDodaj : public forms::Form {
 
  private:
   void Layout();
+  void LayOutPriceLabels();
   void Connect();
   void Form_Load();
   void Form_Activate();

@@ -13,6 +13,8 @@
 
 namespace kvad::deliverynote {
 
+class KVADFakturaRU;
+
 // What the document writer and the line check read of the form's grids.
 struct NoteGrids {
   const forms::Grid& lines;
@@ -70,12 +72,25 @@ struct Edition {
   bool header_before_pickup;
   // The line dialog's trace lines of its activation.
   bool dialog_traces;
+  // The line dialog shows the net price, the rate and the gross price as read-only labels
+  // (the gross-price edition) instead of the price boxes and the rate list.
+  bool price_labels;
+  // A loaded customs number is shown only when its first and third parts are there.
+  bool customs_only_when_filled;
+  // A loaded note's missing total is shown empty, not as -1.
+  bool totals_empty_when_missing;
 
   // --- Hooks ---
   // The line check's price fields of row `row`: the Polish name of the first failing one, or "".
   std::string (*price_field_failing)(const NoteGrids& grids, int row);
   // The Invoice-Lines and Invoice-Summary elements of the document, whole.
   std::string (*lines_and_summary)(const NoteGrids& grids);
+  // The price, rate and amount cells of row `row` from the line dialog, as a commit writes them.
+  void (*commit_prices)(KVADFakturaRU& note, int row);
+  // The line dialog's price fields from row `row`, as the edit command sets them.
+  void (*edit_prices)(KVADFakturaRU& note, int row);
+  // The rate and total grids rebuilt from the lines.
+  void (*recalculate_totals)(KVADFakturaRU& note);
 };
 
 }  // namespace kvad::deliverynote

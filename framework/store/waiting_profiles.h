@@ -11,14 +11,6 @@ namespace kvad::store::waiting {
 
 inline constexpr std::string_view kNoLinkMessage = "Не определена ссылка для доступа к ресурсам.";
 
-// The second edition of the delivery note; its first edition declares the same profile.
-inline constexpr ControlProfile kDeliveryNoteB{
-    .log_name = "Faktura.log",
-    .save_name_prefix = "Накладная_",
-    .fallback_encoding = "windows-1250",
-    .empty_setting_message = kNoLinkMessage,
-};
-
 inline constexpr ControlProfile kQualityCert{
     .log_name = "LoadReport.log",
     .save_name_prefix = "Cертификат_качества.xml",

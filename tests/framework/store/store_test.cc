@@ -102,8 +102,6 @@ TEST(FileNamesTest, NamesJoinTheirPartsAndNeverLeaveTheFolder) {
 TEST(ControlProfileTest, EveryWaitingControlsRow) {
   constexpr std::string_view kNoLink = "Не определена ссылка для доступа к ресурсам.";
   const support::ProfileRow rows[] = {
-      {&waiting::kDeliveryNoteB, "Faktura.log", "Накладная_7_1.xml", "windows-1250", kNoLink, false,
-       false},
       {&waiting::kQualityCert, "LoadReport.log", "Cертификат_качества.xml", "windows-1251", kNoLink,
        false, true},
   };
@@ -114,7 +112,6 @@ TEST(ControlProfileTest, OfferedSaveNames) {
   constexpr ControlProfile kOwnName{.save_name_prefix = "СЧЁТ_"};
   EXPECT_EQ(OfferedSaveName(kOwnName, "F/12\\3"), "СЧЁТ_F_12_3.xml");
   EXPECT_EQ(OfferedSaveName(kOwnName, std::string("1\0\n2\t", 5)), "СЧЁТ_1__2_.xml");
-  EXPECT_EQ(OfferedSaveName(waiting::kDeliveryNoteB, "7"), "Накладная_7.xml");
   EXPECT_EQ(OfferedSaveName(waiting::kQualityCert, "7"), "Cертификат_качества.xml");
   constexpr ControlProfile kKeyedName{.save_name_prefix = "order", .save_name_prefix_is_key = true};
   auto translate = [](std::string_view key) { return key == "order" ? std::string("Zam_") : ""; };
