@@ -15,21 +15,10 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-// One product with a price and rate, one without a price.
-const std::vector<std::string> kProducts = {
-    "<EAN>4600000000031</EAN><ItemDescription>Чай</ItemDescription><SupplierItemCode>S-3"
-    "</SupplierItemCode><UnitNetPrice>12.3456</UnitNetPrice><TaxRate>18</TaxRate>",
-    "<EAN>4600000000017</EAN><ItemDescription>Соль</ItemDescription><TaxRate>10</TaxRate>",
-};
-
 class DialogTest : public GrossTest {
  protected:
   void StartWithCatalogue(const std::string& partner_iln) {
-    if (partner_iln != kPartnerIln) Open(partner_iln);
-    WriteParties();
-    WriteFile(DictionaryFileName("KVADV3R1"),
-              support::DictionaryAnswer("CHANGED", "", deliverynote::Catalogue(kProducts)));
-    StartOffLine();
+    StartWithProducts(deliverynote::kCatalogueProducts, partner_iln);
   }
   DlgDodaj& d() { return c().LineDialog(); }
   std::vector<std::string> Messages() const {

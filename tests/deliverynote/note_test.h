@@ -31,6 +31,17 @@ inline std::string Catalogue(const std::vector<std::string>& line_items) {
   return s + "</ProductCatalogue-Lines></Document-ProductCatalogue>";
 }
 
+// Products by EAN: one at 18, one at 10, one untaxed, one without rate or name.
+inline const std::vector<std::string> kCatalogueProducts = {
+    "<EAN>4600000000031</EAN><ItemDescription>Чай</ItemDescription><SupplierItemCode>S-3"
+    "</SupplierItemCode><UnitNetPrice>12.3456</UnitNetPrice><TaxRate>18</TaxRate>",
+    "<EAN>4600000000017</EAN><ItemDescription>Соль</ItemDescription><SupplierItemCode>S-1"
+    "</SupplierItemCode><TaxRate>10</TaxRate>",
+    "<EAN>4600000000024</EAN><ItemDescription>Хлеб</ItemDescription><TaxCategoryCode>E"
+    "</TaxCategoryCode>",
+    "<EAN>4600000000048</EAN>",
+};
+
 // A line added through the line dialog: its quantity, net price, rate and EAN as typed.
 struct TypedLine {
   std::string quantity;
@@ -80,6 +91,15 @@ class NoteTestOf : public support::ControlTest<Note> {
   void WriteParties() const {
     WriteFile("userinfo.xml", PartnerAnswer(kOwnIln, "7702000002"));
     WriteFile(PartnerFileName(), PartnerAnswer(partner_iln_, "7701000001"));
+  }
+
+  // Started off line with a catalogue of these products, for that partner.
+  void StartWithProducts(const std::vector<std::string>& products, const std::string& partner_iln) {
+    if (partner_iln != kPartnerIln) Open(partner_iln);
+    WriteParties();
+    WriteFile(DictionaryFileName("KVADV3R1"),
+              support::DictionaryAnswer("CHANGED", "", Catalogue(products)));
+    this->StartOffLine();
   }
 
   std::string Cell(int row, int col) const {
