@@ -194,9 +194,13 @@ void KVADFakturaRU::btnEdytuj_Click() {
   RunGuarded("btnEdytuj_Click", [&] {
     DlgDodaj& d = LineDialog();
     forms::Grid& g = surface_.grdPozycje;
+    // The edit's step lines; the customs date's lines are written by every edition.
+    auto step_trace = [this](const std::string& line) {
+      if (edition_.dialog_traces) Log().WriteLogLine(line, debuglog::kLevelTrace);
+    };
     std::string marks;
     for (int i = 0; i < 21; ++i) marks += "<>";
-    Log().WriteLogLine(marks + "PO KLIKNIECU W btnEdytuj", debuglog::kLevelTrace);
+    step_trace(marks + "PO KLIKNIECU W btnEdytuj");
     ClearRate(d);
     d.txtCenaNetto.SetText("");
     d.txtKodKup.SetText("");
@@ -247,24 +251,23 @@ void KVADFakturaRU::btnEdytuj_Click() {
     }
     d.txtCDN3.SetText(parts[2]);
     d.txtCDN4.SetText(parts[3]);
-    Log().WriteLogLine("PRZED DlgDodaj.Caption = Редактирование товарной позиции",
-                       debuglog::kLevelTrace);
+    step_trace("PRZED DlgDodaj.Caption = Редактирование товарной позиции");
     d.SetCaption("Редактирование товарной позиции");
     d.lblPozycjaTow.SetCaption(kLineCaption + std::to_string(row));
     d.btnDodaj.SetCaption("&Zatwierdz");
     d.SetMode(dialog::LineMode::kEdit);
-    Log().WriteLogLine("PRZED IF QUIETMODE", debuglog::kLevelTrace);
+    step_trace("PRZED IF QUIETMODE");
     if (QuietMode) {
-      Log().WriteLogLine("IF QUIETMODE", debuglog::kLevelTrace);
+      step_trace("IF QUIETMODE");
       if (d.Walidacja(true, dialog_members_.correctflag)) {
         forms::RedrawOff redraw(g);
         ZatwierdzPozycje(row, 2);
       }
       return;
     }
-    Log().WriteLogLine("IF NOT QUIETMODE", debuglog::kLevelTrace);
+    step_trace("IF NOT QUIETMODE");
     d.Show(forms::ShowMode::kModal, &surface_);
-    Log().WriteLogLine("ZA DIAGOG.SHOW", debuglog::kLevelTrace);
+    step_trace("ZA DIAGOG.SHOW");
     if (d.bOK == 2) {
       forms::RedrawOff redraw(g);
       ZatwierdzPozycje(row, 2);

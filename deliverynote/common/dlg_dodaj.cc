@@ -192,24 +192,21 @@ void DlgDodaj::Form_Load() {
   forms::RunWithErrorBox(
       &container_, [] { return std::string("Ошибка в Form_Load() (Добавить)"); },
       [&] {
-        Trace("Form_Load z DlgDodaj");
+        Detail("Form_Load z DlgDodaj");
         combo_sync_mode_ = lists::kSyncNone;
         lists::FillCombo(cboxJednostkaMiary, kUnits);
-        Trace("Po Form_Load z DlgDodaj");
+        Detail("Po Form_Load z DlgDodaj");
       });
 }
 
 void DlgDodaj::Form_Activate() {
-  const bool traces = services_.activation_traces;
-  if (traces) {
-    Trace(std::string("Form_Activate z DlgDodaj; dic_sorted = ") + TrueFalse(members_.dic_sorted));
-  }
+  Detail(std::string("Form_Activate z DlgDodaj; dic_sorted = ") + TrueFalse(members_.dic_sorted));
   if (!members_.dic_sorted) {
     members_.dic_sorted = true;
-    if (traces) Trace("Przed SortAndLoadDict... z DlgDodaj");
+    Detail("Przed SortAndLoadDict... z DlgDodaj");
     SortAndLoadDictionaries();
   }
-  if (traces) Trace("Koniec Form_Active");
+  Detail("Koniec Form_Active");
 }
 
 void DlgDodaj::SortAndLoadDictionaries() {
@@ -218,11 +215,11 @@ void DlgDodaj::SortAndLoadDictionaries() {
         &container_, [] { return std::string("Ошибка в SortAndLoadDictionaries() (Добавить)"); },
         body);
   };
-  Trace("Poczatek Sort... ");
+  Detail("Poczatek Sort... ");
   container::WaitCursor wait(container_);
   const xml::Document* catalogue =
       services_.product_catalog ? services_.product_catalog() : nullptr;
-  Trace(std::string("Po zmiennych z Sort... ; xml_prod_loaded = ") + TrueFalse(catalogue));
+  Detail(std::string("Po zmiennych z Sort... ; xml_prod_loaded = ") + TrueFalse(catalogue));
   products_.clear();
   rate_texts_.clear();
   ean_order_ = {};
@@ -249,7 +246,7 @@ void DlgDodaj::SortAndLoadDictionaries() {
                                   : numbers::NormalizeNumber(rate, 2));
         eans.push_back(product.ean);
         names.push_back(product.name);
-        Trace("PRICEARRAY(" + std::to_string(p) + ") = " + product.net_price_written);
+        Detail("PRICEARRAY(" + std::to_string(p) + ") = " + product.net_price_written);
       }
       const lists::ColumnSort sorts[] = {{ean_order_, eans}, {name_order_, names}};
       lists::SortColumns(sorts, services_.language);
@@ -263,7 +260,7 @@ void DlgDodaj::SortAndLoadDictionaries() {
     }
     Trace("Form_Load przetworzono slownik produktow");
   });
-  Trace("Po WIELKIM ifie z SortAndLoadDict");
+  Detail("Po WIELKIM ifie z SortAndLoadDict");
   guarded([&] {
     std::vector<std::string> rates = rate_texts_;
     for (std::string& rate : invoice::StandardRates()) rates.push_back(std::move(rate));
@@ -273,7 +270,7 @@ void DlgDodaj::SortAndLoadDictionaries() {
                                        .skip_minus_one = true,
                                        .language = services_.language});
     for (std::size_t i = 0; i < listed.size(); ++i) {
-      if (i > 0) Trace("VATRATEARRAY(" + std::to_string(i) + ") = " + listed[i]);
+      if (i > 0) Detail("VATRATEARRAY(" + std::to_string(i) + ") = " + listed[i]);
       cboxStawkaVAT.AddItem(listed[i]);
     }
   });
@@ -377,7 +374,7 @@ bool DlgDodaj::Walidacja(bool quiet_mode, bool /*korekta*/) {
     }
     return false;
   };
-  Trace("WALIDACJA");
+  Detail("WALIDACJA");
   const std::string& ean = txtEANProd.Text();
   if (!ean.empty()) {
     const int length = text::Length(ean);
@@ -385,13 +382,13 @@ bool DlgDodaj::Walidacja(bool quiet_mode, bool /*korekta*/) {
       return refuse("Некорректное значение поля 'EAN продукта'", &txtEANProd);
     }
   } else {
-    Trace("Pierwszy IF w EAN");
+    Detail("Pierwszy IF w EAN");
     if (txtKodKup.Text().empty() || txtKodSprzed.Text().empty()) {
-      Trace("Drugi IF w EAN");
-      if (!quiet_mode) Trace("Not QUIET MODE w EAN");
+      Detail("Drugi IF w EAN");
+      if (!quiet_mode) Detail("Not QUIET MODE w EAN");
       refuse("Обязателен EAN код или же обавнутренних кода товара (покупателя и продавца)",
              &txtEANProd);
-      Trace("ZA WALIDACJA=FALSE");
+      Detail("ZA WALIDACJA=FALSE");
       return false;
     }
   }
@@ -451,6 +448,10 @@ int DlgDodaj::indexJednostkiMiary(const std::string& symbol) {
 
 void DlgDodaj::Trace(const std::string& message) const {
   if (services_.log) services_.log->WriteLogLine(message, debuglog::kLevelTrace);
+}
+
+void DlgDodaj::Detail(const std::string& message) const {
+  if (services_.activation_traces) Trace(message);
 }
 
 void DlgDodaj::Box(const std::string& text) {

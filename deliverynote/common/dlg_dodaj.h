@@ -44,7 +44,8 @@ class DlgDodaj : public forms::Form {
     std::function<double(std::string&)> my_double;
     // The control's language, which orders the lists.
     std::string language;
-    // The trace lines of the dialog's activation.
+    // The trace lines of the dialog's activation, its loading and its check (the list change
+    // handlers and the catalogue's two loader lines are written either way).
     bool activation_traces = true;
     // The TORVANE partner's unlimited quantity and the SOLMAR partner's own rate.
     bool partner_rules = true;
@@ -133,6 +134,8 @@ class DlgDodaj : public forms::Form {
   void ImageZamknij_Click();
   bool IsTorvane() const;
   void Trace(const std::string& message) const;
+  // A trace line written only with activation_traces.
+  void Detail(const std::string& message) const;
   void Box(const std::string& text);
 
   container::Container& container_;

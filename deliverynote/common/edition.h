@@ -76,7 +76,8 @@ struct Edition {
   bool control_lookup = false;
   // The header is reset before the waiting order is asked for, not after its answer.
   bool header_before_pickup = false;
-  // The line dialog's trace lines of its activation.
+  // The trace lines of the line dialog's activation, loading and check, and of the edit
+  // command's steps.
   bool dialog_traces = false;
   // The line dialog shows the net price, the rate and the gross price as read-only labels
   // (the gross-price edition) instead of the price boxes and the rate list.

@@ -164,5 +164,31 @@ TEST_F(CommandsTest, TheRecalculationShadesAnIncompleteLineUpToTheOrdersLineNumb
   EXPECT_EQ(c().EmptyLineFieldName, "Cena brutto");
 }
 
+class TraceTest : public GrossTest {
+ protected:
+  void SetUp() override {
+    GrossTest::SetUp();
+    WriteParties();
+    Bag("DebugLevel", "4");
+    StartOffLine();
+  }
+};
+
+TEST_F(TraceTest, TheEditWritesOnlyItsCustomsDateLines) {
+  PutRow(w().grdPozycje, 1,
+         {{kColEan, "4600000000017"},
+          {kColQuantity, "1,000"},
+          {kColGrossPrice, "5,000"},
+          {kColCustomsNumber, "10130010/251209/0001234"}});
+  c().LineCount = 1;
+  c().btnPrzelicz_Click();
+  EXPECT_EQ(Cell(1, kColGrossAmount), "5,000");
+  const std::string log = ReadFile(Path("ACMEFaktura.log"));
+  EXPECT_NE(log.find("Edycja: cdnTab(1)=251209"), std::string::npos) << log;
+  for (const char* line : {"PRZED IF QUIETMODE", "WALIDACJA", "PO KLIKNIECU W btnEdytuj"}) {
+    EXPECT_EQ(log.find(line), std::string::npos) << line;
+  }
+}
+
 }  // namespace
 }  // namespace kvad::deliverynote_b
