@@ -65,6 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Run(answers, "KVADLoadReportCtl.KVADLoadReport", true);
   Run(answers, "KVADDeliveryNoteRU.KVADFakturaRU", true);
   Run(answers, "QualityPipeCertCtl.KVADQualityPipeCert", true);
+  Run(answers, "KVADDeliveryNoteRUvB.KVADFakturaRU", true);
   Run(answers, "KvadInitializerControl.KvadInitCtl", false);
   Run(answers, "KvadPingControl.KvadPingCtl", false);
   return 0;

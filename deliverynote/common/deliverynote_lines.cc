@@ -21,10 +21,12 @@ namespace {
 
 constexpr char kLineCaption[] = "Товарная позиция № ";
 
-// No rate chosen, and none typed: a line without a rate never takes the last line's.
+// No rate chosen, and none typed or shown: a line without a rate never takes the last line's.
 void ClearRate(DlgDodaj& d) {
   d.cboxStawkaVAT.SetListIndex(-1);
   d.cboxStawkaVAT.SetText("");
+  d.lblTaxRateValue.SetCaption("");
+  d.lblNetPriceValue.SetCaption("");
 }
 
 }  // namespace
@@ -48,20 +50,7 @@ void KVADFakturaRU::ZatwierdzPozycje(int row, int mode) {
     g.SetTextMatrix(row, kColEan, d.txtEANProd.Text());
     g.SetTextMatrix(row, kColName, d.txtNazwaProd.Text());
     g.SetTextMatrix(row, kColQuantity, numbers::FormatDecimals(d.txtIloscWart.Text(), 3));
-    g.SetTextMatrix(row, kColNetPrice,
-                    numbers::FormatDecimals(d.txtCenaNetto.Text(), PriceDecimals));
-    g.SetTextMatrix(row, kColRate, d.cboxStawkaVAT.Text());
-    std::string quantity_text = d.txtIloscWart.Text();
-    const double quantity = MyDouble(quantity_text);
-    // The price enters the amount as the line shows it: with 5 decimals in the TORVANE mode.
-    std::string price_text = d.txtCenaNetto.Text();
-    const std::optional<double> shown = numbers::ToLocaleDouble(g.TextMatrix(row, kColNetPrice));
-    const double price = shown ? *shown : MyDouble(price_text);
-    const double net = numbers::MyRound(quantity * price, AmountDecimals);
-    std::string vat = d.Vat;
-    const double tax = numbers::MyRound(net * MyDouble(vat) / 100, AmountDecimals);
-    g.SetTextMatrix(row, kColTaxAmount, numbers::FormatDecimals(tax, AmountDecimals));
-    g.SetTextMatrix(row, kColNetAmount, numbers::FormatDecimals(net, AmountDecimals));
+    edition_.commit_prices(*this, row);
     g.SetTextMatrix(row, kColRateCode, d.VatKod);
     g.SetTextMatrix(row, kColBuyerCode, d.txtKodKup.Text());
     g.SetTextMatrix(row, kColSupplierCode, d.txtKodSprzed.Text());
@@ -80,11 +69,7 @@ void KVADFakturaRU::ZatwierdzPozycje(int row, int mode) {
   });
 }
 
-void KVADFakturaRU::RecalculateTotals() {
-  CompleteLineCount = 0;
-  PoprawGrdStawki();
-  PoprawGrdSuma();
-}
+void KVADFakturaRU::RecalculateTotals() { edition_.recalculate_totals(*this); }
 
 void KVADFakturaRU::PoprawGrdStawki() {
   RunGuarded("PoprawGrdStawki", [&] {
@@ -183,6 +168,7 @@ void KVADFakturaRU::btnDodaj_Click() {
       box->SetText("");
     }
     ClearRate(d);
+    d.lblGrossPriceValue.SetCaption("");
     d.ckbOpakZwrotne.SetValue(0);
     d.cboxJednostkaMiary.SetText("");
     d.dpCDN2.SetValue(numbers::PickerToday());
@@ -208,9 +194,13 @@ void KVADFakturaRU::btnEdytuj_Click() {
   RunGuarded("btnEdytuj_Click", [&] {
     DlgDodaj& d = LineDialog();
     forms::Grid& g = surface_.grdPozycje;
+    // The edit's step lines; the customs date's lines are written by every edition.
+    auto step_trace = [this](const std::string& line) {
+      if (edition_.dialog_traces) Log().WriteLogLine(line, debuglog::kLevelTrace);
+    };
     std::string marks;
     for (int i = 0; i < 21; ++i) marks += "<>";
-    Log().WriteLogLine(marks + "PO KLIKNIECU W btnEdytuj", debuglog::kLevelTrace);
+    step_trace(marks + "PO KLIKNIECU W btnEdytuj");
     ClearRate(d);
     d.txtCenaNetto.SetText("");
     d.txtKodKup.SetText("");
@@ -232,20 +222,7 @@ void KVADFakturaRU::btnEdytuj_Click() {
     // A line without an ordered quantity has no limit.
     std::string ordered = cell(kColOrderedQuantity);
     d.orderquantity = ordered.empty() ? -1 : MyDouble(ordered);
-    const std::string gross_cell = cell(edition_.columns.gross_price);
-    const std::string gross = numbers::NormalizedNumber(gross_cell, 3);
-    d.txtCenaBrutto.SetText(gross);
-    Log().WriteLogLine("CENA BRUTTO Z GLOWNEGO OKIENKA: " + gross, debuglog::kLevelTrace);
-    // The SOLMAR partner's net price follows the order's gross price, when there is one.
-    const std::optional<double> gross_value = numbers::ToLocaleDouble(gross);
-    if (IsSolmar() && gross_value) {
-      d.txtCenaNetto.SetText(numbers::FormatDecimals(*gross_value / 1.18, 3));
-    }
-    // A line with the order's gross price keeps the net price it gives.
-    d.txtCenaNetto.SetEnabled(gross_cell.empty());
-    if (!cell(kColNetPrice).empty()) d.txtCenaNetto.SetText(cell(kColNetPrice));
-    if (!cell(kColRate).empty()) d.cboxStawkaVAT.SetText(cell(kColRate));
-    d.cboxStawkaVAT_Validate();
+    edition_.edit_prices(*this, row);
     d.VatKod = cell(kColRateCode);
     if (!cell(kColBuyerCode).empty()) d.txtKodKup.SetText(cell(kColBuyerCode));
     if (!cell(kColSupplierCode).empty()) d.txtKodSprzed.SetText(cell(kColSupplierCode));
@@ -274,24 +251,23 @@ void KVADFakturaRU::btnEdytuj_Click() {
     }
     d.txtCDN3.SetText(parts[2]);
     d.txtCDN4.SetText(parts[3]);
-    Log().WriteLogLine("PRZED DlgDodaj.Caption = Редактирование товарной позиции",
-                       debuglog::kLevelTrace);
+    step_trace("PRZED DlgDodaj.Caption = Редактирование товарной позиции");
     d.SetCaption("Редактирование товарной позиции");
     d.lblPozycjaTow.SetCaption(kLineCaption + std::to_string(row));
     d.btnDodaj.SetCaption("&Zatwierdz");
     d.SetMode(dialog::LineMode::kEdit);
-    Log().WriteLogLine("PRZED IF QUIETMODE", debuglog::kLevelTrace);
+    step_trace("PRZED IF QUIETMODE");
     if (QuietMode) {
-      Log().WriteLogLine("IF QUIETMODE", debuglog::kLevelTrace);
+      step_trace("IF QUIETMODE");
       if (d.Walidacja(true, dialog_members_.correctflag)) {
         forms::RedrawOff redraw(g);
         ZatwierdzPozycje(row, 2);
       }
       return;
     }
-    Log().WriteLogLine("IF NOT QUIETMODE", debuglog::kLevelTrace);
+    step_trace("IF NOT QUIETMODE");
     d.Show(forms::ShowMode::kModal, &surface_);
-    Log().WriteLogLine("ZA DIAGOG.SHOW", debuglog::kLevelTrace);
+    step_trace("ZA DIAGOG.SHOW");
     if (d.bOK == 2) {
       forms::RedrawOff redraw(g);
       ZatwierdzPozycje(row, 2);

@@ -3,6 +3,7 @@
 // with the quantity ordered beside each, then the totals and the rate rows; a complete note is
 // recalculated.
 
+#include <algorithm>
 #include <exception>
 #include <map>
 #include <optional>
@@ -229,6 +230,10 @@ void KVADFakturaRU::ReadLines(const std::vector<xml::Node>& lines) {
     }
   }
   const bool qor = PartnerName == kQorPartner;
+  // The gross price as the line table reads it, or as the note writes it.
+  const bool gross_in_table = std::ranges::any_of(columns, [this](const grid::ColumnSpec& spec) {
+    return spec.column == edition_.columns.gross_price && !spec.element.empty();
+  });
   for (int j = 0; j < n; ++j) {
     const xml::Node& line = lines[j];
     const int row = j + 1;
@@ -246,7 +251,14 @@ void KVADFakturaRU::ReadLines(const std::vector<xml::Node>& lines) {
     }
     g.SetTextMatrix(row, kColOrderedQuantity,
                     numbers::NormalizedNumber(item.Get(kQuantityFull, false), 2));
-    g.SetTextMatrix(row, edition_.columns.gross_price, item.Get("InvoiceUnitGrossPrice", true));
+    if (!gross_in_table) {
+      g.SetTextMatrix(row, edition_.columns.gross_price, item.Get("InvoiceUnitGrossPrice", true));
+    }
+    // An incomplete customs number is not shown where the edition asks for a whole one.
+    const int customs = edition_.columns.customs_number;
+    if (edition_.customs_only_when_filled && !IsCDNFilled(g.TextMatrix(row, customs))) {
+      g.SetTextMatrix(row, customs, "");
+    }
     if (edition_.columns.qor != kNoColumn) {
       g.SetTextMatrix(row, edition_.columns.qor, qor ? item.Get("ItemType", true) : "");
     }
@@ -267,8 +279,9 @@ void KVADFakturaRU::ReadSummary(const xml::Document& note) {
     for (const auto& [col, element] : amounts) {
       totals.SetTextMatrix(
           1, col,
-          numbers::NormalizedNumber(portal::GetNodeValue(note, summary + element, false),
-                                    AmountDecimals));
+          numbers::NormalizedNumber(
+              portal::GetNodeValue(note, summary + element, edition_.totals_empty_when_missing),
+              AmountDecimals));
     }
     totals.SetCol(1);
   }

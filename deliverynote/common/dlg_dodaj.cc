@@ -56,6 +56,20 @@ DlgDodaj::DlgDodaj(container::Container& container, LineDialogMembers& members, 
   Connect();
 }
 
+void DlgDodaj::LayOutPriceLabels() {
+  const bool labels = services_.price_labels;
+  const std::pair<forms::Label*, forms::Widget*> places[] = {{&lblNetPriceValue, &txtCenaNetto},
+                                                             {&lblTaxRateValue, &cboxStawkaVAT},
+                                                             {&lblGrossPriceValue, &txtCenaBrutto}};
+  for (const auto& [value, box] : places) {
+    value->Move(box->Left(), box->Top() + 30, box->Width(), box->Height() - 30);
+    value->SetAlignment(forms::TextAlign::kRight);
+    value->SetVisible(labels);
+    box->SetVisible(!labels);
+  }
+  if (labels) lblCenaBrutto.SetCaption("Цена c НДС");
+}
+
 void DlgDodaj::Layout() {
   SetSize(7800, 6200);
   SetCaption("Товарная позиция");
@@ -113,6 +127,7 @@ void DlgDodaj::Layout() {
   top += 400;
   label(lblStawkaVAT, "Ставка НДС", top);
   cboxStawkaVAT.Move(kFieldLeft, top, 1500, kRowHeight);
+  LayOutPriceLabels();
   top += 400;
   ckbOpakZwrotne.SetCaption("Возвратная тара");
   ckbOpakZwrotne.Move(kFieldLeft, top, 2400, kRowHeight);
@@ -177,24 +192,21 @@ void DlgDodaj::Form_Load() {
   forms::RunWithErrorBox(
       &container_, [] { return std::string("Ошибка в Form_Load() (Добавить)"); },
       [&] {
-        Trace("Form_Load z DlgDodaj");
+        Detail("Form_Load z DlgDodaj");
         combo_sync_mode_ = lists::kSyncNone;
         lists::FillCombo(cboxJednostkaMiary, kUnits);
-        Trace("Po Form_Load z DlgDodaj");
+        Detail("Po Form_Load z DlgDodaj");
       });
 }
 
 void DlgDodaj::Form_Activate() {
-  const bool traces = services_.activation_traces;
-  if (traces) {
-    Trace(std::string("Form_Activate z DlgDodaj; dic_sorted = ") + TrueFalse(members_.dic_sorted));
-  }
+  Detail(std::string("Form_Activate z DlgDodaj; dic_sorted = ") + TrueFalse(members_.dic_sorted));
   if (!members_.dic_sorted) {
     members_.dic_sorted = true;
-    if (traces) Trace("Przed SortAndLoadDict... z DlgDodaj");
+    Detail("Przed SortAndLoadDict... z DlgDodaj");
     SortAndLoadDictionaries();
   }
-  if (traces) Trace("Koniec Form_Active");
+  Detail("Koniec Form_Active");
 }
 
 void DlgDodaj::SortAndLoadDictionaries() {
@@ -203,11 +215,11 @@ void DlgDodaj::SortAndLoadDictionaries() {
         &container_, [] { return std::string("Ошибка в SortAndLoadDictionaries() (Добавить)"); },
         body);
   };
-  Trace("Poczatek Sort... ");
+  Detail("Poczatek Sort... ");
   container::WaitCursor wait(container_);
   const xml::Document* catalogue =
       services_.product_catalog ? services_.product_catalog() : nullptr;
-  Trace(std::string("Po zmiennych z Sort... ; xml_prod_loaded = ") + TrueFalse(catalogue));
+  Detail(std::string("Po zmiennych z Sort... ; xml_prod_loaded = ") + TrueFalse(catalogue));
   products_.clear();
   rate_texts_.clear();
   ean_order_ = {};
@@ -234,7 +246,7 @@ void DlgDodaj::SortAndLoadDictionaries() {
                                   : numbers::NormalizeNumber(rate, 2));
         eans.push_back(product.ean);
         names.push_back(product.name);
-        Trace("PRICEARRAY(" + std::to_string(p) + ") = " + product.net_price_written);
+        Detail("PRICEARRAY(" + std::to_string(p) + ") = " + product.net_price_written);
       }
       const lists::ColumnSort sorts[] = {{ean_order_, eans}, {name_order_, names}};
       lists::SortColumns(sorts, services_.language);
@@ -248,7 +260,7 @@ void DlgDodaj::SortAndLoadDictionaries() {
     }
     Trace("Form_Load przetworzono slownik produktow");
   });
-  Trace("Po WIELKIM ifie z SortAndLoadDict");
+  Detail("Po WIELKIM ifie z SortAndLoadDict");
   guarded([&] {
     std::vector<std::string> rates = rate_texts_;
     for (std::string& rate : invoice::StandardRates()) rates.push_back(std::move(rate));
@@ -258,7 +270,7 @@ void DlgDodaj::SortAndLoadDictionaries() {
                                        .skip_minus_one = true,
                                        .language = services_.language});
     for (std::size_t i = 0; i < listed.size(); ++i) {
-      if (i > 0) Trace("VATRATEARRAY(" + std::to_string(i) + ") = " + listed[i]);
+      if (i > 0) Detail("VATRATEARRAY(" + std::to_string(i) + ") = " + listed[i]);
       cboxStawkaVAT.AddItem(listed[i]);
     }
   });
@@ -277,6 +289,10 @@ void DlgDodaj::cboxEANProd_Change() {
           if (entry >= 0) {
             if (sync.Mode() != lists::kSyncName) cboxNazwaProd.SetValue(products_[entry].name);
             txtKodSprzed.SetText(products_[entry].supplier_code);
+            if (services_.price_labels) {
+              std::string price = products_[entry].net_price_written;
+              lblNetPriceValue.SetCaption(numbers::NormalizeNumber(price, 3));
+            }
             setTaxesFieldsValues(position);
           }
         }
@@ -302,9 +318,14 @@ void DlgDodaj::setTaxesFieldsValues(int position) {
   forms::RunWithErrorBox(
       &container_, [] { return std::string("Ошибка в setTaxesFieldsValues()"); },
       [&] {
+        const std::string& rate = rate_texts_.at(ean_order_.EntryAt(position));
+        if (services_.price_labels) {
+          lblTaxRateValue.SetCaption(rate);
+          return;
+        }
         // The SOLMAR partner keeps the line's own rate.
-        if (services_.partner_iln() == kSolmarIln) return;
-        cboxStawkaVAT.SetText(rate_texts_.at(ean_order_.EntryAt(position)));
+        if (services_.partner_rules && services_.partner_iln() == kSolmarIln) return;
+        cboxStawkaVAT.SetText(rate);
       });
 }
 
@@ -341,7 +362,9 @@ void DlgDodaj::cboxStawkaVAT_Validate() {
       });
 }
 
-bool DlgDodaj::IsTorvane() const { return services_.partner_iln() == kTorvaneIln; }
+bool DlgDodaj::IsTorvane() const {
+  return services_.partner_rules && services_.partner_iln() == kTorvaneIln;
+}
 
 bool DlgDodaj::Walidacja(bool quiet_mode, bool /*korekta*/) {
   auto refuse = [&](const char* message, forms::Widget* focus) {
@@ -351,7 +374,7 @@ bool DlgDodaj::Walidacja(bool quiet_mode, bool /*korekta*/) {
     }
     return false;
   };
-  Trace("WALIDACJA");
+  Detail("WALIDACJA");
   const std::string& ean = txtEANProd.Text();
   if (!ean.empty()) {
     const int length = text::Length(ean);
@@ -359,13 +382,13 @@ bool DlgDodaj::Walidacja(bool quiet_mode, bool /*korekta*/) {
       return refuse("Некорректное значение поля 'EAN продукта'", &txtEANProd);
     }
   } else {
-    Trace("Pierwszy IF w EAN");
+    Detail("Pierwszy IF w EAN");
     if (txtKodKup.Text().empty() || txtKodSprzed.Text().empty()) {
-      Trace("Drugi IF w EAN");
-      if (!quiet_mode) Trace("Not QUIET MODE w EAN");
+      Detail("Drugi IF w EAN");
+      if (!quiet_mode) Detail("Not QUIET MODE w EAN");
       refuse("Обязателен EAN код или же обавнутренних кода товара (покупателя и продавца)",
              &txtEANProd);
-      Trace("ZA WALIDACJA=FALSE");
+      Detail("ZA WALIDACJA=FALSE");
       return false;
     }
   }
@@ -377,13 +400,19 @@ bool DlgDodaj::Walidacja(bool quiet_mode, bool /*korekta*/) {
     return refuse("Отсутствует или некорректное значение поля 'Количество по накладной'",
                   &txtIloscWart);
   }
-  dialog::TidyBox(txtCenaNetto, dialog::NumberTidy(services_.price_decimals()));
-  if (!IsNumber(txtCenaNetto.Text())) {
-    return refuse("Нет или ошибочная величина для поля 'Цена нетто'", &txtCenaNetto);
-  }
-  const std::string& rate = cboxStawkaVAT.Text();
-  if (rate != kUntaxed && !IsNumber(rate)) {
-    return refuse("Отсутствует или некорректное значение поля 'Ставка НДС'", nullptr);
+  if (services_.price_labels) {
+    if (!IsNumber(lblGrossPriceValue.Caption())) {
+      return refuse("Нет или ошибочная величина для поля 'Цена c НДС'", nullptr);
+    }
+  } else {
+    dialog::TidyBox(txtCenaNetto, dialog::NumberTidy(services_.price_decimals()));
+    if (!IsNumber(txtCenaNetto.Text())) {
+      return refuse("Нет или ошибочная величина для поля 'Цена нетто'", &txtCenaNetto);
+    }
+    const std::string& rate = cboxStawkaVAT.Text();
+    if (rate != kUntaxed && !IsNumber(rate)) {
+      return refuse("Отсутствует или некорректное значение поля 'Ставка НДС'", nullptr);
+    }
   }
   if (txtCDN1.Text().empty() && txtCDN3.Text().empty()) return true;
   txtCDN1.SetText(numbers::PadCDNPart(txtCDN1.Text(), 8));
@@ -398,7 +427,7 @@ bool DlgDodaj::Walidacja(bool quiet_mode, bool /*korekta*/) {
 }
 
 void DlgDodaj::ImageDodaj_Click() {
-  cboxStawkaVAT_Validate();
+  if (!services_.price_labels) cboxStawkaVAT_Validate();
   if (!Walidacja(false, members_.correctflag)) return;
   bOK = static_cast<std::int16_t>(dialog::AcceptedResult(mode_));
   Hide();
@@ -419,6 +448,10 @@ int DlgDodaj::indexJednostkiMiary(const std::string& symbol) {
 
 void DlgDodaj::Trace(const std::string& message) const {
   if (services_.log) services_.log->WriteLogLine(message, debuglog::kLevelTrace);
+}
+
+void DlgDodaj::Detail(const std::string& message) const {
+  if (services_.activation_traces) Trace(message);
 }
 
 void DlgDodaj::Box(const std::string& text) {

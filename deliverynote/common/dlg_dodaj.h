@@ -44,8 +44,14 @@ class DlgDodaj : public forms::Form {
     std::function<double(std::string&)> my_double;
     // The control's language, which orders the lists.
     std::string language;
-    // The trace lines of the dialog's activation.
+    // The trace lines of the dialog's activation, its loading and its check (the list change
+    // handlers and the catalogue's two loader lines are written either way).
     bool activation_traces = true;
+    // The TORVANE partner's unlimited quantity and the SOLMAR partner's own rate.
+    bool partner_rules = true;
+    // The prices and the rate shown in read-only labels, filled by the commands and the
+    // catalogue, instead of typed into boxes; the gross price is what the check asks for.
+    bool price_labels = false;
   };
 
   DlgDodaj(container::Container& container, LineDialogMembers& members, Services services);
@@ -97,6 +103,9 @@ class DlgDodaj : public forms::Form {
   forms::TextBox& txtCenaBrutto = Add<forms::TextBox>("txtCenaBrutto");
   forms::Label& lblStawkaVAT = Add<forms::Label>("lblStawkaVAT");
   forms::ComboBox& cboxStawkaVAT = Add<forms::ComboBox>("cboxStawkaVAT");
+  forms::Label& lblNetPriceValue = Add<forms::Label>("lblNetPriceValue");
+  forms::Label& lblTaxRateValue = Add<forms::Label>("lblTaxRateValue");
+  forms::Label& lblGrossPriceValue = Add<forms::Label>("lblGrossPriceValue");
   forms::CheckBox& ckbOpakZwrotne = Add<forms::CheckBox>("ckbOpakZwrotne");
   forms::Label& lblCDN = Add<forms::Label>("lblCDN");
   forms::TextBox& txtCDN1 = Add<forms::TextBox>("txtCDN1");
@@ -113,6 +122,7 @@ class DlgDodaj : public forms::Form {
 
  private:
   void Layout();
+  void LayOutPriceLabels();
   void Connect();
   void Form_Load();
   void Form_Activate();
@@ -124,6 +134,8 @@ class DlgDodaj : public forms::Form {
   void ImageZamknij_Click();
   bool IsTorvane() const;
   void Trace(const std::string& message) const;
+  // A trace line written only with activation_traces.
+  void Detail(const std::string& message) const;
   void Box(const std::string& text);
 
   container::Container& container_;

@@ -7,11 +7,15 @@
 #include <span>
 #include <string>
 
+#include "deliverynote/common/note_profile.h"
+#include "deliverynote/common/shared_columns.h"
 #include "framework/grid/column_layout.h"
 #include "framework/store/control_profile.h"
 #include "platform/forms/grid.h"
 
 namespace kvad::deliverynote {
+
+class KVADFakturaRU;
 
 // What the document writer and the line check read of the form's grids.
 struct NoteGrids {
@@ -27,14 +31,14 @@ struct NoteGrids {
 // Where the edition keeps the columns it places otherwise (kNoColumn: none).
 struct ColumnMap {
   int gross_price;
-  int gross_amount;
+  int gross_amount = kNoColumn;
   int customs_number;
-  int order_line_number;
+  int order_line_number = kNoColumn;
   int qor;  // the item type kept for the partner "QOR"
 };
 
 struct Edition {
-  const store::ControlProfile* profile;
+  const store::ControlProfile* profile = &kNoteProfile;
 
   // --- The grids: their columns (titles, widths, alignments, document elements) ---
   std::span<const grid::ColumnSpec> line_columns;
@@ -45,37 +49,55 @@ struct Edition {
   ColumnMap columns;
   // The rates grid's taxable basis and rate code, the totals grid's taxable basis (kNoColumn:
   // none).
-  int rate_basis_col;
+  int rate_basis_col = kNoColumn;
   int rate_code_col;
-  int total_basis_col;
+  int total_basis_col = kNoColumn;
   // The lines grid's columns a double click edits in place.
   std::span<const int> in_place_columns;
   // The columns an incomplete line is shaded over.
-  int first_shaded_col;
+  int first_shaded_col = 1;
   int last_shaded_col;
   // The totals cells a new note empties (a further column keeps its text).
-  int cleared_total_cols;
+  int cleared_total_cols = 4;
 
   // --- Numbers ---
   // Decimals of amounts and prices; nothing: 3, or 5 for the TORVANE partner.
-  std::optional<int> fixed_decimals;
+  std::optional<int> fixed_decimals = std::nullopt;
   const char* currency;
 
   // --- Partner rules and widgets ---
-  bool torvane_rule;    // the TORVANE partner's delivery date, taxable bases and 5 decimals
-  bool solmar_rule;     // the SOLMAR partner keeps the line's rate and prices by the gross price
-  bool vat_fill;        // the rate combo and its two fill buttons
-  bool control_lookup;  // GetControlByName answers
+  // The TORVANE partner's delivery date, taxable bases and 5 decimals.
+  bool torvane_rule = false;
+  // The SOLMAR partner keeps the line's rate and prices by the gross price.
+  bool solmar_rule = false;
+  // The rate combo and its two fill buttons.
+  bool vat_fill = false;
+  // GetControlByName answers.
+  bool control_lookup = false;
   // The header is reset before the waiting order is asked for, not after its answer.
-  bool header_before_pickup;
-  // The line dialog's trace lines of its activation.
-  bool dialog_traces;
+  bool header_before_pickup = false;
+  // The trace lines of the line dialog's activation, loading and check, and of the edit
+  // command's steps.
+  bool dialog_traces = false;
+  // The line dialog shows the net price, the rate and the gross price as read-only labels
+  // (the gross-price edition) instead of the price boxes and the rate list.
+  bool price_labels = false;
+  // A loaded customs number is shown only when its first and third parts are there.
+  bool customs_only_when_filled = false;
+  // A loaded note's missing total is shown empty, not as -1.
+  bool totals_empty_when_missing = false;
 
   // --- Hooks ---
   // The line check's price fields of row `row`: the Polish name of the first failing one, or "".
   std::string (*price_field_failing)(const NoteGrids& grids, int row);
   // The Invoice-Lines and Invoice-Summary elements of the document, whole.
   std::string (*lines_and_summary)(const NoteGrids& grids);
+  // The price, rate and amount cells of row `row` from the line dialog, as a commit writes them.
+  void (*commit_prices)(KVADFakturaRU& note, int row);
+  // The line dialog's price fields from row `row`, as the edit command sets them.
+  void (*edit_prices)(KVADFakturaRU& note, int row);
+  // The rate and total grids rebuilt from the lines.
+  void (*recalculate_totals)(KVADFakturaRU& note);
 };
 
 }  // namespace kvad::deliverynote

@@ -196,6 +196,8 @@ std::unique_ptr<DlgDodaj> KVADFakturaRU::MakeLineDialog() {
   services.my_double = [this](std::string& text) { return MyDouble(text); };
   services.language = Language();
   services.activation_traces = edition_.dialog_traces;
+  services.partner_rules = edition_.torvane_rule;
+  services.price_labels = edition_.price_labels;
   return std::make_unique<DlgDodaj>(Page(), dialog_members_, std::move(services));
 }
 

@@ -3,11 +3,13 @@
 
 #include "deliverynote/control/deliverynote_edition.h"
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "deliverynote/common/kvad_faktura_ru.h"
 #include "deliverynote/control/deliverynote_layout.h"
 #include "framework/numbers/numbers.h"
 #include "framework/portal/row_elements.h"
@@ -93,37 +95,78 @@ std::string LinesAndSummary(const NoteGrids& grids) {
   return s + "</Tax-Summary></Invoice-Summary>";
 }
 
+// The typed net price and chosen rate, and the amounts they give.
+void CommitNetPrices(KVADFakturaRU& note, int row) {
+  DlgDodaj& d = note.LineDialog();
+  forms::Grid& g = note.Widgets().grdPozycje;
+  g.SetTextMatrix(row, kColNetPrice,
+                  numbers::FormatDecimals(d.txtCenaNetto.Text(), note.PriceDecimals));
+  g.SetTextMatrix(row, kColRate, d.cboxStawkaVAT.Text());
+  std::string quantity_text = d.txtIloscWart.Text();
+  const double quantity = note.MyDouble(quantity_text);
+  // The price enters the amount as the line shows it: with 5 decimals in the TORVANE mode.
+  std::string price_text = d.txtCenaNetto.Text();
+  const std::optional<double> shown = numbers::ToLocaleDouble(g.TextMatrix(row, kColNetPrice));
+  const double price = shown ? *shown : note.MyDouble(price_text);
+  const double net = numbers::MyRound(quantity * price, note.AmountDecimals);
+  std::string vat = d.Vat;
+  const double tax = numbers::MyRound(net * note.MyDouble(vat) / 100, note.AmountDecimals);
+  g.SetTextMatrix(row, kColTaxAmount, numbers::FormatDecimals(tax, note.AmountDecimals));
+  g.SetTextMatrix(row, kColNetAmount, numbers::FormatDecimals(net, note.AmountDecimals));
+}
+
+// The net price box and the rate from the line, the order's gross price beside them.
+void EditNetPrices(KVADFakturaRU& note, int row) {
+  DlgDodaj& d = note.LineDialog();
+  const forms::Grid& g = note.Widgets().grdPozycje;
+  auto cell = [&g, row](int col) { return g.TextMatrix(row, col); };
+  const std::string gross_cell = cell(kColGrossPrice);
+  const std::string gross = numbers::NormalizedNumber(gross_cell, 3);
+  d.txtCenaBrutto.SetText(gross);
+  note.Log().WriteLogLine("CENA BRUTTO Z GLOWNEGO OKIENKA: " + gross, debuglog::kLevelTrace);
+  // The SOLMAR partner's net price follows the order's gross price, when there is one.
+  const std::optional<double> gross_value = numbers::ToLocaleDouble(gross);
+  if (note.IsSolmar() && gross_value) {
+    d.txtCenaNetto.SetText(numbers::FormatDecimals(*gross_value / 1.18, 3));
+  }
+  // A line with the order's gross price keeps the net price it gives.
+  d.txtCenaNetto.SetEnabled(gross_cell.empty());
+  if (!cell(kColNetPrice).empty()) d.txtCenaNetto.SetText(cell(kColNetPrice));
+  if (!cell(kColRate).empty()) d.cboxStawkaVAT.SetText(cell(kColRate));
+  d.cboxStawkaVAT_Validate();
+}
+
+void RecalculateNetTotals(KVADFakturaRU& note) {
+  note.CompleteLineCount = 0;
+  note.PoprawGrdStawki();
+  note.PoprawGrdSuma();
+}
+
 // The line's amounts, which the user may correct by hand.
 constexpr int kInPlaceColumns[] = {kColTaxAmount, kColNetAmount};
 
 const Edition kFirstEdition{
-    .profile = &kProfile,
     .line_columns = kLineColumns,
     .rate_columns = kRateColumns,
     .total_columns = kTotalColumns,
     .order_intake_columns = kOrderIntakeColumns,
-    .columns = {.gross_price = kColGrossPrice,
-                .gross_amount = kNoColumn,
-                .customs_number = kColCustomsNumber,
-                .order_line_number = kNoColumn,
-                .qor = kColQor},
+    .columns = {.gross_price = kColGrossPrice, .customs_number = kColCustomsNumber, .qor = kColQor},
     .rate_basis_col = kRateTaxableBasis,
     .rate_code_col = kRateCode,
     .total_basis_col = kSumTaxableBasis,
     .in_place_columns = kInPlaceColumns,
-    .first_shaded_col = 1,
     .last_shaded_col = 23,
-    .cleared_total_cols = 4,
-    .fixed_decimals = std::nullopt,
     .currency = "RUB",
     .torvane_rule = true,
     .solmar_rule = true,
     .vat_fill = true,
     .control_lookup = true,
-    .header_before_pickup = false,
     .dialog_traces = true,
     .price_field_failing = FirstPriceFieldFailing,
     .lines_and_summary = LinesAndSummary,
+    .commit_prices = CommitNetPrices,
+    .edit_prices = EditNetPrices,
+    .recalculate_totals = RecalculateNetTotals,
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 // grids (titles, widths, alignments, document elements) and of the order it takes in.
 
 #include "deliverynote/common/shared_columns.h"
+#include "deliverynote/common/shared_layout.h"
 #include "framework/grid/column_layout.h"
 
 namespace kvad::deliverynote::first {
@@ -14,34 +15,14 @@ enum OwnLineColumn : int {
   kColQor = 24,
 };
 
-using forms::CellAlign;
-
-// The lines grid: a Line-Item's elements in the document's order, then the columns the note
-// keeps for itself.
-inline constexpr grid::ColumnSpec kLineColumns[] = {
-    {.column = kColNumber,
-     .title = "№",
-     .width = 400,
-     .alignment = CellAlign::kCenterCenter,
-     .element = "LineNumber"},
-    {.column = kColEan, .title = "EAN продукта", .width = 1650, .element = "EAN"},
-    {.column = kColBuyerCode, .title = "Kod produktu kupuj№cego", .element = "BuyerItemCode"},
-    {.column = kColSupplierCode,
-     .title = "Kod produktu sprzedaj№cego",
-     .element = "SupplierItemCode"},
-    {.column = kColName,
-     .title = "Название продукта",
-     .width = 2800,
-     .alignment = CellAlign::kLeftCenter,
-     .element = "ItemDescription",
-     .cdata = true},
-    {.column = kColItemType, .title = "Jednostka miary", .element = "ItemType"},
-    {.column = kColQuantity,
-     .title = "Количество",
-     .width = 1300,
-     .element = "InvoiceQuantity",
-     .decimals = 3},
-    {.column = kColUnit, .title = "", .element = "UnitOfMeasure"},
+// The lines grid: a Line-Item's elements in the document's order (the line number, the
+// product's elements, then this edition's prices, amounts and customs number), then the columns
+// the note keeps for itself.
+inline constexpr grid::ColumnSpec kNumberColumns[] = {
+    kNumberSpec,
+};
+// The prices, amounts and customs number of this edition, and its own kept columns.
+inline constexpr grid::ColumnSpec kOwnLineColumns[] = {
     {.column = kColNetPrice,
      .title = "Цена",
      .width = 900,
@@ -59,24 +40,12 @@ inline constexpr grid::ColumnSpec kLineColumns[] = {
      .width = 1600,
      .element = "NetAmount",
      .decimals = 3},
-    {.column = kColCustomsNumber,
-     .title = "ГТД",
-     .width = 1670,
-     .element = "CustomsDeclarationNumber",
-     .omit_if_blank = true},
-    {.column = kColClassification, .title = "PKWiU"},
-    {.column = kColOrderNumber, .title = "Numer zamуwienia"},
-    {.column = kColOrderDate, .title = "Data zamуwienia"},
-    {.column = kColCorrectedNumber, .title = "Numer faktury korygowanej"},
-    {.column = kColCorrectedDate, .title = "Data faktury korygowanej"},
-    {.column = kColShop, .title = "ILN sklepu"},
-    {.column = kColDeliveryDate, .title = "Data dostawy"},
-    {.column = kColDeliveryNumber, .title = "Numer dostawy"},
-    {.column = kColRateCode, .title = "Kod Stawki VAT"},
-    {.column = kColOrderedQuantity, .title = ""},
+    CustomsNumberSpec(kColCustomsNumber),
     {.column = kColGrossPrice, .title = ""},
     {.column = kColQor},
 };
+inline constexpr auto kLineColumns =
+    JoinColumns(kNumberColumns, ProductColumns(2800), kOwnLineColumns, kHiddenLineColumns);
 
 // --- The rates grid grdStawki ---
 enum OwnRateColumn : int {
@@ -87,26 +56,13 @@ enum OwnRateColumn : int {
 // A Tax-Summary-Line's elements in the document's order; the taxable basis only in the TORVANE
 // mode.
 inline constexpr grid::ColumnSpec kRateColumns[] = {
-    {.column = kRateRate,
-     .title = "НДС",
-     .width = 750,
-     .alignment = CellAlign::kRightCenter,
-     .element = "TaxRate",
-     .decimals = 2},
-    {.column = kRateTaxAmount,
-     .title = "Сумма НДС для ставки",
-     .width = 2500,
-     .element = "TaxAmount",
-     .decimals = 3},
+    kRateRateSpec,
+    kRateTaxSpec,
     {.column = kRateTaxableBasis,
      .title = "Сумма к налогообложению",
      .element = "TaxableBasis",
      .decimals = 3},
-    {.column = kRateNetAmount,
-     .title = "Сумма без НДС для ставки",
-     .width = 3000,
-     .element = "TaxableAmount",
-     .decimals = 3},
+    kRateNetSpec,
     {.column = kRateCode, .title = ""},
 };
 
@@ -118,46 +74,22 @@ enum OwnTotalColumn : int {
 // The Invoice-Summary's totals in the document's order; the taxable basis only in the TORVANE
 // mode.
 inline constexpr grid::ColumnSpec kTotalColumns[] = {
-    {.column = kSumLines,
-     .title = "Количество строк",
-     .width = 2200,
-     .alignment = CellAlign::kCenterCenter,
-     .element = "TotalLines"},
-    {.column = kSumNetAmount,
-     .title = "Сумма без НДС",
-     .width = 2000,
-     .element = "TotalNetAmount",
-     .decimals = 3},
+    kSumLinesSpec,
+    TotalSpec(kSumNetAmount, "Сумма без НДС", "TotalNetAmount", 2000),
     {.column = kSumTaxableBasis,
      .title = "Итоговая сумма к налогообложению",
      .element = "TotalTaxableBasis",
      .decimals = 3},
-    {.column = kSumTaxAmount,
-     .title = "Сумма НДС",
-     .width = 2000,
-     .element = "TotalTaxAmount",
-     .decimals = 3},
-    {.column = kSumGrossAmount,
-     .title = "Сумма с НДС",
-     .width = 2200,
-     .element = "TotalGrossAmount",
-     .decimals = 3},
+    TotalSpec(kSumTaxAmount, "Сумма НДС", "TotalTaxAmount", 2000),
+    TotalSpec(kSumGrossAmount, "Сумма с НДС", "TotalGrossAmount", 2200),
 };
 
 // An order line's elements taken into the lines grid. The row number, the order's number and
 // date, the delivery point, the delivery references and the copy of the ordered quantity are
 // the intake's own steps.
-inline constexpr grid::ColumnSpec kOrderIntakeColumns[] = {
-    {.column = kColEan, .element = "EAN"},
-    {.column = kColName, .element = "ItemDescription"},
-    {.column = kColQuantity, .element = "OrderedQuantity", .decimals = 3, .required = true},
-    {.column = kColNetPrice, .element = "OrderedUnitNetPrice", .decimals = 3},
-    {.column = kColRate, .element = "TaxRate", .decimals = 2},
-    {.column = kColBuyerCode, .element = "BuyerItemCode"},
-    {.column = kColSupplierCode, .element = "SupplierItemCode"},
-    {.column = kColItemType, .element = "ItemType"},
-    {.column = kColUnit, .element = "UnitOfMeasure"},
+inline constexpr grid::ColumnSpec kOwnOrderIntakeColumns[] = {
     {.column = kColGrossPrice, .element = "OrderedUnitGrossPrice"},
 };
+inline constexpr auto kOrderIntakeColumns = JoinColumns(kOrderIntakeShared, kOwnOrderIntakeColumns);
 
 }  // namespace kvad::deliverynote::first

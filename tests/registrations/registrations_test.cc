@@ -22,6 +22,8 @@ constexpr Row kRows[] = {
     {"DesAdvPcRU.AwizoWysylki", "{3B8E5D21-7C4A-4F0E-9A6D-2E51C07B94F3}", "kvad.despatchadvice.ru"},
     {"KVADDeliveryNoteRU.KVADFakturaRU", "{8D41A7C2-5E93-4B06-A1F8-3C72E9B5D014}",
      "kvad.deliverynote.ru"},
+    {"KVADDeliveryNoteRUvB.KVADFakturaRU", "{C5E27A93-1F4D-4B8A-96E0-2D7B3A81F6C4}",
+     "kvad.deliverynote.ru.B"},
     {"KVADFakturaCtl.KVADFakturaRU", "{6F0B2C4E-93A1-4D57-8E2B-71C5A9D3E846}", "kvad.invoice.ru"},
     {"KVADLoadReportCtl.KVADLoadReport", "{AFF54F4B-1222-42D9-B666-46E9FD2E6CDF}",
      "kvad.load.report"},

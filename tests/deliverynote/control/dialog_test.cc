@@ -11,25 +11,10 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-// Products by EAN: one at 18, one at 10, one untaxed, one without rate or name.
-const std::vector<std::string> kProducts = {
-    "<EAN>4600000000031</EAN><ItemDescription>Чай</ItemDescription><SupplierItemCode>S-3"
-    "</SupplierItemCode><UnitNetPrice>12.3456</UnitNetPrice><TaxRate>18</TaxRate>",
-    "<EAN>4600000000017</EAN><ItemDescription>Соль</ItemDescription><SupplierItemCode>S-1"
-    "</SupplierItemCode><TaxRate>10</TaxRate>",
-    "<EAN>4600000000024</EAN><ItemDescription>Хлеб</ItemDescription><TaxCategoryCode>E"
-    "</TaxCategoryCode>",
-    "<EAN>4600000000048</EAN>",
-};
-
 class DialogTest : public NoteTest {
  protected:
   void StartWithCatalogue(const std::string& partner_iln = kPartnerIln) {
-    if (partner_iln != kPartnerIln) Open(partner_iln);
-    WriteParties();
-    WriteFile(DictionaryFileName("KVADV3R1"),
-              support::DictionaryAnswer("CHANGED", "", Catalogue(kProducts)));
-    StartOffLine();
+    StartWithProducts(kCatalogueProducts, partner_iln);
   }
   DlgDodaj& d() { return c().LineDialog(); }
   std::vector<std::string> Items(const forms::ComboBox& combo) const {
@@ -57,7 +42,7 @@ TEST_F(DialogTest, TheStartUpLoadsTheListsOnce) {
 TEST_F(DialogTest, TheFirstActivationLoadsTheListsWhenTheStartUpDidNot) {
   WriteParties();
   WriteFile(DictionaryFileName("KVADV3R1"),
-            support::DictionaryAnswer("CHANGED", "", Catalogue(kProducts)));
+            support::DictionaryAnswer("CHANGED", "", Catalogue(kCatalogueProducts)));
   FirstNote note(page_);
   note.ReadProperties(page_.Properties());
   EXPECT_FALSE(note.DialogMembers().dic_sorted);

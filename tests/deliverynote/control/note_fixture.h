@@ -1,29 +1,11 @@
 #pragma once
-// A delivery note of the first edition in a headless page with an off-line folder of its own
-// and a fake portal: the user's own firm, the partner, answers for every page of the start-up,
-// and helpers that put lines into the grid.
+// The delivery-note fixtures built as the first edition.
 
-#include <gtest/gtest.h>
-
-#include <chrono>
-#include <initializer_list>
-#include <string>
-#include <utility>
-#include <vector>
-
-#include "deliverynote/common/kvad_faktura_ru.h"
-#include "deliverynote/common/shared_columns.h"
 #include "deliverynote/control/deliverynote_edition.h"
 #include "deliverynote/control/deliverynote_layout.h"
-#include "tests/support/control_test.h"
-#include "tests/support/fixed_locale.h"
-#include "tests/support/portal_answers.h"
+#include "tests/deliverynote/note_test.h"
 
 namespace kvad::deliverynote {
-
-inline constexpr char kOwnIln[] = "4607000000002";      // the seller: the user's own firm
-inline constexpr char kPartnerIln[] = "4607000000001";  // the buyer: the page's partner
-inline constexpr char kCookie[] = "ASP.NET_SessionId=dn1";
 
 // The core built as the first edition, as its registration makes it.
 class FirstNote : public KVADFakturaRU {
@@ -32,123 +14,7 @@ class FirstNote : public KVADFakturaRU {
       : KVADFakturaRU(container, first::FirstEdition()) {}
 };
 
-// A catalogue of products, as the dictionary answer holds it: (EAN, name, extra children).
-inline std::string Catalogue(const std::vector<std::string>& line_items) {
-  std::string s = "<Document-ProductCatalogue><ProductCatalogue-Lines>";
-  for (const std::string& item : line_items)
-    s += "<Line><Line-Item>" + item + "</Line-Item></Line>";
-  return s + "</ProductCatalogue-Lines></Document-ProductCatalogue>";
-}
-
-// A line added through the line dialog: its quantity, net price, rate and EAN as typed.
-struct TypedLine {
-  std::string quantity;
-  std::string price;
-  std::string rate;
-  std::string ean = "4600000000017";
-};
-
-class NoteTest : public support::ControlTest<FirstNote> {
- protected:
-  static constexpr char kPartnersPage[] = "/app/Partners.aspx";
-  static constexpr char kDictionaryPage[] = "/app/Dictionary.aspx";
-  static constexpr char kOrderDataPage[] = "/app/Partner1/OrderData.aspx";
-
-  NoteTest()
-      : ControlTest(std::chrono::sys_days{std::chrono::year{2024} / 3 / 15} +
-                    std::chrono::hours{10}) {}
-
-  void SetUp() override { Open(kPartnerIln); }
-
-  // The page for that partner, the portal answering every start-up page with nothing new.
-  void Open(const std::string& partner_iln) {
-    OpenPage("kvad_deliverynote_", "/app/Delivery/Note.aspx", kCookie, partner_iln);
-    partner_iln_ = partner_iln;
-    portal_.Answer(kPartnersPage, PartnerAnswer(partner_iln, "7701000001"));
-    portal_.Answer(kDictionaryPage, support::DictionaryAnswer("UNCHANGED", "", std::nullopt));
-    portal_.Answer(kOrderDataPage, "<receive-document-response/>");
-  }
-
-  static std::string PartnerAnswer(const std::string& iln, const std::string& nip) {
-    return support::PartnerAnswer({.iln = iln, .nip = nip, .name = "Фирма"});
-  }
-  std::string PartnerFileName() const {
-    return std::string(kOwnIln) + "_" + partner_iln_ + "_partner_INFO.xml";
-  }
-  std::string DictionaryFileName(const std::string& version) const {
-    return std::string(kOwnIln) + "_" + partner_iln_ + "_PRODUCTCATALOG_" + version + ".xml";
-  }
-  void WriteParties() const {
-    WriteFile("userinfo.xml", PartnerAnswer(kOwnIln, "7702000002"));
-    WriteFile(PartnerFileName(), PartnerAnswer(partner_iln_, "7701000001"));
-  }
-
-  std::string Cell(int row, int col) const {
-    return control_->Widgets().grdPozycje.TextMatrix(row, col);
-  }
-
-  // Cells of one row of a grid, by column; the grid grows to hold the row.
-  static void PutRow(forms::Grid& grid, int row,
-                     std::initializer_list<std::pair<int, std::string>> cells) {
-    if (grid.Rows() <= row) grid.SetRows(row + 1);
-    for (const auto& [col, text] : cells) grid.SetTextMatrix(row, col, text);
-  }
-
-  // Adds the line through the add command.
-  void AddLine(const TypedLine& line) {
-    page_.OnModalAs<DlgDodaj>("DlgDodaj", [line](DlgDodaj& d) {
-      d.txtEANProd.SetText(line.ean);
-      d.txtIloscWart.SetText(line.quantity);
-      d.txtCenaNetto.SetText(line.price);
-      d.cboxStawkaVAT.SetText(line.rate);
-      d.ImageDodaj.UserClick();
-    });
-    ASSERT_TRUE(page_.Click(w().btnDodaj));
-  }
-
-  // Answers the next `count` confirmation forms by their one "ДА" (or by "ДА" of the
-  // question, or its "НЕТ"), noting each form's text in `texts`.
-  enum class Press { kOk2, kYes, kNo };
-  void AnswerForms(std::vector<std::string>& texts, int count, Press press = Press::kOk2) {
-    for (int i = 0; i < count; ++i) {
-      page_.OnModalAs<DlgKomunikat>("DlgKomunikat", [&texts, press](DlgKomunikat& d) {
-        texts.push_back(d.lbltext1.Caption());
-        forms::CommandButton& button = press == Press::kOk2   ? d.OKButton2
-                                       : press == Press::kYes ? d.OKButton
-                                                              : d.CancelButton;
-        EXPECT_TRUE(button.Visible());
-        button.UserClick();
-      });
-    }
-  }
-
-  // The back colour of a cell of the lines grid (the cell becomes the current one).
-  forms::Color BackColor(int row, int col) {
-    forms::Grid& g = w().grdPozycje;
-    g.SetRow(row);
-    g.SetCol(col);
-    return g.CellBackColor();
-  }
-
-  // The pages the control asked, in order.
-  std::vector<std::string> Targets() const {
-    std::vector<std::string> targets;
-    for (const support::RecordedRequest& r : portal_.Requests()) targets.push_back(r.Path());
-    return targets;
-  }
-
-  std::string partner_iln_;
-};
-
-// A note started off line with the user's firm and the partner, its boxes so far forgotten.
-class OffLineNoteTest : public NoteTest {
- protected:
-  void SetUp() override {
-    NoteTest::SetUp();
-    WriteParties();
-    StartOffLine();
-    page_.ClearMessages();
-  }
-};
+using NoteTest = NoteTestOf<FirstNote>;
+using OffLineNoteTest = OffLineNoteTestOf<FirstNote>;
 
 }  // namespace kvad::deliverynote

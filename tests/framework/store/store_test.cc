@@ -6,9 +6,7 @@
 
 #include "framework/store/control_profile.h"
 #include "framework/store/offline_folder.h"
-#include "framework/store/waiting_profiles.h"
 #include "platform/files/files.h"
-#include "tests/support/profile_rows.h"
 #include "tests/support/scoped_env.h"
 
 namespace kvad::store {
@@ -97,22 +95,10 @@ TEST(FileNamesTest, NamesJoinTheirPartsAndNeverLeaveTheFolder) {
   EXPECT_EQ(UserInfoFile(""), "");
 }
 
-// The profiles waiting for their controls, every field written out (the built controls' rows
-// are in tests/registrations, beside their registrations).
-TEST(ControlProfileTest, EveryWaitingControlsRow) {
-  constexpr std::string_view kNoLink = "Не определена ссылка для доступа к ресурсам.";
-  const support::ProfileRow rows[] = {
-      {&waiting::kDeliveryNoteB, "Faktura.log", "Накладная_7_1.xml", "windows-1250", kNoLink, false,
-       false},
-  };
-  support::ExpectProfileRows(rows);
-}
-
 TEST(ControlProfileTest, OfferedSaveNames) {
   constexpr ControlProfile kOwnName{.save_name_prefix = "СЧЁТ_"};
   EXPECT_EQ(OfferedSaveName(kOwnName, "F/12\\3"), "СЧЁТ_F_12_3.xml");
   EXPECT_EQ(OfferedSaveName(kOwnName, std::string("1\0\n2\t", 5)), "СЧЁТ_1__2_.xml");
-  EXPECT_EQ(OfferedSaveName(waiting::kDeliveryNoteB, "7"), "Накладная_7.xml");
   constexpr ControlProfile kFixedName{.save_name_prefix = "Рапорт.xml", .save_name_fixed = true};
   EXPECT_EQ(OfferedSaveName(kFixedName, "7"), "Рапорт.xml");
   constexpr ControlProfile kKeyedName{.save_name_prefix = "order", .save_name_prefix_is_key = true};

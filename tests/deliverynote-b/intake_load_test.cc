@@ -1,0 +1,120 @@
+// The gross-price edition's grids and what fills them: the layout and titles; an order's gross
+// price and line number taken in; a saved note's gross columns, its customs number only when
+// whole, missing net values left empty, the rate grid's category, and the QOR column.
+
+#include <gmock/gmock.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/deliverynote-b/gross_fixture.h"
+
+namespace kvad::deliverynote_b {
+namespace {
+
+TEST_F(OffLineGrossTest, TheGridsColumnsTitlesAndWidths) {
+  const forms::Grid& lines = w().grdPozycje;
+  EXPECT_EQ(lines.Cols(), 27);
+  EXPECT_EQ(w().grdSuma.Cols(), 4);
+  EXPECT_EQ(w().grdStawki.Cols(), 4);
+  EXPECT_EQ(lines.TextMatrix(0, kColGrossPrice), "Цена c НДС");
+  EXPECT_EQ(lines.TextMatrix(0, kColGrossAmount), "Сумма c НДС");
+  EXPECT_EQ(lines.TextMatrix(0, kColCustomsNumber), "ГТД");
+  EXPECT_EQ(w().grdSuma.TextMatrix(0, kSumGrossAmount), "Сумма с НДС");
+  const std::pair<int, int> widths[] = {{kColName, 3050},         {kColNetPrice, 0},
+                                        {kColNetAmount, 0},       {kColGrossPrice, 1400},
+                                        {kColGrossAmount, 1600},  {kColCustomsNumber, 1670},
+                                        {kColOrderLineNumber, 0}, {kColQor, 0}};
+  for (const auto& [col, width] : widths) EXPECT_EQ(lines.ColWidth(col), width) << col;
+  EXPECT_EQ(w().grdStawki.ColWidth(kRateCode), 0);
+  EXPECT_FALSE(w().comboStawkaVAT.Visible());
+  EXPECT_FALSE(w().btnUzupelnij.Visible());
+  EXPECT_EQ(c().GetControlByName("txtNrFakt"), nullptr);
+}
+
+TEST_F(OffLineGrossTest, AnOrdersGrossPriceAndLineNumberAreTakenIn) {
+  xml::Document order;
+  ASSERT_TRUE(order.LoadXml(
+      support::Order(support::OrderLine("3", "4600000000017", "2",
+                                        "<OrderedUnitGrossPrice>11.8</OrderedUnitGrossPrice>") +
+                     support::OrderLine("4", "4600000000024", "1"))));
+  w().grdPozycje.SetRows(3);
+  w().grdPozycje.SetTextMatrix(1, kColQor, "kept");
+  w().grdPozycje.SetTextMatrix(1, kColCustomsNumber, "old");
+  ASSERT_TRUE(c().Wczytaj_Zamowienie(order, false));
+  EXPECT_EQ(Cell(1, kColGrossPrice), "11,800");
+  EXPECT_EQ(Cell(1, kColGrossAmount), "");
+  EXPECT_EQ(Cell(1, kColCustomsNumber), "");
+  EXPECT_EQ(Cell(1, kColOrderLineNumber), "3");
+  EXPECT_EQ(Cell(1, kColQor), "kept");
+  EXPECT_EQ(Cell(1, kColNetPrice), "");
+  EXPECT_EQ(Cell(2, kColGrossPrice), "");
+  EXPECT_EQ(Cell(2, kColOrderLineNumber), "4");
+}
+
+constexpr char kGetDocumentPage[] = "/app//GetDocument.aspx";
+
+// A line of a saved gross-price note: its order line number, customs number and the net values
+// given.
+std::string NoteLine(const std::string& number, const std::string& cdn, const std::string& net) {
+  return "<Line><Line-Item><LineNumber>" + number + "</LineNumber><OrderLineNumber>" + number +
+         "1</OrderLineNumber><EAN>460000000001" + number +
+         "</EAN><ItemType>RC</ItemType><InvoiceQuantity>2.000</InvoiceQuantity>" + net +
+         "<InvoiceUnitGrossPrice>11.8</InvoiceUnitGrossPrice><GrossAmount>23.6</GrossAmount>"
+         "<CustomsDeclarationNumber>" +
+         cdn + "</CustomsDeclarationNumber></Line-Item></Line>";
+}
+
+class LoadTest : public OffLineGrossTest {
+ protected:
+  // A note without a tax summary, loaded as it stands: the order cannot be fetched, and the
+  // note, incomplete, is not recalculated.
+  void Load(const std::string& lines) {
+    const std::string note =
+        "<Document-Invoice><Invoice-Header><InvoiceNumber>Н-5</InvoiceNumber><InvoiceDate>"
+        "2024-03-12</InvoiceDate><InvoiceCurrency>RUR</InvoiceCurrency></Invoice-Header>"
+        "<Invoice-Reference><Order><BuyerOrderNumber>З-77</BuyerOrderNumber></Order>"
+        "</Invoice-Reference><Invoice-Lines>" +
+        lines +
+        "</Invoice-Lines><Invoice-Summary><TotalLines>3</TotalLines><TotalGrossAmount>70.8"
+        "</TotalGrossAmount></Invoice-Summary></Document-Invoice>";
+    portal_.Answer(kGetDocumentPage, "<document-response/>");
+    AnswerForms(forms_, 2);
+    WriteFile("note.xml", note);
+    ChooseFile(Path("note.xml"));
+    ASSERT_TRUE(page_.Click(w().btnWczytaj));
+  }
+  std::vector<std::string> forms_;
+};
+
+TEST_F(LoadTest, TheGrossColumnsAndTheCustomsNumberOnlyWhenWhole) {
+  c().PartnerName = "QOR";
+  Load(NoteLine("1", "10130010/150324/0001234",
+                "<InvoiceUnitNetPrice>10</InvoiceUnitNetPrice>"
+                "<TaxRate>18</TaxRate><TaxAmount>3.6</TaxAmount>"
+                "<NetAmount>20</NetAmount>") +
+       NoteLine("2", "10130010/150324", "") + NoteLine("3", "/150324/0001234", ""));
+  ASSERT_EQ(c().LineCount, 3);
+  const std::pair<int, std::string> first[] = {{kColNetPrice, "10,000"},
+                                               {kColRate, "18,00"},
+                                               {kColTaxAmount, "3,600"},
+                                               {kColNetAmount, "20,000"},
+                                               {kColGrossPrice, "11,800"},
+                                               {kColGrossAmount, "23,600"},
+                                               {kColOrderLineNumber, "11"},
+                                               {kColCustomsNumber, "10130010/150324/0001234"},
+                                               {kColQor, "RC"}};
+  for (const auto& [col, text] : first) EXPECT_EQ(Cell(1, col), text) << "column " << col;
+  // Missing net values stay empty; a customs number without its first or third part is not
+  // shown.
+  const int empty[] = {kColNetPrice, kColRate, kColTaxAmount, kColNetAmount, kColCustomsNumber};
+  for (int col : empty) {
+    EXPECT_EQ(Cell(2, col), "") << "column " << col;
+    EXPECT_EQ(Cell(3, col), "") << "column " << col;
+  }
+  EXPECT_EQ(w().grdSuma.TextMatrix(1, kSumNetAmount), "");
+  EXPECT_EQ(w().grdSuma.TextMatrix(1, kSumGrossAmount), "70,800");
+}
+
+}  // namespace
+}  // namespace kvad::deliverynote_b

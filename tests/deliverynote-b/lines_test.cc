@@ -1,0 +1,194 @@
+// The gross-price edition's arithmetic and line commands: each line's amounts from its prices,
+// the gross amount from the gross price alone, the rate rows and the net and tax totals only
+// when every line has a rate and a net price; the edit command's labels, the add command that
+// cannot add a line, and the gross amount edited in place.
+
+#include <gmock/gmock.h>
+
+#include <string>
+
+#include "tests/deliverynote-b/gross_fixture.h"
+
+namespace kvad::deliverynote_b {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+struct ArithmeticCase {
+  const char* name;
+  const char* quantity;
+  const char* net_price;
+  const char* gross_price;
+  const char* rate;
+  // The line's tax, net and gross amounts; the totals' net, tax and gross; the rate row's tax.
+  const char* tax;
+  const char* net;
+  const char* gross;
+  const char* total_net;
+  const char* total_tax;
+  const char* total_gross;
+  const char* rate_tax;
+};
+
+class ArithmeticTest : public OffLineGrossTest,
+                       public ::testing::WithParamInterface<ArithmeticCase> {};
+
+TEST_P(ArithmeticTest, TheRecalculationFillsLineRatesAndTotals) {
+  const ArithmeticCase& k = GetParam();
+  PutRow(w().grdPozycje, 1,
+         {{kColNumber, "1"},
+          {kColEan, "4600000000017"},
+          {kColQuantity, k.quantity},
+          {kColNetPrice, k.net_price},
+          {kColRate, k.rate},
+          {kColGrossPrice, k.gross_price},
+          {kColUnit, "PCE"}});
+  c().LineCount = 1;
+  c().btnPrzelicz_Click();
+  EXPECT_THAT(page_.Messages(), IsEmpty());
+  EXPECT_EQ(Cell(1, kColTaxAmount), k.tax);
+  EXPECT_EQ(Cell(1, kColNetAmount), k.net);
+  EXPECT_EQ(Cell(1, kColGrossAmount), k.gross);
+  const forms::Grid& totals = w().grdSuma;
+  EXPECT_EQ(totals.TextMatrix(1, kSumLines), "1");
+  EXPECT_EQ(totals.TextMatrix(1, kSumNetAmount), k.total_net);
+  EXPECT_EQ(totals.TextMatrix(1, kSumTaxAmount), k.total_tax);
+  EXPECT_EQ(totals.TextMatrix(1, kSumGrossAmount), k.total_gross);
+  EXPECT_EQ(w().grdStawki.TextMatrix(1, kRateTaxAmount), k.rate_tax);
+  EXPECT_EQ(c().CompleteLineCount, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ArithmeticTest,
+    ::testing::Values(ArithmeticCase{"TwoAtTen", "2", "10", "11,8", "18", "3,600", "20,000",
+                                     "23,600", "20,000", "3,600", "23,600", "3,600"},
+                      // Net plus tax (1,186) is not the gross amount.
+                      ArithmeticCase{"GrossFromTheGrossPriceAlone", "3", "0,335", "0,395", "18",
+                                     "0,181", "1,005", "1,185", "1,005", "0,181", "1,185", "0,181"},
+                      ArithmeticCase{"Untaxed", "2", "10", "11,8", kUntaxed, "", "20,000", "23,600",
+                                     "20,000", "0,000", "23,600", "0,000"},
+                      // No rate rows and no net or tax totals; the count and the gross total still.
+                      ArithmeticCase{"NoNetPrice", "2", "", "11,8", "18", "", "", "23,600", "", "",
+                                     "23,600", ""}),
+    [](const ::testing::TestParamInfo<ArithmeticCase>& info) { return info.param.name; });
+
+TEST_F(OffLineGrossTest, AGrossAmountThatIsNoNumberIsLeftOutOfTheGrossTotal) {
+  PutRow(w().grdPozycje, 1,
+         {{kColEan, "4600000000017"}, {kColQuantity, "1,000"}, {kColGrossAmount, "5,000"}});
+  PutRow(w().grdPozycje, 2,
+         {{kColEan, "4600000000024"}, {kColQuantity, "1,000"}, {kColGrossAmount, "x"}});
+  c().LineCount = 2;
+  c().RecalculateTotals();
+  // Neither line is complete (no gross price), the first still counts in the gross total.
+  EXPECT_EQ(w().grdSuma.TextMatrix(1, kSumLines), "0");
+  EXPECT_EQ(w().grdSuma.TextMatrix(1, kSumGrossAmount), "5,000");
+}
+
+class CommandsTest : public OffLineGrossTest {
+ protected:
+  // A line of the order without net price or rate, a customs number in its own column.
+  void PutOrderedLine() {
+    PutRow(w().grdPozycje, 1,
+           {{kColNumber, "1"},
+            {kColEan, "4600000000017"},
+            {kColQuantity, "2,000"},
+            {kColGrossPrice, "11,800"},
+            {kColOrderedQuantity, "2,000"},
+            {kColCustomsNumber, "10130010/251209/0001234/7"},
+            {kColUnit, "PCE"}});
+    c().LineCount = 1;
+    w().grdPozycje.SetRow(1);
+  }
+};
+
+TEST_F(CommandsTest, TheEditShowsTheLinesPricesAndCommitsTheGrossAmount) {
+  PutOrderedLine();
+  // What an earlier line left in the labels goes.
+  c().LineDialog().lblNetPriceValue.SetCaption("9,000");
+  c().LineDialog().lblTaxRateValue.SetCaption("10");
+  page_.OnModalAs<DlgDodaj>("DlgDodaj", [](DlgDodaj& d) {
+    EXPECT_EQ(d.lblNetPriceValue.Caption(), "");
+    EXPECT_EQ(d.lblTaxRateValue.Caption(), "");
+    EXPECT_EQ(d.lblGrossPriceValue.Caption(), "11,800");
+    EXPECT_EQ(d.txtCDN1.Text(), "10130010");
+    EXPECT_EQ(d.dpCDN2.Value(), forms::DateTime::Date(2009, 12, 25));
+    EXPECT_EQ(d.txtCDN3.Text(), "0001234");
+    EXPECT_EQ(d.txtCDN4.Text(), "7");
+    EXPECT_FALSE(d.lblGrossPriceValue.Visible() && d.txtCenaBrutto.Visible());
+    d.txtIloscWart.SetText("1");
+    d.ImageModyfikuj.UserClick();
+  });
+  ASSERT_TRUE(page_.Click(w().btnEdytuj));
+  EXPECT_THAT(page_.Messages(), IsEmpty());
+  EXPECT_EQ(Cell(1, kColGrossAmount), "11,800");
+  EXPECT_EQ(Cell(1, kColNetAmount), "");
+  EXPECT_EQ(Cell(1, kColCustomsNumber), "10130010/251209/0001234/7");
+  EXPECT_EQ(w().grdSuma.TextMatrix(1, kSumGrossAmount), "11,800");
+  EXPECT_EQ(w().grdSuma.TextMatrix(1, kSumNetAmount), "");
+}
+
+TEST_F(CommandsTest, TheAddCommandCannotAddALine) {
+  std::string message;
+  page_.OnModalAs<DlgDodaj>("DlgDodaj", [this, &message](DlgDodaj& d) {
+    EXPECT_EQ(d.lblGrossPriceValue.Caption(), "");
+    d.txtEANProd.SetText("4600000000017");
+    d.txtIloscWart.SetText("1");
+    d.ImageDodaj.UserClick();
+    if (!page_.Messages().empty()) message = page_.Messages().back().text;
+    d.ImageZamknij.UserClick();
+  });
+  c().LineDialog().lblGrossPriceValue.SetCaption("5");
+  ASSERT_TRUE(page_.Click(w().btnDodaj));
+  EXPECT_THAT(message, ::testing::HasSubstr("Нет или ошибочная величина для поля 'Цена c НДС'"));
+  EXPECT_EQ(c().LineCount, 0);
+  EXPECT_TRUE(c().Surface().Enabled());
+}
+
+TEST_F(CommandsTest, TheGrossAmountIsEditedInPlace) {
+  PutOrderedLine();
+  w().grdPozycje.SetCol(kColGrossAmount);
+  c().grdPozycje_DblClick();
+  EXPECT_TRUE(w().txtEdycja.Visible());
+}
+
+TEST_F(CommandsTest, TheRecalculationShadesAnIncompleteLineUpToTheOrdersLineNumber) {
+  PutOrderedLine();
+  w().grdPozycje.SetTextMatrix(1, kColGrossPrice, "");
+  c().btnPrzelicz_Click();
+  EXPECT_EQ(BackColor(1, kColOrderLineNumber), deliverynote::kIncompleteLine);
+  EXPECT_EQ(BackColor(1, kColGrossAmount), deliverynote::kIncompleteLine);
+  EXPECT_EQ(BackColor(1, kColQor), forms::kWhite);
+  EXPECT_EQ(c().CompleteLineCount, 0);
+  c().LogLinesReport();
+  EXPECT_EQ(c().EmptyLineFieldName, "Cena brutto");
+}
+
+class TraceTest : public GrossTest {
+ protected:
+  void SetUp() override {
+    GrossTest::SetUp();
+    WriteParties();
+    Bag("DebugLevel", "4");
+    StartOffLine();
+  }
+};
+
+TEST_F(TraceTest, TheEditWritesOnlyItsCustomsDateLines) {
+  PutRow(w().grdPozycje, 1,
+         {{kColEan, "4600000000017"},
+          {kColQuantity, "1,000"},
+          {kColGrossPrice, "5,000"},
+          {kColCustomsNumber, "10130010/251209/0001234"}});
+  c().LineCount = 1;
+  c().btnPrzelicz_Click();
+  EXPECT_EQ(Cell(1, kColGrossAmount), "5,000");
+  const std::string log = ReadFile(Path("ACMEFaktura.log"));
+  EXPECT_NE(log.find("Edycja: cdnTab(1)=251209"), std::string::npos) << log;
+  for (const char* line : {"PRZED IF QUIETMODE", "WALIDACJA", "PO KLIKNIECU W btnEdytuj"}) {
+    EXPECT_EQ(log.find(line), std::string::npos) << line;
+  }
+}
+
+}  // namespace
+}  // namespace kvad::deliverynote_b

@@ -1,0 +1,61 @@
+// The gross-price edition's start-up on line: the waiting order taken in with its prices with
+// VAT and recalculated, a line without its gross price shaded over the edition's columns, and the
+// TORVANE partner treated as any other.
+
+#include <gmock/gmock.h>
+
+#include <string>
+
+#include "tests/deliverynote-b/gross_fixture.h"
+
+namespace kvad::deliverynote_b {
+namespace {
+
+using ::testing::ElementsAre;
+
+class StartUpTest : public GrossTest {
+ protected:
+  void AnswerOrder() {
+    portal_.Answer(
+        kOrderDataPage,
+        support::WaitingOrder(support::Order(
+            support::OrderLine("1", "4600000000017", "2",
+                               "<OrderedUnitNetPrice>10</OrderedUnitNetPrice><OrderedUnitGross"
+                               "Price>11.8</OrderedUnitGrossPrice><TaxRate>18</TaxRate>") +
+            support::OrderLine("2", "4600000000024", "1"))));
+  }
+};
+
+TEST_F(StartUpTest, AWaitingOrderIsTakenInRecalculatedAndShadedUpToItsLineNumber) {
+  WriteParties();
+  AnswerOrder();
+  deliverynote::KVADFakturaRU& n = Start();
+  EXPECT_THAT(page_.MessageTexts(), ElementsAre("Введены позиции заказа : З-77"));
+  EXPECT_EQ(n.LineCount, 2);
+  EXPECT_EQ(Cell(1, kColGrossAmount), "23,600");
+  EXPECT_EQ(Cell(1, kColNetAmount), "20,000");
+  EXPECT_EQ(n.CompleteLineCount, 1);
+  // The second line has neither net price nor rate: no net or tax totals.
+  EXPECT_EQ(w().grdSuma.TextMatrix(1, kSumGrossAmount), "23,600");
+  EXPECT_EQ(w().grdSuma.TextMatrix(1, kSumNetAmount), "");
+  EXPECT_EQ(w().grdSuma.TextMatrix(1, kSumLines), "1");
+  EXPECT_EQ(BackColor(1, kColOrderLineNumber), forms::kWhite);
+  EXPECT_EQ(BackColor(2, kColOrderLineNumber), deliverynote::kIncompleteLine);
+  EXPECT_NE(BackColor(2, kColQor), deliverynote::kIncompleteLine);
+  // The header was reset before the order came, so the order's number stays.
+  EXPECT_EQ(w().txtNrZamow.Text(), "З-77");
+}
+
+TEST_F(StartUpTest, TheTorvanePartnerIsAnyOtherPartner) {
+  Open(kTorvaneIln);
+  WriteParties();
+  AnswerOrder();
+  deliverynote::KVADFakturaRU& n = Start();
+  EXPECT_EQ(Cell(1, kColNetPrice), "10,000");
+  EXPECT_EQ(Cell(1, kColNetAmount), "20,000");
+  EXPECT_TRUE(w().txtDataZamow.Enabled());
+  EXPECT_FALSE(n.IsTorvane());
+}
+
+}  // namespace
+}  // namespace kvad::deliverynote_b
