@@ -7,6 +7,7 @@
 #include "despatchadvice/common/package_refs.h"
 #include "despatchadvice/control/despatch_layout.h"
 #include "despatchadvice/control/internal.h"
+#include "framework/grid/column_titles.h"
 #include "framework/grid/column_walk.h"
 #include "framework/grid/grid_cells.h"
 #include "framework/numbers/numbers.h"
@@ -170,12 +171,7 @@ void AwizoWysylki::UstawNaglowki() {
         lines.SetRow(1);
         forms::Grid& totals = surface_.grdSuma;
         grid::SetColumnTitles(totals, kSumColumns);
-        totals.SetRow(1);
-        for (int c = 0; c < kSumCols; ++c) {
-          totals.SetCol(c);
-          totals.SetCellAlignment(forms::CellAlign::kRightCenter);
-        }
-        totals.SetCol(kSumLines);
+        grid::AlignTotalsRight(totals, kSumCols, kSumLines);
       },
       kWideErrorTitlePrefix);
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "despatchadvice/common/line_values.h"
+#include "framework/grid/column_titles.h"
 #include "framework/grid/column_walk.h"
 #include "framework/grid/grid_cells.h"
 #include "framework/numbers/numbers.h"
@@ -132,12 +133,7 @@ void PotwierdzenieZam::UstawNaglowki() {
     lines.SetWordWrap(true);
     forms::Grid& totals = surface_.grdSuma;
     grid::SetColumnTitles(totals, kSumColumns);
-    totals.SetRow(1);
-    for (int c = 0; c < kSumCols; ++c) {
-      totals.SetCol(c);
-      totals.SetCellAlignment(forms::CellAlign::kRightCenter);
-    }
-    totals.SetCol(kSumLines);
+    grid::AlignTotalsRight(totals, kSumCols, kSumLines);
   });
 }
 
