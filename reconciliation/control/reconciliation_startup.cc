@@ -8,18 +8,11 @@
 
 #include "framework/portal/protocol.h"
 #include "framework/portal/xml_helpers.h"
+#include "framework/shell/russian_texts.h"
 #include "framework/store/offline_folder.h"
 #include "reconciliation/control/caocsu.h"
 
 namespace kvad::reconciliation {
-namespace {
-
-const shell::StartupTexts kStartupTexts{
-    .no_user_file = "Нет или неправильный формат файла XML о пользователе.",
-    .no_partner_file = "Нет или неправильный формат файла XML о партнёре.",
-    .no_partner_answer = "Неправильный формат XML партнёр инфо."};
-
-}  // namespace
 
 std::string CAOCSU::PartnerFile() const {
   return store::PartnerInfoFile(OffLineFolder, OwnIln, PartnerILN);
@@ -46,7 +39,7 @@ void CAOCSU::UserControl_Show() {
 }
 
 bool CAOCSU::LoadUserInfo() {
-  std::optional<xml::Document> user = LoadUserFile(kStartupTexts);
+  std::optional<xml::Document> user = LoadUserFile(shell::kRussianStartupTexts);
   if (!user) return false;
   UserInfoDoc = std::move(*user);
   const shell::OwnParty own = shell::NamedFirm(UserInfoDoc);
@@ -57,12 +50,12 @@ bool CAOCSU::LoadUserInfo() {
 
 bool CAOCSU::LoadPartnerInfo() {
   return KeepPartnerFile(
-      PartnerFile(), kStartupTexts, PartnerInfoDoc,
+      PartnerFile(), shell::kRussianStartupTexts, PartnerInfoDoc,
       [this](const xml::Document& doc) { PartnerFullName = shell::NamedFirm(doc).name; });
 }
 
 bool CAOCSU::RefreshPartnerInfo() {
-  return RefreshKeptPartnerFile(PartnersUrl, PartnerILN, PartnerFile(), kStartupTexts,
+  return RefreshKeptPartnerFile(PartnersUrl, PartnerILN, PartnerFile(), shell::kRussianStartupTexts,
                                 PartnerInfoDoc, [this](const xml::Document& doc) {
                                   PartnerFullName = portal::GetNodeValue(
                                       doc, std::string(portal::kPathPartnerInfo) + "/name", true);
