@@ -44,10 +44,6 @@ class LoadReportTest : public support::ControlTest<KVADLoadReport> {
     WriteFile(PartnerFileName(), Firm(kPartnerIln));
   }
 
-  std::string Cell(int row, int col) const {
-    return control_->Widgets().grdPozycje.TextMatrix(row, col);
-  }
-
   // The dialog's lists, as the catalogues would fill them.
   void FillLists() {
     DlgDodaj& d = c().LineDialog();

@@ -46,10 +46,6 @@ class QualityCertTest : public support::ControlTest<KVADQualityPipeCert> {
     WriteFile(PartnerFileName(), Firm(kPartnerIln));
   }
 
-  std::string Cell(int row, int col) const {
-    return control_->Widgets().grdPozycje.TextMatrix(row, col);
-  }
-
   // A header that passes the check.
   void FillHeader() {
     QualityCertSurface& s = w();
