@@ -7,10 +7,12 @@
 #include "despatchadvice/common/package_refs.h"
 #include "despatchadvice/control/despatch_layout.h"
 #include "despatchadvice/control/internal.h"
+#include "framework/grid/column_titles.h"
 #include "framework/grid/column_walk.h"
 #include "framework/grid/grid_cells.h"
 #include "framework/numbers/numbers.h"
 #include "framework/numbers/picker_dates.h"
+#include "framework/shell/russian_texts.h"
 #include "invoice/common/code_tables.h"
 #include "invoice/common/country_picking.h"
 
@@ -18,10 +20,6 @@ namespace kvad::despatch {
 namespace {
 
 constexpr char kErrorTitlePrefix[] = "Произошла ошибка в ";
-// The box of a failed set-up has a title of its own.
-constexpr char kInitializeErrorTitle[] = "Bі№d w UserControl_Initialize()";
-constexpr char kInitializeErrorHint[] =
-    "Уверьтесь, что все необходимые компоненты заинсталированы.";
 // A few titles of this control carry two blanks before the routine's name.
 constexpr char kWideErrorTitlePrefix[] = "Произошла ошибка в  ";
 
@@ -141,7 +139,7 @@ void AwizoWysylki::UserControl_Initialize() {
         DecimalSeparator = numbers::GetDecimalSeparator();
         surface_.lblVersion.SetCaption(shell::VersionLabel("KVADDesAdv", shell::Version()));
       },
-      kInitializeErrorTitle, kInitializeErrorHint);
+      shell::kSetUpErrorTitle, shell::kSetUpErrorHint);
 }
 
 void AwizoWysylki::Show() {
@@ -170,12 +168,7 @@ void AwizoWysylki::UstawNaglowki() {
         lines.SetRow(1);
         forms::Grid& totals = surface_.grdSuma;
         grid::SetColumnTitles(totals, kSumColumns);
-        totals.SetRow(1);
-        for (int c = 0; c < kSumCols; ++c) {
-          totals.SetCol(c);
-          totals.SetCellAlignment(forms::CellAlign::kRightCenter);
-        }
-        totals.SetCol(kSumLines);
+        grid::AlignTotalsRight(totals, kSumCols, kSumLines);
       },
       kWideErrorTitlePrefix);
 }

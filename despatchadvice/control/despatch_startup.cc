@@ -20,6 +20,7 @@
 #include "framework/portal/localizations.h"
 #include "framework/portal/protocol.h"
 #include "framework/portal/xml_helpers.h"
+#include "framework/shell/russian_texts.h"
 #include "framework/store/offline_folder.h"
 #include "invoice/common/code_tables.h"
 
@@ -27,11 +28,6 @@ namespace kvad::despatch {
 namespace {
 
 constexpr const char* kVatRates[] = {"", "0", "10", "18"};
-
-const shell::StartupTexts kStartupTexts{
-    .no_user_file = "Нет или неправильный формат файла XML о пользователе.",
-    .no_partner_file = "Нет или неправильный формат файла XML о партнёре.",
-    .no_partner_answer = "Неправильный формат XML партнёр инфо."};
 
 // The answer's own catalogue element made the root of the answer's document in place of the
 // answer's root: the catalogue as parsed, without serialising it and parsing the text again.
@@ -88,7 +84,7 @@ void AwizoWysylki::UserControl_Show() {
 }
 
 bool AwizoWysylki::LoadUserInfo() {
-  std::optional<xml::Document> user = LoadUserFile(kStartupTexts);
+  std::optional<xml::Document> user = LoadUserFile(shell::kRussianStartupTexts);
   if (!user) return false;
   UserInfoDoc = std::move(*user);
   const shell::OwnParty own = shell::NamedFirm(UserInfoDoc);
@@ -99,13 +95,13 @@ bool AwizoWysylki::LoadUserInfo() {
 
 bool AwizoWysylki::LoadPartnerInfo() {
   return KeepPartnerFile(
-      PartnerFile(), kStartupTexts, PartnerInfoDoc,
+      PartnerFile(), shell::kRussianStartupTexts, PartnerInfoDoc,
       [this](const xml::Document& doc) { PartnerFirmName = shell::NamedFirm(doc).name; });
 }
 
 bool AwizoWysylki::RefreshPartnerInfo() {
   if (!RefreshKeptPartnerFile(
-          PartnersUrl, PartnerILN, PartnerFile(), kStartupTexts, PartnerInfoDoc,
+          PartnersUrl, PartnerILN, PartnerFile(), shell::kRussianStartupTexts, PartnerInfoDoc,
           [this](const xml::Document& doc) { PartnerFirmName = shell::NamedFirm(doc).name; })) {
     return false;
   }

@@ -16,6 +16,15 @@ void SetTitles(forms::Grid& grid, int count, const std::function<std::string(int
   for (int c = 0; c < count; ++c) SetTitle(grid, c, title_of(c), bold);
 }
 
+void AlignTotalsRight(forms::Grid& totals, int count, int current_col) {
+  totals.SetRow(1);
+  for (int c = 0; c < count; ++c) {
+    totals.SetCol(c);
+    totals.SetCellAlignment(forms::CellAlign::kRightCenter);
+  }
+  totals.SetCol(current_col);
+}
+
 void SetWidths(forms::Grid& grid, int count, const std::function<int(int)>& width_of,
                const std::function<bool(int)>& centred_of) {
   for (int c = 0; c < count; ++c) {

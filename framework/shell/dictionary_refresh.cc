@@ -15,6 +15,13 @@ RefreshedDictionary DocumentControlBase::RefreshDictionaryFile(const DictionaryR
       refresh.url, portal::DictionaryRequestA(refresh.partner_iln, refresh.type, refresh.version,
                                               refresh.date_from, refresh.direction));
   RefreshedDictionary result{portal::ReadDictionaryAnswer(answer), std::nullopt};
+  const portal::DictionaryOutcome outcome = result.verdict.outcome;
+  if (outcome == portal::DictionaryOutcome::kNoStatus && !refresh.no_status_box.empty()) {
+    Message(refresh.no_status_box, forms::MsgIcon::kExclamation);
+  }
+  if (outcome == portal::DictionaryOutcome::kError && !refresh.error_box.empty()) {
+    Message(refresh.error_box, forms::MsgIcon::kInformation);
+  }
   if (result.verdict.outcome != portal::DictionaryOutcome::kChanged) return result;
   if (refresh.before_keeping) refresh.before_keeping(answer);
   StoreAnswer(answer, refresh.file, refresh.not_stored);

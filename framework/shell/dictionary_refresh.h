@@ -31,6 +31,10 @@ struct DictionaryRefresh {
   // also refuse one the control cannot use by throwing: nothing is kept, and the error reaches
   // the caller of the refresh.
   std::function<void(xml::Document&)> before_keeping = {};
+  // The boxes the refresh shows itself, when given: for an answer without a status
+  // (exclamation) and for the portal's error (information).
+  std::string no_status_box = {};
+  std::string error_box = {};
 };
 
 struct RefreshedDictionary {

@@ -1,6 +1,5 @@
 #include "loadreport/common/report_control.h"
 
-#include <exception>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,6 +9,7 @@
 #include "framework/grid/grid_cells.h"
 #include "framework/grid/line_steps.h"
 #include "framework/numbers/numbers.h"
+#include "framework/shell/russian_texts.h"
 
 namespace kvad::loadreport {
 namespace {
@@ -26,6 +26,9 @@ inline constexpr grid::ColumnSpec kSummaryColumns[] = {
 };
 // The count cell's near-black foreground.
 constexpr forms::Color kCountForeColor = forms::Rgb(0, 0, 1);
+
+// The hint beneath a failed set-up's error, worded for this core's editions.
+constexpr char kSetUpErrorHint[] = "Убедитесь, что все требуемые компоненты установлены.";
 
 constexpr char kNewLineCaption[] = "Добавить товарную позицию";
 constexpr char kChangeLineCaption[] = "Издание товарной позиции";
@@ -81,24 +84,20 @@ void ReportControl::ConnectCommands() {
 }
 
 void ReportControl::UserControl_Initialize() {
-  try {
-    grid::LayOutColumns(widgets_.grdPozycje, edition_.line_columns, 1);
-    forms::Grid& totals = widgets_.grdSuma;
-    grid::LayOutColumns(totals, kSummaryColumns, 1);
-    totals.SetRows(1);
-    UstawNaglowki();
-    BaseRowHeight = widgets_.grdPozycje.RowHeight(1);
-    widgets_.txtEdycja.SetText("");
-    DecimalSeparator = numbers::GetDecimalSeparator();
-    widgets_.lblVersion.SetCaption(shell::VersionLabel(edition_.version_text, shell::Version()));
-  } catch (const std::exception& e) {
-    // The control stays in the page, disabled, instead of ending the program.
-    ShowRoutineError(
-        "UserControl_Initialize",
-        std::string(e.what()) + "\rУбедитесь, что все требуемые компоненты установлены.",
-        "Bі№d w ");
-    Disable();
-  }
+  SetUpOrDisable(
+      [&] {
+        grid::LayOutColumns(widgets_.grdPozycje, edition_.line_columns, 1);
+        forms::Grid& totals = widgets_.grdSuma;
+        grid::LayOutColumns(totals, kSummaryColumns, 1);
+        totals.SetRows(1);
+        UstawNaglowki();
+        BaseRowHeight = widgets_.grdPozycje.RowHeight(1);
+        widgets_.txtEdycja.SetText("");
+        DecimalSeparator = numbers::GetDecimalSeparator();
+        widgets_.lblVersion.SetCaption(
+            shell::VersionLabel(edition_.version_text, shell::Version()));
+      },
+      shell::kSetUpErrorTitle, kSetUpErrorHint);
 }
 
 std::int16_t ReportControl::IndexGrdSuma(int r, int c) const {

@@ -6,8 +6,6 @@
 #include <string>
 #include <utility>
 
-#include "framework/portal/protocol.h"
-#include "framework/portal/xml_helpers.h"
 #include "framework/shell/startup_steps.h"
 #include "framework/store/offline_folder.h"
 #include "loadreport/common/report_control.h"
@@ -23,6 +21,9 @@ const shell::StartupTexts kStartupTexts{
 // A firm's info element must name its GLN, tax number, name and account.
 std::string CheckedIln(const xml::Node& info) { return shell::ReadOwnParty(info).iln; }
 
+// A partner file or answer is kept only when its firm passes the same check.
+void CheckPartnerFile(const xml::Document& doc) { CheckedIln(shell::PartyInfo(doc)); }
+
 }  // namespace
 
 std::string ReportControl::PartnerFile() const {
@@ -36,10 +37,9 @@ void ReportControl::UserControl_Show() {
     if (!LoadUserInfo()) return;
     if (!LoadPartnerInfo()) return;
     if (CanGoOnLine()) {
-      const std::string base = PortalBase();
-      PartnersUrl = portal::PartnersAddress(base);
-      UploadUrl = portal::UploadAddress(base, PartnerURL);
-      TakePageCookie();
+      const shell::PortalAddresses pages = TakePortalAddresses();
+      PartnersUrl = pages.partners;
+      UploadUrl = pages.upload;
       if (!RefreshPartnerInfo()) return;
     }
     SetHeader();
@@ -57,21 +57,12 @@ bool ReportControl::LoadUserInfo() {
 }
 
 bool ReportControl::LoadPartnerInfo() {
-  shell::PartnerFile partner = LoadPartnerFile(PartnerFile(), kStartupTexts);
-  if (partner.document) {
-    PartnerInfoDoc = std::move(*partner.document);
-    CheckedIln(shell::PartyInfo(PartnerInfoDoc));
-  }
-  return partner.go_on;
+  return KeepPartnerFile(PartnerFile(), kStartupTexts, PartnerInfoDoc, CheckPartnerFile);
 }
 
 bool ReportControl::RefreshPartnerInfo() {
-  std::optional<xml::Document> answer =
-      RefreshPartnerFile(PartnersUrl, PartnerILN, PartnerFile(), kStartupTexts,
-                         [](const xml::Document& doc) { CheckedIln(shell::PartyInfo(doc)); });
-  if (!answer) return false;
-  PartnerInfoDoc = std::move(*answer);
-  return true;
+  return RefreshKeptPartnerFile(PartnersUrl, PartnerILN, PartnerFile(), kStartupTexts,
+                                PartnerInfoDoc, CheckPartnerFile);
 }
 
 }  // namespace kvad::loadreport

@@ -225,12 +225,7 @@ void KVADZamowienieV::UstawNaglowki() {
     forms::Grid& totals = surface_.grdSuma;
     grid::SetTitles(totals, kSumCols,
                     [this](int c) { return translations_.Text("grdSuma" + std::to_string(c)); });
-    totals.SetRow(1);
-    for (int c = 0; c < kSumCols; ++c) {
-      totals.SetCol(c);
-      totals.SetCellAlignment(forms::CellAlign::kRightCenter);
-    }
-    totals.SetCol(kSumLines);
+    grid::AlignTotalsRight(totals, kSumCols, kSumLines);
   });
 }
 

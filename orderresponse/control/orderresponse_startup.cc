@@ -10,19 +10,12 @@
 #include "framework/grid/line_steps.h"
 #include "framework/portal/protocol.h"
 #include "framework/portal/xml_helpers.h"
+#include "framework/shell/russian_texts.h"
 #include "framework/store/offline_folder.h"
 #include "orderresponse/control/orderresponse_layout.h"
 #include "orderresponse/control/potwierdzenie_zam.h"
 
 namespace kvad::orderresponse {
-namespace {
-
-const shell::StartupTexts kStartupTexts{
-    .no_user_file = "Нет или неправильный формат файла XML о пользователе.",
-    .no_partner_file = "Нет или неправильный формат файла XML о партнёре.",
-    .no_partner_answer = "Неправильный формат XML партнёр инфо."};
-
-}  // namespace
 
 std::string PotwierdzenieZam::PartnerFile() const {
   return store::PartnerInfoFile(OffLineFolder, OwnILN, PartnerILN);
@@ -59,7 +52,7 @@ void PotwierdzenieZam::UserControl_Show() {
 }
 
 bool PotwierdzenieZam::LoadUserInfo() {
-  std::optional<xml::Document> user = LoadUserFile(kStartupTexts);
+  std::optional<xml::Document> user = LoadUserFile(shell::kRussianStartupTexts);
   if (!user) return false;
   UserInfoDoc = std::move(*user);
   const shell::OwnParty own = shell::NamedFirm(UserInfoDoc);
@@ -70,7 +63,7 @@ bool PotwierdzenieZam::LoadUserInfo() {
 
 bool PotwierdzenieZam::LoadPartnerInfo() {
   return KeepPartnerFile(
-      PartnerFile(), kStartupTexts, PartnerInfoDoc,
+      PartnerFile(), shell::kRussianStartupTexts, PartnerInfoDoc,
       [this](const xml::Document& doc) { PartnerInfoName = shell::NamedFirm(doc).name; });
 }
 
@@ -81,7 +74,7 @@ void PotwierdzenieZam::SetPartyIlns() {
 
 bool PotwierdzenieZam::RefreshPartnerInfo() {
   if (!RefreshKeptPartnerFile(
-          PartnersUrl, PartnerILN, PartnerFile(), kStartupTexts, PartnerInfoDoc,
+          PartnersUrl, PartnerILN, PartnerFile(), shell::kRussianStartupTexts, PartnerInfoDoc,
           [this](const xml::Document& doc) { PartnerInfoName = shell::NamedFirm(doc).name; })) {
     return false;
   }

@@ -5,20 +5,18 @@
 #include <string>
 
 #include "despatchadvice/common/line_values.h"
+#include "framework/grid/column_titles.h"
 #include "framework/grid/column_walk.h"
 #include "framework/grid/grid_cells.h"
 #include "framework/numbers/numbers.h"
 #include "framework/numbers/picker_dates.h"
+#include "framework/shell/russian_texts.h"
 #include "orderresponse/control/orderresponse_layout.h"
 
 namespace kvad::orderresponse {
 namespace {
 
 constexpr char kErrorTitlePrefix[] = "Произошла ошибка в ";
-// The box of a failed set-up has a title of its own.
-constexpr char kInitializeErrorTitle[] = "Bі№d w UserControl_Initialize()";
-constexpr char kInitializeErrorHint[] =
-    "Уверьтесь, что все необходимые компоненты заинсталированы.";
 
 constexpr const char* kResponseTypes[] = {"Изменение", "Не акцептирован", "Полная акцептация"};
 constexpr const char* kRefusalReasons[] = {"Brak asortymentu", "Rezygnacja kupuj№cego",
@@ -116,7 +114,7 @@ void PotwierdzenieZam::UserControl_Initialize() {
         DecimalSeparator = numbers::GetDecimalSeparator();
         s.lblVersion.SetCaption(shell::VersionLabel("KVADПодтверждениеЗаказа", shell::Version()));
       },
-      kInitializeErrorTitle, kInitializeErrorHint);
+      shell::kSetUpErrorTitle, shell::kSetUpErrorHint);
 }
 
 void PotwierdzenieZam::Show() {
@@ -132,12 +130,7 @@ void PotwierdzenieZam::UstawNaglowki() {
     lines.SetWordWrap(true);
     forms::Grid& totals = surface_.grdSuma;
     grid::SetColumnTitles(totals, kSumColumns);
-    totals.SetRow(1);
-    for (int c = 0; c < kSumCols; ++c) {
-      totals.SetCol(c);
-      totals.SetCellAlignment(forms::CellAlign::kRightCenter);
-    }
-    totals.SetCol(kSumLines);
+    grid::AlignTotalsRight(totals, kSumCols, kSumLines);
   });
 }
 

@@ -141,25 +141,16 @@ void KVADProdukty::RefreshDictionary() {
       .date_from = portal::DateForDirection(DictionaryDoc,
                                             out ? portal::kDirectionOut : portal::kDirectionIn),
       .file = DictionaryFile(),
-      .not_stored = "Nie zapisano pliku slownika produktow: ILN nie moze byc czescia nazwy pliku"};
+      .not_stored = "Nie zapisano pliku slownika produktow: ILN nie moze byc czescia nazwy pliku",
+      .no_status_box = "Неправильный формат XМЛ словаря продуктов.",
+      .error_box = "B системе KVAD нет словаря продуктов."};
   // A catalogue the partner sent is stored as the partner sees it.
   if (!out) refresh.before_keeping = ExchangeParties;
   shell::RefreshedDictionary refreshed = RefreshDictionaryFile(refresh);
-  switch (refreshed.verdict.outcome) {
-    case portal::DictionaryOutcome::kNoStatus:
-      Message("Неправильный формат XМЛ словаря продуктов.", forms::MsgIcon::kExclamation);
-      break;
-    case portal::DictionaryOutcome::kChanged:
-      DictionaryDoc = std::move(*refreshed.dictionary);
-      DictionaryLoaded = true;
-      DictionaryChanged = true;
-      break;
-    case portal::DictionaryOutcome::kError:
-      Message("B системе KVAD нет словаря продуктов.", forms::MsgIcon::kInformation);
-      break;
-    case portal::DictionaryOutcome::kUnchanged:
-      break;
-  }
+  if (!refreshed.dictionary) return;
+  DictionaryDoc = std::move(*refreshed.dictionary);
+  DictionaryLoaded = true;
+  DictionaryChanged = true;
 }
 
 void KVADProdukty::TakePortalCopy() {

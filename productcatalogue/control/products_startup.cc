@@ -126,23 +126,14 @@ void KVADProdukty::RefreshDictionary() {
                              DictionaryDoc, out ? portal::kDirectionOut : portal::kDirectionIn)
                        : "",
       .file = DictionaryFile(),
-      .before_keeping = [out](xml::Document& answer) { TurnRenewedCatalogue(answer, !out); }};
+      .before_keeping = [out](xml::Document& answer) { TurnRenewedCatalogue(answer, !out); },
+      .no_status_box = Translate("MsgBox18"),
+      .error_box = Translate("MsgBox17")};
   shell::RefreshedDictionary refreshed = RefreshDictionaryFile(refresh);
-  switch (refreshed.verdict.outcome) {
-    case portal::DictionaryOutcome::kNoStatus:
-      Message(Translate("MsgBox18"), forms::MsgIcon::kExclamation);
-      break;
-    case portal::DictionaryOutcome::kChanged:
-      DictionaryDoc = std::move(*refreshed.dictionary);
-      DictionaryLoaded = true;
-      DictionaryChanged = true;
-      break;
-    case portal::DictionaryOutcome::kError:
-      Message(Translate("MsgBox17"), forms::MsgIcon::kInformation);
-      break;
-    case portal::DictionaryOutcome::kUnchanged:
-      break;
-  }
+  if (!refreshed.dictionary) return;
+  DictionaryDoc = std::move(*refreshed.dictionary);
+  DictionaryLoaded = true;
+  DictionaryChanged = true;
 }
 
 void KVADProdukty::TakeStartingCatalogue() {

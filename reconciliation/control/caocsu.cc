@@ -1,6 +1,5 @@
 #include "reconciliation/control/caocsu.h"
 
-#include <exception>
 #include <memory>
 #include <string>
 
@@ -8,6 +7,7 @@
 #include "framework/grid/grid_cells.h"
 #include "framework/numbers/numbers.h"
 #include "framework/numbers/picker_dates.h"
+#include "framework/shell/russian_texts.h"
 #include "reconciliation/control/reconciliation_layout.h"
 
 namespace kvad::reconciliation {
@@ -117,33 +117,28 @@ void CAOCSU::ConnectHandlers() {
 }
 
 void CAOCSU::UserControl_Initialize() {
-  try {
-    ReconciliationSurface& s = surface_;
-    s.btnUsun.Face().SetVisible(false);
-    s.btnUsun.SetCharset(kCyrillicCharset);
-    s.btnUsun.SetCaption("Удалить строку");
+  SetUpOrDisable(
+      [&] {
+        ReconciliationSurface& s = surface_;
+        s.btnUsun.Face().SetVisible(false);
+        s.btnUsun.SetCharset(kCyrillicCharset);
+        s.btnUsun.SetCaption("Удалить строку");
 
-    OperationTypes.assign(std::begin(kOperationTypes), std::end(kOperationTypes));
-    FillOperationCombo(s.cboxDocOperType);
-    FillOperationCombo(s.cboxDocOperTypeShow);
+        OperationTypes.assign(std::begin(kOperationTypes), std::end(kOperationTypes));
+        FillOperationCombo(s.cboxDocOperType);
+        FillOperationCombo(s.cboxDocOperTypeShow);
 
-    SetupGrids();
-    UstawNaglowki();
-    StandardRowHeight = s.grdPozycje.RowHeight(1);
+        SetupGrids();
+        UstawNaglowki();
+        StandardRowHeight = s.grdPozycje.RowHeight(1);
 
-    s.txtEdycja.SetText("");
-    s.txtEdycjaNum.SetText("");
-    s.dtDocumentDateShow.SetValue(numbers::PickerToday());
-    DecimalSeparator = numbers::GetDecimalSeparator();
-    s.lblVersion.SetCaption(shell::VersionLabel("Ответ на Акт сверки", shell::Version()));
-  } catch (const std::exception& e) {
-    // The control stays in the page, disabled, instead of ending the program.
-    ShowRoutineError(
-        "UserControl_Initialize",
-        std::string(e.what()) + "\rУверьтесь, что все необходимые компоненты заинсталированы.",
-        "Bі№d w ");
-    Disable();
-  }
+        s.txtEdycja.SetText("");
+        s.txtEdycjaNum.SetText("");
+        s.dtDocumentDateShow.SetValue(numbers::PickerToday());
+        DecimalSeparator = numbers::GetDecimalSeparator();
+        s.lblVersion.SetCaption(shell::VersionLabel("Ответ на Акт сверки", shell::Version()));
+      },
+      shell::kSetUpErrorTitle, shell::kSetUpErrorHint);
 }
 
 void CAOCSU::Show() {

@@ -8,18 +8,11 @@
 
 #include "framework/portal/protocol.h"
 #include "framework/portal/xml_helpers.h"
+#include "framework/shell/russian_texts.h"
 #include "framework/store/offline_folder.h"
 #include "reconciliation/control/caocsu.h"
 
 namespace kvad::reconciliation {
-namespace {
-
-const shell::StartupTexts kStartupTexts{
-    .no_user_file = "Нет или неправильный формат файла XML о пользователе.",
-    .no_partner_file = "Нет или неправильный формат файла XML о партнёре.",
-    .no_partner_answer = "Неправильный формат XML партнёр инфо."};
-
-}  // namespace
 
 std::string CAOCSU::PartnerFile() const {
   return store::PartnerInfoFile(OffLineFolder, OwnIln, PartnerILN);
@@ -34,11 +27,10 @@ void CAOCSU::UserControl_Show() {
     if (!LoadPartnerInfo()) return;
     if (!CanGoOnLine()) return;
 
-    const std::string base = PortalBase();
-    OrderDataUrl = portal::OrderDataAddress(base, PartnerURL);
-    UploadUrl = portal::UploadAddress(base, PartnerURL);
-    PartnersUrl = portal::PartnersAddress(base);
-    TakePageCookie();
+    const shell::PortalAddresses pages = TakePortalAddresses();
+    OrderDataUrl = pages.order_data;
+    UploadUrl = pages.upload;
+    PartnersUrl = pages.partners;
     if (!RefreshPartnerInfo()) return;
     surface_.lbl_txtSellerILN.SetCaption(OwnName);
     surface_.lbl_txtBuyerILN.SetCaption(PartnerFullName);
@@ -47,35 +39,27 @@ void CAOCSU::UserControl_Show() {
 }
 
 bool CAOCSU::LoadUserInfo() {
-  std::optional<xml::Document> user = LoadUserFile(kStartupTexts);
+  std::optional<xml::Document> user = LoadUserFile(shell::kRussianStartupTexts);
   if (!user) return false;
   UserInfoDoc = std::move(*user);
-  OwnIln.clear();
-  if (xml::Node info = shell::PartyInfo(UserInfoDoc)) {
-    OwnIln = portal::GetNodeValue(info, "iln", true);
-    OwnName = portal::GetNodeValue(info, "name", true);
-  }
+  const shell::OwnParty own = shell::NamedFirm(UserInfoDoc);
+  OwnIln = own.iln;
+  OwnName = own.name;
   return true;
 }
 
 bool CAOCSU::LoadPartnerInfo() {
-  shell::PartnerFile partner = LoadPartnerFile(PartnerFile(), kStartupTexts);
-  if (partner.document) {
-    PartnerInfoDoc = std::move(*partner.document);
-    PartnerFullName = portal::GetNodeValue(shell::PartyInfo(PartnerInfoDoc), "name", true);
-  }
-  return partner.go_on;
+  return KeepPartnerFile(
+      PartnerFile(), shell::kRussianStartupTexts, PartnerInfoDoc,
+      [this](const xml::Document& doc) { PartnerFullName = shell::NamedFirm(doc).name; });
 }
 
 bool CAOCSU::RefreshPartnerInfo() {
-  std::optional<xml::Document> answer = RefreshPartnerFile(
-      PartnersUrl, PartnerILN, PartnerFile(), kStartupTexts, [this](const xml::Document& doc) {
-        PartnerFullName =
-            portal::GetNodeValue(doc, std::string(portal::kPathPartnerInfo) + "/name", true);
-      });
-  if (!answer) return false;
-  PartnerInfoDoc = std::move(*answer);
-  return true;
+  return RefreshKeptPartnerFile(PartnersUrl, PartnerILN, PartnerFile(), shell::kRussianStartupTexts,
+                                PartnerInfoDoc, [this](const xml::Document& doc) {
+                                  PartnerFullName = portal::GetNodeValue(
+                                      doc, std::string(portal::kPathPartnerInfo) + "/name", true);
+                                });
 }
 
 void CAOCSU::TakeWaitingStatement() {

@@ -349,6 +349,37 @@ TEST_F(StartupStepsTest, AnyOtherAnswerLeavesTheKeptFiles) {
   }
 }
 
+TEST_F(StartupStepsTest, TheRefreshShowsTheBoxItsVerdictCallsFor) {
+  struct Case {
+    const char* name;
+    std::string answer;
+    std::vector<std::string> boxes;
+    forms::MsgIcon icon = forms::MsgIcon::kExclamation;
+  };
+  const Case cases[] = {
+      {"no status", "<dictionary-response/>", {"no status"}},
+      {"refused",
+       "<dictionary-response><status>ERROR</status></dictionary-response>",
+       {"refused"},
+       forms::MsgIcon::kInformation},
+      {"unchanged", "<dictionary-response><status>OK</status></dictionary-response>", {}},
+      {"changed", kChangedDictionary, {}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    page_.ClearMessages();
+    portal_.Answer(kDictionaryPage, k.answer);
+    DictionaryRefresh refresh = Dictionary();
+    refresh.no_status_box = "no status";
+    refresh.error_box = "refused";
+    control_.RefreshDictionaryFile(refresh);
+    EXPECT_EQ(page_.MessageTexts(), k.boxes);
+    if (!k.boxes.empty()) {
+      EXPECT_EQ(page_.Messages()[0].icon, k.icon);
+    }
+  }
+}
+
 TEST_F(StartupStepsTest, AChangedDictionaryWithoutAFileNameKeepsNothingAndRemovesNothing) {
   Write("old.xml", "<old/>");
   portal_.Answer(kDictionaryPage, kChangedDictionary);

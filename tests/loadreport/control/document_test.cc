@@ -13,11 +13,6 @@ namespace {
 
 using ::testing::IsEmpty;
 
-constexpr char kUploadPage[] = "/app/Partner1/Upload.aspx";
-constexpr char kUploadOk[] =
-    "<send-document-response><submission-status>OK</submission-status>"
-    "<submission-handle>77</submission-handle></send-document-response>";
-
 class DocumentTest : public LoadReportTest {
  protected:
   void SetUp() override {

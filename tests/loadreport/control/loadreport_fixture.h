@@ -11,19 +11,10 @@
 #include "loadreport/control/kvad_load_report.h"
 #include "loadreport/control/loadreport_layout.h"
 #include "platform/settings/settings.h"
+#include "tests/loadreport/report_parties.h"
 #include "tests/support/control_test.h"
-#include "tests/support/portal_answers.h"
 
 namespace kvad::loadreport {
-
-inline constexpr char kOwnIln[] = "4607000000002";      // the sender: the user's own firm
-inline constexpr char kPartnerIln[] = "4607000000001";  // the consignee: the page's partner
-inline constexpr char kCookie[] = "ASP.NET_SessionId=ab12";
-
-inline std::string Firm(const std::string& iln) {
-  return support::PartnerAnswer(
-      {.iln = iln, .nip = "7701000001", .name = "ООО «Трубы»", .account = "40702810"});
-}
 
 // A line as the dialog's fields take it.
 struct LineInput {
@@ -48,16 +39,9 @@ class LoadReportTest : public support::ControlTest<KVADLoadReport> {
     portal_.Answer(kPartnersPage, Firm(kPartnerIln));
   }
 
-  static std::string PartnerFileName() {
-    return std::string(kOwnIln) + "_" + kPartnerIln + "_partner_INFO.xml";
-  }
   void WriteParties() const {
     WriteFile("userinfo.xml", Firm(kOwnIln));
     WriteFile(PartnerFileName(), Firm(kPartnerIln));
-  }
-
-  std::string Cell(int row, int col) const {
-    return control_->Widgets().grdPozycje.TextMatrix(row, col);
   }
 
   // The dialog's lists, as the catalogues would fill them.

@@ -9,19 +9,18 @@
 
 #include "qualitycert/control/kvad_quality_pipe_cert.h"
 #include "qualitycert/control/qualitycert_layout.h"
+#include "tests/loadreport/report_parties.h"
 #include "tests/support/control_test.h"
-#include "tests/support/portal_answers.h"
 
 namespace kvad::qualitycert {
 
-inline constexpr char kOwnIln[] = "4607000000002";      // the sender: the user's own firm
-inline constexpr char kPartnerIln[] = "4607000000001";  // the consignee: the page's partner
-inline constexpr char kCookie[] = "ASP.NET_SessionId=ab12";
-
-inline std::string Firm(const std::string& iln) {
-  return support::PartnerAnswer(
-      {.iln = iln, .nip = "7701000001", .name = "ООО «Трубы»", .account = "40702810"});
-}
+using loadreport::Firm;
+using loadreport::kCookie;
+using loadreport::kOwnIln;
+using loadreport::kPartnerIln;
+using loadreport::kUploadOk;
+using loadreport::kUploadPage;
+using loadreport::PartnerFileName;
 
 // A line as the dialog's boxes take it.
 struct LineInput {
@@ -44,11 +43,7 @@ class QualityCertTest : public support::ControlTest<KVADQualityPipeCert> {
     OpenPage("kvad_qualitycert_", "/app/QualityCert/Cert.aspx", kCookie, kPartnerIln);
     portal_.Answer(kPartnersPage, Firm(kPartnerIln));
     WriteFile("userinfo.xml", Firm(kOwnIln));
-    WriteFile(std::string(kOwnIln) + "_" + kPartnerIln + "_partner_INFO.xml", Firm(kPartnerIln));
-  }
-
-  std::string Cell(int row, int col) const {
-    return control_->Widgets().grdPozycje.TextMatrix(row, col);
+    WriteFile(PartnerFileName(), Firm(kPartnerIln));
   }
 
   // A header that passes the check.

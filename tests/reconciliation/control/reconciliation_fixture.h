@@ -75,9 +75,6 @@ class ReconciliationTest : public support::ControlTest<CAOCSU> {
     return Start();
   }
 
-  std::string Cell(int row, int col) const {
-    return control_->Widgets().grdPozycje.TextMatrix(row, col);
-  }
   // Columns first to last of a line.
   std::vector<std::string> Cells(int row, int first = 0, int last = kColOperationCode) const {
     std::vector<std::string> cells;
