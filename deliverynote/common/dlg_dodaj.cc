@@ -9,12 +9,12 @@
 #include "deliverynote/common/partner_rules.h"
 #include "deliverynote/common/shared_columns.h"
 #include "framework/dialog/box_tidy.h"
+#include "framework/dialog/cdn_boxes.h"
 #include "framework/lists/code_tables.h"
 #include "framework/lists/combo_sync.h"
 #include "framework/lists/key_press.h"
 #include "framework/lists/name_list.h"
 #include "framework/log/debug_log.h"
-#include "framework/numbers/cdn.h"
 #include "framework/numbers/numbers.h"
 #include "invoice/common/rate_list.h"
 #include "platform/container/container.h"
@@ -175,10 +175,7 @@ void DlgDodaj::Connect() {
   txtCenaNetto.on_validate.Connect([this](bool&) {
     dialog::TidyBox(txtCenaNetto, dialog::NumberTidy(services_.price_decimals()));
   });
-  txtCDN1.on_validate.Connect(
-      [this](bool&) { txtCDN1.SetText(numbers::PadCDNPart(txtCDN1.Text(), 8)); });
-  txtCDN3.on_validate.Connect(
-      [this](bool&) { txtCDN3.SetText(numbers::PadCDNPart(txtCDN3.Text(), 7)); });
+  dialog::PadCdnPartsOnLeave({txtCDN1, txtCDN3});
 
   ImageDodaj.on_click.Connect([this] { ImageDodaj_Click(); });
   ImageModyfikuj.on_click.Connect([this] {
@@ -414,14 +411,8 @@ bool DlgDodaj::Walidacja(bool quiet_mode, bool /*korekta*/) {
       return refuse("Отсутствует или некорректное значение поля 'Ставка НДС'", nullptr);
     }
   }
-  if (txtCDN1.Text().empty() && txtCDN3.Text().empty()) return true;
-  txtCDN1.SetText(numbers::PadCDNPart(txtCDN1.Text(), 8));
-  if (text::Length(txtCDN1.Text()) < 8 || !numbers::IsCDNPartNumeric(txtCDN1.Text())) {
-    return refuse(kCustomsRequired, &txtCDN1);
-  }
-  txtCDN3.SetText(numbers::PadCDNPart(txtCDN3.Text(), 7));
-  if (text::Length(txtCDN3.Text()) != 7 || !numbers::IsCDNPartNumeric(txtCDN3.Text())) {
-    return refuse(kCustomsRequired, &txtCDN3);
+  if (forms::TextBox* part = dialog::PaddedCdnPartAtFault({txtCDN1, txtCDN3})) {
+    return refuse(kCustomsRequired, part);
   }
   return true;
 }

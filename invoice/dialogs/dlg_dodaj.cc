@@ -7,11 +7,11 @@
 #include <utility>
 
 #include "framework/dialog/box_tidy.h"
+#include "framework/dialog/cdn_boxes.h"
 #include "framework/lists/combo_sync.h"
 #include "framework/lists/key_press.h"
 #include "framework/lists/name_list.h"
 #include "framework/log/debug_log.h"
-#include "framework/numbers/cdn.h"
 #include "framework/numbers/numbers.h"
 #include "invoice/common/code_tables.h"
 #include "invoice/common/rate_list.h"
@@ -182,10 +182,7 @@ void DlgDodaj::Connect() {
   txtGrossAmount.on_validate.Connect(
       [this](bool&) { LeaveNumberBox(txtGrossAmount, kAmountDecimals); });
   dialog::TrimTypedTextOnLeave(comboCountry);
-  txtCDN1.on_validate.Connect(
-      [this](bool&) { txtCDN1.SetText(numbers::PadCDNPart(txtCDN1.Text(), 8)); });
-  txtCDN3.on_validate.Connect(
-      [this](bool&) { txtCDN3.SetText(numbers::PadCDNPart(txtCDN3.Text(), 7)); });
+  dialog::PadCdnPartsOnLeave({txtCDN1, txtCDN3});
 
   btnISOcodes.on_click.Connect(
       [this] { PickCountryInto(comboCountry, services_.countries, *this); });
@@ -438,15 +435,8 @@ bool DlgDodaj::Walidacja(bool quietMode, std::int16_t /*korekta*/) {
     return fail(kMsgGrossAmount, txtIloscWart);
   }
   if (text::Trim(cboxJednostkaMiary.Text()).empty()) return fail(kMsgUnit, cboxJednostkaMiary);
-  if (!txtCDN1.Text().empty() || !txtCDN3.Text().empty()) {
-    txtCDN1.SetText(numbers::PadCDNPart(txtCDN1.Text(), 8));
-    if (text::Length(txtCDN1.Text()) < 8 || !numbers::IsCDNPartNumeric(txtCDN1.Text())) {
-      return fail(kMsgCdn, txtCDN1);
-    }
-    txtCDN3.SetText(numbers::PadCDNPart(txtCDN3.Text(), 7));
-    if (text::Length(txtCDN3.Text()) != 7 || !numbers::IsCDNPartNumeric(txtCDN3.Text())) {
-      return fail(kMsgCdn, txtCDN3);
-    }
+  if (forms::TextBox* part = dialog::PaddedCdnPartAtFault({txtCDN1, txtCDN3})) {
+    return fail(kMsgCdn, *part);
   }
   const IsoCodeCheck country = CheckCountry(services_.countries, comboCountry.Text());
   if (!country.found) return fail(kMsgBadIsoCode, comboCountry);
