@@ -12,6 +12,7 @@
 #include "framework/dialog/cdn_boxes.h"
 #include "framework/lists/code_tables.h"
 #include "framework/lists/combo_sync.h"
+#include "framework/lists/ean_list.h"
 #include "framework/lists/key_press.h"
 #include "framework/lists/name_list.h"
 #include "framework/log/debug_log.h"
@@ -277,23 +278,23 @@ void DlgDodaj::cboxEANProd_Change() {
   forms::RunWithErrorBox(
       &container_, [] { return std::string(kTitle) + ": cboxEANProd_Change"; },
       [&] {
-        Trace("cboxEANProd_Change start");
-        {
-          lists::ComboSyncScope sync(combo_sync_mode_, lists::kSyncEan);
-          txtEANProd.SetText(cboxEANProd.Text());
-          const int position = cboxEANProd.ListIndex();
-          const int entry = ean_order_.EntryAt(position);
-          if (entry >= 0) {
-            if (sync.Mode() != lists::kSyncName) cboxNazwaProd.SetValue(products_[entry].name);
-            txtKodSprzed.SetText(products_[entry].supplier_code);
-            if (services_.price_labels) {
-              std::string price = products_[entry].net_price_written;
-              lblNetPriceValue.SetCaption(numbers::NormalizeNumber(price, 3));
-            }
-            setTaxesFieldsValues(position);
-          }
-        }
-        Trace("cboxEANProd_Change koniec");
+        lists::FollowEanList({.sync_mode = combo_sync_mode_,
+                              .eans = cboxEANProd,
+                              .ean_box = txtEANProd,
+                              .ean_order = ean_order_,
+                              .names = cboxNazwaProd,
+                              .name_of = [this](int product) { return products_[product].name; },
+                              .fill =
+                                  [this](int product, int position) {
+                                    txtKodSprzed.SetText(products_[product].supplier_code);
+                                    if (services_.price_labels) {
+                                      std::string price = products_[product].net_price_written;
+                                      lblNetPriceValue.SetCaption(
+                                          numbers::NormalizeNumber(price, 3));
+                                    }
+                                    setTaxesFieldsValues(position);
+                                  },
+                              .trace = [this](const std::string& line) { Trace(line); }});
       });
 }
 

@@ -9,6 +9,7 @@
 #include "framework/dialog/box_tidy.h"
 #include "framework/dialog/cdn_boxes.h"
 #include "framework/lists/combo_sync.h"
+#include "framework/lists/ean_list.h"
 #include "framework/lists/key_press.h"
 #include "framework/lists/name_list.h"
 #include "framework/log/debug_log.h"
@@ -348,23 +349,22 @@ void DlgDodaj::LeaveNumberBox(forms::TextBox& box, int decimals) {
 
 void DlgDodaj::cboxEANProd_Change() {
   forms::RunWithErrorBox(
-      &container_, [&] { return std::string(std::string(kTitle) + ": cboxEANProd_Change"); },
+      &container_, [] { return std::string(kTitle) + ": cboxEANProd_Change"; },
       [&] {
-        Trace("cboxEANProd_Change start");
-        {
-          lists::ComboSyncScope sync(combo_sync_mode_, lists::kSyncEan);
-          txtEANProd.SetText(cboxEANProd.Text());
-          const int position = cboxEANProd.ListIndex();
-          const int entry = ean_order_.EntryAt(position);
-          if (entry >= 0) {
-            const CatalogItem& item = products_[entry];
-            if (sync.Mode() != lists::kSyncName) cboxNazwaProd.SetValue(item.name);
-            txtKodSprzed.SetText(item.supplier_code);
-            txtInvoiceUnitNetPrice.SetText(item.unit_net_price);
-            setTaxesFieldsValues(position);
-          }
-        }
-        Trace("cboxEANProd_Change koniec");
+        lists::FollowEanList({.sync_mode = combo_sync_mode_,
+                              .eans = cboxEANProd,
+                              .ean_box = txtEANProd,
+                              .ean_order = ean_order_,
+                              .names = cboxNazwaProd,
+                              .name_of = [this](int product) { return products_[product].name; },
+                              .fill =
+                                  [this](int product, int position) {
+                                    const CatalogItem& item = products_[product];
+                                    txtKodSprzed.SetText(item.supplier_code);
+                                    txtInvoiceUnitNetPrice.SetText(item.unit_net_price);
+                                    setTaxesFieldsValues(position);
+                                  },
+                              .trace = [this](const std::string& line) { Trace(line); }});
       });
 }
 
