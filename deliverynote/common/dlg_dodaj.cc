@@ -15,6 +15,7 @@
 #include "framework/lists/ean_list.h"
 #include "framework/lists/key_press.h"
 #include "framework/lists/name_list.h"
+#include "framework/lists/product_lists.h"
 #include "framework/log/debug_log.h"
 #include "framework/numbers/numbers.h"
 #include "invoice/common/rate_list.h"
@@ -246,15 +247,9 @@ void DlgDodaj::SortAndLoadDictionaries() {
         names.push_back(product.name);
         Detail("PRICEARRAY(" + std::to_string(p) + ") = " + product.net_price_written);
       }
-      const lists::ColumnSort sorts[] = {{ean_order_, eans}, {name_order_, names}};
-      lists::SortColumns(sorts, services_.language);
-      std::vector<std::string> name_items = name_order_.Items(names);
-      std::vector<std::string> ean_items = ean_order_.Items(eans);
       // A catalogue without lines still lists one empty entry.
-      if (name_items.empty()) name_items.emplace_back();
-      if (ean_items.empty()) ean_items.emplace_back();
-      cboxNazwaProd.SetItems(std::move(name_items));
-      cboxEANProd.SetItems(std::move(ean_items));
+      lists::ListProducts({cboxEANProd, ean_order_, cboxNazwaProd, name_order_}, eans, names,
+                          services_.language, lists::EmptyCatalogue::kOneEmptyEntry);
     }
     Trace("Form_Load przetworzono slownik produktow");
   });

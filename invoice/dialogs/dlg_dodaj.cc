@@ -12,6 +12,7 @@
 #include "framework/lists/ean_list.h"
 #include "framework/lists/key_press.h"
 #include "framework/lists/name_list.h"
+#include "framework/lists/product_lists.h"
 #include "framework/log/debug_log.h"
 #include "framework/numbers/numbers.h"
 #include "invoice/common/code_tables.h"
@@ -246,10 +247,8 @@ void DlgDodaj::SortAndLoadDictionaries() {
           eans.push_back(item.ean);
           names.push_back(item.name);
         }
-        const lists::ColumnSort sorts[] = {{ean_order_, eans}, {name_order_, names}};
-        lists::SortColumns(sorts, services_.language);
-        cboxNazwaProd.SetItems(name_order_.Items(names));
-        cboxEANProd.SetItems(ean_order_.Items(eans));
+        lists::ListProducts({cboxEANProd, ean_order_, cboxNazwaProd, name_order_}, eans, names,
+                            services_.language);
       }
       Trace("Form_Load przetworzono slownik produktow");
     }
