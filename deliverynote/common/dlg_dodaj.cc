@@ -9,12 +9,14 @@
 #include "deliverynote/common/partner_rules.h"
 #include "deliverynote/common/shared_columns.h"
 #include "framework/dialog/box_tidy.h"
+#include "framework/dialog/cdn_boxes.h"
 #include "framework/lists/code_tables.h"
 #include "framework/lists/combo_sync.h"
+#include "framework/lists/ean_list.h"
 #include "framework/lists/key_press.h"
 #include "framework/lists/name_list.h"
+#include "framework/lists/product_lists.h"
 #include "framework/log/debug_log.h"
-#include "framework/numbers/cdn.h"
 #include "framework/numbers/numbers.h"
 #include "invoice/common/rate_list.h"
 #include "platform/container/container.h"
@@ -175,10 +177,7 @@ void DlgDodaj::Connect() {
   txtCenaNetto.on_validate.Connect([this](bool&) {
     dialog::TidyBox(txtCenaNetto, dialog::NumberTidy(services_.price_decimals()));
   });
-  txtCDN1.on_validate.Connect(
-      [this](bool&) { txtCDN1.SetText(numbers::PadCDNPart(txtCDN1.Text(), 8)); });
-  txtCDN3.on_validate.Connect(
-      [this](bool&) { txtCDN3.SetText(numbers::PadCDNPart(txtCDN3.Text(), 7)); });
+  dialog::PadCdnPartsOnLeave({txtCDN1, txtCDN3});
 
   ImageDodaj.on_click.Connect([this] { ImageDodaj_Click(); });
   ImageModyfikuj.on_click.Connect([this] {
@@ -248,15 +247,9 @@ void DlgDodaj::SortAndLoadDictionaries() {
         names.push_back(product.name);
         Detail("PRICEARRAY(" + std::to_string(p) + ") = " + product.net_price_written);
       }
-      const lists::ColumnSort sorts[] = {{ean_order_, eans}, {name_order_, names}};
-      lists::SortColumns(sorts, services_.language);
-      std::vector<std::string> name_items = name_order_.Items(names);
-      std::vector<std::string> ean_items = ean_order_.Items(eans);
       // A catalogue without lines still lists one empty entry.
-      if (name_items.empty()) name_items.emplace_back();
-      if (ean_items.empty()) ean_items.emplace_back();
-      cboxNazwaProd.SetItems(std::move(name_items));
-      cboxEANProd.SetItems(std::move(ean_items));
+      lists::ListProducts({cboxEANProd, ean_order_, cboxNazwaProd, name_order_}, eans, names,
+                          services_.language, lists::EmptyCatalogue::kOneEmptyEntry);
     }
     Trace("Form_Load przetworzono slownik produktow");
   });
@@ -280,23 +273,23 @@ void DlgDodaj::cboxEANProd_Change() {
   forms::RunWithErrorBox(
       &container_, [] { return std::string(kTitle) + ": cboxEANProd_Change"; },
       [&] {
-        Trace("cboxEANProd_Change start");
-        {
-          lists::ComboSyncScope sync(combo_sync_mode_, lists::kSyncEan);
-          txtEANProd.SetText(cboxEANProd.Text());
-          const int position = cboxEANProd.ListIndex();
-          const int entry = ean_order_.EntryAt(position);
-          if (entry >= 0) {
-            if (sync.Mode() != lists::kSyncName) cboxNazwaProd.SetValue(products_[entry].name);
-            txtKodSprzed.SetText(products_[entry].supplier_code);
-            if (services_.price_labels) {
-              std::string price = products_[entry].net_price_written;
-              lblNetPriceValue.SetCaption(numbers::NormalizeNumber(price, 3));
-            }
-            setTaxesFieldsValues(position);
-          }
-        }
-        Trace("cboxEANProd_Change koniec");
+        lists::FollowEanList({.sync_mode = combo_sync_mode_,
+                              .eans = cboxEANProd,
+                              .ean_box = txtEANProd,
+                              .ean_order = ean_order_,
+                              .names = cboxNazwaProd,
+                              .name_of = [this](int product) { return products_[product].name; },
+                              .fill =
+                                  [this](int product, int position) {
+                                    txtKodSprzed.SetText(products_[product].supplier_code);
+                                    if (services_.price_labels) {
+                                      std::string price = products_[product].net_price_written;
+                                      lblNetPriceValue.SetCaption(
+                                          numbers::NormalizeNumber(price, 3));
+                                    }
+                                    setTaxesFieldsValues(position);
+                                  },
+                              .trace = [this](const std::string& line) { Trace(line); }});
       });
 }
 
@@ -414,14 +407,8 @@ bool DlgDodaj::Walidacja(bool quiet_mode, bool /*korekta*/) {
       return refuse("Отсутствует или некорректное значение поля 'Ставка НДС'", nullptr);
     }
   }
-  if (txtCDN1.Text().empty() && txtCDN3.Text().empty()) return true;
-  txtCDN1.SetText(numbers::PadCDNPart(txtCDN1.Text(), 8));
-  if (text::Length(txtCDN1.Text()) < 8 || !numbers::IsCDNPartNumeric(txtCDN1.Text())) {
-    return refuse(kCustomsRequired, &txtCDN1);
-  }
-  txtCDN3.SetText(numbers::PadCDNPart(txtCDN3.Text(), 7));
-  if (text::Length(txtCDN3.Text()) != 7 || !numbers::IsCDNPartNumeric(txtCDN3.Text())) {
-    return refuse(kCustomsRequired, &txtCDN3);
+  if (forms::TextBox* part = dialog::PaddedCdnPartAtFault({txtCDN1, txtCDN3})) {
+    return refuse(kCustomsRequired, part);
   }
   return true;
 }

@@ -54,9 +54,7 @@ void KVADFakturaRU::ConnectHandlers() {
     };
   }
   // A grid taking the focus first commits what the other two hold open.
-  lines_editor_.SetCommitFirst({&totals_editor_, &rates_editor_});
-  rates_editor_.SetCommitFirst({&lines_editor_, &totals_editor_});
-  totals_editor_.SetCommitFirst({&lines_editor_, &rates_editor_});
+  grid::CommitOthersFirst({&lines_editor_, &totals_editor_, &rates_editor_});
 }
 
 void KVADFakturaRU::UserControl_Initialize() {

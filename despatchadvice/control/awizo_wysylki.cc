@@ -119,8 +119,7 @@ void AwizoWysylki::ConnectHandlers() {
   lines.dbl_click = [this] { grdPozycje_DblClick(); };
   grid::CellEditorOptions& totals = totals_editor_.options();
   totals.error_title_prefix = kErrorTitlePrefix;
-  lines_editor_.SetCommitFirst({&totals_editor_});
-  totals_editor_.SetCommitFirst({&lines_editor_});
+  grid::CommitOthersFirst({&lines_editor_, &totals_editor_});
 }
 
 void AwizoWysylki::UserControl_Initialize() {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
+#include <vector>
 
 #include "framework/numbers/numbers.h"
 #include "platform/forms/error_box.h"
@@ -158,6 +160,16 @@ void GridCellEditor::EditKeyCode(int key_code, int /*shift*/) {
 void GridCellEditor::Guard(const std::string& routine, const std::function<void()>& body) {
   forms::RunWithErrorBox(
       &container_, [&] { return options_.error_title_prefix + routine + "()"; }, body);
+}
+
+void CommitOthersFirst(std::initializer_list<GridCellEditor*> editors) {
+  for (GridCellEditor* editor : editors) {
+    std::vector<GridCellEditor*> others;
+    for (GridCellEditor* other : editors) {
+      if (other != editor) others.push_back(other);
+    }
+    editor->SetCommitFirst(std::move(others));
+  }
 }
 
 void CommitOpenEdits(std::initializer_list<GridCellEditor*> editors, CommitErrors errors) {

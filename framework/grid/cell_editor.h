@@ -179,6 +179,10 @@ enum class CommitErrors {
   kToCaller,   // each commit is called directly: in the box of the command's handler
 };
 
+// Links the editors of one control: a grid taking the focus commits the open edits of all the
+// others first, in the order given here.
+void CommitOthersFirst(std::initializer_list<GridCellEditor*> editors);
+
 // Commits the open edit of each editor, in order, before a command (new document, add or delete
 // a line, send, save, load).
 void CommitOpenEdits(std::initializer_list<GridCellEditor*> editors, CommitErrors errors);

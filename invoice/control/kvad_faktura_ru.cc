@@ -93,9 +93,7 @@ void KVADFakturaRU::ConnectHandlers() {
   };
   lines.dbl_click = [this] { grdPozycje_DblClick(); };
   // A grid taking the focus first commits what the other two hold open.
-  lines_editor_.SetCommitFirst({&totals_editor_, &rates_editor_});
-  rates_editor_.SetCommitFirst({&lines_editor_, &totals_editor_});
-  totals_editor_.SetCommitFirst({&lines_editor_, &rates_editor_});
+  grid::CommitOthersFirst({&lines_editor_, &totals_editor_, &rates_editor_});
   ConnectDocumentHandlers();
 }
 

@@ -7,11 +7,13 @@
 #include <utility>
 
 #include "framework/dialog/box_tidy.h"
+#include "framework/dialog/cdn_boxes.h"
 #include "framework/lists/combo_sync.h"
+#include "framework/lists/ean_list.h"
 #include "framework/lists/key_press.h"
 #include "framework/lists/name_list.h"
+#include "framework/lists/product_lists.h"
 #include "framework/log/debug_log.h"
-#include "framework/numbers/cdn.h"
 #include "framework/numbers/numbers.h"
 #include "invoice/common/code_tables.h"
 #include "invoice/common/rate_list.h"
@@ -182,10 +184,7 @@ void DlgDodaj::Connect() {
   txtGrossAmount.on_validate.Connect(
       [this](bool&) { LeaveNumberBox(txtGrossAmount, kAmountDecimals); });
   dialog::TrimTypedTextOnLeave(comboCountry);
-  txtCDN1.on_validate.Connect(
-      [this](bool&) { txtCDN1.SetText(numbers::PadCDNPart(txtCDN1.Text(), 8)); });
-  txtCDN3.on_validate.Connect(
-      [this](bool&) { txtCDN3.SetText(numbers::PadCDNPart(txtCDN3.Text(), 7)); });
+  dialog::PadCdnPartsOnLeave({txtCDN1, txtCDN3});
 
   btnISOcodes.on_click.Connect(
       [this] { PickCountryInto(comboCountry, services_.countries, *this); });
@@ -248,10 +247,8 @@ void DlgDodaj::SortAndLoadDictionaries() {
           eans.push_back(item.ean);
           names.push_back(item.name);
         }
-        const lists::ColumnSort sorts[] = {{ean_order_, eans}, {name_order_, names}};
-        lists::SortColumns(sorts, services_.language);
-        cboxNazwaProd.SetItems(name_order_.Items(names));
-        cboxEANProd.SetItems(ean_order_.Items(eans));
+        lists::ListProducts({cboxEANProd, ean_order_, cboxNazwaProd, name_order_}, eans, names,
+                            services_.language);
       }
       Trace("Form_Load przetworzono slownik produktow");
     }
@@ -351,23 +348,22 @@ void DlgDodaj::LeaveNumberBox(forms::TextBox& box, int decimals) {
 
 void DlgDodaj::cboxEANProd_Change() {
   forms::RunWithErrorBox(
-      &container_, [&] { return std::string(std::string(kTitle) + ": cboxEANProd_Change"); },
+      &container_, [] { return std::string(kTitle) + ": cboxEANProd_Change"; },
       [&] {
-        Trace("cboxEANProd_Change start");
-        {
-          lists::ComboSyncScope sync(combo_sync_mode_, lists::kSyncEan);
-          txtEANProd.SetText(cboxEANProd.Text());
-          const int position = cboxEANProd.ListIndex();
-          const int entry = ean_order_.EntryAt(position);
-          if (entry >= 0) {
-            const CatalogItem& item = products_[entry];
-            if (sync.Mode() != lists::kSyncName) cboxNazwaProd.SetValue(item.name);
-            txtKodSprzed.SetText(item.supplier_code);
-            txtInvoiceUnitNetPrice.SetText(item.unit_net_price);
-            setTaxesFieldsValues(position);
-          }
-        }
-        Trace("cboxEANProd_Change koniec");
+        lists::FollowEanList({.sync_mode = combo_sync_mode_,
+                              .eans = cboxEANProd,
+                              .ean_box = txtEANProd,
+                              .ean_order = ean_order_,
+                              .names = cboxNazwaProd,
+                              .name_of = [this](int product) { return products_[product].name; },
+                              .fill =
+                                  [this](int product, int position) {
+                                    const CatalogItem& item = products_[product];
+                                    txtKodSprzed.SetText(item.supplier_code);
+                                    txtInvoiceUnitNetPrice.SetText(item.unit_net_price);
+                                    setTaxesFieldsValues(position);
+                                  },
+                              .trace = [this](const std::string& line) { Trace(line); }});
       });
 }
 
@@ -438,15 +434,8 @@ bool DlgDodaj::Walidacja(bool quietMode, std::int16_t /*korekta*/) {
     return fail(kMsgGrossAmount, txtIloscWart);
   }
   if (text::Trim(cboxJednostkaMiary.Text()).empty()) return fail(kMsgUnit, cboxJednostkaMiary);
-  if (!txtCDN1.Text().empty() || !txtCDN3.Text().empty()) {
-    txtCDN1.SetText(numbers::PadCDNPart(txtCDN1.Text(), 8));
-    if (text::Length(txtCDN1.Text()) < 8 || !numbers::IsCDNPartNumeric(txtCDN1.Text())) {
-      return fail(kMsgCdn, txtCDN1);
-    }
-    txtCDN3.SetText(numbers::PadCDNPart(txtCDN3.Text(), 7));
-    if (text::Length(txtCDN3.Text()) != 7 || !numbers::IsCDNPartNumeric(txtCDN3.Text())) {
-      return fail(kMsgCdn, txtCDN3);
-    }
+  if (forms::TextBox* part = dialog::PaddedCdnPartAtFault({txtCDN1, txtCDN3})) {
+    return fail(kMsgCdn, *part);
   }
   const IsoCodeCheck country = CheckCountry(services_.countries, comboCountry.Text());
   if (!country.found) return fail(kMsgBadIsoCode, comboCountry);

@@ -62,6 +62,21 @@ class CellEditorTest : public ::testing::Test {
     locale::Override({sep, "%d.%m.%Y", "%H:%M:%S"});
   }
 
+  // Leaves an edit open in the rates grid and one in the totals grid ("8" and "9" in row 1).
+  void OpenRateAndTotalEdits() {
+    grdStawki.SetRow(1);
+    grdStawki.SetCol(1);
+    stawki->StartCellEdit('8');
+    host.Click(btnDodaj);  // Validate passes: the box stays open
+    grdSuma.SetRow(1);
+    grdSuma.SetCol(1);
+    suma->StartCellEdit('9');
+    host.Click(btnDodaj);
+    ASSERT_TRUE(txtEdycjaStawki.Visible());
+    ASSERT_TRUE(txtEdycjaSuma.Visible());
+    log.clear();
+  }
+
   // Opens the quantity editor of a row the way the user does, and types over its text.
   void EditQuantity(int row, const std::string& text) {
     ASSERT_TRUE(host.DblClickCell(grdPozycje, row, kQty));
@@ -258,17 +273,7 @@ TEST_F(CellEditorTest, ScrollingKeepsTheBoxOverTheEditedCell) {
 // A box left open when the focus went elsewhere is committed when any grid takes the focus,
 // the other grids' boxes first, in the order the control gave.
 TEST_F(CellEditorTest, AGridTakingTheFocusCommitsTheOtherBoxesFirst) {
-  grdStawki.SetRow(1);
-  grdStawki.SetCol(1);
-  stawki->StartCellEdit('8');
-  host.Click(btnDodaj);  // Validate passes: the box stays open
-  grdSuma.SetRow(1);
-  grdSuma.SetCol(1);
-  suma->StartCellEdit('9');
-  host.Click(btnDodaj);
-  ASSERT_TRUE(txtEdycjaStawki.Visible());
-  ASSERT_TRUE(txtEdycjaSuma.Visible());
-  log.clear();
+  OpenRateAndTotalEdits();
 
   host.Focus(grdPozycje);
   EXPECT_THAT(log, ElementsAre("commit grdSuma", "commit grdStawki"));
@@ -276,6 +281,14 @@ TEST_F(CellEditorTest, AGridTakingTheFocusCommitsTheOtherBoxesFirst) {
   EXPECT_EQ(grdSuma.TextMatrix(1, 1), "9,00");
   EXPECT_FALSE(txtEdycjaStawki.Visible());
   EXPECT_FALSE(txtEdycjaSuma.Visible());
+}
+
+TEST_F(CellEditorTest, LinkedEditorsCommitTheOthersInTheOrderOfTheirLink) {
+  CommitOthersFirst({pozycje.get(), stawki.get(), suma.get()});
+  OpenRateAndTotalEdits();
+
+  host.Focus(grdPozycje);
+  EXPECT_THAT(log, ElementsAre("commit grdStawki", "commit grdSuma"));
 }
 
 TEST_F(CellEditorTest, CommitFromCodeWritesAnOpenEditOnce) {
