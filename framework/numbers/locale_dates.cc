@@ -1,19 +1,20 @@
 #include "framework/numbers/locale_dates.h"
 
-#include <ctime>
-
+#include "framework/numbers/picker_dates.h"
 #include "platform/locale/locale.h"
 
 namespace kvad::numbers {
 
 std::string LocaleDateText(const forms::DateTime& value) {
-  std::tm tm{};
-  tm.tm_year = value.year - 1900;
-  tm.tm_mon = value.month - 1;
-  tm.tm_mday = value.day;
-  char buf[128];
-  const size_t n = std::strftime(buf, sizeof buf, locale::Current().short_date.c_str(), &tm);
-  return std::string(buf, n);
+  return locale::ShortDate(CalendarDate(value));
+}
+
+std::optional<forms::DateTime> ReadLocaleDate(const std::string& text) {
+  const std::optional<std::chrono::year_month_day> date = locale::ReadShortDate(text);
+  if (!date) return std::nullopt;
+  return forms::DateTime::Date(static_cast<int>(date->year()),
+                               static_cast<int>(static_cast<unsigned>(date->month())),
+                               static_cast<int>(static_cast<unsigned>(date->day())));
 }
 
 }  // namespace kvad::numbers

@@ -64,7 +64,7 @@ bool ParseDate(std::string_view text, DateTime* out) {
   out->day = ToInt(runs[0]);
   out->month = ToInt(runs[1]);
   int year = ToInt(runs[2]);
-  if (runs[2].size() == 2) year += year < 30 ? 2000 : 1900;
+  if (runs[2].size() == 2) year = locale::FullYear(year);
   out->year = year;
   return true;
 }

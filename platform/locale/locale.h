@@ -5,6 +5,7 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace kvad::locale {
 
@@ -39,6 +40,13 @@ void ClearNowOverride();
 std::string ShortDateNow();
 // A date in the user's short-date format.
 std::string ShortDate(const std::chrono::year_month_day& date);
+// The date a text in the user's short-date format stands for, read by the same pattern that
+// ShortDate writes with (its order of fields, separators, two- or four-digit year, month names),
+// or in the documents' "yyyy-mm-dd"; nothing when it is neither or names no calendar date.
+std::optional<std::chrono::year_month_day> ReadShortDate(std::string_view text);
+// The year a two-digit year stands for wherever dates are read: 00-29 are 2000-2029, 30-99 are
+// 1930-1999.
+int FullYear(int two_digit_year);
 std::string TimeNow();
 
 // Broken-down local time of Now().

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 namespace kvad::locale {
 namespace {
 
@@ -45,6 +48,67 @@ TEST_F(LocaleTest, ProcessLocaleGivesASeparatorWhenNotOverridden) {
   const std::string& sep = Current().decimal_separator;
   EXPECT_TRUE(sep == "." || sep == ",") << sep;
   EXPECT_FALSE(Current().short_date.empty());
+}
+
+}  // namespace
+}  // namespace kvad::locale
+
+namespace kvad::locale {
+namespace {
+
+using std::chrono::year_month_day;
+
+class ShortDateReadingTest : public ::testing::TestWithParam<const char*> {
+ protected:
+  void TearDown() override { ClearOverride(); }
+};
+
+// Every date written in a pattern reads back as the same date, whatever the order of its fields,
+// its separators, its year's digits or its month names.
+TEST_P(ShortDateReadingTest, AWrittenDateReadsBackAsTheSameDate) {
+  Override({",", GetParam(), "%H:%M:%S"});
+  using std::chrono::year, std::chrono::month, std::chrono::day;
+  for (const year_month_day date : {year(2024) / 3 / 10, year(2024) / 4 / 25, year(1999) / 12 / 31,
+                                    year(2024) / 2 / 29, year(2029) / 1 / 1, year(1930) / 11 / 5}) {
+    const std::string text = ShortDate(date);
+    const std::optional<year_month_day> read = ReadShortDate(text);
+    ASSERT_TRUE(read) << text;
+    EXPECT_EQ(*read, date) << text;
+  }
+}
+
+// The documents' own form reads under every pattern; a text that is no date reads as nothing.
+TEST_P(ShortDateReadingTest, IsoFormReadsAndNoDateReadsAsNothing) {
+  Override({",", GetParam(), "%H:%M:%S"});
+  using std::chrono::year;
+  EXPECT_EQ(ReadShortDate("2024-03-10"), year(2024) / 3 / 10);
+  EXPECT_EQ(ReadShortDate(" 2024-03-10 "), year(2024) / 3 / 10);
+  for (const char* text : {"", "abc", "2024-02-30", "2024-13-01", "32.01.2024", "01/32/2024",
+                           "2024-03-10x", "12345678/320124/1234567"}) {
+    EXPECT_FALSE(ReadShortDate(text)) << text;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Patterns, ShortDateReadingTest,
+                         ::testing::Values("%d.%m.%Y", "%m/%d/%Y", "%m/%d/%y", "%Y-%m-%d",
+                                           "%d-%b-%Y", "%d.%m.%y", "%D", "%e %B %Y", "%-d.%-m.%Y"));
+
+TEST(ShortDateReading, MonthFirstAndDayFirstPatternsReadTheSameTextApart) {
+  using std::chrono::year;
+  Override({",", "%m/%d/%Y", "%H:%M:%S"});
+  EXPECT_EQ(ReadShortDate("03/10/2024"), year(2024) / 3 / 10);
+  EXPECT_FALSE(ReadShortDate("25/04/2024"));
+  Override({",", "%d/%m/%Y", "%H:%M:%S"});
+  EXPECT_EQ(ReadShortDate("03/10/2024"), year(2024) / 10 / 3);
+  EXPECT_EQ(ReadShortDate("3/1/2024"), year(2024) / 1 / 3);
+  ClearOverride();
+}
+
+TEST(ShortDateReading, TwoDigitYearsFollowOneWindow) {
+  EXPECT_EQ(FullYear(0), 2000);
+  EXPECT_EQ(FullYear(29), 2029);
+  EXPECT_EQ(FullYear(30), 1930);
+  EXPECT_EQ(FullYear(99), 1999);
 }
 
 }  // namespace
