@@ -1,5 +1,6 @@
 #include "host/mirrors.h"
 
+#include <langinfo.h>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,6 +20,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "host/date_formats.h"
 #include "host/grid_view.h"
 #include "platform/locale/locale.h"
 
@@ -64,95 +66,14 @@ QIcon IconOf(const std::string& picture) {
   return {};
 }
 
-// A strftime pattern of the locale service ("%d.%m.%Y") as a Qt date-time format.
-QString QtFormatOfStrftime(const std::string& pattern) {
-  QString out;
-  for (std::size_t i = 0; i < pattern.size(); ++i) {
-    char c = pattern[i];
-    if (c != '%' || i + 1 == pattern.size()) {
-      if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) {
-        out += QStringLiteral("'") + QChar(QLatin1Char(c)) + QStringLiteral("'");
-      } else {
-        out += QLatin1Char(c);
-      }
-      continue;
-    }
-    switch (pattern[++i]) {
-      case 'd':
-        out += QStringLiteral("dd");
-        break;
-      case 'e':
-        out += QStringLiteral("d");
-        break;
-      case 'm':
-        out += QStringLiteral("MM");
-        break;
-      case 'b':
-        out += QStringLiteral("MMM");
-        break;
-      case 'B':
-        out += QStringLiteral("MMMM");
-        break;
-      case 'Y':
-        out += QStringLiteral("yyyy");
-        break;
-      case 'y':
-        out += QStringLiteral("yy");
-        break;
-      case 'H':
-        out += QStringLiteral("HH");
-        break;
-      case 'I':
-        out += QStringLiteral("hh");
-        break;
-      case 'M':
-        out += QStringLiteral("mm");
-        break;
-      case 'S':
-        out += QStringLiteral("ss");
-        break;
-      case 'p':
-        out += QStringLiteral("AP");
-        break;
-      case '%':
-        out += QLatin1Char('%');
-        break;
-      default:
-        break;
-    }
-  }
-  return out;
-}
-
-// A picker's custom format ("yyy-MM-dd", "HH:mm", "tt") as a Qt format: a run of three or
-// more y is the full year, t and tt the AM/PM marker; quoted text stays literal.
-QString QtFormatOfCustom(const std::string& pattern) {
-  QString out;
-  for (std::size_t i = 0; i < pattern.size();) {
-    char c = pattern[i];
-    if (c == '\'') {
-      std::size_t end = pattern.find('\'', i + 1);
-      if (end == std::string::npos) end = pattern.size() - 1;
-      out += ToQt(pattern.substr(i, end - i + 1));
-      i = end + 1;
-      continue;
-    }
-    std::size_t run = 1;
-    while (i + run < pattern.size() && pattern[i + run] == c) ++run;
-    if (c == 'y') {
-      out += run >= 3 ? QStringLiteral("yyyy") : QStringLiteral("yy");
-    } else if (c == 't') {
-      out += QStringLiteral("AP");
-    } else if (c == 'd' || c == 'M' || c == 'h' || c == 'H' || c == 'm' || c == 's') {
-      out += QString(static_cast<qsizetype>(std::min<std::size_t>(run, 4)), QLatin1Char(c));
-    } else if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) {
-      out += QStringLiteral("'") + ToQt(pattern.substr(i, run)) + QStringLiteral("'");
-    } else {
-      out += ToQt(pattern.substr(i, run));
-    }
-    i += run;
-  }
-  return out;
+// The locale's spelling of the composite conversions (%x, %X, %r).
+LocalePatterns PatternsOfLocale() {
+  LocalePatterns patterns;
+  patterns.date = locale::Current().short_date;
+  patterns.time = locale::Current().time;
+  const char* ampm = nl_langinfo(T_FMT_AMPM);
+  if (ampm != nullptr && *ampm != '\0') patterns.time_ampm = ampm;
+  return patterns;
 }
 
 QDateTime ToQDateTime(const forms::DateTime& value) {
@@ -759,23 +680,7 @@ class DateMirror : public Mirror {
   void SyncOwn() override {
     QSignalBlocker block_edit(edit_);
     QSignalBlocker block_check(check_);
-    QString format;
-    switch (picker_.Format()) {
-      case forms::DateFormat::kLongDate:
-        format = QLocale().dateFormat(QLocale::LongFormat);
-        break;
-      case forms::DateFormat::kShortDate:
-        format = QtFormatOfStrftime(locale::Current().short_date);
-        break;
-      case forms::DateFormat::kTime:
-        format = QtFormatOfStrftime(locale::Current().time);
-        break;
-      case forms::DateFormat::kCustom:
-        format = QtFormatOfCustom(picker_.CustomFormat());
-        break;
-    }
-    if (format.isEmpty()) format = QStringLiteral("yyyy-MM-dd");
-    if (edit_->displayFormat() != format) edit_->setDisplayFormat(format);
+    SetFormat();
     edit_->setCalendarPopup(picker_.Format() != forms::DateFormat::kTime &&
                             (edit_->displayedSections() & QDateTimeEdit::DateSections_Mask));
     QDateTime shown = ToQDateTime(picker_.Displayed());
@@ -789,6 +694,37 @@ class DateMirror : public Mirror {
   }
 
  private:
+  // The picker's format, or when Qt cannot show it, a plain one of the same kind: a time
+  // picker never shows a date, nor a date picker a time.
+  void SetFormat() {
+    const bool time = picker_.Format() == forms::DateFormat::kTime;
+    QString format;
+    switch (picker_.Format()) {
+      case forms::DateFormat::kLongDate:
+        format = QLocale().dateFormat(QLocale::LongFormat);
+        break;
+      case forms::DateFormat::kShortDate:
+        format = QtFormatOfStrftime(locale::Current().short_date, PatternsOfLocale());
+        break;
+      case forms::DateFormat::kTime:
+        format = QtFormatOfStrftime(locale::Current().time, PatternsOfLocale());
+        break;
+      case forms::DateFormat::kCustom:
+        format = QtFormatOfCustom(picker_.CustomFormat());
+        break;
+    }
+    const QDateTimeEdit::Sections wanted =
+        time ? QDateTimeEdit::TimeSections_Mask
+        : picker_.Format() == forms::DateFormat::kCustom
+            ? QDateTimeEdit::TimeSections_Mask | QDateTimeEdit::DateSections_Mask
+            : QDateTimeEdit::DateSections_Mask;
+    if (edit_->displayFormat() != format && !format.isEmpty()) edit_->setDisplayFormat(format);
+    if (edit_->displayFormat() != format || (edit_->displayedSections() & wanted) == 0) {
+      const QString plain = time ? QStringLiteral("HH:mm:ss") : QStringLiteral("yyyy-MM-dd");
+      if (edit_->displayFormat() != plain) edit_->setDisplayFormat(plain);
+    }
+  }
+
   QWidget* outer_;
   QCheckBox* check_;
   QDateTimeEdit* edit_;

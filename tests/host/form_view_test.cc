@@ -23,6 +23,7 @@
 
 #include "host/grid_view.h"
 #include "host/qt_container.h"
+#include "platform/locale/locale.h"
 #include "tests/host/qt_app.h"
 #include "tests/host/test_forms.h"
 
@@ -644,6 +645,34 @@ TEST_F(OtherWidgetsTest, DatePickerShowsTheValueAndTheNoValueBox) {
   edit->setDateTime(QDateTime(QDate(2024, 4, 1), QTime(0, 0)));  // as the user's edit
   EXPECT_EQ(*form_.dtpDate.Value(), forms::DateTime::Date(2024, 4, 1));
   EXPECT_EQ(changes, 2);
+}
+
+// A time picker shows the time in the locale's time format, and a date picker the date, even
+// where Qt cannot show the locale's pattern: neither falls back to the other kind of value.
+TEST_F(OtherWidgetsTest, DatePickerShowsTheKindOfValueItsFormatNames) {
+  struct Case {
+    forms::DateFormat format;
+    const char* short_date;
+    const char* time;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {forms::DateFormat::kTime, "%d.%m.%Y", "%T", "09:05:07"},
+      {forms::DateFormat::kTime, "%m/%d/%Y", "%r", "09:05:07 AM"},
+      {forms::DateFormat::kTime, "%d.%m.%Y", "%Z", "09:05:07"},
+      {forms::DateFormat::kShortDate, "%d.%m.%Y", "%T", "15.03.2024"},
+      {forms::DateFormat::kShortDate, "%Z", "%T", "2024-03-15"},
+  };
+  auto* edit = view_.QtWidget(form_.dtpDate)->findChild<QDateTimeEdit*>();
+  ASSERT_NE(edit, nullptr);
+  for (const Case& c : cases) {
+    locale::Override({",", c.short_date, c.time});
+    form_.dtpDate.SetFormat(forms::DateFormat::kCustom);
+    form_.dtpDate.SetFormat(c.format);
+    form_.dtpDate.SetValue(forms::DateTime{2024, 3, 15, 9, 5, 7});
+    EXPECT_EQ(edit->text().toStdString(), c.shown) << c.short_date << " " << c.time;
+  }
+  locale::ClearOverride();
 }
 
 TEST_F(OtherWidgetsTest, ComboPicksAndTypingReachTheModel) {
