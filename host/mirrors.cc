@@ -88,12 +88,39 @@ forms::DateTime FromQDateTime(const QDateTime& value) {
 
 // ---------------------------------------------------------------------------------------------
 
+// A label's text wraps at word boundaries inside its width. Text that fits the height stays
+// centred in it, as does a single line; lines taller than the height start at the top, so that
+// the first lines, which say what the text is about, are the ones that show.
+class WrappingLabel : public QLabel {
+ public:
+  explicit WrappingLabel(QWidget* parent) : QLabel(parent) {
+    setTextFormat(Qt::PlainText);
+    setWordWrap(true);
+  }
+  void SetTextAlignment(Qt::Alignment horizontal) {
+    horizontal_ = horizontal & Qt::AlignHorizontal_Mask;
+    Align();
+  }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override {
+    QLabel::resizeEvent(event);
+    Align();
+  }
+
+ private:
+  void Align() {
+    const bool fits = heightForWidth(width()) <= std::max(height(), fontMetrics().height());
+    const Qt::Alignment wanted = horizontal_ | (fits ? Qt::AlignVCenter : Qt::AlignTop);
+    if (alignment() != wanted) setAlignment(wanted);
+  }
+  Qt::Alignment horizontal_ = Qt::AlignLeft;
+};
+
 class LabelMirror : public Mirror {
  public:
   LabelMirror(MirrorHost& host, forms::Label& model, QWidget* parent)
-      : Mirror(host, model), label_(new QLabel(parent)), model_label_(model) {
-    label_->setTextFormat(Qt::PlainText);
-  }
+      : Mirror(host, model), label_(new WrappingLabel(parent)), model_label_(model) {}
   QWidget* Outer() const override { return label_; }
   bool Mouse(QObject* watched, QMouseEvent* event) override {
     if (event->button() == Qt::LeftButton) {
@@ -109,11 +136,11 @@ class LabelMirror : public Mirror {
  protected:
   void SyncOwn() override {
     label_->setText(ToQtLines(model_label_.Caption()));
-    label_->setAlignment(ToQtAlignment(model_label_.Alignment()));
+    label_->SetTextAlignment(ToQtAlignment(model_label_.Alignment()));
   }
 
  private:
-  QLabel* label_;
+  WrappingLabel* label_;
   forms::Label& model_label_;
 };
 

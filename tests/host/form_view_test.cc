@@ -167,6 +167,27 @@ TEST_F(FormViewTest, ModelChangesShowInQt) {
   EXPECT_FALSE(View().isEnabled());
 }
 
+// A label longer than its width wraps at word boundaries inside it, as the warnings of the
+// dialogs are laid out to; when its lines are more than the height holds, the first ones show.
+TEST_F(FormViewTest, ALabelLongerThanItsWidthWraps) {
+  View();
+  forms::Label& warning = form_.Add<forms::Label>("lblWarning");
+  warning.SetCaption("Please confirm that the electronic document matches the paper one");
+  warning.Move(120, 4000, 1800, 1800);  // 120 x 120 pixels
+  auto* label = QtOf<QLabel>(warning);
+  ASSERT_NE(label, nullptr);
+  const int line = label->fontMetrics().height();
+  const int needed = label->heightForWidth(label->width());
+  EXPECT_GT(needed, line) << "the text is not wrapped";
+  EXPECT_LE(needed, label->height());
+  EXPECT_TRUE(label->alignment() & Qt::AlignVCenter);
+
+  warning.Move(120, 4000, 1800, 300);  // one line high: the text starts at the top
+  EXPECT_TRUE(label->alignment() & Qt::AlignTop);
+  warning.SetCaption("Short");
+  EXPECT_TRUE(label->alignment() & Qt::AlignVCenter);
+}
+
 TEST_F(FormViewTest, AWidgetAddedLaterShowsWithTheNextChange) {
   View();
   forms::Label& late = form_.Add<forms::Label>("lblLate", &form_.fraOptions);
