@@ -19,6 +19,10 @@ cmp -s "$out.registered" "$out.listed" || {
   fail "--list differs from the registered controls"
 }
 rm -f "$out.registered" "$out.listed"
+# Its columns line up: each column starts at the same place on every line, however long the
+# names before it.
+columns=$(awk '{ print index($0, " " $2 " "), index($0, " " $3 " ") }' "$out" | sort -u | wc -l)
+[ "$columns" -eq 1 ] || fail "--list: the columns do not line up"
 
 expect_run() {  # what, expected text, arguments...
   what=$1
@@ -37,6 +41,10 @@ expect_run "a registered name, in any case" "kvad DesAdvPcRU.AwizoWysylki" desad
 expect_run "kvad's options come last" "--param OnLine=Off --param PartnerName=OTHER --bag x" \
   invoice --param PartnerName=OTHER --bag x
 expect_run "the keep-alive pings the sample portal" "--param PingUrl=Ping.aspx" ping
+export KVAD_EXAMPLE_HOME=/samples/here
+expect_run "the file dialogs open in the sample documents" \
+  "USERPROFILE=/samples/here/KVAD/documents kvad" answer
+unset KVAD_EXAMPLE_HOME
 
 refused() {  # what, expected text, arguments...
   what=$1
