@@ -67,8 +67,10 @@ LoadReportSurface::LoadReportSurface(forms::FormHost* host)
   PlaceDocumentButton(btnWczytaj, "Загрузить", 5880, 7680);
   PlaceDocumentButton(btnZapisz, "Сохранить", 7560, 7680);
   PlaceDocumentButton(btnPrzeslij, "Отправить", 9240, 7680);
-  kPlace.Label(lblOnLineStatus, "", 10920, 7680, 1080);
-  kPlace.Label(lblVersion, "", 12060, 7680, 2250);
+  // The mode and the version clear of the send button, level with the buttons' captions.
+  constexpr int kCaptionRow = 7680 + (480 - kBoxHeight) / 2;
+  kPlace.Label(lblOnLineStatus, "", 11040, kCaptionRow, 960);
+  kPlace.Label(lblVersion, "", 12060, kCaptionRow, 2250);
   lblVersion.SetAlignment(forms::TextAlign::kRight);
 }
 

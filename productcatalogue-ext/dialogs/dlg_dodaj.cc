@@ -36,11 +36,17 @@ constexpr int kRowHeight = 315;
 constexpr int kFrameHead = 240;
 // A generous width of one character of a caption, for labels sized by their text.
 constexpr int kCharWidth = 105;
+// A box limited to a code of at most this many characters (a GTIN) is made wide enough for all
+// of them, at a generous digit width and the box's own margins; longer texts scroll.
+constexpr int kCodeLength = 20;
+constexpr int kDigitWidth = 105;
+constexpr int kBoxMargins = 180;
 
 // Lays a frame out at (left, top) with the entries in `columns` columns, row by row, and
 // returns the frame's bottom. An entry whose field is among `wide` takes a row of its own: its
 // label is as long as its caption needs (up to the fields of the last column), so a long
-// caption is read whole, and its field takes the rest of the row.
+// caption is read whole, and its field takes the rest of the row. A field limited to a code
+// takes from its label's room what the whole code needs.
 int LayFrame(forms::Frame& frame, const char* caption, int left, int top, int width, int columns,
              const std::vector<Entry>& entries,
              std::initializer_list<const forms::Widget*> wide = {}) {
@@ -56,11 +62,15 @@ int LayFrame(forms::Frame& frame, const char* caption, int left, int top, int wi
     }
     const int x = left + 120 + column * cell_width;
     const int y = top + kFrameHead + row * kRowStep;
+    const int caption_width = text::Length(entry.caption) * kCharWidth + 120;
+    const int code_width = entry.max_length > 0 && entry.max_length <= kCodeLength
+                               ? entry.max_length * kDigitWidth + kBoxMargins
+                               : 0;
     const int own_label_width = full_row
-                                    ? std::clamp(text::Length(entry.caption) * kCharWidth + 120,
-                                                 label_width, wide_label_width)
-                                    : label_width;
-    const int field_width = full_row ? width - 240 - own_label_width : cell_width - label_width;
+                                    ? std::clamp(caption_width, label_width, wide_label_width)
+                                    : std::clamp(cell_width - code_width,
+                                                 std::min(caption_width, label_width), label_width);
+    const int field_width = (full_row ? width - 240 : cell_width) - own_label_width;
     entry.label->SetCaption(entry.caption);
     entry.label->Move(x, y + 30, own_label_width - 60, kRowHeight - 30);
     entry.field->Move(x + own_label_width, y, field_width - 60, kRowHeight);

@@ -3,21 +3,32 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <QApplication>
 #include <QDateTimeEdit>
 #include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QStyle>
 #include <QTableView>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "host/form_view.h"
 #include "host/grid_view.h"
 #include "host/qt_container.h"
 #include "platform/forms/date_picker.h"
 #include "platform/forms/grid.h"
+#include "platform/forms/widgets.h"
 #include "platform/locale/locale.h"
 #include "platform/registry/control.h"
+#include "productcatalogue-ext/dialogs/dlg_dodaj.h"
 #include "tests/host/qt_app.h"
 
 namespace kvad::host {
@@ -98,6 +109,136 @@ TEST_F(DespatchLayoutTest, EveryDatePickerShowsItsWholeDate) {
     control_.reset();
   }
   locale::ClearOverride();
+}
+
+// The document controls, as a user opens them.
+constexpr const char* kDocumentControls[] = {"KVADFakturaCtl.KVADFakturaRU",
+                                             "KVADProduktyExtendRU.KVADProdukty",
+                                             "KVADProduktyRU.KVADProdukty",
+                                             "DesAdvPcRU.AwizoWysylki",
+                                             "PotwierdzenieZamRUCtl.PotwierdzenieZam",
+                                             "COACSU_RU.CAOCSU",
+                                             "KVADLoadReportCtl.KVADLoadReport",
+                                             "KVADDeliveryNoteRU.KVADFakturaRU",
+                                             "KVADDeliveryNoteRUvB.KVADFakturaRU",
+                                             "QualityPipeCertCtl.KVADQualityPipeCert"};
+
+// A box limited to a code of at most this many characters (a GLN, a GTIN, a serial number)
+// shows the whole code; longer limits are for names and notes, which scroll.
+constexpr int kCodeLength = 20;
+
+// Whether each visible box of the form limited to a code is wide enough for that many digits
+// in the host's face, and no visible label's text overlaps another visible widget beside it.
+void ExpectReadable(const forms::Form& form, const FormView& view) {
+  std::vector<std::pair<const forms::Widget*, QWidget*>> shown;
+  for (forms::Widget* widget : form.Controls()) {
+    QWidget* qt = view.QtWidget(*widget);
+    if (qt == nullptr || !qt->isVisible() || widget->kind() == forms::Kind::kFrame) continue;
+    shown.emplace_back(widget, qt);
+    const auto* box = dynamic_cast<const forms::TextBox*>(widget);
+    if (box == nullptr || box->MaxLength() == 0 || box->MaxLength() > kCodeLength) continue;
+    auto* line = qt->findChild<QLineEdit*>();
+    ASSERT_NE(line, nullptr) << widget->Name();
+    // QLineEdit keeps its frame and a margin of 2 pixels on either side of the text.
+    const int frame = line->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    const QString longest(box->MaxLength(), QLatin1Char('0'));
+    EXPECT_GE(line->width(), line->fontMetrics().horizontalAdvance(longest) + 2 * (frame + 2))
+        << form.Name() << "." << widget->Name() << " cuts a value of " << box->MaxLength()
+        << " characters";
+  }
+  // A label's box may reach under its neighbours; the text it draws must not.
+  for (const auto& [model, qt] : shown) {
+    auto* label = qobject_cast<QLabel*>(qt);
+    if (label == nullptr || label->text().isEmpty()) continue;
+    const QRect text = label->fontMetrics()
+                           .boundingRect(label->contentsRect(),
+                                         label->alignment() | Qt::TextWordWrap, label->text())
+                           .intersected(label->contentsRect())
+                           .translated(label->pos());
+    for (const auto& [other_model, other] : shown) {
+      if (other == label || other->parentWidget() != label->parentWidget()) continue;
+      EXPECT_FALSE(text.intersects(other->geometry()))
+          << form.Name() << ": the text of " << model->Name() << " overlaps "
+          << other_model->Name();
+    }
+  }
+}
+
+// The document controls started off line on the samples, as the example command starts them:
+// what a control hides at start-up (the other edition's fields) is not in the way.
+class StartedControlTest : public ::testing::Test {
+ protected:
+  StartedControlTest() {
+    namespace fs = std::filesystem;
+    home_ = fs::temp_directory_path() / ("kvad_layout_" + std::to_string(::getpid()));
+    fs::create_directories(home_ / "config" / "kvad");
+    fs::copy(KVAD_EXAMPLES_DIR, home_ / "KVAD", fs::copy_options::recursive);
+    std::ofstream(home_ / "config" / "kvad" / "settings.ini")
+        << "[KVAD/KvadActiveX]\nOffLinePath=" << (home_ / "KVAD").string() << "\n";
+    Save("XDG_CONFIG_HOME", (home_ / "config").string());
+    Save("USERPROFILE", (home_ / "KVAD" / "documents").string());
+  }
+  ~StartedControlTest() override {
+    for (const auto& [name, value] : saved_) {
+      if (value) {
+        qputenv(name.c_str(), QByteArray::fromStdString(*value));
+      } else {
+        qunsetenv(name.c_str());
+      }
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(home_, ignored);
+  }
+  void Save(const std::string& name, const std::string& value) {
+    saved_.emplace_back(name, qEnvironmentVariableIsSet(name.c_str())
+                                  ? std::optional(qgetenv(name.c_str()).toStdString())
+                                  : std::nullopt);
+    qputenv(name.c_str(), QByteArray::fromStdString(value));
+  }
+
+  QApplication& app_ = testing::TestApp();
+  std::filesystem::path home_;
+  std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+TEST_F(StartedControlTest, BoxesShowTheirLongestCodeAndNoLabelOverlapsAWidget) {
+  for (const char* name : kDocumentControls) {
+    SCOPED_TRACE(name);
+    QtContainer page;
+    // Start-up boxes are answered and modal forms closed: only the surface is looked at.
+    page.SetMessageHook([](const forms::MessageBox&, QMessageBox&) {
+      return std::optional(forms::MsgAnswer::kOk);
+    });
+    page.SetModalHook([](forms::Form& form, FormView&) { form.Hide(); });
+    for (const auto& [property, value] : {std::pair{"OnLine", "Off"},
+                                          {"PartnerILN", "4607654300003"},
+                                          {"PartnerName", "VOSKHOD"},
+                                          {"PartnerURL", "Partner1"}}) {
+      page.Properties().Write(property, value);
+    }
+    const registry::ControlInfo* info = registry::Find(name);
+    ASSERT_NE(info, nullptr);
+    std::unique_ptr<registry::Control> control = info->create(page);
+    control->ReadProperties(page.Properties());
+    FormView view(control->Surface());
+    view.show();
+    view.Guard([&control] { control->Show(); });
+    ExpectReadable(control->Surface(), view);
+  }
+}
+
+// The extended catalogue's line dialog, whose packing units' GTINs have 14 digits.
+TEST(ControlLayoutTest, TheCatalogueLineDialogShowsItsWholeCodes) {
+  QApplication& app = testing::TestApp();
+  (void)app;
+  QtContainer page;
+  catalogue::LineDialogMembers members;
+  catalogue::ProductLookup lookup;
+  catalogue::DlgDodaj dialog(&page, members, lookup);
+  dialog.SetAction(0);
+  FormView view(dialog);
+  view.show();
+  ExpectReadable(dialog, view);
 }
 
 }  // namespace
