@@ -79,8 +79,8 @@ DespatchSurface::DespatchSurface(forms::FormHost* host)
 
   // Lines, with the bulk-fill row above them.
   y = 5940;
-  kPlace.Label(lblPozycje, "Товарные позиции", 120, y, 2400);
-  kPlace.Label(lblKraj, "Страна происхождения:", 2640, y, 2100);
+  kPlace.Label(lblPozycje, "Товарные позиции", 120, y, 1980);
+  kPlace.Label(lblKraj, "Страна происхождения:", 2160, y, 2580);
   comboCountry.Move(4800, y, 2100, kBoxHeight);
   Image2.Move(6960, y, 330, kBoxHeight);
   Image2.SetToolTipText("Страны");

@@ -43,8 +43,8 @@ InvoiceSurface::InvoiceSurface(forms::FormHost* host)
   cboxWaluta.Move(6540, y, 960, kBoxHeight);
   cboxWaluta.AddItem("RUB");
   cboxWaluta.SetText("RUB");
-  kPlace.Label(lblDocumentFunctionCode, "Код функции:", 7680, y, 1200);
-  cboxDocumentFunctionCode.Move(8940, y, 720, kBoxHeight);
+  kPlace.Label(lblDocumentFunctionCode, "Код функции:", 7620, y, 1380);
+  cboxDocumentFunctionCode.Move(9060, y, 720, kBoxHeight);
   cboxDocumentFunctionCode.AddItem("O");
   cboxDocumentFunctionCode.SetText("O");
   kPlace.Label(lblOnLineStatus, "", 10980, y, 1200);

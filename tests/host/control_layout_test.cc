@@ -14,21 +14,28 @@
 #include <QTableView>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "deliverynote/common/dlg_komunikat.h"
+#include "framework/dialog/dlg_wczytaj_zapisz.h"
 #include "host/form_view.h"
 #include "host/grid_view.h"
 #include "host/qt_container.h"
+#include "invoice/dialogs/dlg_szczegoly.h"
+#include "loadreport/dialogs/dlg_dodaj.h"
 #include "platform/forms/date_picker.h"
 #include "platform/forms/grid.h"
 #include "platform/forms/widgets.h"
 #include "platform/locale/locale.h"
 #include "platform/registry/control.h"
 #include "productcatalogue-ext/dialogs/dlg_dodaj.h"
+#include "productcatalogue-ext/dialogs/dlg_szczegoly.h"
+#include "qualitycert/dialogs/dlg_dodaj.h"
 #include "tests/host/qt_app.h"
 
 namespace kvad::host {
@@ -155,6 +162,11 @@ void ExpectReadable(const forms::Form& form, const FormView& view) {
                                          label->alignment() | Qt::TextWordWrap, label->text())
                            .intersected(label->contentsRect())
                            .translated(label->pos());
+    // Wrapped at word boundaries, the whole text fits the label's box.
+    EXPECT_LE(label->heightForWidth(label->width()),
+              std::max(label->height(), label->fontMetrics().height()))
+        << form.Name() << ": the text of " << model->Name()
+        << " is cut: " << label->text().toStdString();
     for (const auto& [other_model, other] : shown) {
       if (other == label || other->parentWidget() != label->parentWidget()) continue;
       EXPECT_FALSE(text.intersects(other->geometry()))
@@ -239,6 +251,36 @@ TEST(ControlLayoutTest, TheCatalogueLineDialogShowsItsWholeCodes) {
   FormView view(dialog);
   view.show();
   ExpectReadable(dialog, view);
+}
+
+// The dialogs of the controls with long texts or codes, as they first open.
+TEST(ControlLayoutTest, TheDialogsShowTheirTextsAndCodesWhole) {
+  QApplication& app = testing::TestApp();
+  (void)app;
+  QtContainer page;
+  loadreport::LineDialogMembers pipe;
+  loadreport::LineDialogMembers certificate_pipe;
+  using Make = std::function<std::unique_ptr<forms::Form>()>;
+  const Make dialogs[] = {
+      [&] { return std::make_unique<deliverynote::DlgKomunikat>(&page); },
+      [&] {
+        auto warning = std::make_unique<deliverynote::DlgKomunikat>(&page);
+        warning->OKMode();
+        return warning;
+      },
+      [&] { return std::make_unique<catalogue::DlgSzczegoly>(&page); },
+      [&] { return std::make_unique<loadreport::DlgDodaj>(&page, pipe); },
+      [&] { return std::make_unique<qualitycert::DlgDodaj>(&page, certificate_pipe); },
+      [&] { return std::make_unique<invoice::DlgSzczegoly>(&page, invoice::CountryPicking{}); },
+      [&] { return std::make_unique<dialog::DlgWczytajZapisz>(&page); },
+  };
+  for (const Make& make : dialogs) {
+    std::unique_ptr<forms::Form> dialog = make();
+    SCOPED_TRACE(dialog->Name());
+    FormView view(*dialog);
+    view.show();
+    ExpectReadable(*dialog, view);
+  }
 }
 
 }  // namespace
