@@ -290,12 +290,6 @@ TEST_F(SendSaveTest, AnIncompleteFileKeepsWhatWasRead) {
   EXPECT_TRUE(c().Surface().Enabled());
 }
 
-}  // namespace
-}  // namespace kvad::orderresponse
-
-namespace kvad::orderresponse {
-namespace {
-
 // The "-1" the writer puts for an empty price or quantity reads back as an empty cell, so the
 // answer saved again is the same file; a missing element likewise.
 TEST_F(SendSaveTest, TheMarkOfAnEmptyNumberReadsBackEmpty) {
