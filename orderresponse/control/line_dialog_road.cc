@@ -4,6 +4,7 @@
 #include <string>
 
 #include "framework/grid/grid_cells.h"
+#include "framework/numbers/locale_dates.h"
 #include "framework/numbers/numbers.h"
 #include "framework/numbers/picker_dates.h"
 #include "orderresponse/control/orderresponse_layout.h"
@@ -31,8 +32,10 @@ void PotwierdzenieZam::btnEdytuj_Click() {
   dialog.txtIloscPotw.SetText(grid.TextMatrix(r, kColConfirmed));
   dialog.txtCenaNetto.SetText(grid.TextMatrix(r, kColPrice));
   dialog.txtRabat.SetText(grid.TextMatrix(r, kColDiscount));
-  const std::string& date = grid.TextMatrix(r, kColDeliveryDate);
-  dialog.dtDataDostawy.SetValue(date.empty() ? numbers::PickerToday() : numbers::ReadDate(date));
+  // The line's date as the response date (in the user's short form) or the dialog ("yyyy-mm-dd")
+  // wrote it; a text that is no date opens with today, so that the user can give one.
+  dialog.dtDataDostawy.SetValue(numbers::ReadLocaleDate(grid.TextMatrix(r, kColDeliveryDate))
+                                    .value_or(numbers::PickerToday()));
   dialog.lblPozycjaTow.SetCaption("Позиция номер " + grid.TextMatrix(r, kColLineNumber));
   dialog.bOK = 0;
   dialog.Show(forms::ShowMode::kModal, &surface_);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/numbers/dates.h"
+#include "framework/numbers/document_date.h"
 #include "framework/numbers/picker_dates.h"
 #include "framework/portal/line_values.h"
 #include "framework/portal/xml_helpers.h"
@@ -24,8 +25,6 @@ constexpr std::string_view kPathDeliveryPointAddress =
 
 // The response number proposed for an order.
 constexpr char kResponseNumberPrefix[] = "Пз_";
-
-bool Usable(const std::string& value) { return !value.empty() && value != "-1"; }
 
 std::vector<xml::Node> Lines(const xml::Document& order) {
   std::vector<xml::Node> lines;
@@ -47,10 +46,12 @@ const grid::ColumnSpec& PotwierdzenieZam::PriceColumn() const {
 void PotwierdzenieZam::TakeOrderHeader(const xml::Document& order) {
   OrderResponseSurface& s = surface_;
   s.lblNrZamWart.SetCaption(portal::GetNodeValue(order, order::kPathOrderNumber, false));
-  // An order without its date leaves the date empty, as the answer then writes it; "-1" would
-  // be no date, and the answer could not be built.
-  const std::string order_date = portal::GetNodeValue(order, order::kPathOrderDate, true);
-  s.lblDataZamWart.SetCaption(Usable(order_date) ? order_date : "");
+  // The order's date shown as "yyyy-mm-dd", whatever time or zone the order gives with it. The
+  // order is gone from the portal once fetched, so one without its date, or with a date that
+  // names no day, is taken in all the same, the date left empty as the answer then writes it.
+  const numbers::DocumentDate order_date =
+      numbers::ReadDocumentDate(portal::GetNodeValue(order, order::kPathOrderDate, true));
+  s.lblDataZamWart.SetCaption(order_date.date ? numbers::PickerXmlDate(*order_date.date) : "");
   s.txtNrPotw.SetCaption(kResponseNumberPrefix + s.lblNrZamWart.Caption());
   DocDeliveryPointName = portal::GetNodeValue(order, kPathDeliveryPointName, true);
   DocDeliveryPointAddress = portal::GetNodeValue(order, kPathDeliveryPointAddress, true);
@@ -59,15 +60,14 @@ void PotwierdzenieZam::TakeOrderHeader(const xml::Document& order) {
   s.lblAdresMiejscaDostWart.SetCaption(DocDeliveryPointAddress);
   s.lblILNMiejscaDostWart.SetCaption(DocDeliveryPointILN);
 
-  const std::string date = portal::GetNodeValue(order, order::kPathExpectedDeliveryDate, true);
-  s.txtDataDost.SetValue(Usable(date) ? numbers::ReadDate(date) : numbers::PickerToday());
+  // A delivery date or time that cannot be read counts as a missing one: today, 00:00.
+  const numbers::DocumentDate date = numbers::ReadDocumentDate(
+      portal::GetNodeValue(order, order::kPathExpectedDeliveryDate, true));
+  s.txtDataDost.SetValue(date.date.value_or(numbers::PickerToday()));
   OrderDeliveryDate = numbers::PickerXmlDate(*s.txtDataDost.Value());
-  const std::string time = portal::GetNodeValue(order, order::kPathExpectedDeliveryTime, true);
-  if (Usable(time)) {
-    s.txtCzasDost.SetValueText(time);
-  } else {
-    s.txtCzasDost.SetValue(forms::DateTime{});  // 00:00
-  }
+  s.txtCzasDost.SetValue(
+      numbers::ReadDocumentTime(portal::GetNodeValue(order, order::kPathExpectedDeliveryTime, true))
+          .value_or(forms::DateTime{}));
   OrderDeliveryTime = numbers::FormatTime(*s.txtCzasDost.Value());
   s.txtUwagi.SetText(portal::GetNodeValue(order, order::kPathRemarks, true));
 }

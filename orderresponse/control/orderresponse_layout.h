@@ -90,18 +90,25 @@ inline constexpr grid::ColumnSpec kNetPriceColumn = {
 inline constexpr grid::ColumnSpec kGrossPriceColumn = {
     .column = kColPrice, .element = "OrderedUnitGrossPrice", .decimals = 3};
 
+// The quantities of an answer line. The writer marks an empty one "-1", as it does an empty
+// price; the reader takes the mark back as an empty cell.
+inline constexpr grid::ColumnSpec kOrderedColumn = {
+    .column = kColOrdered, .element = "OrderedQuantity", .decimals = 3, .required = true};
+inline constexpr grid::ColumnSpec kConfirmedColumn = {
+    .column = kColConfirmed, .element = "QuantityToBeDelivered", .decimals = 3, .required = true};
+
 // The children of an answer line's Line-Item, in the document's order. The writer writes the
 // first kWrittenLineItems of them, the line's status after the EAN; a file may carry the others
 // too, and the reader takes them all. The price's element goes by partner (PriceColumn), a
-// missing required value reads "-1".
+// missing required text reads "-1".
 inline constexpr grid::ColumnSpec kLineItemColumns[] = {
     {.column = kColLineNumber, .element = "LineNumber", .required = true},
     {.column = kColEan, .element = "EAN", .required = true},
     {.column = kColSupplierCode, .element = "SupplierItemCode", .cdata = true},
     {.column = kColBuyerCode, .element = "BuyerItemCode", .cdata = true},
     {.column = kColName, .element = "ItemDescription", .cdata = true},
-    {.column = kColOrdered, .element = "OrderedQuantity", .decimals = 3, .required = true},
-    {.column = kColConfirmed, .element = "QuantityToBeDelivered", .decimals = 3, .required = true},
+    kOrderedColumn,
+    kConfirmedColumn,
     {.column = kColUnit, .element = "UnitOfMeasure"},
     kNetPriceColumn,
     {.column = kColItemType, .element = "ItemType"},

@@ -3,7 +3,6 @@
 // into the lines, deleting a line, and emptying the answer.
 
 #include <optional>
-#include <stdexcept>
 #include <string>
 
 #include "framework/grid/grid_cells.h"
@@ -27,6 +26,25 @@ std::optional<double> EitherSeparatorValue(const std::string& text) {
   return numbers::ToLocaleDouble(numbers::NormalizedNumber(text, 3));
 }
 
+// An empty cell, or a number with either separator ("NaN", "1e309" and "." are none).
+bool EmptyOrNumber(const std::string& cell) {
+  const std::string trimmed = text::Trim(cell);
+  return trimmed.empty() || numbers::IsNumberWithEitherSeparator(trimmed);
+}
+
+std::string TitleOf(int column) {
+  for (const grid::ColumnSpec& spec : kLineColumns) {
+    if (spec.column == column && spec.title != nullptr) return spec.title;
+  }
+  return "";
+}
+
+// A confirmed quantity: a number, never below 0.
+bool IsConfirmableQuantity(const std::string& text) {
+  const std::optional<double> value = EitherSeparatorValue(text);
+  return value && *value >= 0;
+}
+
 }  // namespace
 
 bool PotwierdzenieZam::ConfirmedWithinOrdered(const std::string& ordered,
@@ -45,14 +63,37 @@ bool PotwierdzenieZam::CheckConfirmedQuantity(const std::string& ordered,
   return false;
 }
 
-bool PotwierdzenieZam::PozycjaKompletna(int row) const {
+bool PotwierdzenieZam::PozycjaKompletna(int row) const { return IncompleteLineField(row).empty(); }
+
+std::string PotwierdzenieZam::IncompleteLineField(int row) const {
   const forms::Grid& grid = surface_.grdPozycje;
-  const std::string& confirmed = grid.TextMatrix(row, kColConfirmed);
-  if (!numbers::IsNumberWithEitherSeparator(confirmed)) return false;
-  if (!ConfirmedWithinOrdered(grid.TextMatrix(row, kColOrdered), confirmed)) return false;
-  const std::string price = text::Trim(grid.TextMatrix(row, kColPrice));
-  if (!price.empty() && !numbers::IsNumberWithEitherSeparator(price)) return false;
-  return !text::Trim(grid.TextMatrix(row, kColUnit)).empty();
+  auto cell = [&grid, row](int col) -> const std::string& { return grid.TextMatrix(row, col); };
+  if (!IsConfirmableQuantity(cell(kColConfirmed))) return TitleOf(kColConfirmed);
+  // The ordered quantity goes into the answer too: a text that is no number would be sent.
+  if (!EmptyOrNumber(cell(kColOrdered))) return TitleOf(kColOrdered);
+  if (!ConfirmedWithinOrdered(cell(kColOrdered), cell(kColConfirmed))) {
+    return TitleOf(kColConfirmed);
+  }
+  if (!EmptyOrNumber(cell(kColPrice))) return TitleOf(kColPrice);
+  if (text::Trim(cell(kColUnit)).empty()) return TitleOf(kColUnit);
+  // The line's date as the response date or the line dialog left it, in the user's short form
+  // or as "yyyy-mm-dd"; a text that is neither is no date of the line.
+  const std::string& date = cell(kColDeliveryDate);
+  if (!text::Trim(date).empty() && !numbers::ReadLocaleDate(date)) {
+    return TitleOf(kColDeliveryDate);
+  }
+  return "";
+}
+
+std::string PotwierdzenieZam::FirstIncompleteLine() const {
+  for (int r = 1; r <= LineCount; ++r) {
+    const std::string field = IncompleteLineField(r);
+    if (!field.empty()) {
+      return "Позиция номер " + surface_.grdPozycje.TextMatrix(r, kColLineNumber) + ", поле '" +
+             field + "'.";
+    }
+  }
+  return "";
 }
 
 void PotwierdzenieZam::ShadeCompleteLines() {
@@ -82,11 +123,11 @@ void PotwierdzenieZam::PoprawGrdSuma() {
     totals.SetTextMatrix(1, kSumLines, std::to_string(LineCount));
     double sum = 0;
     for (int r = 1; r <= LineCount; ++r) {
-      const std::string& quantity = lines.TextMatrix(r, kColConfirmed);
-      if (quantity.empty()) continue;
-      const std::optional<double> value = numbers::ToLocaleDouble(quantity);
-      if (!value) throw std::runtime_error("Type mismatch");
-      sum += *value;
+      // A quantity that is no number (a file or an order may bring "NaN") adds nothing: its
+      // line fails the line check, and the answer does not leave until it is mended.
+      const std::optional<double> value =
+          numbers::ToLocaleDouble(lines.TextMatrix(r, kColConfirmed));
+      if (value) sum += *value;
     }
     totals.SetTextMatrix(1, kSumConfirmed, numbers::FormatDecimals(sum, 3));
     lines.SetRow(LineCount);

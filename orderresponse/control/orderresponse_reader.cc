@@ -1,14 +1,16 @@
-// An answer file read back into the form. The file must be XML, an order response, and name the
-// own firm as seller and the partner as buyer before anything of the form changes; then it is
-// read as it always was: the form cleared, the header, the lines, the totals recounted. A file
-// that lacks what an answer needs keeps what was read and says so.
+// An answer file read back into the form. The file must be XML, an order response, name the
+// own firm as seller and the partner as buyer, and carry header dates that name days, before
+// anything of the form changes; then it is read as it always was: the form cleared, the header,
+// the lines, the totals recounted. A file that lacks what an answer needs keeps what was read and
+// says so.
 
+#include <exception>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "framework/numbers/document_date.h"
 #include "framework/numbers/picker_dates.h"
 #include "framework/portal/line_values.h"
 #include "framework/portal/row_cells.h"
@@ -31,6 +33,22 @@ bool Usable(const std::string& value) { return !value.empty() && value != "-1"; 
 
 std::string Value(const xml::Document& doc, std::string_view path, bool empty_if_missing) {
   return portal::GetNodeValue(doc, std::string(kRoot) + std::string(path), empty_if_missing);
+}
+
+// A number the writer marks "-1" when its cell is empty (the quantities, the price): the mark,
+// like a missing element, reads back as an empty cell.
+std::string WrittenNumberCell(const portal::LineValues& values, const grid::ColumnSpec& spec) {
+  return values.Present(spec.element) ? values.Cell(spec) : "";
+}
+
+constexpr std::string_view kLineDateElement = "ExpectedDeliveryDate";
+
+// A line's date as "yyyy-mm-dd", whatever time or zone follows it; a text that names no day
+// stays as it is, so that the line check names it.
+std::string LineDateCell(const std::string& value) {
+  const numbers::DocumentDate date = numbers::ReadDocumentDate(value);
+  if (date.date) return numbers::PickerXmlDate(*date.date);
+  return date.present ? value : "";
 }
 
 std::vector<xml::Node> Elements(const xml::Node& parent) {
@@ -58,6 +76,24 @@ bool PotwierdzenieZam::LoadOrderResponseFile(const std::string& path) {
     Message("Неправильный ILN номер покупателя.", forms::MsgIcon::kExclamation);
     return false;
   }
+  // A header date or time that is there but names none refuses the file before the form
+  // changes: nothing the form could show would stand for it.
+  auto header = [&](std::string_view element) {
+    return Value(*doc, std::string("OrderResponse-Header/") + std::string(element), true);
+  };
+  const numbers::DocumentDate response_date =
+      numbers::ReadDocumentDate(header("OrderResponseDate"));
+  const numbers::DocumentDate order_date = numbers::ReadDocumentDate(header("OrderDate"));
+  const numbers::DocumentDate delivery_date =
+      numbers::ReadDocumentDate(header("ExpectedDeliveryDate"));
+  const std::string delivery_time_text = text::Trim(header("ExpectedDeliveryTime"));
+  const std::optional<forms::DateTime> delivery_time =
+      numbers::ReadDocumentTime(delivery_time_text);
+  if (response_date.NoDate() || order_date.NoDate() || delivery_date.NoDate() ||
+      (Usable(delivery_time_text) && !delivery_time)) {
+    Message(kIncomplete, forms::MsgIcon::kCritical);
+    return false;
+  }
 
   OrderResponseSurface& s = surface_;
   SetHeader();
@@ -75,30 +111,21 @@ bool PotwierdzenieZam::LoadOrderResponseFile(const std::string& path) {
     } else {
       complete = false;
     }
-    const std::string date = marker("OrderResponseDate");
-    s.txtDataPotw.SetValue(Usable(date) ? numbers::ReadDate(date) : numbers::PickerToday());
+    s.txtDataPotw.SetValue(response_date.date.value_or(numbers::PickerToday()));
     const std::string order_number = marker("OrderNumber");
     if (Usable(order_number)) {
       s.lblNrZamWart.SetCaption(order_number);
     } else {
       complete = false;
     }
-    const std::string order_date = marker("OrderDate");
-    if (Usable(order_date)) {
-      s.lblDataZamWart.SetCaption(order_date);
+    if (order_date.date) {
+      s.lblDataZamWart.SetCaption(numbers::PickerXmlDate(*order_date.date));
     } else {
       complete = false;
     }
-    const std::string delivery_date = marker("ExpectedDeliveryDate");
-    s.txtDataDost.SetValue(Usable(delivery_date) ? numbers::ReadDate(delivery_date)
-                                                 : numbers::PickerToday());
+    s.txtDataDost.SetValue(delivery_date.date.value_or(numbers::PickerToday()));
     OrderDeliveryDate = numbers::PickerXmlDate(*s.txtDataDost.Value());
-    const std::string delivery_time = marker("ExpectedDeliveryTime");
-    if (Usable(delivery_time)) {
-      s.txtCzasDost.SetValueText(delivery_time);
-    } else {
-      s.txtCzasDost.SetValue(forms::DateTime{});  // 00:00
-    }
+    s.txtCzasDost.SetValue(delivery_time.value_or(forms::DateTime{}));  // none: 00:00
     OrderDeliveryTime = numbers::FormatTime(*s.txtCzasDost.Value());
     const std::string point = Value(*doc, "OrderResponse-Parties/DeliveryPoint/ILN", false);
     DocDeliveryPointILN = Usable(point) ? point : CurrentPartnerILN();
@@ -128,7 +155,11 @@ bool PotwierdzenieZam::LoadOrderResponseFile(const std::string& path) {
         const portal::LineValues values(children[static_cast<size_t>(i)], "Line", "Line-Item");
         const int row = i + 1;
         portal::ReadRowCells(grid, row, values, kLineItemColumns);
-        grid.SetTextMatrix(row, kColPrice, values.Cell(price));
+        for (const grid::ColumnSpec* spec : {&kOrderedColumn, &kConfirmedColumn, &price}) {
+          grid.SetTextMatrix(row, spec->column, WrittenNumberCell(values, *spec));
+        }
+        grid.SetTextMatrix(row, kColDeliveryDate,
+                           LineDateCell(values.Get(kLineDateElement, /*empty_if_missing=*/true)));
         if (text::Trim(grid.TextMatrix(row, kColUnit)).empty()) {
           grid.SetTextMatrix(row, kColUnit, kDefaultUnit);
         }

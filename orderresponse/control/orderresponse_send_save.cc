@@ -1,6 +1,6 @@
 // The three buttons that take the whole answer out of the control and back: send it to the
 // portal, save it as a local file, load such a file (orderresponse_reader.cc reads it), all on
-// the framework's roads.
+// the framework's roads. An answer with a line that fails the line check neither leaves.
 
 #include <optional>
 #include <string>
@@ -8,14 +8,26 @@
 #include "orderresponse/control/potwierdzenie_zam.h"
 
 namespace kvad::orderresponse {
+namespace {
+
+constexpr char kIncompleteLines[] = "Не все товарные позиции заполнены правильно.";
+
+}  // namespace
+
+bool PotwierdzenieZam::LinesMayLeave(const std::optional<std::string>& no_lines) {
+  // Decided on the lines as they are now: a type chosen or a file loaded since the last count
+  // changed them.
+  CountCompleteLines();
+  const std::string first = FirstIncompleteLine();
+  return LinesReady(
+      LineCount, CompleteLineCount, no_lines,
+      first.empty() ? kIncompleteLines : std::string(kIncompleteLines) + "\r" + first);
+}
 
 void PotwierdzenieZam::btnPrzeslij_Click() {
   CommitCellEdits();
   if (!SprawdzNaglowek()) return;
-  if (LineCount < 1) {
-    Message("На подтверждении заказа нет товарных позиций .", forms::MsgIcon::kExclamation);
-    return;
-  }
+  if (!LinesMayLeave("На подтверждении заказа нет товарных позиций .")) return;
   shell::BusyScope busy(surface_, Page());
   const std::optional<xml::Document> answer = MakeOrderResponse();
   if (IsOffLineMode() || !answer) return;
@@ -35,6 +47,7 @@ void PotwierdzenieZam::btnPrzeslij_Click() {
 void PotwierdzenieZam::btnZapisz_Click() {
   CommitCellEdits();
   if (!SprawdzNaglowek()) return;
+  if (!LinesMayLeave(std::nullopt)) return;
   SaveDocument(FileDialog(), {dialog::Mode::kSave, "Записать подтверждение заказа", "", ""},
                surface_.txtNrPotw.Caption(), [this] { return MakeOrderResponse(); });
 }

@@ -7,10 +7,12 @@
 
 #include <optional>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "despatchadvice/common/line_values.h"
+#include "framework/numbers/locale_dates.h"
 #include "framework/numbers/numbers.h"
 #include "framework/numbers/picker_dates.h"
 #include "framework/portal/protocol.h"
@@ -68,6 +70,15 @@ std::string LineItemStatus(const std::string& ordered, const std::string& confir
   const std::string written = XmlNumber(confirmed);
   if (written == XmlNumber("0")) return "7";
   return written == XmlNumber(ordered) ? "5" : "3";
+}
+
+// The order's date as the label shows it ("yyyy-mm-dd" as the intake and the load leave it):
+// empty for an order without its date; a text that is no date ends the build in its box.
+std::string OrderDateXml(const std::string& shown) {
+  if (shown.empty()) return "";
+  const std::optional<forms::DateTime> date = numbers::ReadLocaleDate(shown);
+  if (!date) throw std::runtime_error("Type mismatch");
+  return numbers::PickerXmlDate(*date);
 }
 
 }  // namespace
@@ -128,9 +139,7 @@ std::optional<xml::Document> PotwierdzenieZam::MakeOrderResponse() {
     set(HeaderPath("OrderResponseNumber"), s.txtNrPotw.Caption());
     set(HeaderPath("OrderNumber"), s.lblNrZamWart.Caption());
     set(HeaderPath("OrderResponseDate"), numbers::PickerXmlDateOrEmpty(s.txtDataPotw));
-    const std::string& order_date = s.lblDataZamWart.Caption();
-    set(HeaderPath("OrderDate"),
-        order_date.empty() ? "" : numbers::PickerXmlDate(numbers::ReadDate(order_date)));
+    set(HeaderPath("OrderDate"), OrderDateXml(s.lblDataZamWart.Caption()));
     set(HeaderPath("ExpectedDeliveryDate"), numbers::PickerXmlDate(*s.txtDataDost.Value()));
     set(HeaderPath("ExpectedDeliveryTime"), numbers::FormatTime(*s.txtCzasDost.Value()));
     AddCDATAElement(doc, kHeader, "Remarks", s.txtUwagi.Text());

@@ -65,8 +65,8 @@ void PotwierdzenieZam::ConnectHandlers() {
       Handler("txtDataPotw_Change", &PotwierdzenieZam::txtDataPotw_Change));
 
   // Only the confirmed quantity is edited in place, and only in a change: refused when it is no
-  // number or above the ordered quantity (the check shows its own box); a commit repaints the
-  // complete lines white and recounts them.
+  // number or below 0 (the numeric box) or above the ordered quantity (the check shows its own
+  // box); a commit repaints the complete lines white and recounts them.
   grid::CellEditorOptions& lines = lines_editor_.options();
   lines.decimals = 3;
   lines.numeric.text = despatch::kNumericCheckText;
@@ -74,6 +74,10 @@ void PotwierdzenieZam::ConnectHandlers() {
   lines.enter_moves_down = true;
   lines.accept = {.accepts =
                       [this](const std::string& text) {
+                        if (numbers::ToLocaleDouble(text).value_or(0) < 0) {
+                          Message(despatch::kNumericCheckText, forms::MsgIcon::kExclamation);
+                          return false;
+                        }
                         const forms::Grid& grid = surface_.grdPozycje;
                         return CheckConfirmedQuantity(grid.TextMatrix(grid.Row(), kColOrdered),
                                                       text, false);
@@ -161,6 +165,12 @@ std::string PotwierdzenieZam::JednostkiMiaryNazwaToSymbol(const std::string& naz
 }
 
 void PotwierdzenieZam::CommitCellEdits() {
+  // A command's picture button takes no focus, so the open box is not left: it is checked as
+  // leaving it checks it (the number normalised, a refused one dropped with its box) first.
+  if (lines_editor_.Editing()) {
+    bool cancel = false;
+    surface_.txtEdycja.on_validate.Raise(cancel);
+  }
   grid::CommitOpenEdits({&lines_editor_, &totals_editor_}, grid::CommitErrors::kEditorBox);
 }
 

@@ -108,6 +108,11 @@ class PotwierdzenieZam : public shell::DocumentControlBase {
   // --- Lines, checks and totals ---
   // True when the row passes the line check; never shows a message.
   bool PozycjaKompletna(int row) const;
+  // The title of the first field of the row that fails the line check; "" when it passes.
+  std::string IncompleteLineField(int row) const;
+  // The first line that fails the line check, by its number and field, as the refusal of a save
+  // or send names it; "" when every line passes.
+  std::string FirstIncompleteLine() const;
   // False when the confirmed quantity is above the ordered one (for every partner but the one
   // who takes more); unless quiet, that shows its message. Texts that are no numbers pass.
   bool CheckConfirmedQuantity(const std::string& ordered, const std::string& confirmed, bool quiet);
@@ -161,6 +166,9 @@ class PotwierdzenieZam : public shell::DocumentControlBase {
   void ConnectHandlers();
   // Commits an open in-place edit of the lines and the totals grids.
   void CommitCellEdits();
+  // The lines counted again; false, after its box, when the answer may not leave the control:
+  // without lines (unless no_lines is nothing) or with a line that fails the line check.
+  bool LinesMayLeave(const std::optional<std::string>& no_lines);
   // The start-up road's steps; false when the road ends.
   bool LoadUserInfo();
   bool LoadPartnerInfo();

@@ -39,7 +39,11 @@ void PotwierdzenieZam::ApplyResponseType(int type) {
   grid.SetCol(1);
 }
 
-void PotwierdzenieZam::btnPrzelicz_Click() { ApplyResponseType(surface_.cboxTyp.ListIndex()); }
+// Both commit an open edit first: the type then writes over what was typed, never the other way.
+void PotwierdzenieZam::btnPrzelicz_Click() {
+  CommitCellEdits();
+  ApplyResponseType(surface_.cboxTyp.ListIndex());
+}
 
 void PotwierdzenieZam::cboxTyp_Click() {
   btnPrzelicz_Click();

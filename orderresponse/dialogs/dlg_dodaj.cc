@@ -1,6 +1,7 @@
 #include "orderresponse/dialogs/dlg_dodaj.h"
 
 #include <iterator>
+#include <optional>
 #include <string>
 
 #include "framework/dialog/box_tidy.h"
@@ -111,7 +112,9 @@ void DlgDodaj::Refuse(const char* text, forms::Widget& field) {
 
 bool DlgDodaj::Walidacja() {
   dialog::TidyBox(txtIloscPotw, kQuantityTidy);
-  if (!numbers::IsLocaleNumber(txtIloscPotw.Text())) {
+  // A quantity to deliver is never below 0.
+  const std::optional<double> quantity = numbers::ToLocaleDouble(txtIloscPotw.Text());
+  if (!quantity || *quantity < 0) {
     Refuse("Brak lub bікdna wartoњж dla pola 'Potwierdzana iloњж'", txtIloscPotw);
     return false;
   }

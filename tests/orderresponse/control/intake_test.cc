@@ -116,15 +116,47 @@ TEST_F(IntakeTest, AnOrderWithoutLinesLeavesOneEmptyRow) {
   EXPECT_EQ(w().cboxTyp.ListIndex(), kTypeAccepted);
 }
 
-TEST_F(IntakeTest, ADateThePickerRefusesStopsTheIntakeInItsBox) {
-  PotwierdzenieZam& c = StartWithOrder(OrderWith(
-      "<OrderNumber>З-1</OrderNumber><ExpectedDeliveryDate>когда-нибудь</ExpectedDeliveryDate>",
-      UnitLine("1", "2")));
-  ASSERT_EQ(page_.Messages().size(), 1u);
-  EXPECT_EQ(page_.Messages()[0].title, "Произошла ошибка в Wczytaj_Zamowienie()");
-  EXPECT_EQ(w().txtNrPotw.Caption(), "Пз_З-1") << "what was filled stays";
-  EXPECT_EQ(c.LineCount, 0);
-  EXPECT_TRUE(c.Surface().Enabled());
+// The order is gone from the portal once fetched: dates given with a time or a zone are read by
+// their day, a date or time that names none is taken as a missing one, and the lines always
+// come in; the answer can then be built.
+TEST_F(IntakeTest, HeaderDatesAreReadByTheirDayAndNeverStopTheIntake) {
+  struct Case {
+    std::string header;
+    const char* order_date;  // shown and written
+    forms::DateTime delivery;
+    const char* time;
+  };
+  const forms::DateTime today = forms::DateTime::Date(2024, 3, 15);
+  const Case cases[] = {
+      {"<OrderDate>2024-03-10T09:00:00Z</OrderDate>", "2024-03-10", today, "00:00"},
+      {"<OrderDate>2024-03-10+03:00</OrderDate>", "2024-03-10", today, "00:00"},
+      {"<OrderDate>2027-02-30</OrderDate>", "", today, "00:00"},
+      {"<OrderDate>0000-00-00</OrderDate>", "", today, "00:00"},
+      {"<ExpectedDeliveryDate>2024-03-20+03:00</ExpectedDeliveryDate>", "",
+       forms::DateTime::Date(2024, 3, 20), "00:00"},
+      {"<ExpectedDeliveryDate>2024-03-20T00:00:00-05:00</ExpectedDeliveryDate>", "",
+       forms::DateTime::Date(2024, 3, 20), "00:00"},
+      {"<ExpectedDeliveryDate>когда-нибудь</ExpectedDeliveryDate>", "", today, "00:00"},
+      {"<ExpectedDeliveryDate>2027-02-30</ExpectedDeliveryDate>", "", today, "00:00"},
+      {"<ExpectedDeliveryTime>09:30+03:00</ExpectedDeliveryTime>", "", today, "09:30"},
+      {"<ExpectedDeliveryTime>25:61</ExpectedDeliveryTime>", "", today, "00:00"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.header);
+    page_.ClearMessages();
+    PotwierdzenieZam& c =
+        StartWithOrder(OrderWith("<OrderNumber>З-1</OrderNumber>" + k.header, UnitLine("1", "2")));
+    EXPECT_THAT(page_.Messages(), IsEmpty());
+    EXPECT_EQ(c.LineCount, 1);
+    EXPECT_EQ(Cell(1, kColConfirmed), "2,000");
+    EXPECT_EQ(w().lblDataZamWart.Caption(), k.order_date);
+    EXPECT_EQ(w().txtDataDost.Value(), k.delivery);
+    EXPECT_EQ(c.OrderDeliveryTime, k.time);
+    const std::optional<xml::Document> answer = c.MakeOrderResponse();
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_THAT(page_.Messages(), IsEmpty());
+    EXPECT_EQ(answer->SelectSingleNode("//OrderDate").Text(), k.order_date);
+  }
 }
 
 TEST_F(IntakeTest, ADiscountInAPointLocale) {

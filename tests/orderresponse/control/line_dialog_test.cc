@@ -97,6 +97,7 @@ TEST_F(LineDialogTest, TheCheckStopsAtTheFirstBadField) {
   const Case cases[] = {
       {"", "Sztuka", "", "", true, "Brak lub bікdna wartoњж dla pola 'Potwierdzana iloњж'"},
       {"dwa", "Sztuka", "", "", true, "Brak lub bікdna wartoњж dla pola 'Potwierdzana iloњж'"},
+      {"-5", "Sztuka", "", "", true, "Brak lub bікdna wartoњж dla pola 'Potwierdzana iloњж'"},
       {"2", "", "", "", true, "Brak wartoњci dla pola 'Jednostka miary'."},
       {"2", "Sztuka", "x", "", true, "Bікdna wartoњж dla pola 'Cena Netto'"},
       {"2", "Sztuka", "1", "y", true, "Bікdna wartoњж dla pola 'Rabat'"},

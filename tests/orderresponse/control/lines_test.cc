@@ -44,7 +44,11 @@ TEST_F(LinesTest, TheLineCheckOverBothSeparators) {
       {"a price that is no number", ",", {"5,000", "1,000", "x"}, false},
       {"a price of blanks", ",", {"5,000", "1,000", "  "}, true},
       {"no unit", ",", {"5,000", "1,000", "", " "}, false},
-      {"an ordered quantity that is no number", ",", {"?", "7,000"}, true},
+      // The ordered quantity goes into the answer: one that is no number would be sent so.
+      {"an ordered quantity that is no number", ",", {"?", "7,000"}, false},
+      {"no ordered quantity", ",", {"", "7,000"}, true},
+      {"a confirmed quantity below 0", ",", {"5,000", "-1,000"}, false},
+      {"a confirmed 0", ",", {"5,000", "0"}, true},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
@@ -93,8 +97,21 @@ TEST_F(LinesTest, AQuantityAboveTheOrderedOneIsRefusedInPlace) {
   EXPECT_EQ(Cell(1, kColConfirmed), "5,000") << "the cell keeps its value";
   EXPECT_FALSE(w().txtEdycja.Visible());
 
+  for (const char* typed : {"abc", "-5", "-0.001"}) {
+    SCOPED_TRACE(typed);
+    page_.ClearMessages();
+    Edit(1, typed);
+    page_.PressKey(w().txtEdycja, forms::kKeyReturn);
+    EXPECT_THAT(page_.MessageTexts(), ElementsAre("Неправильная нумерическая величина."));
+    EXPECT_EQ(Cell(1, kColConfirmed), "5,000");
+  }
+  // The partner who takes more takes no quantity below 0 either.
+  OpenAs(kUnlimitedQuantityIln);
+  WriteParties();
+  StartOffLine();
+  PutLines({{"5,000", "5,000"}});
   page_.ClearMessages();
-  Edit(1, "abc");
+  Edit(1, "-5");
   page_.PressKey(w().txtEdycja, forms::kKeyReturn);
   EXPECT_THAT(page_.MessageTexts(), ElementsAre("Неправильная нумерическая величина."));
   EXPECT_EQ(Cell(1, kColConfirmed), "5,000");
@@ -130,15 +147,31 @@ TEST_F(LinesTest, TheEditorOpensOnTheConfirmedQuantityOfAChangeOnly) {
   EXPECT_EQ(w().grdPozycje.RowHeight(1), 2 * height) << "nothing toggles outside a change";
 }
 
-TEST_F(LinesTest, AGridQuantityThatIsNoNumberShowsTheTotalsBox) {
-  PutLines({{"5,000", "5,000"}});
-  w().grdPozycje.SetTextMatrix(1, kColConfirmed, "NaN?");
-  page_.ClearMessages();
-  c().PoprawGrdSuma();
-  ASSERT_EQ(page_.Messages().size(), 1u);
-  EXPECT_EQ(page_.Messages()[0].title, "Произошла ошибка в  PoprawGrdSuma()");
-  EXPECT_EQ(w().grdSuma.TextMatrix(1, kSumLines), "1");
-  EXPECT_EQ(w().grdSuma.TextMatrix(1, kSumConfirmed), "");
+// A number that is no finite number, in any of the line's number cells, fails the line check
+// by that field; the totals skip a confirmed one without a box.
+TEST_F(LinesTest, ANumberThatIsNoFiniteNumberFailsItsLine) {
+  struct Field {
+    int col;
+    const char* title;
+  };
+  const Field fields[] = {{kColConfirmed, "Подтверждённое количество"},
+                          {kColOrdered, "Количество заказа"},
+                          {kColPrice, "Цена з НДС"}};
+  for (const char* value : {"NaN", "1e309", "Infinity", "0x1A", "1e-400", ".", "NaN?"}) {
+    for (const Field& field : fields) {
+      SCOPED_TRACE(std::string(value) + " in " + field.title);
+      PutLines({{"5,000", "5,000", "1,000"}, {"3,000", "2,000"}});
+      w().grdPozycje.SetTextMatrix(1, field.col, value);
+      page_.ClearMessages();
+      c().CountCompleteLines();
+      EXPECT_THAT(page_.Messages(), IsEmpty());
+      EXPECT_EQ(c().IncompleteLineField(1), field.title);
+      EXPECT_EQ(c().CompleteLineCount, 1);
+      EXPECT_EQ(w().grdSuma.TextMatrix(1, kSumLines), "2");
+      EXPECT_EQ(w().grdSuma.TextMatrix(1, kSumConfirmed),
+                field.col == kColConfirmed ? "2,000" : "7,000");
+    }
+  }
 }
 
 TEST_F(LinesTest, TheResponseDateGoesIntoEveryLine) {

@@ -79,6 +79,46 @@ TEST_F(ResponseTypeTest, ThePartnerWhoseDeliveryStaysTheOrders) {
   EXPECT_EQ(numbers::FormatTime(*w().txtCzasDost.Value()), "14:30");
 }
 
+// A quantity typed in place and not yet committed goes into its own line before the type is
+// applied, so the type writes over it and the answer says one thing.
+TEST_F(ResponseTypeTest, AnOpenEditIsCommittedBeforeTheType) {
+  struct Case {
+    const char* name;
+    const char* typed;
+    int type;            // chosen while the edit is open; kTypeChange: the recalculate button
+    const char* first;   // line 1's confirmed quantity afterwards
+    const char* second;  // line 2's
+    const char* status;  // line 1's status in the answer
+    size_t boxes;
+  };
+  const Case cases[] = {
+      {"refused", "3", kTypeRefused, "0", "0", "7", 0},
+      {"accepted", "3", kTypeAccepted, "5,000", "2,500", "5", 0},
+      {"recalculated", "3", kTypeChange, "3,000", "2,500", "3", 0},
+      {"above the ordered, recalculated", "7", kTypeChange, "5,000", "2,500", "5", 1},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    StartWithOrder(support::Order(UnitLine("1", "5") + UnitLine("2", "2.5")));
+    w().cboxTyp.SetListIndex(kTypeChange);
+    ASSERT_TRUE(page_.DblClickCell(w().grdPozycje, 1, kColConfirmed));
+    ASSERT_TRUE(page_.ReplaceText(w().txtEdycja, k.typed));
+    page_.ClearMessages();
+    if (k.type == kTypeChange) {
+      ASSERT_TRUE(page_.Click(w().btnPrzelicz));
+    } else {
+      w().cboxTyp.SetListIndex(k.type);
+    }
+    EXPECT_FALSE(w().txtEdycja.Visible());
+    EXPECT_EQ(page_.Messages().size(), k.boxes) << "the quantity's own box";
+    EXPECT_EQ(Cell(1, kColConfirmed), k.first);
+    EXPECT_EQ(Cell(2, kColConfirmed), k.second);
+    const std::optional<xml::Document> answer = c().MakeOrderResponse();
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_EQ(answer->SelectSingleNode("//Line/Line-Item/LineItemStatus").Text(), k.status);
+  }
+}
+
 TEST_F(ResponseTypeTest, WithoutLinesNothingChanges) {
   WriteParties();
   StartOffLine();

@@ -20,6 +20,7 @@ constexpr char kSameNumber[] =
 constexpr char kIncomplete[] =
     "Переписанный документ подтверждения заказа неправилен либо не содержит всех необходимых "
     "позиций.";
+constexpr char kIncompleteLines[] = "Не все товарные позиции заполнены правильно.";
 
 // An order of two lines with everything an answer carries.
 std::string TwoLineOrder() {
@@ -71,6 +72,29 @@ class SendSaveTest : public OrderResponseTest {
       for (int col = 0; col <= kColUnit; ++col) seen.push_back(Cell(r, col));
     }
     return seen;
+  }
+  // The saved answer of the two-line order with one element's text replaced.
+  std::string SavedWith(const std::string& from, const std::string& to) {
+    SaveAs("answer.xml");
+    std::string file = ReadFile(Path("answer.xml"));
+    const size_t at = file.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) file.replace(at, from.size(), to);
+    return file;
+  }
+  // Send and save refused with the line named, nothing uploaded and no file written.
+  void ExpectNeitherLeaves(const std::string& named) {
+    const std::string refusal = std::string(kIncompleteLines) + "\r" + named;
+    portal_.ClearRequests();
+    page_.ClearMessages();
+    const size_t forms_before = page_.ModalForms().size();
+    ASSERT_TRUE(page_.Click(w().btnPrzeslij));
+    ASSERT_TRUE(page_.Click(w().btnZapisz));
+    EXPECT_THAT(page_.MessageTexts(), ElementsAre(refusal, refusal));
+    EXPECT_EQ(page_.Messages()[0].icon, forms::MsgIcon::kExclamation);
+    EXPECT_EQ(page_.ModalForms().size(), forms_before) << "no file asked for";
+    EXPECT_EQ(portal_.RequestCount(), 0u);
+    EXPECT_TRUE(c().Surface().Enabled());
   }
   std::string offered_;
   std::string caption_;
@@ -260,10 +284,125 @@ TEST_F(SendSaveTest, AnIncompleteFileKeepsWhatWasRead) {
   EXPECT_EQ(w().lblNrZamWart.Caption(), "З-9");
   EXPECT_EQ(c().LineCount, 1);
   EXPECT_EQ(Cell(1, kColLineNumber), "-1");
-  EXPECT_EQ(Cell(1, kColConfirmed), "-1,000");
+  EXPECT_EQ(Cell(1, kColConfirmed), "") << "no quantity is an empty one";
   EXPECT_EQ(Cell(1, kColUnit), "PCE") << "a line without a unit";
   EXPECT_EQ(w().lblILNMiejscaDostWart.Caption(), kPartnerIln) << "no delivery point";
   EXPECT_TRUE(c().Surface().Enabled());
+}
+
+// The "-1" the writer puts for an empty price or quantity reads back as an empty cell, so the
+// answer saved again is the same file; a missing element likewise.
+TEST_F(SendSaveTest, TheMarkOfAnEmptyNumberReadsBackEmpty) {
+  StartWithOrder(TwoLineOrder());
+  w().cboxTyp.SetListIndex(kTypeChange);
+  w().grdPozycje.SetTextMatrix(2, kColPrice, "");
+  w().grdPozycje.SetTextMatrix(2, kColOrdered, "");
+  SaveAs("first.xml");
+  const std::string first = ReadFile(Path("first.xml"));
+  ASSERT_NE(first.find("<OrderedQuantity>-1</OrderedQuantity>"), std::string::npos);
+  ASSERT_NE(first.find("<OrderedUnitNetPrice>-1</OrderedUnitNetPrice>"), std::string::npos);
+  page_.ClearMessages();
+  Load(Path("first.xml"));
+  EXPECT_THAT(page_.Messages(), IsEmpty());
+  EXPECT_EQ(Cell(2, kColPrice), "");
+  EXPECT_EQ(Cell(2, kColOrdered), "");
+  SaveAs("second.xml");
+  EXPECT_EQ(ReadFile(Path("second.xml")), first);
+
+  struct Case {
+    const char* name;
+    std::string from;
+    std::string to;
+    int col;
+  };
+  const Case cases[] = {
+      {"confirmed -1", "<QuantityToBeDelivered>2.500</QuantityToBeDelivered>",
+       "<QuantityToBeDelivered>-1</QuantityToBeDelivered>", kColConfirmed},
+      {"no confirmed", "<QuantityToBeDelivered>2.500</QuantityToBeDelivered>", "", kColConfirmed},
+      {"no price", "<OrderedUnitNetPrice>-1</OrderedUnitNetPrice>", "", kColPrice},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    std::string file = first;
+    file.replace(file.find(k.from), k.from.size(), k.to);
+    WriteFile("marked.xml", file);
+    Load(Path("marked.xml"));
+    EXPECT_EQ(Cell(2, k.col), "");
+  }
+}
+
+// A number that is no finite number, from a file or from the order on the portal, leaves its
+// line incomplete without a box; the answer is neither sent nor saved until it is mended.
+TEST_F(SendSaveTest, ANumberThatIsNoFiniteNumberKeepsTheAnswerIn) {
+  for (const char* value : {"NaN", "1e309", "Infinity", "0x1A", "1e-400", "."}) {
+    SCOPED_TRACE(value);
+    StartWithOrder(TwoLineOrder());
+    w().cboxTyp.SetListIndex(kTypeChange);
+    WriteFile("odd.xml", SavedWith("<QuantityToBeDelivered>5.000</QuantityToBeDelivered>",
+                                   std::string("<QuantityToBeDelivered>") + value +
+                                       "</QuantityToBeDelivered>"));
+    page_.ClearMessages();
+    Load(Path("odd.xml"));
+    EXPECT_THAT(page_.Messages(), IsEmpty()) << "from a file";
+    EXPECT_FALSE(c().PozycjaKompletna(1));
+    EXPECT_EQ(w().grdSuma.TextMatrix(1, kSumConfirmed), "2,500");
+    ExpectNeitherLeaves("Позиция номер 1, поле 'Подтверждённое количество'.");
+
+    page_.ClearMessages();
+    StartWithOrder(support::Order(UnitLine("1", "2") + UnitLine("2", value)));
+    EXPECT_THAT(page_.Messages(), IsEmpty()) << "from the portal";
+    EXPECT_EQ(c().LineCount, 2);
+    EXPECT_EQ(w().cboxTyp.ListIndex(), kTypeChange);
+    EXPECT_EQ(w().grdSuma.TextMatrix(1, kSumConfirmed), "2,000");
+    ExpectNeitherLeaves("Позиция номер 2, поле 'Подтверждённое количество'.");
+    // Refused, the answer still names the ordered quantity that is no number.
+    w().cboxTyp.SetListIndex(kTypeRefused);
+    ExpectNeitherLeaves("Позиция номер 2, поле 'Количество заказа'.");
+  }
+}
+
+// A header date or time that is there but names no day refuses the file before the form
+// changes; one given with a time or a zone is read by its day.
+TEST_F(SendSaveTest, HeaderDatesOfAFile) {
+  struct Case {
+    const char* element;
+    const char* value;
+  };
+  const Case refused[] = {
+      {"OrderResponseDate", "2027-02-30"}, {"OrderDate", "0000-00-00"},
+      {"OrderDate", "2027-02-30"},         {"ExpectedDeliveryDate", "2024-13-01"},
+      {"ExpectedDeliveryTime", "25:61"},   {"OrderResponseDate", "когда-нибудь"},
+  };
+  StartWithOrder(TwoLineOrder());
+  SaveAs("answer.xml");
+  const std::string saved = ReadFile(Path("answer.xml"));
+  auto with = [](std::string file, const std::string& element, const std::string& value) {
+    const std::string open = "<" + element + ">";
+    const size_t from = file.find(open) + open.size();
+    file.replace(from, file.find("</" + element + ">") - from, value);
+    return file;
+  };
+  const std::vector<std::string> before = Form();
+  for (const Case& k : refused) {
+    SCOPED_TRACE(std::string(k.element) + " " + k.value);
+    WriteFile("dated.xml", with(saved, k.element, k.value));
+    page_.ClearMessages();
+    Load(Path("dated.xml"));
+    EXPECT_THAT(page_.MessageTexts(), ElementsAre(kIncomplete));
+    EXPECT_EQ(Form(), before);
+    EXPECT_TRUE(w().btnEdytuj.Visible()) << "the form as it was";
+  }
+
+  WriteFile("zoned.xml", with(with(saved, "ExpectedDeliveryDate", "2024-03-21+03:00"), "OrderDate",
+                              "2024-03-10T09:00:00Z"));
+  page_.ClearMessages();
+  Load(Path("zoned.xml"));
+  EXPECT_THAT(page_.Messages(), IsEmpty());
+  EXPECT_EQ(w().lblDataZamWart.Caption(), "2024-03-10");
+  EXPECT_EQ(w().txtDataDost.Value(), forms::DateTime::Date(2024, 3, 21));
+  const std::optional<xml::Document> answer = c().MakeOrderResponse();
+  ASSERT_TRUE(answer.has_value());
+  EXPECT_EQ(answer->SelectSingleNode("//OrderDate").Text(), "2024-03-10");
 }
 
 }  // namespace

@@ -1,0 +1,100 @@
+#include "framework/numbers/document_date.h"
+
+#include <cctype>
+#include <string>
+
+namespace kvad::numbers {
+namespace {
+
+bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+
+bool AllDigits(std::string_view text) {
+  for (char c : text) {
+    if (!IsDigit(c)) return false;
+  }
+  return !text.empty();
+}
+
+std::string_view Trimmed(std::string_view text) {
+  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) {
+    text.remove_prefix(1);
+  }
+  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) {
+    text.remove_suffix(1);
+  }
+  return text;
+}
+
+bool Missing(std::string_view text) { return text.empty() || text == "-1"; }
+
+// "yyyy-mm-dd" at the start of the text.
+bool StartsWithIsoDate(std::string_view text) {
+  return text.size() >= 10 && AllDigits(text.substr(0, 4)) && text[4] == '-' &&
+         AllDigits(text.substr(5, 2)) && text[7] == '-' && AllDigits(text.substr(8, 2));
+}
+
+// The text without a zone at its end: "Z", "+hh:mm", "-hh:mm", "+hhmm" or "-hhmm".
+std::string_view WithoutZone(std::string_view text) {
+  if (!text.empty() && (text.back() == 'Z' || text.back() == 'z')) {
+    return text.substr(0, text.size() - 1);
+  }
+  for (const std::size_t width : {std::size_t{6}, std::size_t{5}}) {
+    if (text.size() < width) continue;
+    const std::string_view zone = text.substr(text.size() - width);
+    if (zone[0] != '+' && zone[0] != '-') continue;
+    const bool hh_mm = width == 6 && AllDigits(zone.substr(1, 2)) && zone[3] == ':' &&
+                       AllDigits(zone.substr(4, 2));
+    if (hh_mm || (width == 5 && AllDigits(zone.substr(1)))) {
+      return text.substr(0, text.size() - width);
+    }
+  }
+  return text;
+}
+
+// A time of day, "hh:mm" or "hh:mm:ss" with a fraction of a second that is dropped.
+std::optional<forms::DateTime> TimeOfDay(std::string_view text) {
+  if (text.find(':') == std::string_view::npos) return std::nullopt;
+  const std::size_t point = text.find('.');
+  if (point != std::string_view::npos) {
+    if (!AllDigits(text.substr(point + 1))) return std::nullopt;
+    text = text.substr(0, point);
+  }
+  if (text.find_first_of(" T") != std::string_view::npos) return std::nullopt;
+  return forms::ParseDateTime(text);
+}
+
+}  // namespace
+
+DocumentDate ReadDocumentDate(std::string_view text) {
+  text = Trimmed(text);
+  DocumentDate read;
+  if (Missing(text)) return read;
+  read.present = true;
+  std::string_view day = text;
+  std::string_view rest;
+  if (const std::size_t split = text.find_first_of(" T"); split != std::string_view::npos) {
+    day = text.substr(0, split);
+    rest = Trimmed(text.substr(split + 1));
+    if (rest.empty()) return read;
+  } else if (StartsWithIsoDate(text)) {
+    day = text.substr(0, 10);
+    rest = text.substr(10);
+  }
+  if (day.find(':') != std::string_view::npos) return read;
+  if (!rest.empty()) {
+    rest = WithoutZone(rest);
+    if (!rest.empty() && !TimeOfDay(rest)) return read;
+  }
+  if (const std::optional<forms::DateTime> date = forms::ParseDateTime(day)) {
+    read.date = forms::DateTime::Date(date->year, date->month, date->day);
+  }
+  return read;
+}
+
+std::optional<forms::DateTime> ReadDocumentTime(std::string_view text) {
+  text = Trimmed(text);
+  if (Missing(text)) return std::nullopt;
+  return TimeOfDay(WithoutZone(text));
+}
+
+}  // namespace kvad::numbers
