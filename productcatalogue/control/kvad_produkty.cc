@@ -14,6 +14,16 @@ namespace {
 const translation::FileDialogKeys kFileDialogKeys{"txtProduktyPlik", "DlgWczytajZapisz_btmZamknij",
                                                   "MsgBoxLS1", " "};
 
+// The file dialog with the control's texts. The answer's language is none of the control's
+// business: the lists keep the dialog's own labels whatever `lang` the answer names.
+dialog::DialogOptions FileDialogOptions(const translation::Translations& texts) {
+  dialog::DialogOptions options = translation::TranslatedFileDialogOptions(texts, kFileDialogKeys);
+  const dialog::DialogOptions own;
+  options.folders_label = own.folders_label;
+  options.files_label = own.files_label;
+  return options;
+}
+
 // The control's own portal requests, under their own failure title.
 portal::RequestVariant RequestVariant() {
   portal::RequestVariant variant;
@@ -28,8 +38,8 @@ KVADProdukty::KVADProdukty(container::Container& container)
       surface_(&container),
       lines_editor_(container, surface_.grdPozycje, surface_.txtEdycja),
       file_dialog_([this] {
-        return std::make_unique<dialog::DlgWczytajZapisz>(
-            &Page(), translation::TranslatedFileDialogOptions(translations_, kFileDialogKeys));
+        return std::make_unique<dialog::DlgWczytajZapisz>(&Page(),
+                                                          FileDialogOptions(translations_));
       }),
       line_dialog_(
           [this] { return std::make_unique<DlgDodaj>(Page(), translations_, line_members_); }) {

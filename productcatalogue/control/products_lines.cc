@@ -141,6 +141,9 @@ void KVADProdukty::ZatwierdzPozycje(int row) {
 
 void KVADProdukty::btnDodaj_Click() {
   CommitCellEdit();
+  // A line whose last cell the 16-bit index cannot reach is refused before the dialog opens, so
+  // that nothing the user would type there is lost.
+  IndexGrdPozycje(LineCount + 1, kLineCols - 1);
   {
     shell::BusyScope busy(surface_, Page(), /*wait_cursor=*/false);
     DlgDodaj& d = LineDialog();
@@ -162,8 +165,6 @@ void KVADProdukty::btnDodaj_Click() {
   }
   if (line_members_.bOK == 1) {
     forms::Grid& lines = surface_.grdPozycje;
-    // A line whose last cell the 16-bit index cannot reach is refused before any row is added.
-    IndexGrdPozycje(LineCount + 1, kLineCols - 1);
     forms::RedrawOff redraw(lines);
     const int row = grid::AppendNumberedRow(lines, LineCount);
     ZatwierdzPozycje(row);

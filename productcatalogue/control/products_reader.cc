@@ -82,6 +82,8 @@ std::optional<ProductsContent> KVADProdukty::ReadCatalogue(const xml::Document& 
     const std::string header = catalogue::kHeaderPath;
     ProductsContent content;
     content.number = portal::GetNodeValue(doc, header + "ProductCatalogueNumber", true);
+    // A missing date is today's; one that is present but no date (30 February, 0000-00-00)
+    // ends the reading.
     const std::string date = portal::GetNodeValue(doc, header + "ProductCatalogueDate", false);
     content.date = date == "-1" ? numbers::PickerToday() : numbers::ReadDate(date);
 

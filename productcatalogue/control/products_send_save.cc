@@ -29,13 +29,14 @@ void KVADProdukty::LoadCatalogueFile(const std::string& path) {
     Message(Translate("MsgBox9"), forms::MsgIcon::kCritical);
     return;
   }
+  // A catalogue whose values cannot be read (a date that is none, more lines than the grid
+  // addresses) is refused as a whole; the user's catalogue goes only for one read whole.
   const std::optional<ProductsContent> content = ReadCatalogue(*doc);
-  // The catalogue goes now; one whose values could not be read leaves the form empty.
-  btnNowy_Click();
   if (!content) {
     Message(Translate("MsgBox9"), forms::MsgIcon::kCritical);
     return;
   }
+  btnNowy_Click();
   ApplyCatalogue(*content);
   surface_.grdSuma.SetCol(1);
   ShadeIncompleteLines();

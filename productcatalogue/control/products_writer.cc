@@ -53,8 +53,12 @@ std::string ProductLineXml(const forms::Grid& lines, int row) {
   const std::string& item_type = lines.TextMatrix(row, kColItemType);
   item += portal::MakeXmlElement(kItemTypeColumn[0].element,
                                  item_type.empty() ? kOrdinaryItem : item_type, false, false);
-  item +=
-      Wrapped("ProductLifespan", portal::RowElements(lines, row, kLifespanColumns, DocumentNumber));
+  // The life time is a number the grid keeps as it was given: written with "." too.
+  item += Wrapped("ProductLifespan",
+                  portal::RowElements(lines, row, kLifespanColumns.first(1), DocumentNumber) +
+                      portal::MakeXmlElement(kLifespanColumns[1].element,
+                                             DocumentNumber(lines.TextMatrix(row, kColLifespan)),
+                                             false, false));
   item += portal::RowElements(lines, row, kPriceColumns, DocumentNumber);
   item += Wrapped("TaxCategoryCode", kTaxCategory);
   const std::string pack = portal::RowElements(lines, row, kPackColumns, DocumentNumber);

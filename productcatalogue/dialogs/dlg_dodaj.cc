@@ -1,9 +1,12 @@
 #include "productcatalogue/dialogs/dlg_dodaj.h"
 
 #include <functional>
+#include <optional>
+#include <string_view>
 #include <utility>
 
 #include "framework/dialog/box_tidy.h"
+#include "framework/numbers/digit_codes.h"
 #include "framework/numbers/numbers.h"
 #include "platform/forms/error_box.h"
 #include "platform/text/text.h"
@@ -15,6 +18,18 @@ namespace {
 constexpr dialog::BoxTidy kAmountTidy = dialog::NumberTidy(2);
 constexpr char kTitle[] = "KVAD";
 constexpr int kRowHeight = 315;
+
+// A plain non-negative number: digits with at most one decimal separator, "," or "." (the
+// separator the user types, or the "." of a number read from a file), and no sign, exponent or
+// blanks.
+bool IsPlainNumber(std::string_view text) {
+  const std::size_t separator = text.find_first_of(",.");
+  if (separator == std::string_view::npos) return numbers::IsDigitCode(text);
+  const std::string_view whole = text.substr(0, separator);
+  const std::string_view fraction = text.substr(separator + 1);
+  return !(whole.empty() && fraction.empty()) && (whole.empty() || numbers::IsDigitCode(whole)) &&
+         (fraction.empty() || numbers::IsDigitCode(fraction));
+}
 
 }  // namespace
 
@@ -209,9 +224,18 @@ void DlgDodaj::ClearCodes() {
   }
 }
 
+bool DlgDodaj::KeepsCode(const forms::ComboBox& list) const {
+  if (list.ListIndex() >= 0) return false;
+  const auto kept = kept_codes_.find(&list);
+  return kept != kept_codes_.end() && !kept->second.empty();
+}
+
 void DlgDodaj::CheckVAT(int source) {
   if (source == 0) {
-    if (cboxKodVAT.ListIndex() == 1 && cboxStawkaVAT.ListCount() > 0) cboxStawkaVAT.SetListIndex(0);
+    // A rate no item stands for is the line's own: only the user replaces it, by picking one.
+    if (cboxKodVAT.ListIndex() == 1 && cboxStawkaVAT.ListCount() > 0 && !KeepsCode(cboxStawkaVAT)) {
+      cboxStawkaVAT.SetListIndex(0);
+    }
   } else if (source == 1) {
     if (cboxStawkaVAT.ListIndex() >= 1 && cboxKodVAT.ListCount() > 0) cboxKodVAT.SetListIndex(0);
   }
@@ -229,19 +253,27 @@ bool DlgDodaj::Walidacja() {
     return !text.empty() && !numbers::IsLocaleNumber(text);
   };
   if (txtNazwaProd.Text().empty()) return Refuse("DlgDodaj_MsgBox1", txtNazwaProd);
-  if (filled_not_number(txtEANProd.Text())) return Refuse("DlgDodaj_MsgBox2", txtEANProd);
-  if (txtEANProd.Text().empty() && txtKodSprzed.Text().empty() && txtKodKup.Text().empty()) {
+  // An EAN is a code: digits alone, as the document carries it.
+  const std::string& ean = txtEANProd.Text();
+  if (!ean.empty() && !numbers::IsDigitCode(ean)) return Refuse("DlgDodaj_MsgBox2", txtEANProd);
+  if (ean.empty() && txtKodSprzed.Text().empty() && txtKodKup.Text().empty()) {
     return Refuse("DlgDodaj_MsgBox3", txtEANProd);
   }
   dialog::TidyBox(txtCenaNetto, kAmountTidy);
-  if (text::Trim(txtCenaNetto.Text()).empty() || !numbers::IsLocaleNumber(txtCenaNetto.Text())) {
+  const std::optional<double> price = numbers::ToLocaleDouble(txtCenaNetto.Text());
+  if (text::Trim(txtCenaNetto.Text()).empty() || !price || *price < 0) {
     return Refuse("DlgDodaj_MsgBox4", txtCenaNetto);
   }
   dialog::TidyBox(txtRabat, kAmountTidy);
   if (filled_not_number(txtRabat.Text())) return Refuse("DlgDodaj_MsgBox5", txtRabat);
-  if (filled_not_number(txtIloscWOpak.Text())) return Refuse("DlgDodaj_MsgBox6", txtIloscWOpak);
+  // The pack size and the life time are not tidied: the check takes only what the document can
+  // carry as it stands once "," became ".".
+  auto filled_not_plain = [](const std::string& text) {
+    return !text.empty() && !IsPlainNumber(text);
+  };
+  if (filled_not_plain(txtIloscWOpak.Text())) return Refuse("DlgDodaj_MsgBox6", txtIloscWOpak);
   if (filled_not_number(text::Trim(txtWaga.Text()))) return Refuse("DlgDodaj_MsgBox7", txtWaga);
-  if (filled_not_number(txtCzasZyc.Text())) return Refuse("DlgDodaj_MsgBox8", txtCzasZyc);
+  if (filled_not_plain(txtCzasZyc.Text())) return Refuse("DlgDodaj_MsgBox8", txtCzasZyc);
   return true;
 }
 

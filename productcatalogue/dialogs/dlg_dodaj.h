@@ -56,8 +56,9 @@ class DlgDodaj : public forms::Form {
   // Every fixed list without a choice and no code kept (a new line).
   void ClearCodes();
 
-  // 0 after the VAT category changed: the second category takes the first rate. 1 after the
-  // rate changed: any rate but the first takes the first category.
+  // 0 after the VAT category changed: the second category takes the first rate, unless the
+  // list keeps a rate no item stands for. 1 after the rate changed: any rate but the first takes
+  // the first category.
   void CheckVAT(int source);
 
   // The line check of OK; the first failure shows its message and focuses its field.
@@ -108,6 +109,8 @@ class DlgDodaj : public forms::Form {
   // The message of the key (critical, "KVAD"), the focus on the field; false.
   bool Refuse(std::string_view key, forms::Widget& field);
   const CodeTable& TableOf(const forms::ComboBox& list) const;
+  // True while the list has no choice and keeps a line's code that is not empty (ShowCode).
+  bool KeepsCode(const forms::ComboBox& list) const;
 
   container::Container& container_;
   const translation::Translations& texts_;

@@ -176,18 +176,67 @@ TEST_F(LinesTest, DoubleClickByColumn) {
   EXPECT_EQ(page_.ModalForms(), std::vector<std::string>{"DlgDodaj"});
 }
 
-TEST_F(LinesTest, ALineBeyondTheAddressableRowsIsRefusedBeforeAnyRowIsAdded) {
+TEST_F(LinesTest, ALineBeyondTheAddressableRowsIsRefusedBeforeTheDialogOpens) {
   StartWithTexts();
-  std::vector<std::vector<std::pair<int, std::string>>> rows(
-      1926, {{kColName, "Milk"}, {kColPrice, "1"}, {kColVatRate, "20"}});
-  PutLines(rows);
-  AddLine([](DlgDodaj& d) { Product(d, "One more", "1"); });
-  EXPECT_EQ(c().LineCount, 1926);
-  EXPECT_EQ(w().grdPozycje.Rows(), 1927);
-  ASSERT_FALSE(page_.Messages().empty());
-  EXPECT_EQ(page_.Messages().back().text, "Overflow");
-  EXPECT_EQ(page_.Messages().back().title, T("MsgBox1") + " btnDodaj_Click()");
-  EXPECT_TRUE(w().Enabled());
+  const std::vector<std::pair<int, std::string>> line = {
+      {kColName, "Milk"}, {kColPrice, "1"}, {kColVatRate, "20"}};
+  // Row 1926 holds the last cell the 16-bit index reaches.
+  struct Case {
+    int lines_before;
+    bool opens;
+  };
+  for (const Case& k : {Case{1925, true}, Case{1926, false}}) {
+    SCOPED_TRACE(k.lines_before);
+    PutLines(std::vector<std::vector<std::pair<int, std::string>>>(
+        static_cast<std::size_t>(k.lines_before), line));
+    page_.ClearMessages();
+    const std::size_t dialogs = page_.ModalForms().size();
+    if (k.opens) {
+      AddLine([](DlgDodaj& d) { Product(d, "One more", "1"); });
+      EXPECT_EQ(page_.ModalForms().size(), dialogs + 1);
+      EXPECT_EQ(c().LineCount, 1926);
+      EXPECT_EQ(Cell(1926, kColName), "One more");
+      EXPECT_TRUE(page_.Messages().empty());
+    } else {
+      w().btnDodaj.Face().UserClick();
+      EXPECT_EQ(page_.ModalForms().size(), dialogs) << "nothing is typed only to be lost";
+      EXPECT_EQ(c().LineCount, 1926);
+      EXPECT_EQ(w().grdPozycje.Rows(), 1927);
+      ASSERT_EQ(page_.Messages().size(), 1u);
+      EXPECT_EQ(page_.Messages()[0].text, "Overflow");
+      EXPECT_EQ(page_.Messages()[0].title, T("MsgBox1") + " btnDodaj_Click()");
+    }
+    EXPECT_TRUE(w().Enabled());
+  }
+}
+
+TEST_F(LinesTest, AnUnchangedChangeKeepsTheLinesVatRate) {
+  StartWithTexts();
+  // In order: the dialog keeps what the last change left in it.
+  struct Case {
+    const char* category;
+    const char* rate;
+    const char* category_after;
+    const char* rate_after;
+  };
+  const Case cases[] = {
+      {"Z", "18", "Z", "18"},  // the second category with a rate no item stands for
+      {"Z", "20", "Z", "20"}, {"S", "18", "S", "18"}, {"", "18", "", "18"},
+      {"Z", "", "Z", "20"},  // no rate at all: the second category takes the first
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(std::string(k.category) + "/" + k.rate);
+    PutLines({{{kColName, "Milk"},
+               {kColEan, "4600000000017"},
+               {kColPrice, "12,50"},
+               {kColVatCategory, k.category},
+               {kColVatRate, k.rate}}});
+    w().grdPozycje.SetRow(1);
+    page_.OnModalAs<DlgDodaj>("DlgDodaj", [](DlgDodaj& d) { d.btnDodaj.UserClick(); });
+    w().btnEdytuj.Face().UserClick();
+    EXPECT_EQ(Cell(1, kColVatCategory), k.category_after);
+    EXPECT_EQ(Cell(1, kColVatRate), k.rate_after);
+  }
 }
 
 }  // namespace

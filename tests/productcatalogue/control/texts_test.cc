@@ -56,6 +56,23 @@ TEST_F(TextsTest, OnLineTheAnswersTextsStandWhereTheyBelong) {
   EXPECT_EQ(page_.Messages().back().title, "Error in ZatwierdzPozycje()");
 }
 
+TEST_F(TextsTest, TheFileDialogsListLabelsDoNotFollowTheAnswersLanguage) {
+  WriteParties();
+  AnswerPortal();
+  std::string answer = AllTexts();
+  answer.insert(answer.find("<item>"), "<lang>en</lang>");
+  portal_.Answer(kTranslationPage, answer);
+  Start();
+  page_.OnModalAs<dialog::DlgWczytajZapisz>("DlgWczytajZapisz", [](dialog::DlgWczytajZapisz& d) {
+    EXPECT_EQ(d.Caption(), T("DlgWczytajZapisz_Title"));
+    EXPECT_EQ(d.lblDirList.Caption(), "Папки:");
+    EXPECT_EQ(d.lblFileList.Caption(), "Файлы:");
+    d.Hide();
+  });
+  w().btnWczytaj.Face().UserClick();
+  EXPECT_EQ(page_.ModalForms(), std::vector<std::string>{"DlgWczytajZapisz"});
+}
+
 TEST_F(TextsTest, OffLineEveryCaptionIsEmpty) {
   WriteParties();
   StartOffLine();

@@ -74,8 +74,8 @@ TEST_F(FilesTest, EachKindOfFileAndWhatIsLeftOfTheCatalogue) {
                     lines),
        std::nullopt,
        {T("MsgBox11"), T("MsgBox9")},
-       "",
-       0},
+       "OLD",
+       1},
       {"more lines than the grid can address",
        CatalogueXml(NumberedHeader("K-9"),
                     [] {
@@ -85,8 +85,8 @@ TEST_F(FilesTest, EachKindOfFileAndWhatIsLeftOfTheCatalogue) {
                     }()),
        std::nullopt,
        {T("MsgBox11"), T("MsgBox9")},
-       "",
-       0},
+       "OLD",
+       1},
       {"a catalogue of ours",
        CatalogueXml(NumberedHeader("K-9"), lines),
        std::nullopt,
@@ -105,6 +105,46 @@ TEST_F(FilesTest, EachKindOfFileAndWhatIsLeftOfTheCatalogue) {
     EXPECT_EQ(w().txtNrProd.Text(), k.number_after);
     EXPECT_EQ(c().LineCount, k.lines_after);
     EXPECT_EQ(w().lblILNOdbiorcaWart.Caption(), kPartnerIln);
+    EXPECT_TRUE(w().Enabled());
+  }
+}
+
+TEST_F(FilesTest, AHeaderDateThatIsNoDateRefusesTheFileWithTheCatalogueKept) {
+  StartWithTexts();
+  struct Case {
+    const char* name;
+    std::string date;                       // the element as the file holds it
+    std::optional<forms::DateTime> loaded;  // nothing: the file is refused
+  };
+  const Case cases[] = {
+      {"30 February", "<ProductCatalogueDate>2027-02-30</ProductCatalogueDate>", std::nullopt},
+      {"all noughts", "<ProductCatalogueDate>0000-00-00</ProductCatalogueDate>", std::nullopt},
+      {"a month 13", "<ProductCatalogueDate>2024-13-01</ProductCatalogueDate>", std::nullopt},
+      {"an empty date", "<ProductCatalogueDate/>", std::nullopt},
+      {"a leap day", "<ProductCatalogueDate>2024-02-29</ProductCatalogueDate>",
+       forms::DateTime::Date(2024, 2, 29)},
+      {"no date: today", "", forms::DateTime::Date(2024, 3, 15)},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    PutUsersCatalogue();
+    w().txtDataProd.SetValue(forms::DateTime::Date(2023, 12, 1));
+    page_.ClearMessages();
+    Load("in.xml", CatalogueXml("<ProductCatalogueNumber>K-9</ProductCatalogueNumber>" + k.date,
+                                CompleteLine("4600000000017", "Milk") + CompleteLine("", "Tea")));
+    if (k.loaded) {
+      EXPECT_TRUE(page_.MessageTexts().empty());
+      EXPECT_EQ(w().txtNrProd.Text(), "K-9");
+      EXPECT_EQ(w().txtDataProd.Value(), *k.loaded);
+      EXPECT_EQ(c().LineCount, 2);
+    } else {
+      EXPECT_EQ(page_.MessageTexts(), (std::vector<std::string>{T("MsgBox11"), T("MsgBox9")}));
+      EXPECT_EQ(w().txtNrProd.Text(), "OLD");
+      EXPECT_EQ(w().txtDataProd.Value(), forms::DateTime::Date(2023, 12, 1));
+      EXPECT_EQ(c().LineCount, 1);
+      EXPECT_EQ(Cell(1, kColName), "Old");
+      EXPECT_EQ(Summary(), "1");
+    }
     EXPECT_TRUE(w().Enabled());
   }
 }

@@ -36,7 +36,7 @@ TEST_F(WriterTest, ALineWithEveryElementAndOneWithNone) {
              {kColDiscount, "1,50"},
              {kColWeight, "0,95"},
              {kColLifespanUnit, "D"},
-             {kColLifespan, "10"}},
+             {kColLifespan, "10,5"}},
             {{kColName, "Bread"}, {kColPrice, "3,00"}, {kColVatRate, "10"}}});
   const std::optional<xml::Document> doc = c().MakeProductCatalog();
   ASSERT_TRUE(doc);
@@ -46,7 +46,7 @@ TEST_F(WriterTest, ALineWithEveryElementAndOneWithNone) {
                 "<LineType>3</LineType><EAN>4600000000017</EAN><BuyerItemCode>B&lt;2"
                 "</BuyerItemCode><SupplierItemCode>S&amp;1</SupplierItemCode><ItemDescription>"
                 "<![CDATA[Milk ]]]]><![CDATA[> & more]]></ItemDescription><ItemType>RC</ItemType>"
-                "<ProductLifespan><PeriodFormat>D</PeriodFormat><Period>10</Period>"
+                "<ProductLifespan><PeriodFormat>D</PeriodFormat><Period>10.5</Period>"
                 "</ProductLifespan><UnitOfMeasure>PCE</UnitOfMeasure><UnitNetPrice>12.50"
                 "</UnitNetPrice><Discount>1.50</Discount><TaxRate>20</TaxRate><TaxCategoryCode>S"
                 "</TaxCategoryCode><PackDetails><Weight>0.95</Weight><UnitPacksize>6.00"
