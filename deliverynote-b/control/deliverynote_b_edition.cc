@@ -4,11 +4,13 @@
 
 #include "deliverynote-b/control/deliverynote_b_edition.h"
 
+#include <optional>
 #include <span>
 #include <string>
 
 #include "deliverynote-b/control/deliverynote_b_layout.h"
 #include "deliverynote/common/kvad_faktura_ru.h"
+#include "deliverynote/common/line_numbers.h"
 #include "framework/grid/grid_cells.h"
 #include "framework/numbers/numbers.h"
 #include "framework/portal/row_elements.h"
@@ -26,23 +28,52 @@ bool IsNumber(const std::string& text) { return numbers::IsLocaleNumber(text); }
 
 std::string Fmt(double value) { return numbers::FormatDecimals(value, kDecimals); }
 
-bool LineHasRateAndNet(const forms::Grid& lines, int row) {
-  return !text::Trim(lines.TextMatrix(row, kColNetPrice)).empty() &&
-         !text::Trim(lines.TextMatrix(row, kColRate)).empty();
+bool Blank(const forms::Grid& lines, int row, int col) {
+  return text::Trim(lines.TextMatrix(row, col)).empty();
 }
 
-// Whether every line has a net price and a rate: only then are the rate rows, the net and tax
-// totals and the document's tax summary made. True without lines.
+bool LineHasRateAndNet(const forms::Grid& lines, int row) {
+  return !Blank(lines, row, kColNetPrice) && !Blank(lines, row, kColRate);
+}
+
+// Whether every line the note writes has a net price and a rate: only then are the rate rows,
+// the net and tax totals and the document's tax summary made. True without lines. A line of
+// quantity 0, never written, takes nothing away.
 bool AllLinesHaveRateAndNet(const forms::Grid& lines, int line_count) {
   for (int r = 1; r <= line_count; ++r) {
+    if (deliverynote::IsUnwrittenQuantity(lines.TextMatrix(r, kColQuantity))) continue;
     if (!LineHasRateAndNet(lines, r)) return false;
   }
   return true;
 }
 
+// The gross price and amount; the net price, its amount and the rate may be missing, but what
+// is there must be a number the line's arithmetic takes (rounded with 3 decimals).
 std::string PriceFieldFailing(const NoteGrids& grids, int row) {
-  if (!IsNumber(grids.lines.TextMatrix(row, kColGrossPrice))) return "Cena brutto";
-  if (!IsNumber(grids.lines.TextMatrix(row, kColGrossAmount))) return "Wartosc Brutto";
+  const forms::Grid& lines = grids.lines;
+  auto number = [&](int col) { return numbers::ToLocaleDouble(lines.TextMatrix(row, col)); };
+  using deliverynote::AmountFits;
+  const std::optional<double> gross_price = number(kColGrossPrice);
+  if (!gross_price) return "Cena brutto";
+  const std::optional<double> gross = number(kColGrossAmount);
+  const std::optional<double> quantity = number(kColQuantity);
+  if (!gross || !AmountFits(*gross, 1, kDecimals) || !quantity ||
+      !AmountFits(*quantity, *gross_price, kDecimals)) {
+    return "Wartosc Brutto";
+  }
+  std::optional<double> net;
+  if (!Blank(lines, row, kColNetPrice)) {
+    const std::optional<double> price = number(kColNetPrice);
+    if (!price) return "Cena netto";
+    net = number(kColNetAmount);
+    if (!net || !AmountFits(*net, 1, kDecimals) || !AmountFits(*quantity, *price, kDecimals)) {
+      return "Wartosc Netto";
+    }
+  }
+  if (!Blank(lines, row, kColRate)) {
+    const std::optional<double> rate = deliverynote::RateValue(lines.TextMatrix(row, kColRate));
+    if (!rate || (net && !AmountFits(*net, *rate / 100, kDecimals))) return "Stawka VAT";
+  }
   return "";
 }
 
@@ -75,8 +106,7 @@ std::string LinesAndSummary(const NoteGrids& grids) {
   std::string s = "<Invoice-Lines>";
   int written = 0;
   for (int r = 1; r <= grids.line_count; ++r) {
-    std::string quantity = grids.lines.TextMatrix(r, kColQuantity);
-    if (numbers::FormatNumberXml(quantity, kDecimals) == "0.000") continue;
+    if (deliverynote::IsUnwrittenQuantity(grids.lines.TextMatrix(r, kColQuantity))) continue;
     ++written;
     s += "<Line><Line-Item><LineNumber>" + std::to_string(written) + "</LineNumber>" +
          portal::RowElementsByColumn(grids.lines, r, line_elements, NumberText) +
@@ -190,6 +220,8 @@ const deliverynote::Edition kGrossEdition{
     .price_labels = true,
     .customs_only_when_filled = true,
     .totals_empty_when_missing = true,
+    .zero_quantity_unwritten = true,
+    .tax_summary_optional = true,
     .price_field_failing = PriceFieldFailing,
     .lines_and_summary = LinesAndSummary,
     .commit_prices = CommitGrossPrices,

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "deliverynote/common/kvad_faktura_ru.h"
+#include "deliverynote/common/line_numbers.h"
 #include "deliverynote/common/shared_columns.h"
 #include "framework/grid/grid_cells.h"
 #include "framework/grid/line_steps.h"
@@ -42,9 +43,18 @@ void KVADFakturaRU::ShadeLine(int row, bool complete) {
                  complete ? forms::kWhite : kIncompleteLine);
 }
 
+void KVADFakturaRU::RunTotalsStep(std::string_view routine, const std::function<void()>& body) {
+  bool ended = false;
+  RunGuarded(routine, [&] {
+    body();
+    ended = true;
+  });
+  if (!ended) totals_failed_ = true;
+}
+
 void KVADFakturaRU::ZatwierdzPozycje(int row, int mode) {
   (void)mode;  // a new line and a changed one are written alike
-  RunGuarded("ZatwierdzPozycje", [&] {
+  RunTotalsStep("ZatwierdzPozycje", [&] {
     DlgDodaj& d = LineDialog();
     forms::Grid& g = surface_.grdPozycje;
     g.SetTextMatrix(row, kColEan, d.txtEANProd.Text());
@@ -61,26 +71,37 @@ void KVADFakturaRU::ZatwierdzPozycje(int row, int mode) {
                                      numbers::FormatCDNDate(numbers::PickerDate(d.dpCDN2), &Log()),
                                      d.txtCDN3.Text(), d.txtCDN4.Text()));
     g.SetRow(row);
-    if (totals_deferred_) {
-      totals_pending_ = true;
-    } else {
-      RecalculateTotals();
-    }
+    if (!totals_deferred_) RecalculateTotals();
   });
 }
 
-void KVADFakturaRU::RecalculateTotals() { edition_.recalculate_totals(*this); }
+void KVADFakturaRU::RecalculateTotals() {
+  // Each step that ends in its box sets the mark again; so does an error that leaves the
+  // edition's rebuild.
+  totals_failed_ = false;
+  try {
+    edition_.recalculate_totals(*this);
+  } catch (...) {
+    totals_failed_ = true;
+    throw;
+  }
+}
 
 void KVADFakturaRU::PoprawGrdStawki() {
-  RunGuarded("PoprawGrdStawki", [&] {
+  RunTotalsStep("PoprawGrdStawki", [&] {
     forms::Grid& rates = surface_.grdStawki;
     if (LineCount >= 1) {
       grid::ClearGrdStawki(rates);
       const forms::Grid& lines = surface_.grdPozycje;
       for (int i = 1; i <= LineCount; ++i) {
         if (!FirstEmptyLineField(i)) continue;
-        PoprawStawke(lines.TextMatrix(i, kColRate), CellNumber(lines.TextMatrix(i, kColNetAmount)),
-                     lines.TextMatrix(i, kColRateCode));
+        // A line the note does not write adds no rate row.
+        if (!edition_.zero_quantity_unwritten ||
+            !IsUnwrittenQuantity(lines.TextMatrix(i, kColQuantity))) {
+          PoprawStawke(lines.TextMatrix(i, kColRate),
+                       CellNumber(lines.TextMatrix(i, kColNetAmount)),
+                       lines.TextMatrix(i, kColRateCode));
+        }
         ++CompleteLineCount;
       }
       // Each rate's tax once, from its net sum.
@@ -99,7 +120,7 @@ void KVADFakturaRU::PoprawGrdStawki() {
 }
 
 void KVADFakturaRU::PoprawStawke(const std::string& rate, double amount, const std::string& code) {
-  RunGuarded("PoprawStawke", [&] {
+  RunTotalsStep("PoprawStawke", [&] {
     forms::Grid& rates = surface_.grdStawki;
     const int basis = edition_.rate_basis_col;
     auto fmt = [this](double value) { return numbers::FormatDecimals(value, AmountDecimals); };
@@ -125,7 +146,7 @@ void KVADFakturaRU::PoprawStawke(const std::string& rate, double amount, const s
 }
 
 void KVADFakturaRU::PoprawGrdSuma() {
-  RunGuarded("PoprawGrdSuma", [&] {
+  RunTotalsStep("PoprawGrdSuma", [&] {
     if (LineCount < 1) return;
     forms::Grid& totals = surface_.grdSuma;
     const forms::Grid& rates = surface_.grdStawki;
@@ -204,6 +225,9 @@ void KVADFakturaRU::btnEdytuj_Click() {
     ClearRate(d);
     d.txtCenaNetto.SetText("");
     d.txtKodKup.SetText("");
+    // Each line its own supplier code: the catalogue's for its EAN, or the line's; never the
+    // code the previous line left in the box.
+    d.txtKodSprzed.SetText("");
     if (LineCount <= 0) return;
     CommitCellEdits();
     shell::BusyScope busy(surface_, Page(), false);
@@ -296,9 +320,9 @@ void KVADFakturaRU::btnPrzelicz_Click() {
   container::WaitCursor wait(Page());
   forms::Grid& g = surface_.grdPozycje;
   const int n = LineCount;
-  // The rates and totals are rebuilt once, after the last line, not once per line.
+  // The rates and totals are rebuilt once, after the last line, not once per line; also when no
+  // line could be committed, so the count and the totals always stand for the lines as shaded.
   totals_deferred_ = true;
-  totals_pending_ = false;
   for (int r = 1; r <= n; ++r) {
     g.SetRow(r);
     QuietMode = true;
@@ -306,7 +330,7 @@ void KVADFakturaRU::btnPrzelicz_Click() {
     QuietMode = false;
   }
   totals_deferred_ = false;
-  if (totals_pending_) RecalculateTotals();
+  if (n >= 1) RecalculateTotals();
   for (int r = 1; r <= n; ++r) ShadeLine(r, FirstEmptyLineField(r));
   g.SetRow(1);
   g.SetCol(1);

@@ -209,7 +209,10 @@ bool KVADFakturaRU::ReadNote(const xml::Document& note, bool checked) {
   }
   ReadLines(kept);
   ReadSummary(note);
-  if (!note.SelectSingleNode("/Document-Invoice/Invoice-Summary/Tax-Summary")) complete = false;
+  if (!edition_.tax_summary_optional &&
+      !note.SelectSingleNode("/Document-Invoice/Invoice-Summary/Tax-Summary")) {
+    complete = false;
+  }
   return complete;
 }
 

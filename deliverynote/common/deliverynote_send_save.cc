@@ -11,17 +11,30 @@ namespace kvad::deliverynote {
 namespace {
 
 constexpr char kIncompleteLines[] = "Не все обязательные поля заполнены в позициях продуктов.";
+constexpr char kTotalsNotBuilt[] =
+    "Итоги накладной не рассчитаны. Исправьте позиции и нажмите \"Пересчитать\".";
 
 }  // namespace
+
+bool KVADFakturaRU::NoteReady(const std::optional<std::string>& no_lines,
+                              const std::string& incomplete) {
+  // The lines as they stand now, not as the last recalculation found them.
+  if (LineCount >= 1) CheckAndShadeLines();
+  if (!LinesReady(LineCount, CompleteLineCount, no_lines, incomplete)) {
+    if (LineCount >= 1) LogLinesReport();  // which lines are incomplete, and why
+    return false;
+  }
+  if (totals_failed_) {
+    Message(kTotalsNotBuilt, forms::MsgIcon::kExclamation);
+    return false;
+  }
+  return true;
+}
 
 void KVADFakturaRU::btnZapisz_Click() {
   CommitCellEdits();
   if (!SprawdzNaglowek()) return;
-  // The last recalculation counted the complete lines.
-  if (!LinesReady(LineCount, CompleteLineCount, std::nullopt, kIncompleteLines)) {
-    LogLinesReport();
-    return;
-  }
+  if (!NoteReady(std::nullopt, kIncompleteLines)) return;
   SaveDocument(FileDialog(), {dialog::Mode::kSave, "Записать накладную", "", ""},
                surface_.txtNrFakt.Text(), [this] { return MakeInvoice(); });
 }
@@ -29,10 +42,8 @@ void KVADFakturaRU::btnZapisz_Click() {
 void KVADFakturaRU::btnPrzeslij_Click() {
   CommitCellEdits();
   if (!SprawdzNaglowek()) return;
-  if (LineCount >= 1) CheckAndShadeLines();
-  if (!LinesReady(LineCount, CompleteLineCount, "Нет товарных позиции в высланной накладной.",
-                  std::string(kIncompleteLines) + "\r\nДокумент не может быть отправлен.")) {
-    if (LineCount >= 1) LogLinesReport();  // which lines are incomplete, and why
+  if (!NoteReady("Нет товарных позиции в высланной накладной.",
+                 std::string(kIncompleteLines) + "\r\nДокумент не может быть отправлен.")) {
     return;
   }
   shell::BusyScope busy(surface_, Page());

@@ -75,6 +75,8 @@ void KVADFakturaRU::UserControl_Show() {
       TakePageCookie();
       if (!RefreshPartnerInfo()) return;
       RefreshProductDictionary(older_in_use);
+      // The order's lines are recalculated with the catalogue every later recalculation sees.
+      LoadLineDialogDictionary();
       TakeWaitingDocument();
     }
     ApplyTorvaneMode();

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "deliverynote/common/line_numbers.h"
 #include "deliverynote/common/partner_rules.h"
 #include "deliverynote/common/shared_columns.h"
 #include "framework/dialog/box_tidy.h"
@@ -219,6 +220,8 @@ void DlgDodaj::SortAndLoadDictionaries() {
   const xml::Document* catalogue =
       services_.product_catalog ? services_.product_catalog() : nullptr;
   Detail(std::string("Po zmiennych z Sort... ; xml_prod_loaded = ") + TrueFalse(catalogue));
+  // The products' rates as the rate list takes them.
+  std::vector<std::string> listed_rates;
   products_.clear();
   rate_texts_.clear();
   ean_order_ = {};
@@ -240,9 +243,12 @@ void DlgDodaj::SortAndLoadDictionaries() {
       for (std::size_t p = 0; p < products_.size(); ++p) {
         const order::PickerProduct& product = products_[p];
         std::string rate = product.tax_rate_or_minus_one;
-        rate_texts_.push_back(product.tax_category_or_minus_one == "E"
-                                  ? std::string(kUntaxed)
-                                  : numbers::NormalizeNumber(rate, 2));
+        const std::string listed = product.tax_category_or_minus_one == "E"
+                                       ? std::string(kUntaxed)
+                                       : numbers::NormalizeNumber(rate, 2);
+        listed_rates.push_back(listed);
+        // A product without a rate (the marker -1) gives its line none, never -1 %.
+        rate_texts_.push_back(RateValue(listed) ? listed : std::string());
         eans.push_back(product.ean);
         names.push_back(product.name);
         Detail("PRICEARRAY(" + std::to_string(p) + ") = " + product.net_price_written);
@@ -255,7 +261,7 @@ void DlgDodaj::SortAndLoadDictionaries() {
   });
   Detail("Po WIELKIM ifie z SortAndLoadDict");
   guarded([&] {
-    std::vector<std::string> rates = rate_texts_;
+    std::vector<std::string> rates = listed_rates;
     for (std::string& rate : invoice::StandardRates()) rates.push_back(std::move(rate));
     cboxStawkaVAT.Clear();
     const std::vector<std::string> listed =
@@ -402,8 +408,8 @@ bool DlgDodaj::Walidacja(bool quiet_mode, bool /*korekta*/) {
     if (!IsNumber(txtCenaNetto.Text())) {
       return refuse("Нет или ошибочная величина для поля 'Цена нетто'", &txtCenaNetto);
     }
-    const std::string& rate = cboxStawkaVAT.Text();
-    if (rate != kUntaxed && !IsNumber(rate)) {
+    // A negative rate is no rate.
+    if (!RateValue(cboxStawkaVAT.Text())) {
       return refuse("Отсутствует или некорректное значение поля 'Ставка НДС'", nullptr);
     }
   }

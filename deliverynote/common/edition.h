@@ -86,6 +86,11 @@ struct Edition {
   bool customs_only_when_filled = false;
   // A loaded note's missing total is shown empty, not as -1.
   bool totals_empty_when_missing = false;
+  // A line of quantity 0 is not written: it adds no rate row and keeps no total away.
+  bool zero_quantity_unwritten = false;
+  // The writer leaves the tax summary out when a line has no net price or rate, so a loaded note
+  // without one is whole.
+  bool tax_summary_optional = false;
 
   // --- Hooks ---
   // The line check's price fields of row `row`: the Polish name of the first failing one, or "".

@@ -140,6 +140,8 @@ void KVADFakturaRU::ClearGrids() {
   });
   grid::ClearGrdSuma(surface_.grdSuma, edition_.cleared_total_cols);
   grid::ClearGrdStawki(surface_.grdStawki);
+  // Empty grids stand for no lines.
+  totals_failed_ = false;
 }
 
 forms::Widget* KVADFakturaRU::GetControlByName(std::string_view name) {

@@ -7,6 +7,7 @@
 // Grid cells hold numbers as text in the user's format.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -218,10 +219,19 @@ class KVADFakturaRU : public shell::DocumentControlBase {
   static double CellNumber(const std::string& cell);
   // Shades a line's data columns: white when complete, pink otherwise.
   void ShadeLine(int row, bool complete);
+  // A line commit or a step of the recalculation under its routine's box; one that ends in its
+  // box leaves the totals not built from the lines.
+  void RunTotalsStep(std::string_view routine, const std::function<void()>& body);
+  // The check the save and the send share: the lines recounted and shaded, then refused (in a
+  // box) without lines when `no_lines` is given, with an incomplete line, or while the totals
+  // are not built from the lines.
+  bool NoteReady(const std::optional<std::string>& no_lines, const std::string& incomplete);
 
   // While set, committing a line leaves the totals to the end of the full recalculation.
   bool totals_deferred_ = false;
-  bool totals_pending_ = false;
+  // Set when the last line commit or recalculation ended in a box: the rates and totals do not
+  // stand for the lines until a recalculation succeeds.
+  bool totals_failed_ = false;
   const Edition& edition_;
   LineDialogMembers dialog_members_;
   DeliveryNoteSurface surface_;

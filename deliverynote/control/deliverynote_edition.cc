@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "deliverynote/common/kvad_faktura_ru.h"
+#include "deliverynote/common/line_numbers.h"
 #include "deliverynote/control/deliverynote_layout.h"
 #include "framework/numbers/numbers.h"
 #include "framework/portal/row_elements.h"
@@ -50,12 +51,25 @@ std::vector<grid::ColumnSpec> Written(std::span<const grid::ColumnSpec> columns,
   return written;
 }
 
+// Each number must also be one the line's arithmetic takes: the amount of the quantity at the
+// price, the amounts as they stand and the tax of the net amount at the rate, each rounded with
+// the note's decimals.
 std::string FirstPriceFieldFailing(const NoteGrids& grids, int row) {
-  auto number = [&](int col) { return numbers::IsLocaleNumber(grids.lines.TextMatrix(row, col)); };
-  if (!number(kColNetPrice)) return "Cena netto";
-  if (!number(kColRate) && grids.lines.TextMatrix(row, kColRate) != kUntaxed) return "Stawka VAT";
-  if (!number(kColTaxAmount)) return "Wartosc VAT";
-  if (!number(kColNetAmount)) return "Wartosc Netto";
+  auto number = [&](int col) { return numbers::ToLocaleDouble(grids.lines.TextMatrix(row, col)); };
+  const int decimals = grids.amount_decimals;
+  const std::optional<double> price = number(kColNetPrice);
+  if (!price) return "Cena netto";
+  const std::optional<double> rate = RateValue(grids.lines.TextMatrix(row, kColRate));
+  if (!rate) return "Stawka VAT";
+  const std::optional<double> tax = number(kColTaxAmount);
+  if (!tax || !AmountFits(*tax, 1, decimals)) return "Wartosc VAT";
+  const std::optional<double> net = number(kColNetAmount);
+  const std::optional<double> quantity = number(kColQuantity);
+  if (!net || !AmountFits(*net, 1, decimals) || !quantity ||
+      !AmountFits(*quantity, *price, decimals)) {
+    return "Wartosc Netto";
+  }
+  if (!AmountFits(*net, *rate / 100, decimals)) return "Stawka VAT";
   return "";
 }
 

@@ -116,5 +116,13 @@ TEST_F(LoadTest, TheGrossColumnsAndTheCustomsNumberOnlyWhenWhole) {
   EXPECT_EQ(w().grdSuma.TextMatrix(1, kSumGrossAmount), "70,800");
 }
 
+TEST_F(LoadTest, ANoteWithoutTaxSummaryIsWholeAndRecalculated) {
+  // As this edition writes a note whose line has a gross price and no net price.
+  Load(NoteLine("1", "", "") + NoteLine("2", "", ""));
+  EXPECT_THAT(page_.MessageTexts(), ::testing::IsEmpty());
+  EXPECT_EQ(w().grdSuma.TextMatrix(1, kSumLines), "2");
+  EXPECT_EQ(w().grdSuma.TextMatrix(1, kSumGrossAmount), "47,200");
+}
+
 }  // namespace
 }  // namespace kvad::deliverynote_b

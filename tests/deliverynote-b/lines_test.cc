@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include <optional>
 #include <string>
 
 #include "tests/deliverynote-b/gross_fixture.h"
@@ -83,6 +84,34 @@ TEST_F(OffLineGrossTest, AGrossAmountThatIsNoNumberIsLeftOutOfTheGrossTotal) {
   // Neither line is complete (no gross price), the first still counts in the gross total.
   EXPECT_EQ(w().grdSuma.TextMatrix(1, kSumLines), "0");
   EXPECT_EQ(w().grdSuma.TextMatrix(1, kSumGrossAmount), "5,000");
+}
+
+TEST_F(OffLineGrossTest, ALineOfQuantityZeroTakesNoTotalsAwayAndAddsNoRate) {
+  // Not written: one without a net price, one at a rate no written line has.
+  PutRow(w().grdPozycje, 1,
+         {{kColEan, "4600000000017"}, {kColQuantity, "0"}, {kColGrossPrice, "5"}});
+  PutRow(w().grdPozycje, 2,
+         {{kColEan, "4600000000024"},
+          {kColQuantity, "0,000"},
+          {kColNetPrice, "5"},
+          {kColRate, "10"},
+          {kColGrossPrice, "5,5"}});
+  PutRow(w().grdPozycje, 3,
+         {{kColEan, "4600000000031"},
+          {kColQuantity, "2"},
+          {kColNetPrice, "10"},
+          {kColRate, "18"},
+          {kColGrossPrice, "11,8"}});
+  c().LineCount = 3;
+  c().btnPrzelicz_Click();
+  EXPECT_EQ(w().grdSuma.TextMatrix(1, kSumNetAmount), "20,000");
+  EXPECT_EQ(w().grdSuma.TextMatrix(1, kSumTaxAmount), "3,600");
+  EXPECT_EQ(w().grdStawki.Rows(), 2);
+  EXPECT_EQ(w().grdStawki.TextMatrix(1, kRateRate), "18");
+  const std::optional<xml::Document> note = c().MakeInvoice();
+  ASSERT_TRUE(note.has_value());
+  EXPECT_EQ(note->SelectNodes("//Tax-Summary-Line").size(), 1u);
+  EXPECT_EQ(note->SelectSingleNode("//TotalNetAmount").Text(), "20.000");
 }
 
 class CommandsTest : public OffLineGrossTest {
@@ -189,6 +218,88 @@ TEST_F(TraceTest, TheEditWritesOnlyItsCustomsDateLines) {
     EXPECT_EQ(log.find(line), std::string::npos) << line;
   }
 }
+
+constexpr char kUploadPage[] = "/app/Partner1/Upload.aspx";
+
+// A line whose number the arithmetic cannot take, as a loaded note holds it (with its amounts).
+struct UnusableCase {
+  const char* name;
+  const char* quantity;
+  const char* net_price;
+  const char* rate;
+  const char* gross_price;
+  // The field the line check names; "" when each line passes and only their totals fail.
+  const char* field;
+  int lines = 1;
+};
+
+class UnusableNumberTest : public GrossTest, public ::testing::WithParamInterface<UnusableCase> {
+ protected:
+  void SetUp() override {
+    GrossTest::SetUp();
+    WriteParties();
+    Start();
+    page_.ClearMessages();
+    portal_.ClearRequests();
+    portal_.Answer(kUploadPage,
+                   "<send-document-response><submission-status>OK</submission-status>"
+                   "</send-document-response>");
+    w().txtNrFakt.SetText("Н-1");
+    w().txtNrZamow.SetText("З-77");
+    w().txtILNDeliveryPoint.SetCaption("4607000000019");
+  }
+};
+
+TEST_P(UnusableNumberTest, TheLineIsIncompleteAndNothingIsSavedOrSent) {
+  const UnusableCase& k = GetParam();
+  for (int r = 1; r <= k.lines; ++r) {
+    PutRow(w().grdPozycje, r,
+           {{kColNumber, std::to_string(r)},
+            {kColEan, "4600000000017"},
+            {kColQuantity, k.quantity},
+            {kColNetPrice, k.net_price},
+            {kColRate, k.rate},
+            {kColGrossPrice, k.gross_price},
+            {kColTaxAmount, "3,600"},
+            {kColNetAmount, "20,000"},
+            {kColGrossAmount, "23,600"}});
+  }
+  c().LineCount = k.lines;
+  ASSERT_TRUE(page_.Click(w().btnPrzelicz));
+  const bool incomplete = *k.field != '\0';
+  EXPECT_EQ(c().FirstEmptyLineField(1), !incomplete);
+  if (incomplete) {
+    EXPECT_EQ(c().EmptyLineFieldName, k.field);
+    EXPECT_EQ(BackColor(1, kColRate), deliverynote::kIncompleteLine);
+  }
+  const std::string lines = "Не все обязательные поля заполнены в позициях продуктов.";
+  const std::string totals =
+      "Итоги накладной не рассчитаны. Исправьте позиции и нажмите \"Пересчитать\".";
+  page_.ClearMessages();
+  ASSERT_TRUE(page_.Click(w().btnZapisz));
+  EXPECT_THAT(page_.MessageTexts(), ElementsAre(incomplete ? lines : totals));
+  page_.ClearMessages();
+  ASSERT_TRUE(page_.Click(w().btnPrzeslij));
+  EXPECT_THAT(page_.MessageTexts(),
+              ElementsAre(incomplete ? lines + "\r\nДокумент не может быть отправлен." : totals));
+  EXPECT_THAT(page_.ModalForms(), IsEmpty());
+  EXPECT_THAT(Targets(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnusableNumberTest,
+    ::testing::Values(
+        UnusableCase{"RateBeyondTheRounding", "2", "10", "99999999999999999999", "11,8",
+                     "Stawka VAT"},
+        UnusableCase{"RateNaN", "2", "10", "NaN", "11,8", "Stawka VAT"},
+        UnusableCase{"RateBeyondDouble", "2", "10", "1e309", "11,8", "Stawka VAT"},
+        UnusableCase{"NetPriceWithCurrency", "2", "10,00 руб", "18", "11,8", "Cena netto"},
+        UnusableCase{"NetPriceGrouped", "2", "1,234.50", "18", "11,8", "Cena netto"},
+        UnusableCase{"GrossAmountBeyondTheRounding", "1000", "10", "18", "999999999",
+                     "Wartosc Brutto"},
+        // Each line fits; the rate's tax on their sum does not.
+        UnusableCase{"RateTaxBeyondTheRounding", "1", "60000000000", "100", "60000000000", "", 2}),
+    [](const ::testing::TestParamInfo<UnusableCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace kvad::deliverynote_b

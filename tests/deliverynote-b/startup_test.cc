@@ -46,6 +46,29 @@ TEST_F(StartUpTest, AWaitingOrderIsTakenInRecalculatedAndShadedUpToItsLineNumber
   EXPECT_EQ(w().txtNrZamow.Text(), "З-77");
 }
 
+TEST_F(StartUpTest, TheStartUpFillsFromTheCatalogueAsTheLaterRecalculationsDo) {
+  WriteParties();
+  WriteFile(DictionaryFileName("KVADV3R1"),
+            support::DictionaryAnswer("CHANGED", "",
+                                      deliverynote::Catalogue(deliverynote::kCatalogueProducts)));
+  // A product with its net price and rate in the catalogue, and one without either.
+  portal_.Answer(kOrderDataPage,
+                 support::WaitingOrder(support::Order(
+                     support::OrderLine("1", "4600000000031", "2",
+                                        "<OrderedUnitGrossPrice>14.5</OrderedUnitGrossPrice>") +
+                     support::OrderLine("2", "4600000000048", "1",
+                                        "<OrderedUnitGrossPrice>5</OrderedUnitGrossPrice>"))));
+  Start();
+  const int columns[] = {kColNetPrice, kColRate, kColNetAmount, kColSupplierCode};
+  const std::string first[] = {"12,346", "18,00", "24,692", "S-3"};
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(Cell(1, columns[i]), first[i]) << columns[i];
+  // No rate is no rate, never -1.
+  EXPECT_EQ(Cell(2, kColRate), "");
+  ASSERT_TRUE(page_.Click(w().btnPrzelicz));
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(Cell(1, columns[i]), first[i]) << columns[i];
+  EXPECT_EQ(Cell(2, kColRate), "");
+}
+
 TEST_F(StartUpTest, TheTorvanePartnerIsAnyOtherPartner) {
   Open(kTorvaneIln);
   WriteParties();

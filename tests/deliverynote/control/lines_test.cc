@@ -8,8 +8,10 @@
 namespace kvad::deliverynote {
 namespace {
 
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using ::testing::Not;
 
 struct Expected {
   int grid;  // 0 lines, 1 rates, 2 totals
@@ -197,6 +199,31 @@ TEST_F(CommandsTest, TheQuietRecalculationShadesLinesWhiteAndPink) {
   EXPECT_THAT(page_.Messages(), IsEmpty());
 }
 
+TEST_F(NoteTest, AProductWithoutRateGivesTheLineNone) {
+  StartWithProducts(kCatalogueProducts, kPartnerIln);
+  page_.ClearMessages();
+  PutRow(w().grdPozycje, 1,
+         {{kColNumber, "1"}, {kColEan, "4600000000048"}, {kColQuantity, "1"}, {kColNetPrice, "7"}});
+  c().LineCount = 1;
+  w().grdPozycje.SetRow(1);
+  // The line dialog's OK asks for the rate.
+  page_.OnModalAs<DlgDodaj>("DlgDodaj", [this](DlgDodaj& d) {
+    EXPECT_EQ(d.cboxStawkaVAT.Text(), "");
+    d.ImageModyfikuj.UserClick();
+    EXPECT_THAT(page_.MessageTexts(),
+                ElementsAre("Отсутствует или некорректное значение поля 'Ставка НДС'"));
+    d.ImageZamknij.UserClick();
+  });
+  ASSERT_TRUE(page_.Click(w().btnEdytuj));
+  // So does the recalculation: the line stays without a rate and incomplete.
+  ASSERT_TRUE(page_.Click(w().btnPrzelicz));
+  EXPECT_EQ(Cell(1, kColRate), "");
+  EXPECT_EQ(Cell(1, kColTaxAmount), "");
+  EXPECT_EQ(BackColor(1, kColRate), kIncompleteLine);
+  EXPECT_EQ(w().grdStawki.TextMatrix(1, kRateRate), "");
+  EXPECT_EQ(c().EmptyLineFieldName, "Stawka VAT");
+}
+
 struct FillCase {
   const char* name;
   bool overwrite;
@@ -304,6 +331,25 @@ TEST_F(SaveTest, AnIncompleteLineIsRefusedWithoutTheFileDialog) {
   EXPECT_THAT(page_.MessageTexts(),
               ElementsAre("Не все обязательные поля заполнены в позициях продуктов."));
   EXPECT_THAT(page_.ModalForms(), IsEmpty());
+}
+
+TEST_F(SaveTest, AFillWithTheEmptyRateLeavesNothingToSave) {
+  AddLine({"2", "10.5", "18,00"});
+  AddLine({"1", "5", "10,00", "4600000000024"});
+  w().comboStawkaVAT.SetText("");
+  page_.QueueAnswer(forms::MsgAnswer::kYes);
+  ASSERT_TRUE(page_.Click(w().btnNadpisz));
+  // Both lines are shaded, and the count and the totals say so.
+  EXPECT_EQ(BackColor(1, kColRate), kIncompleteLine);
+  EXPECT_EQ(BackColor(2, kColRate), kIncompleteLine);
+  EXPECT_EQ(c().CompleteLineCount, 0);
+  EXPECT_EQ(w().grdSuma.TextMatrix(1, kSumLines), "0");
+  EXPECT_EQ(w().grdSuma.TextMatrix(1, kSumGrossAmount), "0,000");
+  page_.ClearMessages();
+  ASSERT_TRUE(page_.Click(w().btnZapisz));
+  EXPECT_THAT(page_.MessageTexts(),
+              ElementsAre("Не все обязательные поля заполнены в позициях продуктов."));
+  EXPECT_THAT(page_.ModalForms(), Not(Contains("DlgWczytajZapisz")));
 }
 
 TEST_F(SaveTest, AHeaderFaultIsRefusedFirst) {

@@ -104,5 +104,67 @@ TEST_F(SendTest, ARefusedUploadShowsTheStatus) {
   EXPECT_TRUE(c().LastSentNumber.empty());
 }
 
+// A line whose number the arithmetic cannot take, as a loaded note holds it (with its amounts).
+struct UnusableCase {
+  const char* name;
+  const char* quantity;
+  const char* price;
+  const char* rate;
+  // The field the line check names; "" when each line passes and only their totals fail.
+  const char* field;
+  int lines = 1;
+};
+
+class UnusableNumberTest : public SendTest, public ::testing::WithParamInterface<UnusableCase> {};
+
+TEST_P(UnusableNumberTest, TheLineIsIncompleteAndNothingIsSavedOrSent) {
+  const UnusableCase& k = GetParam();
+  for (int r = 1; r <= k.lines; ++r) {
+    PutRow(w().grdPozycje, r,
+           {{kColNumber, std::to_string(r)},
+            {kColEan, "4600000000017"},
+            {kColQuantity, k.quantity},
+            {kColNetPrice, k.price},
+            {kColRate, k.rate},
+            {kColTaxAmount, "3,780"},
+            {kColNetAmount, "21,000"}});
+  }
+  c().LineCount = k.lines;
+  ASSERT_TRUE(page_.Click(w().btnPrzelicz));
+  const bool incomplete = *k.field != '\0';
+  EXPECT_EQ(c().FirstEmptyLineField(1), !incomplete);
+  if (incomplete) {
+    EXPECT_EQ(c().EmptyLineFieldName, k.field);
+    EXPECT_EQ(BackColor(1, kColRate), kIncompleteLine);
+  }
+  const std::string lines = "Не все обязательные поля заполнены в позициях продуктов.";
+  const std::string totals =
+      "Итоги накладной не рассчитаны. Исправьте позиции и нажмите \"Пересчитать\".";
+  page_.ClearMessages();
+  ASSERT_TRUE(page_.Click(w().btnZapisz));
+  EXPECT_THAT(page_.MessageTexts(), ElementsAre(incomplete ? lines : totals));
+  page_.ClearMessages();
+  ASSERT_TRUE(page_.Click(w().btnPrzeslij));
+  EXPECT_THAT(page_.MessageTexts(),
+              ElementsAre(incomplete ? lines + "\r\nДокумент не может быть отправлен." : totals));
+  EXPECT_THAT(page_.ModalForms(), IsEmpty());
+  EXPECT_EQ(Uploads(), 0);
+  EXPECT_TRUE(c().Surface().Enabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnusableNumberTest,
+    ::testing::Values(
+        UnusableCase{"RateBeyondTheRounding", "2", "10,5", "99999999999999999999", "Stawka VAT"},
+        UnusableCase{"RateNaN", "2", "10,5", "NaN", "Stawka VAT"},
+        UnusableCase{"RateBeyondDouble", "2", "10,5", "1e309", "Stawka VAT"},
+        UnusableCase{"RateNegative", "2", "10,5", "-1,00", "Stawka VAT"},
+        UnusableCase{"PriceBeyondDouble", "2", "1e309", "18", "Cena netto"},
+        UnusableCase{"AmountBeyondTheRounding", "1000", "999999999", "18", "Wartosc Netto"},
+        UnusableCase{"QuantityNaN", "NaN", "10,5", "18", "Zafakturowana ilosc"},
+        // Each line fits; the rate's tax on their sum does not.
+        UnusableCase{"RateTaxBeyondTheRounding", "1", "60000000000", "100", "", 2}),
+    [](const ::testing::TestParamInfo<UnusableCase>& info) { return info.param.name; });
+
 }  // namespace
 }  // namespace kvad::deliverynote

@@ -186,6 +186,43 @@ TEST_F(StartUpTest, AWaitingOrderIsTakenInAnnouncedRecalculatedAndChecked) {
   EXPECT_NE(BackColor(2, 24), kIncompleteLine);
 }
 
+TEST_F(StartUpTest, EachLineKeepsItsOwnSupplierCode) {
+  WriteParties();
+  WriteFile(DictionaryFileName("KVADV3R1"),
+            support::DictionaryAnswer("CHANGED", "", Catalogue(kCatalogueProducts)));
+  // The order's own code, the catalogue's code, and a product the catalogue does not hold; each
+  // line complete, so that the recalculation writes it.
+  const std::string priced = "<OrderedUnitNetPrice>5</OrderedUnitNetPrice><TaxRate>18</TaxRate>";
+  portal_.Answer(kOrderDataPage,
+                 support::WaitingOrder(support::Order(
+                     support::OrderLine("1", "4600000000017", "1",
+                                        priced + "<SupplierItemCode>S-9</SupplierItemCode>") +
+                     support::OrderLine("2", "4600000000031", "1", priced) +
+                     support::OrderLine("3", "4600000000093", "1", priced))));
+  Start();
+  EXPECT_EQ(c().CompleteLineCount, 3);
+  EXPECT_EQ(Cell(1, kColSupplierCode), "S-9");
+  EXPECT_EQ(Cell(2, kColSupplierCode), "S-3");
+  EXPECT_EQ(Cell(3, kColSupplierCode), "");
+}
+
+TEST_F(StartUpTest, TheStartUpRecalculatesAsTheLaterRecalculationsDo) {
+  Open(kSolmarIln);
+  WriteParties();
+  portal_.Answer(kOrderDataPage,
+                 support::WaitingOrder(support::Order(support::OrderLine(
+                     "1", "4600000000017", "1",
+                     "<OrderedUnitNetPrice>95</OrderedUnitNetPrice><OrderedUnitGrossPrice>110"
+                     "</OrderedUnitGrossPrice><TaxRate>10</TaxRate>"))));
+  Start();
+  // The rate list is there already: the gross price gives the net price at once.
+  EXPECT_EQ(Cell(1, kColNetPrice), "100,000");
+  EXPECT_EQ(Cell(1, kColNetAmount), "100,000");
+  ASSERT_TRUE(page_.Click(w().btnPrzelicz));
+  EXPECT_EQ(Cell(1, kColNetPrice), "100,000");
+  EXPECT_EQ(w().grdSuma.TextMatrix(1, kSumGrossAmount), "110,000");
+}
+
 TEST_F(StartUpTest, AnOrderResponseIsNotTakenIn) {
   WriteParties();
   portal_.Answer(kOrderDataPage,
