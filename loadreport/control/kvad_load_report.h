@@ -97,6 +97,8 @@ class KVADLoadReport : private LoadReportSurfaceOwner, public ReportControl {
   void AfterHeader() override { SortAndLoadDictionaries(); }
   std::optional<xml::Document> MakeDocument() override { return MakeLoadReport(); }
   bool ReadDocument(const xml::Document& doc) override { return Wczytaj_LoadReport(doc); }
+  // The generation date, when the report carries one.
+  bool HeaderDatesHold(const xml::Document& doc) const override;
 
  private:
   void ConnectHandlers();
