@@ -286,7 +286,11 @@ void DlgSzczegoly::cboxILNLokalizacji_Change() {
 void DlgSzczegoly::cboxLokalizacja_Change() {
   Trace("cboxLokalizacja_Change start");
   const int index = cboxLokalizacja.ListIndex();
-  if (index < cboxILNLokalizacji.ListCount()) cboxILNLokalizacji.SetListIndex(index);
+  // A GLN list that stands there already is left alone: unselecting it again would empty a GLN
+  // typed beside its items.
+  if (index < cboxILNLokalizacji.ListCount() && index != cboxILNLokalizacji.ListIndex()) {
+    cboxILNLokalizacji.SetListIndex(index);
+  }
   Trace("cboxLokalizacja_Change koniec");
 }
 

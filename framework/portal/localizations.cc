@@ -16,7 +16,8 @@ std::string ValueOr(const xml::Node& location, std::string_view name, std::strin
 }  // namespace
 
 std::optional<std::vector<Localization>> ReadLocalizations(const xml::Document& answer,
-                                                           std::string_view missing) {
+                                                           std::string_view missing,
+                                                           bool only_localization) {
   constexpr std::string_view kCatalogue = "Document-LocalizationsCatalog";
   xml::Node catalogue = answer.Root();
   if (catalogue && catalogue.Name() != kCatalogue) {
@@ -29,6 +30,7 @@ std::optional<std::vector<Localization>> ReadLocalizations(const xml::Document& 
   std::vector<Localization> locations;
   for (const xml::Node& child : list.ChildNodes()) {
     if (child.Type() != xml::NodeType::kElement) continue;
+    if (only_localization && child.Name() != "localization") continue;
     locations.push_back({ValueOr(child, "number", missing), ValueOr(child, "iln", missing),
                          ValueOr(child, "address", missing), ValueOr(child, "code", missing)});
   }

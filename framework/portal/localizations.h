@@ -23,7 +23,11 @@ struct Localization {
 // `missing` (the callers use "" or "-1"). The catalogue is the document's root element, or the
 // answer's document-content/Document-LocalizationsCatalog. Nothing when there is none; throws
 // std::runtime_error when the catalogue holds no localizations list.
+// Every element of the list is taken as an entry, whatever its name: the portal's answers are
+// read so. With `only_localization` a catalogue file's other elements (a comment written as
+// an element, say) are no entries.
 std::optional<std::vector<Localization>> ReadLocalizations(const xml::Document& answer,
-                                                           std::string_view missing);
+                                                           std::string_view missing,
+                                                           bool only_localization = false);
 
 }  // namespace kvad::portal

@@ -11,7 +11,8 @@ std::vector<portal::Localization> ReadCatalogueFile(const std::string& path) {
   xml::Document doc;
   if (!doc.Load(path)) return {};
   try {
-    std::optional<std::vector<portal::Localization>> entries = portal::ReadLocalizations(doc, "");
+    std::optional<std::vector<portal::Localization>> entries =
+        portal::ReadLocalizations(doc, "", /*only_localization=*/true);
     return entries ? *entries : std::vector<portal::Localization>{};
   } catch (const std::runtime_error&) {
     return {};  // a catalogue without its list holds no entry

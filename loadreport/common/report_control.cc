@@ -211,6 +211,9 @@ void ReportControl::FillPipeNumberList(int except_row) {
 void ReportControl::btnDodaj_Click() {
   CommitCellEdit();
   forms::Grid& lines = widgets_.grdPozycje;
+  // A line whose last cell the 16-bit index cannot reach is refused before the user fills the
+  // dialog for it.
+  grid::IndexGrd(lines, LineCount + 1, lines.Cols() - 1);
   int accepted = 0;
   {
     shell::BusyScope busy(widgets_.surface, Page(), false);
@@ -219,8 +222,6 @@ void ReportControl::btnDodaj_Click() {
     accepted = RunLineDialog(kNewLineCaption, LineCount + 1, "&Добавить", dialog::LineMode::kAdd);
   }
   if (accepted == 1) {
-    // A row whose last cell the 16-bit index cannot reach is refused before it is added.
-    grid::IndexGrd(lines, LineCount + 1, lines.Cols() - 1);
     lines.SetRedraw(false);
     const int row = grid::AppendNumberedRow(lines, LineCount);
     ZatwierdzPozycje(row);

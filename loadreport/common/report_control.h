@@ -181,11 +181,16 @@ class ReportControl : public shell::DocumentControlBase {
   // Reads a document of the edition's kind into the emptied form; false (its box shown) when it
   // could not.
   virtual bool ReadDocument(const xml::Document& doc) = 0;
+  // False when a date of the document's header is present but no date: the load refuses such a
+  // file with the reader's box before the form changes, since no save or send could write it.
+  virtual bool HeaderDatesHold(const xml::Document& doc) const = 0;
 
   // --- The edition's reader ---
   // Runs the reader's body; an error in it sets the lines grid's redrawing on again, shows the
   // reader's box (the load report's text, which every edition keeps) and gives false.
   bool ReadGuarded(const std::function<bool()>& read);
+  // The reader's box: the file is wrong or lacks what it needs.
+  void ShowReaderError();
   // One line per node, in their order: each node's own children fill the edition's columns, a
   // missing one empty, a number with its column's decimals in the user's form (a whole number
   // without separator). An empty list leaves one blank row.

@@ -18,10 +18,14 @@ bool ReportControl::ReadGuarded(const std::function<bool()>& read) {
     return read();
   } catch (const std::exception&) {
     widgets_.grdPozycje.SetRedraw(true);
-    Message("Загруженный рапорт по погрузке неправилен, либо не содержит всех необходимых полей.",
-            forms::MsgIcon::kCritical);
+    ShowReaderError();
     return false;
   }
+}
+
+void ReportControl::ShowReaderError() {
+  Message("Загруженный рапорт по погрузке неправилен, либо не содержит всех необходимых полей.",
+          forms::MsgIcon::kCritical);
 }
 
 void ReportControl::ReadLines(const std::vector<xml::Node>& nodes, std::string_view line_element) {

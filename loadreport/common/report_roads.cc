@@ -33,6 +33,10 @@ void ReportControl::LoadReportFile(const std::string& path) {
              .wrong_kind = ".",
              .error_title = std::string(kErrorTitlePrefix) + "LoadDocument()"});
   if (!doc) return;
+  if (!HeaderDatesHold(*doc)) {
+    ShowReaderError();
+    return;
+  }
   btnNowy_Click();
   if (!ReadDocument(*doc)) {
     Message(std::string(edition_.document.mismatch), forms::MsgIcon::kCritical);

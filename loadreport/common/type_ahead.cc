@@ -22,6 +22,10 @@ void TypeAhead::KeyUp(int key_code) {
                         ? typed == last_typed_
                         : text::UCase(typed) == text::UCase(last_typed_);
   if (same) return;
+  // A text that already is the chosen entry is complete: completing it again would choose the
+  // first entry of that name, and of two stations of one name the other one's code.
+  const int chosen = list_.ListIndex();
+  if (chosen >= 0 && list_.List(chosen) == typed) return;
   const std::string wanted = text::UCase(typed);
   for (int i = 0; i < list_.ListCount(); ++i) {
     const std::string& entry = list_.List(i);

@@ -2,8 +2,8 @@
 // Type-ahead in a name list that takes typed text: after each key the text the user typed is
 // completed to the first entry of the list that starts with it, letter case ignored; the caret
 // stays where it was and the completed rest is selected, so typing on replaces it. The keys that
-// only move through the list or the text complete nothing, and the typed text is a plain prefix
-// (no character in it stands for others).
+// only move through the list or the text complete nothing, nor does a text that is the chosen
+// entry already, and the typed text is a plain prefix (no character in it stands for others).
 
 #include <string>
 

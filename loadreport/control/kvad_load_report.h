@@ -74,9 +74,9 @@ class KVADLoadReport : private LoadReportSurfaceOwner, public ReportControl {
   // lists; a missing or unreadable one leaves its lists empty. The page may call it again.
   void SortAndLoadDictionaries();
 
-  // The line check: both wagon numbers valid, stations, consignee, dates, bill and pipe number
-  // given, weight and tariff in their ranges. The certificate number and the shipper are not
-  // required.
+  // The line check: both wagon numbers valid, stations, consignee, bill and pipe number given,
+  // both dates dates (in the user's short-date form or "yyyy-mm-dd"), weight and tariff in their
+  // ranges. The certificate number and the shipper are not required.
   bool PozycjaKompletna(int row) const override;
 
   // --- The document ---
@@ -97,6 +97,8 @@ class KVADLoadReport : private LoadReportSurfaceOwner, public ReportControl {
   void AfterHeader() override { SortAndLoadDictionaries(); }
   std::optional<xml::Document> MakeDocument() override { return MakeLoadReport(); }
   bool ReadDocument(const xml::Document& doc) override { return Wczytaj_LoadReport(doc); }
+  // The generation date, when the report carries one.
+  bool HeaderDatesHold(const xml::Document& doc) const override;
 
  private:
   void ConnectHandlers();

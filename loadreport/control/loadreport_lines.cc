@@ -1,32 +1,23 @@
 // The load report's lines: the line dialog filled from a line and written back into one, and the
 // line check.
 
-#include <stdexcept>
 #include <string>
 
 #include "framework/numbers/numbers.h"
 #include "framework/numbers/picker_dates.h"
 #include "loadreport/common/catalogues.h"
 #include "loadreport/common/wagon_number.h"
+#include "loadreport/control/date_cells.h"
 #include "loadreport/control/kvad_load_report.h"
 #include "loadreport/dialogs/line_bounds.h"
-#include "platform/locale/locale.h"
 
 namespace kvad::loadreport {
 namespace {
 
 // The cell's date for a picker; a cell that holds no date (a line read from a report without
-// it) offers today, so the line can still be opened.
+// it, or with a text that is none) offers today, so the line can still be opened.
 forms::DateTime DateOrToday(const std::string& cell) {
-  try {
-    return numbers::ReadDate(cell);
-  } catch (const std::runtime_error&) {
-    return numbers::PickerToday();
-  }
-}
-
-std::string PickerShortDate(const forms::DatePicker& picker) {
-  return locale::ShortDate(numbers::PickerDate(picker));
+  return ReportDate(cell).value_or(numbers::PickerToday());
 }
 
 }  // namespace
@@ -89,8 +80,8 @@ void KVADLoadReport::CopyDialogIntoRow(int row) {
   lines.SetTextMatrix(row, kColConsigner, d.cboxConsigner.Text());
   lines.SetTextMatrix(row, kColSender, d.cboxSender.Text());
   lines.SetTextMatrix(row, kColStationDestCode, d.cboxDestinationStationCode.Text());
-  lines.SetTextMatrix(row, kColDateLoad, PickerShortDate(d.txtLoadDate));
-  lines.SetTextMatrix(row, kColDateCustom, PickerShortDate(d.txtDateCustom));
+  lines.SetTextMatrix(row, kColDateLoad, DateCellText(d.txtLoadDate));
+  lines.SetTextMatrix(row, kColDateCustom, DateCellText(d.txtDateCustom));
   lines.SetTextMatrix(row, kColWeight, numbers::FormatDecimals(d.txtPipeWeight.Text(), 3));
   lines.SetTextMatrix(row, kColTariff, numbers::FormatDecimals(d.txtRwTariff.Text(), 2));
 }
@@ -101,9 +92,12 @@ bool KVADLoadReport::PozycjaKompletna(int row) const {
   for (int col : {kColOldWagon, kColWagon}) {
     if (!CheckWagonNumber(cell(col))) return false;
   }
-  for (int col : {kColStationDest, kColStationDestCode, kColConsigner, kColDateLoad, kColDateCustom,
-                  kColRwBill, kColPipeNumber}) {
+  for (int col :
+       {kColStationDest, kColStationDestCode, kColConsigner, kColRwBill, kColPipeNumber}) {
     if (cell(col).empty()) return false;
+  }
+  for (int col : {kColDateLoad, kColDateCustom}) {
+    if (!ReportDate(cell(col))) return false;
   }
   return NumberWithin(cell(kColWeight), kMaxPipeWeight) &&
          NumberWithin(cell(kColTariff), kMaxRwTariff);

@@ -4,9 +4,16 @@
 #include "framework/numbers/picker_dates.h"
 #include "framework/portal/xml_helpers.h"
 #include "loadreport/common/catalogues.h"
+#include "loadreport/control/date_cells.h"
 #include "loadreport/control/kvad_load_report.h"
 
 namespace kvad::loadreport {
+
+bool KVADLoadReport::HeaderDatesHold(const xml::Document& doc) const {
+  const xml::Node report = doc.SelectSingleNode("/LoadReport");
+  return !report || !report.HasAttribute("GeneratedDate") ||
+         ReportDate(report.Attribute("GeneratedDate")).has_value();
+}
 
 bool KVADLoadReport::Wczytaj_LoadReport(const xml::Document& doc) {
   return ReadGuarded([&] {

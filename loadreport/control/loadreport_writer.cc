@@ -3,12 +3,14 @@
 // in each.
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
 
 #include "framework/numbers/numbers.h"
 #include "framework/numbers/picker_dates.h"
+#include "loadreport/control/date_cells.h"
 #include "loadreport/control/kvad_load_report.h"
 
 namespace kvad::loadreport {
@@ -21,10 +23,20 @@ struct HeaderElement {
   std::string value;
 };
 
-// A date cell as a ROW carries it: "yyyy-mm-dd", empty for an empty cell; a cell that holds no
-// date fails the build.
+// A date cell as a ROW carries it: "yyyy-mm-dd"; any other text (an empty cell too) as it
+// stands, so that a saved report keeps it. The line check refuses such a line, so it is never
+// sent.
 std::string DocumentDate(const std::string& cell) {
-  return cell.empty() ? "" : numbers::PickerXmlDate(numbers::ReadDate(cell));
+  const std::optional<forms::DateTime> date = ReportDate(cell);
+  return date ? numbers::PickerXmlDate(*date) : cell;
+}
+
+// The generation date's label read as a date; a text that is none (the load refuses such a
+// report, the header writes none) fails the build.
+std::string GeneratedDate(const std::string& label) {
+  const std::optional<forms::DateTime> date = ReportDate(label);
+  if (!date) throw std::runtime_error("Type mismatch");
+  return numbers::PickerXmlDate(*date);
 }
 
 // The cell of a column as its ROW element holds it.
@@ -70,8 +82,7 @@ std::optional<xml::Document> KVADLoadReport::MakeLoadReport() {
         root.SetAttribute("dformat", "LRStand1");
         root.SetAttribute("SenderGLN", s.lblILNNadawcaWart.Caption());
         root.SetAttribute("ConsignerGLN", s.lblILNOdbiorcaWart.Caption());
-        root.SetAttribute("GeneratedDate",
-                          numbers::PickerXmlDate(numbers::ReadDate(s.txtGeneratedDate.Caption())));
+        root.SetAttribute("GeneratedDate", GeneratedDate(s.txtGeneratedDate.Caption()));
         root.SetAttribute("xmlns:xsi", "http://www.w3.org/2001/XMLSchema-instance");
         root.SetAttribute("xsi:noNamespaceSchemaLocation", "LoadReport.xsd");
 

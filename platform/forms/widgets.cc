@@ -165,7 +165,10 @@ bool ListControl::PickItemTwice(int index) {
 
 void ListControl::SetListIndex(int index) {
   if (index < -1 || index >= ListCount()) throw Error("Invalid property value");
-  if (index == list_index_) return;
+  if (index == list_index_) {
+    if (index == -1) UnselectedAgain();
+    return;
+  }
   int old_index = list_index_;
   list_index_ = index;
   Notify(Prop::kListIndex);
@@ -285,6 +288,16 @@ void ComboBox::ListIndexChanged(int /*old_index*/) {
     on_change.Raise();
   }
   if (index >= 0) on_click.Raise();
+}
+
+void ComboBox::UnselectedAgain() {
+  // A text typed beside the items goes with the selection it never had.
+  if (text_.empty()) return;
+  text_.clear();
+  sel_start_ = 0;
+  sel_length_ = 0;
+  Notify(Prop::kText);
+  on_change.Raise();
 }
 
 void ComboBox::TypedText(std::string text, int caret) {

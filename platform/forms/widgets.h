@@ -113,6 +113,8 @@ class ListControl : public Widget {
   explicit ListControl(Kind kind) : Widget(kind) {}
   // Runs after ListIndex changed (and was reported), with the index it had before.
   virtual void ListIndexChanged(int old_index) = 0;
+  // Runs when ListIndex is set to -1 while it already is -1.
+  virtual void UnselectedAgain() {}
   // Runs after the items changed, before the change is reported; appended when the one change
   // was an item added at the end.
   virtual void ItemsChanged(bool /*appended*/) {}
@@ -136,7 +138,8 @@ enum class ComboStyle { kDropDownCombo = 0, kDropDownList = 2 };
 // Setting Text/Value from code to a different text selects the first equal item (or none) and
 // raises Change, then Click when an item became selected; setting the text it already has
 // raises nothing. Setting ListIndex raises Change when the text changes, then Click when the
-// new index is an item (not for -1). The box neither sorts nor completes typed text.
+// new index is an item (not for -1); setting it to -1 empties a typed text even when no item was
+// selected. The box neither sorts nor completes typed text.
 // Events: Change, Click, KeyDown, KeyPress, KeyUp, Validate, GotFocus, LostFocus.
 class ComboBox : public ListControl {
  public:
@@ -177,6 +180,7 @@ class ComboBox : public ListControl {
  protected:
   bool Focusable() const override { return true; }
   void ListIndexChanged(int old_index) override;
+  void UnselectedAgain() override;
   void ItemsChanged(bool appended) override;
   bool DefaultKey(int key_code, int shift) override;
   bool DefaultChar(int ch) override;

@@ -99,6 +99,8 @@ class KVADQualityPipeCert : private QualityCertSurfaceOwner, public loadreport::
     return MakeQualityPipeCoatingSertificates();
   }
   bool ReadDocument(const xml::Document& doc) override { return Wczytaj_QualityPipeCert(doc); }
+  // The bill's date and the certificate's date, where the certificate carries them.
+  bool HeaderDatesHold(const xml::Document& doc) const override;
 
  private:
   void ConnectHandlers();

@@ -17,14 +17,24 @@ std::string HeaderValue(const xml::Document& doc, const char* element) {
   return portal::GetNodeValue(doc, std::string(kRow) + element, true);
 }
 
+constexpr const char* kHeaderDates[] = {"RWBillDate", "QualityPipeCoatingSertificatesDate"};
+
 // A date the certificate carries, or today when it carries none; a text that is no date is the
-// reader's error.
+// reader's error (the load refuses such a file before it reads it).
 forms::DateTime HeaderDate(const xml::Document& doc, const char* element) {
   const xml::Node node = doc.SelectSingleNode(std::string(kRow) + element);
   return node ? numbers::ReadDate(node.Text()) : numbers::PickerToday();
 }
 
 }  // namespace
+
+bool KVADQualityPipeCert::HeaderDatesHold(const xml::Document& doc) const {
+  for (const char* element : kHeaderDates) {
+    const xml::Node node = doc.SelectSingleNode(std::string(kRow) + element);
+    if (node && !forms::ParseDateTime(node.Text())) return false;
+  }
+  return true;
+}
 
 bool KVADQualityPipeCert::Wczytaj_QualityPipeCert(const xml::Document& doc) {
   return ReadGuarded([&] {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <utility>
 
 namespace kvad::portal {
 namespace {
@@ -62,6 +63,20 @@ TEST(ReadLocalizationsTest, ACatalogueOfItsOwnIsReadWithItsCodes) {
   EXPECT_EQ((*read)[1].code, "");
   EXPECT_FALSE(ReadLocalizations(Answer("<Document-Other><localizations/></Document-Other>"), "")
                    .has_value());
+}
+
+// A portal answer's list is taken whole; a catalogue file's other elements are no entries.
+TEST(ReadLocalizationsTest, OnlyLocalizationElementsWhenAsked) {
+  const xml::Document file = Answer(
+      "<Document-LocalizationsCatalog><localizations><comment>c</comment>"
+      "<localization><number>Омск</number></localization>"
+      "</localizations></Document-LocalizationsCatalog>");
+  for (auto [only, count] : {std::pair{false, 2u}, {true, 1u}}) {
+    const auto read = ReadLocalizations(file, "", only);
+    ASSERT_TRUE(read.has_value());
+    ASSERT_EQ(read->size(), count) << only;
+    EXPECT_EQ(read->back().number, "Омск");
+  }
 }
 
 }  // namespace

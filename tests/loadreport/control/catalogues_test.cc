@@ -91,6 +91,23 @@ TEST_F(CataloguesTest, AMissingOrForeignFileLeavesOnlyItsOwnListsEmpty) {
   }
 }
 
+TEST_F(CataloguesTest, OnlyLocalizationElementsAreEntries) {
+  WriteParties();
+  WriteCatalogues();
+  const std::string kOthers =
+      "<comment>вручную</comment><localizationX><number>X</number></localizationX>";
+  WriteFile(kStationCatalogue, "<Document-LocalizationsCatalog><localizations>" + kOthers +
+                                   "<localization><code>1</code><number>b</number></localization>" +
+                                   kOthers + "</localizations></Document-LocalizationsCatalog>");
+  WriteFile(kConsignerCatalogue, "<Document-LocalizationsCatalog><localizations>" + kOthers +
+                                     "<localization><number>Склад</number></localization>"
+                                     "</localizations></Document-LocalizationsCatalog>");
+  StartOffLine();
+  EXPECT_THAT(Items(w().cboxStationSend), ElementsAre("b"));
+  EXPECT_THAT(Items(w().cboxStationSendCode), ElementsAre("1"));
+  EXPECT_THAT(Items(c().LineDialog().cboxConsigner), ElementsAre("Склад"));
+}
+
 TEST_F(CataloguesTest, OfTwoEqualNamesTheLineAndTheReportKeepTheirOwnStation) {
   WriteParties();
   WriteFile(kStationCatalogue, Catalogue({{"100", "Узловая"}, {"200", "Узловая"}}));

@@ -77,12 +77,15 @@ TEST_F(DocumentTest, TheBuilderWritesEachRowInTheDocumentsOrder) {
                 "</LoadReport>");
 }
 
-TEST_F(DocumentTest, AnEmptyDateIsWrittenEmptyAndAnotherTextFailsTheBuild) {
+TEST_F(DocumentTest, ALineDateThatIsNoDateIsWrittenAsItStandsAGeneratedOneFailsTheBuild) {
   StartWithLists(false);
   AddLine({});
   w().grdPozycje.SetTextMatrix(1, kColDateLoad, "");
   EXPECT_NE(Made().find("<DateLoad/>"), std::string::npos);
   w().grdPozycje.SetTextMatrix(1, kColDateCustom, "вчера");
+  EXPECT_NE(Made().find("<DateCustom>вчера</DateCustom>"), std::string::npos);
+  EXPECT_THAT(page_.Messages(), IsEmpty());
+  w().txtGeneratedDate.SetCaption("вчера");
   EXPECT_EQ(Made(), "(none)");
   ASSERT_EQ(page_.Messages().size(), 1u);
   EXPECT_EQ(page_.Messages()[0].title, "Произошла ошибка в  MakeLoadReport()");
@@ -176,6 +179,52 @@ TEST_F(DocumentTest, LoadingTakesOnlyAReportAndReadsWhatItHolds) {
   g.SetRow(1);
   g.SetCol(kColWagon);
   EXPECT_EQ(g.CellBackColor(), forms::Rgb(255, 192, 192));
+}
+
+TEST_F(DocumentTest, AGeneratedDateThatIsNoDateIsRefusedBeforeTheFormChanges) {
+  struct Case {
+    const char* attribute;  // the root's GeneratedDate; nullptr: none
+    bool refused;
+    const char* shown;  // the label after the load
+  };
+  const Case cases[] = {
+      {"2027-02-30", true, "2024-03-15"},
+      {"0000-00-00", true, "2024-03-15"},
+      {"", true, "2024-03-15"},
+      {"вчера", true, "2024-03-15"},
+      {"2010-05-04", false, "2010-05-04"},
+      {"04.05.2010", false, "04.05.2010"},
+      {nullptr, false, "2024-03-15"},
+  };
+  StartWithLists(false);
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.attribute == nullptr ? "(none)" : k.attribute);
+    ASSERT_TRUE(page_.Click(w().btnNowy));
+    AddLine({.pipe = "mine"});
+    w().cboxStationSend.SetListIndex(0);
+    page_.ClearMessages();
+    const std::string date =
+        k.attribute == nullptr ? "" : std::string(" GeneratedDate=\"") + k.attribute + "\"";
+    WriteFile("in.xml", "<LoadReport" + date +
+                            "><ROW><StationSend>Омск</StationSend><pipeNum>T9</pipeNum></ROW>"
+                            "</LoadReport>");
+    ChooseFile(Path("in.xml"));
+    ASSERT_TRUE(page_.Click(w().btnWczytaj));
+    if (k.refused) {
+      ASSERT_EQ(page_.Messages().size(), 1u);
+      EXPECT_EQ(page_.Messages()[0].text,
+                "Загруженный рапорт по погрузке неправилен, либо не содержит всех необходимых "
+                "полей.");
+      EXPECT_EQ(page_.Messages()[0].icon, forms::MsgIcon::kCritical);
+    } else {
+      EXPECT_THAT(page_.Messages(), IsEmpty());
+    }
+    EXPECT_EQ(Cell(1, kColPipeNumber), k.refused ? "mine" : "T9");
+    EXPECT_EQ(w().cboxStationSend.Text(), k.refused ? "Челябинск" : "");
+    EXPECT_EQ(w().txtGeneratedDate.Caption(), k.shown);
+    // What is on screen can be written.
+    EXPECT_NE(Made(), "(none)");
+  }
 }
 
 TEST_F(DocumentTest, TheHeaderIsCheckedBeforeASaveOrASend) {

@@ -94,6 +94,31 @@ TEST_F(LinesTest, ClosingTheDialogByItsFrameAcceptsNothing) {
   EXPECT_TRUE(c().Surface().Enabled());
 }
 
+TEST_F(LinesTest, TextTypedIntoAListGoesWithTheResetsMeantToClearIt) {
+  // An Add without lines after a typed and abandoned consignee and shipper.
+  page_.OnModalAs<DlgDodaj>("DlgDodaj", [this](DlgDodaj& d) {
+    page_.Type(d.cboxConsigner, "ООО Ромашка");
+    page_.Type(d.cboxSender, "Zzz");
+    d.btnZamknij.UserClick();
+  });
+  ASSERT_TRUE(page_.Click(w().btnDodaj));
+  page_.OnModalAs<DlgDodaj>("DlgDodaj", [this](DlgDodaj& d) {
+    EXPECT_EQ(d.cboxConsigner.Text(), "");
+    EXPECT_EQ(d.cboxSender.Text(), "");
+    // A changed wagon number empties the line's lists, typed text and all.
+    page_.Type(d.cboxConsigner, "ООО Ромашка");
+    page_.Type(d.txtWagonNumber, "18");
+    d.txtPipeNumber.SetFocus();
+    EXPECT_EQ(d.cboxConsigner.Text(), "");
+    d.btnZamknij.UserClick();
+  });
+  ASSERT_TRUE(page_.Click(w().btnDodaj));
+  // A new report after a producer typed beside the list.
+  page_.Type(w().cboxPipeProducer, "Zzz");
+  ASSERT_TRUE(page_.Click(w().btnNowy));
+  EXPECT_EQ(w().cboxPipeProducer.Text(), "");
+}
+
 TEST_F(LinesTest, AValueInNoListEntryIsNotOffered) {
   AddLine({});
   w().grdPozycje.SetTextMatrix(1, kColConsigner, "ао «получатель»");
@@ -227,21 +252,26 @@ TEST_F(LinesTest, DoubleClickOpensOnlyTheVisibleColumnsOfALine) {
   }
 }
 
-TEST_F(LinesTest, AnAddBeyondTheLastAddressableRowIsRefusedBeforeARowIsAdded) {
+TEST_F(LinesTest, AnAddBeyondTheLastAddressableRowIsRefusedBeforeTheDialogOpens) {
   forms::Grid& g = w().grdPozycje;
   g.SetRows(2184);
   c().LineCount = 2183;
-  page_.OnModalAs<DlgDodaj>("DlgDodaj", [](DlgDodaj& d) {
-    Fill(d, LineInput{.pipe = "T-new"});
-    d.btnDodaj.UserClick();
-  });
   ASSERT_TRUE(page_.Click(w().btnDodaj));
+  EXPECT_THAT(page_.ModalForms(), IsEmpty());
   ASSERT_EQ(page_.Messages().size(), 1u);
   EXPECT_EQ(page_.Messages()[0].text, "Overflow");
   EXPECT_EQ(page_.Messages()[0].title, "Произошла ошибка в btnDodaj_Click()");
   EXPECT_EQ(g.Rows(), 2184);
   EXPECT_EQ(c().LineCount, 2183);
   EXPECT_TRUE(c().Surface().Enabled());
+  // The last addressable line still opens.
+  g.SetRows(2183);
+  c().LineCount = 2182;
+  page_.ClearMessages();
+  AddLine({.pipe = "T-last"});
+  EXPECT_THAT(page_.Messages(), IsEmpty());
+  EXPECT_EQ(c().LineCount, 2183);
+  EXPECT_EQ(Cell(2183, kColPipeNumber), "T-last");
 }
 
 TEST_F(LinesTest, NewEmptiesTheHeaderListsAndTheGrids) {

@@ -99,5 +99,35 @@ TEST_F(TypeAheadTest, TheDialogsStationIgnoresLetterCase) {
   ASSERT_TRUE(page_.Click(w().btnDodaj));
 }
 
+TEST_F(TypeAheadTest, AKeyKeepsTheChosenOfTwoStationsOfOneName) {
+  WriteFile(kStationCatalogue,
+            "<Document-LocalizationsCatalog><localizations>"
+            "<localization><code>800001</code><number>Челябинск</number></localization>"
+            "<localization><code>800002</code><number>Челябинск</number></localization>"
+            "</localizations></Document-LocalizationsCatalog>");
+  c().SortAndLoadDictionaries();
+  constexpr int kShift = 16;
+  constexpr int kC = 67;
+  constexpr int kCtrl = 2;
+  auto second_stays = [this](forms::ComboBox& names, forms::ComboBox& codes) {
+    ASSERT_TRUE(names.UserSelect(1));
+    EXPECT_EQ(codes.Text(), "800002");
+    page_.PressKey(names, kShift);
+    page_.PressKey(names, kC, kCtrl);
+    EXPECT_EQ(names.ListIndex(), 1);
+    EXPECT_EQ(codes.Text(), "800002");
+  };
+  {
+    SCOPED_TRACE("header");
+    second_stays(w().cboxStationSend, w().cboxStationSendCode);
+  }
+  page_.OnModalAs<DlgDodaj>("DlgDodaj", [&](DlgDodaj& d) {
+    SCOPED_TRACE("dialog");
+    second_stays(d.cboxDestinationStation, d.cboxDestinationStationCode);
+    d.btnZamknij.UserClick();
+  });
+  ASSERT_TRUE(page_.Click(w().btnDodaj));
+}
+
 }  // namespace
 }  // namespace kvad::loadreport

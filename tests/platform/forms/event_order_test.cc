@@ -284,6 +284,20 @@ TEST_F(EventOrderTest, ValuesSetFromCodeRaiseTheirEventsAtOnce) {
          d.combo.SetListIndex(-1);
        },
        {"combo.Change"}},
+      {"combo ListIndex -1 over a typed text of no item: Change",
+       [](Dialog& d) {
+         d.combo.SetText("typed");
+         d.log.clear();
+         d.combo.SetListIndex(-1);
+         d.Log("text=" + d.combo.Text());
+       },
+       {"combo.Change", "text="}},
+      {"combo ListIndex -1 again over no text raises nothing",
+       [](Dialog& d) {
+         d.combo.SetListIndex(-1);
+         d.Log("text=" + d.combo.Text());
+       },
+       {"text="}},
       {"text box Text", [](Dialog& d) { d.txtB.SetText("x"); }, {"txtB.Change"}},
       {"text box, the same Text", [](Dialog& d) { d.txtB.SetText(""); }, {}},
       {"check box Value", [](Dialog& d) { d.check.SetValue(1); }, {"check.Click"}},

@@ -133,6 +133,46 @@ TEST_F(DocumentTest, ASavedCertificateLoadsBackWithTheSameCells) {
   EXPECT_EQ(w().grdSuma.TextMatrix(0, 1), "2");
 }
 
+TEST_F(DocumentTest, AHeaderDateThatIsNoDateIsRefusedBeforeTheFormChanges) {
+  struct Case {
+    const char* element;
+    const char* text;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"RWBillDate", "2027-02-30", true},
+      {"RWBillDate", "0000-00-00", true},
+      {"RWBillDate", "", true},
+      {"RWBillDate", "2023-12-31", false},
+      {"QualityPipeCoatingSertificatesDate", "2027-02-30", true},
+      {"QualityPipeCoatingSertificatesDate", "0000-00-00", true},
+      {"QualityPipeCoatingSertificatesDate", "2023-12-31", false},
+  };
+  StartWithHeader(false);
+  for (const Case& k : cases) {
+    SCOPED_TRACE(std::string(k.element) + " " + k.text);
+    ASSERT_TRUE(page_.Click(w().btnNowy));
+    FillHeader();
+    AddLine({.pipe = "mine"});
+    page_.ClearMessages();
+    Load(std::string("<QualityPipeCoatingSertificates><ROW><Wagon>18</Wagon><") + k.element + ">" +
+         k.text + "</" + k.element + "></ROW></QualityPipeCoatingSertificates>");
+    if (k.refused) {
+      ASSERT_EQ(page_.Messages().size(), 1u);
+      EXPECT_EQ(page_.Messages()[0].text,
+                "Загруженный рапорт по погрузке неправилен, либо не содержит всех необходимых "
+                "полей.");
+      EXPECT_EQ(page_.Messages()[0].title, "KVAD");
+      EXPECT_EQ(page_.Messages()[0].icon, forms::MsgIcon::kCritical);
+    } else {
+      EXPECT_THAT(page_.Messages(), IsEmpty());
+    }
+    EXPECT_EQ(c().LineCount, k.refused ? 1 : 0);
+    EXPECT_EQ(w().txtWagon.Text(), k.refused ? "52047321" : "18");
+    EXPECT_NE(Made(), "(none)");
+  }
+}
+
 TEST_F(DocumentTest, LoadingTakesOnlyACertificateAndReadsWhatItHolds) {
   const std::string kLine =
       "<PipeCoatingDetails><pipeNum>T9</pipeNum><Length>12.5</Length><Weight>1000</Weight>"
@@ -157,8 +197,8 @@ TEST_F(DocumentTest, LoadingTakesOnlyACertificateAndReadsWhatItHolds) {
       {"a date that is no date",
        "<QualityPipeCoatingSertificates><ROW><RWBillDate>вчера</RWBillDate><Wagon>1</Wagon>" +
            kLine + "</ROW></QualityPipeCoatingSertificates>",
-       "Несоответствие документа со спецификацией cертификатa качества.", forms::MsgIcon::kCritical,
-       false, 0, "2024-03-15", ""},
+       "Загруженный рапорт по погрузке неправилен, либо не содержит всех необходимых полей.",
+       forms::MsgIcon::kCritical, true, 1, "2024-03-15", "52047321"},
       {"two ROWs, no dates",
        "<QualityPipeCoatingSertificates><ROW><Wagon>18</Wagon>" + kLine + "</ROW><ROW>" + kLine +
            "<Wagon>26</Wagon></ROW></QualityPipeCoatingSertificates>",
@@ -188,15 +228,6 @@ TEST_F(DocumentTest, LoadingTakesOnlyACertificateAndReadsWhatItHolds) {
     EXPECT_EQ(Date(w().txtRWBillDate), k.bill_date);
     EXPECT_EQ(w().txtWagon.Text(), k.wagon);
   }
-  // The bad date: the reader's own box comes first.
-  Load(
-      "<QualityPipeCoatingSertificates><ROW><RWBillDate>x</RWBillDate></ROW>"
-      "</QualityPipeCoatingSertificates>");
-  ASSERT_EQ(page_.Messages().size(), 2u);
-  EXPECT_EQ(page_.Messages()[0].text,
-            "Загруженный рапорт по погрузке неправилен, либо не содержит всех необходимых полей.");
-  EXPECT_EQ(page_.Messages()[0].title, "KVAD");
-
   // Numbers take the columns' decimals; a line without its coating values is shaded pink.
   page_.ClearMessages();
   Load("<QualityPipeCoatingSertificates><ROW>" + kLine +

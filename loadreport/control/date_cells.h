@@ -1,0 +1,20 @@
+#pragma once
+// The two date columns of a line (loading, customs release): written in the user's short-date
+// form from the dialog's pickers, or as "yyyy-mm-dd" from a file, and read back by the same
+// pattern wherever a line's date is used (the report written, the dialog filled, the line check).
+
+#include <optional>
+#include <string>
+
+#include "platform/forms/date_picker.h"
+
+namespace kvad::loadreport {
+
+// The date a cell or the generation date's label holds: the user's short-date form or
+// "yyyy-mm-dd", and a day a date picker can show; nothing for any other text.
+std::optional<forms::DateTime> ReportDate(const std::string& text);
+
+// A picker's date as a date cell holds it.
+std::string DateCellText(const forms::DatePicker& picker);
+
+}  // namespace kvad::loadreport
