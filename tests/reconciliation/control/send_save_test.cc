@@ -151,30 +151,51 @@ TEST_F(SendSaveTest, AfterAnAcceptedSendALoadSwitchesTheButtonOnAndTheRepeatIsAs
 }
 
 TEST_F(SendSaveTest, ASavedResponseLoadedBackOverTheStatementsLines) {
+  // The supplier's credit of line 1 changed, line 2's emptied, a line of its own added.
+  forms::Grid& g = w().grdPozycje;
+  g.SetTextMatrix(1, kColSupplierCredit, "118,500");
+  g.SetTextMatrix(2, kColSupplierDebit, "");
+  g.SetTextMatrix(2, kColSupplierBalanceType, "");
+  w().txtDocumentNUmber.SetText("U-1");
+  w().txtSuppTotalGrossAmountD.SetText("5");
+  ASSERT_TRUE(page_.Click(w().btnDodaj));
   EXPECT_EQ(SaveAs("response.xml"), "COACSU_12_3.xml");
   EXPECT_THAT(page_.Messages(), IsEmpty());
   xml::Document saved;
   ASSERT_TRUE(saved.Load(Path("response.xml")));
-  EXPECT_EQ(saved.SelectSingleNode("/Document-Coacsu/Coacsu-Summary/TotalLines").Text(), "2");
+  EXPECT_EQ(saved.SelectSingleNode("/Document-Coacsu/Coacsu-Summary/TotalLines").Text(), "3");
 
-  // Loaded over the statement, after the question: its two lines stay, the file's two follow
-  // as the user's own.
-  page_.QueueAnswer(forms::MsgAnswer::kYes);
+  // Changed again, then the file loaded over the statement after the question: the statement's
+  // lines take their supplier's side back, only the supplier's own line comes in.
+  g.SetTextMatrix(1, kColSupplierCredit, "1,000");
+  g.SetTextMatrix(2, kColSupplierDebit, "2,000");
+  g.SetTextMatrix(2, kColSupplierBalanceType, "D");
+  for (int load = 1; load <= 2; ++load) {
+    SCOPED_TRACE(load);
+    page_.ClearMessages();
+    page_.QueueAnswer(forms::MsgAnswer::kYes);
+    ChooseFile(Path("response.xml"));
+    ASSERT_TRUE(page_.Click(w().btnWczytaj));
+    EXPECT_EQ(page_.Messages().size(), 1u);
+    ASSERT_EQ(c().LineCount, 3);
+    EXPECT_THAT(Cells(1, kColBuyerDebit, kColSupplierBalanceType),
+                ElementsAre("120,500", "", "", "118,500", "D", "D", "C"));
+    EXPECT_THAT(Cells(2, kColBuyerDebit, kColSupplierBalanceType),
+                ElementsAre("", "100,000", "", "", "D", "C", "-1"));
+    EXPECT_THAT(Cells(3, kColDocumentNumber, kColSupplierBalanceType),
+                ElementsAre("U-1", "2024-03-15", "", "", "5,000", "", "U", "", "D"));
+    EXPECT_EQ(Total(kSumSupplierDebit), "5,000");
+    EXPECT_EQ(Total(kSumSupplierCredit), "118,500");
+  }
+
+  // Started afresh without the statement, the same file gives every line as the user's.
+  WriteParties();
+  StartOffLine();
   ChooseFile(Path("response.xml"));
   ASSERT_TRUE(page_.Click(w().btnWczytaj));
-  EXPECT_EQ(page_.Messages().size(), 1u);
-  ASSERT_EQ(c().LineCount, 4);
-  EXPECT_THAT(Cells(3, kColBuyerDebit, kColSupplierBalanceType),
-              ElementsAre("", "", "", "120,500", "U", "", "C"));
-  EXPECT_THAT(Cells(4, kColBuyerDebit, kColSupplierBalanceType),
-              ElementsAre("", "", "100,000", "", "U", "", "D"));
-
-  // Loaded again: the same four lines.
-  page_.QueueAnswer(forms::MsgAnswer::kYes);
-  ChooseFile(Path("response.xml"));
-  ASSERT_TRUE(page_.Click(w().btnWczytaj));
-  EXPECT_EQ(page_.Messages().size(), 2u);
-  EXPECT_EQ(c().LineCount, 4);
+  ASSERT_EQ(c().LineCount, 3);
+  EXPECT_EQ(Cell(1, kColOrigin), "U");
+  EXPECT_EQ(Cell(1, kColSupplierCredit), "118,500");
 }
 
 TEST_F(SendSaveTest, AFileOfAnotherKindIsRefusedAndTheGridStaysAsItWas) {
