@@ -209,6 +209,76 @@ TEST_F(SendSaveTest, AFileOfAnotherKindIsRefusedAndTheGridStaysAsItWas) {
   EXPECT_TRUE(c().Surface().Enabled());
 }
 
+// A number that is no finite number, from the portal's statement or a saved file: its line is
+// incomplete and shaded, the totals skip it without a box, and the response is neither saved
+// nor sent, the box naming the line.
+TEST_F(SendSaveTest, ANumberThatIsNoFiniteNumberKeepsTheResponseIn) {
+  for (const char* value : {"NaN", "1e309", "Infinity", "0x1A", "1e-400", "."}) {
+    for (const bool from_file : {false, true}) {
+      SCOPED_TRACE(std::string(value) + (from_file ? " from a file" : " from the portal"));
+      page_.ClearMessages();
+      std::string message;
+      if (!from_file) {
+        StartWith(support::Statement(StatementHeader(), BuyerLine("1", "1", "D", "120.5") +
+                                                            BuyerLine("2", "3", "C", value)));
+        message = "В позиции № 2 неправильная величина в поле ‘По данным ТС - Кредит’";
+      } else {
+        StartWith(support::Statement(StatementHeader(), BuyerLine("1", "1", "D", "120.5") +
+                                                            BuyerLine("2", "3", "C", "100")));
+        WriteFile("response.xml",
+                  support::Statement(
+                      StatementHeader(),
+                      support::StatementLine("<LineNumber>3</LineNumber><DocumentType>5"
+                                             "</DocumentType><DocumentNumber>U-3</DocumentNumber>"
+                                             "<SupplierTotalGrossAmount>" +
+                                             std::string(value) +
+                                             "</SupplierTotalGrossAmount><SupplierBalanceType>D"
+                                             "</SupplierBalanceType>")));
+        ChooseFile(Path("response.xml"));
+        page_.QueueAnswer(forms::MsgAnswer::kYes);
+        ASSERT_TRUE(page_.Click(w().btnWczytaj));
+        EXPECT_EQ(page_.Messages().size(), 1u) << "the question alone";
+        ASSERT_EQ(c().LineCount, 3);
+        message = "В позиции № 3 неправильная величина в поле ‘По данным поставщика - Дебет’";
+      }
+      const int row = c().LineCount;
+      EXPECT_EQ(page_.Messages().size(), from_file ? 1u : 0u);
+      EXPECT_FALSE(c().CheckLine(row));
+      EXPECT_EQ(Colour(row, kColDocumentNumber), kFaultyLineColor);
+      EXPECT_EQ(Total(kSumSupplierCredit), "120,500");
+
+      portal_.Answer(kUploadPage, kUploadOk);
+      portal_.ClearRequests();
+      page_.ClearMessages();
+      const std::size_t dialogs = page_.ModalForms().size();
+      ASSERT_TRUE(page_.Click(w().btnZapisz));
+      c().btnPrzeslij_Click();
+      EXPECT_THAT(page_.MessageTexts(), ElementsAre(message, message));
+      EXPECT_EQ(page_.ModalForms().size(), dialogs) << "no file asked for";
+      EXPECT_EQ(Uploads(), 0u);
+      EXPECT_FALSE(FileExists("COACSU_12_3.xml"));
+      EXPECT_EQ(c().LineCount, row);
+      EXPECT_TRUE(c().Surface().Enabled());
+    }
+  }
+}
+
+// The load asks for a file in this control's dialog, its name box hidden and empty.
+TEST_F(SendSaveTest, TheLoadsNameBoxIsHiddenAndEmpty) {
+  bool shown = false;
+  page_.OnModalAs<dialog::DlgWczytajZapisz>("DlgWczytajZapisz", [&](dialog::DlgWczytajZapisz& d) {
+    shown = true;
+    EXPECT_EQ(d.NameBox.Name(), "txtCOACSUPlik");
+    EXPECT_FALSE(d.NameBox.Visible());
+    EXPECT_EQ(d.NameBox.Text(), "");
+    EXPECT_EQ(d.Caption(), "Вчитай");
+    d.Hide();
+  });
+  ASSERT_TRUE(page_.Click(w().btnWczytaj));
+  EXPECT_TRUE(shown);
+  EXPECT_THAT(page_.Messages(), IsEmpty());
+}
+
 TEST_F(SendSaveTest, SavingWithoutADateRefusesAndAsksForNoFile) {
   w().dtCoacsuDate.SetCheckBox(true);
   w().dtCoacsuDate.SetValue(std::nullopt);
