@@ -24,6 +24,8 @@ void CAOCSU::ClearEntryFields() {
 }
 
 void CAOCSU::btnDodaj_Click() {
+  // An open edit belongs to the line it was opened on, before another line comes.
+  CommitCellEdit();
   ReconciliationSurface& s = surface_;
   forms::Grid& lines = s.grdPozycje;
   const int row = grid::AppendNumberedRow(lines, LineCount);

@@ -144,8 +144,10 @@ TEST_F(EditorsTest, ACommandCommitsAnOpenAmountAsAClickOnAnotherCellDoes) {
       {"send", [this] { page_.QueueAnswer(forms::MsgAnswer::kNo); }},
       {"save", [this] { ChooseFile(""); }},
       {"load", [this] { ChooseFile(""); }},
+      {"add", [] {}},
   };
-  forms::ImageButton* const buttons[] = {&w().btnPrzeslij, &w().btnZapisz, &w().btnWczytaj};
+  forms::ImageButton* const buttons[] = {&w().btnPrzeslij, &w().btnZapisz, &w().btnWczytaj,
+                                         &w().btnDodaj};
   struct Case {
     std::string typed;
     std::string cell;
