@@ -102,6 +102,12 @@ void GridCellEditor::Commit() {
   if (options_.after_commit) options_.after_commit();
 }
 
+void GridCellEditor::CommitValidated() {
+  if (!box_.Visible()) return;
+  BoxValidate();
+  Commit();
+}
+
 void GridCellEditor::GridGotFocus() {
   for (GridCellEditor* other : commit_first_) {
     if (other != nullptr && other != this) other->Commit();

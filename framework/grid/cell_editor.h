@@ -141,6 +141,11 @@ class GridCellEditor {
   // Raises the grid's LeaveCell, which commits under the editor's own error box.
   void CommitAsLeaveCell() { grid_.on_leave_cell.Raise(); }
 
+  // The box's Validate, then Commit: an open edit is tidied, checked and written (or dropped)
+  // as when the focus moves from the box to the grid. For a command whose button takes no focus,
+  // so that the box's own check never ran.
+  void CommitValidated();
+
   // CheckNumeric with this editor's texts.
   bool CheckNumeric(const std::string& text);
   // CheckNumeric (a number editor only), then options.accept (showing its refusal box, if it

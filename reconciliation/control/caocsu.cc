@@ -47,6 +47,8 @@ CAOCSU::CAOCSU(container::Container& container)
       file_dialog_([this] {
         dialog::DialogOptions options;
         options.name_box = "txtCOACSUPlik";
+        options.name_box_text = "";
+        options.hide_name_box_for_load = true;
         options.style = dialog::Style::kImages;
         options.error_title_prefix = kErrorTitlePrefix;
         return std::make_unique<dialog::DlgWczytajZapisz>(&Page(), options);

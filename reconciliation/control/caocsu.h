@@ -124,6 +124,12 @@ class CAOCSU : public shell::DocumentControlBase {
   static double AddAmountTexts(const std::string& a, const std::string& b);
   // True when the line's date and amounts are acceptable.
   bool CheckLine(int row) const;
+  // The name of the first field of the line that holds no date or no number where one belongs;
+  // "" when the line passes its check.
+  std::string IncompleteLineField(int row) const;
+  // Whether every line can be written as it stands; else the first that cannot is named in a
+  // box, and the response is neither sent nor saved.
+  bool LinesWritable();
   // Colours every line by its origin and its check.
   void ColorLines();
   void ClearGrdPozycje();
@@ -179,6 +185,9 @@ class CAOCSU : public shell::DocumentControlBase {
   // Commits an open cell edit before a command, its error going to the command's box.
   void CommitCellEdit();
   void grdPozycje_EnterCell();
+  // The delete button shown while the current line is the user's own: after every change of
+  // the current line, by a cell entered or by lines added, deleted or read.
+  void FollowCurrentLine();
   void grdPozycje_Click();
   void EntryAmountChanged(forms::TextBox& changed, forms::TextBox& other);
   void EntryAmountLeft(forms::TextBox& amount);

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "framework/grid/cell_editor.h"
+#include "framework/numbers/locale_dates.h"
 #include "framework/numbers/numbers.h"
 #include "framework/numbers/picker_dates.h"
 #include "platform/locale/locale.h"
@@ -104,9 +105,10 @@ void CAOCSU::StartCellEdit(forms::Widget& editor, EditMode mode) {
   const std::string& cell = lines.Text();
   switch (mode) {
     case EditMode::kDate:
-      // A cell that holds no date leaves the picker at its last value.
-      if (const std::optional<forms::DateTime> date = forms::ParseDateTime(cell)) {
-        s.dtDocumentDateShow.SetValue(forms::DateTime::Date(date->year, date->month, date->day));
+      // The cell holds the date as the user's short-date form wrote it (a received line's as
+      // the document writes it); one that holds no date leaves the picker at its last value.
+      if (const std::optional<forms::DateTime> date = numbers::ReadLocaleDate(cell)) {
+        s.dtDocumentDateShow.SetValue(*date);
       }
       break;
     case EditMode::kCombo:
@@ -130,7 +132,11 @@ void CAOCSU::OwnEditorKeyCode(int key_code) {
       if (lines.Row() < lines.Rows() - 1) lines.SetRow(lines.Row() + 1);
       return;
     case forms::kKeyEscape:
-      s.cboxDocOperTypeShow.SetVisible(false);
+      // The combo widened its column: the widths come back however it closes.
+      if (s.cboxDocOperTypeShow.Visible()) {
+        s.cboxDocOperTypeShow.SetVisible(false);
+        SetupGrids();
+      }
       s.dtDocumentDateShow.SetVisible(false);
       lines.SetFocus();
       return;
@@ -140,7 +146,9 @@ void CAOCSU::OwnEditorKeyCode(int key_code) {
 }
 
 void CAOCSU::CommitCellEdit() {
-  grid::CommitOpenEdits({&text_editor_, &amount_editor_}, grid::CommitErrors::kToCaller);
+  // The commands' pictures take no focus, so an open box was never checked: each edit is tidied
+  // and checked as a click on another cell does it, an amount that is no number dropped.
+  for (grid::GridCellEditor* editor : {&text_editor_, &amount_editor_}) editor->CommitValidated();
   CommitOwnEditors();
 }
 

@@ -24,12 +24,15 @@ void CAOCSU::ClearEntryFields() {
 }
 
 void CAOCSU::btnDodaj_Click() {
+  // An open edit belongs to the line it was opened on, before another line comes.
+  CommitCellEdit();
   ReconciliationSurface& s = surface_;
   forms::Grid& lines = s.grdPozycje;
   const int row = grid::AppendNumberedRow(lines, LineCount);
   const int code = s.cboxDocOperType.ListIndex() + 1;
   const std::string& debit = s.txtSuppTotalGrossAmountD.Text();
   const std::string& credit = s.txtSuppTotalGrossAmountC.Text();
+  // The line's balance type follows the amount it was given, wherever the current cell stands.
   std::string type;
   if (!text::Trim(debit).empty()) type = kDebit;
   if (!text::Trim(credit).empty()) type = kCredit;
@@ -51,11 +54,10 @@ void CAOCSU::btnDodaj_Click() {
   };
   for (int c = 0; c < kLineCols; ++c) lines.SetTextMatrix(row, c, cells[c]);
   ClearEntryFields();
-  // The rule applies to the added line only: run on another line's empty amount cell it would
-  // take that line's balance type, and with it the line's amount from the response.
-  if (lines.Row() == row) SetSupplierBalanceType();
   Przelicz();
   ColorLines();
+  // The first line goes into the row that may be current.
+  FollowCurrentLine();
 }
 
 void CAOCSU::SetSupplierBalanceType() {
@@ -88,13 +90,18 @@ void CAOCSU::btnUsun_Click() {
                             {.number_col = kColNumber, .clear_last = [this] { ClearLines(); }});
     Przelicz();
   }
+  // Another line took the deleted one's place without entering its cell.
+  FollowCurrentLine();
   if (lines.Enabled() && lines.Visible()) lines.SetFocus();
 }
 
-void CAOCSU::grdPozycje_EnterCell() {
+void CAOCSU::FollowCurrentLine() {
   const forms::Grid& lines = surface_.grdPozycje;
-  surface_.btnUsun.Face().SetVisible(lines.TextMatrix(lines.Row(), kColOrigin) == kOriginUser);
+  surface_.btnUsun.Face().SetVisible(LineCount > 0 &&
+                                     lines.TextMatrix(lines.Row(), kColOrigin) == kOriginUser);
 }
+
+void CAOCSU::grdPozycje_EnterCell() { FollowCurrentLine(); }
 
 void CAOCSU::grdPozycje_Click() {
   forms::Grid& lines = surface_.grdPozycje;

@@ -8,7 +8,9 @@
 #include <optional>
 #include <string>
 
+#include "framework/grid/column_walk.h"
 #include "framework/grid/grid_cells.h"
+#include "framework/numbers/locale_dates.h"
 #include "framework/numbers/numbers.h"
 #include "platform/container/container.h"
 #include "platform/text/text.h"
@@ -55,6 +57,15 @@ double AmountOf(const std::string& text) {
   return numbers::ToDoubleWithEitherSeparator(text).value_or(0);
 }
 
+// How a refusal names a line's field: the title of its column, or the element of a column the
+// user does not see.
+std::string FieldName(int col) {
+  for (const grid::ColumnSpec& column : kLineItemColumns) {
+    if (column.column == col && column.title != nullptr) return column.title;
+  }
+  return std::string(grid::ElementOf(kLineItemColumns, col));
+}
+
 }  // namespace
 
 double CAOCSU::AddAmountTexts(const std::string& a, const std::string& b) {
@@ -96,8 +107,10 @@ void CAOCSU::Przelicz() {
     // The closing balance is the turnover's difference alone, without the opening balance.
     summary.SetTextMatrix(kSummaryClosing, kSummaryDebit, "");
     summary.SetTextMatrix(kSummaryClosing, kSummaryCredit, "");
-    const double closing = AmountOf(summary.TextMatrix(kSummaryTurnover, kSummaryDebit)) -
-                           AmountOf(summary.TextMatrix(kSummaryTurnover, kSummaryCredit));
+    double closing = AmountOf(summary.TextMatrix(kSummaryTurnover, kSummaryDebit)) -
+                     AmountOf(summary.TextMatrix(kSummaryTurnover, kSummaryCredit));
+    // A difference beyond the double range fails as a sum does: it counts 0.
+    if (!std::isfinite(closing)) closing = 0;
     if (closing >= 0) {
       summary.SetTextMatrix(kSummaryClosing, kSummaryDebit, AmountText(closing));
     } else {
@@ -116,13 +129,30 @@ void CAOCSU::Przelicz() {
   });
 }
 
-bool CAOCSU::CheckLine(int row) const {
+std::string CAOCSU::IncompleteLineField(int row) const {
   const forms::Grid& lines = surface_.grdPozycje;
+  // The user's lines hold their date in the user's short-date form, the received ones in the
+  // document's.
   const std::string& date = lines.TextMatrix(row, kColDocumentDate);
-  if (!date.empty() && !forms::ParseDateTime(date)) return false;
-  for (int c : {kColBuyerDebit, kColBuyerCredit, kColSupplierDebit, kColSupplierCredit}) {
+  if (!date.empty() && !numbers::ReadLocaleDate(date)) return FieldName(kColDocumentDate);
+  // A number that is no finite number ("NaN", "1e309") reads as none.
+  for (int c : {kColBuyerDebit, kColBuyerCredit, kColSupplierDebit, kColSupplierCredit,
+                kColBuyerTax, kColSupplierTax}) {
     const std::string& amount = lines.TextMatrix(row, c);
-    if (!amount.empty() && !numbers::IsNumberWithEitherSeparator(amount)) return false;
+    if (!amount.empty() && !numbers::IsNumberWithEitherSeparator(amount)) return FieldName(c);
+  }
+  return "";
+}
+
+bool CAOCSU::CheckLine(int row) const { return IncompleteLineField(row).empty(); }
+
+bool CAOCSU::LinesWritable() {
+  for (int r = 1; r <= LineCount; ++r) {
+    const std::string field = IncompleteLineField(r);
+    if (field.empty()) continue;
+    Message("В позиции № " + std::to_string(r) + " неправильная величина в поле ‘" + field + "’",
+            forms::MsgIcon::kExclamation);
+    return false;
   }
   return true;
 }

@@ -43,6 +43,62 @@ std::string LineDate(const portal::LineValues& values) {
   return date ? numbers::PickerXmlDate(*date) : "";
 }
 
+// The operation code of a line as the grid keeps it, when it names one of the operations; ""
+// otherwise.
+std::string OperationCodeText(const portal::LineValues& values, const forms::ComboBox& operations) {
+  const std::optional<double> code = numbers::ToLocaleDouble(values.Get("DocumentType", true));
+  if (code && *code >= 1 && *code <= operations.ListCount() && *code == static_cast<int>(*code)) {
+    return std::to_string(static_cast<int>(*code));
+  }
+  return "";
+}
+
+bool IsBalanceType(const std::string& type) { return type == kDebit || type == kCredit; }
+
+// What tells a line of the buyer's statement from another: its operation, document, date and
+// the buyer's side, as the grid shows them.
+struct BuyerLineKey {
+  std::string code, number, date, balance_type, amount;
+  bool operator==(const BuyerLineKey&) const = default;
+};
+
+BuyerLineKey KeyOfRow(const forms::Grid& grid, int row) {
+  auto cell = [&grid, row](int col) { return grid.TextMatrix(row, col); };
+  const std::string type =
+      IsBalanceType(cell(kColBuyerBalanceType)) ? cell(kColBuyerBalanceType) : "";
+  const std::string amount = type == kDebit    ? cell(kColBuyerDebit)
+                             : type == kCredit ? cell(kColBuyerCredit)
+                                               : "";
+  return {cell(kColOperationCode), cell(kColDocumentNumber), cell(kColDocumentDate), type, amount};
+}
+
+BuyerLineKey KeyOfLine(const portal::LineValues& values, const forms::ComboBox& operations) {
+  std::string type = values.Get("BuyerBalanceType", true);
+  if (!IsBalanceType(type)) type.clear();
+  return {OperationCodeText(values, operations), values.Get("DocumentNumber", true),
+          LineDate(values), type, type.empty() ? "" : Amount(values, "BuyerTotalGrossAmount")};
+}
+
+// The supplier's side of a line from a saved response: its balance type, and its amount in the
+// column that type names.
+void ReadSupplierSide(forms::Grid& grid, int row, const portal::LineValues& values) {
+  const std::string type = values.Get("SupplierBalanceType", false);
+  grid.SetTextMatrix(row, kColSupplierBalanceType, type);
+  grid.SetTextMatrix(row, kColSupplierDebit, "");
+  grid.SetTextMatrix(row, kColSupplierCredit, "");
+  const std::string amount = Amount(values, "SupplierTotalGrossAmount");
+  if (type == kCredit) grid.SetTextMatrix(row, kColSupplierCredit, amount);
+  if (type == kDebit) grid.SetTextMatrix(row, kColSupplierDebit, amount);
+}
+
+// A saved response whose date is there but names no day is refused whole: the form would take
+// its lines and keep a date the response could never be saved or sent with.
+bool HeaderDateIsADate(const xml::Document& doc) {
+  const std::optional<std::string> date =
+      portal::PresentValue(HeaderValue(doc, "CoacsuDate", false));
+  return !date || forms::ParseDateTime(*date).has_value();
+}
+
 }  // namespace
 
 bool CAOCSU::CheckDocumentRoot(const xml::Document& doc) {
@@ -50,7 +106,10 @@ bool CAOCSU::CheckDocumentRoot(const xml::Document& doc) {
 }
 
 std::optional<xml::Document> CAOCSU::LoadDocument(const std::string& path) {
-  return LoadDocumentFile(path, {.accepts = &CAOCSU::CheckDocumentRoot,
+  return LoadDocumentFile(path, {.accepts =
+                                     [](const xml::Document& doc) {
+                                       return CheckDocumentRoot(doc) && HeaderDateIsADate(doc);
+                                     },
                                  .not_xml = "Неправильный формат файла XML.",
                                  .wrong_kind = kNotConforming,
                                  .error_title = "Произошла ошибка вLoadDocument()"});
@@ -71,10 +130,15 @@ void CAOCSU::Wczytaj_COACSU(const xml::Document& doc, bool from_file) {
     if (!from_file) ReadStatementHeader(doc, conforms);
     const std::optional<std::string> date =
         portal::PresentValue(HeaderValue(doc, "CoacsuDate", false));
-    if (date) {
-      s.dtCoacsuDate.SetValueText(*date);
-    } else {
+    if (!date) {
       conforms = false;
+    } else if (const std::optional<forms::DateTime> day = forms::ParseDateTime(*date)) {
+      s.dtCoacsuDate.SetValue(*day);
+    } else {
+      // A statement is gone from the portal once fetched: it is taken in whole, its date left
+      // empty for the user to give (a file with such a date was refused by its loader).
+      s.dtCoacsuDate.SetCheckBox(true);
+      s.dtCoacsuDate.SetValue(std::nullopt);
     }
 
     // Elements only: the white space between the lines of an indented file is no line.
@@ -86,6 +150,29 @@ void CAOCSU::Wczytaj_COACSU(const xml::Document& doc, bool from_file) {
     forms::Grid& grid = s.grdPozycje;
     grid.SetFixedRows(1);
     const int kept = KeepStatementLines();
+    // A response saved for the statement on screen carries the statement's lines too: each of
+    // them gives its supplier's side back to the line it answers, and only the others come in.
+    std::vector<std::pair<int, xml::Node>> answers;
+    if (from_file) {
+      std::vector<bool> answered(static_cast<std::size_t>(kept) + 1, false);
+      std::vector<xml::Node> others;
+      for (const xml::Node& line : lines) {
+        const BuyerLineKey key =
+            KeyOfLine(portal::LineValues(line, "Line", "Line-Item"), s.cboxDocOperType);
+        int row = 1;
+        while (row <= kept &&
+               (answered[static_cast<std::size_t>(row)] || KeyOfRow(grid, row) != key)) {
+          ++row;
+        }
+        if (row <= kept) {
+          answered[static_cast<std::size_t>(row)] = true;
+          answers.emplace_back(row, line);
+        } else {
+          others.push_back(line);
+        }
+      }
+      lines = std::move(others);
+    }
     const int count = kept + static_cast<int>(lines.size());
     {
       forms::RedrawOff redraw(grid);
@@ -95,6 +182,9 @@ void CAOCSU::Wczytaj_COACSU(const xml::Document& doc, bool from_file) {
         for (int c = 0; c < kLineCols; ++c) grid.SetTextMatrix(r, c, "");
       }
       LineCount = count;
+      for (const auto& [row, line] : answers) {
+        ReadSupplierSide(grid, row, portal::LineValues(line, "Line", "Line-Item"));
+      }
       for (std::size_t i = 0; i < lines.size(); ++i) {
         ReadLine(lines[i], kept + static_cast<int>(i) + 1, from_file);
       }
@@ -103,6 +193,7 @@ void CAOCSU::Wczytaj_COACSU(const xml::Document& doc, bool from_file) {
     }
     Przelicz();
     ColorLines();
+    FollowCurrentLine();
     if (conforms) {
       s.btnPrzeslij.SetEnabled(true);
     } else {
@@ -155,10 +246,10 @@ void CAOCSU::ReadLine(const xml::Node& line, int row, bool from_file) {
 
   // The operation by its code, when the code names one of the combo's operations.
   const forms::ComboBox& operations = surface_.cboxDocOperType;
-  const std::optional<double> code = numbers::ToLocaleDouble(values.Get("DocumentType", true));
-  if (code && *code >= 1 && *code <= operations.ListCount() && *code == static_cast<int>(*code)) {
-    set(kColOperation, operations.List(static_cast<int>(*code) - 1));
-    set(kColOperationCode, std::to_string(static_cast<int>(*code)));
+  const std::string code = OperationCodeText(values, operations);
+  if (!code.empty()) {
+    set(kColOperation, operations.List(std::stoi(code) - 1));
+    set(kColOperationCode, code);
   }
   set(kColDocumentNumber, values.Get("DocumentNumber", true));
   set(kColDocumentDate, LineDate(values));
@@ -181,11 +272,7 @@ void CAOCSU::ReadLine(const xml::Node& line, int row, bool from_file) {
     set(kColBuyerTax, Amount(values, "BuyerTotalTaxAmount"));
     set(kColSupplierTax, Amount(values, "SupplierTotalTaxAmount"));
   } else {
-    const std::string type = values.Get("SupplierBalanceType", false);
-    set(kColSupplierBalanceType, type);
-    const std::string amount = Amount(values, "SupplierTotalGrossAmount");
-    if (type == kCredit) set(kColSupplierCredit, amount);
-    if (type == kDebit) set(kColSupplierDebit, amount);
+    ReadSupplierSide(grid, row, values);
   }
   set(kColOrigin, from_file ? kOriginUser : kOriginStatement);
 }

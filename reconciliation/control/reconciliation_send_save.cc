@@ -30,6 +30,7 @@ void CAOCSU::btnPrzeslij_Click() {
     Message("Отсутствие позиции в документе.", forms::MsgIcon::kExclamation);
     return;
   }
+  if (!LinesWritable()) return;
   shell::BusyScope busy(surface_, Page());
   const std::optional<xml::Document> response = MakeCOACSUResponse();
   if (IsOffLineMode() || !response) return;
@@ -49,6 +50,8 @@ void CAOCSU::btnPrzeslij_Click() {
 void CAOCSU::btnZapisz_Click() {
   CommitCellEdit();
   if (!SprawdzNaglowek()) return;
+  // Refused before the file is asked for.
+  if (!LinesWritable()) return;
   SaveDocument(FileDialog(), {dialog::Mode::kSave, "Записать", "", ""},
                surface_.lbl_txtCaocsuNumber.Caption(), [this] { return MakeCOACSUResponse(); });
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "framework/numbers/dates.h"
+#include "framework/numbers/locale_dates.h"
 #include "framework/numbers/numbers.h"
 #include "framework/numbers/picker_dates.h"
 #include "framework/portal/row_elements.h"
@@ -27,9 +28,10 @@ constexpr char kSkeleton[] =
     "</Coacsu-Parties><Coacsu-Lines/><Coacsu-Summary><TotalLines/></Coacsu-Summary>"
     "</Document-Coacsu>";
 
-// An amount of a response line: three decimals and "."; an empty cell stays empty.
+// An amount of a response line: read with either separator, as the totals read it, and written
+// with three decimals and "."; an empty cell stays empty.
 std::string AmountXml(const std::string& cell) {
-  std::string text = cell;
+  std::string text = numbers::NormalizedNumber(cell, kAmountDecimals);
   return numbers::FormatNumberXml(text, kAmountDecimals, numbers::EmptyNumber::kKeepEmpty);
 }
 
@@ -90,10 +92,11 @@ void InsertCDATAElement(xml::Document& doc, std::string_view parent_path, std::s
 void CAOCSU::PrepareResponseRow(int row, forms::Grid& response) const {
   const forms::Grid& lines = surface_.grdPozycje;
   for (int c = 0; c < kLineCols; ++c) response.SetTextMatrix(1, c, lines.TextMatrix(row, c));
-  // A date cell that holds no date fails the build: "Type mismatch".
-  const std::string& date = lines.TextMatrix(row, kColDocumentDate);
-  response.SetTextMatrix(1, kColDocumentDate,
-                         date.empty() ? "" : numbers::PickerXmlDate(numbers::ReadDate(date)));
+  // The date as the user's short-date form (or the document) wrote it; the lines' check before
+  // the build refused a line whose date cell holds no date.
+  const std::optional<forms::DateTime> date =
+      numbers::ReadLocaleDate(lines.TextMatrix(row, kColDocumentDate));
+  response.SetTextMatrix(1, kColDocumentDate, date ? numbers::PickerXmlDate(*date) : "");
   // Each side's gross amount stands in its debit column, taken by its balance type.
   struct Side {
     int type_col, debit_col, credit_col;
@@ -111,6 +114,8 @@ void CAOCSU::PrepareResponseRow(int row, forms::Grid& response) const {
 
 std::optional<xml::Document> CAOCSU::MakeCOACSUResponse() {
   std::optional<xml::Document> result;
+  // A line holding a value that is no date or no number is never written.
+  if (!LinesWritable()) return result;
   RunGuarded("MakeCOACSUResponse", [&] {
     const ReconciliationSurface& s = surface_;
     xml::Document doc = NewCoacsuDocument();

@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "tests/reconciliation/control/reconciliation_fixture.h"
 
 namespace kvad::reconciliation {
@@ -131,6 +133,44 @@ TEST_F(EditorsTest, AnAmountLeftByAClickIsCommittedOrDropped) {
   EXPECT_THAT(page_.Messages(), IsEmpty());
 }
 
+// The commands' pictures take no focus: an open amount is tidied and checked as a click on
+// another cell does it before the command runs, a text that is no number dropped.
+TEST_F(EditorsTest, ACommandCommitsAnOpenAmountAsAClickOnAnotherCellDoes) {
+  struct Command {
+    const char* name;
+    std::function<void()> run;
+  };
+  const Command commands[] = {
+      {"send", [this] { page_.QueueAnswer(forms::MsgAnswer::kNo); }},
+      {"save", [this] { ChooseFile(""); }},
+      {"load", [this] { ChooseFile(""); }},
+      {"add", [] {}},
+  };
+  forms::ImageButton* const buttons[] = {&w().btnPrzeslij, &w().btnZapisz, &w().btnWczytaj,
+                                         &w().btnDodaj};
+  struct Case {
+    std::string typed;
+    std::string cell;
+    std::string total;
+  };
+  for (std::size_t i = 0; i < std::size(commands); ++i) {
+    for (const Case& t : {Case{"118.5", "118,500", "125,500"}, Case{"abc", "120,500", "127,500"},
+                          Case{"1e309", "120,500", "127,500"}}) {
+      SCOPED_TRACE(std::string(commands[i].name) + " " + t.typed);
+      w().grdPozycje.SetTextMatrix(1, kColSupplierCredit, "120,500");
+      c().Przelicz();
+      ASSERT_TRUE(w().grdPozycje.UserDblClickCell(1, kColSupplierCredit));
+      ASSERT_TRUE(page_.ReplaceText(w().txtEdycjaNum, t.typed));
+      commands[i].run();
+      ASSERT_TRUE(page_.Click(*buttons[i]));
+      EXPECT_EQ(Open(), kNone);
+      EXPECT_THAT(Cells(1, kColSupplierDebit, kColSupplierBalanceType),
+                  ElementsAre("", t.cell, "D", "D", "C"));
+      EXPECT_EQ(Total(kSumSupplierCredit), t.total);
+    }
+  }
+}
+
 TEST_F(EditorsTest, AReceivedAmountEmptiedLeavesNoBalanceTypeAndCannotBeEditedAgain) {
   ASSERT_TRUE(w().grdPozycje.UserDblClickCell(1, kColSupplierCredit));
   TypeAmount("", forms::kKeyReturn);
@@ -153,14 +193,17 @@ TEST_F(EditorsTest, TheOperationCombo) {
   EXPECT_EQ(Open(), kNone);
   EXPECT_EQ(g.ColWidth(kColOperation), width) << "the widths are restored";
 
-  // No code, or 0: the first operation.
+  // No code, or 0: the first operation. Esc too gives the widths back.
   for (const char* code : {"", "0"}) {
     SCOPED_TRACE(code);
     g.SetTextMatrix(4, kColOperationCode, code);
     ASSERT_TRUE(g.UserDblClickCell(4, kColOperation));
     EXPECT_EQ(Cell(4, kColOperation), "Приход товара, счет - фактура");
     EXPECT_EQ(w().cboxDocOperTypeShow.ListIndex(), 0);
+    EXPECT_NE(g.ColWidth(kColOperation), width);
     page_.PressKey(w().cboxDocOperTypeShow, forms::kKeyEscape);
+    EXPECT_EQ(Open(), kNone);
+    EXPECT_EQ(g.ColWidth(kColOperation), width);
   }
   // A code beyond the list ends in the double click's box.
   g.SetTextMatrix(4, kColOperationCode, "7");

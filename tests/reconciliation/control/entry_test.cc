@@ -63,6 +63,42 @@ TEST_F(EntryTest, AddingLeavesTheCurrentLinesBalanceTypeAlone) {
             "120.500");
 }
 
+// A new line's balance type follows the amount it was given, wherever the current cell stands:
+// on an amount column of the row the first line goes into, too.
+TEST_F(EntryTest, ANewLinesBalanceTypeFollowsItsAmount) {
+  struct Case {
+    const char* name;
+    bool statement_lines;
+    int current_col;
+    std::string debit, credit;
+    std::string type;
+  };
+  const Case cases[] = {
+      {"a debit, the first line's credit current", false, kColSupplierCredit, "5", "", "D"},
+      {"a credit, the first line's debit current", false, kColSupplierDebit, "", "7", "C"},
+      {"a debit, a received debit current", true, kColSupplierDebit, "5", "", "D"},
+      {"a credit, a received credit current", true, kColSupplierCredit, "", "7", "C"},
+  };
+  for (const Case& t : cases) {
+    SCOPED_TRACE(t.name);
+    StartWith(support::Statement(StatementHeader(),
+                                 t.statement_lines ? BuyerLine("1", "1", "D", "120.5") : ""));
+    ASSERT_TRUE(page_.ClickCell(w().grdPozycje, 1, t.current_col));
+    Add(1, "U-1", t.debit, t.credit);
+    const int row = c().LineCount;
+    EXPECT_EQ(Cell(row, kColSupplierBalanceType), t.type);
+    EXPECT_EQ(Cell(row, t.type == kDebit ? kColSupplierDebit : kColSupplierCredit),
+              t.debit + t.credit);
+    const std::optional<xml::Document> response = c().MakeCOACSUResponse();
+    ASSERT_TRUE(response);
+    const xml::Node item =
+        response->SelectSingleNode("//Line[" + std::to_string(row) + "]/Line-Item");
+    EXPECT_EQ(item.SelectSingleNode("SupplierBalanceType").Text(), t.type);
+    EXPECT_EQ(item.SelectSingleNode("SupplierTotalGrossAmount").Text(),
+              t.debit.empty() ? "7.000" : "5.000");
+  }
+}
+
 TEST_F(EntryTest, TheEntryAmountsExcludeEachOtherAndAreTidiedWhenLeft) {
   ReconciliationSurface& s = w();
   ASSERT_TRUE(page_.Type(s.txtSuppTotalGrossAmountD, "12.5"));
@@ -80,6 +116,26 @@ TEST_F(EntryTest, TheDeleteButtonShowsOnTheUsersLinesOnly) {
   ASSERT_TRUE(page_.ClickCell(g, 2, kColDocumentNumber));
   EXPECT_TRUE(w().btnUsun.Face().Visible());
   ASSERT_TRUE(page_.ClickCell(g, 1, kColDocumentNumber));
+  EXPECT_FALSE(w().btnUsun.Face().Visible());
+
+  // The user's last line deleted: the received line above it becomes current without a cell
+  // entered, and the button goes with it.
+  ASSERT_TRUE(page_.ClickCell(g, 2, kColDocumentNumber));
+  ASSERT_TRUE(page_.Click(w().btnUsun.Face()));
+  ASSERT_EQ(c().LineCount, 1);
+  EXPECT_EQ(g.Row(), 1);
+  EXPECT_FALSE(w().btnUsun.Face().Visible());
+
+  // A line added into the row that is current shows it; a file read that leaves a received line
+  // current hides it.
+  StartWith(support::Statement(StatementHeader(), ""));
+  Add(1, "U-1", "1", "");
+  EXPECT_TRUE(w().btnUsun.Face().Visible());
+  xml::Document without_lines;
+  ASSERT_TRUE(without_lines.LoadXml(support::Statement(StatementHeader(), "")));
+  page_.QueueAnswer(forms::MsgAnswer::kYes);
+  c().Wczytaj_COACSU(without_lines, true);
+  EXPECT_EQ(c().LineCount, 0);
   EXPECT_FALSE(w().btnUsun.Face().Visible());
 }
 

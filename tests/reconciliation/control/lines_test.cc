@@ -130,6 +130,16 @@ TEST_F(LinesTest, TheSummaryAndTheTotals) {
   }
 }
 
+// The closing row is the turnovers' difference: beyond the double range it counts 0, as a sum
+// that fails does, without an error box.
+TEST_F(LinesTest, AClosingDifferenceBeyondTheDoubleRangeCountsZero) {
+  PutLines({Amounts("1e308", ""), Amounts("", "-1e308")});
+  c().Przelicz();
+  EXPECT_THAT(page_.Messages(), ::testing::IsEmpty());
+  EXPECT_EQ(Summary(kSummaryClosing, kSummaryDebit), "0,000");
+  EXPECT_EQ(Summary(kSummaryClosing, kSummaryCredit), "");
+}
+
 TEST_F(LinesTest, TheLineCheck) {
   struct Case {
     const char* name;
@@ -145,6 +155,12 @@ TEST_F(LinesTest, TheLineCheck) {
       {"letters", "", {"", "abc", "", ""}, false},
       {"blanks only", "", {"", "", "", " "}, false},
       {"grouped", "", {"1.234,5", "", "", ""}, false},
+      {"not a number", "", {"", "", "NaN", ""}, false},
+      {"beyond the double range", "", {"", "", "", "1e309"}, false},
+      {"below the double range", "", {"1e-400", "", "", ""}, false},
+      {"infinity", "", {"", "Infinity", "", ""}, false},
+      {"hexadecimal", "", {"", "", "0x1A", ""}, false},
+      {"a separator alone", "", {"", "", ".", ""}, false},
   };
   for (const Case& t : cases) {
     SCOPED_TRACE(t.name);

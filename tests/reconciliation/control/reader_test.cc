@@ -125,8 +125,6 @@ TEST_F(ReaderTest, AReadThatFailsShowsItsBoxAndLeavesTheSendButtonOff) {
       {"no line list", "<Document-Coacsu><Coacsu-Header>" + StatementHeader() +
                            "</Coacsu-Header>"
                            "</Document-Coacsu>"},
-      {"a statement date that is no date",
-       support::Statement("<CoacsuNumber>1</CoacsuNumber><CoacsuDate>вчера</CoacsuDate>", "")},
   };
   for (const Case& t : cases) {
     SCOPED_TRACE(t.name);
@@ -135,6 +133,44 @@ TEST_F(ReaderTest, AReadThatFailsShowsItsBoxAndLeavesTheSendButtonOff) {
     ASSERT_EQ(page_.Messages().size(), 1u);
     EXPECT_EQ(page_.Messages()[0].title, "Произошла ошибка в Wczytaj_COACSU()");
     EXPECT_FALSE(w().btnPrzeslij.Enabled());
+    EXPECT_TRUE(a.Surface().Enabled());
+  }
+}
+
+// A header date that is there but names no day: the statement from the portal, gone from it
+// once fetched, is taken in whole with the date left for the user to give; a file is refused by
+// the loader, the form as it was.
+TEST_F(ReaderTest, AHeaderDateThatIsNoDate) {
+  for (const char* date : {"2027-02-30", "0000-00-00", "вчера", "2024-13-01"}) {
+    SCOPED_TRACE(date);
+    page_.ClearMessages();
+    CAOCSU& a = StartWith(support::Statement(
+        "<CoacsuNumber>12/3</CoacsuNumber><CoacsuDate>" + std::string(date) + "</CoacsuDate>",
+        BuyerLine("1", "1", "D", "3") + BuyerLine("2", "1", "C", "4")));
+    EXPECT_THAT(page_.Messages(), IsEmpty());
+    EXPECT_EQ(a.LineCount, 2);
+    EXPECT_EQ(w().lbl_txtCaocsuNumber.Caption(), "12/3");
+    EXPECT_TRUE(w().dtCoacsuDate.IsNull());
+    EXPECT_TRUE(w().btnPrzeslij.Enabled());
+    ASSERT_TRUE(page_.Click(w().btnZapisz));
+    EXPECT_THAT(page_.MessageTexts(), ElementsAre("В поле ‘Дата создания’ не указана величина"));
+
+    // A response file with that date, over a statement and a line of the user's.
+    page_.ClearMessages();
+    page_.QueueAnswer(forms::MsgAnswer::kYes);
+    ReadFile(SupplierLine("3", "D", "6"));
+    w().dtCoacsuDate.SetValue(forms::DateTime::Date(2024, 3, 5));
+    WriteFile("response.xml",
+              support::Statement("<CoacsuDate>" + std::string(date) + "</CoacsuDate>",
+                                 SupplierLine("1", "C", "7.5")));
+    page_.ClearMessages();
+    ChooseFile(Path("response.xml"));
+    ASSERT_TRUE(page_.Click(w().btnWczytaj));
+    EXPECT_THAT(page_.MessageTexts(), ElementsAre("Документ не соответствует спецификации"));
+    EXPECT_EQ(page_.Messages()[0].icon, forms::MsgIcon::kExclamation);
+    EXPECT_EQ(a.LineCount, 3);
+    EXPECT_EQ(Cell(3, kColDocumentNumber), "U-3");
+    EXPECT_EQ(w().dtCoacsuDate.Value(), forms::DateTime::Date(2024, 3, 5));
     EXPECT_TRUE(a.Surface().Enabled());
   }
 }

@@ -151,30 +151,51 @@ TEST_F(SendSaveTest, AfterAnAcceptedSendALoadSwitchesTheButtonOnAndTheRepeatIsAs
 }
 
 TEST_F(SendSaveTest, ASavedResponseLoadedBackOverTheStatementsLines) {
+  // The supplier's credit of line 1 changed, line 2's emptied, a line of its own added.
+  forms::Grid& g = w().grdPozycje;
+  g.SetTextMatrix(1, kColSupplierCredit, "118,500");
+  g.SetTextMatrix(2, kColSupplierDebit, "");
+  g.SetTextMatrix(2, kColSupplierBalanceType, "");
+  w().txtDocumentNUmber.SetText("U-1");
+  w().txtSuppTotalGrossAmountD.SetText("5");
+  ASSERT_TRUE(page_.Click(w().btnDodaj));
   EXPECT_EQ(SaveAs("response.xml"), "COACSU_12_3.xml");
   EXPECT_THAT(page_.Messages(), IsEmpty());
   xml::Document saved;
   ASSERT_TRUE(saved.Load(Path("response.xml")));
-  EXPECT_EQ(saved.SelectSingleNode("/Document-Coacsu/Coacsu-Summary/TotalLines").Text(), "2");
+  EXPECT_EQ(saved.SelectSingleNode("/Document-Coacsu/Coacsu-Summary/TotalLines").Text(), "3");
 
-  // Loaded over the statement, after the question: its two lines stay, the file's two follow
-  // as the user's own.
-  page_.QueueAnswer(forms::MsgAnswer::kYes);
+  // Changed again, then the file loaded over the statement after the question: the statement's
+  // lines take their supplier's side back, only the supplier's own line comes in.
+  g.SetTextMatrix(1, kColSupplierCredit, "1,000");
+  g.SetTextMatrix(2, kColSupplierDebit, "2,000");
+  g.SetTextMatrix(2, kColSupplierBalanceType, "D");
+  for (int load = 1; load <= 2; ++load) {
+    SCOPED_TRACE(load);
+    page_.ClearMessages();
+    page_.QueueAnswer(forms::MsgAnswer::kYes);
+    ChooseFile(Path("response.xml"));
+    ASSERT_TRUE(page_.Click(w().btnWczytaj));
+    EXPECT_EQ(page_.Messages().size(), 1u);
+    ASSERT_EQ(c().LineCount, 3);
+    EXPECT_THAT(Cells(1, kColBuyerDebit, kColSupplierBalanceType),
+                ElementsAre("120,500", "", "", "118,500", "D", "D", "C"));
+    EXPECT_THAT(Cells(2, kColBuyerDebit, kColSupplierBalanceType),
+                ElementsAre("", "100,000", "", "", "D", "C", "-1"));
+    EXPECT_THAT(Cells(3, kColDocumentNumber, kColSupplierBalanceType),
+                ElementsAre("U-1", "2024-03-15", "", "", "5,000", "", "U", "", "D"));
+    EXPECT_EQ(Total(kSumSupplierDebit), "5,000");
+    EXPECT_EQ(Total(kSumSupplierCredit), "118,500");
+  }
+
+  // Started afresh without the statement, the same file gives every line as the user's.
+  WriteParties();
+  StartOffLine();
   ChooseFile(Path("response.xml"));
   ASSERT_TRUE(page_.Click(w().btnWczytaj));
-  EXPECT_EQ(page_.Messages().size(), 1u);
-  ASSERT_EQ(c().LineCount, 4);
-  EXPECT_THAT(Cells(3, kColBuyerDebit, kColSupplierBalanceType),
-              ElementsAre("", "", "", "120,500", "U", "", "C"));
-  EXPECT_THAT(Cells(4, kColBuyerDebit, kColSupplierBalanceType),
-              ElementsAre("", "", "100,000", "", "U", "", "D"));
-
-  // Loaded again: the same four lines.
-  page_.QueueAnswer(forms::MsgAnswer::kYes);
-  ChooseFile(Path("response.xml"));
-  ASSERT_TRUE(page_.Click(w().btnWczytaj));
-  EXPECT_EQ(page_.Messages().size(), 2u);
-  EXPECT_EQ(c().LineCount, 4);
+  ASSERT_EQ(c().LineCount, 3);
+  EXPECT_EQ(Cell(1, kColOrigin), "U");
+  EXPECT_EQ(Cell(1, kColSupplierCredit), "118,500");
 }
 
 TEST_F(SendSaveTest, AFileOfAnotherKindIsRefusedAndTheGridStaysAsItWas) {
@@ -186,6 +207,76 @@ TEST_F(SendSaveTest, AFileOfAnotherKindIsRefusedAndTheGridStaysAsItWas) {
   EXPECT_EQ(c().LineCount, 2);
   EXPECT_EQ(Cell(2, kColSupplierDebit), "100,000");
   EXPECT_TRUE(c().Surface().Enabled());
+}
+
+// A number that is no finite number, from the portal's statement or a saved file: its line is
+// incomplete and shaded, the totals skip it without a box, and the response is neither saved
+// nor sent, the box naming the line.
+TEST_F(SendSaveTest, ANumberThatIsNoFiniteNumberKeepsTheResponseIn) {
+  for (const char* value : {"NaN", "1e309", "Infinity", "0x1A", "1e-400", "."}) {
+    for (const bool from_file : {false, true}) {
+      SCOPED_TRACE(std::string(value) + (from_file ? " from a file" : " from the portal"));
+      page_.ClearMessages();
+      std::string message;
+      if (!from_file) {
+        StartWith(support::Statement(StatementHeader(), BuyerLine("1", "1", "D", "120.5") +
+                                                            BuyerLine("2", "3", "C", value)));
+        message = "В позиции № 2 неправильная величина в поле ‘По данным ТС - Кредит’";
+      } else {
+        StartWith(support::Statement(StatementHeader(), BuyerLine("1", "1", "D", "120.5") +
+                                                            BuyerLine("2", "3", "C", "100")));
+        WriteFile("response.xml",
+                  support::Statement(
+                      StatementHeader(),
+                      support::StatementLine("<LineNumber>3</LineNumber><DocumentType>5"
+                                             "</DocumentType><DocumentNumber>U-3</DocumentNumber>"
+                                             "<SupplierTotalGrossAmount>" +
+                                             std::string(value) +
+                                             "</SupplierTotalGrossAmount><SupplierBalanceType>D"
+                                             "</SupplierBalanceType>")));
+        ChooseFile(Path("response.xml"));
+        page_.QueueAnswer(forms::MsgAnswer::kYes);
+        ASSERT_TRUE(page_.Click(w().btnWczytaj));
+        EXPECT_EQ(page_.Messages().size(), 1u) << "the question alone";
+        ASSERT_EQ(c().LineCount, 3);
+        message = "В позиции № 3 неправильная величина в поле ‘По данным поставщика - Дебет’";
+      }
+      const int row = c().LineCount;
+      EXPECT_EQ(page_.Messages().size(), from_file ? 1u : 0u);
+      EXPECT_FALSE(c().CheckLine(row));
+      EXPECT_EQ(Colour(row, kColDocumentNumber), kFaultyLineColor);
+      EXPECT_EQ(Total(kSumSupplierCredit), "120,500");
+
+      portal_.Answer(kUploadPage, kUploadOk);
+      portal_.ClearRequests();
+      page_.ClearMessages();
+      const std::size_t dialogs = page_.ModalForms().size();
+      ASSERT_TRUE(page_.Click(w().btnZapisz));
+      c().btnPrzeslij_Click();
+      EXPECT_THAT(page_.MessageTexts(), ElementsAre(message, message));
+      EXPECT_EQ(page_.ModalForms().size(), dialogs) << "no file asked for";
+      EXPECT_EQ(Uploads(), 0u);
+      EXPECT_FALSE(FileExists("COACSU_12_3.xml"));
+      EXPECT_EQ(c().LineCount, row);
+      EXPECT_TRUE(c().Surface().Enabled());
+    }
+  }
+}
+
+// The load asks for a file in this control's dialog, its name box hidden and empty.
+TEST_F(SendSaveTest, TheLoadsNameBoxIsHiddenAndEmpty) {
+  bool shown = false;
+  page_.OnModalAs<dialog::DlgWczytajZapisz>("DlgWczytajZapisz", [&](dialog::DlgWczytajZapisz& d) {
+    shown = true;
+    EXPECT_EQ(d.NameBox.Name(), "txtCOACSUPlik");
+    EXPECT_FALSE(d.NameBox.Visible());
+    EXPECT_EQ(d.NameBox.Text(), "");
+    EXPECT_EQ(d.Caption(), "Вчитай");
+    d.Hide();
+  });
+  ASSERT_TRUE(page_.Click(w().btnWczytaj));
+  EXPECT_TRUE(shown);
+  EXPECT_THAT(page_.Messages(), IsEmpty());
 }
 
 TEST_F(SendSaveTest, SavingWithoutADateRefusesAndAsksForNoFile) {

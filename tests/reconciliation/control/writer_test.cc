@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "framework/numbers/numbers.h"
 #include "tests/reconciliation/control/reconciliation_fixture.h"
 
 namespace kvad::reconciliation {
@@ -121,14 +122,59 @@ TEST_F(WriterTest, TheHeadersKeptValues) {
             "<CoacsuDate>2024-03-15</CoacsuDate>");
 }
 
-TEST_F(WriterTest, ADateCellThatIsNoDateFailsTheBuild) {
+// A line holding what is no date or no number is never written: the build names the line and
+// its field and gives no document.
+TEST_F(WriterTest, ALineThatCannotBeWrittenIsNamedAndNoDocumentIsBuilt) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> cells;  // columns 0 to 13 of line 2
+    std::string text;
+  };
+  const Case cases[] = {
+      {"a date cell that is no date",
+       {"2", "", "N", "вчера", "", "", "", "", "U", "", "", "", "", ""},
+       "В позиции № 2 неправильная величина в поле ‘Дата’"},
+      {"a supplier debit that is no number",
+       {"2", "", "N", "", "", "", "NaN", "", "U", "", "D", "", "", ""},
+       "В позиции № 2 неправильная величина в поле ‘По данным поставщика - Дебет’"},
+      {"a grouped buyer credit",
+       {"2", "", "N", "", "", "1.234,5", "", "", "D", "C", "", "", "", ""},
+       "В позиции № 2 неправильная величина в поле ‘По данным ТС - Кредит’"},
+      {"a hidden tax beyond the double range",
+       {"2", "", "N", "", "", "", "", "", "D", "", "", "", "1e309", ""},
+       "В позиции № 2 неправильная величина в поле ‘SupplierTotalTaxAmount’"},
+  };
   WriteParties();
   StartOffLine();
-  PutLines({{"1", "", "N", "вчера", "", "", "", "", "U", "", "", "", "", ""}});
-  EXPECT_FALSE(c().MakeCOACSUResponse());
-  ASSERT_EQ(page_.Messages().size(), 1u);
-  EXPECT_EQ(page_.Messages()[0].title, "Произошла ошибка в MakeCOACSUResponse()");
-  EXPECT_EQ(page_.Messages()[0].text, "Type mismatch");
+  for (const Case& t : cases) {
+    SCOPED_TRACE(t.name);
+    page_.ClearMessages();
+    PutLines({{"1", "", "N", "", "", "", "5", "", "U", "", "D", "", "", ""}, t.cells});
+    EXPECT_FALSE(c().MakeCOACSUResponse());
+    ASSERT_EQ(page_.Messages().size(), 1u);
+    EXPECT_EQ(page_.Messages()[0].title, "KVAD");
+    EXPECT_EQ(page_.Messages()[0].text, t.text);
+    EXPECT_EQ(page_.Messages()[0].icon, forms::MsgIcon::kExclamation);
+  }
+}
+
+// Amounts read with either separator, as the totals read them, in a "." locale too.
+TEST_F(WriterTest, AmountsWithEitherSeparatorAreWrittenWithThreeDecimalsAndAPoint) {
+  support::UseSeparator(".");
+  WriteParties();
+  StartOffLine();
+  struct Case {
+    std::string debit;
+    std::string written;
+  };
+  for (const Case& t : {Case{"5,5", "5.500"}, Case{"5.5", "5.500"}, Case{"7", "7.000"}}) {
+    SCOPED_TRACE(t.debit);
+    PutLines({{"1", "", "N", "", "", "", t.debit, "", "U", "", "D", "", "", "1"}});
+    EXPECT_EQ(Node("//SupplierTotalGrossAmount"),
+              "<SupplierTotalGrossAmount>" + t.written + "</SupplierTotalGrossAmount>");
+    c().Przelicz();
+    EXPECT_EQ(Total(kSumSupplierDebit), numbers::NormalizedNumber(t.written, 3));
+  }
 }
 
 TEST_F(WriterTest, TheSkeleton) {
