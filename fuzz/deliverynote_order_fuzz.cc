@@ -1,6 +1,6 @@
-// The order a delivery note is loaded against: a fixed note of three lines is loaded off line on
-// the sample folder, and the portal answers its order request with the fuzzer's bytes, which the
-// load checks and merges the note's lines with.
+// The order a delivery note is loaded against: a fixed note of three lines is loaded on the
+// sample folder (the control started off line, then put on line), and the portal answers its
+// order request with the fuzzer's bytes, which the load checks and merges the note's lines with.
 
 #include <cstddef>
 #include <cstdint>
@@ -45,6 +45,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   page.Properties().Write("PartnerName", "VOSKHOD");
   auto control = kvad::fuzz::Create(page, "KVADDeliveryNoteRU.KVADFakturaRU");
   control->Show();
+  // Started off line, so that the start-up asks nothing; on line for the load, which asks the
+  // portal for the order only then.
+  page.Properties().Write("OnLine", "On");
+  control->ReadProperties(page.Properties());
   kvad::fuzz::ClickLoad(page, *control, path);
   control->Terminate();
   return 0;

@@ -23,7 +23,7 @@ std::string CustomsFieldFailing(const std::string& cdn, debuglog::DebugLog* log)
   if (text::Length(p[0]) != 8 || !numbers::IsCDNPartNumeric(p[0])) {
     return "CustomsDeclarationNumber_1";
   }
-  if (p[1].size() != 6 || !IsNumber(p[1])) return "CustomsDeclarationNumber_2";
+  if (!numbers::IsCDNDate(p[1])) return "CustomsDeclarationNumber_2";
   if (text::Length(p[2]) != 7 || !numbers::IsCDNPartNumeric(p[2])) {
     return "CustomsDeclarationNumber_3";
   }
@@ -52,6 +52,8 @@ bool KVADFakturaRU::SprawdzNaglowek() {
     return refuse("Пожалуйста, введите номер заказа.\r\nНомер заказа - обязательный.",
                   &s.txtNrZamow);
   }
+  // Left empty by an order taken in without a readable date.
+  if (s.txtDataZamow.IsNull()) return refuse("Пожалуйста, введите дату заказа.", &s.txtDataZamow);
   const bool tax_invoice_named = !text::Trim(s.txtTaxInvoiceNumber.Text()).empty();
   if (tax_invoice_named && s.txtTaxInvoiceDate.IsNull()) {
     return refuse("Пожалуйста, введите дату счет-фактуры.", &s.txtTaxInvoiceDate);

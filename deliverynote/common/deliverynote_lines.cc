@@ -66,10 +66,15 @@ void KVADFakturaRU::ZatwierdzPozycje(int row, int mode) {
     g.SetTextMatrix(row, kColSupplierCode, d.txtKodSprzed.Text());
     g.SetTextMatrix(row, kColItemType, d.ckbOpakZwrotne.Value() == 1 ? "RC" : "CU");
     g.SetTextMatrix(row, kColUnit, d.symbolJednostkiMiary(d.cboxJednostkaMiary.ListIndex()));
-    g.SetTextMatrix(row, edition_.columns.customs_number,
-                    numbers::JoinCDN(d.txtCDN1.Text(),
-                                     numbers::FormatCDNDate(numbers::PickerDate(d.dpCDN2), &Log()),
-                                     d.txtCDN3.Text(), d.txtCDN4.Text()));
+    // The quiet recalculation keeps the customs number as it was read: the dialog's parts would
+    // pad it and put today's date for a date part that is none; the line check judges it.
+    if (!QuietMode) {
+      g.SetTextMatrix(
+          row, edition_.columns.customs_number,
+          numbers::JoinCDN(d.txtCDN1.Text(),
+                           numbers::FormatCDNDate(numbers::PickerDate(d.dpCDN2), &Log()),
+                           d.txtCDN3.Text(), d.txtCDN4.Text()));
+    }
     g.SetRow(row);
     if (!totals_deferred_) RecalculateTotals();
   });
@@ -262,7 +267,8 @@ void KVADFakturaRU::btnEdytuj_Click() {
     d.txtCDN1.SetText(parts[0]);
     Log().WriteLogLine("Edycja: cdnTab(1)=" + parts[1], debuglog::kLevelTrace);
     const std::string& date = parts[1];
-    if (date.size() == 6 && numbers::IsLocaleNumber(date)) {
+    // A date part that is no date opens with today's, for the user to correct.
+    if (numbers::IsCDNDate(date)) {
       Log().WriteLogLine("Edycja-DD: " + date.substr(0, 2), debuglog::kLevelTrace);
       Log().WriteLogLine("Edycja-MM: " + date.substr(2, 2), debuglog::kLevelTrace);
       Log().WriteLogLine("Edycja-YY: " + date.substr(4, 2), debuglog::kLevelTrace);
@@ -375,6 +381,8 @@ void KVADFakturaRU::grdPozycje_DblClick() {
   } else if (col == kColName) {
     grid::ToggleRowHeight(g, DefaultRowHeight);
   } else if (std::ranges::find(edition_.in_place_columns, col) != edition_.in_place_columns.end()) {
+    // The columns edited in place hold amounts.
+    lines_editor_.options().decimals = AmountDecimals;
     lines_editor_.StartCellEdit(forms::kKeySpace);
   }
 }

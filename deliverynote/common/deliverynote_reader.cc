@@ -22,6 +22,8 @@
 #include "framework/portal/protocol.h"
 #include "framework/portal/row_cells.h"
 #include "framework/portal/xml_helpers.h"
+#include "platform/forms/error_box.h"
+#include "platform/text/text.h"
 
 namespace kvad::deliverynote {
 namespace {
@@ -55,7 +57,25 @@ constexpr LinePart kLineParts[] = {
     {kColRateCode, "Line-Item/TaxCategoryCode", false},
 };
 
+// A date of the note's header: nothing when it is missing or blank; a text that is present but
+// no date ("2027-02-30", "0000-00-00") is the run-time error "Type mismatch".
+std::optional<forms::DateTime> HeaderDate(const xml::Document& note, const std::string& path) {
+  const std::optional<std::string> text =
+      portal::PresentValue(text::Trim(portal::GetNodeValue(note, path, false)));
+  if (!text) return std::nullopt;
+  return numbers::ReadDate(*text);
+}
+
 }  // namespace
+
+NoteDates ReadNoteDates(const xml::Document& note) {
+  const std::string header = "/Document-Invoice/Invoice-Header/";
+  const std::string reference = "/Document-Invoice/Invoice-Reference/";
+  return {.note = HeaderDate(note, header + "InvoiceDate"),
+          .order = HeaderDate(note, reference + "Order/BuyerOrderDate"),
+          .tax_invoice = HeaderDate(note, reference + "TaxInvoice/TaxInvoiceDate"),
+          .delivery = HeaderDate(note, header + "Delivery/DeliveryDate")};
+}
 
 bool KVADFakturaRU::IsCDNFilled(const std::string& cdn) {
   const numbers::CdnParts parts = numbers::SplitCDN(cdn, &Log());
@@ -78,7 +98,9 @@ void KVADFakturaRU::ShowNoteMessage(const std::string& text) {
 std::optional<xml::Document> KVADFakturaRU::OrderToDeliveryNote(const xml::Document& order,
                                                                 xml::Document note) {
   std::optional<xml::Document> result;
-  RunGuarded("OrderToDeliveryNote", [&] {
+  // This routine's box is titled without the "()" of the others.
+  const auto title = [this] { return ErrorTitlePrefix() + "OrderToDeliveryNote"; };
+  forms::RunWithErrorBox(&Page(), title, [&] {
     // The first quantity of each EAN the order holds; keys compared exactly.
     std::map<std::string, double> ordered;
     for (const xml::Node& line :
@@ -125,11 +147,23 @@ void KVADFakturaRU::LoadNoteFile(const std::string& path) {
     ShowNoteMessage("Документ не был введен. Не указан номер заказа");
     return;
   }
+  NoteDates dates;
+  try {
+    dates = ReadNoteDates(*loaded);
+  } catch (const std::exception&) {
+    Message(kIncompleteNote, forms::MsgIcon::kCritical);
+    return;
+  }
   shell::BusyScope busy(surface_, Page(), false);
-  const xml::Document answer =
-      SendXMLDOMRequest(portal::GetDocumentAddress(PortalBase()),
-                        portal::DocumentRequestByNumber(PartnerILN, portal::kTypeOrder,
-                                                        portal::kVersionOrder, number));
+  // Off line, or in a page without a portal address, nothing is asked: the note is read
+  // unchecked.
+  const std::string base = PortalBase();
+  xml::Document answer;
+  if (CanGoOnLine() && !base.empty()) {
+    answer = SendXMLDOMRequest(portal::GetDocumentAddress(base),
+                               portal::DocumentRequestByNumber(PartnerILN, portal::kTypeOrder,
+                                                               portal::kVersionOrder, number));
+  }
   const bool has_status = static_cast<bool>(answer.SelectSingleNode(portal::kPathDocumentStatus));
   const std::string status = portal::GetNodeValue(answer, portal::kPathDocumentStatus, true);
   bool checked = false;
@@ -154,7 +188,7 @@ void KVADFakturaRU::LoadNoteFile(const std::string& path) {
   btnNowy_Click();
   bool complete = true;
   try {
-    complete = ReadNote(note, checked);
+    complete = ReadNote(note, dates, checked);
   } catch (const std::exception&) {
     // A note this control cannot read through: what was read stays, nothing is checked.
     Message(kIncompleteNote, forms::MsgIcon::kCritical);
@@ -169,15 +203,14 @@ void KVADFakturaRU::LoadNoteFile(const std::string& path) {
   }
 }
 
-bool KVADFakturaRU::ReadNote(const xml::Document& note, bool checked) {
+bool KVADFakturaRU::ReadNote(const xml::Document& note, const NoteDates& dates, bool checked) {
   DeliveryNoteSurface& s = surface_;
   bool complete = true;
   const std::string header = "/Document-Invoice/Invoice-Header/";
   const std::string parties = "/Document-Invoice/Invoice-Parties/";
   const std::string order = "/Document-Invoice/Invoice-Reference/Order/";
-  if (const std::optional<std::string> date =
-          portal::PresentValue(portal::GetNodeValue(note, header + "InvoiceDate", false))) {
-    s.txtDataFakt.SetValue(numbers::ReadDate(*date));
+  if (dates.note) {
+    s.txtDataFakt.SetValue(*dates.note);
   } else {
     complete = false;
   }
@@ -191,9 +224,12 @@ bool KVADFakturaRU::ReadNote(const xml::Document& note, bool checked) {
   s.txtILNInvoicee.SetCaption(portal::GetNodeValue(note, parties + "Invoicee/ILN", true));
   s.txtILNPayer.SetCaption(portal::GetNodeValue(note, parties + "Payer/ILN", true));
   s.txtNrZamow.SetText(portal::GetNodeValue(note, order + "BuyerOrderNumber", true));
-  const std::string order_date = portal::GetNodeValue(note, order + "BuyerOrderDate", false);
-  s.txtDataZamow.SetValue(order_date == "-1" ? numbers::PickerToday()
-                                             : numbers::ReadDate(order_date));
+  s.txtDataZamow.SetValue(dates.order.value_or(numbers::PickerToday()));
+  // The tax invoice the note names, and the TORVANE partner's delivery date, as saved.
+  s.txtTaxInvoiceNumber.SetText(portal::GetNodeValue(
+      note, "/Document-Invoice/Invoice-Reference/TaxInvoice/TaxInvoiceNumber", true));
+  s.txtTaxInvoiceDate.SetValue(dates.tax_invoice);
+  if (dates.delivery) s.txtDeliveryDate.SetValue(*dates.delivery);
 
   // The lines the order holds, or every line of a note whose order could not be fetched.
   const std::vector<xml::Node> all = note.SelectNodes("/Document-Invoice/Invoice-Lines/Line");
@@ -252,8 +288,9 @@ void KVADFakturaRU::ReadLines(const std::vector<xml::Node>& lines) {
       }
       g.SetTextMatrix(row, part.column, value);
     }
+    // With the order's 3 decimals, as the intake keeps them.
     g.SetTextMatrix(row, kColOrderedQuantity,
-                    numbers::NormalizedNumber(item.Get(kQuantityFull, false), 2));
+                    numbers::NormalizedNumber(item.Get(kQuantityFull, false), 3));
     if (!gross_in_table) {
       g.SetTextMatrix(row, edition_.columns.gross_price, item.Get("InvoiceUnitGrossPrice", true));
     }
@@ -323,10 +360,10 @@ void KVADFakturaRU::CheckLoadedLines() {
   if (LineCount != CompleteLineCount) {
     ShowNoteMessage("Внимание!Введенный документ содержит неправильно выполненные позиции.");
   }
-  for (forms::CommandButton* button :
-       {&surface_.btnDodaj, &surface_.btnUsun, &surface_.btnEdytuj}) {
+  for (forms::CommandButton* button : {&surface_.btnUsun, &surface_.btnEdytuj}) {
     button->SetEnabled(true);
   }
+  EnableAddCommand();
 }
 
 }  // namespace kvad::deliverynote

@@ -58,6 +58,8 @@ void KVADFakturaRU::UserControl_Show() {
       }
       s.comboStawkaVAT.SetText("");
     }
+    // Off line too, where no header reset runs.
+    EnableAddCommand();
     if (!ReadOffLineFolderOrDisable()) return;
     StartLogIfWanted();
     if (!LoadUserInfo()) return;

@@ -48,6 +48,8 @@ DeliveryNoteSurface::DeliveryNoteSurface(forms::FormHost* host, const Edition& e
   txtNrZamow.Move(1680, y, 1800, kBoxHeight);
   kPlace.Label(lblDataZamow, "от:", 3600, y, 360);
   txtDataZamow.Move(4020, y, 1500, kBoxHeight);
+  // An order taken in without a readable date leaves it empty for the user to give.
+  txtDataZamow.SetCheckBox(true);
   kPlace.Label(lblDeliveryDate, "Дата поставки:", 5700, y, 1500);
   txtDeliveryDate.Move(7260, y, 1500, kBoxHeight);
   // Shown for the TORVANE partner only.

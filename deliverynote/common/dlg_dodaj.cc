@@ -172,7 +172,9 @@ void DlgDodaj::Connect() {
   cboxNazwaProd.on_key_press.Connect(
       [](int& key_ascii) { key_ascii = lists::AnsiKeyToUnicode(key_ascii); });
   cboxStawkaVAT.on_change.Connect([this] { cboxStawkaVAT_Change(); });
-  cboxStawkaVAT.on_validate.Connect([this](bool&) { cboxStawkaVAT_Validate(); });
+  cboxStawkaVAT.on_validate.Connect([this](bool&) {
+    if (!services_.price_labels) cboxStawkaVAT_Validate();
+  });
   dialog::TrimTypedTextOnLeave(cboxJednostkaMiary);
   dialog::TidyOnLeave(txtIloscWart, dialog::NumberTidy(3));
   txtCenaNetto.on_validate.Connect([this](bool&) {
@@ -182,7 +184,8 @@ void DlgDodaj::Connect() {
 
   ImageDodaj.on_click.Connect([this] { ImageDodaj_Click(); });
   ImageModyfikuj.on_click.Connect([this] {
-    cboxStawkaVAT_Validate();
+    // The gross-price edition shows the rate as a label: no list to take a rate from.
+    if (!services_.price_labels) cboxStawkaVAT_Validate();
     ImageDodaj_Click();
   });
   ImageZamknij.on_click.Connect([this] { ImageZamknij_Click(); });

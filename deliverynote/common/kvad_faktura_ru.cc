@@ -50,7 +50,13 @@ void KVADFakturaRU::ConnectHandlers() {
   lines.dbl_click = Handler("grdPozycje_DblClick", &KVADFakturaRU::grdPozycje_DblClick);
   for (grid::GridCellEditor* sums : {&rates_editor_, &totals_editor_}) {
     sums->options().dbl_click = [this, sums] {
-      if (sums->grid().Col() != 0 && LineCount >= 1) sums->StartCellEdit(forms::kKeySpace);
+      const forms::Grid& g = sums->grid();
+      // A click on the first column, a fixed one, selects the row from the next column on:
+      // a selection wider than the current cell is no cell to edit.
+      if (g.Col() == 0 || g.ColSel() != g.Col() || LineCount < 1) return;
+      // Every column edited in place holds an amount.
+      sums->options().decimals = AmountDecimals;
+      sums->StartCellEdit(forms::kKeySpace);
     };
   }
   // A grid taking the focus first commits what the other two hold open.
@@ -118,9 +124,10 @@ void KVADFakturaRU::SetHeader() {
     }
     // No tax invoice until the user names one.
     s.txtTaxInvoiceDate.SetValue(std::nullopt);
-    for (forms::CommandButton* button : {&s.btnDodaj, &s.btnUsun, &s.btnEdytuj, &s.btnPrzelicz}) {
+    for (forms::CommandButton* button : {&s.btnUsun, &s.btnEdytuj, &s.btnPrzelicz}) {
       button->SetEnabled(true);
     }
+    EnableAddCommand();
     EnableOrderDate();
   });
 }
@@ -150,9 +157,12 @@ forms::Widget* KVADFakturaRU::GetControlByName(std::string_view name) {
 }
 
 void KVADFakturaRU::EnableOrderDate() {
-  // The control's own picker: each control on a page keeps its own.
-  surface_.txtDataZamow.SetEnabled(!IsTorvane());
+  // The control's own picker: each control on a page keeps its own. An order date still to be
+  // given stays open to the user.
+  surface_.txtDataZamow.SetEnabled(!IsTorvane() || surface_.txtDataZamow.IsNull());
 }
+
+void KVADFakturaRU::EnableAddCommand() { surface_.btnDodaj.SetEnabled(IsTorvane()); }
 
 bool KVADFakturaRU::IsTorvane() const { return edition_.torvane_rule && PartnerILN == kTorvaneIln; }
 

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "deliverynote/common/deliverynote_surface.h"
@@ -29,6 +30,18 @@ namespace kvad::deliverynote {
 
 // An incomplete line's colour.
 inline constexpr forms::Color kIncompleteLine = forms::Rgb(255, 192, 192);
+
+// The dates of a note's header; nothing where the note has none.
+struct NoteDates {
+  std::optional<forms::DateTime> note;
+  std::optional<forms::DateTime> order;
+  std::optional<forms::DateTime> tax_invoice;
+  std::optional<forms::DateTime> delivery;
+};
+
+// The header dates of a note file. A date that is present but no date is the run-time error
+// "Type mismatch": such a note is refused before the form changes.
+NoteDates ReadNoteDates(const xml::Document& note);
 
 class KVADFakturaRU : public shell::DocumentControlBase {
  public:
@@ -89,6 +102,9 @@ class KVADFakturaRU : public shell::DocumentControlBase {
   forms::Widget* GetControlByName(std::string_view name);
   // The order-date picker disabled for the TORVANE partner, enabled for any other.
   void EnableOrderDate();
+  // The add command offered only where its line dialog can be confirmed: a new line needs an
+  // EAN or the codes typed, which only the TORVANE partner's dialog of the first edition takes.
+  void EnableAddCommand();
   // The three grids emptied and the line counters reset.
   void ClearGrids();
 
@@ -205,10 +221,10 @@ class KVADFakturaRU : public shell::DocumentControlBase {
   std::string ProductDictionaryFile(std::string_view version) const;
   void CommitCellEdits();
 
-  // The load's steps once the note and its order were accepted: the header, the lines (those
-  // the order holds when `checked`), the totals and the rate rows; false when a field the note
-  // needs is missing.
-  bool ReadNote(const xml::Document& note, bool checked);
+  // The load's steps once the note, its dates and its order were accepted: the header, the lines
+  // (those the order holds when `checked`), the totals and the rate rows; false when a field the
+  // note needs is missing.
+  bool ReadNote(const xml::Document& note, const NoteDates& dates, bool checked);
   void ReadLines(const std::vector<xml::Node>& lines);
   void ReadSummary(const xml::Document& note);
   // The check pass after a load, with its warning for incomplete lines.
@@ -242,8 +258,12 @@ class KVADFakturaRU : public shell::DocumentControlBase {
   grid::GridCellEditor totals_editor_;
   forms::LazyForm<DlgKomunikat> message_form_{
       [this] { return std::make_unique<DlgKomunikat>(&Page()); }};
-  forms::LazyForm<dialog::DlgWczytajZapisz> file_dialog_{
-      [this] { return std::make_unique<dialog::DlgWczytajZapisz>(&Page()); }};
+  forms::LazyForm<dialog::DlgWczytajZapisz> file_dialog_{[this] {
+    // Loading names no file of its own: the name box is hidden, not only disabled.
+    dialog::DialogOptions options;
+    options.hide_name_box_for_load = true;
+    return std::make_unique<dialog::DlgWczytajZapisz>(&Page(), std::move(options));
+  }};
 };
 
 }  // namespace kvad::deliverynote

@@ -1,6 +1,7 @@
 // An order taken into the note at start-up: its number, date, delivery point and invoicee, and
 // one line per order line, each waiting for the recalculation to fill its amounts.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,9 +20,15 @@ bool KVADFakturaRU::Wczytaj_Zamowienie(xml::Document& order, bool delivery_refs)
     DeliveryNoteSurface& s = surface_;
     const std::string header = "/Document-Order/Order-Header/";
     const std::string number = portal::GetNodeValue(order, header + "OrderNumber", true);
-    const std::string date = portal::GetNodeValue(order, header + "OrderDate", true);
+    std::string date = portal::GetNodeValue(order, header + "OrderDate", true);
+    // The order is gone from the portal once fetched: a date that is missing or no date is left
+    // empty for the user to give, and the order is still taken in whole.
+    const std::optional<forms::DateTime> read = forms::ParseDateTime(date);
+    if (!read) date.clear();
     s.txtNrZamow.SetText(number);
-    s.txtDataZamow.SetValue(numbers::ReadDate(date));
+    s.txtDataZamow.SetValue(
+        read ? std::optional(forms::DateTime::Date(read->year, read->month, read->day))
+             : std::nullopt);
     s.txtILNDeliveryPoint.SetCaption(
         portal::GetNodeValue(order, "/Document-Order/Order-Parties/DeliveryPoint/ILN", true));
     s.txtILNInvoicee.SetCaption(

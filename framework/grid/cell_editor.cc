@@ -64,6 +64,8 @@ bool GridCellEditor::CheckNumeric(const std::string& text) {
 }
 
 bool GridCellEditor::Acceptable(const std::string& text) {
+  // Nothing typed: the cell keeps what it held, whatever that is.
+  if (Unchanged() && text == box_.Text()) return true;
   if (options_.value == CellValue::kNumber && !CheckNumeric(text)) return false;
   const ValueCheck& check = options_.accept;
   if (!check.accepts || check.accepts(text)) return true;
@@ -84,9 +86,11 @@ void GridCellEditor::StartCellEdit(int key) {
   if (key < 0 || key > forms::kKeySpace) {
     box_.SetText(CharOf(key));
     box_.SetSelStart(1);
+    opened_with_.reset();
   } else {
     box_.SetText(grid_.Text());
     box_.SetSelStart(1000);  // past the end: the caret goes after the last character
+    opened_with_ = grid_.Text();
   }
   PlaceBox();
   box_.SetVisible(true);
@@ -115,7 +119,10 @@ void GridCellEditor::GridGotFocus() {
   Commit();
 }
 
+bool GridCellEditor::Unchanged() const { return opened_with_ && box_.Text() == *opened_with_; }
+
 std::string GridCellEditor::Normalized() const {
+  if (Unchanged()) return box_.Text();
   std::string text = options_.normalize ? options_.normalize(box_.Text()) : box_.Text();
   if (options_.value == CellValue::kText) return text;
   return numbers::NormalizeNumber(text, options_.decimals);

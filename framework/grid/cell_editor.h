@@ -22,6 +22,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -149,7 +150,8 @@ class GridCellEditor {
   // CheckNumeric with this editor's texts.
   bool CheckNumeric(const std::string& text);
   // CheckNumeric (a number editor only), then options.accept (showing its refusal box, if it
-  // has one).
+  // has one). The cell's own text, left as the box was opened with it, is always taken: an
+  // edit in which nothing was typed changes nothing and refuses nothing.
   bool Acceptable(const std::string& text);
 
   // Moves the box over the grid's current cell (PlaceOverCell).
@@ -160,8 +162,10 @@ class GridCellEditor {
   void Guard(const std::string& routine, const std::function<void()>& body);
   // Enter: normalise, check, focus to the grid.
   void Confirm();
+  // True while the box holds the very text of the cell it was opened over.
+  bool Unchanged() const;
   // The box's text as a commit writes it: options.normalize, then a number's committed
-  // decimals.
+  // decimals; an unchanged text as it is.
   std::string Normalized() const;
   void GridGotFocus();
   void BoxValidate();
@@ -171,6 +175,8 @@ class GridCellEditor {
   forms::TextBox& box_;
   CellEditorOptions options_;
   std::vector<GridCellEditor*> commit_first_;
+  // The cell's text the box was opened with; nothing when it was opened with a typed character.
+  std::optional<std::string> opened_with_;
 };
 
 // Moves an editor over the grid's current cell: left = grid.Left + CellLeft, top = grid.Top +

@@ -168,10 +168,24 @@ TEST_F(CommandsTest, TheAddCommandCannotAddALine) {
     d.ImageZamknij.UserClick();
   });
   c().LineDialog().lblGrossPriceValue.SetCaption("5");
-  ASSERT_TRUE(page_.Click(w().btnDodaj));
+  // Not offered: run from code, the command still adds nothing.
+  EXPECT_FALSE(w().btnDodaj.Enabled());
+  c().btnDodaj_Click();
   EXPECT_THAT(message, ::testing::HasSubstr("Нет или ошибочная величина для поля 'Цена c НДС'"));
   EXPECT_EQ(c().LineCount, 0);
   EXPECT_TRUE(c().Surface().Enabled());
+}
+
+// Lines of the gross-price note come from the order or a load: not even the TORVANE partner,
+// who types an EAN in the first edition, is offered the add command.
+TEST_F(GrossTest, TheTorvanePartnerIsNotOfferedTheAddCommandEither) {
+  Open(kTorvaneIln);
+  WriteParties();
+  StartOffLine();
+  EXPECT_FALSE(w().btnDodaj.Enabled());
+  ASSERT_TRUE(page_.Click(w().btnNowy));
+  EXPECT_FALSE(w().btnDodaj.Enabled());
+  EXPECT_TRUE(w().btnEdytuj.Enabled());
 }
 
 TEST_F(CommandsTest, TheGrossAmountIsEditedInPlace) {
@@ -300,6 +314,25 @@ INSTANTIATE_TEST_SUITE_P(
         // Each line fits; the rate's tax on their sum does not.
         UnusableCase{"RateTaxBeyondTheRounding", "1", "60000000000", "100", "60000000000", "", 2}),
     [](const ::testing::TestParamInfo<UnusableCase>& info) { return info.param.name; });
+
+// The dialog's commit shows no rate list to validate, so it traces no such step either.
+TEST_F(TraceTest, ACommitFromTheDialogTracesNoRateListStep) {
+  PutRow(w().grdPozycje, 1,
+         {{kColNumber, "1"},
+          {kColEan, "4600000000017"},
+          {kColQuantity, "1,000"},
+          {kColGrossPrice, "5,000"}});
+  c().LineCount = 1;
+  w().grdPozycje.SetRow(1);
+  page_.OnModalAs<DlgDodaj>("DlgDodaj", [](DlgDodaj& d) {
+    d.txtIloscWart.SetText("2");
+    d.ImageModyfikuj.UserClick();
+  });
+  ASSERT_TRUE(page_.Click(w().btnEdytuj));
+  EXPECT_EQ(Cell(1, kColQuantity), "2,000");
+  const std::string log = ReadFile(Path("ACMEFaktura.log"));
+  EXPECT_EQ(log.find("CBOX VALIDATE VAT"), std::string::npos) << log;
+}
 
 }  // namespace
 }  // namespace kvad::deliverynote_b

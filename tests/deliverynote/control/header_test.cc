@@ -71,5 +71,39 @@ TEST_F(OffLineNoteTest, TwoControlsKeepTheirOwnOrderDatePickers) {
   EXPECT_THAT(torvane_page.Messages(), ::testing::IsEmpty());
 }
 
+// The add command is offered only where its line dialog can be confirmed: the TORVANE partner
+// types a new line's EAN; every other partner's dialog takes none. So from the start, after a
+// new note and after a load alike.
+class AddCommandTest : public NoteTest,
+                       public ::testing::WithParamInterface<std::pair<const char*, bool>> {};
+
+TEST_P(AddCommandTest, OfferedOnlyWhereTheLineDialogCanBeConfirmed) {
+  const auto& [partner, offered] = GetParam();
+  Open(partner);
+  WriteParties();
+  StartOffLine();
+  EXPECT_EQ(w().btnDodaj.Enabled(), offered);
+  ASSERT_TRUE(page_.Click(w().btnNowy));
+  EXPECT_EQ(w().btnDodaj.Enabled(), offered);
+  EXPECT_TRUE(w().btnEdytuj.Enabled());
+  WriteFile("note.xml",
+            "<Document-Invoice><Invoice-Header><InvoiceNumber>Н-5</InvoiceNumber><InvoiceDate>"
+            "2024-03-12</InvoiceDate></Invoice-Header><Invoice-Reference><Order>"
+            "<BuyerOrderNumber>З-77</BuyerOrderNumber></Order></Invoice-Reference>"
+            "<Invoice-Lines/><Invoice-Summary><Tax-Summary/></Invoice-Summary>"
+            "</Document-Invoice>");
+  std::vector<std::string> texts;
+  AnswerForms(texts, 1);
+  ChooseFile(Path("note.xml"));
+  ASSERT_TRUE(page_.Click(w().btnWczytaj));
+  EXPECT_EQ(w().txtNrFakt.Text(), "Н-5");
+  EXPECT_EQ(w().btnDodaj.Enabled(), offered);
+}
+
+INSTANTIATE_TEST_SUITE_P(Partners, AddCommandTest,
+                         ::testing::Values(std::pair{kPartnerIln, false},
+                                           std::pair{kSolmarIln, false},
+                                           std::pair{kTorvaneIln, true}));
+
 }  // namespace
 }  // namespace kvad::deliverynote

@@ -111,7 +111,7 @@ TEST_F(CommandsTest, NewLinesAreNumberedAboveTheHighest) {
     d.cboxStawkaVAT.SetText("18,00");
     d.ImageDodaj.UserClick();
   });
-  ASSERT_TRUE(page_.Click(w().btnDodaj));
+  c().btnDodaj_Click();
   EXPECT_EQ(caption, "Товарная позиция № 4");
   EXPECT_EQ(Cell(3, kColNumber), "4");
   EXPECT_TRUE(c().Surface().Enabled());
@@ -150,8 +150,44 @@ TEST_F(CommandsTest, EditingALineWithAGrossPriceAndThenAddingStartsClean) {
     EXPECT_EQ(d.orderquantity, -1);
     d.ImageZamknij.UserClick();
   });
-  ASSERT_TRUE(page_.Click(w().btnDodaj));
+  c().btnDodaj_Click();
   EXPECT_THAT(page_.Messages(), IsEmpty());
+}
+
+// A customs number the line check refuses stays as it was read through the quiet
+// recalculation (no padding, no today's date), its line shaded; the edit opens such a line
+// with today's date in place of a date part that is none, so that the user can correct it.
+TEST_F(CommandsTest, ACustomsNumberTheCheckRefusesIsKeptAndCanBeCorrected) {
+  const char* numbers[] = {"12345678/320124/1234567", "12345678/32012/1234567",
+                           "1234567/150324/1234567"};
+  for (const char* number : numbers) {
+    SCOPED_TRACE(number);
+    PutRow(w().grdPozycje, 1,
+           {{kColNumber, "1"},
+            {kColEan, "4600000000017"},
+            {kColQuantity, "2,000"},
+            {kColNetPrice, "10,000"},
+            {kColRate, "18,00"},
+            {first::kColCustomsNumber, number}});
+    c().LineCount = 1;
+    ASSERT_TRUE(page_.Click(w().btnPrzelicz));
+    EXPECT_THAT(page_.Messages(), IsEmpty());
+    EXPECT_EQ(Cell(1, first::kColCustomsNumber), number);
+    EXPECT_EQ(BackColor(1, kColEan), kIncompleteLine);
+    EXPECT_EQ(c().CompleteLineCount, 0);
+
+    w().grdPozycje.SetRow(1);
+    page_.OnModalAs<DlgDodaj>("DlgDodaj", [](DlgDodaj& d) {
+      EXPECT_EQ(d.dpCDN2.Value(), forms::DateTime::Date(2024, 3, 15));
+      d.txtCDN1.SetText("12345678");
+      d.dpCDN2.SetValue(forms::DateTime::Date(2024, 1, 31));
+      d.ImageModyfikuj.UserClick();
+    });
+    ASSERT_TRUE(page_.Click(w().btnEdytuj));
+    EXPECT_THAT(page_.Messages(), IsEmpty());
+    EXPECT_EQ(Cell(1, first::kColCustomsNumber), "12345678/310124/1234567");
+    EXPECT_TRUE(c().FirstEmptyLineField(1));
+  }
 }
 
 TEST_F(OffLineNoteTest, SolmarsNetPriceFollowsTheGrossPrice) {
@@ -295,6 +331,46 @@ TEST_F(CommandsTest, TheDoubleClickActsByColumn) {
   EXPECT_FALSE(w().txtEdycjaSuma.Visible());
   ASSERT_TRUE(page_.DblClickCell(w().grdSuma, 1, kSumNetAmount));
   EXPECT_TRUE(w().txtEdycjaSuma.Visible());
+}
+
+// The in-place editors of the three grids: an amount typed takes the note's amount decimals, an
+// amount opened and left untouched stays as it was, and the first column of a summary grid
+// opens nothing, not even the editor of the column its click selects.
+TEST_F(CommandsTest, InPlaceEditorsKeepTheAmountsDecimals) {
+  struct Case {
+    int grid;  // 0 lines, 1 rates, 2 totals
+    int col;
+    const char* typed;  // nullptr: nothing typed
+    const char* cell;   // the double-clicked cell, then the amount's own cell afterwards
+    bool opens;
+  };
+  const Case cases[] = {
+      {1, kRateTaxAmount, nullptr, "450,075", true}, {1, kRateTaxAmount, "12.3456", "12,346", true},
+      {2, kSumNetAmount, nullptr, "4521,750", true}, {2, kSumNetAmount, "7", "7,000", true},
+      {2, kSumLines, nullptr, "4521,750", false},    {0, kColNetAmount, nullptr, "0,075", true},
+      {0, kColNetAmount, "5", "5,000", true},
+  };
+  AddLine({"1", "1", "18,00"});
+  forms::Grid* grids[] = {&w().grdPozycje, &w().grdStawki, &w().grdSuma};
+  forms::TextBox* boxes[] = {&w().txtEdycja, &w().txtEdycjaStawki, &w().txtEdycjaSuma};
+  for (const Case& e : cases) {
+    SCOPED_TRACE(std::to_string(e.grid) + " col " + std::to_string(e.col));
+    forms::Grid& g = *grids[e.grid];
+    // The amount the case looks at: the cell itself, or for column 0 the net total.
+    const int amount_col = e.col == kSumLines ? kSumNetAmount : e.col;
+    g.SetTextMatrix(1, amount_col, e.typed ? "1,000" : e.cell);
+    ASSERT_TRUE(page_.DblClickCell(g, 1, e.col));
+    EXPECT_EQ(boxes[e.grid]->Visible(), e.opens);
+    if (e.typed) {
+      ASSERT_TRUE(page_.ReplaceText(*boxes[e.grid], e.typed));
+    }
+    // Leaves the box by a click on the other summary grid's amount.
+    forms::Grid& other = e.grid == 1 ? w().grdSuma : w().grdStawki;
+    ASSERT_TRUE(page_.ClickCell(other, 1, 2));
+    EXPECT_FALSE(boxes[e.grid]->Visible());
+    EXPECT_EQ(g.TextMatrix(1, amount_col), e.cell);
+  }
+  EXPECT_THAT(page_.Messages(), IsEmpty());
 }
 
 TEST_F(CommandsTest, DeletingRenumbersAndTheLastLineEmptiesTheGrids) {

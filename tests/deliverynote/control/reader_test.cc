@@ -5,6 +5,9 @@
 
 #include <gmock/gmock.h>
 
+#include <optional>
+#include <string>
+
 #include "tests/deliverynote/control/note_fixture.h"
 
 namespace kvad::deliverynote {
@@ -48,6 +51,24 @@ const std::string kThreeLines = NoteLine("1", "4600000000017", "21.000") +
                                 NoteLine("2", "4600000000024", "21.000") +
                                 NoteLine("3", "4600000000031", "21.000");
 
+// The note of three lines with its first `from` replaced by `to`.
+std::string NoteWith(const std::string& from, const std::string& to) {
+  std::string note = Note(kThreeLines);
+  note.replace(note.find(from), from.size(), to);
+  return note;
+}
+// The note naming a tax invoice, and the note with a delivery date in its header.
+std::string NoteWithTaxInvoice(const std::string& date) {
+  return NoteWith("</Order>",
+                  "</Order><TaxInvoice><TaxInvoiceNumber>SF-1</TaxInvoiceNumber>"
+                  "<TaxInvoiceDate>" +
+                      date + "</TaxInvoiceDate></TaxInvoice>");
+}
+std::string NoteWithDeliveryDate(const std::string& date) {
+  return NoteWith("</DocumentFunctionCode>", "</DocumentFunctionCode><Delivery><DeliveryDate>" +
+                                                 date + "</DeliveryDate></Delivery>");
+}
+
 std::string OrderAnswer(const std::string& order_lines) {
   return "<document-response><status>CHANGED</status><document-content>" +
          support::Order(order_lines) + "</document-content></document-response>";
@@ -55,6 +76,11 @@ std::string OrderAnswer(const std::string& order_lines) {
 
 class ReaderTest : public OffLineNoteTest {
  protected:
+  // On line from here on: the load asks the portal for the note's order.
+  void SetUp() override {
+    OffLineNoteTest::SetUp();
+    c().SetOnLine("On");
+  }
   // A form holding a note of its own, which a refused load leaves alone.
   void PutOwnNote() {
     w().txtNrFakt.SetText("OLD");
@@ -93,7 +119,7 @@ TEST_F(ReaderTest, TheOrdersLinesAreKeptTheOthersDroppedWithOneWarning) {
   EXPECT_EQ(c().LineCount, 2);
   EXPECT_EQ(Cell(1, kColNumber), "1");
   EXPECT_EQ(Cell(2, kColNumber), "3");
-  EXPECT_EQ(Cell(2, kColOrderedQuantity), "3,00");
+  EXPECT_EQ(Cell(2, kColOrderedQuantity), "3,000");
   EXPECT_EQ(Cell(1, kColItemType), "RC");
   EXPECT_EQ(Cell(1, first::kColQor), "");
   EXPECT_EQ(w().txtNrFakt.Text(), "Н-5");
@@ -105,13 +131,24 @@ TEST_F(ReaderTest, TheOrdersLinesAreKeptTheOthersDroppedWithOneWarning) {
   EXPECT_EQ(w().grdSuma.TextMatrix(1, kSumNetAmount), "42,000");
 }
 
-TEST_F(ReaderTest, AFractionalOrderedQuantityIsKeptOnACommaLocale) {
+// The order's quantities keep their 3 decimals, on a comma locale too, and the whole of a
+// fractional order can be delivered.
+TEST_F(ReaderTest, AFractionalOrderedQuantityIsKeptWithItsDecimals) {
   portal_.Answer(kGetDocumentPage, OrderAnswer(support::OrderLine("1", "4600000000017", "2.5") +
-                                               support::OrderLine("2", "4600000000024", "1") +
+                                               support::OrderLine("2", "4600000000024", "1.124") +
                                                support::OrderLine("3", "4600000000031", "1")));
   Load(Note(kThreeLines));
   EXPECT_EQ(c().LineCount, 3);
-  EXPECT_EQ(Cell(1, kColOrderedQuantity), "2,50");
+  EXPECT_EQ(Cell(1, kColOrderedQuantity), "2,500");
+  EXPECT_EQ(Cell(2, kColOrderedQuantity), "1,124");
+  w().grdPozycje.SetRow(2);
+  page_.OnModalAs<DlgDodaj>("DlgDodaj", [](DlgDodaj& d) {
+    d.txtIloscWart.SetText("1,124");
+    d.ImageModyfikuj.UserClick();
+  });
+  ASSERT_TRUE(page_.Click(w().btnEdytuj));
+  EXPECT_THAT(page_.Messages(), IsEmpty());
+  EXPECT_EQ(Cell(2, kColQuantity), "1,124");
 }
 
 TEST_F(ReaderTest, WithoutTheOrderEveryLineIsKeptUnchecked) {
@@ -123,7 +160,7 @@ TEST_F(ReaderTest, WithoutTheOrderEveryLineIsKeptUnchecked) {
                           "заказу."));
   EXPECT_EQ(c().LineCount, 3);
   EXPECT_EQ(Cell(3, kColEan), "4600000000031");
-  EXPECT_EQ(Cell(3, kColOrderedQuantity), "-1,00");
+  EXPECT_EQ(Cell(3, kColOrderedQuantity), "-1,000");
   EXPECT_EQ(w().grdSuma.TextMatrix(1, kSumNetAmount), "63,000");
 }
 
@@ -142,6 +179,7 @@ TEST_P(LoadRefusalTest, TheFormStaysAsItWas) {
   PutOwnNote();
   portal_.Answer(kGetDocumentPage, r.answer);
   if (r.form_text) AnswerForms(forms_, 1);
+  portal_.ClearRequests();
   Load(r.note);
   if (r.form_text) {
     EXPECT_THAT(forms_, ElementsAre(r.form_text));
@@ -150,7 +188,14 @@ TEST_P(LoadRefusalTest, TheFormStaysAsItWas) {
     EXPECT_THAT(page_.MessageTexts(), ElementsAre(r.message));
   }
   ExpectOwnNote();
+  // A note refused for itself asks the portal nothing.
+  if (r.answer.empty()) {
+    EXPECT_THAT(Targets(), IsEmpty());
+  }
 }
+
+constexpr char kIncomplete[] =
+    "Введенный документ заполнен некорректно или не содержит значения всех требуемых полей.";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LoadRefusalTest,
@@ -167,8 +212,95 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"AnEanTwice",
                     Note(NoteLine("1", "4600000000017", "1") + NoteLine("2", "4600000000017", "1")),
                     OrderAnswer(support::OrderLine("1", "4600000000017", "2")), nullptr,
-                    "Некорректный XML формат файла"}),
+                    "Некорректный XML формат файла"},
+        // A header date that is present but no date, whichever date it is.
+        RefusalCase{"NoteDateFebruary30",
+                    NoteWith("<InvoiceDate>2024-03-12", "<InvoiceDate>2027-02-30"), "", nullptr,
+                    kIncomplete},
+        RefusalCase{"NoteDateZero", NoteWith("<InvoiceDate>2024-03-12", "<InvoiceDate>0000-00-00"),
+                    "", nullptr, kIncomplete},
+        RefusalCase{"OrderDateFebruary30",
+                    NoteWith("<BuyerOrderDate>2024-03-10", "<BuyerOrderDate>2027-02-30"), "",
+                    nullptr, kIncomplete},
+        RefusalCase{"OrderDateText",
+                    NoteWith("<BuyerOrderDate>2024-03-10", "<BuyerOrderDate>вчера"), "", nullptr,
+                    kIncomplete},
+        RefusalCase{"TaxInvoiceDateZero", NoteWithTaxInvoice("0000-00-00"), "", nullptr,
+                    kIncomplete},
+        RefusalCase{"DeliveryDateFebruary30", NoteWithDeliveryDate("2027-02-30"), "", nullptr,
+                    kIncomplete}),
     [](const ::testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });
+
+// Off line, or in a page without a portal address, the load asks the portal nothing: it reads
+// the note unchecked, with its one warning and no error box.
+TEST_F(ReaderTest, OffLineOrWithoutAPortalAddressNothingIsAsked) {
+  const char* cases[] = {"off line", "no address"};
+  for (const std::string how : cases) {
+    SCOPED_TRACE(how);
+    if (how == "off line") {
+      c().SetOnLine("Off");
+    } else {
+      c().SetOnLine("On");
+      page_.SetPageUrl("");
+    }
+    portal_.ClearRequests();
+    page_.ClearMessages();
+    forms_.clear();
+    AnswerForms(forms_, 1);
+    Load(Note(kThreeLines));
+    EXPECT_THAT(Targets(), IsEmpty());
+    EXPECT_THAT(page_.Messages(), IsEmpty());
+    EXPECT_THAT(forms_,
+                ElementsAre("Внимание! Заказ не получен с портала: позиции товаров не проверены "
+                            "по заказу."));
+    EXPECT_EQ(c().LineCount, 3);
+  }
+}
+
+// The header's dates as the file holds them: a blank order date reads as a missing one (today),
+// a date with a time of day gives its date; a tax invoice without a date keeps its number.
+TEST_F(ReaderTest, TheHeaderDatesAreReadAsSaved) {
+  struct Case {
+    std::string note;
+    forms::DateTime order_date;
+    std::optional<forms::DateTime> tax_invoice_date;
+  };
+  const Case cases[] = {
+      {NoteWith("<BuyerOrderDate>2024-03-10", "<BuyerOrderDate>"),
+       forms::DateTime::Date(2024, 3, 15), std::nullopt},
+      {NoteWith("<BuyerOrderDate>2024-03-10", "<BuyerOrderDate>2024-03-11T09:00:00"),
+       forms::DateTime::Date(2024, 3, 11), std::nullopt},
+      {NoteWithTaxInvoice("2024-03-16"), forms::DateTime::Date(2024, 3, 10),
+       forms::DateTime::Date(2024, 3, 16)},
+      {NoteWithTaxInvoice(""), forms::DateTime::Date(2024, 3, 10), std::nullopt},
+  };
+  c().SetOnLine("Off");
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.note.substr(k.note.find("<Invoice-Reference>"), 200));
+    AnswerForms(forms_, 1);
+    Load(k.note);
+    EXPECT_THAT(page_.Messages(), IsEmpty());
+    EXPECT_EQ(w().txtDataZamow.Value(), k.order_date);
+    EXPECT_EQ(w().txtTaxInvoiceDate.Value(), k.tax_invoice_date);
+    const bool named = k.note.find("SF-1") != std::string::npos;
+    EXPECT_EQ(w().txtTaxInvoiceNumber.Text(), named ? "SF-1" : "");
+  }
+}
+
+// A merge that fails (an order without its lines) ends in the merge's own box, titled by the
+// routine's bare name, then in the load's message; the form stays as it was.
+TEST_F(ReaderTest, AFailedMergeIsTitledByItsBareName) {
+  PutOwnNote();
+  portal_.Answer(kGetDocumentPage,
+                 "<document-response><status>CHANGED</status><document-content>"
+                 "<Document-Order/></document-content></document-response>");
+  Load(Note(kThreeLines));
+  ASSERT_EQ(page_.Messages().size(), 2u);
+  EXPECT_EQ(page_.Messages()[0].title, "Ошибка в OrderToDeliveryNote");
+  EXPECT_EQ(page_.Messages()[0].icon, forms::MsgIcon::kCritical);
+  EXPECT_EQ(page_.Messages()[1].text, "Некорректный XML формат файла");
+  ExpectOwnNote();
+}
 
 TEST_F(ReaderTest, AnIncompleteNoteIsNotRecalculated) {
   portal_.Answer(kGetDocumentPage, "<document-response/>");

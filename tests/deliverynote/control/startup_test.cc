@@ -222,6 +222,51 @@ TEST_F(StartUpTest, TheStartUpRecalculatesAsTheLaterRecalculationsDo) {
   EXPECT_EQ(Cell(1, kColNetPrice), "100,000");
   EXPECT_EQ(w().grdSuma.TextMatrix(1, kSumGrossAmount), "110,000");
 }
+// An order fetched from the portal is gone from it: one whose date is no date (or none) is taken
+// in whole, its date left empty, and the note is not written until the user gives one.
+struct NoDateCase {
+  const char* name;
+  const char* order_date;  // the OrderDate element whole; "" none
+  const char* partner;
+};
+
+class OrderWithoutDateTest : public StartUpTest,
+                             public ::testing::WithParamInterface<NoDateCase> {};
+
+TEST_P(OrderWithoutDateTest, IsTakenInWholeWithTheDateLeftToTheUser) {
+  const NoDateCase& k = GetParam();
+  Open(k.partner);
+  WriteParties();
+  std::string order = support::Order(support::OrderLine("1", "4600000000017", "2") +
+                                     support::OrderLine("2", "4600000000024", "1"));
+  const std::string dated = "<OrderDate>2024-03-10</OrderDate>";
+  order.replace(order.find(dated), dated.size(), k.order_date);
+  portal_.Answer(kOrderDataPage, support::WaitingOrder(order));
+  KVADFakturaRU& n = Start();
+  EXPECT_THAT(page_.MessageTexts(), ElementsAre("Введены позиции заказа : З-77"));
+  EXPECT_EQ(n.LineCount, 2);
+  EXPECT_EQ(w().txtNrZamow.Text(), "З-77");
+  EXPECT_TRUE(w().txtDataZamow.IsNull());
+  EXPECT_TRUE(w().txtDataZamow.Enabled());
+  EXPECT_EQ(Cell(2, kColEan), "4600000000024");
+  EXPECT_EQ(Cell(1, kColOrderDate), "");
+  page_.ClearMessages();
+  w().txtNrFakt.SetText("Н-1");
+  w().txtILNDeliveryPoint.SetCaption("4607000000019");
+  EXPECT_FALSE(n.SprawdzNaglowek());
+  EXPECT_THAT(page_.MessageTexts(), ElementsAre("Пожалуйста, введите дату заказа."));
+  w().txtDataZamow.SetValue(forms::DateTime::Date(2024, 3, 11));
+  EXPECT_TRUE(n.SprawdzNaglowek());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OrderWithoutDateTest,
+    ::testing::Values(NoDateCase{"February30", "<OrderDate>2027-02-30</OrderDate>", kPartnerIln},
+                      NoDateCase{"Zero", "<OrderDate>0000-00-00</OrderDate>", kPartnerIln},
+                      NoDateCase{"Text", "<OrderDate>10 марта</OrderDate>", kPartnerIln},
+                      NoDateCase{"Missing", "", kPartnerIln},
+                      NoDateCase{"TorvaneZero", "<OrderDate>0000-00-00</OrderDate>", kTorvaneIln}),
+    [](const ::testing::TestParamInfo<NoDateCase>& info) { return info.param.name; });
 
 TEST_F(StartUpTest, AnOrderResponseIsNotTakenIn) {
   WriteParties();
@@ -235,16 +280,17 @@ TEST_F(StartUpTest, AnOrderResponseIsNotTakenIn) {
   EXPECT_TRUE(n.DialogMembers().OrderFlag);
 }
 
-TEST_F(StartUpTest, AnOrderWithoutDateEndsInItsBoxWithoutTheSuccessMessage) {
+// An order gone from the portal once fetched is not lost for its missing date.
+TEST_F(StartUpTest, AnOrderWithoutDateIsTakenInWithTheDateLeftEmpty) {
   WriteParties();
   portal_.Answer(kOrderDataPage,
                  support::WaitingOrder(
                      "<Document-Order><Order-Header><OrderNumber>З-5</OrderNumber></Order-Header>"
                      "<Order-Lines/></Document-Order>"));
   Start();
-  ASSERT_EQ(page_.Messages().size(), 1u);
-  EXPECT_EQ(page_.Messages()[0].title, "Ошибка в Wczytaj_Zamowienie()");
+  EXPECT_THAT(page_.MessageTexts(), ElementsAre("Введены позиции заказа : З-5"));
   EXPECT_EQ(w().txtNrZamow.Text(), "З-5");
+  EXPECT_TRUE(w().txtDataZamow.IsNull());
   EXPECT_TRUE(c().Surface().Enabled());
 }
 

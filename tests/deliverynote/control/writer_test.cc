@@ -204,5 +204,39 @@ TEST_F(TorvaneWriterTest, TheDeliveryDateAndTaxableBasesWithFiveDecimals) {
       << xml;
 }
 
+// A saved note read back names its tax invoice and keeps the TORVANE delivery date: written
+// again, its header and references are what was saved. The load's file dialog shows no name
+// box.
+TEST_F(TorvaneWriterTest, TheTaxInvoiceAndTheDeliveryDateReadBackAsSaved) {
+  PutTwoLines("21,000", "5,000");
+  w().txtTaxInvoiceNumber.SetText("SF-1");
+  w().txtTaxInvoiceDate.SetValue(forms::DateTime::Date(2024, 3, 16));
+  w().txtDeliveryDate.SetValue(forms::DateTime::Date(2024, 3, 20));
+  const std::string saved = Make();
+  WriteFile("note.xml", saved);
+  ASSERT_TRUE(page_.Click(w().btnNowy));
+  ASSERT_EQ(w().txtTaxInvoiceNumber.Text(), "SF-1");  // a new note keeps the number
+  w().txtTaxInvoiceNumber.SetText("");
+  bool name_box_shown = true;
+  page_.OnModalAs<dialog::DlgWczytajZapisz>("DlgWczytajZapisz", [&](dialog::DlgWczytajZapisz& d) {
+    name_box_shown = d.NameBox.Visible();
+    d.SelectedFilePath = Path("note.xml");
+    d.Hide();
+  });
+  std::vector<std::string> texts;
+  AnswerForms(texts, 1);
+  ASSERT_TRUE(page_.Click(w().btnWczytaj));
+  EXPECT_FALSE(name_box_shown);
+  EXPECT_EQ(w().txtTaxInvoiceNumber.Text(), "SF-1");
+  EXPECT_EQ(w().txtTaxInvoiceDate.Value(), forms::DateTime::Date(2024, 3, 16));
+  EXPECT_EQ(w().txtDeliveryDate.Value(), forms::DateTime::Date(2024, 3, 20));
+  EXPECT_TRUE(c().SprawdzNaglowek());
+  const std::string again = Make();
+  auto part = [](const std::string& xml) { return xml.substr(0, xml.find("<Invoice-Parties>")); };
+  EXPECT_EQ(part(again), part(saved));
+  EXPECT_NE(part(saved).find("<TaxInvoiceDate>2024-03-16</TaxInvoiceDate>"), std::string::npos);
+  EXPECT_NE(part(saved).find("<DeliveryDate>2024-03-20</DeliveryDate>"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace kvad::deliverynote

@@ -344,6 +344,52 @@ TEST_F(CellEditorTest, DecimalsAndMessageAreTheControlsOwn) {
   EXPECT_THAT(host.MessageTexts(), ElementsAre("Vigane väärtus"));
 }
 
+// An editor opened over a cell and left with nothing typed writes the cell's own text back,
+// byte for byte, whatever it holds and however the editor would have normalised a typed value.
+TEST_F(CellEditorTest, AnEditLeftUnchangedKeepsTheCellsText) {
+  struct Case {
+    const char* cell;
+    int key;  // 0: the box left by a click on another cell
+  };
+  const Case cases[] = {
+      {"450,075", forms::kKeyReturn},
+      {"450,075", 0},
+      {"450,075", forms::kKeyDown},
+      {"", forms::kKeyReturn},
+      {"", 0},
+      {"n/a", forms::kKeyReturn},
+      {"-1", 0},
+  };
+  pozycje->options().normalize = [](const std::string& text) { return text + "0"; };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("\"") + c.cell + "\" key " + std::to_string(c.key));
+    grdPozycje.SetRow(1);
+    grdPozycje.SetTextMatrix(2, kQty, c.cell);
+    host.ClearMessages();
+    ASSERT_TRUE(host.DblClickCell(grdPozycje, 2, kQty));
+    ASSERT_EQ(txtEdycja.Text(), c.cell);
+    if (c.key == 0) {
+      ASSERT_TRUE(host.ClickCell(grdPozycje, 3, 5));
+    } else {
+      host.PressKey(txtEdycja, c.key);
+    }
+    EXPECT_EQ(grdPozycje.TextMatrix(2, kQty), c.cell);
+    EXPECT_FALSE(txtEdycja.Visible());
+    EXPECT_THAT(host.Messages(), IsEmpty());
+  }
+  // Typed back to the cell's own text, it is the same; opened by a typed character, it is a new
+  // value and normalised as any.
+  grdPozycje.SetRow(1);
+  grdPozycje.SetTextMatrix(2, kQty, "2,5");
+  EditQuantity(2, "2,5");
+  host.PressKey(txtEdycja, forms::kKeyReturn);
+  EXPECT_EQ(grdPozycje.TextMatrix(2, kQty), "2,5");
+  grdPozycje.SetRow(2);
+  pozycje->StartCellEdit('2');
+  host.PressKey(txtEdycja, forms::kKeyReturn);
+  EXPECT_EQ(grdPozycje.TextMatrix(2, kQty), "20,00");
+}
+
 TEST_F(CellEditorTest, ANormaliserEnterMovingDownAndAHookAfterEscAreOptions) {
   pozycje->options().decimals = 3;
   // A clamp to 0..10 that refuses what is no number, as a quantity column may want.
