@@ -16,6 +16,7 @@
 #include "deliverynote/common/kvad_faktura_ru.h"
 #include "deliverynote/common/shared_columns.h"
 #include "framework/numbers/cdn.h"
+#include "framework/numbers/document_date.h"
 #include "framework/numbers/numbers.h"
 #include "framework/numbers/picker_dates.h"
 #include "framework/portal/line_values.h"
@@ -23,7 +24,6 @@
 #include "framework/portal/row_cells.h"
 #include "framework/portal/xml_helpers.h"
 #include "platform/forms/error_box.h"
-#include "platform/text/text.h"
 
 namespace kvad::deliverynote {
 namespace {
@@ -60,10 +60,10 @@ constexpr LinePart kLineParts[] = {
 // A date of the note's header: nothing when it is missing or blank; a text that is present but
 // no date ("2027-02-30", "0000-00-00") is the run-time error "Type mismatch".
 std::optional<forms::DateTime> HeaderDate(const xml::Document& note, const std::string& path) {
-  const std::optional<std::string> text =
-      portal::PresentValue(text::Trim(portal::GetNodeValue(note, path, false)));
-  if (!text) return std::nullopt;
-  return numbers::ReadDate(*text);
+  const numbers::DocumentDate date =
+      numbers::ReadDocumentDate(portal::GetNodeValue(note, path, false));
+  if (date.NoDate()) throw std::runtime_error("Type mismatch");
+  return date.date;
 }
 
 }  // namespace

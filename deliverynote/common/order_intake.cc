@@ -7,6 +7,7 @@
 
 #include "deliverynote/common/kvad_faktura_ru.h"
 #include "deliverynote/common/shared_columns.h"
+#include "framework/numbers/document_date.h"
 #include "framework/numbers/picker_dates.h"
 #include "framework/portal/line_values.h"
 #include "framework/portal/xml_helpers.h"
@@ -20,15 +21,13 @@ bool KVADFakturaRU::Wczytaj_Zamowienie(xml::Document& order, bool delivery_refs)
     DeliveryNoteSurface& s = surface_;
     const std::string header = "/Document-Order/Order-Header/";
     const std::string number = portal::GetNodeValue(order, header + "OrderNumber", true);
-    std::string date = portal::GetNodeValue(order, header + "OrderDate", true);
     // The order is gone from the portal once fetched: a date that is missing or no date is left
     // empty for the user to give, and the order is still taken in whole.
-    const std::optional<forms::DateTime> read = forms::ParseDateTime(date);
-    if (!read) date.clear();
+    const numbers::DocumentDate read =
+        numbers::ReadDocumentDate(portal::GetNodeValue(order, header + "OrderDate", true));
+    const std::string date = read.date ? numbers::PickerXmlDate(*read.date) : "";
     s.txtNrZamow.SetText(number);
-    s.txtDataZamow.SetValue(
-        read ? std::optional(forms::DateTime::Date(read->year, read->month, read->day))
-             : std::nullopt);
+    s.txtDataZamow.SetValue(read.date);
     s.txtILNDeliveryPoint.SetCaption(
         portal::GetNodeValue(order, "/Document-Order/Order-Parties/DeliveryPoint/ILN", true));
     s.txtILNInvoicee.SetCaption(

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/numbers/document_date.h"
 #include "framework/numbers/numbers.h"
 #include "framework/numbers/picker_dates.h"
 #include "framework/portal/line_values.h"
@@ -94,9 +95,7 @@ void ReadSupplierSide(forms::Grid& grid, int row, const portal::LineValues& valu
 // A saved response whose date is there but names no day is refused whole: the form would take
 // its lines and keep a date the response could never be saved or sent with.
 bool HeaderDateIsADate(const xml::Document& doc) {
-  const std::optional<std::string> date =
-      portal::PresentValue(HeaderValue(doc, "CoacsuDate", false));
-  return !date || forms::ParseDateTime(*date).has_value();
+  return !numbers::ReadDocumentDate(HeaderValue(doc, "CoacsuDate", false)).NoDate();
 }
 
 }  // namespace
@@ -128,12 +127,12 @@ void CAOCSU::Wczytaj_COACSU(const xml::Document& doc, bool from_file) {
     }
     bool conforms = true;
     if (!from_file) ReadStatementHeader(doc, conforms);
-    const std::optional<std::string> date =
-        portal::PresentValue(HeaderValue(doc, "CoacsuDate", false));
-    if (!date) {
+    const numbers::DocumentDate date =
+        numbers::ReadDocumentDate(HeaderValue(doc, "CoacsuDate", false));
+    if (!date.present) {
       conforms = false;
-    } else if (const std::optional<forms::DateTime> day = forms::ParseDateTime(*date)) {
-      s.dtCoacsuDate.SetValue(*day);
+    } else if (date.date) {
+      s.dtCoacsuDate.SetValue(*date.date);
     } else {
       // A statement is gone from the portal once fetched: it is taken in whole, its date left
       // empty for the user to give (a file with such a date was refused by its loader).
