@@ -12,6 +12,9 @@ bool LoadDocument(container::Container& container, xml::Document& doc, const std
   if (doc.Load(path)) return true;
   try {
     const std::string bytes = files::ReadAll(path);
+    // UTF-8 with a damaged byte was never written in a code page: read in one, it would load
+    // with every letter garbled and nothing said.
+    if (text::ReadsAsUtf8(bytes)) return false;
     // Such a file was written in the user's code page; the control's own when the locale
     // names no language.
     std::string encoding = locale::AnsiCodePage();

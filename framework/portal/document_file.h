@@ -12,7 +12,8 @@ namespace kvad::portal {
 // Loads the file into doc. A file that does not parse as it stands is read again with a
 // declaration put in front of its bytes (files of the old code page carry none): the code page
 // of the user's language, or `fallback_encoding` when the locale names none. A file that already
-// has a declaration therefore stays refused. A file that cannot be
+// has a declaration therefore stays refused, and so does one whose bytes read as UTF-8 with a
+// damaged byte or a character XML does not allow (text::ReadsAsUtf8). A file that cannot be
 // read shows its description in a critical box titled `error_title`. Returns whether doc now
 // holds the file's content.
 bool LoadDocument(container::Container& container, xml::Document& doc, const std::string& path,

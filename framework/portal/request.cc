@@ -1,7 +1,9 @@
 #include "framework/portal/request.h"
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <exception>
 
@@ -31,11 +33,17 @@ RequestVariant PolishTitleVariant() {
 
 void ApplyExchangeSettings() {
   using Seconds = std::chrono::duration<double>;
-  const double stall_seconds =
-      PositiveSetting(kStallSecondsSetting,
-                      std::chrono::duration_cast<Seconds>(http::kDefaultStallTimeout).count());
+  // A time is held to between a millisecond and a million seconds: "inf" or "1e300" would not
+  // fit the transport's clock.
+  const auto time = [](std::string_view name, std::chrono::milliseconds fallback) {
+    double seconds = PositiveSetting(name, std::chrono::duration_cast<Seconds>(fallback).count());
+    if (!std::isfinite(seconds)) seconds = std::chrono::duration_cast<Seconds>(fallback).count();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+        Seconds(std::clamp(seconds, 0.001, 1e6)));
+  };
   http::SetExchangeLimits(
-      std::chrono::duration_cast<std::chrono::milliseconds>(Seconds(stall_seconds)),
+      time(kStallSecondsSetting, http::kDefaultStallTimeout),
+      time(kExchangeSecondsSetting, http::kDefaultExchangeTimeout),
       PositiveSetting<std::uint64_t>(kMaxAnswerBytesSetting, http::kDefaultMaxAnswerBytes));
 }
 

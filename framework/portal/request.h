@@ -31,9 +31,12 @@ struct RequestContext {
 };
 
 // The per-user settings that bound every exchange with the portal (in the section of the
-// off-line folder's setting): seconds without a byte moving before an exchange ends (default 60,
-// fractions allowed), and the longest answer taken, in bytes (default 512 MB).
+// off-line folder's setting), read afresh before each: seconds without a byte moving before an
+// exchange ends (default 60), seconds an exchange may take in all, however steadily its bytes
+// move (default 300; fractions allowed in both), and the longest answer taken, in bytes (default
+// 512 MB). An exchange cut by either time ends as a failed send.
 inline constexpr std::string_view kStallSecondsSetting = "PortalStallSeconds";
+inline constexpr std::string_view kExchangeSecondsSetting = "PortalExchangeSeconds";
 inline constexpr std::string_view kMaxAnswerBytesSetting = "PortalMaxAnswerBytes";
 // Reads those settings into the transport; a missing or unusable value gives the default.
 void ApplyExchangeSettings();

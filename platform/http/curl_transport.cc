@@ -122,6 +122,8 @@ struct Exchange {
   curl_off_t moved = -1;  // bytes up and down at the last look
   std::chrono::steady_clock::time_point last_move;
   bool stalled = false;
+  std::chrono::steady_clock::time_point deadline;  // of the whole exchange, redirects included
+  bool overran = false;
 };
 
 // Takes room for the whole body once, when the answer declares its length within the limit:
@@ -153,11 +155,15 @@ size_t AppendBody(char* data, size_t size, size_t count, void* user) {
   }
 }
 
-// Called about once a second even while nothing moves; ends the exchange when no byte has gone
-// either way for the stall time-out.
+// Called as bytes move, and about once a second even while nothing does; ends the exchange when
+// no byte has gone either way for the stall time-out, or when its overall time is up.
 int WatchProgress(void* user, curl_off_t, curl_off_t down, curl_off_t, curl_off_t up) {
   auto* exchange = static_cast<Exchange*>(user);
   const auto now = std::chrono::steady_clock::now();
+  if (now >= exchange->deadline) {
+    exchange->overran = true;
+    return 1;
+  }
   if (down + up != exchange->moved) {
     exchange->moved = down + up;
     exchange->last_move = now;
@@ -185,8 +191,16 @@ struct Hop {
   std::string redirect_url;
 };
 
+[[noreturn]] void ThrowOverran(const CurlOptions& options) {
+  throw TransportError("Operation timed out: the exchange took longer than " +
+                       Duration(options.exchange_timeout));
+}
+
 Hop PerformOnce(CURLU* url, bool post, const std::string& body, curl_slist* headers,
-                const CurlOptions& options) {
+                const CurlOptions& options, std::chrono::steady_clock::time_point deadline) {
+  using std::chrono::milliseconds;
+  const auto left = std::chrono::ceil<milliseconds>(deadline - std::chrono::steady_clock::now());
+  if (left <= milliseconds(0)) ThrowOverran(options);
   EasyPtr easy(curl_easy_init());
   if (!easy) throw TransportError("HTTP library could not create a request");
   CURL* h = easy.get();
@@ -197,6 +211,7 @@ Hop PerformOnce(CURLU* url, bool post, const std::string& body, curl_slist* head
   exchange.max_answer_bytes = options.max_answer_bytes;
   exchange.stall_timeout = options.stall_timeout;
   exchange.last_move = std::chrono::steady_clock::now();
+  exchange.deadline = deadline;
 
   SetOption(h, CURLOPT_ERRORBUFFER, error);
   SetOption(h, CURLOPT_CURLU, url);
@@ -207,6 +222,8 @@ Hop PerformOnce(CURLU* url, bool post, const std::string& body, curl_slist* head
   SetOption(h, CURLOPT_SSL_VERIFYPEER, 1L);
   SetOption(h, CURLOPT_SSL_VERIFYHOST, 2L);
   SetOption(h, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(options.connect_timeout.count()));
+  // The progress watch ends the exchange in time; this holds where no progress is reported.
+  SetOption(h, CURLOPT_TIMEOUT_MS, static_cast<long>(left.count()));
   SetOption(h, CURLOPT_HTTPHEADER, headers);
   SetOption(h, CURLOPT_WRITEFUNCTION, &AppendBody);
   SetOption(h, CURLOPT_WRITEDATA, static_cast<void*>(&exchange));
@@ -223,6 +240,10 @@ Hop PerformOnce(CURLU* url, bool post, const std::string& body, curl_slist* head
   }
 
   CURLcode rc = curl_easy_perform(h);
+  if (exchange.overran ||
+      (rc == CURLE_OPERATION_TIMEDOUT && std::chrono::steady_clock::now() >= exchange.deadline)) {
+    ThrowOverran(options);
+  }
   if (exchange.stalled) {
     throw TransportError("Operation timed out: no data moved for " +
                          Duration(options.stall_timeout));
@@ -257,21 +278,26 @@ std::string CurlTransport::Post(const std::string& url, const std::string& body,
   last_status_ = 0;
   ListPtr header_list = BuildHeaderList(headers);
   UrlPtr current = ParseUrl(url);
+  const auto deadline = std::chrono::steady_clock::now() + options_.exchange_timeout;
   bool post = true;
+  // A failed exchange leaves no status: only the hop whose answer is returned sets it.
   for (int redirects = 0;; ++redirects) {
-    Hop hop = PerformOnce(current.get(), post, body, header_list.get(), options_);
-    last_status_ = hop.status;
+    Hop hop = PerformOnce(current.get(), post, body, header_list.get(), options_, deadline);
+    const auto answer = [&] {
+      last_status_ = hop.status;
+      return std::move(hop.body);
+    };
     if (!options_.follow_same_origin_redirects || !IsRedirect(hop.status) ||
         hop.redirect_url.empty()) {
-      return std::move(hop.body);
+      return answer();
     }
     UrlPtr next;
     try {
       next = ParseUrl(hop.redirect_url);
     } catch (const TransportError&) {
-      return std::move(hop.body);  // a Location we cannot follow: its page is the answer
+      return answer();  // a Location we cannot follow: its page is the answer
     }
-    if (!SameOrigin(current.get(), next.get())) return std::move(hop.body);
+    if (!SameOrigin(current.get(), next.get())) return answer();
     if (redirects >= options_.max_redirects) {
       throw TransportError("Maximum (" + std::to_string(options_.max_redirects) +
                            ") redirects followed");

@@ -15,6 +15,10 @@ struct CurlOptions {
   // TransportError: a stalled portal must not freeze the window for ever. A slow answer that
   // keeps moving is never cut. Checked about once a second.
   std::chrono::milliseconds stall_timeout = kDefaultStallTimeout;
+  // An exchange, from the first connection to the last byte of the last redirect's answer, that
+  // is not over within this time ends with a TransportError however steadily its bytes move: a
+  // portal that trickles must not freeze the window either. Nothing of its answer is kept.
+  std::chrono::milliseconds exchange_timeout = kDefaultExchangeTimeout;
   // An answer longer than this is refused with a TransportError before it is held in memory.
   std::uint64_t max_answer_bytes = kDefaultMaxAnswerBytes;
 
@@ -39,7 +43,8 @@ class CurlTransport : public Transport {
 
   const CurlOptions& options() const { return options_; }
   void set_options(const CurlOptions& options) { options_ = options; }
-  // The HTTP status of the last answer returned (of its last hop); 0 before any.
+  // The HTTP status of the last answer returned (of its last hop); 0 before any, and after an
+  // exchange that ended in an error.
   long LastStatus() const override { return last_status_; }
 
  private:

@@ -21,9 +21,11 @@ Transport& DefaultTransport() {
   return transport != nullptr ? *transport : RealTransport();
 }
 
-void SetExchangeLimits(std::chrono::milliseconds stall_timeout, std::uint64_t max_answer_bytes) {
+void SetExchangeLimits(std::chrono::milliseconds stall_timeout,
+                       std::chrono::milliseconds exchange_timeout, std::uint64_t max_answer_bytes) {
   CurlOptions options = RealTransport().options();
   options.stall_timeout = stall_timeout;
+  options.exchange_timeout = exchange_timeout;
   options.max_answer_bytes = max_answer_bytes;
   RealTransport().set_options(options);
 }

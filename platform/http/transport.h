@@ -16,8 +16,12 @@ using Header = std::pair<std::string, std::string>;
 using Headers = std::vector<Header>;
 
 // Limits every exchange of the real transport keeps unless told otherwise (SetExchangeLimits):
-// no byte moving for this long ends the exchange; a longer answer is refused.
+// no byte moving for this long ends the exchange, and so does an exchange, redirects included,
+// not over within the overall time (a portal that trickles its answer a byte at a time would
+// otherwise hold the caller for ever); a longer answer is refused. The overall time leaves room
+// for the largest dictionary answer on a slow line.
 inline constexpr std::chrono::milliseconds kDefaultStallTimeout = std::chrono::seconds(60);
+inline constexpr std::chrono::milliseconds kDefaultExchangeTimeout = std::chrono::minutes(5);
 inline constexpr std::uint64_t kDefaultMaxAnswerBytes = 512ull * 1024 * 1024;
 
 // The request never reached an answer: refused connection, unknown host, TLS failure, malformed
@@ -44,8 +48,10 @@ class Transport {
 // The transport the controls use: the libcurl one, unless a test has put another in its place.
 Transport& DefaultTransport();
 
-// Sets the stall time-out and the answer size limit of the real transport's exchanges.
-void SetExchangeLimits(std::chrono::milliseconds stall_timeout, std::uint64_t max_answer_bytes);
+// Sets the stall time-out, the overall time and the answer size limit of the real transport's
+// exchanges.
+void SetExchangeLimits(std::chrono::milliseconds stall_timeout,
+                       std::chrono::milliseconds exchange_timeout, std::uint64_t max_answer_bytes);
 
 // Puts `transport` in place of the real one for the whole process; nullptr restores the real one.
 // The caller keeps ownership and must restore before `transport` goes away.

@@ -200,6 +200,21 @@ bool IsValidUtf8(std::string_view s) {
   return EveryChar(s, [](char32_t cp) { return cp != utf8::kInvalid; });
 }
 
+bool ReadsAsUtf8(std::string_view bytes) {
+  std::size_t characters = 0;  // well-formed beyond ASCII
+  std::size_t broken = 0;      // bytes that begin no well-formed sequence
+  for (std::size_t i = 0; i < bytes.size();) {
+    const utf8::Char ch = DecodeAt(bytes, i);
+    if (ch.code_point == utf8::kInvalid) {
+      ++broken;
+    } else if (ch.size > 1) {
+      ++characters;
+    }
+    i += ch.size;
+  }
+  return characters > 0 && characters >= broken;
+}
+
 bool IsXmlChar(char32_t cp) {
   if (cp < 0x20) return cp == '\t' || cp == '\n' || cp == '\r';
   return cp <= 0xD7FF || (cp >= 0xE000 && cp <= 0xFFFD) || (cp >= 0x10000 && cp <= 0x10FFFF);

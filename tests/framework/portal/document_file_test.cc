@@ -100,6 +100,40 @@ TEST_F(DocumentFileTest, AFileWithoutDeclarationIsReadInTheCodePageOfTheUsersLan
   EXPECT_TRUE(container_.Messages().empty());
 }
 
+// UTF-8 damaged at one byte is refused, not read in the code page of the user's language, which
+// would garble every letter without a word; a file written in that code page still loads.
+TEST_F(DocumentFileTest, DamagedUtf8IsRefusedNotReadInTheCodePage) {
+  locale::OverrideLanguage("ru");
+  const std::string number = "С-15";
+  const std::string name = "Сертификат качества «ВЕКТОР»";
+  auto file = [&](const std::string& damage) {
+    return "<Certificate><No>" + number + "</No><Name>" + name + damage + "</Name></Certificate>";
+  };
+  struct Case {
+    const char* damage;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"a pair cut short", file("\xC3\x28")},  {"a stray continuation byte", file("\x80")},
+      {"an overlong slash", file("\xC0\xAF")}, {"an encoded surrogate", file("\xED\xA0\x80")},
+      {"U+FFFE", file("\xEF\xBF\xBE")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.damage);
+    xml::Document doc;
+    EXPECT_FALSE(LoadDocument(container_, doc, Write("f.xml", c.bytes), "windows-1251"));
+    EXPECT_TRUE(doc.Empty());
+  }
+  EXPECT_TRUE(container_.Messages().empty());
+
+  xml::Document doc;
+  ASSERT_TRUE(LoadDocument(
+      container_, doc, Write("f.xml", text::FromUtf8(file(""), "windows-1251")), "windows-1251"));
+  EXPECT_EQ(doc.SelectSingleNode("/Certificate/No").Text(), number);
+  EXPECT_EQ(doc.SelectSingleNode("/Certificate/Name").Text(), name);
+  locale::ClearLanguageOverride();
+}
+
 TEST_F(DocumentFileTest, MissingFileShowsItsDescription) {
   xml::Document doc;
   EXPECT_FALSE(LoadDocument(container_, doc, (dir_ / "none.xml").string(), "windows-1250"));

@@ -159,33 +159,47 @@ TEST_F(RequestTest, RefusedConnectionShowsOneBoxAndLogsTheFailureWhenAsked) {
   }
 }
 
-// A portal that stops answering, or floods, ends like a failed send: one box, the level-2 log
-// line, an empty answer. The limits are per-user settings.
+// A portal that stops answering, trickles, or floods, ends like a failed send: one box, the
+// level-2 log line, an empty answer. The limits are per-user settings.
 TEST_F(RequestTest, StalledOrFloodingPortalTakesTheFailureRoad) {
   const fs::path config =
       fs::temp_directory_path() / ("kvad_request_cfg_" + std::to_string(::getpid()));
   support::ScopedEnv env("XDG_CONFIG_HOME", config.string());
   settings::Set("KVAD", "KvadActiveX", kStallSecondsSetting, "0.3");
+  settings::Set("KVAD", "KvadActiveX", kExchangeSecondsSetting, "0.5");
   settings::Set("KVAD", "KvadActiveX", kMaxAnswerBytesSetting, "1000");
   support::FakePortal portal;
   support::CannedAnswer stalled;
   stalled.stall = true;
   portal.Answer("/app/Ping.aspx", stalled);
+  support::CannedAnswer trickle;  // a byte every 20 ms: 20 s for the whole answer
+  trickle.body = "<dictionary-response>" + std::string(1000, ' ') + "</dictionary-response>";
+  trickle.chunked = true;
+  trickle.pause_per_byte = std::chrono::milliseconds(20);
+  portal.Answer("/app/Dictionary.aspx", trickle);
   portal.Answer("/app/Partners.aspx",
                 "<partner-info-response>" + std::string(2000, ' ') + "</partner-info-response>");
   RequestContext context{container_, &log_, "c"};
-  for (const char* page : {"/app/Ping.aspx", "/app/Partners.aspx"}) {
-    SCOPED_TRACE(page);
+  struct Case {
+    const char* page;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"/app/Ping.aspx", "timed out"},
+      {"/app/Dictionary.aspx", "took longer than 500 ms"},
+      {"/app/Partners.aspx", "longer than the limit of 1000 bytes"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.page);
     container_.ClearMessages();
-    xml::Document answer = SendXMLDOMRequest(context, portal.Url(page), Request("<x/>"));
+    xml::Document answer = SendXMLDOMRequest(context, portal.Url(c.page), Request("<x/>"));
     EXPECT_TRUE(answer.Empty());
     ASSERT_EQ(container_.Messages().size(), 1u);
     EXPECT_EQ(container_.Messages()[0].title, "Ошибка в SendXMLDOMRequest()!");
+    EXPECT_NE(container_.Messages()[0].text.find(c.says), std::string::npos);
     EXPECT_NE(LogText().find("Bі№d w SendXMLDOMRequest():" + container_.Messages()[0].text),
               std::string::npos);
   }
-  EXPECT_NE(container_.Messages()[0].text.find("longer than the limit of 1000 bytes"),
-            std::string::npos);
   fs::remove_all(config);
   ApplyExchangeSettings();  // back to the defaults for the tests that follow
 }

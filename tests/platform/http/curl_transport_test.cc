@@ -3,6 +3,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "tests/support/fake_portal.h"
 
 namespace kvad::http {
@@ -125,6 +130,47 @@ TEST_F(CurlTransportTest, StalledAnswerEndsSlowAnswerIsWaitedFor) {
   slow.pause_per_byte = std::chrono::milliseconds(100);  // longer than 300 ms, never silent so long
   portal_.Answer("/app/Dictionary.aspx", slow);
   EXPECT_EQ(transport.Post(portal_.Url("/app/Dictionary.aspx"), "<x/>", {}), slow.body);
+}
+
+// A portal that trickles its answer, never silent long enough to count as stalled, is cut at the
+// overall time, which spans the redirects of one exchange; nothing of the answer is kept.
+TEST_F(CurlTransportTest, TricklingAnswerEndsAtTheOverallTime) {
+  CurlOptions options = TestOptions();
+  options.exchange_timeout = std::chrono::milliseconds(400);
+  CurlTransport transport(options);
+  CannedAnswer trickle;
+  trickle.chunked = true;
+  trickle.pause_per_byte = std::chrono::milliseconds(20);
+  trickle.body = std::string(1000, 'x');  // 20 s at this pace
+  CannedAnswer short_trickle = trickle;   // each within the overall time, the two not
+  short_trickle.body = std::string(12, 'x');
+  CannedAnswer redirect = short_trickle;
+  redirect.status = 302;
+  redirect.headers = {{"Location", "/app/Dictionary.aspx"}};
+  struct Case {
+    const char* name;
+    std::vector<std::pair<const char*, CannedAnswer>> answers;  // the first is asked for
+  };
+  const Case cases[] = {
+      {"one answer", {{"/app/Upload.aspx", trickle}}},
+      {"a redirect and its answer",
+       {{"/app/Ping.aspx", redirect}, {"/app/Dictionary.aspx", short_trickle}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const auto& [page, answer] : c.answers) portal_.Answer(page, answer);
+    transport.Post(portal_.Url("/app/Quick.aspx"), "<x/>", {});
+    ASSERT_EQ(transport.LastStatus(), 404);
+    const auto start = std::chrono::steady_clock::now();
+    try {
+      const std::string kept = transport.Post(portal_.Url(c.answers[0].first), "<x/>", {});
+      FAIL() << "no error, answer of " << kept.size() << " bytes";
+    } catch (const TransportError& e) {
+      EXPECT_THAT(e.what(), ::testing::HasSubstr("took longer than 400 ms"));
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_EQ(transport.LastStatus(), 0);
+  }
 }
 
 TEST_F(CurlTransportTest, AnswerAboveTheLimitIsRefusedWithOrWithoutALength) {

@@ -172,6 +172,37 @@ TEST(CodePageTest, WhatACodePageCannotHoldIsReplaced) {
   EXPECT_EQ(FromUtf8("Ошибка", "utf8"), "Ошибка");
 }
 
+// Damaged UTF-8 must not pass for a code page's text, nor a code page's text for damaged UTF-8,
+// including where a capital and the sign after it happen to form a UTF-8 character ("Р»",
+// "ЦІ", "Ё" after a capital).
+TEST(CodePageTest, DamagedUtf8IsToldFromTextInACodePage) {
+  const std::string russian = "Сертификат № С-15 «ВЕКТОР», ВСЁ — ЦІНА, счёт";
+  struct Case {
+    const char* name;
+    std::string bytes;
+    bool utf8;
+  };
+  const Case cases[] = {
+      {"a pair cut short", "Счёт \xC3\x28 " + russian, true},
+      {"a stray continuation byte", russian + "\x80", true},
+      {"an overlong slash", "<a>\xC0\xAF</a>" + russian, true},
+      {"an encoded surrogate", "Акт приёмки \xED\xA0\x80", true},
+      {"a letter cut at the end", "Счёт\xD0", true},
+      {"U+FFFE in ASCII", "<a>\xEF\xBF\xBE</a>", true},
+      {"windows-1251", FromUtf8(russian, "windows-1251"), false},
+      {"windows-1251, one word", FromUtf8("«ВЕКТОР»", "windows-1251"), false},
+      {"windows-1250", FromUtf8("Łódź, Zażółć gęślą jaźń, ŹRÓDŁO", "windows-1250"), false},
+      {"windows-1257", FromUtf8("Šiaulių ŽŪB", "windows-1257"), false},
+      {"windows-1252", FromUtf8("Größe, Ärger", "windows-1252"), false},
+      {"ASCII", "<a>plain</a>", false},
+      {"ASCII and one stray byte", "<a>\x80</a>", false},
+      {"nothing", "", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ReadsAsUtf8(c.bytes), c.utf8) << c.name;
+  }
+}
+
 TEST(CodePageTest, UnknownCodePageThrows) {
   EXPECT_THROW(ToUtf8("a", "koi8-r"), std::runtime_error);
   EXPECT_THROW(FromUtf8("a", ""), std::runtime_error);
