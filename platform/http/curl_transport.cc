@@ -222,8 +222,10 @@ Hop PerformOnce(CURLU* url, bool post, const std::string& body, curl_slist* head
   SetOption(h, CURLOPT_SSL_VERIFYPEER, 1L);
   SetOption(h, CURLOPT_SSL_VERIFYHOST, 2L);
   SetOption(h, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(options.connect_timeout.count()));
-  // The progress watch ends the exchange in time; this holds where no progress is reported.
-  SetOption(h, CURLOPT_TIMEOUT_MS, static_cast<long>(left.count()));
+  // The progress watch ends the exchange in time; this holds where no progress is reported. It
+  // comes a moment after the deadline, as the library's clock may run a little ahead of ours:
+  // when it ends the exchange, the deadline has surely passed and the overrun is told as such.
+  SetOption(h, CURLOPT_TIMEOUT_MS, static_cast<long>((left + milliseconds(250)).count()));
   SetOption(h, CURLOPT_HTTPHEADER, headers);
   SetOption(h, CURLOPT_WRITEFUNCTION, &AppendBody);
   SetOption(h, CURLOPT_WRITEDATA, static_cast<void*>(&exchange));

@@ -165,8 +165,6 @@ TEST_F(RequestTest, StalledOrFloodingPortalTakesTheFailureRoad) {
   const fs::path config =
       fs::temp_directory_path() / ("kvad_request_cfg_" + std::to_string(::getpid()));
   support::ScopedEnv env("XDG_CONFIG_HOME", config.string());
-  settings::Set("KVAD", "KvadActiveX", kStallSecondsSetting, "0.3");
-  settings::Set("KVAD", "KvadActiveX", kExchangeSecondsSetting, "0.5");
   settings::Set("KVAD", "KvadActiveX", kMaxAnswerBytesSetting, "1000");
   support::FakePortal portal;
   support::CannedAnswer stalled;
@@ -180,23 +178,30 @@ TEST_F(RequestTest, StalledOrFloodingPortalTakesTheFailureRoad) {
   portal.Answer("/app/Partners.aspx",
                 "<partner-info-response>" + std::string(2000, ' ') + "</partner-info-response>");
   RequestContext context{container_, &log_, "c"};
+  // Each limit is the only one that can cut its case, however slowly a loaded machine moves
+  // the trickled bytes.
   struct Case {
     const char* page;
+    const char* stall_seconds;
+    const char* exchange_seconds;
     const char* says;
   };
   const Case cases[] = {
-      {"/app/Ping.aspx", "timed out"},
-      {"/app/Dictionary.aspx", "took longer than 500 ms"},
-      {"/app/Partners.aspx", "longer than the limit of 1000 bytes"},
+      {"/app/Ping.aspx", "0.3", "300", "timed out"},
+      {"/app/Dictionary.aspx", "60", "0.5", "took longer than 500 ms"},
+      {"/app/Partners.aspx", "60", "300", "longer than the limit of 1000 bytes"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.page);
+    settings::Set("KVAD", "KvadActiveX", kStallSecondsSetting, c.stall_seconds);
+    settings::Set("KVAD", "KvadActiveX", kExchangeSecondsSetting, c.exchange_seconds);
     container_.ClearMessages();
     xml::Document answer = SendXMLDOMRequest(context, portal.Url(c.page), Request("<x/>"));
     EXPECT_TRUE(answer.Empty());
     ASSERT_EQ(container_.Messages().size(), 1u);
     EXPECT_EQ(container_.Messages()[0].title, "Ошибка в SendXMLDOMRequest()!");
-    EXPECT_NE(container_.Messages()[0].text.find(c.says), std::string::npos);
+    EXPECT_NE(container_.Messages()[0].text.find(c.says), std::string::npos)
+        << container_.Messages()[0].text;
     EXPECT_NE(LogText().find("Bі№d w SendXMLDOMRequest():" + container_.Messages()[0].text),
               std::string::npos);
   }
