@@ -3,6 +3,8 @@
 #include <cctype>
 #include <string>
 
+#include "platform/text/text.h"
+
 namespace kvad::numbers {
 namespace {
 
@@ -13,16 +15,6 @@ bool AllDigits(std::string_view text) {
     if (!IsDigit(c)) return false;
   }
   return !text.empty();
-}
-
-std::string_view Trimmed(std::string_view text) {
-  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) {
-    text.remove_prefix(1);
-  }
-  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) {
-    text.remove_suffix(1);
-  }
-  return text;
 }
 
 bool Missing(std::string_view text) { return text.empty() || text == "-1"; }
@@ -66,7 +58,7 @@ std::optional<forms::DateTime> TimeOfDay(std::string_view text) {
 }  // namespace
 
 DocumentDate ReadDocumentDate(std::string_view text) {
-  text = Trimmed(text);
+  text = text::TrimWhiteSpace(text);
   DocumentDate read;
   if (Missing(text)) return read;
   read.present = true;
@@ -74,7 +66,7 @@ DocumentDate ReadDocumentDate(std::string_view text) {
   std::string_view rest;
   if (const std::size_t split = text.find_first_of(" T"); split != std::string_view::npos) {
     day = text.substr(0, split);
-    rest = Trimmed(text.substr(split + 1));
+    rest = text::TrimWhiteSpace(text.substr(split + 1));
     if (rest.empty()) return read;
   } else if (StartsWithIsoDate(text)) {
     day = text.substr(0, 10);
@@ -92,7 +84,7 @@ DocumentDate ReadDocumentDate(std::string_view text) {
 }
 
 std::optional<forms::DateTime> ReadDocumentTime(std::string_view text) {
-  text = Trimmed(text);
+  text = text::TrimWhiteSpace(text);
   if (Missing(text)) return std::nullopt;
   return TimeOfDay(WithoutZone(text));
 }

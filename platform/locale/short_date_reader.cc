@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/locale/locale.h"
+#include "platform/text/text.h"
 
 namespace kvad::locale {
 namespace {
@@ -149,22 +150,12 @@ std::optional<year_month_day> ToDate(const Fields& f) {
   return date;
 }
 
-std::string_view Trimmed(std::string_view text) {
-  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) {
-    text.remove_prefix(1);
-  }
-  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) {
-    text.remove_suffix(1);
-  }
-  return text;
-}
-
 }  // namespace
 
 int FullYear(int two_digit_year) { return two_digit_year + (two_digit_year < 30 ? 2000 : 1900); }
 
 std::optional<year_month_day> ReadShortDate(std::string_view text) {
-  text = Trimmed(text);
+  text = text::TrimWhiteSpace(text);
   for (const std::string& pattern : {Expand(Current().short_date), std::string("%Y-%m-%d")}) {
     Fields f;
     if (!Walk(pattern, text, &f)) continue;

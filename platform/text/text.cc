@@ -1,5 +1,6 @@
 #include "platform/text/text.h"
 
+#include <cctype>
 #include <stdexcept>
 #include <vector>
 
@@ -164,6 +165,12 @@ std::string RTrim(std::string_view s) {
 }
 
 std::string Trim(std::string_view s) { return LTrim(RTrim(s)); }
+
+std::string_view TrimWhiteSpace(std::string_view s) {
+  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
+  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
+  return s;
+}
 
 std::string UCase(std::string_view s) { return MapCase(s, Upper); }
 std::string LCase(std::string_view s) { return MapCase(s, Lower); }

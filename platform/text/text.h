@@ -39,6 +39,9 @@ int InStr(int start, std::string_view s, std::string_view find);
 std::string Trim(std::string_view s);
 std::string LTrim(std::string_view s);
 std::string RTrim(std::string_view s);
+// The text without ASCII white space (blanks, tabs, line breaks) at either end, as values read
+// from a document or typed into a cell may carry it.
+std::string_view TrimWhiteSpace(std::string_view s);
 
 // Upper / lower case of the Latin letters (ASCII, Latin-1 and Latin Extended-A, so Polish,
 // Czech and the like) and the Cyrillic letters (including Ё/ё and the Ukrainian and Belarusian
