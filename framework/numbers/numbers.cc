@@ -1,5 +1,6 @@
 #include "framework/numbers/numbers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -264,6 +265,15 @@ std::string FormatDecimals(const std::string& value, int decimals, ZeroDecimals 
 
 std::string FormatDecimals(double value, int decimals, ZeroDecimals zero_decimals) {
   return FormatDecimals(DoubleToText(value), decimals, zero_decimals);
+}
+
+int KeptDecimals(const std::string& value, int min_decimals, int max_decimals) {
+  const std::optional<double> v = ToLocaleDouble(value);
+  if (!v || *v == 0 || !std::isfinite(*v)) return min_decimals;
+  DecimalDigits d = SignificantDigits(*v);
+  d.digits.erase(d.digits.find_last_not_of('0') + 1);
+  const long own = static_cast<long>(d.digits.size()) - d.point;
+  return static_cast<int>(std::clamp<long>(own, min_decimals, max_decimals));
 }
 
 double RoundDecimal(double value, int decimals) {

@@ -77,6 +77,12 @@ std::string FormatDecimals(const std::string& value, int decimals,
 std::string FormatDecimals(double value, int decimals,
                            ZeroDecimals zero_decimals = ZeroDecimals::kKeepSeparator);
 
+// How many decimals a number is written with when it keeps its own: the decimals its text
+// shows (read as FormatNumber reads it, up to its 15 significant digits, trailing zeros not
+// counted), but at least min_decimals and at most max_decimals. So with 2 and 5, "12.5" gives 2,
+// "0.3125" 4 and "1.234567" 5. A text that is no number, or empty, gives min_decimals.
+int KeptDecimals(const std::string& value, int min_decimals, int max_decimals);
+
 // The value rounded half away from zero at that many decimals on the decimal digits it shows
 // (its 15 significant digits), as FormatDecimals writes it: 3 x 0.335 gives 1.01 where MyRound,
 // working on the binary product, gives 1.00. Throws NumberError for infinity or NaN, and for

@@ -84,6 +84,28 @@ TEST_F(NumbersTest, FormatDecimalsWritesFixedDecimalsRoundedHalfAwayFromZero) {
   EXPECT_THROW(FormatDecimals("1", 1000000000), NumberError);
 }
 
+// A value keeps the decimals it has: a price of 0.3125 is not written as 0.31.
+TEST_F(NumbersTest, KeptDecimalsAreTheValuesOwnWithinTheirBounds) {
+  struct Case {
+    const char* sep;
+    const char* value;
+    int min, max;
+    int expected;
+  };
+  const Case cases[] = {
+      {".", "12.5", 2, 5, 2},      {",", "12,5", 2, 5, 2},       {".", "12", 2, 5, 2},
+      {".", "0.3125", 2, 5, 4},    {",", "0,125", 2, 15, 3},     {".", "1.234567", 2, 5, 5},
+      {".", "12.3450", 2, 5, 3},   {".", "-54.2049", 2, 5, 4},   {".", "0.00001", 2, 15, 5},
+      {".", "1E-7", 2, 5, 5},      {".", "", 2, 5, 2},           {".", "abc", 2, 5, 2},
+      {",", "12.345", 2, 5, 2},    {".", "0", 3, 5, 3},          {".", "100000", 2, 5, 2},
+  };
+  for (const Case& c : cases) {
+    UseSeparator(c.sep);
+    EXPECT_EQ(KeptDecimals(c.value, c.min, c.max), c.expected)
+        << "'" << c.value << "' in a '" << c.sep << "' locale";
+  }
+}
+
 TEST_F(NumbersTest, NormalizeNumberTakesEitherSeparatorAndRewritesTheCallersText) {
   struct Case {
     const char* sep;
