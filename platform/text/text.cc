@@ -207,19 +207,38 @@ bool IsValidUtf8(std::string_view s) {
   return EveryChar(s, [](char32_t cp) { return cp != utf8::kInvalid; });
 }
 
+namespace {
+
+// Characters beyond ASCII that the documents' own languages write: Latin letters with marks and
+// the signs of Latin-1, the Cyrillic of the Slavic languages, dashes, quotes, currency signs and
+// "№". A capital of a single-byte code page followed by one of its signs can happen to form a
+// well-formed UTF-8 character ("Мё" in windows-1251 is U+0338, "ÓŁ" in windows-1250 is U+04E3),
+// but such pairs land on combining marks, phonetic letters, historic or non-Slavic Cyrillic,
+// Hebrew or N'Ko, never here.
+bool WrittenInDocuments(char32_t cp) {
+  return (cp >= 0xA0 && cp <= 0x17F) || (cp >= 0x400 && cp <= 0x45F) || cp == 0x490 ||
+         cp == 0x491 || (cp >= 0x2000 && cp <= 0x206F) || (cp >= 0x20A0 && cp <= 0x20CF) ||
+         (cp >= 0x2100 && cp <= 0x214F);
+}
+
+}  // namespace
+
 bool ReadsAsUtf8(std::string_view bytes) {
-  std::size_t characters = 0;  // well-formed beyond ASCII
-  std::size_t broken = 0;      // bytes that begin no well-formed sequence
+  std::size_t written = 0;  // well-formed beyond ASCII, of the documents' languages
+  std::size_t other = 0;    // well-formed beyond ASCII, of other scripts
+  std::size_t broken = 0;   // bytes that begin no well-formed sequence
   for (std::size_t i = 0; i < bytes.size();) {
     const utf8::Char ch = DecodeAt(bytes, i);
     if (ch.code_point == utf8::kInvalid) {
       ++broken;
     } else if (ch.size > 1) {
-      ++characters;
+      ++(WrittenInDocuments(ch.code_point) ? written : other);
     }
     i += ch.size;
   }
-  return characters > 0 && characters >= broken;
+  // Well-formed throughout: whatever the parser refused, a code page would not mend it.
+  if (broken == 0) return written + other > 0;
+  return written > 0 && written >= broken;
 }
 
 bool IsXmlChar(char32_t cp) {

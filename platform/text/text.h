@@ -74,10 +74,13 @@ std::string FromUtf8(std::string_view text, std::string_view code_page);
 // True when s is well-formed UTF-8.
 bool IsValidUtf8(std::string_view s);
 // True when bytes read as UTF-8, damaged here and there, rather than as text in a single-byte
-// code page: they hold characters beyond ASCII well-formed in UTF-8, at least as many as bytes
-// that break it. The letters of a single-byte code page stand side by side and break UTF-8 at
-// nearly every byte; only now and then does a letter and the sign after it happen to form a
-// UTF-8 character. Bytes of ASCII alone, or with no such character, do not read as UTF-8.
+// code page: either every byte is well-formed UTF-8 and some character lies beyond ASCII, or the
+// characters of the documents' languages (Latin with marks, Slavic Cyrillic, dashes, quotes,
+// currency signs, "№") well-formed in UTF-8 are at least as many as the bytes that break it. The
+// letters of a single-byte code page stand side by side and break UTF-8 at nearly every byte; where
+// a capital and the sign after it happen to form a UTF-8 character, it is one of another script
+// (a combining mark, historic Cyrillic, N'Ko), which does not count. Bytes of ASCII alone do not
+// read as UTF-8.
 bool ReadsAsUtf8(std::string_view bytes);
 
 // Whether XML allows the character in a document: tab, line feed, carriage return and every

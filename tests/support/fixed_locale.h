@@ -45,4 +45,14 @@ class FixedLocaleAndClock {
   FixedLocaleAndClock& operator=(const FixedLocaleAndClock&) = delete;
 };
 
+// The user's language (and so the code page a file without declaration is read in) for the life
+// of the object; "" is a locale that names none.
+class ScopedLanguage {
+ public:
+  explicit ScopedLanguage(const std::string& language) { locale::OverrideLanguage(language); }
+  ~ScopedLanguage() { locale::ClearLanguageOverride(); }
+  ScopedLanguage(const ScopedLanguage&) = delete;
+  ScopedLanguage& operator=(const ScopedLanguage&) = delete;
+};
+
 }  // namespace kvad::support

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "framework/log/debug_log.h"
+#include "platform/locale/locale.h"
 
 namespace kvad::numbers {
 
@@ -18,6 +19,12 @@ class TraceLog {
   TraceLog()
       : path_(std::filesystem::temp_directory_path() /
               ("kvad_trace_" + std::to_string(::getpid()) + "_" + std::to_string(++count_))) {
+    // Each line begins with the date and the time in the user's formats; fixed to forms without
+    // blanks so that Messages() can take them off (a 12-hour time ends in " AM").
+    locale::Formats formats = locale::Current();
+    formats.short_date = "%d.%m.%Y";
+    formats.time = "%H:%M:%S";
+    locale::Override(formats);
     log_.StartLog(path_.string(), debuglog::kLevelTrace);
   }
   ~TraceLog() {

@@ -134,6 +134,39 @@ TEST_F(DocumentFileTest, DamagedUtf8IsRefusedNotReadInTheCodePage) {
   locale::ClearLanguageOverride();
 }
 
+// An order of Latin-lettered lines whose one product is "Мёд" or "SER ŻÓŁTY GOUDA": the pair
+// "Мё" or "ÓŁ" happens to be well-formed UTF-8, yet the file is one of the code page and loads
+// whole, whether the user's language names it or the control's own code page stands in.
+TEST_F(DocumentFileTest, ACodePageFileWithFewLettersBeyondASCIILoads) {
+  struct Case {
+    const char* language;
+    const char* code_page;
+    const char* name;
+  };
+  const Case cases[] = {
+      {"ru", "windows-1251", "Мёд"},
+      {"", "windows-1251", "Мёд"},
+      {"ru", "windows-1251", "ЛЁН 100%"},
+      {"ru", "windows-1251", "«Я»"},
+      {"ru", "windows-1251", "ЛІС"},
+      {"", "windows-1251", "Мёд, Лён"},
+      {"pl", "windows-1250", "SER ŻÓŁTY GOUDA"},
+      {"", "windows-1250", "MLEKO PÓŁTŁUSTE 2% 1L"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.language) + " " + c.name);
+    locale::OverrideLanguage(c.language);
+    const std::string order = "<Order><Line><Name>Sunflower oil 1L</Name></Line><Line><Name>" +
+                              std::string(c.name) + "</Name></Line></Order>";
+    xml::Document doc;
+    ASSERT_TRUE(LoadDocument(container_, doc,
+                             Write("order.xml", text::FromUtf8(order, c.code_page)), c.code_page));
+    EXPECT_EQ(doc.SelectSingleNode("/Order/Line[2]/Name").Text(), c.name);
+  }
+  locale::ClearLanguageOverride();
+  EXPECT_TRUE(container_.Messages().empty());
+}
+
 TEST_F(DocumentFileTest, MissingFileShowsItsDescription) {
   xml::Document doc;
   EXPECT_FALSE(LoadDocument(container_, doc, (dir_ / "none.xml").string(), "windows-1250"));

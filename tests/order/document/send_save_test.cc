@@ -7,6 +7,7 @@
 #include "framework/numbers/picker_dates.h"
 #include "platform/text/text.h"
 #include "tests/order/order_fixture.h"
+#include "tests/support/fixed_locale.h"
 
 namespace kvad::order {
 namespace {
@@ -444,6 +445,7 @@ TEST_F(OrderSendLoadTest, AnUnknownDeliveryPointIsNamedAndMustBeChosenBeforeSend
 }
 
 TEST_F(OrderSendLoadTest, ALoadedFileFillsTheHeaderAndTheLines) {
+  const support::ScopedLanguage polish("pl");  // the old remark is in the Polish code page
   KVADZamowienieV& c = StartWithLocations();
   const OrderSurface& f = c.Widgets();
   // No delivery time; an old code-page remark.

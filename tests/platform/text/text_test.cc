@@ -203,6 +203,39 @@ TEST(CodePageTest, DamagedUtf8IsToldFromTextInACodePage) {
   }
 }
 
+// A file in a code page whose only letters beyond ASCII are a word or two: a capital and the
+// sign after it ("Мё", "ЛЁ", "ÓŁ", "ŃŻ") form a well-formed UTF-8 character and may outnumber the
+// bytes that break UTF-8, yet the file is no UTF-8.
+TEST(CodePageTest, AFewCodePageWordsAmongASCIIAreNoUtf8) {
+  struct Case {
+    const char* text;
+    const char* code_page;
+  };
+  const Case cases[] = {
+      {"Мёд", "windows-1251"},
+      {"Лён", "windows-1251"},
+      {"МЁД", "windows-1251"},
+      {"ЛЁН 100%", "windows-1251"},
+      {"«Я»", "windows-1251"},
+      {"ЛІС", "windows-1251"},
+      {"Мёд, Лён", "windows-1251"},
+      {"ВСЁ", "windows-1251"},
+      {"Сыр «Российский» 45%, №7", "windows-1251"},
+      {"Мёд липовый натуральный, 250 г", "windows-1251"},
+      {"MLEKO PÓŁTŁUSTE 2% 1L", "windows-1250"},
+      {"SER ŻÓŁTY GOUDA", "windows-1250"},
+      {"KOŃ", "windows-1250"},
+      {"ZAKŁAD MLECZARSKI „ŁOWICZ” SPÓŁDZIELNIA", "windows-1250"},
+  };
+  for (const Case& c : cases) {
+    const std::string order = "<Order><Line><Name>" + FromUtf8(c.text, c.code_page) +
+                              "</Name><EAN>4600000000017</EAN></Line></Order>";
+    EXPECT_FALSE(ReadsAsUtf8(order)) << c.text << " in " << c.code_page;
+    // Damaged UTF-8 of the same text stays UTF-8.
+    EXPECT_TRUE(ReadsAsUtf8("<Name>" + std::string(c.text) + "\xD0</Name>")) << c.text;
+  }
+}
+
 TEST(CodePageTest, UnknownCodePageThrows) {
   EXPECT_THROW(ToUtf8("a", "koi8-r"), std::runtime_error);
   EXPECT_THROW(FromUtf8("a", ""), std::runtime_error);

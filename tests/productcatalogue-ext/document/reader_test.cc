@@ -5,6 +5,7 @@
 
 #include "platform/text/text.h"
 #include "tests/productcatalogue-ext/catalogue_fixture.h"
+#include "tests/support/fixed_locale.h"
 
 namespace kvad::catalogue {
 namespace {
@@ -253,6 +254,7 @@ TEST_F(ReaderTest, LinesAreNumberedAndLinkedToTheirUnits) {
 }
 
 TEST_F(ReaderTest, AFileOfTheOldCodePageIsReadThroughTheFallback) {
+  const support::ScopedLanguage no_language("");  // the control's own code page stands in
   const std::string text = CatalogueXml(
       "<ProductCatalogueNumber>Żółw</ProductCatalogueNumber>"
       "<DocumentFunctionCode>N</DocumentFunctionCode>",

@@ -6,6 +6,7 @@
 
 #include "framework/portal/xml_helpers.h"
 #include "tests/reconciliation/control/reconciliation_fixture.h"
+#include "tests/support/fixed_locale.h"
 
 namespace kvad::reconciliation {
 namespace {
@@ -250,6 +251,7 @@ TEST_F(ReaderTest, ListsWithoutLinesAreReadLikeAnyOther) {
 }
 
 TEST_F(ReaderTest, TheFileLoaderReadsCyrillicWithoutDeclarationAndRefusesOtherKinds) {
+  const support::ScopedLanguage russian("ru");
   WriteParties();
   StartOffLine();
   // "Сверка" in the Cyrillic code page, in a file without declaration: no UTF-8.
