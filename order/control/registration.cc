@@ -8,7 +8,7 @@ namespace {
 
 const registry::Registrar kOrderRegistrar({
     .registered_name = kOrderRegisteredName,
-    .short_title = "Zamówienie",
+    .short_title = "Заказ",
     .class_id = kOrderClassId,
     .library = kOrderLibrary,
     .create = [](container::Container& container) -> std::unique_ptr<registry::Control> {
@@ -18,7 +18,7 @@ const registry::Registrar kOrderRegistrar({
 
 const registry::Registrar kButtonRegistrar({
     .registered_name = kButtonRegisteredName,
-    .short_title = "Przycisk",
+    .short_title = "Кнопка заказа",
     .class_id = kButtonClassId,
     .library = kOrderLibrary,
     .create = [](container::Container& container) -> std::unique_ptr<registry::Control> {

@@ -37,8 +37,8 @@ class Control {
 
 struct ControlInfo {
   std::string registered_name;  // the name the page creates it by, e.g. "KvadPingCtl.KvadPing"
-  // What the document is called in the control's language ("Счет-фактура"): the host's window
-  // title names it.
+  // What the control is called, in Russian as the portal's pages call it ("Счет-фактура"), also
+  // for a control that speaks another language: the host's window title and status line name it.
   std::string short_title = {};
   std::string class_id;  // stable class identifier, "{XXXXXXXX-...}"
   std::string library;   // the deliverable that carries it

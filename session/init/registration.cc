@@ -10,7 +10,7 @@ namespace {
 
 const registry::Registrar kRegistrar({
     .registered_name = std::string(kInitRegisteredName),
-    .short_title = "Initializer",
+    .short_title = "Инициализация",
     .class_id = std::string(kInitClassId),
     .library = std::string(kInitLibrary),
     .create = [](container::Container& container) -> std::unique_ptr<registry::Control> {

@@ -10,7 +10,7 @@ namespace {
 
 const registry::Registrar kRegistrar({
     .registered_name = std::string(kPingRegisteredName),
-    .short_title = "Ping",
+    .short_title = "Поддержание сеанса",
     .class_id = std::string(kPingClassId),
     .library = std::string(kPingLibrary),
     .create = [](container::Container& container) -> std::unique_ptr<registry::Control> {

@@ -348,11 +348,11 @@ TEST(ProgramTest, ALongStartUpRunsInAPaintedWindowUnderTheWaitCursor) {
 
 TEST(ProgramTest, TheTitleNamesTheDocumentOrElseTheControl) {
   registry::ControlInfo info{.registered_name = "KVADOrderVorneML.KVADZamowienieV",
-                             .short_title = "Zamówienie",
+                             .short_title = "Заказ",
                              .class_id = "",
                              .library = "",
                              .create = nullptr};
-  EXPECT_EQ(WindowTitle(info), "KVAD — Zamówienie");
+  EXPECT_EQ(WindowTitle(info), "KVAD — Заказ");
   info.short_title.clear();
   EXPECT_EQ(WindowTitle(info), "KVAD — KVADOrderVorneML.KVADZamowienieV");
 }

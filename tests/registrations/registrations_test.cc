@@ -64,5 +64,17 @@ TEST(RegistrationsTest, EveryRegisteredControlIsListedAndNoClassIdIsShared) {
   }
 }
 
+// The window title and status line name the control in Russian, as the portal's pages do, for
+// the controls that speak Polish to the user as for the others.
+TEST(RegistrationsTest, EveryControlHasARussianTitle) {
+  for (const ControlInfo* info : Registered()) {
+    const std::string& title = info->short_title;
+    ASSERT_GE(title.size(), 2u) << info->registered_name;
+    const auto lead = static_cast<unsigned char>(title[0]);
+    EXPECT_TRUE(lead == 0xD0 || lead == 0xD1)
+        << info->registered_name << " is titled \"" << title << "\"";
+  }
+}
+
 }  // namespace
 }  // namespace kvad::registry
