@@ -30,6 +30,8 @@ void PotwierdzenieZam::btnEdytuj_Click() {
   }
   dialog.lblIloscZamWart.SetCaption(grid.TextMatrix(r, kColOrdered));
   dialog.txtIloscPotw.SetText(grid.TextMatrix(r, kColConfirmed));
+  // Outside a change the box shows the quantity the type gave the line, and keeps it.
+  dialog.txtIloscPotw.SetLocked(!ConfirmedQuantityEditable());
   dialog.txtCenaNetto.SetText(grid.TextMatrix(r, kColPrice));
   dialog.txtRabat.SetText(grid.TextMatrix(r, kColDiscount));
   // The line's date as the response date (in the user's short form) or the dialog ("yyyy-mm-dd")
@@ -54,7 +56,10 @@ void PotwierdzenieZam::ZatwierdzPozycje(int row) {
     for (int c = kColSubstituteEan; c <= kColSubstituteSupplierCode; ++c) {
       grid.SetTextMatrix(row, c, "");
     }
-    grid.SetTextMatrix(row, kColConfirmed, numbers::FormatDecimals(dialog.txtIloscPotw.Text(), 3));
+    if (ConfirmedQuantityEditable()) {
+      grid.SetTextMatrix(row, kColConfirmed,
+                         numbers::FormatDecimals(dialog.txtIloscPotw.Text(), 3));
+    }
     grid.SetTextMatrix(row, kColPrice, numbers::FormatDecimals(dialog.txtCenaNetto.Text(), 3));
     grid.SetTextMatrix(row, kColDiscount, numbers::FormatDecimals(dialog.txtRabat.Text(), 2));
     grid.SetTextMatrix(row, kColDeliveryDate, numbers::PickerXmlDateOrEmpty(dialog.dtDataDostawy));

@@ -63,6 +63,19 @@ bool PotwierdzenieZam::CheckConfirmedQuantity(const std::string& ordered,
   return false;
 }
 
+bool PotwierdzenieZam::ConfirmedAsTypeSays(int row) const {
+  const forms::Grid& grid = surface_.grdPozycje;
+  const std::optional<double> confirmed = EitherSeparatorValue(grid.TextMatrix(row, kColConfirmed));
+  switch (surface_.cboxTyp.ListIndex()) {
+    case kTypeRefused:
+      return confirmed && *confirmed == 0;
+    case kTypeAccepted:
+      return confirmed && confirmed == EitherSeparatorValue(grid.TextMatrix(row, kColOrdered));
+    default:
+      return true;
+  }
+}
+
 bool PotwierdzenieZam::PozycjaKompletna(int row) const { return IncompleteLineField(row).empty(); }
 
 std::string PotwierdzenieZam::IncompleteLineField(int row) const {
@@ -74,6 +87,9 @@ std::string PotwierdzenieZam::IncompleteLineField(int row) const {
   if (!ConfirmedWithinOrdered(cell(kColOrdered), cell(kColConfirmed))) {
     return TitleOf(kColConfirmed);
   }
+  // The type goes into the answer with the lines: a line that contradicts it would be sent as
+  // a refusal that delivers, or a full acceptance that changes.
+  if (!ConfirmedAsTypeSays(row)) return TitleOf(kColConfirmed);
   if (!EmptyOrNumber(cell(kColPrice))) return TitleOf(kColPrice);
   if (text::Trim(cell(kColUnit)).empty()) return TitleOf(kColUnit);
   // The line's date as the response date or the line dialog left it, in the user's short form
@@ -157,7 +173,7 @@ void PotwierdzenieZam::ClearDocument() {
 
 void PotwierdzenieZam::grdPozycje_DblClick() {
   forms::Grid& grid = surface_.grdPozycje;
-  if (grid.Row() == 0 || surface_.cboxTyp.ListIndex() != kTypeChange || LineCount <= 0) return;
+  if (grid.Row() == 0 || !ConfirmedQuantityEditable() || LineCount <= 0) return;
   switch (grid.Col()) {
     case kColName:
       grid::ToggleRowHeight(grid, DefaultRowHeight);

@@ -128,6 +128,9 @@ class PotwierdzenieZam : public shell::DocumentControlBase {
   void btnUsun_Click();
 
   // --- Response type ---
+  // The confirmed quantities are the user's only in a change; a refusal or a full acceptance
+  // dictates them, in the grid and in the line dialog alike.
+  bool ConfirmedQuantityEditable() const;
   void ApplyResponseType(int type);
   void btnPrzelicz_Click();
   void cboxTyp_Click();
@@ -183,6 +186,9 @@ class PotwierdzenieZam : public shell::DocumentControlBase {
   const grid::ColumnSpec& PriceColumn() const;
   // CheckConfirmedQuantity without its message.
   bool ConfirmedWithinOrdered(const std::string& ordered, const std::string& confirmed) const;
+  // False when the row's confirmed quantity says other than the response type: anything but 0
+  // in a refusal, anything but the ordered quantity in a full acceptance.
+  bool ConfirmedAsTypeSays(int row) const;
   // The delivery pickers locked to the order's date and time, or free, by the type and partner.
   void ApplyDeliveryPickers();
 

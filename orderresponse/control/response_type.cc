@@ -11,6 +11,10 @@
 
 namespace kvad::orderresponse {
 
+bool PotwierdzenieZam::ConfirmedQuantityEditable() const {
+  return surface_.cboxTyp.ListIndex() == kTypeChange;
+}
+
 void PotwierdzenieZam::ApplyResponseType(int type) {
   forms::Grid& grid = surface_.grdPozycje;
   {

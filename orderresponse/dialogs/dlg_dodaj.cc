@@ -111,12 +111,16 @@ void DlgDodaj::Refuse(const char* text, forms::Widget& field) {
 }
 
 bool DlgDodaj::Walidacja() {
-  dialog::TidyBox(txtIloscPotw, kQuantityTidy);
-  // A quantity to deliver is never below 0.
-  const std::optional<double> quantity = numbers::ToLocaleDouble(txtIloscPotw.Text());
-  if (!quantity || *quantity < 0) {
-    Refuse("Brak lub bікdna wartoњж dla pola 'Potwierdzana iloњж'", txtIloscPotw);
-    return false;
+  // A locked quantity is the one the response type dictates: the dialog does not take it, so
+  // there is nothing the user could mend here.
+  if (!txtIloscPotw.Locked()) {
+    dialog::TidyBox(txtIloscPotw, kQuantityTidy);
+    // A quantity to deliver is never below 0.
+    const std::optional<double> quantity = numbers::ToLocaleDouble(txtIloscPotw.Text());
+    if (!quantity || *quantity < 0) {
+      Refuse("Brak lub bікdna wartoњж dla pola 'Potwierdzana iloњж'", txtIloscPotw);
+      return false;
+    }
   }
   if (cboxJednostkaMiary.Text().empty()) {
     Refuse("Brak wartoњci dla pola 'Jednostka miary'.", cboxJednostkaMiary);

@@ -51,8 +51,8 @@ class DlgDodaj : public forms::Form {
   int indexJednostkiMiary(std::string_view symbol) const;
 
   // The accept check, in order, stopping at the first failure with its critical box and the
-  // focus on its field: the confirmed quantity (a number not below 0), the unit, the price, the
-  // discount, the date.
+  // focus on its field: the confirmed quantity (a number not below 0; not checked while locked,
+  // as the response type then dictates it), the unit, the price, the discount, the date.
   bool Walidacja();
 
  private:

@@ -16,6 +16,7 @@
 #include "productcatalogue-ext/common/catalogue_document.h"
 #include "productcatalogue/control/kvad_produkty.h"
 #include "productcatalogue/control/products_layout.h"
+#include "productcatalogue/dialogs/kept_amount.h"
 
 namespace kvad::products {
 namespace {
@@ -23,12 +24,12 @@ namespace {
 // The question before a catalogue of another buyer is read; its first line stays as written.
 constexpr char kOtherBuyer[] = "Vale partneri ILN laaditavas dokumendis.";
 
-// A line's value as the grid shows it: "" when missing, a number with its decimals in the
-// user's form.
+// A line's value as the grid shows it: "" when missing, a number in the user's form with the
+// decimals it keeps, so that the catalogue leaves again with the values it came with.
 std::string CellOf(const portal::LineValues& values, const grid::ColumnSpec& column) {
   std::string value = values.Get(column.element, /*empty_if_missing=*/true);
   if (column.decimals == grid::kText) return value;
-  return numbers::NormalizedNumber(std::move(value), column.decimals);
+  return KeptAmount(std::move(value));
 }
 
 // Columns 0 to 15 of one line: its row number, then each group's values.

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -10,12 +11,11 @@
 #include "framework/numbers/numbers.h"
 #include "platform/forms/error_box.h"
 #include "platform/text/text.h"
+#include "productcatalogue/dialogs/kept_amount.h"
 
 namespace kvad::products {
 namespace {
 
-// Price, discount and weight show their number with two decimals once the user leaves them.
-constexpr dialog::BoxTidy kAmountTidy = dialog::NumberTidy(2);
 constexpr char kTitle[] = "KVAD";
 constexpr int kRowHeight = 315;
 
@@ -29,6 +29,17 @@ bool IsPlainNumber(std::string_view text) {
   const std::string_view fraction = text.substr(separator + 1);
   return !(whole.empty() && fraction.empty()) && (whole.empty() || numbers::IsDigitCode(whole)) &&
          (fraction.empty() || numbers::IsDigitCode(fraction));
+}
+
+// Price, discount and weight take the user's number form when the user leaves them (and before
+// the check), keeping their own decimals: two at least.
+void TidyAmount(forms::TextBox& box) { box.SetText(KeptAmount(box.Text())); }
+
+// A text given for an amount that is no number, or one below 0: no price, discount or weight is
+// negative.
+bool NotAnAmount(const std::string& text) {
+  const std::optional<double> value = numbers::ToLocaleDouble(text);
+  return !value || *value < 0;
 }
 
 }  // namespace
@@ -113,7 +124,7 @@ void DlgDodaj::ConnectHandlers() {
     dialog::TidyOnLeave(*text, dialog::kTrimText);
   }
   for (forms::TextBox* amount : {&txtCenaNetto, &txtRabat, &txtWaga}) {
-    dialog::TidyOnLeave(*amount, kAmountTidy);
+    amount->on_validate.Connect([amount](bool& /*cancel*/) { TidyAmount(*amount); });
   }
   dialog::TrimTypedTextOnLeave(cboxJednostkaMiary);
 }
@@ -248,10 +259,6 @@ bool DlgDodaj::Refuse(std::string_view key, forms::Widget& field) {
 }
 
 bool DlgDodaj::Walidacja() {
-  // A blank text is not empty, except where the check trims.
-  auto filled_not_number = [](const std::string& text) {
-    return !text.empty() && !numbers::IsLocaleNumber(text);
-  };
   if (txtNazwaProd.Text().empty()) return Refuse("DlgDodaj_MsgBox1", txtNazwaProd);
   // An EAN is a code: digits alone, as the document carries it.
   const std::string& ean = txtEANProd.Text();
@@ -259,20 +266,25 @@ bool DlgDodaj::Walidacja() {
   if (ean.empty() && txtKodSprzed.Text().empty() && txtKodKup.Text().empty()) {
     return Refuse("DlgDodaj_MsgBox3", txtEANProd);
   }
-  dialog::TidyBox(txtCenaNetto, kAmountTidy);
-  const std::optional<double> price = numbers::ToLocaleDouble(txtCenaNetto.Text());
-  if (text::Trim(txtCenaNetto.Text()).empty() || !price || *price < 0) {
+  // The amounts are tidied as leaving them would, so a value typed last and accepted with Enter
+  // is checked and taken as the others. A blank text is not empty, except where the check trims.
+  TidyAmount(txtCenaNetto);
+  if (text::Trim(txtCenaNetto.Text()).empty() || NotAnAmount(txtCenaNetto.Text())) {
     return Refuse("DlgDodaj_MsgBox4", txtCenaNetto);
   }
-  dialog::TidyBox(txtRabat, kAmountTidy);
-  if (filled_not_number(txtRabat.Text())) return Refuse("DlgDodaj_MsgBox5", txtRabat);
+  TidyAmount(txtRabat);
+  if (!txtRabat.Text().empty() && NotAnAmount(txtRabat.Text())) {
+    return Refuse("DlgDodaj_MsgBox5", txtRabat);
+  }
   // The pack size and the life time are not tidied: the check takes only what the document can
   // carry as it stands once "," became ".".
   auto filled_not_plain = [](const std::string& text) {
     return !text.empty() && !IsPlainNumber(text);
   };
   if (filled_not_plain(txtIloscWOpak.Text())) return Refuse("DlgDodaj_MsgBox6", txtIloscWOpak);
-  if (filled_not_number(text::Trim(txtWaga.Text()))) return Refuse("DlgDodaj_MsgBox7", txtWaga);
+  TidyAmount(txtWaga);
+  const std::string weight = text::Trim(txtWaga.Text());
+  if (!weight.empty() && NotAnAmount(weight)) return Refuse("DlgDodaj_MsgBox7", txtWaga);
   if (filled_not_plain(txtCzasZyc.Text())) return Refuse("DlgDodaj_MsgBox8", txtCzasZyc);
   return true;
 }

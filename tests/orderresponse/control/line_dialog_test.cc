@@ -17,7 +17,6 @@ class LineDialogTest : public OffLineOrderResponseTest {
   void SetUp() override {
     OffLineOrderResponseTest::SetUp();
     PutLines({{"5,000", "5,000", "12,345", "KGM"}, {"2,000", "2,000", "", "BOX"}});
-    w().cboxTyp.SetListIndex(kTypeAccepted);
   }
   // Opens the dialog on a row; `user` acts in it.
   void EditRow(int row, std::function<void(DlgDodaj&)> user) {
@@ -48,7 +47,6 @@ TEST_F(LineDialogTest, TheLineIsShownAndAnAcceptedOneWrittenBack) {
   EXPECT_EQ(Cell(1, kColUnit), "KGM");
   EXPECT_EQ(Cell(1, kColDeliveryDate), "2024-03-25");
   EXPECT_EQ(CellColor(1, kColEan), forms::kWhite);
-  EXPECT_EQ(CellColor(2, kColEan), kSettledLine);
   EXPECT_EQ(w().grdSuma.TextMatrix(1, kSumConfirmed), "5,500");
   EXPECT_TRUE(c().Surface().Enabled());
 }
@@ -64,6 +62,7 @@ TEST_F(LineDialogTest, AUnitOutsideTheListIsKeptAsTyped) {
 }
 
 TEST_F(LineDialogTest, ClosingLeavesTheLine) {
+  w().cboxTyp.SetListIndex(kTypeAccepted);
   for (const bool by_frame : {false, true}) {
     EditRow(1, [this, by_frame](DlgDodaj& d) {
       d.txtIloscPotw.SetText("1");
@@ -77,12 +76,48 @@ TEST_F(LineDialogTest, ClosingLeavesTheLine) {
     EXPECT_EQ(CellColor(1, kColEan), kSettledLine);
   }
   // Closed by its frame, it opens again with its unit list.
+  w().cboxTyp.SetListIndex(kTypeChange);
   EditRow(1, [](DlgDodaj& d) {
     EXPECT_EQ(d.cboxJednostkaMiary.ListCount(), 9);
     d.txtIloscPotw.SetText("1");
     d.btnDodaj.UserClick();
   });
   EXPECT_EQ(Cell(1, kColConfirmed), "1,000");
+}
+
+// Outside a change the quantity is the type's: the box shows it and keeps it, its check has
+// nothing to refuse, and the rest of the line is taken; the accepted line turns white.
+TEST_F(LineDialogTest, OutsideAChangeTheQuantityIsTheTypes) {
+  struct Case {
+    int type;
+    const char* first;  // the first line's confirmed quantity under the type
+  };
+  const Case cases[] = {{kTypeRefused, "0"}, {kTypeAccepted, "5,000"}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.first);
+    w().cboxTyp.SetListIndex(k.type);
+    page_.ClearMessages();
+    EditRow(1, [this, &k](DlgDodaj& d) {
+      EXPECT_TRUE(d.txtIloscPotw.Locked());
+      EXPECT_EQ(d.txtIloscPotw.Text(), k.first);
+      page_.ReplaceText(d.txtIloscPotw, "3");
+      page_.ReplaceText(d.txtCenaNetto, "10");
+      d.btnDodaj.UserClick();
+    });
+    EXPECT_THAT(page_.Messages(), IsEmpty());
+    EXPECT_EQ(Cell(1, kColConfirmed), k.first);
+    EXPECT_EQ(Cell(1, kColPrice), "10,000");
+    EXPECT_EQ(CellColor(1, kColEan), forms::kWhite);
+    EXPECT_EQ(CellColor(2, kColEan), kSettledLine);
+  }
+  // A change frees the box again.
+  w().cboxTyp.SetListIndex(kTypeChange);
+  EditRow(1, [this](DlgDodaj& d) {
+    EXPECT_FALSE(d.txtIloscPotw.Locked());
+    page_.ReplaceText(d.txtIloscPotw, "3");
+    d.btnDodaj.UserClick();
+  });
+  EXPECT_EQ(Cell(1, kColConfirmed), "3,000");
 }
 
 TEST_F(LineDialogTest, TheCheckStopsAtTheFirstBadField) {

@@ -231,6 +231,76 @@ TEST_F(SendSaveTest, TheTypeOfALoadedFileIsAppliedAfterItsLines) {
   }
 }
 
+// A refusal delivers nothing and a full acceptance what was ordered: the line dialog leaves the
+// quantity the type gave (the rest of the line is still the user's), so the answer leaves with
+// the type its lines say, and its file loads back as it was saved.
+TEST_F(SendSaveTest, OutsideAChangeTheLineDialogKeepsTheTypesQuantity) {
+  struct Case {
+    int type;
+    const char* code;
+    const char* first;  // the first line's confirmed quantity under the type
+    const char* status;
+  };
+  const Case cases[] = {{kTypeRefused, "27", "0", "7"}, {kTypeAccepted, "29", "5,000", "5"}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.code);
+    PotwierdzenieZam& c = StartWithOrder(TwoLineOrder());
+    w().cboxTyp.SetListIndex(k.type);
+    w().grdPozycje.SetRow(1);
+    page_.OnModalAs<DlgDodaj>("DlgDodaj", [this, &k](DlgDodaj& d) {
+      EXPECT_TRUE(d.txtIloscPotw.Locked());
+      EXPECT_EQ(d.txtIloscPotw.Text(), k.first);
+      page_.ReplaceText(d.txtIloscPotw, "3");
+      page_.ReplaceText(d.txtRabat, "2");
+      d.btnDodaj.UserClick();
+      EXPECT_FALSE(d.Visible());
+    });
+    page_.ClearMessages();
+    ASSERT_TRUE(page_.Click(w().btnEdytuj));
+    EXPECT_THAT(page_.Messages(), IsEmpty());
+    EXPECT_EQ(Cell(1, kColConfirmed), k.first);
+    EXPECT_EQ(Cell(1, kColDiscount), "2,00");
+
+    Accept("OK");
+    portal_.ClearRequests();
+    page_.QueueAnswer(forms::MsgAnswer::kYes);
+    ASSERT_TRUE(page_.Click(w().btnPrzeslij));
+    EXPECT_THAT(page_.MessageTexts(), ElementsAre(kSendQuestion, "Документ отправлен."));
+    ASSERT_EQ(portal_.RequestCount(), 1u);
+    const std::string& body = portal_.LastRequest().body;
+    EXPECT_NE(body.find(std::string("<ResponseType>") + k.code + "</ResponseType>"),
+              std::string::npos);
+    EXPECT_EQ(body.find("<LineItemStatus>3</LineItemStatus>"), std::string::npos) << body;
+    EXPECT_NE(body.find(std::string("<LineItemStatus>") + k.status + "</LineItemStatus>"),
+              std::string::npos);
+
+    const std::vector<std::string> before = Form();
+    page_.ClearMessages();
+    SaveAs("answer.xml");
+    c.ClearDocument();
+    Load(Path("answer.xml"));
+    EXPECT_THAT(page_.Messages(), IsEmpty());
+    EXPECT_EQ(Form(), before);
+  }
+}
+
+// However a line came to say other than the type, the answer does not leave as a contradiction.
+TEST_F(SendSaveTest, ALineThatContradictsTheTypeDoesNotLeave) {
+  struct Case {
+    int type;
+    const char* confirmed;
+  };
+  const Case cases[] = {{kTypeRefused, "3,000"}, {kTypeAccepted, "2,000"}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.confirmed);
+    StartWithOrder(TwoLineOrder());
+    Accept("OK");
+    w().cboxTyp.SetListIndex(k.type);
+    w().grdPozycje.SetTextMatrix(2, kColConfirmed, k.confirmed);
+    ExpectNeitherLeaves("Позиция номер 2, поле 'Подтверждённое количество'.");
+  }
+}
+
 TEST_F(SendSaveTest, AFileOfOtherPartiesOrNoAnswerLeavesTheForm) {
   StartWithOrder(TwoLineOrder());
   SaveAs("answer.xml");

@@ -167,20 +167,41 @@ TEST_F(DlgDodajTest, AnUnlistedCodeStaysUntilAnItemIsChosen) {
   EXPECT_EQ(d.ChosenCode(d.cboxStawkaVAT), "");
 }
 
-TEST_F(DlgDodajTest, PriceDiscountAndWeightShowTwoDecimalsInTheUsersForm) {
+// Two decimals at least, more when the value has more: nothing typed is rounded away.
+TEST_F(DlgDodajTest, PriceDiscountAndWeightTakeTheUsersFormAndKeepTheirDecimals) {
+  struct Case {
+    const char* typed;
+    const char* shown;  // with "," standing for the user's separator
+  };
+  const Case cases[] = {{"12,5", "12,50"},       {"12.5", "12,50"},    {"7", "7,00"},
+                        {"0.125", "0,125"},      {"0,3125", "0,3125"}, {"12.3450", "12,345"},
+                        {"1.234567", "1,234567"}};
   for (const char* separator : {",", "."}) {
     SCOPED_TRACE(separator);
     support::UseSeparator(separator);
     DlgDodaj& d = Dialog();
-    for (const char* typed : {"12,5", "12.5"}) {
+    for (const Case& k : cases) {
+      SCOPED_TRACE(k.typed);
+      std::string shown = k.shown;
+      shown.replace(shown.find(','), 1, separator);
       FillValid(d);
-      d.txtCenaNetto.SetText(typed);
-      d.txtRabat.SetText(typed);
+      d.txtCenaNetto.SetText(k.typed);
+      d.txtRabat.SetText(k.typed);
+      d.txtWaga.SetText(k.typed);
       ASSERT_TRUE(d.Walidacja());
-      EXPECT_EQ(d.txtCenaNetto.Text(), std::string("12") + separator + "50");
-      EXPECT_EQ(d.txtRabat.Text(), std::string("12") + separator + "50");
+      EXPECT_EQ(d.txtCenaNetto.Text(), shown);
+      EXPECT_EQ(d.txtRabat.Text(), shown);
+      EXPECT_EQ(d.txtWaga.Text(), shown);
     }
   }
+  // Leaving the box tidies it the same way.
+  support::UseSeparator(",");
+  WhileShown([this](DlgDodaj& d) {
+    FillValid(d);
+    page.ReplaceText(d.txtWaga, "0.125");
+    page.Focus(d.txtNazwaProd);
+    EXPECT_EQ(d.txtWaga.Text(), "0,125");
+  });
 }
 
 TEST_F(DlgDodajTest, TheLineCheckRefusesWithItsMessageAndFocus) {
@@ -215,6 +236,9 @@ TEST_F(DlgDodajTest, TheLineCheckRefusesWithItsMessageAndFocus) {
       {"a price of nought", [](DlgDodaj& d) { d.txtCenaNetto.SetText("0"); }, nullptr, name},
       {"a discount that is no number", [](DlgDodaj& d) { d.txtRabat.SetText("x"); },
        "DlgDodaj_MsgBox5", [](DlgDodaj& d) -> forms::Widget& { return d.txtRabat; }},
+      {"a negative discount", [](DlgDodaj& d) { d.txtRabat.SetText("-2"); }, "DlgDodaj_MsgBox5",
+       [](DlgDodaj& d) -> forms::Widget& { return d.txtRabat; }},
+      {"a discount of nought", [](DlgDodaj& d) { d.txtRabat.SetText("0"); }, nullptr, name},
       {"a pack of blanks", [](DlgDodaj& d) { d.txtIloscWOpak.SetText("  "); }, "DlgDodaj_MsgBox6",
        [](DlgDodaj& d) -> forms::Widget& { return d.txtIloscWOpak; }},
       {"a pack size in exponent form", [](DlgDodaj& d) { d.txtIloscWOpak.SetText("1E3"); },
@@ -223,6 +247,10 @@ TEST_F(DlgDodajTest, TheLineCheckRefusesWithItsMessageAndFocus) {
        "DlgDodaj_MsgBox6", [](DlgDodaj& d) -> forms::Widget& { return d.txtIloscWOpak; }},
       {"a weight that is no number", [](DlgDodaj& d) { d.txtWaga.SetText("x"); },
        "DlgDodaj_MsgBox7", [](DlgDodaj& d) -> forms::Widget& { return d.txtWaga; }},
+      {"a negative weight", [](DlgDodaj& d) { d.txtWaga.SetText("-0.5"); }, "DlgDodaj_MsgBox7",
+       [](DlgDodaj& d) -> forms::Widget& { return d.txtWaga; }},
+      {"a weight typed with the other separator, its box not yet left",
+       [](DlgDodaj& d) { d.txtWaga.SetText("0.125"); }, nullptr, name},
       {"a life time that is no number", [](DlgDodaj& d) { d.txtCzasZyc.SetText("x"); },
        "DlgDodaj_MsgBox8", [](DlgDodaj& d) -> forms::Widget& { return d.txtCzasZyc; }},
       {"a negative life time", [](DlgDodaj& d) { d.txtCzasZyc.SetText("-1,5"); },

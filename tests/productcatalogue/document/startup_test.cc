@@ -142,6 +142,48 @@ TEST_F(StartupTest, TheDictionaryByDirectionAndAnswer) {
   }
 }
 
+// The portal's numbers leave as they came: two decimals at least, none rounded away.
+TEST_F(StartupTest, TheDictionarysNumbersAreSentWithTheirOwnDecimals) {
+  struct Case {
+    const char* given;
+    const char* shown;
+    const char* sent;
+  };
+  const Case cases[] = {{"0.3125", "0,3125", "0.3125"}, {"0.125", "0,125", "0.125"},
+                        {"12.5", "12,50", "12.50"},     {"7", "7,00", "7.00"},
+                        {"1.2000", "1,20", "1.20"},     {"2.000001", "2,000001", "2.000001"}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.given);
+    const std::string n = k.given;
+    WriteParties();
+    // The dictionary answer as the portal gave it and the control kept it.
+    WriteCache(
+        CatalogueXml(NumberedHeader("R-1"),
+                     LineXml("<EAN>1</EAN><ItemDescription>Milk</ItemDescription><UnitNetPrice>" +
+                             n + "</UnitNetPrice><Discount>" + n +
+                             "</Discount><TaxRate>20</TaxRate><PackDetails>"
+                             "<Weight>" +
+                             n + "</Weight><UnitPacksize>" + n + "</UnitPacksize></PackDetails>")));
+    AnswerPortal();
+    portal_.Answer(kUploadPage,
+                   "<send-document-response><submission-status>OK</submission-status>"
+                   "</send-document-response>");
+    Start();
+    for (const int column : {kColPrice, kColDiscount, kColWeight, kColPackSize}) {
+      EXPECT_EQ(Cell(1, column), k.shown) << column;
+    }
+    portal_.ClearRequests();
+    w().btnPrzeslij.Face().UserClick();
+    ASSERT_EQ(portal_.RequestCount(), 1u);
+    const std::string& body = portal_.LastRequest().body;
+    for (const char* element : {"UnitNetPrice", "Discount", "Weight", "UnitPacksize"}) {
+      const std::string tag = element;
+      EXPECT_NE(body.find("<" + tag + ">" + k.sent + "</" + tag + ">"), std::string::npos)
+          << element << " in " << body;
+    }
+  }
+}
+
 TEST_F(StartupTest, OffLineFromTheCacheWithoutTexts) {
   WriteParties();
   WriteCache(Kept());
