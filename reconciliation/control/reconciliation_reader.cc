@@ -56,28 +56,68 @@ std::string OperationCodeText(const portal::LineValues& values, const forms::Com
 
 bool IsBalanceType(const std::string& type) { return type == kDebit || type == kCredit; }
 
-// What tells a line of the buyer's statement from another: its operation, document, date and
-// the buyer's side, as the grid shows them.
-struct BuyerLineKey {
-  std::string code, number, date, balance_type, amount;
-  bool operator==(const BuyerLineKey&) const = default;
+// The document a line records: its operation, number and date, as the grid shows them.
+struct DocumentKey {
+  std::string code, number, date;
+  bool operator==(const DocumentKey&) const = default;
 };
 
-BuyerLineKey KeyOfRow(const forms::Grid& grid, int row) {
+// What tells a line of the buyer's statement from another: the document it names and the
+// buyer's side.
+struct StatementLineKey {
+  DocumentKey document;
+  std::string balance_type, amount;
+  bool operator==(const StatementLineKey&) const = default;
+};
+
+StatementLineKey KeyOfRow(const forms::Grid& grid, int row) {
   auto cell = [&grid, row](int col) { return grid.TextMatrix(row, col); };
   const std::string type =
       IsBalanceType(cell(kColBuyerBalanceType)) ? cell(kColBuyerBalanceType) : "";
   const std::string amount = type == kDebit    ? cell(kColBuyerDebit)
                              : type == kCredit ? cell(kColBuyerCredit)
                                                : "";
-  return {cell(kColOperationCode), cell(kColDocumentNumber), cell(kColDocumentDate), type, amount};
+  return {
+      {cell(kColOperationCode), cell(kColDocumentNumber), cell(kColDocumentDate)}, type, amount};
 }
 
-BuyerLineKey KeyOfLine(const portal::LineValues& values, const forms::ComboBox& operations) {
+StatementLineKey KeyOfLine(const portal::LineValues& values, const forms::ComboBox& operations) {
   std::string type = values.Get("BuyerBalanceType", true);
   if (!IsBalanceType(type)) type.clear();
-  return {OperationCodeText(values, operations), values.Get("DocumentNumber", true),
-          LineDate(values), type, type.empty() ? "" : Amount(values, "BuyerTotalGrossAmount")};
+  return {
+      {OperationCodeText(values, operations), values.Get("DocumentNumber", true), LineDate(values)},
+      type,
+      type.empty() ? "" : Amount(values, "BuyerTotalGrossAmount")};
+}
+
+// For each line of a saved response, the statement line (1-based, 0 for none) it answers. The
+// buyer may have corrected a line since the response was saved, and a response may carry the
+// supplier's side alone, so a line answers the statement line that names the same document,
+// whatever the buyer's side says. Each statement line takes one answer: a line that repeats its
+// buyer's side too is matched first, so that a statement naming one document on two lines gets
+// each answer back on its own line; the rest go in the file's order to the first line left for
+// their document. A line naming no document number answers only a line it repeats whole.
+std::vector<int> MatchStatementLines(const std::vector<StatementLineKey>& statement,
+                                     const std::vector<StatementLineKey>& file) {
+  std::vector<int> match(file.size(), 0);
+  std::vector<bool> answered(statement.size(), false);
+  auto match_by = [&](auto same) {
+    for (std::size_t i = 0; i < file.size(); ++i) {
+      if (match[i] != 0) continue;
+      for (std::size_t r = 0; r < statement.size(); ++r) {
+        if (!answered[r] && same(statement[r], file[i])) {
+          answered[r] = true;
+          match[i] = static_cast<int>(r) + 1;
+          break;
+        }
+      }
+    }
+  };
+  match_by([](const StatementLineKey& row, const StatementLineKey& line) { return row == line; });
+  match_by([](const StatementLineKey& row, const StatementLineKey& line) {
+    return !line.document.number.empty() && row.document == line.document;
+  });
+  return match;
 }
 
 // The supplier's side of a line from a saved response: its balance type, and its amount in the
@@ -149,25 +189,23 @@ void CAOCSU::Wczytaj_COACSU(const xml::Document& doc, bool from_file) {
     forms::Grid& grid = s.grdPozycje;
     grid.SetFixedRows(1);
     const int kept = KeepStatementLines();
-    // A response saved for the statement on screen carries the statement's lines too: each of
-    // them gives its supplier's side back to the line it answers, and only the others come in.
+    // A response saved for the statement on screen answers its lines: a line naming one of the
+    // statement's documents gives its supplier's side to that line, and only the others come in.
     std::vector<std::pair<int, xml::Node>> answers;
     if (from_file) {
-      std::vector<bool> answered(static_cast<std::size_t>(kept) + 1, false);
-      std::vector<xml::Node> others;
+      std::vector<StatementLineKey> statement;
+      for (int row = 1; row <= kept; ++row) statement.push_back(KeyOfRow(grid, row));
+      std::vector<StatementLineKey> file;
       for (const xml::Node& line : lines) {
-        const BuyerLineKey key =
-            KeyOfLine(portal::LineValues(line, "Line", "Line-Item"), s.cboxDocOperType);
-        int row = 1;
-        while (row <= kept &&
-               (answered[static_cast<std::size_t>(row)] || KeyOfRow(grid, row) != key)) {
-          ++row;
-        }
-        if (row <= kept) {
-          answered[static_cast<std::size_t>(row)] = true;
-          answers.emplace_back(row, line);
+        file.push_back(KeyOfLine(portal::LineValues(line, "Line", "Line-Item"), s.cboxDocOperType));
+      }
+      const std::vector<int> match = MatchStatementLines(statement, file);
+      std::vector<xml::Node> others;
+      for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (match[i] != 0) {
+          answers.emplace_back(match[i], lines[i]);
         } else {
-          others.push_back(line);
+          others.push_back(lines[i]);
         }
       }
       lines = std::move(others);

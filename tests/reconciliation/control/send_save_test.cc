@@ -198,6 +198,139 @@ TEST_F(SendSaveTest, ASavedResponseLoadedBackOverTheStatementsLines) {
   EXPECT_EQ(Cell(1, kColSupplierCredit), "118,500");
 }
 
+// A line of a saved response, naming document `number` of operation `type` dated `date`, with
+// the buyer's and the supplier's sides (each left out when its balance type is empty).
+std::string ResponseLine(const std::string& number, const std::string& type,
+                         const std::string& date, const std::string& buyer_type,
+                         const std::string& buyer_amount, const std::string& supplier_type,
+                         const std::string& supplier_amount) {
+  std::string children = "<LineNumber>1</LineNumber><DocumentType>" + type +
+                         "</DocumentType><DocumentNumber>" + number +
+                         "</DocumentNumber><DocumentDate>" + date +
+                         "</DocumentDate><OperationType>" + type + "</OperationType>";
+  children += buyer_type.empty() ? "<BuyerTotalGrossAmount/>"
+                                 : "<BuyerTotalGrossAmount>" + buyer_amount +
+                                       "</BuyerTotalGrossAmount><BuyerBalanceType>" + buyer_type +
+                                       "</BuyerBalanceType>";
+  if (!supplier_type.empty()) {
+    children += "<SupplierTotalGrossAmount>" + supplier_amount +
+                "</SupplierTotalGrossAmount><SupplierBalanceType>" + supplier_type +
+                "</SupplierBalanceType>";
+  }
+  return support::StatementLine(children);
+}
+
+// A saved response loaded over the statement on screen: a line naming one of the statement's
+// documents (its operation, number and date) gives that line its supplier's side, whatever the
+// buyer's side says now or in the file; only the other lines come in as the supplier's own, and
+// the send carries each document once.
+TEST_F(SendSaveTest, ASavedResponseAnswersTheStatementLinesByTheDocumentsTheyName) {
+  struct Row {
+    std::string number, origin, supplier_debit, supplier_credit;
+  };
+  struct Case {
+    const char* name;
+    std::string statement;
+    std::string file;
+    std::vector<Row> rows;
+    std::string supplier_debit, supplier_credit;
+  };
+  const std::string sf1_saved = ResponseLine("СФ-1", "1", "2024-02-01", "D", "120.5", "C", "118.5");
+  const std::string sf2_saved = ResponseLine("СФ-2", "3", "2024-02-02", "C", "100", "D", "100");
+  const std::string own = ResponseLine("U-1", "5", "2024-03-10", "", "", "D", "5");
+  const Case cases[] = {
+      {"the buyer corrected an amount since",
+       BuyerLine("1", "1", "D", "121") + BuyerLine("2", "3", "C", "100"),
+       sf1_saved + sf2_saved + own,
+       {{"СФ-1", "D", "", "118,500"}, {"СФ-2", "D", "100,000", ""}, {"U-1", "U", "5,000", ""}},
+       "105,000",
+       "118,500"},
+      {"the buyer turned a debit into a credit",
+       BuyerLine("1", "1", "C", "120.5"),
+       sf1_saved,
+       {{"СФ-1", "D", "", "118,500"}},
+       "0,000",
+       "118,500"},
+      {"the supplier's side alone, a document the statement lacks",
+       BuyerLine("1", "1", "D", "36210") + BuyerLine("2", "3", "C", "30000"),
+       ResponseLine("СФ-1", "1", "2024-02-01", "", "", "C", "36210.000") +
+           ResponseLine("СФ-2", "3", "2024-02-02", "", "", "D", "30000.000") +
+           ResponseLine("УСЛ-7", "5", "2024-03-29", "", "", "C", "1250.500"),
+       {{"СФ-1", "D", "", "36210,000"},
+        {"СФ-2", "D", "30000,000", ""},
+        {"УСЛ-7", "U", "", "1250,500"}},
+       "30000,000",
+       "37460,500"},
+      {"another date or operation names another document",
+       BuyerLine("1", "1", "D", "121"),
+       ResponseLine("СФ-1", "1", "2024-02-09", "D", "121", "C", "7") +
+           ResponseLine("СФ-1", "2", "2024-02-01", "D", "121", "C", "8"),
+       {{"СФ-1", "D", "", "121,000"}, {"СФ-1", "U", "", "7,000"}, {"СФ-1", "U", "", "8,000"}},
+       "0,000",
+       "136,000"},
+      {"one document on two statement lines, the first corrected",
+       BuyerLine("1", "1", "D", "11") + BuyerLine("1", "1", "D", "20"),
+       ResponseLine("СФ-1", "1", "2024-02-01", "D", "20", "C", "19") +
+           ResponseLine("СФ-1", "1", "2024-02-01", "D", "10", "C", "9"),
+       {{"СФ-1", "D", "", "9,000"}, {"СФ-1", "D", "", "19,000"}},
+       "0,000",
+       "28,000"},
+      {"two lines of the file for one statement line",
+       BuyerLine("1", "1", "D", "121"),
+       sf1_saved + ResponseLine("СФ-1", "1", "2024-02-01", "", "", "D", "5"),
+       {{"СФ-1", "D", "", "118,500"}, {"СФ-1", "U", "5,000", ""}},
+       "5,000",
+       "118,500"},
+      {"a line without a document number answers only its own copy",
+       support::StatementLine("<DocumentType>1</DocumentType><DocumentDate>2024-02-01"
+                              "</DocumentDate><BuyerTotalGrossAmount>5</BuyerTotalGrossAmount>"
+                              "<BuyerBalanceType>D</BuyerBalanceType>"),
+       ResponseLine("", "1", "2024-02-01", "D", "4", "C", "4"),
+       {{"", "D", "", "5,000"}, {"", "U", "", "4,000"}},
+       "0,000",
+       "9,000"},
+  };
+  for (const Case& t : cases) {
+    SCOPED_TRACE(t.name);
+    StartWith(support::Statement(StatementHeader(), t.statement));
+    WriteFile("response.xml", support::Statement(StatementHeader(), t.file));
+    page_.ClearMessages();
+    page_.QueueAnswer(forms::MsgAnswer::kYes);
+    ChooseFile(Path("response.xml"));
+    ASSERT_TRUE(page_.Click(w().btnWczytaj));
+    EXPECT_EQ(page_.Messages().size(), 1u) << "the question alone";
+    EXPECT_EQ(c().LineCount, static_cast<int>(t.rows.size()));
+    if (c().LineCount != static_cast<int>(t.rows.size())) continue;
+    std::vector<std::string> numbers;
+    for (std::size_t i = 0; i < t.rows.size(); ++i) {
+      const int row = static_cast<int>(i) + 1;
+      SCOPED_TRACE(row);
+      EXPECT_EQ(Cell(row, kColDocumentNumber), t.rows[i].number);
+      EXPECT_EQ(Cell(row, kColOrigin), t.rows[i].origin);
+      EXPECT_EQ(Cell(row, kColSupplierDebit), t.rows[i].supplier_debit);
+      EXPECT_EQ(Cell(row, kColSupplierCredit), t.rows[i].supplier_credit);
+      numbers.push_back(t.rows[i].number);
+    }
+    EXPECT_EQ(Total(kSumSupplierDebit), t.supplier_debit);
+    EXPECT_EQ(Total(kSumSupplierCredit), t.supplier_credit);
+
+    portal_.Answer(kUploadPage, kUploadOk);
+    portal_.ClearRequests();
+    page_.ClearMessages();
+    page_.QueueAnswer(forms::MsgAnswer::kYes);
+    c().btnPrzeslij_Click();
+    EXPECT_THAT(page_.MessageTexts(), ElementsAre(kSendQuestion, "Документ отправлен."));
+    ASSERT_EQ(Uploads(), 1u);
+    xml::Document sent;
+    ASSERT_TRUE(sent.LoadXml(portal_.Requests().back().body));
+    std::vector<std::string> sent_numbers;
+    for (const xml::Node& n : sent.SelectNodes("//Line-Item/DocumentNumber")) {
+      sent_numbers.push_back(n.Text());
+    }
+    EXPECT_EQ(sent_numbers, numbers);
+  }
+}
+
 TEST_F(SendSaveTest, AFileOfAnotherKindIsRefusedAndTheGridStaysAsItWas) {
   WriteFile("order.xml", "<Document-Order/>");
   ChooseFile(Path("order.xml"));
