@@ -57,6 +57,31 @@ void PickStationCode(const forms::ComboBox& name_list, forms::ComboBox& code_lis
   if (code < code_list.ListCount()) code_list.SetListIndex(code);
 }
 
+void LinkStationLists(forms::ComboBox& name_list, forms::ComboBox& code_list,
+                      const std::vector<std::int32_t>& code_position) {
+  name_list.on_click.Connect([&name_list, &code_list, &code_position] {
+    PickStationCode(name_list, code_list, code_position);
+  });
+  // Typed text finds its entry by itself, without a click: the entry it names, or none.
+  name_list.on_change.Connect([&name_list, &code_list, &code_position] {
+    if (name_list.ListIndex() < 0) {
+      code_list.SetListIndex(-1);
+    } else {
+      PickStationCode(name_list, code_list, code_position);
+    }
+  });
+  code_list.on_click.Connect([&name_list, &code_list, &code_position] {
+    const int code = code_list.ListIndex();
+    for (std::size_t p = 0; p < code_position.size(); ++p) {
+      if (code_position[p] != code) continue;
+      if (static_cast<int>(p) < name_list.ListCount()) {
+        name_list.SetListIndex(static_cast<int>(p));
+      }
+      return;
+    }
+  });
+}
+
 int StationPosition(const forms::ComboBox& name_list, const forms::ComboBox& code_list,
                     std::span<const std::int32_t> code_position, const std::string& name,
                     const std::string& code) {

@@ -47,6 +47,15 @@ struct StationCatalogue {
 void PickStationCode(const forms::ComboBox& name_list, forms::ComboBox& code_list,
                      std::span<const std::int32_t> code_position);
 
+// Keeps a station's name and its code naming the same station, whoever changes either: a name
+// chosen or completed chooses its code; a text that names no entry (typed beside the list, or
+// emptied) leaves no code chosen, so that the checks ask for one rather than a code of another
+// station going out with it; a code chosen from the code list brings its own name. The position
+// list is read at each event (a catalogue load replaces it); lists and positions must outlive
+// the link.
+void LinkStationLists(forms::ComboBox& name_list, forms::ComboBox& code_list,
+                      const std::vector<std::int32_t>& code_position);
+
 // The name list's position of the station named `name` whose code is `code`; when none has that
 // code the first of that name; -1 when none has that name (letter case counts).
 int StationPosition(const forms::ComboBox& name_list, const forms::ComboBox& code_list,

@@ -177,6 +177,14 @@ void ReportControl::SetHeader() {
 
 void ReportControl::CommitCellEdit() {
   grid::CommitOpenEdits({&lines_editor_}, grid::CommitErrors::kEditorBox);
+  for (const std::function<void()>& tidy : header_tidies_) tidy();
+}
+
+void ReportControl::TidyHeaderBox(forms::TextBox& box,
+                                  std::function<std::string(const std::string&)> tidied) {
+  auto tidy = [&box, tidied = std::move(tidied)] { box.SetText(tidied(box.Text())); };
+  box.on_validate.Connect([tidy](bool& /*cancel*/) { tidy(); });
+  header_tidies_.push_back(std::move(tidy));
 }
 
 void ReportControl::btnNowy_Click() {
@@ -264,6 +272,11 @@ void ReportControl::SelectEqualEntry(forms::ComboBox& list, const std::string& t
   list.SetListIndex(-1);
   list.SetText("");
   list.SetListIndex(list.FindItem(text));
+}
+
+void ReportControl::SelectEqualEntryOrKeepText(forms::ComboBox& list, const std::string& text) {
+  SelectEqualEntry(list, text);
+  if (list.ListIndex() < 0) list.SetText(text);
 }
 
 void ReportControl::grdPozycje_DblClick() {

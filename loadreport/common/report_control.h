@@ -159,8 +159,13 @@ class ReportControl : public shell::DocumentControlBase {
   void UserControl_Initialize();
   // The line and document commands connected, each wrapped with its error box.
   void ConnectCommands();
-  // Commits an open cell edit as the grid's leave-cell does.
+  // Before a command: commits an open cell edit as the grid's leave-cell does, and tidies the
+  // header's boxes as leaving them does.
   void CommitCellEdit();
+  // Tidies a header box to `tidied` of its text when the user leaves it, and again before each
+  // command: the commands' pictures take no focus, so the box typed in last is never left
+  // before them. The box must outlive the control's commands.
+  void TidyHeaderBox(forms::TextBox& box, std::function<std::string(const std::string&)> tidied);
 
   // --- The edition's hooks ---
   virtual LineDialogParts LineDialogForm() = 0;
@@ -205,6 +210,8 @@ class ReportControl : public shell::DocumentControlBase {
   // The first entry equal to the text, letter case counting, becomes the selection; without one
   // the list stays unselected and empty.
   static void SelectEqualEntry(forms::ComboBox& list, const std::string& text);
+  // The same, but without an equal entry the list, unselected, shows the text as typed.
+  static void SelectEqualEntryOrKeepText(forms::ComboBox& list, const std::string& text);
 
  private:
   void UserControl_Show();
@@ -225,6 +232,8 @@ class ReportControl : public shell::DocumentControlBase {
   grid::GridCellEditor lines_editor_;
   forms::LazyForm<dialog::DlgWczytajZapisz> file_dialog_;
   LineDialogMembers line_members_;
+  // The header's tidies, run before each command.
+  std::vector<std::function<void()>> header_tidies_;
 };
 
 }  // namespace kvad::loadreport

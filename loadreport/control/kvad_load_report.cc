@@ -24,11 +24,9 @@ KVADLoadReport::~KVADLoadReport() = default;
 void KVADLoadReport::ConnectHandlers() {
   // A handler's run-time error ends in its own box; nothing reaches the page's event loop.
   ConnectCommands();
-  // Choosing a sending station chooses its code; the handler traps nothing.
-  surface_.cboxStationSend.on_click.Connect([this] {
-    PickStationCode(surface_.cboxStationSend, surface_.cboxStationSendCode,
-                    Stations.name_order.order);
-  });
+  // The sending station's name and code name one station; the handlers trap nothing.
+  LinkStationLists(surface_.cboxStationSend, surface_.cboxStationSendCode,
+                   Stations.name_order.order);
 }
 
 void KVADLoadReport::AfterPropertyRead(std::string_view name, container::PropertyBag& bag) {

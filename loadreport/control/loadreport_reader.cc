@@ -1,18 +1,28 @@
 // A LoadReport read into the emptied form: the generation date, the sending station and the
 // producer of its first ROW, and one line per ROW.
 
+#include "framework/numbers/document_date.h"
 #include "framework/numbers/picker_dates.h"
 #include "framework/portal/xml_helpers.h"
 #include "loadreport/common/catalogues.h"
-#include "loadreport/control/date_cells.h"
 #include "loadreport/control/kvad_load_report.h"
 
 namespace kvad::loadreport {
 
+namespace {
+
+// The generation date as a document carries it: a day, perhaps with a time of day or a zone that
+// say nothing more about it; blank or missing is none.
+numbers::DocumentDate ReadGeneratedDate(const xml::Node& report) {
+  return report && report.HasAttribute("GeneratedDate")
+             ? numbers::ReadDocumentDate(report.Attribute("GeneratedDate"))
+             : numbers::DocumentDate{};
+}
+
+}  // namespace
+
 bool KVADLoadReport::HeaderDatesHold(const xml::Document& doc) const {
-  const xml::Node report = doc.SelectSingleNode("/LoadReport");
-  return !report || !report.HasAttribute("GeneratedDate") ||
-         ReportDate(report.Attribute("GeneratedDate")).has_value();
+  return !ReadGeneratedDate(doc.SelectSingleNode("/LoadReport")).NoDate();
 }
 
 bool KVADLoadReport::Wczytaj_LoadReport(const xml::Document& doc) {
@@ -20,17 +30,20 @@ bool KVADLoadReport::Wczytaj_LoadReport(const xml::Document& doc) {
     LoadReportSurface& s = surface_;
     const xml::Node report = doc.SelectSingleNode("/LoadReport");
     if (!report) return false;
-    s.txtGeneratedDate.SetCaption(report.HasAttribute("GeneratedDate")
-                                      ? report.Attribute("GeneratedDate")
-                                      : numbers::PickerXmlDate(numbers::PickerToday()));
+    // The day the report names, as the label shows a date; without one, today.
+    const numbers::DocumentDate generated = ReadGeneratedDate(report);
+    s.txtGeneratedDate.SetCaption(
+        numbers::PickerXmlDate(generated.date.value_or(numbers::PickerToday())));
     // The sending station of that name and code: of two stations of one name, the report's own.
     SelectEqualEntry(s.cboxStationSend, "");
     s.cboxStationSend.SetListIndex(
         StationPosition(s.cboxStationSend, s.cboxStationSendCode, Stations.name_order.order,
                         portal::GetNodeValue(doc, "/LoadReport/ROW/StationSend", true),
                         portal::GetNodeValue(doc, "/LoadReport/ROW/StationSendCode", true)));
-    SelectEqualEntry(s.cboxPipeProducer,
-                     portal::GetNodeValue(doc, "/LoadReport/ROW/PipeProducer", true));
+    // A producer the catalogue does not list (it changed, or is missing) stays as the report
+    // names it, so that saving and sending the report again keeps it.
+    SelectEqualEntryOrKeepText(s.cboxPipeProducer,
+                               portal::GetNodeValue(doc, "/LoadReport/ROW/PipeProducer", true));
     ReadLines(report.SelectNodes("ROW"), "ROW");
     return true;
   });

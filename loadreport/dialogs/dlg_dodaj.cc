@@ -28,7 +28,7 @@ DlgDodaj::DlgDodaj(forms::FormHost* host, LineDialogMembers& members)
     : Form("DlgDodaj", host), members_(members) {
   LayOut();
   ConnectLineDialogButtons(*this, btnDodaj, btnZamknij, members_, [this] { return Walidacja(); });
-  cboxDestinationStation.on_click.Connect([this] { cboxDestinationStation_Click(); });
+  LinkStationLists(cboxDestinationStation, cboxDestinationStationCode, StationCodeIndex);
   TidyWagonNumberOnLeave(txtOldWagonNumber);
   TidyWagonNumberOnLeave(txtWagonNumber);
   txtWagonNumber.on_validate.Connect([this](bool& /*cancel*/) { txtWagonNumber_Validate(); });
@@ -59,10 +59,6 @@ void DlgDodaj::LayOut() {
   for (forms::TextBox* number : {&txtPipeWeight, &txtRwTariff}) {
     number->SetAlignment(forms::TextAlign::kRight);
   }
-}
-
-void DlgDodaj::cboxDestinationStation_Click() {
-  PickStationCode(cboxDestinationStation, cboxDestinationStationCode, StationCodeIndex);
 }
 
 void DlgDodaj::txtWagonNumber_Validate() {

@@ -68,7 +68,6 @@ class DlgDodaj : public forms::Form {
 
  private:
   void LayOut();
-  void cboxDestinationStation_Click();
   // A wagon number other than the one the dialog opened with starts a new line: every other
   // field emptied, both dates today.
   void txtWagonNumber_Validate();

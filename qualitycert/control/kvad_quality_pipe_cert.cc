@@ -25,11 +25,14 @@ KVADQualityPipeCert::~KVADQualityPipeCert() = default;
 void KVADQualityPipeCert::ConnectHandlers() {
   // A handler's run-time error ends in its own box; nothing reaches the page's event loop.
   ConnectCommands();
-  // The header's boxes tidied when left: the wagon number loses every blank, the sizes take the
-  // user's form with two decimals.
-  loadreport::TidyWagonNumberOnLeave(surface_.txtWagon);
+  // The header's boxes tidied when left, and before a command: the wagon number loses every
+  // blank, the sizes take the user's form with two decimals.
+  TidyHeaderBox(surface_.txtWagon,
+                [](const std::string& text) { return loadreport::WagonNumberText(text); });
   for (forms::TextBox* size : {&surface_.txtDiameter, &surface_.txtThickness}) {
-    dialog::TidyOnLeave(*size, loadreport::ReportNumberTidy(2));
+    TidyHeaderBox(*size, [](const std::string& text) {
+      return dialog::TidiedText(text, loadreport::ReportNumberTidy(2));
+    });
   }
 }
 

@@ -27,6 +27,7 @@ class DocumentTest : public LoadReportTest {
     LoadReportSurface& s = w();
     s.cboxStationSendCode.SetItems({"800001"});
     s.cboxStationSend.SetItems({"Челябинск"});
+    c().Stations.name_order.order = {0};
     s.cboxPipeProducer.SetItems({"ЧТПЗ"});
     s.cboxStationSendCode.SetListIndex(0);
     s.cboxStationSend.SetListIndex(0);
@@ -123,6 +124,42 @@ TEST_F(DocumentTest, ASavedReportLoadsBackWithTheSameCells) {
   EXPECT_EQ(w().cboxPipeProducer.Text(), "ЧТПЗ");
 }
 
+// A producer the catalogue does not list (typed beside it, or the catalogue changed since) goes
+// through save, load and save again as its text; one it lists is chosen from it.
+TEST_F(DocumentTest, AProducerTheCatalogueDoesNotListIsKeptAsItsText) {
+  struct Case {
+    const char* typed;
+    int chosen;  // the list position after the load
+  };
+  const Case cases[] = {{"ЧТПЗ филиал", -1}, {"чтпз", -1}, {"ЧТПЗ", 0}};
+  StartWithLists(false);
+  AddLine({.pipe = "T1"});
+  AddLine({.pipe = "T2"});
+  std::string path;
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.typed);
+    path = Path(std::string("report-") + std::to_string(&k - cases) + ".xml");
+    w().cboxPipeProducer.SetText(k.typed);
+    ChooseFile(path);
+    ASSERT_TRUE(page_.Click(w().btnZapisz));
+    ChooseFile(path);
+    ASSERT_TRUE(page_.Click(w().btnWczytaj));
+    EXPECT_THAT(page_.MessageTexts(), IsEmpty());
+    EXPECT_EQ(w().cboxPipeProducer.Text(), k.typed);
+    EXPECT_EQ(w().cboxPipeProducer.ListIndex(), k.chosen);
+    const std::string element = std::string("<PipeProducer>") + k.typed + "</PipeProducer>";
+    const std::string made = Made();
+    const std::size_t first = made.find(element);
+    ASSERT_NE(first, std::string::npos);
+    EXPECT_NE(made.find(element, first + 1), std::string::npos) << "in every ROW";
+  }
+  // Without a producer catalogue at all.
+  w().cboxPipeProducer.Clear();
+  ChooseFile(Path("report-0.xml"));
+  ASSERT_TRUE(page_.Click(w().btnWczytaj));
+  EXPECT_EQ(w().cboxPipeProducer.Text(), "ЧТПЗ филиал");
+}
+
 TEST_F(DocumentTest, LoadingTakesOnlyAReportAndReadsWhatItHolds) {
   const std::string kRow =
       "<ROW><WagonOld>00000000</WagonOld><Wagon>52047321</Wagon><pipeNum>T9</pipeNum>"
@@ -190,10 +227,16 @@ TEST_F(DocumentTest, AGeneratedDateThatIsNoDateIsRefusedBeforeTheFormChanges) {
   const Case cases[] = {
       {"2027-02-30", true, "2024-03-15"},
       {"0000-00-00", true, "2024-03-15"},
-      {"", true, "2024-03-15"},
       {"вчера", true, "2024-03-15"},
+      {"2024-03-14T25:00:00", true, "2024-03-15"},
       {"2010-05-04", false, "2010-05-04"},
-      {"04.05.2010", false, "04.05.2010"},
+      // A time of day or a zone says nothing more about the day.
+      {"2024-03-14T10:30:00", false, "2024-03-14"},
+      {"2024-03-14T10:30:00.5+03:00", false, "2024-03-14"},
+      {"2024-03-14Z", false, "2024-03-14"},
+      {"04.05.2010", false, "2010-05-04"},
+      // Blank is none, as a missing date is.
+      {"", false, "2024-03-15"},
       {nullptr, false, "2024-03-15"},
   };
   StartWithLists(false);
@@ -222,19 +265,20 @@ TEST_F(DocumentTest, AGeneratedDateThatIsNoDateIsRefusedBeforeTheFormChanges) {
     EXPECT_EQ(Cell(1, kColPipeNumber), k.refused ? "mine" : "T9");
     EXPECT_EQ(w().cboxStationSend.Text(), k.refused ? "Челябинск" : "");
     EXPECT_EQ(w().txtGeneratedDate.Caption(), k.shown);
-    // What is on screen can be written.
-    EXPECT_NE(Made(), "(none)");
+    // What is on screen can be written, with the day shown.
+    EXPECT_THAT(Made(), testing::HasSubstr(std::string("GeneratedDate=\"") + k.shown + "\""));
   }
 }
 
 TEST_F(DocumentTest, TheHeaderIsCheckedBeforeASaveOrASend) {
   StartWithLists(true);
+  // A name emptied or typed beside the list takes its code with it.
   w().cboxStationSend.SetListIndex(-1);
   w().cboxStationSend.SetText("");
   ASSERT_TRUE(page_.Click(w().btnZapisz));
   ASSERT_EQ(page_.Messages().size(), 1u);
-  EXPECT_EQ(page_.Messages()[0].text, "Не задано поле  'Станция отправления'");
-  w().cboxStationSendCode.SetListIndex(-1);
+  EXPECT_EQ(page_.Messages()[0].text, "Не задано поле  'Код Станции Отправления'");
+  w().cboxStationSend.SetText("Омск-П");
   page_.ClearMessages();
   ASSERT_TRUE(page_.Click(w().btnPrzeslij));
   ASSERT_EQ(page_.Messages().size(), 1u);

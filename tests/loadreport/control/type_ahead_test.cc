@@ -54,11 +54,12 @@ TEST_F(TypeAheadTest, AHeaderStationCompletesAndChoosesItsCode) {
   const Step steps[] = {
       {"мос", [&] { page_.Type(names, "мос"); }, {"Мосальск", 3, 5, "183305"}},
       {"typing on", [&] { page_.Type(names, "к"); }, {"Москва", 4, 2, "181607"}},
+      // A name no entry bears keeps no code of another station.
       {"a text that starts no entry",
        [&] { page_.ReplaceText(names, "Омск"); },
-       {"Омск", 4, 0, "181607"}},
+       {"Омск", 4, 0, ""}},
       {"a bracket", [&] { page_.ReplaceText(names, "["); }, {"[Тест]", 1, 5, "000001"}},
-      {"a question mark", [&] { page_.ReplaceText(names, "?"); }, {"?", 1, 0, "000001"}},
+      {"a question mark", [&] { page_.ReplaceText(names, "?"); }, {"?", 1, 0, ""}},
       {"everything deleted", [&] { page_.ReplaceText(names, ""); }, {"[Тест]", 0, 6, "000001"}},
   };
   for (const Step& step : steps) {
@@ -70,6 +71,74 @@ TEST_F(TypeAheadTest, AHeaderStationCompletesAndChoosesItsCode) {
     EXPECT_EQ(s.sel_length, step.expected.sel_length);
     EXPECT_EQ(s.code, step.expected.code);
   }
+}
+
+// Typed on past a completion into a name no entry bears: the completion's code goes with it, in
+// the header and in the dialog, and the check asks for the code.
+TEST_F(TypeAheadTest, ANameTypedPastACompletionKeepsNoCode) {
+  WriteFile(kStationCatalogue,
+            "<Document-LocalizationsCatalog><localizations>"
+            "<localization><code>181607</code><number>Москва-Товарная</number></localization>"
+            "<localization><code>620005</code><number>Омск-Сортировочный</number></localization>"
+            "</localizations></Document-LocalizationsCatalog>");
+  c().SortAndLoadDictionaries();
+  struct Case {
+    const char* typed;
+    const char* text;
+    const char* code;
+  };
+  const Case cases[] = {
+      {"Омск-П", "Омск-П", ""},
+      {"Москва-Киевская", "Москва-Киевская", ""},
+      {"Москва-", "Москва-Товарная", "181607"},
+      {"Омск-Сортировочный", "Омск-Сортировочный", "620005"},
+  };
+  auto type = [&](forms::ComboBox& names, forms::ComboBox& codes) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.typed);
+      page_.ReplaceText(names, "");
+      page_.Type(names, c.typed);
+      EXPECT_EQ(names.Text(), c.text);
+      EXPECT_EQ(codes.Text(), c.code);
+    }
+  };
+  {
+    SCOPED_TRACE("header");
+    type(w().cboxStationSend, w().cboxStationSendCode);
+    page_.ReplaceText(w().cboxStationSend, "Омск-П");
+    page_.ClearMessages();
+    ASSERT_TRUE(page_.Click(w().btnZapisz));
+    EXPECT_THAT(page_.MessageTexts(),
+                testing::ElementsAre("Не задано поле  'Код Станции Отправления'"));
+  }
+  page_.OnModalAs<DlgDodaj>("DlgDodaj", [&](DlgDodaj& d) {
+    SCOPED_TRACE("dialog");
+    type(d.cboxDestinationStation, d.cboxDestinationStationCode);
+    d.btnZamknij.UserClick();
+  });
+  ASSERT_TRUE(page_.Click(w().btnDodaj));
+}
+
+// A code chosen from its list brings its own station's name, over a typed name or a chosen one.
+TEST_F(TypeAheadTest, ACodeChosenFromItsListBringsItsName) {
+  auto choose = [this](forms::ComboBox& names, forms::ComboBox& codes) {
+    page_.ReplaceText(names, "Омск");
+    ASSERT_TRUE(codes.UserSelect(1));  // file order: 183305, Мосальск
+    EXPECT_EQ(names.Text(), "Мосальск");
+    ASSERT_TRUE(codes.UserSelect(0));
+    EXPECT_EQ(names.Text(), "Москва");
+    EXPECT_EQ(codes.Text(), "181607");
+  };
+  {
+    SCOPED_TRACE("header");
+    choose(w().cboxStationSend, w().cboxStationSendCode);
+  }
+  page_.OnModalAs<DlgDodaj>("DlgDodaj", [&](DlgDodaj& d) {
+    SCOPED_TRACE("dialog");
+    choose(d.cboxDestinationStation, d.cboxDestinationStationCode);
+    d.btnZamknij.UserClick();
+  });
+  ASSERT_TRUE(page_.Click(w().btnDodaj));
 }
 
 TEST_F(TypeAheadTest, DeletingTheCompletedRestGivesBackTheTypedText) {

@@ -39,13 +39,16 @@ TEST_F(ValidationTest, TheFirstFailingFieldIsReportedAndTakesTheFocus) {
          d.cboxDestinationStationCode.SetListIndex(-1);
        },
        "Отсутствует или некорректное значение поля  'Код Станции Назначения'", nullptr},
+      // The code goes with its name: the check asks for the code.
       {"no station name",
        [](DlgDodaj& d) {
          d.cboxDestinationStation.SetListIndex(-1);
          d.cboxDestinationStation.SetText("");
        },
-       "Отсутствует или некорректное значение поля  'Станция назначения'",
-       "cboxDestinationStation"},
+       "Отсутствует или некорректное значение поля  'Код Станции Назначения'", nullptr},
+      {"a station name no entry bears",
+       [](DlgDodaj& d) { d.cboxDestinationStation.SetText("Москва-Киевская"); },
+       "Отсутствует или некорректное значение поля  'Код Станции Назначения'", nullptr},
       {"no sender", [](DlgDodaj& d) { d.cboxSender.SetListIndex(-1); },
        "Отсутствует или некорректное значение поля  'Грузоотправитель'", "cboxSender"},
       {"no consignee", [](DlgDodaj& d) { d.cboxConsigner.SetListIndex(-1); },

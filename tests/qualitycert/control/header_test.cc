@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <string>
 
 #include "framework/numbers/picker_dates.h"
 #include "tests/qualitycert/control/qualitycert_fixture.h"
@@ -85,6 +86,38 @@ TEST_F(HeaderTest, LeavingTheWagonAndTheSizesTidiesThem) {
     page_.ReplaceText(box, k.typed);
     w().txtVendor.SetFocus();
     EXPECT_EQ(box.Text(), k.kept);
+  }
+}
+
+// The commands' pictures take no focus: a box typed in last is tidied by the command as leaving
+// it would, before the check reads it and the certificate is written.
+TEST_F(HeaderTest, ACommandTidiesTheBoxTypedInLast) {
+  struct Case {
+    const char* box;
+    const char* typed;
+    const char* shown;
+    const char* written;
+  };
+  const Case cases[] = {
+      {"txtThickness", "12.5", "12,50", "<Thickness>12.50</Thickness>"},
+      {"txtThickness", " 12,5 ", "12,50", "<Thickness>12.50</Thickness>"},
+      {"txtDiameter", "1e1", "10,00", "<Diameter>10.00</Diameter>"},
+      {"txtWagon", "5204 737", "5204737", "<Wagon>5204737</Wagon>"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(std::string(k.box) + " " + k.typed);
+    FillHeader();
+    auto& box = dynamic_cast<forms::TextBox&>(*w().FindControl(k.box));
+    box.SetFocus();
+    page_.ReplaceText(box, k.typed);
+    page_.ClearMessages();
+    const std::string path = Path(std::string("cert-") + std::to_string(&k - cases) + ".xml");
+    ChooseFile(path);
+    ASSERT_TRUE(page_.Click(w().btnZapisz));
+    EXPECT_THAT(page_.MessageTexts(), IsEmpty());
+    EXPECT_EQ(box.Text(), k.shown);
+    EXPECT_THAT(ReadFile(path), testing::HasSubstr(k.written));
+    EXPECT_EQ(w().ActiveControl(), &box);
   }
 }
 
