@@ -4,10 +4,9 @@
 // recalculated.
 
 #include <algorithm>
+#include <cstddef>
 #include <exception>
-#include <map>
 #include <optional>
-#include <set>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -24,6 +23,7 @@
 #include "framework/portal/row_cells.h"
 #include "framework/portal/xml_helpers.h"
 #include "platform/forms/error_box.h"
+#include "platform/text/text.h"
 
 namespace kvad::deliverynote {
 namespace {
@@ -66,6 +66,67 @@ std::optional<forms::DateTime> HeaderDate(const xml::Document& note, const std::
   return date.date;
 }
 
+// An order line as the merge sees it: its EAN, its own number and place, and its quantity.
+struct OrderedLine {
+  std::string ean;
+  std::string number;    // the order's LineNumber, trimmed
+  std::string position;  // 1 for the order's first line
+  double quantity;
+  bool taken = false;
+};
+
+// What a note line tells of the order line it came from.
+struct NoteLineKey {
+  std::string ean;
+  std::string order_line;  // the order's own line number, where the note keeps it
+  std::string number;      // the note's line number: the order line's place when taken in
+};
+
+struct MatchResult {
+  // Each note line's ordered quantity, -1 for a product the order does not hold.
+  std::vector<double> quantities;
+  // An EAN the note holds on more lines than the order does: no line can be told its own.
+  std::optional<std::string> unmatched_ean;
+};
+
+// Each note line paired with an order line of its EAN, no order line twice: first the lines
+// that name their order line (by the order's number the note keeps, otherwise by the place the
+// note's line number gives), then the others take the first order line of their EAN still free,
+// in the order's order. An order that repeats an EAN thus gives each of its lines its own
+// quantity.
+MatchResult MatchOrderLines(std::vector<OrderedLine>& ordered,
+                            const std::vector<NoteLineKey>& keys) {
+  MatchResult result{.quantities = std::vector<double>(keys.size(), -1), .unmatched_ean = {}};
+  std::vector<bool> matched(keys.size(), false);
+  const auto take = [&](std::size_t i, OrderedLine& line) {
+    line.taken = true;
+    matched[i] = true;
+    result.quantities[i] = line.quantity;
+  };
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    const NoteLineKey& key = keys[i];
+    const auto named = std::ranges::find_if(ordered, [&key](const OrderedLine& line) {
+      if (line.taken || line.ean != key.ean) return false;
+      return key.order_line.empty() ? line.position == key.number : line.number == key.order_line;
+    });
+    if (named != ordered.end()) take(i, *named);
+  }
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    if (matched[i]) continue;
+    const NoteLineKey& key = keys[i];
+    const auto same_ean = [&key](const OrderedLine& line) { return line.ean == key.ean; };
+    if (std::ranges::none_of(ordered, same_ean)) continue;  // not ordered
+    const auto free = std::ranges::find_if(
+        ordered, [&same_ean](const OrderedLine& line) { return !line.taken && same_ean(line); });
+    if (free == ordered.end()) {
+      result.unmatched_ean = key.ean;
+      return result;
+    }
+    take(i, *free);
+  }
+  return result;
+}
+
 }  // namespace
 
 NoteDates ReadNoteDates(const xml::Document& note) {
@@ -101,33 +162,47 @@ std::optional<xml::Document> KVADFakturaRU::OrderToDeliveryNote(const xml::Docum
   // This routine's box is titled without the "()" of the others.
   const auto title = [this] { return ErrorTitlePrefix() + "OrderToDeliveryNote"; };
   forms::RunWithErrorBox(&Page(), title, [&] {
-    // The first quantity of each EAN the order holds; keys compared exactly.
-    std::map<std::string, double> ordered;
+    std::vector<OrderedLine> ordered;
     for (const xml::Node& line :
          portal::RequiredNode(order.DocumentNode(), "/Document-Order/Order-Lines",
                               portal::kNoObject)
              .ChildNodes()) {
       std::string quantity = portal::GetNodeValue(line, "Line-Item/OrderedQuantity", true);
-      const std::string ean = portal::GetNodeValue(line, "Line-Item/EAN", true);
-      const double value = MyDouble(quantity);
-      ordered.emplace(ean, value);
+      ordered.push_back(
+          {.ean = portal::GetNodeValue(line, "Line-Item/EAN", true),
+           .number = text::Trim(portal::GetNodeValue(line, "Line-Item/LineNumber", true)),
+           .position = std::to_string(ordered.size() + 1),
+           .quantity = MyDouble(quantity)});
     }
-    std::set<std::string> met;
-    for (const xml::Node& line :
-         portal::RequiredNode(note.DocumentNode(), "/Document-Invoice/Invoice-Lines",
-                              portal::kNoObject)
-             .ChildNodes()) {
-      const std::string ean = portal::GetNodeValue(line, "Line-Item/EAN", true);
-      // A note holding an EAN twice is refused.
-      if (!met.insert(ean).second) return;
-      const auto found = ordered.find(ean);
-      const double quantity = found == ordered.end() ? -1 : found->second;
+    const std::vector<xml::Node> lines =
+        portal::RequiredNode(note.DocumentNode(), "/Document-Invoice/Invoice-Lines",
+                             portal::kNoObject)
+            .ChildNodes();
+    std::vector<NoteLineKey> keys;
+    keys.reserve(lines.size());
+    for (const xml::Node& line : lines) {
+      keys.push_back(
+          {.ean = portal::GetNodeValue(line, "Line-Item/EAN", true),
+           .order_line = text::Trim(portal::GetNodeValue(line, "Line-Item/OrderLineNumber", true)),
+           .number = text::Trim(portal::GetNodeValue(line, "Line-Item/LineNumber", true))});
+    }
+    const MatchResult match = MatchOrderLines(ordered, keys);
+    if (match.unmatched_ean) {
+      const std::string& ean = *match.unmatched_ean;
+      Message("Документ не был введен. В накладной больше позиций " +
+                  (ean.empty() ? std::string("без EAN") : "с EAN " + ean) +
+                  ", чем в заказе: их не сопоставить с позициями заказа.",
+              forms::MsgIcon::kExclamation);
+      return;
+    }
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      const double quantity = match.quantities[i];
       // With "." as the separator, so the filter reads a fractional quantity in any locale.
       xml::Document part;
       part.LoadXml(std::string("<") + kQuantityFull + ">" +
                    numbers::CommaToDot(numbers::DoubleToText(quantity)) + "</" + kQuantityFull +
                    ">");
-      portal::RequiredNode(line, "Line-Item", portal::kNoObject).AppendChild(part.Root());
+      portal::RequiredNode(lines[i], "Line-Item", portal::kNoObject).AppendChild(part.Root());
     }
     result = std::move(note);
   });
@@ -173,11 +248,9 @@ void KVADFakturaRU::LoadNoteFile(const std::string& path) {
     order.LoadXml(
         portal::RequiredNode(answer.DocumentNode(), portal::kPathDocumentOrder, portal::kNoObject)
             .Xml());
+    // A merge that cannot be made has said why in its own box.
     std::optional<xml::Document> merged = OrderToDeliveryNote(order, std::move(note));
-    if (!merged) {
-      Message(kNotXml, forms::MsgIcon::kExclamation);
-      return;
-    }
+    if (!merged) return;
     note = std::move(*merged);
     checked = true;
   } else if (has_status && status == portal::kStatusError) {

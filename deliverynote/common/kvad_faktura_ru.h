@@ -162,11 +162,12 @@ class KVADFakturaRU : public shell::DocumentControlBase {
   // The load button: a saved note chosen in the file dialog read back against its order.
   void btnWczytaj_Click();
   // Reads the note file into the form. A file that is no note, a note without its order number,
-  // with an order the portal does not know or holding an EAN twice is refused before the form
-  // changes.
+  // with an order the portal does not know or whose lines cannot be told their order lines is
+  // refused before the form changes.
   void LoadNoteFile(const std::string& path);
-  // The note with the quantity ordered of each line's EAN (-1: not ordered) beside its lines;
-  // nothing when the note holds an EAN twice or the merge failed (in its box).
+  // The note with the quantity of each line's own order line beside it (-1: its product is not
+  // ordered); nothing, after a box that says why, when the note holds an EAN on more lines than
+  // the order does or the merge failed.
   std::optional<xml::Document> OrderToDeliveryNote(const xml::Document& order, xml::Document note);
   // True when parts 1 and 3 of the customs number are both given.
   bool IsCDNFilled(const std::string& cdn);

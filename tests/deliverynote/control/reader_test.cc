@@ -5,8 +5,10 @@
 
 #include <gmock/gmock.h>
 
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "tests/deliverynote/control/note_fixture.h"
 
@@ -104,7 +106,7 @@ class ReaderTest : public OffLineNoteTest {
 };
 
 TEST_F(ReaderTest, TheOrdersLinesAreKeptTheOthersDroppedWithOneWarning) {
-  // The order lacks ...24; it repeats ...31, whose first quantity counts.
+  // The order lacks ...24; it repeats ...31, and the note's line 3 is the order's line 3.
   portal_.Answer(kGetDocumentPage, OrderAnswer(support::OrderLine("1", "4600000000017", "2") +
                                                support::OrderLine("2", "4600000000031", "3") +
                                                support::OrderLine("3", "4600000000031", "9")));
@@ -119,7 +121,7 @@ TEST_F(ReaderTest, TheOrdersLinesAreKeptTheOthersDroppedWithOneWarning) {
   EXPECT_EQ(c().LineCount, 2);
   EXPECT_EQ(Cell(1, kColNumber), "1");
   EXPECT_EQ(Cell(2, kColNumber), "3");
-  EXPECT_EQ(Cell(2, kColOrderedQuantity), "3,000");
+  EXPECT_EQ(Cell(2, kColOrderedQuantity), "9,000");
   EXPECT_EQ(Cell(1, kColItemType), "RC");
   EXPECT_EQ(Cell(1, first::kColQor), "");
   EXPECT_EQ(w().txtNrFakt.Text(), "Н-5");
@@ -162,6 +164,70 @@ TEST_F(ReaderTest, WithoutTheOrderEveryLineIsKeptUnchecked) {
   EXPECT_EQ(Cell(3, kColEan), "4600000000031");
   EXPECT_EQ(Cell(3, kColOrderedQuantity), "-1,000");
   EXPECT_EQ(w().grdSuma.TextMatrix(1, kSumNetAmount), "63,000");
+}
+
+// An order that lists one EAN on several lines: each note line has the quantity of its own
+// order line, told by the order's line number the note keeps, or else by the place its own line
+// number gives; a line whose number names no line of its EAN takes the first one still free.
+TEST_F(ReaderTest, LinesOfOneEanAreToldApartByTheirOrderLine) {
+  const std::string x = "4600000000017";
+  const std::string y = "4600000000024";
+  // A note line that keeps the order's own line number.
+  const auto kept_number = [](const std::string& line, const std::string& order_line) {
+    std::string with = line;
+    with.insert(with.find("<EAN>"), "<OrderLineNumber>" + order_line + "</OrderLineNumber>");
+    return with;
+  };
+  struct Case {
+    const char* name;
+    std::string order_lines;
+    std::string note_lines;
+    std::vector<std::string> ordered;  // column 21 of the kept rows
+    bool dropped;                      // the warning of lines not ordered
+  };
+  const Case cases[] = {
+      {"as taken in",
+       support::OrderLine("1", x, "2") + support::OrderLine("2", x, "1.5"),
+       NoteLine("1", x, "21.000") + NoteLine("2", x, "21.000"),
+       {"2,000", "1,500"},
+       false},
+      {"lines in another order",
+       support::OrderLine("1", x, "2") + support::OrderLine("2", x, "1.5"),
+       NoteLine("2", x, "21.000") + NoteLine("1", x, "21.000"),
+       {"1,500", "2,000"},
+       false},
+      {"renumbered after a deletion",
+       support::OrderLine("1", x, "2") + support::OrderLine("2", y, "1") +
+           support::OrderLine("3", x, "5"),
+       NoteLine("1", x, "21.000") + NoteLine("2", x, "21.000"),
+       {"2,000", "5,000"},
+       false},
+      {"the order's own numbers kept",
+       support::OrderLine("10", x, "2") + support::OrderLine("20", x, "7"),
+       kept_number(NoteLine("1", x, "21.000"), "20") +
+           kept_number(NoteLine("2", x, "21.000"), "10"),
+       {"7,000", "2,000"},
+       false},
+      {"an EAN not ordered, twice",
+       support::OrderLine("1", x, "2"),
+       NoteLine("1", x, "21.000") + NoteLine("2", y, "21.000") + NoteLine("3", y, "21.000"),
+       {"2,000"},
+       true},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    page_.ClearMessages();
+    forms_.clear();
+    portal_.Answer(kGetDocumentPage, OrderAnswer(k.order_lines));
+    if (k.dropped) AnswerForms(forms_, 1);
+    Load(Note(k.note_lines));
+    EXPECT_THAT(page_.Messages(), IsEmpty());
+    EXPECT_EQ(forms_.size(), k.dropped ? 1u : 0u);
+    ASSERT_EQ(c().LineCount, static_cast<int>(k.ordered.size()));
+    for (std::size_t i = 0; i < k.ordered.size(); ++i) {
+      EXPECT_EQ(Cell(static_cast<int>(i) + 1, kColOrderedQuantity), k.ordered[i]) << i;
+    }
+  }
 }
 
 struct RefusalCase {
@@ -209,10 +275,19 @@ INSTANTIATE_TEST_SUITE_P(
                     "<document-response><status>ERROR</status></document-response>",
                     "Документ не был введен. Номер заказа, указанный в накладной  не существует",
                     nullptr},
-        RefusalCase{"AnEanTwice",
+        // Two lines of an EAN the order lists once: they cannot both be its line.
+        RefusalCase{"AnEanOnMoreLinesThanOrdered",
                     Note(NoteLine("1", "4600000000017", "1") + NoteLine("2", "4600000000017", "1")),
-                    OrderAnswer(support::OrderLine("1", "4600000000017", "2")), nullptr,
-                    "Некорректный XML формат файла"},
+                    OrderAnswer(support::OrderLine("1", "4600000000017", "2") +
+                                support::OrderLine("2", "4600000000024", "1")),
+                    nullptr,
+                    "Документ не был введен. В накладной больше позиций с EAN 4600000000017, чем "
+                    "в заказе: их не сопоставить с позициями заказа."},
+        RefusalCase{"LinesWithoutEanBeyondTheOrders",
+                    Note(NoteLine("1", "", "1") + NoteLine("2", "", "1")),
+                    OrderAnswer(support::OrderLine("1", "", "2")), nullptr,
+                    "Документ не был введен. В накладной больше позиций без EAN, чем в заказе: их "
+                    "не сопоставить с позициями заказа."},
         // A header date that is present but no date, whichever date it is.
         RefusalCase{"NoteDateFebruary30",
                     NoteWith("<InvoiceDate>2024-03-12", "<InvoiceDate>2027-02-30"), "", nullptr,
@@ -288,17 +363,16 @@ TEST_F(ReaderTest, TheHeaderDatesAreReadAsSaved) {
 }
 
 // A merge that fails (an order without its lines) ends in the merge's own box, titled by the
-// routine's bare name, then in the load's message; the form stays as it was.
+// routine's bare name, and in no other: the file is sound; the form stays as it was.
 TEST_F(ReaderTest, AFailedMergeIsTitledByItsBareName) {
   PutOwnNote();
   portal_.Answer(kGetDocumentPage,
                  "<document-response><status>CHANGED</status><document-content>"
                  "<Document-Order/></document-content></document-response>");
   Load(Note(kThreeLines));
-  ASSERT_EQ(page_.Messages().size(), 2u);
+  ASSERT_EQ(page_.Messages().size(), 1u);
   EXPECT_EQ(page_.Messages()[0].title, "Ошибка в OrderToDeliveryNote");
   EXPECT_EQ(page_.Messages()[0].icon, forms::MsgIcon::kCritical);
-  EXPECT_EQ(page_.Messages()[1].text, "Некорректный XML формат файла");
   ExpectOwnNote();
 }
 
