@@ -71,7 +71,7 @@ bool KVADFakturaRU::FirstEmptyLineField(int row) {
   if (IsBlank(cell(kColName)) || Length(cell(kColName)) >= 71) return fail("ItemDescription");
   if (!IsNumber(cell(kColQuantity))) return fail("InvoiceQuantity");
   if (!IsNumber(cell(kColPrice))) return fail("InvoiceUnitNetPrice");
-  if (cell(kColRate) != kNotTaxed && !IsNumber(cell(kColRate))) return fail("TaxRate");
+  if (!IsLineRate(cell(kColRate))) return fail("TaxRate");
   if (!IsNumber(cell(kColTaxAmount))) return fail("TaxAmount");
   if (!IsNumber(cell(kColNetAmount))) return fail("NetAmount");
   if (!IsNumber(cell(kColGrossAmount))) return fail("GrossAmount [" + cell(kColGrossAmount) + "]");

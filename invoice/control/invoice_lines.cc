@@ -281,4 +281,23 @@ void KVADFakturaRU::btnUsun_Click() { lines_.btnUsun_Click(); }
 
 void KVADFakturaRU::grdPozycje_DblClick() { lines_.grdPozycje_DblClick(); }
 
+void KVADFakturaRU::StartLineCellEdit() {
+  grid::CellEditorOptions& options = lines_editor_.options();
+  // A value typed in place keeps the decimals its column shows: the quantity 3, the rate 2.
+  const bool rate = surface_.grdPozycje.Col() == kColRate;
+  options.decimals = rate ? 2 : 3;
+  options.accept = {};
+  if (rate) {
+    // A negative rate is refused as the line dialog refuses it; the cell keeps its rate.
+    options.accept = {.accepts =
+                          [this](const std::string& text) {
+                            if (IsLineRate(text)) return true;
+                            Message(kRateMessage, forms::MsgIcon::kExclamation);
+                            return false;
+                          },
+                      .refusal_text = ""};
+  }
+  lines_editor_.StartCellEdit(forms::kKeySpace);
+}
+
 }  // namespace kvad::invoice

@@ -45,6 +45,18 @@ std::string NumberText(const std::string& cell) {
   return numbers::FormatNumberXml(text, 2);
 }
 
+// The number form of a line's cell: the quantity with the 3 decimals the grid shows, the price
+// with the decimals it has (at least 2, at most the 5 the grid shows), so that a line's quantity
+// x price still gives its net amount; every other number as NumberText.
+std::string LineNumberText(const grid::ColumnSpec& column, const std::string& cell) {
+  std::string text = cell;
+  if (column.column == kColQuantity) return numbers::FormatNumberXml(text, 3);
+  if (column.column == kColPrice) {
+    return numbers::FormatNumberXml(text, numbers::KeptDecimals(cell, 2, column.decimals));
+  }
+  return numbers::FormatNumberXml(text, 2);
+}
+
 // Parses the wrapped text and appends its root element below the node the path selects.
 void AppendParsed(xml::Document& document, std::string_view parent_path, const std::string& text,
                   std::string_view root_path) {
@@ -255,7 +267,7 @@ std::optional<xml::Document> KVADFakturaRU::MakeInvoice() {
       lines.reserve(static_cast<std::size_t>(LineCount) * 700);
       for (int i = 1; i <= LineCount; ++i) {
         lines += "<Line><Line-Item>" +
-                 portal::RowElements(s.grdPozycje, i, kLineItemColumns, NumberText) +
+                 portal::RowElementsByColumn(s.grdPozycje, i, kLineItemColumns, LineNumberText) +
                  "</Line-Item></Line>";
       }
       const forms::Grid& rates = s.grdStawki;

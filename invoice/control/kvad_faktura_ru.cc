@@ -45,7 +45,7 @@ KVADFakturaRU::KVADFakturaRU(container::Container& container)
                  .write_row = [this](int row, int mode) { ZatwierdzPozycje(row, mode); },
                  .recalculate_totals = [this] { RecalculateTotals(); },
                  .clear_grids = [this] { ClearGrids(); },
-                 .start_cell_edit = [this] { lines_editor_.StartCellEdit(forms::kKeySpace); },
+                 .start_cell_edit = [this] { StartLineCellEdit(); },
              }) {
   ConnectHandlers();
   UserControl_Initialize();

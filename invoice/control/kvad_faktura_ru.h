@@ -262,6 +262,9 @@ class KVADFakturaRU : public shell::DocumentControlBase {
   void UserControl_Show();
   // Commits an open in-place edit in any of the three grids.
   void CommitCellEdits();
+  // Opens the in-place editor over the current cell of the lines grid (the quantity or the VAT
+  // rate), set up for that column.
+  void StartLineCellEdit();
   // The line dialog as the control hands it its log, dictionary and country picker.
   std::unique_ptr<DlgDodaj> MakeLineDialog();
   // Shows a party in the delivery dialog with its captions, and takes the result back.

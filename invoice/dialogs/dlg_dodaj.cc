@@ -33,7 +33,6 @@ constexpr char kMsgBadEan[] = "Некорректное значение пол�
 constexpr char kMsgQuantity[] =
     "Отсутствует или некорректное значение поля 'Количество по счету-фактуре'";
 constexpr char kMsgPrice[] = "Нет или ошибочная величина для поля 'Цена нетто'";
-constexpr char kMsgRate[] = "Отсутствует или некорректное значение поля 'Ставка НДС'";
 constexpr char kMsgNetAmount[] = "Некорректное значение поля 'Сума без НДС'";
 constexpr char kMsgGrossAmount[] = "Некорректное значение поля 'Сума с НДС'";
 constexpr char kMsgUnit[] = "Не задано поле 'Единица измерения'";
@@ -61,6 +60,12 @@ bool HoldsNumber(const std::string& text, int decimals) {
 bool FitsNumberBox(double value, int decimals) {
   return std::isfinite(value) &&
          std::fabs(value) < std::pow(10.0, kMaxSignificantDigits - decimals);
+}
+
+bool IsLineRate(const std::string& rate) {
+  if (rate == kNotTaxed) return true;
+  const std::optional<double> value = numbers::ToLocaleDouble(rate);
+  return value && *value >= 0;
 }
 
 DlgDodaj::DlgDodaj(container::Container& container, Services services)
@@ -293,8 +298,12 @@ void DlgDodaj::txtIloscWart_Change() {
   if (txtIloscWart.Text().empty() || txtInvoiceUnitNetPrice.Text().empty()) return;
   std::string quantity = txtIloscWart.Text();
   std::string price = txtInvoiceUnitNetPrice.Text();
-  const double product =
-      numbers::MyDouble(quantity, &container_) * numbers::MyDouble(price, &container_);
+  // Each value enters the amount as the grid shows it: the quantity with its 3 decimals, the
+  // price with its 5, so that a line's quantity x price gives the net amount it is written with.
+  const std::optional<double> shown_price =
+      numbers::ToLocaleDouble(numbers::NormalizedNumber(price, kPriceDecimals));
+  const double product = numbers::MyDouble(quantity, &container_) *
+                         (shown_price ? *shown_price : numbers::MyDouble(price, &container_));
   // Rounded to kopecks, the precision the document carries; a product beyond the box is shown
   // unrounded, and the check refuses it.
   const double net = FitsNumberBox(product, kAmountDecimals)
@@ -424,8 +433,8 @@ bool DlgDodaj::Walidacja(bool quietMode, std::int16_t /*korekta*/) {
   if (!HoldsNumber(txtInvoiceUnitNetPrice.Text(), kPriceDecimals)) {
     return fail(kMsgPrice, txtInvoiceUnitNetPrice);
   }
-  const std::string& rate = cboxStawkaVAT.Text();
-  if (rate != kNotTaxed && !numbers::IsLocaleNumber(rate)) return fail(kMsgRate, cboxStawkaVAT);
+  // A negative rate is no rate: it would make the tax negative.
+  if (!IsLineRate(cboxStawkaVAT.Text())) return fail(kRateMessage, cboxStawkaVAT);
   // The amounts follow from quantity, price and rate; one too large for its box is refused
   // rather than cut, with the focus on the quantity (the amount boxes take no focus).
   if (Overflows(txtNetAmount.Text(), kAmountDecimals)) return fail(kMsgNetAmount, txtIloscWart);

@@ -45,6 +45,12 @@ inline constexpr int kMaxSignificantDigits = 15;
 // True when the value fits a number box with that many decimals.
 bool FitsNumberBox(double value, int decimals);
 
+// The message of a line's VAT rate that is missing or no rate, in the dialog and in the grid.
+inline constexpr char kRateMessage[] = "Отсутствует или некорректное значение поля 'Ставка НДС'";
+
+// True for a line's VAT rate: the not-taxed text, or a number (in the user's locale) not below 0.
+bool IsLineRate(const std::string& rate);
+
 class DlgDodaj : public forms::Form {
  public:
   struct Services {

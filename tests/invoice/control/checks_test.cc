@@ -140,6 +140,8 @@ TEST_F(LineCheckTest, EachFieldOfALineIsChecked) {
       {5, "Неоподаткований", nullptr},
       {5, "неоподаткований", "TaxRate"},
       {5, "", "TaxRate"},
+      {5, "-10,00", "TaxRate"},  // a negative rate would make the tax negative
+      {5, "0,00", nullptr},
       {7, "", "TaxAmount"},
       {8, "abc", "NetAmount"},
       {16, "x", "GrossAmount [x]"},

@@ -73,6 +73,57 @@ TEST_F(EditingTest, QuantityAndRateAreEditedInPlace) {
   EXPECT_EQ(rates().TextMatrix(2, 0), "10,00");
 }
 
+// A typed quantity keeps the 3 decimals the grid shows, and the line's amounts follow it; a
+// typed rate keeps its 2.
+TEST_F(EditingTest, ATypedValueKeepsTheDecimalsOfItsColumn) {
+  struct Case {
+    int col;
+    const char* typed;
+    const char* cell;
+    const char* net;  // of a line of 12,55 per piece
+    const char* tax;
+  };
+  const Case cases[] = {
+      {3, "1,125", "1,125", "14,12", "2,54"},     // 1,125 x 12,55 = 14,11875
+      {3, "2.0004", "2,000", "25,10", "4,52"},    // no more decimals than the grid shows
+      {5, "10,125", "10,13", "125,50", "12,71"},  // 10 x 12,55 at 10,13 %
+  };
+  for (const Case& edit : cases) {
+    SCOPED_TRACE(edit.typed);
+    PutLines({CompleteLine(1), CompleteLine(2)});
+    c().RecalculateTotals();
+    ASSERT_TRUE(page_.DblClickCell(lines(), 1, edit.col));
+    page_.ReplaceText(box(), edit.typed);
+    page_.PressKey(box(), forms::kKeyReturn);
+    EXPECT_EQ(lines().TextMatrix(1, edit.col), edit.cell);
+    EXPECT_EQ(lines().TextMatrix(1, 8), edit.net);
+    EXPECT_EQ(lines().TextMatrix(1, 7), edit.tax);
+    EXPECT_TRUE(page_.Messages().empty());
+  }
+}
+
+// A negative rate is refused with the rate's own message, as the line dialog refuses it; the
+// line keeps its rate and its tax.
+TEST_F(EditingTest, ANegativeRateIsRefused) {
+  ASSERT_TRUE(page_.DblClickCell(lines(), 1, 5));
+  page_.ReplaceText(box(), "-10");
+  page_.PressKey(box(), forms::kKeyReturn);
+  ASSERT_EQ(page_.Messages().size(), 1u);
+  EXPECT_EQ(page_.Messages()[0].text, "Отсутствует или некорректное значение поля 'Ставка НДС'");
+  EXPECT_EQ(page_.Messages()[0].title, "KVAD");
+  EXPECT_EQ(page_.Messages()[0].icon, forms::MsgIcon::kExclamation);
+  EXPECT_FALSE(box().Visible());
+  EXPECT_EQ(lines().TextMatrix(1, 5), "18,00");
+  EXPECT_EQ(lines().TextMatrix(1, 7), "22,59");  // 18 % of 10 x 12,55
+  // A quantity edited afterwards knows no such check.
+  page_.ClearMessages();
+  ASSERT_TRUE(page_.DblClickCell(lines(), 2, 3));
+  page_.ReplaceText(box(), "0");
+  page_.PressKey(box(), forms::kKeyReturn);
+  EXPECT_EQ(lines().TextMatrix(2, 3), "0,000");
+  EXPECT_TRUE(page_.Messages().empty());
+}
+
 TEST_F(EditingTest, ARefusedOrCancelledEditLeavesTheCell) {
   page_.DblClickCell(lines(), 1, 3);
   page_.ReplaceText(box(), "abc");

@@ -57,6 +57,8 @@ TEST_F(DlgDodajTest, WalidacjaStopsAtTheFirstBadFieldWithItsMessageAndFocus) {
        "Отсутствует или некорректное значение поля 'Ставка НДС'", "cboxStawkaVAT"},
       {"rate no number", [](DlgDodaj& d) { d.cboxStawkaVAT.SetText("18%"); },
        "Отсутствует или некорректное значение поля 'Ставка НДС'", "cboxStawkaVAT"},
+      {"negative rate", [](DlgDodaj& d) { d.cboxStawkaVAT.SetText("-10,00"); },
+       "Отсутствует или некорректное значение поля 'Ставка НДС'", "cboxStawkaVAT"},
       {"not taxed", [](DlgDodaj& d) { d.cboxStawkaVAT.SetText("Неоподаткований"); }, "", ""},
       {"net amount too large",
        [](DlgDodaj& d) {
@@ -177,6 +179,9 @@ TEST_F(DlgDodajTest, EveryChangeEndsWithNetVatAndGrossInAgreement) {
       {"0,00", "10", "12,55", "125,500", "0,000", "125,500"},
       {"20,00", "3", "0,335", "1,010", "0,202", "1,212"},
       {"Неоподаткований", "3", "0,335", "1,010", "0,000", "1,010"},
+      // The price enters the amount with the 5 decimals the grid shows, not cut to 3.
+      {"18,00", "1000", "1,23456", "1234,560", "222,221", "1456,781"},
+      {"0,00", "120", "85,12345", "10214,810", "0,000", "10214,810"},
   };
   for (const char* sep : {",", "."}) {
     UseSeparator(sep);
@@ -207,14 +212,14 @@ TEST_F(DlgDodajTest, TypedNumbersAreFormattedOnLeavingWithoutBeingCut) {
   dlg->Show();
   page.Type(dlg->txtIloscWart, "10");
   page.Type(dlg->txtInvoiceUnitNetPrice, "12,34567");
-  // While typing, each value is read with 3 decimals: 10 x 12,346.
+  // The price is read with its 5 decimals: 10 x 12,34567, billed to the kopeck.
   EXPECT_EQ(dlg->txtNetAmount.Text(), "123,460");
   page.Focus(dlg->cboxJednostkaMiary);
   EXPECT_EQ(dlg->txtInvoiceUnitNetPrice.Text(), "12,34567");
   page.ReplaceText(dlg->txtIloscWart, "1234567");
   page.Focus(dlg->cboxJednostkaMiary);
   EXPECT_EQ(dlg->txtIloscWart.Text(), "1234567,000");
-  EXPECT_EQ(dlg->txtNetAmount.Text(), "15241964,180");  // 1234567 x 12,346
+  EXPECT_EQ(dlg->txtNetAmount.Text(), "15241556,770");  // 1234567 x 12,34567
   EXPECT_TRUE(page.Messages().empty());
 }
 

@@ -71,6 +71,27 @@ TEST_F(OrderIntakeTest, OrderOfThreeLinesStartsANewInvoice) {
   EXPECT_EQ(c().FileDialog().Caption(), "Ввести Заказ");
 }
 
+// An order's price keeps its 5 decimals in the grid, and the amounts the recalculation gives
+// the line follow from it as shown.
+TEST_F(OrderIntakeTest, AnOrderPriceEntersTheAmountsWithItsDecimals) {
+  std::string order = OrderXml("4711", 1);
+  auto replace = [&order](const std::string& from, const std::string& to) {
+    order.replace(order.find(from), from.size(), to);
+  };
+  replace("<OrderedQuantity>2.5<", "<OrderedQuantity>120<");
+  replace("<OrderedUnitNetPrice>10.1<", "<OrderedUnitNetPrice>85.12345<");
+  LoadOrder(order);
+  const forms::Grid& g = w().grdPozycje;
+  EXPECT_EQ(g.TextMatrix(1, kColPrice), "85,12345");
+  // The rate box's 18 % goes into the empty rate, and every line is recalculated.
+  page_.QueueAnswer(forms::MsgAnswer::kYes);
+  page_.Click(w().btnUzupelnij);
+  EXPECT_EQ(g.TextMatrix(1, kColNetAmount), "10214,81");
+  EXPECT_EQ(g.TextMatrix(1, kColTaxAmount), "1838,67");
+  EXPECT_EQ(g.TextMatrix(1, kColGrossAmount), "12053,48");
+  EXPECT_EQ(c().CompleteLineCount, 1);
+}
+
 TEST_F(OrderIntakeTest, DeliveryPointOfTheOrder) {
   struct Case {
     const char* name;

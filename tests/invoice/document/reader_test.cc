@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/portal/xml_helpers.h"
 #include "platform/locale/locale.h"
 #include "platform/text/text.h"
 #include "tests/invoice/document/document_fixture.h"
@@ -106,6 +107,78 @@ TEST_F(ReaderTest, SavedInvoiceReloadsWithTheSameCellsAndTotals) {
   EXPECT_TRUE(page_.MessageTexts().empty()) << page_.MessageTexts()[0];
   EXPECT_TRUE(w().Enabled());
   EXPECT_TRUE(page_.Problems().empty());
+}
+
+// A line's quantity and price are saved as the grid shows them, and a reloaded invoice
+// recalculated (as every in-place edit recalculates it) keeps the line's figures: the amounts
+// follow from the values as shown, the price with its 5 decimals.
+TEST_F(ReaderTest, ALineSavedReloadedAndRecalculatedKeepsItsFigures) {
+  struct Case {
+    const char* quantity;
+    const char* price;
+    const char* rate;
+    const char* net;
+    const char* tax;
+    const char* gross;
+    // The line as the file holds it: quantity, price, net, tax, gross.
+    std::vector<std::string> written;
+  };
+  const Case cases[] = {
+      {"1,125",
+       "85,50000",
+       "18,00",
+       "96,19",
+       "17,31",
+       "113,50",
+       {"1.125", "85.50", "96.19", "17.31", "113.50"}},
+      {"1000,000",
+       "1,23456",
+       "18,00",
+       "1234,56",
+       "222,22",
+       "1456,78",
+       {"1000.000", "1.23456", "1234.56", "222.22", "1456.78"}},
+      {"120,000",
+       "85,12345",
+       "0,00",
+       "10214,81",
+       "0,00",
+       "10214,81",
+       {"120.000", "85.12345", "10214.81", "0.00", "10214.81"}},
+  };
+  int n = 0;
+  for (const Case& line : cases) {
+    SCOPED_TRACE(std::string(line.quantity) + " x " + line.price);
+    FillInvoice();
+    forms::Grid& g = w().grdPozycje;
+    const std::pair<int, const char*> cells[] = {
+        {kColQuantity, line.quantity}, {kColPrice, line.price},   {kColRate, line.rate},
+        {kColNetAmount, line.net},     {kColTaxAmount, line.tax}, {kColGrossAmount, line.gross}};
+    for (const auto& [col, text] : cells) g.SetTextMatrix(1, col, text);
+    c().RecalculateTotals();
+    const std::string first = (root_ / "home" / ("first" + std::to_string(++n) + ".xml")).string();
+    const std::string second = (root_ / "home" / ("again" + std::to_string(n) + ".xml")).string();
+    ChooseFile(first);
+    page_.Click(w().btnZapisz);
+    ChooseFile(first);
+    page_.Click(w().btnWczytaj);
+    page_.Click(w().btnPrzelicz);
+    for (const auto& [col, text] : cells) EXPECT_EQ(g.TextMatrix(1, col), text) << col;
+    ChooseFile(second);
+    page_.Click(w().btnZapisz);
+    EXPECT_TRUE(page_.MessageTexts().empty()) << page_.MessageTexts()[0];
+    for (const std::string& path : {first, second}) {
+      xml::Document saved;
+      ASSERT_TRUE(saved.Load(path));
+      const std::string item = "/Document-Invoice/Invoice-Lines/Line[1]/Line-Item/";
+      std::vector<std::string> written;
+      for (const char* element :
+           {"InvoiceQuantity", "InvoiceUnitNetPrice", "NetAmount", "TaxAmount", "GrossAmount"}) {
+        written.push_back(portal::GetNodeValue(saved, item + element, false));
+      }
+      EXPECT_EQ(written, line.written) << path;
+    }
+  }
 }
 
 // A file that is refused leaves the invoice the user was working on as it was.

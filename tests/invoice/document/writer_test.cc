@@ -62,12 +62,12 @@ TEST_F(WriterTest, TwoLineInvoiceGivesExactlyTheDocument) {
       "<Invoice-Lines>"
       "<Line><Line-Item><LineNumber>1</LineNumber><EAN>4607000001001</EAN><BuyerItemCode>B-1"
       "</BuyerItemCode><SupplierItemCode>S-1</SupplierItemCode><ItemDescription><![CDATA[Чай]]>"
-      "</ItemDescription><InvoiceQuantity>2.50</InvoiceQuantity><UnitOfMeasure>PCE"
+      "</ItemDescription><InvoiceQuantity>2.500</InvoiceQuantity><UnitOfMeasure>PCE"
       "</UnitOfMeasure><InvoiceUnitNetPrice>10.10</InvoiceUnitNetPrice><CountryOfOriginCode>RU"
       "</CountryOfOriginCode><TaxRate>18.00</TaxRate><TaxAmount>4.55</TaxAmount><NetAmount>25.25"
       "</NetAmount><GrossAmount>29.80</GrossAmount></Line-Item></Line>"
       "<Line><Line-Item><LineNumber>2</LineNumber><EAN/><SupplierItemCode>S-2</SupplierItemCode>"
-      "<ItemDescription><![CDATA[Сахар]]></ItemDescription><InvoiceQuantity>1.00"
+      "<ItemDescription><![CDATA[Сахар]]></ItemDescription><InvoiceQuantity>1.000"
       "</InvoiceQuantity><UnitOfMeasure>KGM</UnitOfMeasure><InvoiceUnitNetPrice>50.00"
       "</InvoiceUnitNetPrice><CountryOfOriginCode/><TaxRate>10.00</TaxRate><TaxAmount>5.00"
       "</TaxAmount><NetAmount>50.00</NetAmount><GrossAmount>55.00</GrossAmount></Line-Item>"
@@ -160,6 +160,41 @@ TEST_F(WriterTest, CellValueForms) {
             "<Tax-Summary-Line><TaxRate>-1</TaxRate><TaxAmount>-1</TaxAmount><TaxableBasis>-1"
             "</TaxableBasis><TaxableAmount>-1</TaxableAmount><GrossAmount>-1</GrossAmount>"
             "</Tax-Summary-Line>");
+}
+
+// Quantity and price keep what the grid shows, so that a line's quantity x price still gives
+// the net amount written beside them; the amounts and the rate are written with 2 decimals.
+TEST_F(WriterTest, LineNumberForms) {
+  struct Case {
+    const char* cell;
+    int column;
+    const char* element;
+    const char* written;
+  };
+  const Case cases[] = {
+      {"1,125", kColQuantity, "InvoiceQuantity", "1.125"},
+      {"2,500", kColQuantity, "InvoiceQuantity", "2.500"},
+      {"120", kColQuantity, "InvoiceQuantity", "120.000"},
+      {"85,12345", kColPrice, "InvoiceUnitNetPrice", "85.12345"},
+      {"0,31250", kColPrice, "InvoiceUnitNetPrice", "0.3125"},
+      {"85,50000", kColPrice, "InvoiceUnitNetPrice", "85.50"},
+      {"12", kColPrice, "InvoiceUnitNetPrice", "12.00"},
+      {"1,234567", kColPrice, "InvoiceUnitNetPrice", "1.23457"},  // no more than the grid shows
+      {"", kColPrice, "InvoiceUnitNetPrice", "-1"},
+      {"10,5", kColRate, "TaxRate", "10.50"},
+      {"222,221", kColTaxAmount, "TaxAmount", "222.22"},
+  };
+  FillInvoice();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.element) + " " + c.cell);
+    w().grdPozycje.SetTextMatrix(1, c.column, c.cell);
+    xml::Document doc = Make();
+    EXPECT_EQ(
+        GetNodeValue(doc,
+                     std::string("/Document-Invoice/Invoice-Lines/Line[1]/Line-Item/") + c.element,
+                     false),
+        c.written);
+  }
 }
 
 TEST_F(WriterTest, PartyNamesAreTrimmedAndBlankOnesLeaveTheElementEmpty) {
