@@ -23,6 +23,9 @@ constexpr UnitName kUnitNames[] = {
     {"para", "PR"},      {"tona", "TNE"},      {"литр", "LTR"},
 };
 
+// The most decimals a price keeps: as many as a number carries in its 15 significant digits.
+constexpr int kMaxPriceDecimals = 15;
+
 constexpr int kMin16 = -32768;
 constexpr int kMax16 = 32767;
 
@@ -51,12 +54,17 @@ std::string JednostkiMiaryNazwaToSymbol(const std::string& nazwa) {
 
 std::string DotToComma(const std::string& s) { return text::Replace(s, ".", ","); }
 
+std::string PriceAsShown(const std::string& price) {
+  std::string text = price;
+  numbers::NormalizeNumber(text, 2);  // the user's separator in text
+  return numbers::FormatDecimals(text, numbers::KeptDecimals(text, 2, kMaxPriceDecimals));
+}
+
 std::string CalcAmount(const std::string& quantity, const std::string& price) {
   try {
     std::string q_text = quantity;
-    std::string p_text = price;
     const std::optional<double> q = numbers::ToLocaleDouble(numbers::NormalizeNumber(q_text, 3));
-    const std::optional<double> p = numbers::ToLocaleDouble(numbers::NormalizeNumber(p_text, 2));
+    const std::optional<double> p = numbers::ToLocaleDouble(PriceAsShown(price));
     if (!q || !p) return "";
     return numbers::CommaToDot(numbers::FormatDecimals(*q * *p, 2));
   } catch (const std::exception&) {

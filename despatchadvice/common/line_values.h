@@ -20,8 +20,15 @@ std::string JednostkiMiaryNazwaToSymbol(const std::string& nazwa);
 // Every "." replaced by ",".
 std::string DotToComma(const std::string& s);
 
-// The net amount of a quantity (3 decimals) at a price (2 decimals), with 2 decimals and "." as
-// separator whatever the user's: ("2", "3,5") is "7.00". "" when either is no number.
+// A price in the user's format (either separator read) with the decimals it has: two or fewer
+// are shown with two, more keep their own ("12.345" is 12,345 in a "," locale), so that a price
+// the order or the catalogue gives is not rounded on its way into the advice. Text that is no
+// number comes back with its separators as the user's.
+std::string PriceAsShown(const std::string& price);
+
+// The net amount of a quantity (3 decimals) at a price (its own decimals, two at least), with 2
+// decimals and "." as separator whatever the user's: ("2", "3,5") is "7.00". "" when either is
+// no number.
 std::string CalcAmount(const std::string& quantity, const std::string& price);
 
 // The net amount of a line as its quantity and price are shown (either separator), as the

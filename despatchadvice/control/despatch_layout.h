@@ -48,8 +48,9 @@ using Intake = grid::Intake;
 // order, then those a document does not carry. Numbers are shown in the user's format and
 // written with "." as they stand; texts as they stand (blanks alone too), an optional one left
 // out when empty, the description in CDATA. The order intake fills each column from the order
-// line's Line-Item as its `intake` says; the amount it lacks and the expiry date are its own
-// steps. The tax rate is written by a step of its own: "-1" there means no rate.
+// line's Line-Item as its `intake` says; the price (which keeps its own decimals, two at
+// least), the amount it lacks and the expiry date are its own steps, as the price is the file
+// loader's. The tax rate is written by a step of its own: "-1" there means no rate.
 inline constexpr grid::ColumnSpec kLineColumns[] = {
     {.column = kColLineNumber,
      .title = "№ п.п",

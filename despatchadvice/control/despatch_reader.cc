@@ -1,7 +1,7 @@
 // A despatch-advice file read back into the form: header, parties, packages, lines with their
-// package references, and totals. Everything is checked and converted first (XML, a despatch
-// advice, our seller and buyer, dates, package ids, the number of lines); only an advice read
-// whole reaches the form, so a refused file loses nothing.
+// package references; the totals are the lines' sums. Everything is checked and converted first
+// (XML, a despatch advice, our seller and buyer, dates, package ids, the number of lines); only
+// an advice read whole reaches the form, so a refused file loses nothing.
 
 #include <algorithm>
 #include <charconv>
@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "despatchadvice/common/line_values.h"
 #include "despatchadvice/common/package_refs.h"
 #include "despatchadvice/control/awizo_wysylki.h"
 #include "despatchadvice/control/despatch_layout.h"
@@ -46,8 +47,6 @@ struct AdviceContent {
   std::optional<std::vector<std::vector<std::string>>> packages;  // package-grid rows
   int highest_package_id = 1;
   std::optional<std::vector<std::vector<std::string>>> lines;  // lines-grid rows
-  std::string total_quantity;  // in the user's format; "" when none is a number
-  std::string total_amount;
 };
 
 namespace {
@@ -279,25 +278,19 @@ void ReadLines(const xml::Node& lines_node, AdviceContent& content, debuglog::De
   for (size_t i = 0; i < lines.size(); ++i) {
     const xml::Node& line = lines[i];
     std::vector<std::string> row(kLineCols);
-    portal::ReadRowCells(row, portal::LineValues(line, "Line", "Line-Item"), kLineColumns);
-    // The line number is the row's; the order line and the tax rate are whole numbers without
-    // a separator; a line read back was produced today.
+    const portal::LineValues values(line, "Line", "Line-Item");
+    portal::ReadRowCells(row, values, kLineColumns);
+    // The line number is the row's; the order's line number and the tax rate stay the text the
+    // advice was written with ("001" names the order's line as the order does, a rate of 10.5
+    // is no whole number), as the order intake takes them; the price keeps its own decimals; a
+    // line read back was produced today.
     row[kColLineNumber] = std::to_string(i + 1);
-    for (const int col : {kColOrderLine, kColTaxRate}) {
-      row[col] = numbers::NormalizedNumber(row[col], 0, numbers::ZeroDecimals::kNoSeparator);
-    }
+    row[kColPrice] = despatch::PriceAsShown(values.Get("UnitNetPrice", true));
     row[kColProduction] = today;
     row[kColPackRefs] = ReadPackageRefs(line, content);
     row[kColPacked] = GetPackedQuantity(row[kColPackRefs], log);
     rows.push_back(std::move(row));
   }
-}
-
-// A total of the summary in the user's format; "" when it is no number.
-std::string ReadTotal(const xml::Node& root, const char* element) {
-  const std::string value =
-      numbers::NormalizedNumber(Text(root, std::string("DespatchAdvice-Summary/") + element), 2);
-  return numbers::IsLocaleNumber(value) ? value : "";
 }
 
 }  // namespace
@@ -338,8 +331,6 @@ void AwizoWysylki::LoadAdviceFile(const std::string& path) {
     } else {
       content.complete = false;
     }
-    content.total_quantity = ReadTotal(root, "TotalQuantity");
-    content.total_amount = ReadTotal(root, "TotalAmount");
   } catch (const std::exception&) {
     Page().Message(kIncomplete, kTitle, forms::MsgIcon::kCritical);
     return;
@@ -406,14 +397,10 @@ void AwizoWysylki::ApplyAdvice(const AdviceContent& content) {
     }
     ShadeIncompleteLines();
   }
+  // The totals are the sums of the lines, as every later change of a line makes them; the
+  // file's own summary is not taken, so an advice saved or sent again carries totals that
+  // agree with its lines.
   PoprawGrdSuma();
-  forms::Grid& totals = s.grdSuma;
-  {
-    forms::RedrawOff redraw(totals);
-    if (!content.total_quantity.empty())
-      totals.SetTextMatrix(1, kSumDespatched, content.total_quantity);
-    if (!content.total_amount.empty()) totals.SetTextMatrix(1, kSumAmount, content.total_amount);
-  }
   FromOrder = false;
   s.lblNiepelnaWagaKom.SetCaption("");
   s.btnUsun.SetEnabled(true);

@@ -196,8 +196,9 @@ std::optional<xml::Document> AwizoWysylki::MakeDesAdv() {
     if (LineCount > 0) {
       std::string quantity = s.grdSuma.TextMatrix(1, kSumDespatched);
       std::string amount = s.grdSuma.TextMatrix(1, kSumAmount);
+      // The total quantity as the lines' quantities are written, with 3 decimals.
       portal::SetRequiredText(doc, root + "/DespatchAdvice-Summary/TotalQuantity",
-                              numbers::FormatNumberXml(quantity, 2), portal::kNoObject);
+                              numbers::FormatNumberXml(quantity, 3), portal::kNoObject);
       portal::SetRequiredText(doc, root + "/DespatchAdvice-Summary/TotalAmount",
                               numbers::FormatNumberXml(amount, 2), portal::kNoObject);
     }

@@ -5,6 +5,7 @@
 #include <exception>
 #include <string>
 
+#include "despatchadvice/common/line_values.h"
 #include "despatchadvice/common/package_refs.h"
 #include "despatchadvice/control/awizo_wysylki.h"
 #include "despatchadvice/control/despatch_layout.h"
@@ -60,7 +61,7 @@ void AwizoWysylki::ZatwierdzPozycje(int row) {
     set(kColName, d.txtNazwaProdWart.Text());
     set(kColOrdered, numbers::FormatDecimals(d.txtIloscZam.Text(), 3));
     set(kColDespatched, numbers::FormatDecimals(d.txtIloscPotw.Text(), 3));
-    set(kColPrice, numbers::FormatDecimals(d.txtCenaNetto.Text(), 2));
+    set(kColPrice, PriceAsShown(d.txtCenaNetto.Text()));
     set(kColBuyerCode, d.txtKodKup.Text());
     set(kColSupplierCode, d.txtKodSprzed.Text());
     set(kColWeight, LineMembers.weight);

@@ -16,6 +16,7 @@
 #include "framework/grid/column_walk.h"
 #include "framework/numbers/cdn.h"
 #include "framework/numbers/dates.h"
+#include "framework/numbers/document_date.h"
 #include "framework/numbers/numbers.h"
 #include "framework/numbers/picker_dates.h"
 #include "framework/portal/line_values.h"
@@ -164,13 +165,14 @@ void AwizoWysylki::Wczytaj_Zamowienie(xml::Document& order) {
 
     const xml::Document& o = order;
     s.txtNrZam.SetText(portal::GetNodeValue(o, "/Document-Order/Order-Header/OrderNumber", false));
-    const std::string order_date =
-        portal::GetNodeValue(o, "/Document-Order/Order-Header/OrderDate", true);
-    if (order_date.empty()) {
-      s.dpDataZam.SetValue(std::nullopt);
-    } else {
-      s.dpDataZam.SetValueText(order_date);
-    }
+    // The order is gone from the portal once fetched: a date given with a time or a zone is read
+    // by its day, and one that names no day, or a time that is none, is left empty (the
+    // delivery date, whose picker cannot be empty, is today), so that its lines are always
+    // taken in.
+    s.dpDataZam.SetValue(
+        numbers::ReadDocumentDate(
+            portal::GetNodeValue(o, "/Document-Order/Order-Header/OrderDate", true))
+            .date);
     s.txtNrAwiza.SetText("");
     s.lblILNKupWart.SetCaption(PartnerILN);
     s.lblNameKupWart.SetCaption(PartnerFirmName);
@@ -183,21 +185,13 @@ void AwizoWysylki::Wczytaj_Zamowienie(xml::Document& order) {
     s.lblILNMiejscaDostValue.SetCaption(DeliveryPointILN);
     CompleteFromLocalizationCatalog(DeliveryPointILN);
 
-    const std::string delivery_date =
-        portal::GetNodeValue(o, "/Document-Order/Order-Header/ExpectedDeliveryDate", true);
-    if (delivery_date.empty() || delivery_date == "-1") {
-      s.txtEstimatedDeliveryDate.SetValue(numbers::PickerToday());
-    } else {
-      s.txtEstimatedDeliveryDate.SetValueText(delivery_date);
-    }
+    s.txtEstimatedDeliveryDate.SetValue(
+        numbers::ReadDocumentDate(
+            portal::GetNodeValue(o, "/Document-Order/Order-Header/ExpectedDeliveryDate", true))
+            .date.value_or(numbers::PickerToday()));
     s.txtDespatchAdviceTime.SetValue(std::nullopt);
-    const std::string delivery_time =
-        portal::GetNodeValue(o, "/Document-Order/Order-Header/ExpectedDeliveryTime", true);
-    if (delivery_time.empty()) {
-      s.txtEstimatedDeliveryTime.SetValue(std::nullopt);
-    } else {
-      s.txtEstimatedDeliveryTime.SetValueText(delivery_time);
-    }
+    s.txtEstimatedDeliveryTime.SetValue(numbers::ReadDocumentTime(
+        portal::GetNodeValue(o, "/Document-Order/Order-Header/ExpectedDeliveryTime", true)));
     const std::string currency =
         portal::GetNodeValue(o, "/Document-Order/Order-Header/Currency", true);
     s.lblCurrencyWart.SetCaption(currency.empty() ? "RUR" : currency);
@@ -219,7 +213,10 @@ void AwizoWysylki::Wczytaj_Zamowienie(xml::Document& order) {
 
     for (int i = 0; i < n; ++i) {
       const int r = i + 1;
-      portal::TakeRowCells(grid, r, OrderLineValues(lines[static_cast<size_t>(i)]), kLineColumns);
+      const portal::LineValues values = OrderLineValues(lines[static_cast<size_t>(i)]);
+      portal::TakeRowCells(grid, r, values, kLineColumns);
+      // The order's price keeps its own decimals, and the amount is computed from it as shown.
+      grid.SetTextMatrix(r, kColPrice, PriceAsShown(values.Get("OrderedUnitNetPrice", true)));
       // The steps that need the row's other cells.
       if (grid.TextMatrix(r, kColAmount).empty()) {
         grid.SetTextMatrix(

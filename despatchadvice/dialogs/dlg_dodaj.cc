@@ -167,8 +167,12 @@ void DlgDodaj::ConnectHandlers() {
   cboxStawkaVAT.on_click.Connect([this] { CheckVAT(1); });
   for (forms::TextBox* quantity : {&txtIloscZam, &txtIloscPotw})
     dialog::TidyOnLeave(*quantity, dialog::TrimmedNumberTidy(3));
-  for (forms::TextBox* money : {&txtCenaNetto, &txtAmount})
-    dialog::TidyOnLeave(*money, dialog::TrimmedNumberTidy(2));
+  // The price keeps its own decimals (two at least); the amount is shown with two.
+  txtCenaNetto.on_validate.Connect([this](bool& /*cancel*/) {
+    const std::string typed = text::Trim(txtCenaNetto.Text());
+    txtCenaNetto.SetText(PriceAsShown(typed));
+  });
+  dialog::TidyOnLeave(txtAmount, dialog::TrimmedNumberTidy(2));
   txtIloscPotw.on_change.Connect([this] {
     txtAmount.SetText(MyCalculateAmount());
     SetButtons();
@@ -267,7 +271,7 @@ void DlgDodaj::setFieldsValues(const order::PickerProduct& p) {
         } else {
           cboxJednostkaMiary.SetListIndex(unit);
         }
-        txtCenaNetto.SetText(numbers::NormalizedNumber(p.net_price, 2));
+        txtCenaNetto.SetText(PriceAsShown(p.net_price));
         txtAmount.SetText(MyCalculateAmount());
         cboxStawkaVAT.SetListIndex(indexStawkaVAT(p.tax_rate));
         cboxKodVAT.SetListIndex(indexKodVAT(p.tax_category_code));

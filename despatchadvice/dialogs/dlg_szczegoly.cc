@@ -224,8 +224,10 @@ bool DlgSzczegoly::Walidacja() {
   };
   for (const auto& measure : measures) {
     NormalizeMeasure(*measure.box);
+    // A measure is never below zero: a negative one is refused as one that is no number.
     const std::string value = text::Trim(measure.box->Text());
-    if (!value.empty() && !numbers::IsLocaleNumber(value)) {
+    const std::optional<double> number = numbers::ToLocaleDouble(value);
+    if (!value.empty() && (!number || *number < 0)) {
       return Refuse(measure.message, measure.box);
     }
   }

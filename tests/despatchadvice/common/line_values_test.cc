@@ -33,13 +33,42 @@ TEST_F(LineValuesTest, CalcAmountWritesTwoDecimalsWithAPointInAnyLocale) {
     const char* price;
     const char* amount;
   } cases[] = {
-      {",", "2", "3,5", "7.00"},   {".", "2", "3,5", "7.00"}, {",", "2.5", "1.5", "3.75"},
-      {".", "0,333", "3", "1.00"}, {",", "abc", "3", ""},     {",", "2", "", ""},
+      {",", "2", "3,5", "7.00"},
+      {".", "2", "3,5", "7.00"},
+      {",", "2.5", "1.5", "3.75"},
+      {".", "0,333", "3", "1.00"},
+      {",", "abc", "3", ""},
+      {",", "2", "", ""},
       {",", "-1", "2", "-2.00"},
+      // The price with its own decimals: 120 x 85.12345 is 10214.81, not 120 x 85.12.
+      {",", "120", "85.12345", "10214.81"},
+      {".", "3", "12.345", "37.04"},
   };
   for (const auto& c : cases) {
     UseSeparator(c.sep);
     EXPECT_EQ(CalcAmount(c.quantity, c.price), c.amount) << c.quantity << " x " << c.price;
+  }
+}
+
+TEST_F(LineValuesTest, APriceKeepsItsOwnDecimalsAndAtLeastTwo) {
+  const struct {
+    const char* sep;
+    const char* price;
+    const char* shown;
+  } cases[] = {
+      {",", "12.345", "12,345"},
+      {".", "12,345", "12.345"},
+      {",", "54.2049", "54,2049"},
+      {",", "12.5", "12,50"},
+      {",", "7", "7,00"},
+      {",", "12.3450", "12,345"},
+      {",", "", ""},
+      {",", "abc", "abc"},
+      {".", "-0.125", "-0.125"},
+  };
+  for (const auto& c : cases) {
+    UseSeparator(c.sep);
+    EXPECT_EQ(PriceAsShown(c.price), c.shown) << c.price << " in a '" << c.sep << "' locale";
   }
 }
 

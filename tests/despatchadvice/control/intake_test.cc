@@ -21,6 +21,11 @@ class IntakeTest : public OffLineDespatchTest {
     ASSERT_TRUE(doc.LoadXml(order));
     c().Wczytaj_Zamowienie(doc);
   }
+  // Another advice in the form before an intake.
+  void ClearForm() {
+    c().ClearForm();
+    w().lblCurrencyWart.SetCaption("RUR");
+  }
 };
 
 TEST_F(IntakeTest, TheHeaderComesFromTheOrder) {
@@ -130,6 +135,79 @@ TEST_F(IntakeTest, WithoutCatalogueTheOrderIsTakenAsItStands) {
   EXPECT_EQ(Cell(1, kColWeight), "2,000");
   EXPECT_EQ(Cell(1, kColTaxRate), "-1");
   EXPECT_EQ(Cell(1, kColExpiry), "") << "no period: no expiry date";
+}
+
+TEST_F(IntakeTest, AnOrderPriceKeepsItsOwnDecimalsAndTheAmountFollowsIt) {
+  TakeOrder(Order(
+      OrderLine("1", "4607000001001", "3", "<OrderedUnitNetPrice>12.345</OrderedUnitNetPrice>") +
+      OrderLine("2", "4607000001002", "120",
+                "<OrderedUnitNetPrice>85.12345</OrderedUnitNetPrice>") +
+      OrderLine("3", "4607000001003", "2", "<OrderedUnitNetPrice>1.5</OrderedUnitNetPrice>") +
+      OrderLine("4", "4607000001004", "2", "<OrderedUnitNetPrice>1.2300</OrderedUnitNetPrice>")));
+  EXPECT_THAT(page_.Messages(), IsEmpty());
+  const struct {
+    int row;
+    const char* price;
+    const char* amount;
+  } rows[] = {
+      {1, "12,345", "37,04"},
+      {2, "85,12345", "10214,81"},
+      {3, "1,50", "3,00"},
+      {4, "1,23", "2,46"},
+  };
+  for (const auto& r : rows) {
+    EXPECT_EQ(Cell(r.row, kColPrice), r.price) << "row " << r.row;
+    EXPECT_EQ(Cell(r.row, kColAmount), r.amount) << "row " << r.row;
+  }
+}
+
+// The order is gone from the portal once fetched: a header date or time it cannot take as it
+// stands never stops the intake of its lines.
+TEST_F(IntakeTest, HeaderDatesAndTimesThatCannotBeTakenAsTheyStandNeverStopTheIntake) {
+  const auto header = [](const std::string& order_date, const std::string& delivery_date,
+                         const std::string& delivery_time) {
+    return "<Document-Order><Order-Header><OrderNumber>З-78</OrderNumber><OrderDate>" + order_date +
+           "</OrderDate><ExpectedDeliveryDate>" + delivery_date +
+           "</ExpectedDeliveryDate><ExpectedDeliveryTime>" + delivery_time +
+           "</ExpectedDeliveryTime><Currency>EUR</Currency></Order-Header><Order-Lines>" +
+           OrderLine("1", "4607000001001", "5") + OrderLine("2", "4607000001002", "2") +
+           "</Order-Lines></Document-Order>";
+  };
+  const std::optional<forms::DateTime> none;
+  const struct {
+    const char* name;
+    std::string order;
+    std::optional<forms::DateTime> order_date;
+    forms::DateTime delivery_date;
+    std::optional<forms::DateTime> delivery_time;
+  } cases[] = {
+      {"a date with a zone", header("2024-03-10+03:00", "2024-03-20T09:00:00Z", "14:30+03:00"),
+       forms::DateTime::Date(2024, 3, 10), forms::DateTime::Date(2024, 3, 20),
+       forms::DateTime{1899, 12, 30, 14, 30, 0}},
+      {"an order date that names no day", header("2024-02-30", "2024-03-20", "14:30"), none,
+       forms::DateTime::Date(2024, 3, 20), forms::DateTime{1899, 12, 30, 14, 30, 0}},
+      {"a delivery date that names no day", header("2024-03-10", "2024-02-30", "14:30"),
+       forms::DateTime::Date(2024, 3, 10), forms::DateTime::Date(2024, 3, 15),
+       forms::DateTime{1899, 12, 30, 14, 30, 0}},
+      {"a time that is none", header("2024-03-10", "2024-03-20", "25:30"),
+       forms::DateTime::Date(2024, 3, 10), forms::DateTime::Date(2024, 3, 20), none},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.name);
+    ClearForm();
+    page_.ClearMessages();
+    TakeOrder(k.order);
+    EXPECT_THAT(page_.Messages(), IsEmpty());
+    EXPECT_TRUE(c().Surface().Enabled());
+    EXPECT_EQ(w().txtNrZam.Text(), "З-78");
+    EXPECT_EQ(w().dpDataZam.Value(), k.order_date);
+    EXPECT_EQ(w().txtEstimatedDeliveryDate.Value(), k.delivery_date);
+    EXPECT_EQ(w().txtEstimatedDeliveryTime.Value(), k.delivery_time);
+    EXPECT_EQ(w().lblCurrencyWart.Caption(), "EUR");
+    ASSERT_EQ(c().LineCount, 2);
+    EXPECT_EQ(Cell(2, kColEan), "4607000001002");
+    EXPECT_EQ(Cell(2, kColDespatched), "2,000");
+  }
 }
 
 TEST_F(IntakeTest, FailuresShowTheirBoxAndLeaveTheControlEnabled) {

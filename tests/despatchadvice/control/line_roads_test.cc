@@ -299,19 +299,37 @@ TEST_F(LineRoadsTest, AQuietEditKeepsTheLinesOwnVatRate) {
 }
 
 TEST_F(LineRoadsTest, TheAmountFollowsAQuantityChangedInTheDialog) {
-  PutLines({{"4000000000001", "10,000", "10,000"}});
-  forms::Grid& g = w().grdPozycje;
-  g.SetTextMatrix(1, kColPrice, "120,50");
-  g.SetTextMatrix(1, kColAmount, "1205,00");
-  g.SetRow(1);
-  page_.OnModalAs<DlgDodaj>("DlgDodaj", [](DlgDodaj& dlg) {
-    dlg.txtIloscPotw.SetText("7,5");
-    dlg.btnDodaj.UserClick();
-  });
-  ASSERT_TRUE(page_.Click(w().btnEdytuj));
-  EXPECT_EQ(Cell(1, kColDespatched), "7,500");
-  EXPECT_EQ(Cell(1, kColAmount), "903,75");
-  EXPECT_EQ(w().grdSuma.TextMatrix(1, kSumAmount), "903,75");
+  // A price with more than two decimals keeps them, and the amount is computed from it.
+  const struct {
+    const char* price;
+    const char* typed_price;  // nullptr: the line's own
+    const char* kept_price;
+    const char* amount;
+  } cases[] = {
+      {"120,50", nullptr, "120,50", "903,75"},
+      {"12,345", nullptr, "12,345", "92,59"},
+      {"120,50", " 12.3456 ", "12,3456", "92,59"},
+      {"120,50", "12,5", "12,50", "93,75"},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.kept_price);
+    PutLines({{"4000000000001", "10,000", "10,000"}});
+    forms::Grid& g = w().grdPozycje;
+    g.SetTextMatrix(1, kColPrice, k.price);
+    g.SetTextMatrix(1, kColAmount, "1205,00");
+    g.SetRow(1);
+    page_.OnModalAs<DlgDodaj>("DlgDodaj", [&k](DlgDodaj& dlg) {
+      if (k.typed_price != nullptr) dlg.txtCenaNetto.SetText(k.typed_price);
+      dlg.txtIloscPotw.SetText("7,5");
+      dlg.btnDodaj.UserClick();
+    });
+    ASSERT_TRUE(page_.Click(w().btnEdytuj));
+    EXPECT_THAT(page_.MessageTexts(), IsEmpty());
+    EXPECT_EQ(Cell(1, kColDespatched), "7,500");
+    EXPECT_EQ(Cell(1, kColPrice), k.kept_price);
+    EXPECT_EQ(Cell(1, kColAmount), k.amount);
+    EXPECT_EQ(w().grdSuma.TextMatrix(1, kSumAmount), k.amount);
+  }
 }
 
 TEST_F(LineRoadsTest, ACustomsDateThatIsNoDateOpensTheEditWithToday) {

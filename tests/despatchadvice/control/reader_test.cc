@@ -250,7 +250,7 @@ TEST_F(ReaderTest, AQuantityThatIsNoFiniteNumberLeavesItsLineIncompleteWithoutAB
                                      std::string("<DespatchedQuantity>") + value + "<");
     file = text::Replace(file, "<Quantity>2.500<", std::string("<Quantity>") + value + "<");
     file =
-        text::Replace(file, "<TotalQuantity>7.50<", std::string("<TotalQuantity>") + value + "<");
+        text::Replace(file, "<TotalQuantity>7.500<", std::string("<TotalQuantity>") + value + "<");
     WriteFile("non_finite.xml", file);
     page_.ClearMessages();
     Load("non_finite.xml");
@@ -280,7 +280,46 @@ TEST_F(ReaderTest, AnIncompleteAdviceIsShownWithTheMessage) {
   EXPECT_EQ(w().txtNrAwiza.Text(), "WZ/7");
   EXPECT_EQ(w().txtNrZam.Text(), "");
   EXPECT_EQ(c().LineCount, 2);
-  EXPECT_EQ(w().grdSuma.TextMatrix(1, kSumDespatched), "12,50");
+  EXPECT_EQ(w().grdSuma.TextMatrix(1, kSumDespatched), "7,500") << "the lines' sum";
+}
+
+TEST_F(ReaderTest, TheTotalsAreTheSumsOfTheLinesNotTheFilesSummary) {
+  FillAdvice();
+  const std::string saved = Save();
+  std::string file = text::Replace(saved, "<TotalAmount>7.50<", "<TotalAmount>99999.99<");
+  file = text::Replace(file, "<TotalQuantity>7.500<", "<TotalQuantity>1.00<");
+  ASSERT_NE(file, saved);
+  WriteFile("wrong_totals.xml", file);
+  Load("wrong_totals.xml");
+  EXPECT_THAT(page_.MessageTexts(), IsEmpty());
+  EXPECT_EQ(w().grdSuma.TextMatrix(1, kSumDespatched), "7,500");
+  EXPECT_EQ(w().grdSuma.TextMatrix(1, kSumAmount), "7,50");
+  EXPECT_EQ(Save(), saved);
+}
+
+TEST_F(ReaderTest, RatesLineNumbersAndPricesReadBackAsTheyWereWritten) {
+  FillAdvice();
+  forms::Grid& g = w().grdPozycje;
+  // As the order intake takes them: the order's own texts, the price with its decimals.
+  g.SetTextMatrix(1, kColTaxRate, "10.5");
+  g.SetTextMatrix(1, kColOrderLine, "001");
+  g.SetTextMatrix(1, kColPrice, "12,345");
+  g.SetTextMatrix(1, kColAmount, "61,73");
+  g.SetTextMatrix(2, kColTaxRate, "18");
+  g.SetTextMatrix(2, kColPrice, "54,2049");
+  g.SetTextMatrix(2, kColAmount, "135,51");
+  c().PoprawGrdSuma();
+  const std::string saved = Save();
+  ASSERT_NE(saved.find("<UnitNetPrice>12.345</UnitNetPrice>"), std::string::npos);
+  Load("advice.xml");
+  EXPECT_THAT(page_.MessageTexts(), IsEmpty());
+  EXPECT_EQ(Cell(1, kColTaxRate), "10.5");
+  EXPECT_EQ(Cell(1, kColOrderLine), "001");
+  EXPECT_EQ(Cell(1, kColPrice), "12,345");
+  EXPECT_EQ(Cell(2, kColTaxRate), "18");
+  EXPECT_EQ(Cell(2, kColOrderLine), "2");
+  EXPECT_EQ(Cell(2, kColPrice), "54,2049");
+  EXPECT_EQ(Save(), saved);
 }
 
 TEST_F(ReaderTest, AnAdviceWithoutLinesEmptiesTheLines) {

@@ -62,7 +62,7 @@ class SendSaveTest : public DespatchTest {
            "</OrderedQuantity><ItemDescription><![CDATA[Товар 1]]></ItemDescription></Line-Item>"
            "<Package-Reference><PackageId>2</PackageId><Quantity>5.00</Quantity>"
            "</Package-Reference></Line></DespatchAdvice-Lines><DespatchAdvice-Summary>"
-           "<TotalAmount>0.00</TotalAmount><TotalQuantity>5.00</TotalQuantity>"
+           "<TotalAmount>0.00</TotalAmount><TotalQuantity>5.000</TotalQuantity>"
            "</DespatchAdvice-Summary></Document-DespatchAdvice>";
   }
   std::vector<std::string> Texts() const { return page_.MessageTexts(); }

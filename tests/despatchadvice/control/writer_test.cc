@@ -93,8 +93,17 @@ TEST_F(WriterTest, TheAdviceHoldsTheHeaderPackagesLinesAndSummary) {
             "</CustomsDeclarationNumber></Line-Item><Package-Reference><PackageId>2</PackageId>"
             "<Quantity>3.000</Quantity></Package-Reference><Package-Reference><PackageId>3"
             "</PackageId></Package-Reference></Line></DespatchAdvice-Lines><DespatchAdvice-Summary>"
-            "<TotalAmount>7.50</TotalAmount><TotalQuantity>5.00</TotalQuantity>"
+            "<TotalAmount>7.50</TotalAmount><TotalQuantity>5.000</TotalQuantity>"
             "</DespatchAdvice-Summary></Document-DespatchAdvice>");
+}
+
+TEST_F(WriterTest, TheTotalQuantityKeepsTheDecimalsOfTheLines) {
+  FillHeader();
+  PutLines({{"4607000001001", "1,126", "1,126"}, {"4607000001002", "4,000", "4,000"}});
+  ASSERT_EQ(w().grdSuma.TextMatrix(1, kSumDespatched), "5,126");
+  const std::optional<xml::Document> doc = c().MakeDesAdv();
+  ASSERT_TRUE(doc.has_value());
+  EXPECT_EQ(doc->SelectSingleNode("//TotalQuantity").Text(), "5.126");
 }
 
 TEST_F(WriterTest, WithoutLinesAndOptionalValuesTheAdviceIsShort) {
