@@ -55,8 +55,7 @@ void ReadLine(const xml::Node& line, PickerProduct& out) {
   out.pack_size = fields.Value(kPackSize, true);
   if (out.pack_size.empty()) out.pack_size = "1";
   out.net_price_written = fields.Value(kNetPrice, true);
-  std::string price = out.net_price_written;
-  out.net_price = numbers::NormalizeNumber(price, 2);
+  out.net_price = KeptPrice(out.net_price_written);
   out.tax_rate = fields.Value(kTaxRate, true);
   out.tax_category_code = fields.Value(kTaxCategoryCode, true);
   out.tax_rate_or_minus_one = fields.Value(kTaxRate, false);
@@ -67,6 +66,14 @@ void ReadLine(const xml::Node& line, PickerProduct& out) {
 }
 
 }  // namespace
+
+std::string KeptPrice(std::string text) {
+  // The decimals a double still tells apart: a price is never cut shorter than it is written.
+  constexpr int kMostDecimals = 15;
+  // The text takes the user's separator first, so that its own decimals can be counted.
+  numbers::NormalizeNumber(text, kMostDecimals);
+  return numbers::FormatDecimals(text, numbers::KeptDecimals(text, 2, kMostDecimals));
+}
 
 std::vector<PickerProduct> ReadCatalogueLines(const xml::Node& catalogue) {
   const xml::Node lines = catalogue.SelectSingleNode("ProductCatalogue-Lines");

@@ -18,7 +18,7 @@ struct PickerProduct {
   std::string buyer_code;         // "" when missing
   std::string unit_code;          // "" when missing or "-1"
   std::string pack_size;          // "1" when missing
-  std::string net_price;          // two decimals in the user's format; "" when missing
+  std::string net_price;          // KeptPrice in the user's format; "" when missing
   std::string net_price_written;  // as the catalogue writes it; "" when missing
   std::string tax_rate;           // "" when missing
   std::string tax_category_code;  // "" when missing
@@ -31,6 +31,12 @@ struct PickerProduct {
   // The quantity the seller has in stock. No catalogue carries it, so it stays empty.
   std::string available;
 };
+
+// A price in the user's format, "," or "." in the text taken as the user's separator: with two
+// decimals when it has two or fewer, else with the decimals it has, so that a catalogue price of
+// 12.345 is offered and ordered as the seller asks it. Text that is no number comes back as it
+// is (in the user's separator), empty text as empty text.
+std::string KeptPrice(std::string text);
 
 // The products of a Document-ProductCatalogue element in document order, one per element
 // child of its ProductCatalogue-Lines; a child that is no `Line` reads as a line with every

@@ -53,6 +53,15 @@ KVADZamowienieV::~KVADZamowienieV() = default;
 grid::CellEditorOptions KVADZamowienieV::QuantityEditorOptions() {
   grid::CellEditorOptions options;
   options.decimals = 3;
+  // Nobody orders less than nothing: a negative quantity is refused with the box of a value
+  // that is no number, and the cell keeps what it held.
+  options.accept = {.accepts =
+                        [this](const std::string& text) {
+                          if (numbers::ToLocaleDouble(text).value_or(0) >= 0) return true;
+                          MessageKey("MsgBox26", forms::MsgIcon::kExclamation);
+                          return false;
+                        },
+                    .refusal_text = ""};
   options.after_commit = [this] { CountCompleteLines(); };
   options.dbl_click = Handler("grdPozycje_DblClick", &KVADZamowienieV::grdPozycje_DblClick);
   return options;

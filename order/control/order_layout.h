@@ -2,6 +2,8 @@
 // The columns of the order control's grids, declared once. The lay-out, the file reader and the
 // writer walk the tables; the line check and the line commands name the columns.
 
+#include <string_view>
+
 #include "framework/grid/column_layout.h"
 #include "platform/forms/basics.h"
 
@@ -23,6 +25,10 @@ enum OrderColumn : int {
   kColValue = 10,
   kLineCols = 12,  // column 11 is hidden
 };
+
+// The line's price: two decimals at least, and those it has beyond them (KeptPrice), which the
+// file reader gives it after the table's walk.
+inline constexpr std::string_view kPriceElement = "OrderedUnitNetPrice";
 
 // The columns of the lines grid: those of the document's Line/Line-Item first, in the
 // document's order, then those a document does not carry. Titles come from the translations.
@@ -58,11 +64,7 @@ inline constexpr grid::ColumnSpec kLineItemColumns[] = {
      .keep_blank = true},
     // A line without a price could only be sent with a made-up one: it stays empty and the line
     // check keeps the line from being sent until a price is given.
-    {.column = kColPrice,
-     .width = 1250,
-     .element = "OrderedUnitNetPrice",
-     .decimals = 2,
-     .required = true},
+    {.column = kColPrice, .width = 1250, .element = kPriceElement, .decimals = 2, .required = true},
     // Not in a document.
     {.column = kColValue, .width = 1400},
     {.column = kLineCols - 1},  // hidden

@@ -9,6 +9,7 @@
 #include "framework/log/debug_log.h"
 #include "framework/numbers/numbers.h"
 #include "framework/shell/document_control_base.h"
+#include "order/common/product_catalogue.h"
 #include "order/control/kvad_zamowienie_v.h"
 #include "platform/text/text.h"
 
@@ -114,7 +115,7 @@ void KVADZamowienieV::ZatwierdzPozycje(int row) {
     grid.SetTextMatrix(row, kColEan, dlg.txtEANProd.Text());
     grid.SetTextMatrix(row, kColDescription, dlg.txtNazwaProd.Text());
     grid.SetTextMatrix(row, kColQuantity, numbers::FormatDecimals(dlg.txtIloscWart.Text(), 3));
-    const std::string price = numbers::FormatDecimals(dlg.txtCenaNetto.Text(), 2);
+    const std::string price = KeptPrice(dlg.txtCenaNetto.Text());
     grid.SetTextMatrix(row, kColPrice, price);
     grid.SetTextMatrix(row, kColItemType, dlg.ckbOpakZwrotne.Value() == 1 ? "RC" : "CU");
     grid.SetTextMatrix(row, kColBuyerCode, dlg.txtKodKup.Text());

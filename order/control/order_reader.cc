@@ -16,6 +16,7 @@
 #include "framework/portal/row_cells.h"
 #include "framework/portal/xml_helpers.h"
 #include "order/common/document_order.h"
+#include "order/common/product_catalogue.h"
 #include "order/control/kvad_zamowienie_v.h"
 #include "platform/text/text.h"
 
@@ -149,6 +150,9 @@ bool KVADZamowienieV::MapOrder(const xml::Document& doc, bool& delivery_date_sup
     const int row = i + 1;
     // A required value that is missing leaves its cell empty and the file incomplete.
     if (!portal::ReadPresentCells(grid, row, values, kLineItemColumns)) complete = false;
+    // The price keeps the decimals the file gives it beyond the two it is shown with at least.
+    if (const std::optional<std::string> price = values.Present(kPriceElement))
+      grid.SetTextMatrix(row, kColPrice, KeptPrice(*price));
     grid.SetTextMatrix(row, kColValue, "");
   }
 

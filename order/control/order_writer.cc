@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 #include "framework/numbers/dates.h"
@@ -14,6 +15,9 @@
 
 namespace kvad::order {
 namespace {
+
+// What the location list shows for a location without a GLN.
+constexpr std::string_view kNoGln = "-1";
 
 std::string TimeText(const forms::DatePicker& picker) {
   return picker.IsNull() ? "" : numbers::FormatTime(*picker.Value());
@@ -30,7 +34,9 @@ bool KVADZamowienieV::CheckOrderHeader() {
   };
   if (f.txtNrZam.Text().empty()) return refuse("MsgBox27", f.txtNrZam);
   if (f.txtDataZam.IsNull()) return refuse("MsgBox28", f.txtDataZam);
-  if (f.cboxDPILN.Text().empty()) return refuse("MsgBox29", f.cboxDPILN);
+  // A location of the dictionary without a GLN shows as "-1": no place goods can be sent to.
+  if (f.cboxDPILN.Text().empty() || f.cboxDPILN.Text() == kNoGln)
+    return refuse("MsgBox29", f.cboxDPILN);
   if (!numbers::IsValidGln(f.txtILNPunktuWys.Text())) return refuse("MsgBox30", f.txtILNPunktuWys);
   return true;
 }

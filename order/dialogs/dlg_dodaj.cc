@@ -17,9 +17,11 @@ using layout::UseDesignCharset;
 
 namespace {
 
-// A number box left by the user shows its number with its decimals.
-constexpr dialog::BoxTidy kPriceTidy = dialog::NumberTidy(2);
+// A number box left by the user shows its number with its decimals; the price keeps more than
+// two when it has them.
 constexpr dialog::BoxTidy kQuantityTidy = dialog::NumberTidy(3);
+
+void TidyPrice(forms::TextBox& box) { box.SetText(KeptPrice(box.Text())); }
 
 }  // namespace
 
@@ -95,7 +97,7 @@ DlgDodaj::DlgDodaj(container::Container& container, const translation::Translati
 void DlgDodaj::ConnectHandlers() {
   btnDodaj.on_click.Connect([this] { btnDodaj_Click(); });
   btnZamknij.on_click.Connect([this] { btnZamknij_Click(); });
-  dialog::TidyOnLeave(txtCenaNetto, kPriceTidy);
+  txtCenaNetto.on_validate.Connect([this](bool& /*cancel*/) { TidyPrice(txtCenaNetto); });
   dialog::TidyOnLeave(txtIloscWart, kQuantityTidy);
   dialog::TidyOnLeave(txtIloscWOpak, kQuantityTidy);
   // Typed characters reach the lists as Unicode already; there is no code page to translate.
@@ -194,7 +196,9 @@ bool DlgDodaj::Walidacja() {
     return false;
   }
   dialog::TidyBox(txtIloscWart, kQuantityTidy);
-  if (!numbers::IsLocaleNumber(txtIloscWart.Text())) {
+  // Nobody orders less than nothing.
+  const std::optional<double> quantity = numbers::ToLocaleDouble(txtIloscWart.Text());
+  if (!quantity || *quantity < 0) {
     Refuse("MsgBox32");
     if (txtIloscWart.CanTakeFocus()) txtIloscWart.SetFocus();
     return false;
@@ -212,7 +216,7 @@ bool DlgDodaj::Walidacja() {
       return false;
     }
   }
-  dialog::TidyBox(txtCenaNetto, kPriceTidy);
+  TidyPrice(txtCenaNetto);
   const std::string& price = txtCenaNetto.Text();
   if (!price.empty() && !numbers::IsLocaleNumber(price)) {
     Refuse("MsgBox35");

@@ -15,6 +15,8 @@ constexpr char kCatalogue[] =
     "<PackDetails><UnitPacksize>12</UnitPacksize><Weight>1.2345</Weight></PackDetails>"
     "</Line-Item></Line>"
     "<Line><Line-Item><EAN>5901234123464</EAN></Line-Item></Line>"
+    "<Line><Line-Item><EAN>5901234123471</EAN><UnitNetPrice>54.2049</UnitNetPrice></Line-Item>"
+    "</Line>"
     "</ProductCatalogue-Lines></Document-ProductCatalogue>";
 
 class ProductCatalogueTest : public ::testing::Test {
@@ -32,8 +34,8 @@ TEST_F(ProductCatalogueTest, TheBareCatalogueAndTheAnswerReadAlike) {
                              "</document-content></dictionary-response>"));
   const std::optional<std::vector<PickerProduct>> from_answer = ReadProductCatalogue(answer);
   ASSERT_TRUE(from_answer.has_value());
-  ASSERT_EQ(from_bare.size(), 2u);
-  ASSERT_EQ(from_answer->size(), 2u);
+  ASSERT_EQ(from_bare.size(), 3u);
+  ASSERT_EQ(from_answer->size(), 3u);
 
   const PickerProduct& full = from_bare[0];
   EXPECT_EQ(full.net_price, "12,50");
@@ -53,6 +55,11 @@ TEST_F(ProductCatalogueTest, TheBareCatalogueAndTheAnswerReadAlike) {
   EXPECT_EQ(bare_line.period, "");
   EXPECT_EQ(bare_line.period_format, "");
   EXPECT_EQ(bare_line.weight, "");
+  EXPECT_EQ(bare_line.net_price, "");
+
+  // A price with more than two decimals keeps them.
+  EXPECT_EQ(from_bare[2].net_price, "54,2049");
+  EXPECT_EQ(from_bare[2].net_price_written, "54.2049");
 }
 
 }  // namespace

@@ -336,15 +336,21 @@ TEST_F(OrderControlTest, QuantityIsEditedInPlace) {
   ASSERT_TRUE(box.Visible());
   EXPECT_EQ(box.Text(), "2,000");
 
-  // Not a number: the box tells so and the cell keeps its value.
-  page_.ReplaceText(box, "dwa");
-  page_.PressKey(box, forms::kKeyReturn);
-  ASSERT_EQ(page_.Messages().size(), 1u);
-  EXPECT_EQ(page_.Messages()[0].text, "MsgBox26");
-  EXPECT_EQ(page_.Messages()[0].title, "KVAD");
-  EXPECT_EQ(page_.Messages()[0].icon, forms::MsgIcon::kExclamation);
-  EXPECT_FALSE(box.Visible());
-  EXPECT_EQ(Cell(1, kColQuantity), "2,000");
+  // Not a number, or less than nothing: the box tells so and the cell keeps its value.
+  for (const char* refused : {"dwa", "-7,5", "-0,001"}) {
+    SCOPED_TRACE(refused);
+    page_.ClearMessages();
+    if (!box.Visible()) page_.DblClickCell(grid, 1, kColQuantity);
+    page_.ReplaceText(box, refused);
+    page_.PressKey(box, forms::kKeyReturn);
+    ASSERT_EQ(page_.Messages().size(), 1u);
+    EXPECT_EQ(page_.Messages()[0].text, "MsgBox26");
+    EXPECT_EQ(page_.Messages()[0].title, "KVAD");
+    EXPECT_EQ(page_.Messages()[0].icon, forms::MsgIcon::kExclamation);
+    EXPECT_FALSE(box.Visible());
+    EXPECT_EQ(Cell(1, kColQuantity), "2,000");
+    EXPECT_EQ(Total(1), "2,000");
+  }
 
   // A number is written with three decimals and the line and totals follow.
   page_.DblClickCell(grid, 1, kColQuantity);

@@ -287,6 +287,7 @@ TEST_F(ProductPickerTest, WalidacjaRefusesTheFirstBadField) {
       {"5901A", "1", "", "", "MsgBox31"},
       {"59012341234567", "", "", "", "MsgBox32"},
       {"59012341234567", "abc", "", "", "MsgBox32"},
+      {"59012341234567", "-7,5", "", "", "MsgBox32"},
       {"59012341234567", "1", "0", "", "MsgBox33"},
       {"59012341234567", "1", "-2", "", "MsgBox33"},
       {"59012341234567", "1", "abc", "", "MsgBox34"},
@@ -316,6 +317,15 @@ TEST_F(ProductPickerTest, WalidacjaRefusesTheFirstBadField) {
   EXPECT_EQ(d.txtIloscWart.Text(), "2,500");
   EXPECT_EQ(d.txtIloscWOpak.Text(), "6,000");
   EXPECT_EQ(d.txtCenaNetto.Text(), "10,00");
+
+  // A price keeps the decimals it has beyond two; trailing zeros are no decimals of its own.
+  const std::pair<const char*, const char*> prices[] = {
+      {"12.345", "12,345"}, {"54,2049", "54,2049"}, {"12,3450", "12,345"}, {"7,5", "7,50"}};
+  for (const auto& [typed, kept] : prices) {
+    d.txtCenaNetto.SetText(typed);
+    EXPECT_TRUE(d.Walidacja()) << typed;
+    EXPECT_EQ(d.txtCenaNetto.Text(), kept) << typed;
+  }
 }
 
 // The picker as the control uses it: its lists come from the start-up, a choice fills the
@@ -357,6 +367,31 @@ TEST_F(OrderControlTest, ALinePickedFromTheCatalogue) {
   EXPECT_THAT(page_.MessageTexts(), ElementsAre("MsgBox32"));
   EXPECT_EQ(Cell(1, kColQuantity), "3,000");
   EXPECT_THAT(page_.Problems(), IsEmpty());
+}
+
+// A catalogue price with more than two decimals is offered, put into the line and ordered as
+// the seller's catalogue holds it.
+TEST_F(OrderControlTest, ACataloguePriceIsOrderedWithItsOwnDecimals) {
+  portal_.Enqueue(kDictionaryPage, CatalogueAnswer(CatalogueLine("5901234123457", "Kawa", "V-30",
+                                                                 "K-100", "KGM", "12.345", "6")));
+  KVADZamowienieV& c = Start();
+  page_.OnModalAs<DlgDodaj>("DlgDodaj", [this](DlgDodaj& d) {
+    d.cboxNazwaProd.UserSelect(0);
+    EXPECT_EQ(d.txtCenaNetto.Text(), "12,345");
+    d.txtIloscWart.SetText("3");
+    page_.Click(d.btnDodaj);
+  });
+  page_.Click(c.Widgets().btnDodaj.Face());
+  ASSERT_EQ(c.LineCount, 1);
+  EXPECT_EQ(Cell(1, kColPrice), "12,345");
+  EXPECT_EQ(Cell(1, kColValue), "37,04");
+  EXPECT_EQ(Total(2), "37,04");
+  const std::optional<xml::Document> order = c.MakeOrder();
+  ASSERT_TRUE(order.has_value());
+  EXPECT_EQ(
+      order->SelectSingleNode("/Document-Order/Order-Lines/Line/Line-Item/OrderedUnitNetPrice")
+          .Text(),
+      "12.345");
 }
 
 }  // namespace

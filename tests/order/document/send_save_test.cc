@@ -22,6 +22,12 @@ constexpr char kLocations[] =
     "<address>Leśna 2</address></localization><localization><iln>5900000000103</iln>"
     "<number>Sklep 3</number><address>Kraków</address></localization>"
     "</localizations></Document-LocalizationsCatalog>";
+// A location the dictionary gives no GLN, listed first, and one with its GLN.
+constexpr char kLocationsWithoutGln[] =
+    "<Document-LocalizationsCatalog><localizations>"
+    "<localization><number>Brama bez GLN</number><address>Polna 1</address></localization>"
+    "<localization><iln>5900000000101</iln><number>Magazyn 1</number><address>Leśna 2</address>"
+    "</localization></localizations></Document-LocalizationsCatalog>";
 constexpr char kUploadPage[] = "/app/vorne/Upload.aspx";
 
 // An order file as another buyer's control might have written it; each case changes a part.
@@ -286,6 +292,34 @@ TEST_F(OrderSendLoadTest, SavingChecksFirstAndWritesOnlyAChosenFile) {
   EXPECT_TRUE(c.Surface().Enabled());
 }
 
+// A location without a GLN shows as "-1" and may stand chosen from the start; it names no place
+// to deliver to, so sending and saving ask for a delivery point as when none is chosen.
+TEST_F(OrderSendLoadTest, ADeliveryPointWithoutAGlnIsNeitherSentNorSaved) {
+  portal_.Enqueue(kDictionaryPage, DictionaryAnswer("UNCHANGED"));
+  portal_.Enqueue(kDictionaryPage, DictionaryAnswer("CHANGED", kLocationsWithoutGln));
+  KVADZamowienieV& c = Start();
+  OrderSurface& f = c.Widgets();
+  ASSERT_EQ(f.cboxDPILN.Text(), "-1");
+  f.txtNrZam.SetText("ZAM/7");
+  AddLine({});
+  page_.ClearMessages();
+  page_.Click(f.btnPrzeslij.Face());
+  page_.Click(f.btnZapisz.Face());
+  EXPECT_THAT(page_.MessageTexts(), ElementsAre("MsgBox29", "MsgBox29"));
+  EXPECT_EQ(c.Surface().ActiveControl(), &f.cboxDPILN);
+  EXPECT_THAT(UploadBodies(), IsEmpty());
+  EXPECT_THAT(page_.ModalForms(), ::testing::Each(::testing::Ne("DlgWczytajZapisz")));
+
+  // A listed point chosen, the order is saved to it.
+  f.cboxDPName.SetListIndex(IndexOf(f.cboxDPName, "Magazyn 1"));
+  ASSERT_EQ(f.cboxDPILN.Text(), "5900000000101");
+  page_.ClearMessages();
+  SaveAs("z.xml");
+  EXPECT_THAT(page_.Messages(), IsEmpty());
+  EXPECT_THAT(ReadFile(Home() / "z.xml"),
+              ::testing::HasSubstr("<DeliveryPoint><ILN>5900000000101</ILN></DeliveryPoint>"));
+}
+
 TEST_F(OrderSendLoadTest, LoadingMapsTheFileAndReportsWhatIsMissing) {
   struct Case {
     const char* name;
@@ -442,6 +476,24 @@ TEST_F(OrderSendLoadTest, AnUnknownDeliveryPointIsNamedAndMustBeChosenBeforeSend
   page_.Click(f.btnPrzeslij.Face());
   EXPECT_THAT(page_.MessageTexts(), ElementsAre("MsgBox29"));
   EXPECT_THAT(portal_.Requests(), IsEmpty());
+}
+
+// A price with more than two decimals keeps them, in the line, its value and the document.
+TEST_F(OrderSendLoadTest, ALoadedPriceKeepsItsOwnDecimals) {
+  KVADZamowienieV& c = StartWithLocations();
+  WriteHome("cena.xml",
+            Replaced(kOrderFile, "<OrderedUnitNetPrice>10<", "<OrderedUnitNetPrice>54.2049<"));
+  LoadFile("cena.xml");
+  EXPECT_THAT(page_.Messages(), IsEmpty());
+  EXPECT_EQ(Cell(1, kColPrice), "54,2049");
+  EXPECT_EQ(Cell(1, kColValue), "135,51");
+  EXPECT_EQ(Total(2), "135,51");
+  const std::optional<xml::Document> again = c.MakeOrder();
+  ASSERT_TRUE(again.has_value());
+  EXPECT_EQ(
+      again->SelectSingleNode("/Document-Order/Order-Lines/Line/Line-Item/OrderedUnitNetPrice")
+          .Text(),
+      "54.2049");
 }
 
 TEST_F(OrderSendLoadTest, ALoadedFileFillsTheHeaderAndTheLines) {

@@ -137,6 +137,12 @@ TEST_F(OrderWriterTest, HeaderCheckRefusesTheFirstBadField) {
       {"no order date", [](OrderSurface& f) { f.txtDataZam.SetValue(std::nullopt); }, "MsgBox28",
        "txtDataZam"},
       {"no delivery point", [](OrderSurface& f) { f.cboxDPILN.Clear(); }, "MsgBox29", "cboxDPILN"},
+      {"a delivery point without a GLN",
+       [](OrderSurface& f) {
+         f.cboxDPILN.AddItem("-1");
+         f.cboxDPILN.SetListIndex(f.cboxDPILN.ListCount() - 1);
+       },
+       "MsgBox29", "cboxDPILN"},
       {"no ship-from", [](OrderSurface& f) { f.txtILNPunktuWys.SetText(""); }, "MsgBox30",
        "txtILNPunktuWys"},
       {"12 digits", [](OrderSurface& f) { f.txtILNPunktuWys.SetText("590777777777"); }, "MsgBox30",
