@@ -110,11 +110,17 @@ std::optional<xml::Document> KVADProdukty::MakeProductCatalog() {
         const std::string& cell = lines.TextArray(IndexGrdPozycje(r, column.column));
         *value = column.decimals > 0 ? Number3(cell) : cell;
       }
-      // The unit one level up, when the row names a line of the grid.
+      // The unit one level up: the GTIN of its line when the row names a line of the grid,
+      // else the unit the row holds itself (one read from a file whose unit is no line of it,
+      // or is named with its kind in other letters, or whose line was deleted), so the unit
+      // is never lost on the way out.
       const int related = MyInteger(lines.TextMatrix(r, col::kLink), 0);
-      if (related >= 1 && related <= LineCount) {
+      const std::string& held_unit = lines.TextArray(IndexGrdPozycje(r, col::kLinkEan));
+      const bool linked = related >= 1 && related <= LineCount;
+      if (linked || !text::Trim(held_unit).empty()) {
         line.RelationshipCode = "1";
-        line.HierarchyEAN = lines.TextArray(IndexGrdPozycje(related, col::kEan));
+        line.HierarchyEAN =
+            linked ? lines.TextArray(IndexGrdPozycje(related, col::kEan)) : held_unit;
         line.HierarchyItemType = lines.TextArray(IndexGrdPozycje(r, col::kLinkItemType));
         line.HierarchyQuantity = Number3(lines.TextArray(IndexGrdPozycje(r, col::kLinkQuantity)));
       } else {

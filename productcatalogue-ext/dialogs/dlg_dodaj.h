@@ -242,8 +242,11 @@ class DlgDodaj : public forms::Form {
   void Refuse(forms::Widget& field, const std::string& message);
   // A failing rule of an enabled field: its refusal, and true. A disabled field is never named.
   bool RefusedIf(bool failed, forms::Widget& field, const std::string& message);
-  // One number field: empty passes; no number or a negative number is refused.
-  bool CheckNumericField(forms::TextBox& field, const std::string& message);
+  // One number field: empty passes; no number is refused, and a negative number too unless the
+  // field's quantity may fall below zero (a storage temperature).
+  enum class Sign { kNotNegative, kAny };
+  bool CheckNumericField(forms::TextBox& field, const std::string& message,
+                         Sign sign = Sign::kNotNegative);
   bool CheckUnitGroup(const std::vector<std::pair<forms::TextBox*, const char*>>& fields);
 
   LineDialogMembers& members_;

@@ -1,13 +1,11 @@
 #include "productcatalogue-ext/dialogs/dlg_zamiennik_produktu.h"
 
+#include <algorithm>
 #include <exception>
+#include <utility>
 
 namespace kvad::catalogue {
 namespace {
-
-// A choice passes once through the three boxes and stops at the first box it does not change;
-// lists with repeated keys could send it round again, so it is cut after a few rounds.
-constexpr int kMaxChainDepth = 9;
 
 void Place(forms::Label& label, const char* caption, forms::Widget& box, int top) {
   label.SetCaption(caption);
@@ -39,27 +37,27 @@ DlgZamiennikProduktu::DlgZamiennikProduktu(forms::FormHost* host, const ProductL
   on_query_unload.Connect([this](bool& /*cancel*/, int /*mode*/) { bOK = 0; });
   btnZmien.on_click.Connect([this] { btnZmien_Click(); });
   btnZamknij.on_click.Connect([this] { btnZamknij_Click(); });
-  cboxNazwaProd.on_change.Connect([this] { cboxNazwaProd_Change(); });
-  cboxEANProd.on_change.Connect([this] { cboxEANProd_Change(); });
-  cboxKodAPP.on_change.Connect([this] { cboxKodAPP_Change(); });
+  // A pick raises Click even when the entry picked has the text the box showed (a unit beside
+  // its product), and a typed text raises only Change: both follow the choice.
+  for (auto [box, handler] :
+       {std::pair{&cboxNazwaProd, &DlgZamiennikProduktu::cboxNazwaProd_Change},
+        std::pair{&cboxEANProd, &DlgZamiennikProduktu::cboxEANProd_Change},
+        std::pair{&cboxKodAPP, &DlgZamiennikProduktu::cboxKodAPP_Change}}) {
+    box->on_change.Connect([this, handler] { (this->*handler)(); });
+    box->on_click.Connect([this, handler] { (this->*handler)(); });
+  }
 }
 
 void DlgZamiennikProduktu::cboxNazwaProd_Change() {
-  const ProductLists& lists = lookup_.Lists();
-  FollowChoice(cboxNazwaProd, lists.OrderName, cboxEANProd, lists.LookupEAN, lists.OrderEAN,
-               "cboxNazwaProd_Change", [this] { cboxEANProd_Change(); });
+  FollowChoice(cboxNazwaProd, lookup_.Lists().OrderName, "cboxNazwaProd_Change");
 }
 
 void DlgZamiennikProduktu::cboxEANProd_Change() {
-  const ProductLists& lists = lookup_.Lists();
-  FollowChoice(cboxEANProd, lists.OrderEAN, cboxKodAPP, lists.LookupSupplierCode,
-               lists.OrderSupplierCode, "cboxEANProd_Change", [this] { cboxKodAPP_Change(); });
+  FollowChoice(cboxEANProd, lookup_.Lists().OrderEAN, "cboxEANProd_Change");
 }
 
 void DlgZamiennikProduktu::cboxKodAPP_Change() {
-  const ProductLists& lists = lookup_.Lists();
-  FollowChoice(cboxKodAPP, lists.OrderSupplierCode, cboxNazwaProd, lists.LookupName,
-               lists.OrderName, "cboxKodAPP_Change", [this] { cboxNazwaProd_Change(); });
+  FollowChoice(cboxKodAPP, lookup_.Lists().OrderSupplierCode, "cboxKodAPP_Change");
 }
 
 void DlgZamiennikProduktu::FillLists() {
@@ -76,38 +74,34 @@ void DlgZamiennikProduktu::FillLists() {
   for (forms::ComboBox* box : {&cboxEANProd, &cboxNazwaProd, &cboxKodAPP}) box->SetText("");
 }
 
-void DlgZamiennikProduktu::FollowChoice(
-    forms::ComboBox& from, const std::vector<std::int32_t>& from_order, forms::ComboBox& next,
-    const std::vector<std::string>& next_keys, const std::vector<std::int32_t>& next_order,
-    const char* routine, const std::function<void()>& next_change) {
+void DlgZamiennikProduktu::FollowChoice(const forms::ComboBox& from,
+                                        const std::vector<std::int32_t>& from_order,
+                                        const char* routine) {
+  // The boxes moved here raise their own handling, which has nothing more to move.
+  if (following_) return;
   const int position = from.ListIndex();
   if (position < 0 || position >= static_cast<int>(from_order.size())) return;
-  if (chain_depth_ >= kMaxChainDepth) return;
-  ++chain_depth_;
+  following_ = true;
   try {
+    const ProductLists& lists = lookup_.Lists();
     const std::int32_t product = from_order.at(static_cast<std::size_t>(position));
-    const std::string& key = next_keys.at(static_cast<std::size_t>(product));
-    if (key.empty()) {
-      // An empty key is shared by every product without one: the chosen product's own entry
-      // is selected, so the picker stays on it.
-      // Moving between entries of the same text raises no change, so the chain is carried on
-      // here.
-      for (int i = 0; i < static_cast<int>(next_order.size()) && i < next.ListCount(); ++i) {
-        if (next_order[static_cast<std::size_t>(i)] != product) continue;
-        const bool text_stays = next.Text().empty() && next.ListIndex() != i;
-        next.SetListIndex(i);
-        if (text_stays) next_change();
-        break;
-      }
-    } else {
-      next.SetValue(key);
+    const std::pair<forms::ComboBox*, const std::vector<std::int32_t>*> boxes[] = {
+        {&cboxNazwaProd, &lists.OrderName},
+        {&cboxEANProd, &lists.OrderEAN},
+        {&cboxKodAPP, &lists.OrderSupplierCode}};
+    for (const auto& [box, order] : boxes) {
+      if (box == &from) continue;
+      // The product's own entry, wherever entries of equal text stand beside it.
+      const auto entry = std::find(order->begin(), order->end(), product);
+      const int index = static_cast<int>(entry - order->begin());
+      if (entry != order->end() && index < box->ListCount()) box->SetListIndex(index);
     }
-    txtKodKup.SetText(lookup_.Lists().LookupBuyerCode.at(static_cast<std::size_t>(product)));
+    txtKodKup.SetText(lists.LookupBuyerCode.at(static_cast<std::size_t>(product)));
   } catch (const std::exception& e) {
     host()->ShowMessage(forms::MessageBox{e.what(), std::string("KVAD: ") + routine,
                                           forms::MsgIcon::kCritical, forms::MsgButtons::kOk});
   }
-  --chain_depth_;
+  following_ = false;
 }
 
 void DlgZamiennikProduktu::btnZmien_Click() {
@@ -117,11 +111,16 @@ void DlgZamiennikProduktu::btnZmien_Click() {
     ZastNumber = -1;
     bOK = 0;
   } else {
-    ZastNazwa = cboxNazwaProd.Text();
-    ZastEAN = cboxEANProd.Text();
-    ZastSuppCode = cboxKodAPP.Text();
+    // The line picked by its GTIN gives every code, even when another box holds a text typed
+    // beside its entries; the buyer's code is the one shown, which follows the line.
+    const ProductLists& lists = lookup_.Lists();
+    const std::size_t product =
+        static_cast<std::size_t>(by_ean[static_cast<std::size_t>(position)]);
+    ZastNazwa = lists.LookupName.at(product);
+    ZastEAN = lists.LookupEAN.at(product);
+    ZastSuppCode = lists.LookupSupplierCode.at(product);
     ZastBuyerCode = txtKodKup.Text();
-    ZastNumber = static_cast<std::int16_t>(by_ean[static_cast<std::size_t>(position)]);
+    ZastNumber = static_cast<std::int16_t>(product);
     bOK = 1;
   }
   Hide();

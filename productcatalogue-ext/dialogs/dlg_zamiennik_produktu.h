@@ -1,6 +1,6 @@
 #pragma once
 // The substitute-product picker: the catalogue's own products listed by name, by GTIN and by
-// supplier's code in three lists kept on one product, and the buyer's code beside them. The
+// supplier's code in three lists kept on one line, and that line's buyer's code beside them. The
 // line dialog fills the lists, shows the picker and, when bOK is 1, takes the choice.
 
 #include <cstdint>
@@ -43,21 +43,20 @@ class DlgZamiennikProduktu : public forms::Form {
   forms::CommandButton& btnZamknij = Add<forms::CommandButton>("btnZamknij");
 
  private:
-  // The chain name -> GTIN -> supplier's code -> name.
+  // A choice in one box (picked, or typed to an entry's text) moves the other two boxes to the
+  // entries of the same product and shows its buyer's code, so the boxes always name one line:
+  // units repeat their product's name and code, and a box moved to the first entry of equal
+  // text would name another line.
   void cboxNazwaProd_Change();
   void cboxEANProd_Change();
   void cboxKodAPP_Change();
-  // One link of the chain: the product at the list position of `from` (through its order) sets
-  // the next box and the buyer's code; next_change is the next box's own change handling.
-  void FollowChoice(forms::ComboBox& from, const std::vector<std::int32_t>& from_order,
-                    forms::ComboBox& next, const std::vector<std::string>& next_keys,
-                    const std::vector<std::int32_t>& next_order, const char* routine,
-                    const std::function<void()>& next_change);
+  void FollowChoice(const forms::ComboBox& from, const std::vector<std::int32_t>& from_order,
+                    const char* routine);
   void btnZmien_Click();
   void btnZamknij_Click();
 
   const ProductLookup& lookup_;
-  int chain_depth_ = 0;
+  bool following_ = false;  // the boxes are being moved to one product
 };
 
 }  // namespace kvad::catalogue

@@ -53,10 +53,12 @@ void DlgDodaj::Refuse(forms::Widget& field, const std::string& message) {
   if (field.CanTakeFocus()) field.SetFocus();
 }
 
-bool DlgDodaj::CheckNumericField(forms::TextBox& field, const std::string& message) {
+bool DlgDodaj::CheckNumericField(forms::TextBox& field, const std::string& message, Sign sign) {
   const std::string& value = field.Text();
   if (value.empty()) return true;
-  return !RefusedIf(!numbers::IsLocaleNumber(value) || IsNegativeNumber(value), field, message);
+  return !RefusedIf(
+      !numbers::IsLocaleNumber(value) || (sign == Sign::kNotNegative && IsNegativeNumber(value)),
+      field, message);
 }
 
 bool DlgDodaj::RefusedIf(bool failed, forms::Widget& field, const std::string& message) {
@@ -105,7 +107,14 @@ bool DlgDodaj::Walidacja() {
   // The price is taken in the user's number form before it is checked.
   dialog::TidyBox(txtCenaNetto, dialog::NumberTidy(3));
 
-  const std::pair<forms::TextBox*, const char*> numbers_in_order[] = {
+  struct NumberField {
+    forms::TextBox* field;
+    const char* name;
+    Sign sign = Sign::kNotNegative;
+  };
+  // Frozen goods are kept below zero: the reader and the writer carry such a temperature, so
+  // the dialog takes it too.
+  const NumberField numbers_in_order[] = {
       {&txtCenaNetto, "Цена за единицу товара без налогов"},
       {&txtCzasRealizacji, "Срок годности"},
       {&txtGrupaRabatowa, "Скидка"},
@@ -119,11 +128,11 @@ bool DlgDodaj::Walidacja() {
       {&txtWysokosc, "Высота"},
       {&txtGrossWeight, "Вес БРУТТО"},
       {&txtDrainedWeight, "Сухой ве"},
-      {&txtTemperature, "Температура хранения"},
+      {&txtTemperature, "Температура хранения", Sign::kAny},
       {&txtPercentOfAlcohol, "Процент содержания алкоголя в продукте"},
       {&txtStackingFactor, "Коэффициент штабелируемости"}};
-  for (const auto& [field, name] : numbers_in_order) {
-    if (!CheckNumericField(*field, FieldMessage(name))) return false;
+  for (const NumberField& number : numbers_in_order) {
+    if (!CheckNumericField(*number.field, FieldMessage(number.name), number.sign)) return false;
   }
 
   members_.HasTU = false;

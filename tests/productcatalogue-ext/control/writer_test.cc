@@ -118,6 +118,44 @@ TEST_F(WriterTest, LinksOutsideTheGridGiveNoHierarchy) {
   }
 }
 
+// A row may hold its unit without a line of it in the grid: read from a file that lists no
+// such line, or whose line was deleted. The unit goes out from the row's own cells.
+TEST_F(WriterTest, AUnitTheRowHoldsIsWrittenWithoutALineOfIt) {
+  const std::string held =
+      "<HierarchyInformation><Product><RelationshipCode>1</RelationshipCode><EAN>"
+      "14607000001008</EAN><ItemType>TU</ItemType><Quantity>12.000</Quantity></Product>"
+      "</HierarchyInformation>";
+  struct Case {
+    const char* link;
+    const char* gtin;
+    std::string hierarchy;  // empty: none
+  };
+  const Case cases[] = {
+      {"-1", "14607000001008", held},
+      {"", "14607000001008", held},
+      {"3", "14607000001008", held},  // past the last line
+      {"-1", "  ", ""},
+      {"-1", "", ""},
+      // A line of the grid names the unit: its own GTIN is written.
+      {"2", "14607000001008",
+       "<HierarchyInformation><Product><RelationshipCode>1</RelationshipCode><EAN>2</EAN>"
+       "<ItemType>TU</ItemType><Quantity>12.000</Quantity></Product></HierarchyInformation>"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(std::string(k.link) + "/" + k.gtin);
+    PutRows({{{col::kEan, "1"},
+              {col::kLink, k.link},
+              {col::kLinkItemType, "TU"},
+              {col::kLinkQuantity, "12"},
+              {col::kLinkEan, k.gtin}},
+             {{col::kEan, "2"}}});
+    std::optional<xml::Document> doc = c().MakeProductCatalog();
+    ASSERT_TRUE(doc);
+    xml::Node hierarchy = doc->SelectSingleNode("//Line[1]//HierarchyInformation");
+    EXPECT_EQ(hierarchy ? hierarchy.Xml() : "", k.hierarchy);
+  }
+}
+
 TEST_F(WriterTest, AFailureShowsItsBoxAndGivesNoDocument) {
   c().LineCount = 5;  // more lines than the grid holds
   EXPECT_FALSE(c().MakeProductCatalog());

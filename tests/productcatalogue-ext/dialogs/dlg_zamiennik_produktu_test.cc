@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "productcatalogue-ext/dialogs/code_tables.h"
 #include "tests/productcatalogue-ext/dialogs/dialogs_fixture.h"
@@ -120,16 +123,91 @@ TEST_F(SubstitutePickerTest, ProductsWithoutGtinOrSupplierCodeStayPicked) {
   EXPECT_TRUE(page.Messages().empty());
 }
 
-TEST_F(SubstitutePickerTest, RepeatedGtinsSelectTheFirstEntryOfThatGtin) {
+// The boxes always name the one line picked, whichever entries of equal text stand beside its
+// own: a box never moves to the first entry of the text, which may be another line's.
+TEST_F(SubstitutePickerTest, RepeatedGtinsKeepTheLinePickedByName) {
   Product("4600000000017", "Молоко", "S-1", "B-1");
   Product("4600000000017", "Кефир", "S-2", "B-2");
   Rebuild();
   Pick([&](DlgZamiennikProduktu& p) {
     p.cboxNazwaProd.UserSelect(0);  // Кефир
-    EXPECT_EQ(p.cboxEANProd.ListIndex(), 0);
+    EXPECT_EQ(lookup.Lists().OrderEAN[static_cast<std::size_t>(p.cboxEANProd.ListIndex())], 1);
+    EXPECT_EQ(p.cboxKodAPP.Text(), "S-2");
+    EXPECT_EQ(p.txtKodKup.Text(), "B-2");
     page.Click(p.btnZmien);
   });
-  EXPECT_EQ(members.ZastNumber, lookup.Lists().OrderEAN[0]);
+  EXPECT_EQ(members.ZastNumber, 1);
+  EXPECT_EQ(members.ZastNazwa, "Кефир");
+  EXPECT_EQ(members.ZastSuppCode, "S-2");
+  EXPECT_EQ(members.ZastBuyerCode, "B-2");
+}
+
+// A traded unit repeats its product's supplier's code (and, added with it, its name): picking
+// either line by any box leaves all three boxes and the buyer's code on that line.
+TEST_F(SubstitutePickerTest, AUnitBesideItsProductStaysPicked) {
+  Product("4601234510011", "Чай", "SL-1001", "V-5521");
+  Product("14601234510018", "Чай", "SL-1001", "");
+  Product("4601234510028", "Кофе", "SL-1002", "V-7000");
+  Rebuild();
+  const ProductLists& lists = lookup.Lists();
+  auto entry = [](const std::vector<std::int32_t>& order, std::int32_t line) {
+    return static_cast<int>(std::find(order.begin(), order.end(), line) - order.begin());
+  };
+  struct Case {
+    const char* name;
+    std::function<void(DlgZamiennikProduktu&)> pick;
+    std::int32_t line;  // position of the line picked
+    const char* ean;
+    const char* buyer;
+  };
+  const Case cases[] = {
+      {"the unit by GTIN", [&](auto& p) { p.cboxEANProd.UserSelect(entry(lists.OrderEAN, 1)); }, 1,
+       "14601234510018", ""},
+      {"the product by GTIN", [&](auto& p) { p.cboxEANProd.UserSelect(entry(lists.OrderEAN, 0)); },
+       0, "4601234510011", "V-5521"},
+      {"the unit by name", [&](auto& p) { p.cboxNazwaProd.UserSelect(entry(lists.OrderName, 1)); },
+       1, "14601234510018", ""},
+      {"the product by name",
+       [&](auto& p) { p.cboxNazwaProd.UserSelect(entry(lists.OrderName, 0)); }, 0, "4601234510011",
+       "V-5521"},
+      {"the unit by supplier's code",
+       [&](auto& p) { p.cboxKodAPP.UserSelect(entry(lists.OrderSupplierCode, 1)); }, 1,
+       "14601234510018", ""},
+      {"the unit by GTIN after the product by name",
+       [&](auto& p) {
+         p.cboxNazwaProd.UserSelect(entry(lists.OrderName, 0));
+         p.cboxEANProd.UserSelect(entry(lists.OrderEAN, 1));
+       },
+       1, "14601234510018", ""},
+      {"the product by name after the unit by GTIN",
+       [&](auto& p) {
+         p.cboxEANProd.UserSelect(entry(lists.OrderEAN, 1));
+         p.cboxNazwaProd.UserSelect(entry(lists.OrderName, 0));
+       },
+       0, "4601234510011", "V-5521"},
+      {"a name typed beside the entries leaves the line",
+       [&](auto& p) {
+         p.cboxEANProd.UserSelect(entry(lists.OrderEAN, 0));
+         p.cboxNazwaProd.UserEdit("Ча", 2);
+       },
+       0, "4601234510011", "V-5521"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    Pick([&](DlgZamiennikProduktu& p) {
+      k.pick(p);
+      EXPECT_EQ(p.cboxEANProd.Text(), k.ean);
+      EXPECT_EQ(p.cboxKodAPP.ListIndex(), entry(lists.OrderSupplierCode, k.line));
+      EXPECT_EQ(p.txtKodKup.Text(), k.buyer);
+      page.Click(p.btnZmien);
+    });
+    EXPECT_EQ(members.ZastNumber, k.line);
+    EXPECT_EQ(members.ZastEAN, k.ean);
+    EXPECT_EQ(members.ZastNazwa, "Чай");
+    EXPECT_EQ(members.ZastSuppCode, "SL-1001");
+    EXPECT_EQ(members.ZastBuyerCode, k.buyer);
+  }
+  EXPECT_TRUE(page.Messages().empty());
 }
 
 TEST_F(SubstitutePickerTest, ListsThatCannotBeReadAreReportedOnceAndOfferNothing) {

@@ -196,8 +196,10 @@ TEST_F(LineRoadsTest, AnEditConfirmsWhatTheUserCannotChangeInTheDialog) {
   // Lines as a loaded catalogue gives them: a rate without its optional VAT code (twice, so the
   // second fill finds the rate's text already shown), a line for information only with neither
   // (its rate box disabled), and a product whose traded unit carries a weight the unit check
-  // refuses (the unit groups are disabled on an edit).
-  AddGridLine({{1, "4600000000017"}, {2, "Молоко"}, {27, "3"}, {12, "10.000"}, {13, ""}});
+  // refuses (the unit groups are disabled on an edit). The first is frozen goods, kept below
+  // zero.
+  AddGridLine(
+      {{1, "4600000000017"}, {2, "Молоко"}, {27, "3"}, {12, "10.000"}, {13, ""}, {41, "-18.500"}});
   AddGridLine({{1, "4600000000024"}, {2, "Сыр"}, {27, "3"}, {12, "10.000"}, {13, ""}});
   AddGridLine({{1, "4600000000031"}, {2, "Чай"}, {27, "4"}, {12, ""}, {13, ""}});
   AddGridLine({{1, "4600000000048"}, {2, "Кофе"}, {49, "5"}, {50, "TU"}, {51, "6.000"}});
@@ -220,6 +222,7 @@ TEST_F(LineRoadsTest, AnEditConfirmsWhatTheUserCannotChangeInTheDialog) {
     EXPECT_EQ(Cell(k.row, 12), k.rate);
     EXPECT_EQ(Cell(k.row, 13), k.code);
   }
+  EXPECT_EQ(Cell(1, 41), "-18.500");
   // The traded unit's row stays as it was.
   EXPECT_EQ(Cell(5, 22), "-1.000");
   EXPECT_EQ(Cell(5, 1), "4600000000055");

@@ -307,5 +307,40 @@ TEST_F(ReaderTest, SavedAndLoadedBackGivesTheSameCatalogue) {
   EXPECT_EQ(Row(2), rows[1]);
 }
 
+// A product names its traded unit; when the file holds no line of that unit (or names its kind
+// in other letters than the unit's line), the row is linked to no line, yet the unit it names
+// goes back out as it came in.
+TEST_F(ReaderTest, AUnitThatNamesNoLineOfTheFileIsSavedAsItCame) {
+  const std::string unit =
+      "<HierarchyInformation><Product><RelationshipCode>1</RelationshipCode><EAN>200</EAN>"
+      "<ItemType>tu</ItemType><Quantity>12.000</Quantity></Product></HierarchyInformation>";
+  const std::string product =
+      "<LineNumber>1</LineNumber><LineType>1</LineType><EAN>100</EAN>"
+      "<ItemType>CU</ItemType><PackDetails/>" +
+      unit;
+  struct Case {
+    const char* name;
+    std::string other_line;
+  };
+  const Case cases[] = {
+      {"no line of the unit", ""},
+      {"the unit's line of another case",
+       LineXml("<LineNumber>2</LineNumber><LineType>1</LineType><EAN>200</EAN><ItemType>TU"
+               "</ItemType><PackDetails/>")},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    Load(CatalogueXml(kFullHeader, LineXml(product) + k.other_line));
+    ASSERT_TRUE(page_.Messages().empty());
+    EXPECT_EQ(w().grdPozycje.TextMatrix(1, col::kLink), "-1");
+    ChooseFile(Path("saved.xml"));
+    c().btnZapisz_Click();
+    ASSERT_TRUE(page_.Messages().empty());
+    const std::string saved = ReadFile(Path("saved.xml"));
+    EXPECT_NE(saved.find(LineXml(product)), std::string::npos) << saved;
+    std::filesystem::remove(Path("saved.xml"));
+  }
+}
+
 }  // namespace
 }  // namespace kvad::catalogue
