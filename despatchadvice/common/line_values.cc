@@ -23,9 +23,6 @@ constexpr UnitName kUnitNames[] = {
     {"para", "PR"},      {"tona", "TNE"},      {"литр", "LTR"},
 };
 
-// The most decimals a price keeps: as many as a number carries in its 15 significant digits.
-constexpr int kMaxPriceDecimals = 15;
-
 constexpr int kMin16 = -32768;
 constexpr int kMax16 = 32767;
 
@@ -55,9 +52,7 @@ std::string JednostkiMiaryNazwaToSymbol(const std::string& nazwa) {
 std::string DotToComma(const std::string& s) { return text::Replace(s, ".", ","); }
 
 std::string PriceAsShown(const std::string& price) {
-  std::string text = price;
-  numbers::NormalizeNumber(text, 2);  // the user's separator in text
-  return numbers::FormatDecimals(text, numbers::KeptDecimals(text, 2, kMaxPriceDecimals));
+  return numbers::NormalizedKeepingDecimals(price, 2);
 }
 
 std::string CalcAmount(const std::string& quantity, const std::string& price) {

@@ -294,6 +294,11 @@ std::string NormalizeNumber(std::string& text, int decimals, ZeroDecimals zero_d
   return FormatDecimals(text, decimals, zero_decimals);
 }
 
+std::string NormalizedKeepingDecimals(std::string text, int min_decimals, int max_decimals) {
+  TakeEitherSeparator(text);
+  return FormatDecimals(text, KeptDecimals(text, min_decimals, max_decimals));
+}
+
 bool IsNumberWithEitherSeparator(const std::string& text) {
   return ToDoubleWithEitherSeparator(text).has_value();
 }

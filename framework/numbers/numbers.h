@@ -96,6 +96,16 @@ double RoundDecimal(double value, int decimals);
 std::string NormalizeNumber(std::string& text, int decimals,
                             ZeroDecimals zero_decimals = ZeroDecimals::kKeepSeparator);
 
+// A copy of the text with "," or "." as the user's separator (as NormalizeNumber takes it),
+// written with the decimals it keeps (KeptDecimals): "12.5" gives "12,50" and "0.3125" gives
+// "0,3125" in a "," locale with at least 2. The most, by default, is what a number's 15
+// significant digits can show, so that nothing a user, a file or the portal gave is rounded
+// away. An empty text stays empty; a text that is no number comes back with only its separators
+// changed.
+inline constexpr int kMostKeptDecimals = 15;
+std::string NormalizedKeepingDecimals(std::string text, int min_decimals,
+                                      int max_decimals = kMostKeptDecimals);
+
 // NormalizeNumber of a copy of the text: the result alone, the caller's text unchanged.
 std::string NormalizedNumber(std::string text, int decimals,
                              ZeroDecimals zero_decimals = ZeroDecimals::kKeepSeparator);

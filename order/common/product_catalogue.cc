@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string_view>
+#include <utility>
 
 #include "framework/numbers/numbers.h"
 #include "framework/portal/xml_helpers.h"
@@ -68,11 +69,7 @@ void ReadLine(const xml::Node& line, PickerProduct& out) {
 }  // namespace
 
 std::string KeptPrice(std::string text) {
-  // The decimals a double still tells apart: a price is never cut shorter than it is written.
-  constexpr int kMostDecimals = 15;
-  // The text takes the user's separator first, so that its own decimals can be counted.
-  numbers::NormalizeNumber(text, kMostDecimals);
-  return numbers::FormatDecimals(text, numbers::KeptDecimals(text, 2, kMostDecimals));
+  return numbers::NormalizedKeepingDecimals(std::move(text), 2);
 }
 
 std::vector<PickerProduct> ReadCatalogueLines(const xml::Node& catalogue) {

@@ -9,8 +9,6 @@ namespace kvad::products {
 
 // The fewest decimals a catalogue number is shown with.
 inline constexpr int kAmountDecimals = 2;
-// The most: what a number's 15 significant digits show in any value a catalogue carries.
-inline constexpr int kMaxAmountDecimals = 15;
 
 // The text with "," or "." as the user's separator and the decimals it keeps; an empty text
 // stays empty and a text that is no number comes back with only its separators changed, as

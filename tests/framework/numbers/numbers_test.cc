@@ -106,6 +106,23 @@ TEST_F(NumbersTest, KeptDecimalsAreTheValuesOwnWithinTheirBounds) {
   }
 }
 
+TEST_F(NumbersTest, NormalizedKeepingDecimalsTakesEitherSeparatorAndKeepsTheValuesDecimals) {
+  struct Case {
+    const char* sep;
+    const char* text;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {",", "12.5", "12,50"},     {",", "0.3125", "0,3125"},   {".", "0,125", "0.125"},
+      {",", "12,3450", "12,345"}, {".", "7", "7.00"},          {",", "", ""},
+      {",", "abc", "abc"},        {",", "1.234,5", "1,234,5"},
+  };
+  for (const Case& c : cases) {
+    UseSeparator(c.sep);
+    EXPECT_EQ(NormalizedKeepingDecimals(c.text, 2), c.expected) << c.text;
+  }
+}
+
 TEST_F(NumbersTest, NormalizeNumberTakesEitherSeparatorAndRewritesTheCallersText) {
   struct Case {
     const char* sep;
