@@ -38,8 +38,11 @@ void KVADLoadReport::PrefillNewLine(int current_row) {
     d.cboxDestinationStation.SetListIndex(
         StationPosition(d.cboxDestinationStation, d.cboxDestinationStationCode, d.StationCodeIndex,
                         cell(kColStationDest), cell(kColStationDestCode)));
-    SelectEqualEntry(d.cboxConsigner, cell(kColConsigner));
-    SelectEqualEntry(d.cboxSender, cell(kColSender));
+    // The parties have no code of their own: a party the catalogue does not list (read from a
+    // file, or the catalogue changed since) is offered as the line names it, so that accepting
+    // the line unchanged keeps it. A station's name, by contrast, only goes with a listed code.
+    SelectEqualEntryOrKeepText(d.cboxConsigner, cell(kColConsigner));
+    SelectEqualEntryOrKeepText(d.cboxSender, cell(kColSender));
     d.txtLoadDate.SetValue(DateOrToday(cell(kColDateLoad)));
     d.txtDateCustom.SetValue(DateOrToday(cell(kColDateCustom)));
     d.txtRwBillNumber.SetText(cell(kColRwBill));

@@ -160,6 +160,57 @@ TEST_F(DocumentTest, AProducerTheCatalogueDoesNotListIsKeptAsItsText) {
   EXPECT_EQ(w().cboxPipeProducer.Text(), "ЧТПЗ филиал");
 }
 
+// A line read from a file names parties the catalogues do not list (or list in another case):
+// opening it in the line dialog and accepting it unchanged keeps them, and saving again writes
+// the report as it was read.
+TEST_F(DocumentTest, PartiesTheCataloguesDoNotListSurviveALineAcceptedUnchanged) {
+  struct Case {
+    const char* consigner;
+    const char* sender;
+    int chosen;  // the consignee list's position in the dialog
+  };
+  const Case cases[] = {
+      {"ООО «Новый получатель»", "ИП Петров & сыновья", -1},
+      {"ао «получатель»", "ооо «трубы»", -1},
+      {"АО «Получатель»", "ООО «Трубы»", 0},
+  };
+  StartWithLists(false);
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.consigner);
+    const std::string n = std::to_string(&k - cases);
+    ASSERT_TRUE(page_.Click(w().btnNowy));
+    w().cboxStationSend.SetListIndex(0);
+    w().cboxPipeProducer.SetListIndex(0);
+    AddLine({});
+    w().grdPozycje.SetTextMatrix(1, kColConsigner, k.consigner);
+    w().grdPozycje.SetTextMatrix(1, kColSender, k.sender);
+    const std::string read = Path("read-" + n + ".xml");
+    ChooseFile(read);
+    ASSERT_TRUE(page_.Click(w().btnZapisz));
+    ASSERT_TRUE(page_.Click(w().btnNowy));
+    ChooseFile(read);
+    ASSERT_TRUE(page_.Click(w().btnWczytaj));
+    EXPECT_THAT(page_.MessageTexts(), IsEmpty());
+    ASSERT_EQ(c().LineCount, 1);
+    page_.OnModalAs<DlgDodaj>("DlgDodaj", [&k](DlgDodaj& d) {
+      EXPECT_EQ(d.cboxConsigner.Text(), k.consigner);
+      EXPECT_EQ(d.cboxConsigner.ListIndex(), k.chosen);
+      EXPECT_EQ(d.cboxSender.Text(), k.sender);
+      EXPECT_EQ(d.cboxDestinationStationCode.Text(), "181607");
+      d.btnDodaj.UserClick();
+    });
+    ASSERT_TRUE(page_.Click(w().btnEdytuj));
+    EXPECT_THAT(page_.MessageTexts(), IsEmpty());
+    EXPECT_EQ(c().LineDialogState().bOK, 2);
+    EXPECT_EQ(Cell(1, kColConsigner), k.consigner);
+    EXPECT_EQ(Cell(1, kColSender), k.sender);
+    const std::string saved = Path("saved-" + n + ".xml");
+    ChooseFile(saved);
+    ASSERT_TRUE(page_.Click(w().btnZapisz));
+    EXPECT_EQ(ReadFile(saved), ReadFile(read));
+  }
+}
+
 TEST_F(DocumentTest, LoadingTakesOnlyAReportAndReadsWhatItHolds) {
   const std::string kRow =
       "<ROW><WagonOld>00000000</WagonOld><Wagon>52047321</Wagon><pipeNum>T9</pipeNum>"

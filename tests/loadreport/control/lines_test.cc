@@ -15,6 +15,10 @@ using ::testing::IsEmpty;
 
 constexpr forms::Color kPink = forms::Rgb(255, 192, 192);
 
+forms::ComboBox& Consigner(DlgDodaj& d) { return d.cboxConsigner; }
+forms::ComboBox& Sender(DlgDodaj& d) { return d.cboxSender; }
+forms::ComboBox& Station(DlgDodaj& d) { return d.cboxDestinationStation; }
+
 class LinesTest : public OffLineLoadReportTest {
  protected:
   std::string Count() const { return w().grdSuma.TextMatrix(0, 1); }
@@ -119,15 +123,41 @@ TEST_F(LinesTest, TextTypedIntoAListGoesWithTheResetsMeantToClearIt) {
   EXPECT_EQ(w().cboxPipeProducer.Text(), "");
 }
 
-TEST_F(LinesTest, AValueInNoListEntryIsNotOffered) {
+// A line's value that no list entry equals (letter case counting): a party, which has no code,
+// is offered as the line names it, unselected; a station is not, since its name goes only with
+// a listed code.
+TEST_F(LinesTest, AValueInNoListEntryIsOfferedOnlyWhereItNeedsNoCode) {
+  struct Case {
+    int col;
+    const char* value;
+    forms::ComboBox& (*list)(DlgDodaj&);
+    const char* offered;
+  };
+  const Case cases[] = {
+      {kColConsigner, "ао «получатель»", Consigner, "ао «получатель»"},
+      {kColConsigner, "ООО Ромашка", Consigner, "ООО Ромашка"},
+      {kColSender, "ООО «ТРУБЫ»", Sender, "ООО «ТРУБЫ»"},
+      {kColStationDest, "москва", Station, ""},
+      {kColStationDest, "Омск", Station, ""},
+  };
   AddLine({});
-  w().grdPozycje.SetTextMatrix(1, kColConsigner, "ао «получатель»");
-  page_.OnModalAs<DlgDodaj>("DlgDodaj", [](DlgDodaj& d) {
-    EXPECT_EQ(d.cboxConsigner.ListIndex(), -1);
-    EXPECT_EQ(d.cboxConsigner.Text(), "");
-    d.btnZamknij.UserClick();
-  });
-  ASSERT_TRUE(page_.Click(w().btnDodaj));
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.value);
+    const std::string before = Cell(1, k.col);
+    w().grdPozycje.SetTextMatrix(1, k.col, k.value);
+    for (forms::CommandButton* command : {&w().btnDodaj, &w().btnEdytuj}) {
+      page_.OnModalAs<DlgDodaj>("DlgDodaj", [&k](DlgDodaj& d) {
+        EXPECT_EQ(k.list(d).ListIndex(), -1);
+        EXPECT_EQ(k.list(d).Text(), k.offered);
+        if (k.col == kColStationDest) {
+          EXPECT_EQ(d.cboxDestinationStationCode.ListIndex(), -1);
+        }
+        d.btnZamknij.UserClick();
+      });
+      ASSERT_TRUE(page_.Click(*command));
+    }
+    w().grdPozycje.SetTextMatrix(1, k.col, before);
+  }
 }
 
 TEST_F(LinesTest, AChangeKeepsItsOwnPipeAndTurnsAPinkLineWhite) {
