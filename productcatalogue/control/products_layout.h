@@ -34,7 +34,7 @@ enum ProductColumn : int {
 
 // The columns in the order of a Line-Item's elements (titles are translated: UstawNaglowki).
 // Each element is named below its parent group (kLineItemGroups). Numbers are shown in the
-// user's form with two decimals at least, more when they have more (KeptAmount), and written with
+// user's form with two decimals at least, more when they have more, and written with
 // "."; a blank optional value is left out. The
 // line check requires the name, the price and the VAT rate.
 inline constexpr grid::ColumnSpec kLineItemColumns[] = {

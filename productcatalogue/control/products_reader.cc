@@ -16,7 +16,6 @@
 #include "productcatalogue-ext/common/catalogue_document.h"
 #include "productcatalogue/control/kvad_produkty.h"
 #include "productcatalogue/control/products_layout.h"
-#include "productcatalogue/dialogs/kept_amount.h"
 
 namespace kvad::products {
 namespace {
@@ -29,7 +28,7 @@ constexpr char kOtherBuyer[] = "Vale partneri ILN laaditavas dokumendis.";
 std::string CellOf(const portal::LineValues& values, const grid::ColumnSpec& column) {
   std::string value = values.Get(column.element, /*empty_if_missing=*/true);
   if (column.decimals == grid::kText) return value;
-  return KeptAmount(std::move(value));
+  return numbers::NormalizedKeepingDecimals(std::move(value), column.decimals);
 }
 
 // Columns 0 to 15 of one line: its row number, then each group's values.

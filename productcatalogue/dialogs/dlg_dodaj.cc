@@ -11,7 +11,6 @@
 #include "framework/numbers/numbers.h"
 #include "platform/forms/error_box.h"
 #include "platform/text/text.h"
-#include "productcatalogue/dialogs/kept_amount.h"
 
 namespace kvad::products {
 namespace {
@@ -33,7 +32,9 @@ bool IsPlainNumber(std::string_view text) {
 
 // Price, discount and weight take the user's number form when the user leaves them (and before
 // the check), keeping their own decimals: two at least.
-void TidyAmount(forms::TextBox& box) { box.SetText(KeptAmount(box.Text())); }
+void TidyAmount(forms::TextBox& box) {
+  box.SetText(numbers::NormalizedKeepingDecimals(box.Text(), 2));
+}
 
 // A text given for an amount that is no number, or one below 0: no price, discount or weight is
 // negative.
