@@ -39,10 +39,11 @@ DlgZamiennikProduktu::DlgZamiennikProduktu(forms::FormHost* host, const ProductL
   btnZamknij.on_click.Connect([this] { btnZamknij_Click(); });
   // A pick raises Click even when the entry picked has the text the box showed (a unit beside
   // its product), and a typed text raises only Change: both follow the choice.
-  for (auto [box, handler] :
+  for (const auto& [box, follow] :
        {std::pair{&cboxNazwaProd, &DlgZamiennikProduktu::cboxNazwaProd_Change},
         std::pair{&cboxEANProd, &DlgZamiennikProduktu::cboxEANProd_Change},
         std::pair{&cboxKodAPP, &DlgZamiennikProduktu::cboxKodAPP_Change}}) {
+    const auto handler = follow;  // a structured binding is not captured by every compiler
     box->on_change.Connect([this, handler] { (this->*handler)(); });
     box->on_click.Connect([this, handler] { (this->*handler)(); });
   }
