@@ -168,10 +168,7 @@ void DlgDodaj::ConnectHandlers() {
   for (forms::TextBox* quantity : {&txtIloscZam, &txtIloscPotw})
     dialog::TidyOnLeave(*quantity, dialog::TrimmedNumberTidy(3));
   // The price keeps its own decimals (two at least); the amount is shown with two.
-  txtCenaNetto.on_validate.Connect([this](bool& /*cancel*/) {
-    const std::string typed = text::Trim(txtCenaNetto.Text());
-    txtCenaNetto.SetText(PriceAsShown(typed));
-  });
+  dialog::TidyOnLeave(txtCenaNetto, dialog::TrimmedKeptNumberTidy(2));
   dialog::TidyOnLeave(txtAmount, dialog::TrimmedNumberTidy(2));
   txtIloscPotw.on_change.Connect([this] {
     txtAmount.SetText(MyCalculateAmount());

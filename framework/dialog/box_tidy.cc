@@ -7,6 +7,17 @@
 
 namespace kvad::dialog {
 
+namespace {
+
+std::string NumberText(std::string text, const BoxTidy& tidy) {
+  if (tidy.keep_own_decimals) {
+    return numbers::NormalizedKeepingDecimals(std::move(text), tidy.decimals);
+  }
+  return numbers::NormalizedNumber(std::move(text), tidy.decimals, tidy.zero_decimals);
+}
+
+}  // namespace
+
 std::string TidiedText(std::string text, const BoxTidy& tidy) {
   switch (tidy.kind) {
     case BoxTidy::Kind::kNone:
@@ -14,9 +25,9 @@ std::string TidiedText(std::string text, const BoxTidy& tidy) {
     case BoxTidy::Kind::kTrim:
       return text::Trim(text);
     case BoxTidy::Kind::kNumber:
-      return numbers::NormalizedNumber(std::move(text), tidy.decimals, tidy.zero_decimals);
+      return NumberText(std::move(text), tidy);
     case BoxTidy::Kind::kTrimmedNumber:
-      return numbers::NormalizedNumber(text::Trim(text), tidy.decimals, tidy.zero_decimals);
+      return NumberText(text::Trim(text), tidy);
   }
   return text;
 }

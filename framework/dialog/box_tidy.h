@@ -23,6 +23,9 @@ struct BoxTidy {
   Kind kind = Kind::kNone;
   int decimals = 0;
   numbers::ZeroDecimals zero_decimals = numbers::ZeroDecimals::kKeepSeparator;
+  // A number keeps the decimals it has beyond `decimals`, which is then the fewest it is shown
+  // with (numbers::NormalizedKeepingDecimals): a price of 12.345 is not rounded to 12,35.
+  bool keep_own_decimals = false;
 
   // A number box: the dialogs align it to the right.
   bool IsNumber() const { return kind == Kind::kNumber || kind == Kind::kTrimmedNumber; }
@@ -36,6 +39,13 @@ constexpr BoxTidy NumberTidy(
 }
 constexpr BoxTidy TrimmedNumberTidy(int decimals) {
   return {BoxTidy::Kind::kTrimmedNumber, decimals};
+}
+// The number tidies for a value that keeps its own decimals, at least min_decimals.
+constexpr BoxTidy KeptNumberTidy(int min_decimals) {
+  return {BoxTidy::Kind::kNumber, min_decimals, numbers::ZeroDecimals::kKeepSeparator, true};
+}
+constexpr BoxTidy TrimmedKeptNumberTidy(int min_decimals) {
+  return {BoxTidy::Kind::kTrimmedNumber, min_decimals, numbers::ZeroDecimals::kKeepSeparator, true};
 }
 
 // The text as the tidy leaves it. Throws numbers::NumberError for decimals below 0 or above 255.

@@ -19,9 +19,8 @@ namespace {
 
 // A number box left by the user shows its number with its decimals; the price keeps more than
 // two when it has them.
+constexpr dialog::BoxTidy kPriceTidy = dialog::KeptNumberTidy(2);
 constexpr dialog::BoxTidy kQuantityTidy = dialog::NumberTidy(3);
-
-void TidyPrice(forms::TextBox& box) { box.SetText(KeptPrice(box.Text())); }
 
 }  // namespace
 
@@ -97,7 +96,7 @@ DlgDodaj::DlgDodaj(container::Container& container, const translation::Translati
 void DlgDodaj::ConnectHandlers() {
   btnDodaj.on_click.Connect([this] { btnDodaj_Click(); });
   btnZamknij.on_click.Connect([this] { btnZamknij_Click(); });
-  txtCenaNetto.on_validate.Connect([this](bool& /*cancel*/) { TidyPrice(txtCenaNetto); });
+  dialog::TidyOnLeave(txtCenaNetto, kPriceTidy);
   dialog::TidyOnLeave(txtIloscWart, kQuantityTidy);
   dialog::TidyOnLeave(txtIloscWOpak, kQuantityTidy);
   // Typed characters reach the lists as Unicode already; there is no code page to translate.
@@ -216,7 +215,7 @@ bool DlgDodaj::Walidacja() {
       return false;
     }
   }
-  TidyPrice(txtCenaNetto);
+  dialog::TidyBox(txtCenaNetto, kPriceTidy);
   const std::string& price = txtCenaNetto.Text();
   if (!price.empty() && !numbers::IsLocaleNumber(price)) {
     Refuse("MsgBox35");

@@ -32,9 +32,7 @@ bool IsPlainNumber(std::string_view text) {
 
 // Price, discount and weight take the user's number form when the user leaves them (and before
 // the check), keeping their own decimals: two at least.
-void TidyAmount(forms::TextBox& box) {
-  box.SetText(numbers::NormalizedKeepingDecimals(box.Text(), 2));
-}
+constexpr dialog::BoxTidy kAmountTidy = dialog::KeptNumberTidy(2);
 
 // A text given for an amount that is no number, or one below 0: no price, discount or weight is
 // negative.
@@ -125,7 +123,7 @@ void DlgDodaj::ConnectHandlers() {
     dialog::TidyOnLeave(*text, dialog::kTrimText);
   }
   for (forms::TextBox* amount : {&txtCenaNetto, &txtRabat, &txtWaga}) {
-    amount->on_validate.Connect([amount](bool& /*cancel*/) { TidyAmount(*amount); });
+    dialog::TidyOnLeave(*amount, kAmountTidy);
   }
   dialog::TrimTypedTextOnLeave(cboxJednostkaMiary);
 }
@@ -269,11 +267,11 @@ bool DlgDodaj::Walidacja() {
   }
   // The amounts are tidied as leaving them would, so a value typed last and accepted with Enter
   // is checked and taken as the others. A blank text is not empty, except where the check trims.
-  TidyAmount(txtCenaNetto);
+  dialog::TidyBox(txtCenaNetto, kAmountTidy);
   if (text::Trim(txtCenaNetto.Text()).empty() || NotAnAmount(txtCenaNetto.Text())) {
     return Refuse("DlgDodaj_MsgBox4", txtCenaNetto);
   }
-  TidyAmount(txtRabat);
+  dialog::TidyBox(txtRabat, kAmountTidy);
   if (!txtRabat.Text().empty() && NotAnAmount(txtRabat.Text())) {
     return Refuse("DlgDodaj_MsgBox5", txtRabat);
   }
@@ -283,7 +281,7 @@ bool DlgDodaj::Walidacja() {
     return !text.empty() && !IsPlainNumber(text);
   };
   if (filled_not_plain(txtIloscWOpak.Text())) return Refuse("DlgDodaj_MsgBox6", txtIloscWOpak);
-  TidyAmount(txtWaga);
+  dialog::TidyBox(txtWaga, kAmountTidy);
   const std::string weight = text::Trim(txtWaga.Text());
   if (!weight.empty() && NotAnAmount(weight)) return Refuse("DlgDodaj_MsgBox7", txtWaga);
   if (filled_not_plain(txtCzasZyc.Text())) return Refuse("DlgDodaj_MsgBox8", txtCzasZyc);

@@ -43,6 +43,11 @@ TEST_F(BoxTidyTest, EachTidyLeavesItsText) {
       {"  ", TrimmedNumberTidy(3), ""},
       {"1.234,5", TrimmedNumberTidy(3), "1,234,5"},
       {" 2.5 ", TrimmedNumberTidy(2), "2,50"},
+      {"12.345", KeptNumberTidy(2), "12,345"},
+      {"12.3", KeptNumberTidy(2), "12,30"},
+      {" 0,3125 ", TrimmedKeptNumberTidy(2), "0,3125"},
+      {" abc ", KeptNumberTidy(2), " abc "},
+      {" abc ", TrimmedKeptNumberTidy(2), "abc"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(TidiedText(c.typed, c.tidy), c.tidied) << '"' << c.typed << '"';
