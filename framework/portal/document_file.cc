@@ -1,12 +1,31 @@
 #include "framework/portal/document_file.h"
 
 #include <exception>
+#include <stdexcept>
 
+#include "framework/portal/xml_helpers.h"
 #include "platform/files/files.h"
 #include "platform/locale/locale.h"
 #include "platform/text/text.h"
 
 namespace kvad::portal {
+namespace {
+
+// The text as the element writer gives a CDATA element, in place of `old` (at the end when there
+// is none): a CDATA section cannot keep a CR (reading turns CR LF into LF), so each CR stands
+// between two sections as a character reference, and the text reads back as it was.
+void PlaceCDATAKeepingCR(xml::Node element, xml::Node old, std::string_view text) {
+  xml::Document pieces;
+  if (!pieces.LoadXml(MakeXmlElement("v", text, false, true))) {
+    throw std::runtime_error(pieces.ParseError());
+  }
+  const xml::Node before = old ? old.NextSibling() : xml::Node();
+  if (old) element.RemoveChild(old);
+  for (xml::Node piece : pieces.Root().ChildNodes()) element.InsertBefore(piece, before);
+}
+
+}  // namespace
+
 bool LoadDocument(container::Container& container, xml::Document& doc, const std::string& path,
                   std::string_view fallback_encoding, std::string_view error_title) {
   if (doc.Load(path)) return true;
@@ -34,12 +53,12 @@ void SetCDATA(container::Container& container, xml::Node node, std::string_view 
   const char* step = "xnode.firstChild = Null";
   try {
     if (!t.empty()) {
-      if (node.HasChildNodes()) {
-        step = "xnode.firstChild.Text = tCDATA";
-        node.FirstChild().SetText(t);
+      xml::Node first = node.FirstChild();
+      step = first ? "xnode.firstChild.Text = tCDATA" : "xnode.appendChild";
+      if (first && first.Type() != xml::NodeType::kCData) {
+        first.SetText(t);  // a text node keeps a CR: the writer gives it as a reference
       } else {
-        step = "xnode.appendChild";
-        node.AppendCDATASection(t);
+        PlaceCDATAKeepingCR(node, first, t);
       }
     } else if (node.HasChildNodes()) {
       step = "xnode.removeChild xnode.firstChild";

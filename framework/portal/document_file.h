@@ -20,9 +20,10 @@ bool LoadDocument(container::Container& container, xml::Document& doc, const std
                   std::string_view fallback_encoding,
                   std::string_view error_title = "Ошибка в LoadDocument()");
 
-// Sets an element's text from `text` trimmed of blanks: the first child's text when it has
-// children (the child keeps its kind), else a new CDATA section; an empty text removes the first
-// child. A missing node is left alone.
+// Sets an element's text from `text` trimmed of blanks: the first child's text when that is a
+// text node, else (a CDATA section, or no child) the text as CDATA in its place, a CR between two
+// sections as "&#13;" as MakeXmlElement writes it, so the text reads back as it was; an empty
+// text removes the first child. A missing node is left alone.
 void SetCDATA(container::Container& container, xml::Node node, std::string_view text);
 
 }  // namespace kvad::portal

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "framework/portal/xml_helpers.h"
 #include "platform/locale/locale.h"
 #include "platform/text/text.h"
 #include "tests/support/headless_container.h"
@@ -186,6 +187,31 @@ TEST_F(DocumentFileTest, SetCdataCases) {
   SetCDATA(container_, doc.SelectSingleNode("/r/missing"), "w");
   EXPECT_EQ(doc.Root().Xml(), "<r><t/><c><![CDATA[y]]></c><e><![CDATA[z]]></e></r>");
   SetCDATA(container_, doc.SelectSingleNode("/r/t"), "");
+  EXPECT_TRUE(container_.Messages().empty());
+}
+
+// A CR inside a CDATA section would read back lost (CR LF becomes LF): it is written between two
+// sections as the element writer writes it, and the value reads back as it was.
+TEST_F(DocumentFileTest, SetCdataKeepsALineBreakAsTheElementWriterDoes) {
+  const std::string value = "ООО\r\n«Северный Луч»";
+  struct Case {
+    const char* name;
+    const char* element;
+  };
+  const Case cases[] = {
+      {"a placeholder section", "<v><![CDATA[&nbsp;]]></v>"},
+      {"no child", "<v/>"},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    xml::Document doc;
+    ASSERT_TRUE(doc.LoadXml(test.element));
+    SetCDATA(container_, doc.SelectSingleNode("/v"), " " + value + " ");
+    EXPECT_EQ(doc.Root().Xml(), MakeXmlElement("v", value, false, true));
+    xml::Document reread;
+    ASSERT_TRUE(reread.LoadXml(doc.Xml()));
+    EXPECT_EQ(reread.Root().Text(), value);
+  }
   EXPECT_TRUE(container_.Messages().empty());
 }
 
