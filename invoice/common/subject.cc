@@ -128,6 +128,11 @@ void Subject::Set(SubjectField field, const std::string& value) {
   }
 }
 
+void Subject::Replace(SubjectField field, const std::string& value) {
+  const_cast<std::string&>(Get(field)).clear();
+  Set(field, value);
+}
+
 void ClearIfBlank(bool& ok, const std::string& value) {
   if (text::Trim(value).empty()) ok = false;
 }

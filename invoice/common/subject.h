@@ -3,11 +3,11 @@
 // with its identifiers, name, officers and address.
 //
 // The setters carry the record's only rules: the four code fields take a value only within
-// their length limits (anything else, the empty text included, is dropped silently, so these
-// fields cannot be cleared through the record), and GLN, INN and KPP are read as a number first,
-// which only warns (through MyDouble's error box, shown by the owning control's page) and stores
-// the value all the same. Which fields a party must have is told by the completeness checks below
-// and by the party dialogs.
+// their length limits (anything else, the empty text included, is dropped silently, so a setter
+// never clears these fields; Replace and a new record do), and GLN, INN and KPP are read as a
+// number first, which only warns (through MyDouble's error box, shown by the owning control's page)
+// and stores the value all the same. Which fields a party must have is told by the completeness
+// checks below and by the party dialogs.
 
 #include <string>
 #include <string_view>
@@ -74,6 +74,10 @@ class Subject {
   // The same, addressed by field (for dialogs that walk the fields in a table).
   const std::string& Get(SubjectField field) const;
   void Set(SubjectField field, const std::string& value);
+  // The field becomes what the value gives under the setter's rules, from empty: a value the
+  // setter drops (an empty or blank code, a code too long) leaves the field empty, not as it
+  // was. A dialog's accepted box is taken so, so what the user emptied stays empty.
+  void Replace(SubjectField field, const std::string& value);
 
  private:
   struct WarningHost {

@@ -103,6 +103,10 @@ bool PartyDialogBase::IsMarked(const forms::Widget& widget) {
   return text::UCase(widget.Tag()) == text::UCase(kMandatory);
 }
 
+bool PartyDialogBase::MissesMandatoryValue(const forms::TextBox& box) {
+  return IsMarked(box) && text::Trim(box.Text()).empty();
+}
+
 bool PartyDialogBase::CheckGlnRule(forms::TextBox& gln, bool allow_empty) {
   if (allow_empty && gln.Text().empty()) return true;
   if (numbers::IsValidGln(gln.Text())) return true;
@@ -190,7 +194,7 @@ bool DlgSzczegoly::Walidacja() {
   if (!txtURN.Text().empty() && !CheckGlnRule(ILN, /*allow_empty=*/false)) return false;
   for (forms::TextBox* box : {&txtAccountingContact, &txtCodeByBuyer, &txtManagingPerson, &txtURN,
                               &TaxID, &ILN, &Nazwa, &Miasto, &Kod, &Ulica}) {
-    if (IsMarked(*box) && box->Text().empty()) {
+    if (MissesMandatoryValue(*box)) {
       FocusIfAble(*box);
       return false;
     }
@@ -224,7 +228,7 @@ DlgSzczegolyDelivery::DlgSzczegolyDelivery(forms::FormHost* host, CountryPicking
 bool DlgSzczegolyDelivery::Walidacja() {
   if (!CheckGlnRule(ILN, /*allow_empty=*/true)) return false;
   for (forms::TextBox* box : {&ILN, &Nazwa, &Miasto, &Kod, &Ulica}) {
-    if (IsMarked(*box) && box->Text().empty()) {
+    if (MissesMandatoryValue(*box)) {
       Box(Translated("MsgBoxM") + " '" + text::Replace(box->ToolTipText(), ":", "") + "'",
           forms::MsgIcon::kCritical);
       FocusIfAble(*box);

@@ -49,6 +49,8 @@ class PartyDialogBase : public forms::Form {
   // Gives the focus to a box that can take it and is not read-only.
   static void FocusIfAble(forms::Widget& widget);
   static bool IsMarked(const forms::Widget& widget);
+  // A marked box left blank: blanks alone are no value, as the party's checks see them too.
+  static bool MissesMandatoryValue(const forms::TextBox& box);
   // Step 1 of the checks: a filled GLN box must hold a valid GLN.
   bool CheckGlnRule(forms::TextBox& gln, bool allow_empty);
   // The country check; on success the list's text becomes the two-letter code.

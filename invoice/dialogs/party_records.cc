@@ -1,5 +1,9 @@
 #include "invoice/dialogs/party_records.h"
 
+#include <initializer_list>
+#include <string>
+#include <utility>
+
 #include "platform/text/text.h"
 
 namespace kvad::invoice {
@@ -13,6 +17,24 @@ void CopyAddress(const Subject& from, Subject& to) {
   to.SetCityName(from.CityName());
   to.SetPostalCode(from.PostalCode());
   to.SetCountry(from.Country());
+}
+
+// An accepted dialog's boxes, each the whole of its field: an emptied box empties it.
+void ReplaceFields(Subject& party,
+                   std::initializer_list<std::pair<SubjectField, std::string>> values) {
+  for (const auto& [field, value] : values) party.Replace(field, value);
+}
+
+// The GLN and the address, in the boxes of the same names in both dialogs.
+template <class Dialog>
+void ReplaceAddress(const Dialog& dlg, Subject& party) {
+  using F = SubjectField;
+  ReplaceFields(party, {{F::kILN, dlg.ILN.Text()},
+                        {F::kNameStr, dlg.Nazwa.Text()},
+                        {F::kStreetAndNumber, dlg.Ulica.Text()},
+                        {F::kCityName, dlg.Miasto.Text()},
+                        {F::kPostalCode, dlg.Kod.Text()},
+                        {F::kCountry, dlg.comboCountry.Text()}});
 }
 
 }  // namespace
@@ -32,18 +54,14 @@ void CopyPartyToDialog(const Subject& party, DlgSzczegoly& dlg) {
 }
 
 void CopyDialogToParty(const DlgSzczegoly& dlg, Subject& party, bool with_officers) {
-  party.SetILN(dlg.ILN.Text());
-  party.SetTaxID(dlg.TaxID.Text());
-  party.SetUtilizationRegisterNumber(dlg.txtURN.Text());
-  party.SetNameStr(dlg.Nazwa.Text());
-  party.SetStreetAndNumber(dlg.Ulica.Text());
-  party.SetCityName(dlg.Miasto.Text());
-  party.SetPostalCode(dlg.Kod.Text());
-  party.SetCountry(dlg.comboCountry.Text());
+  using F = SubjectField;
+  ReplaceAddress(dlg, party);
+  ReplaceFields(
+      party, {{F::kTaxID, dlg.TaxID.Text()}, {F::kUtilizationRegisterNumber, dlg.txtURN.Text()}});
   if (!with_officers) return;
-  party.SetAccountingContact(dlg.txtAccountingContact.Text());
-  party.SetCodeBySubject(dlg.txtCodeByBuyer.Text());
-  party.SetManagingPerson(dlg.txtManagingPerson.Text());
+  ReplaceFields(party, {{F::kAccountingContact, dlg.txtAccountingContact.Text()},
+                        {F::kCodeBySubject, dlg.txtCodeByBuyer.Text()},
+                        {F::kManagingPerson, dlg.txtManagingPerson.Text()}});
 }
 
 void CopyPartyToDialog(const Subject& party, DlgSzczegolyDelivery& dlg) {
@@ -56,12 +74,7 @@ void CopyPartyToDialog(const Subject& party, DlgSzczegolyDelivery& dlg) {
 }
 
 void CopyDialogToParty(const DlgSzczegolyDelivery& dlg, Subject& party) {
-  party.SetILN(dlg.ILN.Text());
-  party.SetNameStr(dlg.Nazwa.Text());
-  party.SetStreetAndNumber(dlg.Ulica.Text());
-  party.SetCityName(dlg.Miasto.Text());
-  party.SetPostalCode(dlg.Kod.Text());
-  party.SetCountry(dlg.comboCountry.Text());
+  ReplaceAddress(dlg, party);
 }
 
 void CopySellerToConsignor(const Subject& seller, Subject& consignor) {

@@ -10,12 +10,13 @@ namespace kvad::invoice {
 // Every field of the party into the buyer and seller dialog, as text; the hidden officer and
 // code boxes of the buyer's dialog included.
 void CopyPartyToDialog(const Subject& party, DlgSzczegoly& dlg);
-// The boxes back into the party, each through the record's rules, in the record's order: GLN,
-// INN, KPP, name, street, city, postal code, country; with_officers also the chief accountant,
-// the supplier code and the head (the seller only).
+// The boxes back into the party, each replacing its field under the record's rules (an emptied
+// box empties the field): GLN, name, street, city, postal code, country, INN, KPP; with_officers
+// also the chief accountant, the supplier code and the head (the seller only).
 void CopyDialogToParty(const DlgSzczegoly& dlg, Subject& party, bool with_officers);
 
-// GLN, name, street, city, postal code and country, into the delivery dialog and back.
+// GLN, name, street, city, postal code and country, into the delivery dialog and back (each
+// replacing its field).
 void CopyPartyToDialog(const Subject& party, DlgSzczegolyDelivery& dlg);
 void CopyDialogToParty(const DlgSzczegolyDelivery& dlg, Subject& party);
 

@@ -53,6 +53,10 @@ TEST_F(SubjectTest, CodeFieldsKeepTheirLengthLimitsAndOnlyWarnOnLetters) {
     party.Set(c.field, c.value);
     EXPECT_EQ(party.Get(c.field), c.stored ? c.value : "1") << c.value;
     EXPECT_EQ(page_.Messages().size(), c.warned ? 1u : 0u) << c.value;
+    // Replacing takes the value as the whole field: one the setter drops leaves it empty.
+    party.Set(c.field, "1");
+    party.Replace(c.field, c.value);
+    EXPECT_EQ(party.Get(c.field), c.stored ? c.value : "") << "replaced by " << c.value;
   }
 }
 

@@ -38,13 +38,14 @@ class PartyButtonsTest : public InvoiceTest {
 };
 
 TEST_F(PartyButtonsTest, TheSellersDialogShowsTheRecordAndAnAcceptedChangeGoesBack) {
+  c().Seller.SetUtilizationRegisterNumber("770101001");
   page_.OnModalAs<DlgSzczegoly>("DlgSzczegoly", [this](DlgSzczegoly& d) {
     EXPECT_FALSE(c().Surface().Enabled());
     EXPECT_EQ(d.Caption(), "Поставщик");
     EXPECT_EQ(d.txtManagingPerson.Text(), "Иванов");
     EXPECT_EQ(d.comboCountry.Text(), "RU");
     page_.ReplaceText(d.Nazwa, "ООО Новый");
-    page_.ReplaceText(d.txtURN, "");  // an empty KPP is dropped by the record
+    page_.ReplaceText(d.txtURN, "");  // the seller's KPP may be left out
     page_.ReplaceText(d.comboCountry, "(by)Белоруссия");
     page_.Click(d.btnZmien);
   });
@@ -53,7 +54,8 @@ TEST_F(PartyButtonsTest, TheSellersDialogShowsTheRecordAndAnAcceptedChangeGoesBa
   EXPECT_EQ(c().Seller.NameStr(), "ООО Новый");
   EXPECT_EQ(c().Seller.Country(), "BY");
   EXPECT_EQ(c().Seller.ManagingPerson(), "Иванов");
-  EXPECT_EQ(w().txtNameSeller.Text(), "");  // the header follows at its next filling
+  EXPECT_EQ(c().Seller.UtilizationRegisterNumber(), "");  // what the dialog accepted
+  EXPECT_EQ(w().txtNameSeller.Text(), "");                // the header follows at its next filling
   EXPECT_TRUE(page_.Messages().empty());
 }
 

@@ -119,6 +119,10 @@ TEST_F(PartyDialogsTest, WalidacjaOfBuyerAndSellerRoadByRoad) {
        false, nullptr, "txtAccountingContact"},
       {"buyer without code", "Buyer", [](DlgSzczegoly& d) { d.txtCodeByBuyer.SetText(""); }, true,
        nullptr, ""},
+      {"seller's code of blanks", "Seller", [](DlgSzczegoly& d) { d.txtCodeByBuyer.SetText("  "); },
+       false, nullptr, "txtCodeByBuyer"},
+      {"name of blanks", "Buyer", [](DlgSzczegoly& d) { d.Nazwa.SetText(" "); }, false, nullptr,
+       "Nazwa"},
       {"no GLN and no KPP", "Seller",
        [](DlgSzczegoly& d) {
          d.ILN.SetText("");
