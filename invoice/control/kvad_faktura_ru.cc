@@ -184,6 +184,8 @@ void KVADFakturaRU::btnNowy_Click() {
   InvoiceSurface& s = surface_;
   CommitCellEdits();
   OrderNumberEditable = true;
+  // A new invoice goes to no place yet: the header shows none, and none is written.
+  DeliveryPoint = Subject();
   SetHeader();
   s.txtDeliveryPoint.SetText("");
   s.txtBuyerOrderNumber.SetText("");

@@ -15,6 +15,7 @@
 #include "framework/portal/xml_helpers.h"
 #include "invoice/control/internal.h"
 #include "invoice/control/kvad_faktura_ru.h"
+#include "invoice/dialogs/party_records.h"
 #include "platform/text/text.h"
 
 namespace kvad::invoice {
@@ -59,20 +60,15 @@ void KVADFakturaRU::Wczytaj_Zamowienie(xml::Document& order) {
     s.txtBuyerOrderNumber.SetText(portal::GetNodeValue(order, header + "OrderNumber", true));
     s.txtBuyerOrderDate.SetText(numbers::PickerXmlDate(
         numbers::ReadDate(portal::GetNodeValue(order, header + "OrderDate", true))));
+    // The order names the whole place: nothing of an earlier one stays. An order delivered to
+    // the buyer itself (or to no named place) goes to the buyer's address; another place is
+    // known by its GLN alone until the user fills it in.
+    DeliveryPoint = Subject();
     DeliveryPoint.SetILN(
         portal::GetNodeValue(order, "/Document-Order/Order-Parties/DeliveryPoint/ILN", true));
+    DeliverToBuyerUnlessElsewhere(Buyer, DeliveryPoint);
     const std::string invoicee =
         portal::GetNodeValue(order, "/Document-Order/Order-Parties/Invoicee/ILN", true);
-
-    // An order delivered to the buyer itself (or to no named place) goes to the buyer's address.
-    if (DeliveryPoint.ILN() == Buyer.ILN() || text::Trim(DeliveryPoint.ILN()).empty()) {
-      DeliveryPoint.SetILN(Buyer.ILN());
-      DeliveryPoint.SetNameStr(Buyer.NameStr());
-      DeliveryPoint.SetStreetAndNumber(Buyer.StreetAndNumber());
-      DeliveryPoint.SetCityName(Buyer.CityName());
-      DeliveryPoint.SetPostalCode(Buyer.PostalCode());
-      DeliveryPoint.SetCountry(Buyer.Country());
-    }
     s.txtDeliveryPoint.SetText(text::Trim(DeliveryPoint.NameStr()).empty()
                                    ? DeliveryPoint.ILN()
                                    : DeliveryPoint.NameStr());

@@ -316,11 +316,13 @@ TEST_F(InvoiceTest, TheOrderDateIsOfferedOnlyWithAnOrderNumber) {
   EXPECT_FALSE(w().dtpBuyerOrderDate.Enabled());
 }
 
-TEST_F(InvoiceTest, NewInvoiceClearsTheFormButNotTheParties) {
+TEST_F(InvoiceTest, NewInvoiceClearsTheFormAndItsDeliveryPointButNotTheOtherParties) {
   PutLines({CompleteLine(1), CompleteLine(2)});
   c().RecalculateTotals();
   c().OrderNumberEditable = false;
+  c().DeliveryPoint.SetILN("4607000000004");
   c().DeliveryPoint.SetNameStr("Склад");
+  c().Consignor.SetNameStr("Отправитель");
   w().txtBuyerOrderNumber.SetText("Z-7");
   w().txtILNInvoicee.SetText("4607000000009");
   w().txtDataZamow.SetValue(forms::DateTime::Date(2001, 1, 1));
@@ -333,7 +335,10 @@ TEST_F(InvoiceTest, NewInvoiceClearsTheFormButNotTheParties) {
   EXPECT_FALSE(w().dtpBuyerOrderDate.Enabled());
   EXPECT_EQ(*w().txtDataZamow.Value(), TodayInTest());
   EXPECT_EQ(w().txtILNInvoicee.Text(), "");
-  EXPECT_EQ(c().DeliveryPoint.NameStr(), "Склад");
+  // The delivery point the box no longer shows is not written either.
+  EXPECT_EQ(c().DeliveryPoint.ILN(), "");
+  EXPECT_EQ(c().DeliveryPoint.NameStr(), "");
+  EXPECT_EQ(c().Consignor.NameStr(), "Отправитель");
   EXPECT_EQ(c().LineCount, 0);
   EXPECT_EQ(c().CompleteLineCount, 0);
   EXPECT_EQ(lines().Rows(), 2);

@@ -92,27 +92,46 @@ TEST_F(OrderIntakeTest, AnOrderPriceEntersTheAmountsWithItsDecimals) {
   EXPECT_EQ(c().CompleteLineCount, 1);
 }
 
+// A taken order sets the whole delivery point, whatever the form held before, and a new invoice
+// goes to no place: what is written is what the header shows.
 TEST_F(OrderIntakeTest, DeliveryPointOfTheOrder) {
   struct Case {
     const char* name;
     std::string order_iln;
-    std::string old_name;  // the record's name before the order
+    std::string old_name;  // a name the record held before the order
     std::string iln, name_after, shown;
   };
+  // In this order, each order taken after the one before.
   const Case cases[] = {
       {"the buyer", kPartnerIln, "", kPartnerIln, "АО «Покупатель»", "АО «Покупатель»"},
-      {"none", "", "", kPartnerIln, "АО «Покупатель»", "АО «Покупатель»"},
-      {"another place, no name kept", "4607000000033", "", "4607000000033", "", "4607000000033"},
-      {"another place, a name kept", "4607000000033", "Склад", "4607000000033", "Склад", "Склад"},
+      {"another place after the buyer", "4607000000033", "", "4607000000033", "", "4607000000033"},
+      {"none after another place", "", "", kPartnerIln, "АО «Покупатель»", "АО «Покупатель»"},
+      {"another place, a name typed before", "4607000000033", "Склад", "4607000000033", "",
+       "4607000000033"},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);
-    c().DeliveryPoint.SetNameStr(test.old_name);
+    if (!test.old_name.empty()) c().DeliveryPoint.SetNameStr(test.old_name);
     LoadOrder(OrderXml("1", 1, test.order_iln));
     EXPECT_EQ(c().DeliveryPoint.ILN(), test.iln);
     EXPECT_EQ(c().DeliveryPoint.NameStr(), test.name_after);
+    EXPECT_EQ(c().DeliveryPoint.CityName(), test.name_after.empty() ? "" : "Москва");
     EXPECT_EQ(w().txtDeliveryPoint.Text(), test.shown);
   }
+
+  // "Новый" after an order delivered to the buyer: the box shows no place, and none is written.
+  LoadOrder(OrderXml("4711", 1, kPartnerIln));
+  page_.Click(w().btnNowy);
+  EXPECT_EQ(w().txtDeliveryPoint.Text(), "");
+  EXPECT_EQ(c().DeliveryPoint.ILN(), "");
+  EXPECT_EQ(c().DeliveryPoint.NameStr(), "");
+  w().txtNrFakt.SetText("F-5");
+  w().txtReceivingAdviceNumber.SetText("ПР-5");
+  page_.ClearMessages();
+  ChooseFile((root_ / "home" / "new.xml").string());
+  page_.Click(w().btnZapisz);
+  EXPECT_EQ(page_.MessageTexts(), std::vector<std::string>{"Не задано поле 'ILN адреса доставки'"});
+  EXPECT_FALSE(std::filesystem::exists(root_ / "home" / "new.xml"));
 }
 
 TEST_F(OrderIntakeTest, MissingValuesOfAnOrder) {
