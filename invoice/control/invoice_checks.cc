@@ -14,6 +14,15 @@ bool IsNumber(const std::string& s) { return numbers::IsLocaleNumber(s); }
 bool IsBlank(const std::string& s) { return text::Trim(s).empty(); }
 int Length(const std::string& s) { return text::Length(s); }
 
+// The invoice is in roubles, the one currency its file reader takes. "RUR", the rouble's former
+// code, is the same currency: the box then shows "RUB", which is what is written.
+bool TakeRoubles(forms::ComboBox& currency) {
+  const std::string code = text::UCase(text::Trim(currency.Text()));
+  if (code != "RUB" && code != "RUR") return false;
+  if (currency.Text() != "RUB") currency.SetText("RUB");
+  return true;
+}
+
 }  // namespace
 
 bool KVADFakturaRU::SprawdzNaglowek() {
@@ -30,6 +39,9 @@ bool KVADFakturaRU::SprawdzNaglowek() {
   }
   if (IsBlank(s.txtNrFakt.Text())) {
     return refuse("Не задано поле 'Номер счета-фактуры'", &s.txtNrFakt);
+  }
+  if (!TakeRoubles(s.cboxWaluta)) {
+    return refuse("Некорректное значение поля 'Валюта'", &s.cboxWaluta);
   }
   const std::string& delivery_iln = DeliveryPoint.ILN();
   if (IsBlank(delivery_iln)) {

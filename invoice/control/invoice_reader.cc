@@ -2,9 +2,13 @@
 // form, the reverse of the writer. Values are copied as they are; totals and VAT rows are the
 // file's, not recalculated. The lines are checked and the incomplete ones shaded afterwards.
 
+#include <cstddef>
 #include <exception>
+#include <initializer_list>
+#include <iterator>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "framework/numbers/numbers.h"
 #include "framework/numbers/picker_dates.h"
@@ -22,13 +26,50 @@ namespace {
 constexpr char kIncorrectlyFilled[] =
     "Введенный документ заполнен некорректно или не содержит значения всех требуемых полей.";
 
-// Reads the party fields below the party's element into the record (under the record's rules).
+// The element below a party's element that holds each field, in SubjectField's order.
+constexpr const char* kPartyElements[] = {"ILN",
+                                          "TaxID",
+                                          "UtilizationRegisterNumber",
+                                          "CodeByBuyer",
+                                          "Name",
+                                          "ManagingPerson",
+                                          "AccountingContact",
+                                          "StreetAndNumber",
+                                          "CityName",
+                                          "PostalCode",
+                                          "Country"};
+static_assert(std::size(kPartyElements) == static_cast<std::size_t>(SubjectField::kCountry) + 1);
+
+using PartyFields = std::initializer_list<SubjectField>;
+
+// Sets the party wholly from the fields below the party's element (under the record's rules): a
+// value the file lacks, or one the record refuses, leaves its field empty, so nothing of the
+// party the form held before stays behind the file's.
 void ReadParty(const xml::Document& doc, std::string_view party_element, Subject& party,
-               std::initializer_list<std::pair<const char*, SubjectField>> fields) {
+               PartyFields fields) {
   const std::string base = "/Document-Invoice/Invoice-Parties/" + std::string(party_element) + "/";
-  for (const auto& [element, field] : fields) {
-    party.Set(field, portal::GetNodeValue(doc, base + element, true));
+  party = Subject();
+  for (SubjectField field : fields) {
+    party.Set(field, portal::GetNodeValue(
+                         doc, base + kPartyElements[static_cast<std::size_t>(field)], true));
   }
+}
+
+// The buyer and the seller must be the control's own: the file's party is read only when its GLN
+// is the record's. A file of another firm leaves the record as it is, so no document carries one
+// firm's GLN with another's details. Returns whether the file named the record's party.
+bool ReadOwnParty(const xml::Document& doc, std::string_view party_element, Subject& party,
+                  PartyFields fields) {
+  const std::string iln = portal::GetNodeValue(
+      doc, "/Document-Invoice/Invoice-Parties/" + std::string(party_element) + "/ILN", true);
+  if (iln == "-1" || text::Trim(iln).empty() || iln != party.ILN()) return false;
+  ReadParty(doc, party_element, party, fields);
+  return true;
+}
+
+// A delivery party read from the file is usable when the file named its GLN.
+bool HasIln(const Subject& party) {
+  return party.ILN() != "-1" && !text::Trim(party.ILN()).empty();
 }
 
 // A line of category "E" shows the not-taxed text instead of its rate.
@@ -110,60 +151,44 @@ void KVADFakturaRU::LoadInvoiceFile(const std::string& path) {
     if (!text::Trim(order_date).empty()) {
       s.dtpBuyerOrderDate.SetValue(numbers::ReadDate(order_date));
     }
+    s.txtDefNrDost.SetText(
+        portal::GetNodeValue(doc, "/Document-Invoice/Delivery/DeliveryNoteNumber", true));
     s.txtReceivingAdviceNumber.SetText(
         portal::GetNodeValue(doc, "/Document-Invoice/Delivery/ReceivingAdviceNumber", true));
 
-    ReadParty(doc, "Buyer", Buyer,
-              {{"TaxID", SubjectField::kTaxID},
-               {"UtilizationRegisterNumber", SubjectField::kUtilizationRegisterNumber},
-               {"Name", SubjectField::kNameStr},
-               {"StreetAndNumber", SubjectField::kStreetAndNumber},
-               {"CityName", SubjectField::kCityName},
-               {"PostalCode", SubjectField::kPostalCode},
-               {"Country", SubjectField::kCountry}});
-    ReadParty(doc, "Seller", Seller,
-              {{"TaxID", SubjectField::kTaxID},
-               {"UtilizationRegisterNumber", SubjectField::kUtilizationRegisterNumber},
-               {"CodeByBuyer", SubjectField::kCodeBySubject},
-               {"Name", SubjectField::kNameStr},
-               {"ManagingPerson", SubjectField::kManagingPerson},
-               {"AccountingContact", SubjectField::kAccountingContact},
-               {"StreetAndNumber", SubjectField::kStreetAndNumber},
-               {"CityName", SubjectField::kCityName},
-               {"PostalCode", SubjectField::kPostalCode},
-               {"Country", SubjectField::kCountry}});
+    using F = SubjectField;
+    const bool own_buyer =
+        ReadOwnParty(doc, "Buyer", Buyer,
+                     {F::kILN, F::kTaxID, F::kUtilizationRegisterNumber, F::kNameStr,
+                      F::kStreetAndNumber, F::kCityName, F::kPostalCode, F::kCountry});
+    const bool own_seller =
+        ReadOwnParty(doc, "Seller", Seller,
+                     {F::kILN, F::kTaxID, F::kUtilizationRegisterNumber, F::kCodeBySubject,
+                      F::kNameStr, F::kManagingPerson, F::kAccountingContact, F::kStreetAndNumber,
+                      F::kCityName, F::kPostalCode, F::kCountry});
     for (auto [element, party] : {std::pair<const char*, Subject*>{"DeliveryPoint", &DeliveryPoint},
                                   std::pair<const char*, Subject*>{"Consignor", &Consignor}}) {
-      ReadParty(doc, element, *party,
-                {{"ILN", SubjectField::kILN},
-                 {"Name", SubjectField::kNameStr},
-                 {"StreetAndNumber", SubjectField::kStreetAndNumber},
-                 {"CityName", SubjectField::kCityName},
-                 {"PostalCode", SubjectField::kPostalCode},
-                 {"Country", SubjectField::kCountry}});
+      ReadParty(
+          doc, element, *party,
+          {F::kILN, F::kNameStr, F::kStreetAndNumber, F::kCityName, F::kPostalCode, F::kCountry});
     }
 
-    // The buyer and the seller must be the control's own; their GLNs are never taken over.
-    const std::string buyer_iln =
-        portal::GetNodeValue(doc, "/Document-Invoice/Invoice-Parties/Buyer/ILN", true);
-    if (buyer_iln != "-1" && buyer_iln == Buyer.ILN()) {
-      s.txtNameBuyer.SetText(buyer_iln);
+    if (own_buyer) {
+      s.txtNameBuyer.SetText(Buyer.ILN());
     } else {
       complete = false;
     }
-    const std::string seller_iln =
-        portal::GetNodeValue(doc, "/Document-Invoice/Invoice-Parties/Seller/ILN", true);
-    if (seller_iln != "-1" && seller_iln == Seller.ILN()) {
-      s.txtNameSeller.SetText(seller_iln);
+    if (own_seller) {
+      s.txtNameSeller.SetText(Seller.ILN());
     } else {
       complete = false;
     }
-    if (DeliveryPoint.ILN() != "-1") {
+    if (HasIln(DeliveryPoint)) {
       s.txtDeliveryPoint.SetText(DeliveryPoint.ILN());
     } else {
       complete = false;
     }
-    if (Consignor.ILN() != "-1") {
+    if (HasIln(Consignor)) {
       s.txtConsignorName.SetText(Consignor.ILN());
     } else {
       complete = false;

@@ -1,5 +1,6 @@
 #include "invoice/control/invoice_surface.h"
 
+#include <initializer_list>
 #include <string>
 
 #include "framework/shell/surface_placing.h"
@@ -78,6 +79,13 @@ InvoiceSurface::InvoiceSurface(forms::FormHost* host)
   txtNrWayBill.Move(1680, y, 1800, kBoxHeight);
   kPlace.Label(lblDataWayBill, "от:", 3600, y, 360);
   txtDataWayBill.Move(4020, y, 1500, kBoxHeight);
+  // The invoice's document holds the delivery number alone: the other boxes of these two rows
+  // would take what nothing writes, so they take no typing.
+  for (forms::Widget* unwritten : std::initializer_list<forms::Widget*>{
+           &txtDefDataDost, &txtNrPaymentOrder, &txtDataPaymentOrder, &txtNrWayBill,
+           &txtDataWayBill}) {
+    unwritten->SetEnabled(false);
+  }
   txtDataZamow.SetVisible(false);
   txtDataZamow.Move(5700, y, 1500, kBoxHeight);
   txtILNInvoicee.SetVisible(false);

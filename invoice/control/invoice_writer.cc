@@ -200,6 +200,8 @@ void KVADFakturaRU::FillXmlOrder(xml::Document& xml_document) {
 }
 
 void KVADFakturaRU::FillXmlDelivery(xml::Document& xml_document) {
+  portal::SetRequiredText(xml_document, "/Document-Invoice/Delivery/DeliveryNoteNumber",
+                          text::Trim(surface_.txtDefNrDost.Text()), internal::kNoObject);
   portal::SetRequiredText(xml_document, "/Document-Invoice/Delivery/ReceivingAdviceNumber",
                           text::Trim(surface_.txtReceivingAdviceNumber.Text()),
                           internal::kNoObject);

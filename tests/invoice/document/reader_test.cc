@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -254,6 +257,163 @@ TEST_F(ReaderTest, FilesOfAnotherProfileAreLoadedAndReported) {
     EXPECT_EQ(c().Buyer.ILN(), kPartnerIln);
     EXPECT_EQ(c().Buyer.NameStr(), "Другой покупатель");
     EXPECT_TRUE(w().Enabled());
+  }
+}
+
+// A file of another buyer or seller is reported, and the control's own party keeps its whole
+// record: nothing saved or sent afterwards carries one firm's GLN with another firm's details.
+TEST_F(ReaderTest, AFileOfAnotherFirmLeavesTheOwnPartysRecord) {
+  struct Case {
+    const char* name;
+    const char* own_party;  // the party element whose record the file must not touch
+    const char* from;
+    const char* to;
+  };
+  const Case cases[] = {
+      {"another buyer", "Buyer", "<ILN>4607000000001</ILN><Name>Другой покупатель</Name>",
+       "<ILN>4607000000099</ILN><TaxID>5555555555</TaxID><UtilizationRegisterNumber>555501001"
+       "</UtilizationRegisterNumber><Name>ООО «Другой»</Name><CityName>Тверь</CityName>"},
+      {"another seller", "Seller", "<Seller><ILN>4607000000002</ILN></Seller>",
+       "<Seller><ILN>4607000000088</ILN><TaxID>5555555555</TaxID><CodeByBuyer>X-1</CodeByBuyer>"
+       "<Name>ООО «Другой»</Name></Seller>"},
+  };
+  FillInvoice();
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    const Subject& own = std::string(test.own_party) == "Buyer" ? c().Buyer : c().Seller;
+    std::vector<std::string> before;
+    for (int f = 0; f <= static_cast<int>(SubjectField::kCountry); ++f) {
+      before.push_back(own.Get(static_cast<SubjectField>(f)));
+    }
+    std::string file = InvoiceFile(Header(), OneLine("<EAN>1</EAN>"));
+    file.replace(file.find(test.from), std::string(test.from).size(), test.to);
+    page_.ClearMessages();
+    Load(file);
+    EXPECT_EQ(page_.MessageTexts(), std::vector<std::string>{kIncorrect});
+    std::vector<std::string> after;
+    for (int f = 0; f <= static_cast<int>(SubjectField::kCountry); ++f) {
+      after.push_back(own.Get(static_cast<SubjectField>(f)));
+    }
+    EXPECT_EQ(after, before);
+  }
+}
+
+// A load sets each party wholly from the file: what the file lacks is empty, not left over from
+// the invoice before, and the checks before a save name it.
+TEST_F(ReaderTest, ALoadSetsEachPartyWhollyFromTheFile) {
+  FillInvoice();
+  std::string file = InvoiceFile(Header(), OneLine("<EAN>1</EAN>"));
+  auto replace = [&file](const std::string& from, const std::string& to) {
+    file.replace(file.find(from), from.size(), to);
+  };
+  replace("<DeliveryPoint><ILN>4607000000019</ILN></DeliveryPoint>",
+          "<DeliveryPoint><Name><![CDATA[Склад №2]]></Name><CityName>Колпино</CityName>"
+          "</DeliveryPoint>");
+  replace("<Name>Другой покупатель</Name>",
+          "<TaxID>7801234567</TaxID><Name>Другой покупатель</Name>");
+  Load(file);
+  // A delivery point without its GLN is no complete document.
+  EXPECT_EQ(page_.MessageTexts(), std::vector<std::string>{kIncorrect});
+  EXPECT_EQ(c().DeliveryPoint.ILN(), "");
+  EXPECT_EQ(c().DeliveryPoint.NameStr(), "Склад №2");
+  EXPECT_EQ(c().DeliveryPoint.StreetAndNumber(), "");
+  EXPECT_EQ(c().Buyer.ILN(), kPartnerIln);
+  EXPECT_EQ(c().Buyer.TaxID(), "7801234567");
+  EXPECT_EQ(c().Buyer.UtilizationRegisterNumber(), "");
+  EXPECT_EQ(c().Seller.ILN(), kOwnIln);
+  EXPECT_EQ(c().Seller.CodeBySubject(), "");
+  EXPECT_EQ(c().Seller.UtilizationRegisterNumber(), "");
+
+  const std::string path = (root_ / "home" / "mixed.xml").string();
+  page_.ClearMessages();
+  ChooseFile(path);
+  page_.Click(w().btnZapisz);
+  EXPECT_EQ(page_.MessageTexts(), std::vector<std::string>{"Не задано поле 'ILN адреса доставки'"});
+  EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+// A party's name with a line break is saved so that it reads back as it was, and a second save
+// gives the same file.
+TEST_F(ReaderTest, ALineBreakInAPartysNameReadsBackAfterASave) {
+  FillInvoice();
+  c().Seller.SetNameStr("ООО\r\n«Северный Луч»");
+  const std::string first = (root_ / "home" / "first.xml").string();
+  const std::string second = (root_ / "home" / "second.xml").string();
+  ChooseFile(first);
+  page_.Click(w().btnZapisz);
+  ChooseFile(first);
+  page_.Click(w().btnWczytaj);
+  EXPECT_EQ(c().Seller.NameStr(), "ООО\r\n«Северный Луч»");
+  ChooseFile(second);
+  page_.Click(w().btnZapisz);
+  EXPECT_TRUE(page_.MessageTexts().empty()) << page_.MessageTexts()[0];
+  EXPECT_EQ(ReadFile(second), ReadFile(first));
+}
+
+// The delivery number is written and read back; the header boxes that no element holds take no
+// typing.
+TEST_F(ReaderTest, TheDeliveryNumberIsWrittenAndReadBack) {
+  FillInvoice();
+  page_.Type(w().txtDefNrDost, "ПОСТ-1");
+  const std::string path = (root_ / "home" / "delivery.xml").string();
+  ChooseFile(path);
+  page_.Click(w().btnZapisz);
+  xml::Document saved;
+  ASSERT_TRUE(saved.Load(path));
+  EXPECT_EQ(portal::GetNodeValue(saved, "/Document-Invoice/Delivery/DeliveryNoteNumber", false),
+            "ПОСТ-1");
+
+  page_.Click(w().btnNowy);
+  EXPECT_EQ(w().txtDefNrDost.Text(), "");
+  ChooseFile(path);
+  page_.Click(w().btnWczytaj);
+  EXPECT_EQ(w().txtDefNrDost.Text(), "ПОСТ-1");
+  EXPECT_TRUE(page_.MessageTexts().empty()) << page_.MessageTexts()[0];
+
+  EXPECT_TRUE(w().txtDefNrDost.Enabled());
+  for (const forms::Widget* unwritten : std::initializer_list<const forms::Widget*>{
+           &w().txtDefDataDost, &w().txtNrPaymentOrder, &w().txtDataPaymentOrder, &w().txtNrWayBill,
+           &w().txtDataWayBill}) {
+    EXPECT_FALSE(unwritten->Enabled()) << unwritten->Name();
+  }
+}
+
+// The invoice saves only the currency its reader takes: the rouble's former code is written as
+// "RUB", another currency is refused before anything is written.
+TEST_F(ReaderTest, OnlyTheCurrencyTheReaderTakesIsSaved) {
+  struct Case {
+    const char* typed;
+    const char* message;  // nullptr: saved
+  };
+  const Case cases[] = {
+      {"RUB", nullptr},
+      {" RUR", nullptr},
+      {"rub", nullptr},
+      {"EUR", "Некорректное значение поля 'Валюта'"},
+      {"", "Некорректное значение поля 'Валюта'"},
+  };
+  int n = 0;
+  for (const Case& test : cases) {
+    SCOPED_TRACE(std::string("[") + test.typed + "]");
+    FillInvoice();
+    w().cboxWaluta.SetText(test.typed);
+    const std::string path =
+        (root_ / "home" / ("currency" + std::to_string(++n) + ".xml")).string();
+    page_.ClearMessages();
+    ChooseFile(path);
+    page_.Click(w().btnZapisz);
+    if (test.message != nullptr) {
+      EXPECT_EQ(page_.MessageTexts(), std::vector<std::string>{test.message});
+      EXPECT_FALSE(std::filesystem::exists(path));
+      EXPECT_EQ(w().cboxWaluta.Text(), test.typed);
+      continue;
+    }
+    EXPECT_TRUE(page_.MessageTexts().empty()) << page_.MessageTexts()[0];
+    EXPECT_EQ(w().cboxWaluta.Text(), "RUB");
+    ChooseFile(path);
+    page_.Click(w().btnWczytaj);
+    EXPECT_TRUE(page_.MessageTexts().empty()) << page_.MessageTexts()[0];
+    EXPECT_EQ(w().cboxWaluta.Text(), "RUB");
   }
 }
 
