@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/numbers/document_date.h"
 #include "framework/numbers/numbers.h"
 #include "framework/numbers/picker_dates.h"
 #include "framework/portal/xml_helpers.h"
@@ -32,17 +33,19 @@ constexpr char kLinesOfTheCatalogue[] =
     "Document-ProductCatalogue/ProductCatalogue-Lines/Line/Line-Item[LineType != '2']";
 constexpr int kReadCols = col::kLinkEan + 1;
 
-// A date or time of the document; a text that is none ends the reading.
-forms::DateTime ReadDate(const std::string& text) {
+// A header date read by its day, also when given with a time or a zone ("2024-02-28+03:00"):
+// missing or blank gives nothing; one that names no day ends the reading.
+std::optional<forms::DateTime> OptionalDate(const std::string& text) {
+  const numbers::DocumentDate read = numbers::ReadDocumentDate(text);
+  if (read.NoDate()) throw std::runtime_error("Type mismatch");
+  return read.date;
+}
+
+// The start time; a text that is none ends the reading.
+forms::DateTime ReadTime(const std::string& text) {
   std::optional<forms::DateTime> value = forms::ParseDateTime(text);
   if (!value) throw std::runtime_error("Type mismatch");
   return *value;
-}
-
-// A value read with the "-1 when missing" flag: missing or blank gives nothing.
-std::optional<forms::DateTime> OptionalDate(const std::string& text) {
-  if (text == "-1" || text::Trim(text).empty()) return std::nullopt;
-  return ReadDate(text);
 }
 
 // A column's cell from its element's text (empty when missing): a number in the user's form
@@ -200,7 +203,7 @@ std::optional<CatalogueContent> KVADProdukty::ReadCatalogue(const xml::Document&
                        .value_or(numbers::PickerToday());
     content.start_date = OptionalDate(portal::GetNodeValue(doc, header + "PeriodStartDate", false));
     const std::string start_time = portal::GetNodeValue(doc, header + "PeriodStartTime", true);
-    if (!start_time.empty()) content.start_time = ReadDate(start_time);
+    if (!start_time.empty()) content.start_time = ReadTime(start_time);
     content.end_date = OptionalDate(portal::GetNodeValue(doc, header + "PeriodEndDate", false));
     content.currency = portal::GetNodeValue(doc, header + "CatalogueCurrency", true);
     content.comment = portal::GetNodeValue(doc, header + "Comment/Text", true);

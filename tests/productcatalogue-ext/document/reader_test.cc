@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "platform/text/text.h"
 #include "tests/productcatalogue-ext/catalogue_fixture.h"
 #include "tests/support/fixed_locale.h"
@@ -90,6 +94,48 @@ TEST_F(ReaderTest, MissingHeaderValuesTakeTheirDefaults) {
   Load(CatalogueXml("<DocumentFunctionCode>N</DocumentFunctionCode>", ""));
   EXPECT_EQ(c().CatalogueCurrency, "RUB");
   EXPECT_EQ(w().cboxCatalogueCurrency.ListIndex(), 0);
+}
+
+// A date given with a time or a zone is read by its day; one that names no day refuses the file.
+TEST_F(ReaderTest, HeaderDatesAreReadByTheirDay) {
+  struct Case {
+    const char* name;
+    const char* date;
+    const char* element;
+    std::optional<forms::DateTime> read;  // nothing: the file is refused
+  };
+  const Case cases[] = {
+      {"a zone", "2024-02-28+03:00", "ProductCatalogueDate", forms::DateTime::Date(2024, 2, 28)},
+      {"a time in UTC", "2024-02-28T09:00:00Z", "ProductCatalogueDate",
+       forms::DateTime::Date(2024, 2, 28)},
+      {"a start with a zone", "2024-03-01-05:00", "PeriodStartDate",
+       forms::DateTime::Date(2024, 3, 1)},
+      {"an end with a time", "2024-12-31T23:59:59", "PeriodEndDate",
+       forms::DateTime::Date(2024, 12, 31)},
+      {"30 February with a zone", "2024-02-30+03:00", "ProductCatalogueDate", std::nullopt},
+      {"an end that names no day", "2024-13-01", "PeriodEndDate", std::nullopt},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    LoadFirst();
+    const std::string element = k.element;
+    Load(CatalogueXml("<ProductCatalogueNumber>К-10</ProductCatalogueNumber><" + element + ">" +
+                          k.date + "</" + element +
+                          "><DocumentFunctionCode>N</DocumentFunctionCode>",
+                      LineXml("<LineType>1</LineType><EAN>222</EAN>")));
+    if (!k.read) {
+      EXPECT_EQ(page_.MessageTexts(), (std::vector<std::string>{kReaderFailed, kReaderFailed}));
+      ExpectFirstStays();
+      continue;
+    }
+    EXPECT_TRUE(page_.Messages().empty());
+    EXPECT_EQ(w().txtNrProd.Text(), "К-10");
+    EXPECT_EQ(w().grdPozycje.TextMatrix(1, col::kEan), "222");
+    const forms::DatePicker& picker = element == "ProductCatalogueDate" ? w().txtDataProd
+                                      : element == "PeriodStartDate"    ? w().txtDataObowiazywaniaOd
+                                                                     : w().txtDataObowiazywaniaDo;
+    EXPECT_EQ(picker.Value(), *k.read);
+  }
 }
 
 TEST_F(ReaderTest, TheFunctionCodeMustBeFullExceptInThePortalsCopy) {

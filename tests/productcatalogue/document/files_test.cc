@@ -109,7 +109,9 @@ TEST_F(FilesTest, EachKindOfFileAndWhatIsLeftOfTheCatalogue) {
   }
 }
 
-TEST_F(FilesTest, AHeaderDateThatIsNoDateRefusesTheFileWithTheCatalogueKept) {
+// The header date is read by its day, whatever time or zone follows it; a date that names no
+// day refuses the file and the user's catalogue stays.
+TEST_F(FilesTest, TheHeaderDateIsReadByItsDayAndOneThatIsNoDateRefusesTheFile) {
   StartWithTexts();
   struct Case {
     const char* name;
@@ -124,6 +126,13 @@ TEST_F(FilesTest, AHeaderDateThatIsNoDateRefusesTheFileWithTheCatalogueKept) {
       {"a leap day", "<ProductCatalogueDate>2024-02-29</ProductCatalogueDate>",
        forms::DateTime::Date(2024, 2, 29)},
       {"no date: today", "", forms::DateTime::Date(2024, 3, 15)},
+      {"a day with a zone", "<ProductCatalogueDate>2024-03-01+03:00</ProductCatalogueDate>",
+       forms::DateTime::Date(2024, 3, 1)},
+      {"a day with a time in UTC",
+       "<ProductCatalogueDate>2024-03-01T09:00:00Z</ProductCatalogueDate>",
+       forms::DateTime::Date(2024, 3, 1)},
+      {"a day and a time that is none",
+       "<ProductCatalogueDate>2024-03-01T25:99</ProductCatalogueDate>", std::nullopt},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
