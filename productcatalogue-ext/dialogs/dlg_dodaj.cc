@@ -446,6 +446,12 @@ std::string DlgDodaj::symbolItemType(int index) const {
 int DlgDodaj::indexItemType(const std::string& code) {
   return lists::IndexOfSymbol(ItemTypeTable(), code);
 }
+std::string DlgDodaj::symbolTypProduktu(int index) const {
+  return lists::SymbolAt(ProductTypeTable(), index, cboxTypProduktu.Text());
+}
+int DlgDodaj::indexTypProduktu(const std::string& code) {
+  return lists::IndexOfSymbol(ProductTypeTable(), code);
+}
 
 // ---------------------------------------------------------------------------------------------
 // Buttons

@@ -57,6 +57,8 @@ class DlgDodaj : public forms::Form {
   int indexStawkaVAT(const std::string& rate) const;
   std::string symbolItemType(int index) const;
   static int indexItemType(const std::string& code);
+  std::string symbolTypProduktu(int index) const;
+  static int indexTypProduktu(const std::string& code);
 
   // The line check of OK: true when the line may be accepted; else one message, the focus on
   // the failing field when it can take it. Sets HasTU and HasDU.
