@@ -353,6 +353,57 @@ TEST_F(ReaderTest, SavedAndLoadedBackGivesTheSameCatalogue) {
   EXPECT_EQ(Row(2), rows[1]);
 }
 
+// A loaded line opened and confirmed unchanged keeps what it came with: a rate free of tax
+// ("zw.", in any case) and a product type no list holds. A listed type in other letters takes
+// the list's form, as a unit does.
+TEST_F(ReaderTest, AnUnchangedEditKeepsTheRateAndTheProductTypeOfALoadedLine) {
+  auto line = [](const char* ean, const char* type, const char* rate) {
+    return LineXml(std::string("<LineType>1</LineType><EAN>") + ean +
+                   "</EAN><ItemDescription>Чай</ItemDescription><ItemType>CU</ItemType>"
+                   "<ProductType>" +
+                   type + "</ProductType><TaxRate>" + rate + "</TaxRate>");
+  };
+  struct Case {
+    const char* type;
+    const char* rate;
+    const char* rate_shown;
+    const char* type_after;
+  };
+  const Case cases[] = {
+      {"X", "zw.", "zw.", "X"}, {"m", "18.000", "18,000", "M"}, {"Z", "ZW.", "ZW.", "Z"}};
+  std::string lines;
+  for (const Case& k : cases) lines += line("100", k.type, k.rate);
+  Load(CatalogueXml(kFullHeader, lines));
+  ASSERT_TRUE(page_.Messages().empty());
+  ASSERT_EQ(c().LineCount, 3);
+  for (int row = 1; row <= 3; ++row) {
+    const Case& k = cases[row - 1];
+    SCOPED_TRACE(k.type);
+    EXPECT_EQ(w().grdPozycje.TextMatrix(row, col::kTaxRate), k.rate_shown);
+    EXPECT_EQ(w().grdPozycje.TextMatrix(row, col::kProductType), k.type);
+    w().grdPozycje.SetRow(row);
+    page_.OnModalAs<DlgDodaj>("DlgDodaj", [this](DlgDodaj& d) {
+      page_.Click(d.btnDodaj);
+      if (d.Visible()) page_.Click(d.btnZamknij);
+    });
+    page_.Click(w().btnEdytuj);
+    EXPECT_TRUE(page_.Messages().empty()) << page_.MessageTexts()[0];
+    EXPECT_EQ(w().grdPozycje.TextMatrix(row, col::kTaxRate), k.rate_shown);
+    EXPECT_EQ(w().grdPozycje.TextMatrix(row, col::kProductType), k.type_after);
+  }
+  ChooseFile(Path("saved.xml"));
+  c().btnZapisz_Click();
+  ASSERT_TRUE(page_.Messages().empty());
+  const std::string saved = ReadFile(Path("saved.xml"));
+  for (const Case& k : cases) {
+    EXPECT_NE(saved.find(std::string("<ProductType>") + k.type_after + "</ProductType>"),
+              std::string::npos)
+        << saved;
+    EXPECT_NE(saved.find(std::string("<TaxRate>") + k.rate + "</TaxRate>"), std::string::npos)
+        << saved;
+  }
+}
+
 // A product names its traded unit; when the file holds no line of that unit (or names its kind
 // in other letters than the unit's line), the row is linked to no line, yet the unit it names
 // goes back out as it came in.
