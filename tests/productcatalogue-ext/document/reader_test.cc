@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -401,6 +402,36 @@ TEST_F(ReaderTest, AnUnchangedEditKeepsTheRateAndTheProductTypeOfALoadedLine) {
         << saved;
     EXPECT_NE(saved.find(std::string("<TaxRate>") + k.rate + "</TaxRate>"), std::string::npos)
         << saved;
+  }
+}
+
+// A price keeps the decimals it was given, three at least: none is cut on its way in or out.
+TEST_F(ReaderTest, APriceIsShownAndSavedWithItsOwnDecimals) {
+  struct Case {
+    const char* given;
+    const char* shown;
+    const char* saved;
+  };
+  const Case cases[] = {{"12.3456", "12,3456", "12.3456"},
+                        {"12.5", "12,500", "12.500"},
+                        {"7", "7,000", "7.000"},
+                        {"1.2000", "1,200", "1.200"},
+                        {"0.000125", "0,000125", "0.000125"}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.given);
+    Load(CatalogueXml(kFullHeader,
+                      LineXml(std::string("<LineType>1</LineType><EAN>100</EAN><UnitNetPrice>") +
+                              k.given + "</UnitNetPrice>")));
+    ASSERT_TRUE(page_.Messages().empty());
+    EXPECT_EQ(w().grdPozycje.TextMatrix(1, col::kPrice), k.shown);
+    ChooseFile(Path("saved.xml"));
+    c().btnZapisz_Click();
+    ASSERT_TRUE(page_.Messages().empty());
+    const std::string saved = ReadFile(Path("saved.xml"));
+    EXPECT_NE(saved.find(std::string("<UnitNetPrice>") + k.saved + "</UnitNetPrice>"),
+              std::string::npos)
+        << saved;
+    std::filesystem::remove(Path("saved.xml"));
   }
 }
 
