@@ -19,6 +19,12 @@ class FilesTest : public ProductsTest {
     w().txtNrProd.SetText("OLD");
     PutLines({{{kColName, "Old"}, {kColPrice, "1,00"}, {kColVatRate, "20"}}});
   }
+  bool Shaded(int row) {
+    forms::Grid& lines = w().grdPozycje;
+    lines.SetRow(row);
+    lines.SetCol(kColName);
+    return lines.CellBackColor() == kLineIncomplete;
+  }
   void Load(const std::string& name, const std::string& text) {
     WriteFile(name, text);
     ChooseFile(Path(name));
@@ -168,12 +174,35 @@ TEST_F(FilesTest, ALoadedFileShadesItsIncompleteLines) {
   EXPECT_EQ(c().LineCount, 2);
   EXPECT_EQ(c().CompleteLineCount, 1);
   EXPECT_EQ(Summary(), "1");
-  forms::Grid& lines = w().grdPozycje;
-  lines.SetRow(2);
-  lines.SetCol(kColName);
-  EXPECT_EQ(lines.CellBackColor(), kLineIncomplete);
-  lines.SetRow(1);
-  EXPECT_NE(lines.CellBackColor(), kLineIncomplete);
+  EXPECT_TRUE(Shaded(2));
+  EXPECT_FALSE(Shaded(1));
+}
+
+// A line whose numbers the line dialog would refuse is incomplete however it came: shaded,
+// left out of the count, and the send refuses the catalogue with nothing uploaded.
+TEST_F(FilesTest, ALoadedLineWithNumbersTheDialogRefusesIsIncompleteAndNotSent) {
+  StartWithTexts();
+  portal_.Answer(kUploadPage,
+                 "<send-document-response><submission-status>OK</submission-status>"
+                 "</send-document-response>");
+  Load("in.xml",
+       CatalogueXml(NumberedHeader("K-3"),
+                    LineXml("<EAN>4600000000017</EAN><ItemDescription>Milk</ItemDescription>"
+                            "<UnitNetPrice>-312.5</UnitNetPrice><Discount>-5</Discount>"
+                            "<TaxRate>20</TaxRate><PackDetails><Weight>-0.25</Weight>"
+                            "</PackDetails>") +
+                        CompleteLine("", "Tea")));
+  ASSERT_TRUE(page_.MessageTexts().empty());
+  EXPECT_EQ(Cell(1, kColPrice), "-312,50");
+  EXPECT_EQ(c().CompleteLineCount, 1);
+  EXPECT_EQ(Summary(), "1");
+  EXPECT_TRUE(Shaded(1));
+  EXPECT_FALSE(Shaded(2));
+
+  portal_.ClearRequests();
+  w().btnPrzeslij.Face().UserClick();
+  EXPECT_EQ(page_.MessageTexts(), std::vector<std::string>{T("MsgBox3")});
+  EXPECT_EQ(portal_.RequestCount(), 0u);
 }
 
 TEST_F(FilesTest, ASavedCatalogueReadsBackInTheUsersForm) {
