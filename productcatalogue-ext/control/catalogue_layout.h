@@ -14,7 +14,8 @@ namespace kvad::catalogue {
 // Every column of the lines grid, in the columns' order; only 0 to 3 are shown. An element
 // deeper than a child of the Line-Item is named by its path. Numbers are shown in the user's
 // form: the lifespan a whole number without a separator, written as it stands; the others with
-// three decimals, written with "." and "-1" for an empty cell. The line number is the row's.
+// three decimals (the price with more when it has more: the reader's and the builder's named
+// step), written with "." and "-1" for an empty cell. The line number is the row's.
 // The titles past the shown columns are blank header cells.
 inline constexpr grid::ColumnSpec kLineColumns[] = {
     {.column = col::kLineNumber, .title = "№", .width = 525, .element = "LineNumber"},

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/numbers/document_date.h"
 #include "framework/numbers/numbers.h"
 #include "framework/numbers/picker_dates.h"
 #include "framework/portal/xml_helpers.h"
@@ -32,23 +33,30 @@ constexpr char kLinesOfTheCatalogue[] =
     "Document-ProductCatalogue/ProductCatalogue-Lines/Line/Line-Item[LineType != '2']";
 constexpr int kReadCols = col::kLinkEan + 1;
 
-// A date or time of the document; a text that is none ends the reading.
-forms::DateTime ReadDate(const std::string& text) {
+// A header date read by its day, also when given with a time or a zone ("2024-02-28+03:00"):
+// missing or blank gives nothing; one that names no day ends the reading.
+std::optional<forms::DateTime> OptionalDate(const std::string& text) {
+  const numbers::DocumentDate read = numbers::ReadDocumentDate(text);
+  if (read.NoDate()) throw std::runtime_error("Type mismatch");
+  return read.date;
+}
+
+// The start time; a text that is none ends the reading.
+forms::DateTime ReadTime(const std::string& text) {
   std::optional<forms::DateTime> value = forms::ParseDateTime(text);
   if (!value) throw std::runtime_error("Type mismatch");
   return *value;
 }
 
-// A value read with the "-1 when missing" flag: missing or blank gives nothing.
-std::optional<forms::DateTime> OptionalDate(const std::string& text) {
-  if (text == "-1" || text::Trim(text).empty()) return std::nullopt;
-  return ReadDate(text);
-}
-
 // A column's cell from its element's text (empty when missing): a number in the user's form
-// (a whole one without a separator).
+// (a whole one without a separator); the price keeps any decimals it has beyond the column's.
+// A text that is no number stays as the file gives it: the rate "zw." of goods free of tax
+// reads back as it was written, not with the user's separator.
 std::string Cell(std::string value, const grid::ColumnSpec& column) {
-  if (column.decimals == grid::kText) return value;
+  if (column.decimals == grid::kText || !numbers::IsNumberWithEitherSeparator(value)) return value;
+  if (column.column == col::kPrice) {
+    return numbers::NormalizedKeepingDecimals(std::move(value), column.decimals);
+  }
   return numbers::NormalizedNumber(value, column.decimals,
                                    column.decimals == 0 ? numbers::ZeroDecimals::kNoSeparator
                                                         : numbers::ZeroDecimals::kKeepSeparator);
@@ -200,7 +208,7 @@ std::optional<CatalogueContent> KVADProdukty::ReadCatalogue(const xml::Document&
                        .value_or(numbers::PickerToday());
     content.start_date = OptionalDate(portal::GetNodeValue(doc, header + "PeriodStartDate", false));
     const std::string start_time = portal::GetNodeValue(doc, header + "PeriodStartTime", true);
-    if (!start_time.empty()) content.start_time = ReadDate(start_time);
+    if (!start_time.empty()) content.start_time = ReadTime(start_time);
     content.end_date = OptionalDate(portal::GetNodeValue(doc, header + "PeriodEndDate", false));
     content.currency = portal::GetNodeValue(doc, header + "CatalogueCurrency", true);
     content.comment = portal::GetNodeValue(doc, header + "Comment/Text", true);

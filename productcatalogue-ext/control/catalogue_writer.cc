@@ -23,6 +23,18 @@ namespace {
 // A cell's document number: 3 decimals, "." as separator, "-1" for an empty cell.
 std::string Number3(std::string text) { return numbers::FormatNumberXml(text, 3); }
 
+// The document number of a line's cell: a whole number (the lifespan) as it stands, the price
+// with the decimals it keeps (3 at least), every other number as Number3.
+std::string CellInDocument(const grid::ColumnSpec& column, const std::string& cell) {
+  if (column.decimals <= 0) return cell;
+  std::string text = cell;
+  if (column.column == col::kPrice) {
+    return numbers::FormatNumberXml(
+        text, numbers::KeptDecimals(cell, column.decimals, numbers::kMostKeptDecimals));
+  }
+  return numbers::FormatNumberXml(text, column.decimals);
+}
+
 }  // namespace
 
 bool KVADProdukty::SprawdzNaglowek() {
@@ -106,9 +118,7 @@ std::optional<xml::Document> KVADProdukty::MakeProductCatalog() {
       for (const grid::ColumnSpec& column : kLineColumns) {
         std::string* value = line.ValueOf(column.element);
         if (value == nullptr) continue;
-        // A whole number (the lifespan) is written as it stands.
-        const std::string& cell = lines.TextArray(IndexGrdPozycje(r, column.column));
-        *value = column.decimals > 0 ? Number3(cell) : cell;
+        *value = CellInDocument(column, lines.TextArray(IndexGrdPozycje(r, column.column)));
       }
       // The unit one level up: the GTIN of its line when the row names a line of the grid,
       // else the unit the row holds itself (one read from a file whose unit is no line of it,

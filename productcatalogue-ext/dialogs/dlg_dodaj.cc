@@ -124,7 +124,7 @@ void DlgDodaj::Layout() {
       {&lblSubBrandName, &txtSubBrandName, "Суббренд:", 32, kTrimText},
       {&lblFunctionalName, &txtFunctionalName, "Функциональное имя:", 32, kTrimText},
       {&lblKodKup, &txtKodKup, "Код товара по покупателю:", 14, kTrimText},
-      {&lblCenaNetto, &txtCenaNetto, "Цена за торговую единицу:", 10, kNumber3},
+      {&lblCenaNetto, &txtCenaNetto, "Цена за торговую единицу:", 10, kPriceTidy},
       {&lblStawkaVAT, &cboxStawkaVAT, "Ставка НДС*:", 0, kKeepText},
       {&lblVariantName, &txtVariantName, "Описание:", 32, kTrimText}};
   const std::vector<Entry> parameters = {
@@ -445,6 +445,12 @@ std::string DlgDodaj::symbolItemType(int index) const {
 }
 int DlgDodaj::indexItemType(const std::string& code) {
   return lists::IndexOfSymbol(ItemTypeTable(), code);
+}
+std::string DlgDodaj::symbolTypProduktu(int index) const {
+  return lists::SymbolAt(ProductTypeTable(), index, cboxTypProduktu.Text());
+}
+int DlgDodaj::indexTypProduktu(const std::string& code) {
+  return lists::IndexOfSymbol(ProductTypeTable(), code);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/dialog/box_tidy.h"
 #include "framework/dialog/line_mode.h"
 #include "framework/lists/code_tables.h"
 #include "platform/forms/forms.h"
@@ -21,6 +22,10 @@
 #include "productcatalogue-ext/dialogs/product_lookup.h"
 
 namespace kvad::catalogue {
+
+// The price takes the user's number form with three decimals at least, keeping any more it
+// has (12.3456 stays 12,3456): no price is cut on its way into the line.
+inline constexpr dialog::BoxTidy kPriceTidy = dialog::KeptNumberTidy(3);
 
 // OK's captions in add and change mode.
 inline constexpr char kCaptionAdd[] = "&Добавить";
@@ -57,6 +62,8 @@ class DlgDodaj : public forms::Form {
   int indexStawkaVAT(const std::string& rate) const;
   std::string symbolItemType(int index) const;
   static int indexItemType(const std::string& code);
+  std::string symbolTypProduktu(int index) const;
+  static int indexTypProduktu(const std::string& code);
 
   // The line check of OK: true when the line may be accepted; else one message, the focus on
   // the failing field when it can take it. Sets HasTU and HasDU.

@@ -142,8 +142,7 @@ void LineRoads::ZatwierdzPozycje(int row, int type) {
     SetCell(row, col::kPreviousEan, replaced(members_.ZastEAN));
     SetCell(row, col::kReplacedName, replaced(members_.ZastNazwa));
     SetCell(row, col::kExtendedName, d.txtNazwaProdRozszerzona.Text());
-    const int product_type = d.cboxTypProduktu.ListIndex();
-    SetCell(row, col::kProductType, product_type == 0 ? "M" : product_type == 1 ? "Z" : "");
+    SetCell(row, col::kProductType, d.symbolTypProduktu(d.cboxTypProduktu.ListIndex()));
     SetCell(row, col::kLifespan, d.txtCzasRealizacji.Text());
     SetCell(row, col::kUnit, d.symbolJednostkiMiary(d.cboxJednostkaMiary.ListIndex()));
     SetCell(row, col::kDiscount, d.txtGrupaRabatowa.Text());
@@ -343,12 +342,8 @@ void LineRoads::FillFromRow(DlgDodaj& d, int r) {
   members_.ZastSuppCode = Cell(r, col::kPreviousSupplierCode);
   members_.ZastEAN = Cell(r, col::kPreviousEan);
   d.txtNazwaProdRozszerzona.SetText(Cell(r, col::kExtendedName));
-  const std::string& product_type = Cell(r, col::kProductType);
-  if (product_type == "M" || product_type == "Z") {
-    d.cboxTypProduktu.SetListIndex(product_type == "M" ? 0 : 1);
-  } else {
-    SelectNone(d.cboxTypProduktu);
-  }
+  SelectOrType(d.cboxTypProduktu, d.indexTypProduktu(Cell(r, col::kProductType)),
+               Cell(r, col::kProductType));
   d.txtCzasRealizacji.SetText(Cell(r, col::kLifespan));
   SelectOrType(d.cboxJednostkaMiary, d.indexJednostkiMiary(Cell(r, col::kUnit)),
                Cell(r, col::kUnit));

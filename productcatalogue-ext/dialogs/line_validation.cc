@@ -105,7 +105,7 @@ bool DlgDodaj::Walidacja() {
   }
 
   // The price is taken in the user's number form before it is checked.
-  dialog::TidyBox(txtCenaNetto, dialog::NumberTidy(3));
+  dialog::TidyBox(txtCenaNetto, kPriceTidy);
 
   struct NumberField {
     forms::TextBox* field;

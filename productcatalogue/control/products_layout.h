@@ -36,7 +36,8 @@ enum ProductColumn : int {
 // Each element is named below its parent group (kLineItemGroups). Numbers are shown in the
 // user's form with two decimals at least, more when they have more, and written with
 // "."; a blank optional value is left out. The
-// line check requires the name, the price and the VAT rate.
+// line check requires the name, the price and the VAT rate, and holds every number of the line
+// to the line dialog's rules (productcatalogue/dialogs/line_numbers.h).
 inline constexpr grid::ColumnSpec kLineItemColumns[] = {
     {.column = kColLineNumber, .width = 525},
     {.column = kColEan, .width = 1800, .element = "EAN", .omit_if_blank = true},

@@ -2,6 +2,7 @@
 // summary, and the line commands through the line dialog.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/grid/column_titles.h"
@@ -9,10 +10,10 @@
 #include "framework/grid/grid_cells.h"
 #include "framework/grid/line_steps.h"
 #include "framework/grid/one_row_totals.h"
-#include "framework/numbers/numbers.h"
 #include "framework/numbers/picker_dates.h"
 #include "productcatalogue/control/kvad_produkty.h"
 #include "productcatalogue/control/products_layout.h"
+#include "productcatalogue/dialogs/line_numbers.h"
 
 namespace kvad::products {
 namespace {
@@ -22,6 +23,13 @@ constexpr char kReturnable[] = "RC";
 constexpr char kOrdinary[] = "CU";
 // Columns 0 to 15 have titles; the last column takes no part in anything.
 constexpr int kTitledCols = kColUnused;
+
+// The columns of the line's numbers and the rule each meets.
+constexpr std::pair<int, LineNumber> kNumberColumns[] = {
+    {kColPrice, LineNumber::kPrice},       {kColDiscount, LineNumber::kDiscount},
+    {kColPackSize, LineNumber::kPackSize}, {kColWeight, LineNumber::kWeight},
+    {kColLifespan, LineNumber::kLifespan},
+};
 
 // The dialog's lists with nothing chosen and no typed text.
 void SelectNone(forms::ComboBox& combo) {
@@ -103,7 +111,12 @@ bool KVADProdukty::FirstEmptyLineField(int row) const {
   for (int column : kRequired) {
     if (lines.TextMatrix(row, column).empty()) return false;
   }
-  return numbers::IsLocaleNumber(lines.TextMatrix(row, kColPrice));
+  // Every number of the line meets the line dialog's rules, whatever brought it: a file or the
+  // portal's copy cannot carry what the dialog refuses.
+  for (const auto& [column, number] : kNumberColumns) {
+    if (!IsAcceptedLineNumber(number, lines.TextMatrix(row, column))) return false;
+  }
+  return true;
 }
 
 void KVADProdukty::CountCompleteLines() {

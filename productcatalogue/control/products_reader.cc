@@ -2,12 +2,14 @@
 // start-up. The parties are checked and the values read and converted before anything of the
 // form changes.
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "framework/grid/grid_cells.h"
+#include "framework/numbers/document_date.h"
 #include "framework/numbers/numbers.h"
 #include "framework/numbers/picker_dates.h"
 #include "framework/portal/line_values.h"
@@ -29,6 +31,13 @@ std::string CellOf(const portal::LineValues& values, const grid::ColumnSpec& col
   std::string value = values.Get(column.element, /*empty_if_missing=*/true);
   if (column.decimals == grid::kText) return value;
   return numbers::NormalizedKeepingDecimals(std::move(value), column.decimals);
+}
+
+// The day a header date names; any other text is the run-time error that refuses the file.
+forms::DateTime DayOf(const std::string& text) {
+  const std::optional<forms::DateTime> day = numbers::ReadDocumentDate(text).date;
+  if (!day) throw std::runtime_error("Type mismatch");
+  return *day;
 }
 
 // Columns 0 to 15 of one line: its row number, then each group's values.
@@ -82,10 +91,11 @@ std::optional<ProductsContent> KVADProdukty::ReadCatalogue(const xml::Document& 
     const std::string header = catalogue::kHeaderPath;
     ProductsContent content;
     content.number = portal::GetNodeValue(doc, header + "ProductCatalogueNumber", true);
-    // A missing date is today's; one that is present but no date (30 February, 0000-00-00)
+    // A missing date is today's; a date is read by its day, also with a time or a zone
+    // ("2024-03-01+03:00"); one that names no day (30 February, 0000-00-00, an empty element)
     // ends the reading.
     const std::string date = portal::GetNodeValue(doc, header + "ProductCatalogueDate", false);
-    content.date = date == "-1" ? numbers::PickerToday() : numbers::ReadDate(date);
+    content.date = date == "-1" ? numbers::PickerToday() : DayOf(date);
 
     std::vector<xml::Node> lines;
     for (xml::Node child = doc.SelectSingleNode(catalogue::kLinesPath).FirstChild(); child;

@@ -8,9 +8,8 @@
 
 #include "framework/dialog/box_tidy.h"
 #include "framework/numbers/digit_codes.h"
-#include "framework/numbers/numbers.h"
 #include "platform/forms/error_box.h"
-#include "platform/text/text.h"
+#include "productcatalogue/dialogs/line_numbers.h"
 
 namespace kvad::products {
 namespace {
@@ -18,28 +17,9 @@ namespace {
 constexpr char kTitle[] = "KVAD";
 constexpr int kRowHeight = 315;
 
-// A plain non-negative number: digits with at most one decimal separator, "," or "." (the
-// separator the user types, or the "." of a number read from a file), and no sign, exponent or
-// blanks.
-bool IsPlainNumber(std::string_view text) {
-  const std::size_t separator = text.find_first_of(",.");
-  if (separator == std::string_view::npos) return numbers::IsDigitCode(text);
-  const std::string_view whole = text.substr(0, separator);
-  const std::string_view fraction = text.substr(separator + 1);
-  return !(whole.empty() && fraction.empty()) && (whole.empty() || numbers::IsDigitCode(whole)) &&
-         (fraction.empty() || numbers::IsDigitCode(fraction));
-}
-
 // Price, discount and weight take the user's number form when the user leaves them (and before
 // the check), keeping their own decimals: two at least.
 constexpr dialog::BoxTidy kAmountTidy = dialog::KeptNumberTidy(2);
-
-// A text given for an amount that is no number, or one below 0: no price, discount or weight is
-// negative.
-bool NotAnAmount(const std::string& text) {
-  const std::optional<double> value = numbers::ToLocaleDouble(text);
-  return !value || *value < 0;
-}
 
 }  // namespace
 
@@ -265,26 +245,27 @@ bool DlgDodaj::Walidacja() {
   if (ean.empty() && txtKodSprzed.Text().empty() && txtKodKup.Text().empty()) {
     return Refuse("DlgDodaj_MsgBox3", txtEANProd);
   }
-  // The amounts are tidied as leaving them would, so a value typed last and accepted with Enter
-  // is checked and taken as the others. A blank text is not empty, except where the check trims.
-  dialog::TidyBox(txtCenaNetto, kAmountTidy);
-  if (text::Trim(txtCenaNetto.Text()).empty() || NotAnAmount(txtCenaNetto.Text())) {
-    return Refuse("DlgDodaj_MsgBox4", txtCenaNetto);
-  }
-  dialog::TidyBox(txtRabat, kAmountTidy);
-  if (!txtRabat.Text().empty() && NotAnAmount(txtRabat.Text())) {
-    return Refuse("DlgDodaj_MsgBox5", txtRabat);
-  }
-  // The pack size and the life time are not tidied: the check takes only what the document can
-  // carry as it stands once "," became ".".
-  auto filled_not_plain = [](const std::string& text) {
-    return !text.empty() && !IsPlainNumber(text);
+  // The price, the discount and the weight are tidied as leaving them would, so a value typed
+  // last and accepted with Enter is checked and taken as the others; the pack size and the life
+  // time are taken as they stand. Each number then meets the rules the control's line check
+  // applies to every line.
+  struct NumberBox {
+    LineNumber number;
+    forms::TextBox* box;
+    std::string_view key;
+    bool tidied;
   };
-  if (filled_not_plain(txtIloscWOpak.Text())) return Refuse("DlgDodaj_MsgBox6", txtIloscWOpak);
-  dialog::TidyBox(txtWaga, kAmountTidy);
-  const std::string weight = text::Trim(txtWaga.Text());
-  if (!weight.empty() && NotAnAmount(weight)) return Refuse("DlgDodaj_MsgBox7", txtWaga);
-  if (filled_not_plain(txtCzasZyc.Text())) return Refuse("DlgDodaj_MsgBox8", txtCzasZyc);
+  const NumberBox numbers_in_order[] = {
+      {LineNumber::kPrice, &txtCenaNetto, "DlgDodaj_MsgBox4", true},
+      {LineNumber::kDiscount, &txtRabat, "DlgDodaj_MsgBox5", true},
+      {LineNumber::kPackSize, &txtIloscWOpak, "DlgDodaj_MsgBox6", false},
+      {LineNumber::kWeight, &txtWaga, "DlgDodaj_MsgBox7", true},
+      {LineNumber::kLifespan, &txtCzasZyc, "DlgDodaj_MsgBox8", false},
+  };
+  for (const NumberBox& n : numbers_in_order) {
+    if (n.tidied) dialog::TidyBox(*n.box, kAmountTidy);
+    if (!IsAcceptedLineNumber(n.number, n.box->Text())) return Refuse(n.key, *n.box);
+  }
   return true;
 }
 

@@ -162,10 +162,18 @@ TEST_F(LineDialogTest, FieldsTidyTheirTextWhenLeft) {
     const char* typed;
     const char* expected;
   } cases[] = {
-      {&dlg.txtWaga, "2", "2,000"},         {&dlg.txtCenaNetto, "1.5", "1,500"},
-      {&dlg.txtWeightDU, "3,25", "3,250"},  {&dlg.txtStackingFactor, " 2 ", "2"},
-      {&dlg.txtNazwaProd, "  Сыр ", "Сыр"}, {&dlg.txtStackingFactorTU, " 2 ", " 2 "},
-      {&dlg.txtEANTU, " 5 ", " 5 "},        {&dlg.txtWaga, "abc", "abc"},
+      {&dlg.txtWaga, "2", "2,000"},
+      {&dlg.txtCenaNetto, "1.5", "1,500"},
+      {&dlg.txtWeightDU, "3,25", "3,250"},
+      {&dlg.txtStackingFactor, " 2 ", "2"},
+      {&dlg.txtNazwaProd, "  Сыр ", "Сыр"},
+      {&dlg.txtStackingFactorTU, " 2 ", " 2 "},
+      {&dlg.txtEANTU, " 5 ", " 5 "},
+      {&dlg.txtWaga, "abc", "abc"},
+      // The price keeps decimals beyond the three; the other numbers are rounded to them.
+      {&dlg.txtCenaNetto, "12.3456", "12,3456"},
+      {&dlg.txtCenaNetto, "0,12345", "0,12345"},
+      {&dlg.txtWaga, "0.12345", "0,123"},
   };
   for (const Case& c : cases) {
     page.ReplaceText(*c.box, c.typed);

@@ -277,14 +277,16 @@ TEST_F(LineRoadsTest, EditingFillsTheUnitGroupsThroughTheLinks) {
 }
 
 TEST_F(LineRoadsTest, ACodeTheTablesDoNotKnowIsWrittenBackUnchanged) {
-  AddGridLine({{1, "4600000000017"}, {2, "Молоко"}, {9, "BX"}, {12, "zw."}, {13, "E"}});
-  AddGridLine({{1, "4600000000024"}, {2, "Сыр"}, {9, "PU"}, {12, "18.000"}, {13, "S"}});
+  AddGridLine({{1, "4600000000017"}, {2, "Молоко"}, {7, "X"}, {9, "BX"}, {12, "zw."}, {13, "E"}});
+  AddGridLine({{1, "4600000000024"}, {2, "Сыр"}, {7, "Z"}, {9, "PU"}, {12, "18.000"}, {13, "S"}});
   for (int row : {1, 2}) {
     grid.SetRow(row);
-    const std::string unit = Cell(row, 9), rate = Cell(row, 12), code = Cell(row, 13);
+    const std::string type = Cell(row, 7), unit = Cell(row, 9), rate = Cell(row, 12),
+                      code = Cell(row, 13);
     NextDialog([](DlgDodaj& d) { d.txtColor.SetText("синий"); });
     roads->btnEdytuj_Click();
     EXPECT_EQ(Cell(row, 37), "синий");
+    EXPECT_EQ(Cell(row, 7), type);
     EXPECT_EQ(Cell(row, 9), unit);
     EXPECT_EQ(Cell(row, 12), rate);
     EXPECT_EQ(Cell(row, 13), code);

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "productcatalogue-ext/dialogs/code_tables.h"
 #include "productcatalogue-ext/dialogs/dlg_dodaj.h"
@@ -130,11 +131,14 @@ TEST_F(LineValidationTest, TheRuleOfAFieldTheUserCannotChangeIsNotChecked) {
   EXPECT_TRUE(page.Messages().empty());
 }
 
-TEST_F(LineValidationTest, ThePriceIsNormalisedBeforeItIsChecked) {
+TEST_F(LineValidationTest, ThePriceIsNormalisedBeforeItIsCheckedAndKeepsItsDecimals) {
   DlgDodaj& dlg = ValidLine();
-  dlg.txtCenaNetto.SetText("1,5");
-  EXPECT_TRUE(dlg.Walidacja());
-  EXPECT_EQ(dlg.txtCenaNetto.Text(), "1.500");
+  for (const auto& [typed, checked] :
+       {std::pair{"1,5", "1.500"}, std::pair{"12,3456", "12.3456"}}) {
+    dlg.txtCenaNetto.SetText(typed);
+    EXPECT_TRUE(dlg.Walidacja());
+    EXPECT_EQ(dlg.txtCenaNetto.Text(), checked);
+  }
 }
 
 TEST_F(LineValidationTest, UnitGroupsOfANewLine) {

@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "platform/text/text.h"
 #include "tests/productcatalogue-ext/catalogue_fixture.h"
 #include "tests/support/fixed_locale.h"
@@ -90,6 +95,48 @@ TEST_F(ReaderTest, MissingHeaderValuesTakeTheirDefaults) {
   Load(CatalogueXml("<DocumentFunctionCode>N</DocumentFunctionCode>", ""));
   EXPECT_EQ(c().CatalogueCurrency, "RUB");
   EXPECT_EQ(w().cboxCatalogueCurrency.ListIndex(), 0);
+}
+
+// A date given with a time or a zone is read by its day; one that names no day refuses the file.
+TEST_F(ReaderTest, HeaderDatesAreReadByTheirDay) {
+  struct Case {
+    const char* name;
+    const char* date;
+    const char* element;
+    std::optional<forms::DateTime> read;  // nothing: the file is refused
+  };
+  const Case cases[] = {
+      {"a zone", "2024-02-28+03:00", "ProductCatalogueDate", forms::DateTime::Date(2024, 2, 28)},
+      {"a time in UTC", "2024-02-28T09:00:00Z", "ProductCatalogueDate",
+       forms::DateTime::Date(2024, 2, 28)},
+      {"a start with a zone", "2024-03-01-05:00", "PeriodStartDate",
+       forms::DateTime::Date(2024, 3, 1)},
+      {"an end with a time", "2024-12-31T23:59:59", "PeriodEndDate",
+       forms::DateTime::Date(2024, 12, 31)},
+      {"30 February with a zone", "2024-02-30+03:00", "ProductCatalogueDate", std::nullopt},
+      {"an end that names no day", "2024-13-01", "PeriodEndDate", std::nullopt},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    LoadFirst();
+    const std::string element = k.element;
+    Load(CatalogueXml("<ProductCatalogueNumber>К-10</ProductCatalogueNumber><" + element + ">" +
+                          k.date + "</" + element +
+                          "><DocumentFunctionCode>N</DocumentFunctionCode>",
+                      LineXml("<LineType>1</LineType><EAN>222</EAN>")));
+    if (!k.read) {
+      EXPECT_EQ(page_.MessageTexts(), (std::vector<std::string>{kReaderFailed, kReaderFailed}));
+      ExpectFirstStays();
+      continue;
+    }
+    EXPECT_TRUE(page_.Messages().empty());
+    EXPECT_EQ(w().txtNrProd.Text(), "К-10");
+    EXPECT_EQ(w().grdPozycje.TextMatrix(1, col::kEan), "222");
+    const forms::DatePicker& picker = element == "ProductCatalogueDate" ? w().txtDataProd
+                                      : element == "PeriodStartDate"    ? w().txtDataObowiazywaniaOd
+                                                                     : w().txtDataObowiazywaniaDo;
+    EXPECT_EQ(picker.Value(), *k.read);
+  }
 }
 
 TEST_F(ReaderTest, TheFunctionCodeMustBeFullExceptInThePortalsCopy) {
@@ -305,6 +352,87 @@ TEST_F(ReaderTest, SavedAndLoadedBackGivesTheSameCatalogue) {
   EXPECT_EQ(c().Manufacturer.Name, "Фабрика");
   EXPECT_EQ(Row(1), rows[0]);
   EXPECT_EQ(Row(2), rows[1]);
+}
+
+// A loaded line opened and confirmed unchanged keeps what it came with: a rate free of tax
+// ("zw.", in any case) and a product type no list holds. A listed type in other letters takes
+// the list's form, as a unit does.
+TEST_F(ReaderTest, AnUnchangedEditKeepsTheRateAndTheProductTypeOfALoadedLine) {
+  auto line = [](const char* ean, const char* type, const char* rate) {
+    return LineXml(std::string("<LineType>1</LineType><EAN>") + ean +
+                   "</EAN><ItemDescription>Чай</ItemDescription><ItemType>CU</ItemType>"
+                   "<ProductType>" +
+                   type + "</ProductType><TaxRate>" + rate + "</TaxRate>");
+  };
+  struct Case {
+    const char* type;
+    const char* rate;
+    const char* rate_shown;
+    const char* type_after;
+  };
+  const Case cases[] = {
+      {"X", "zw.", "zw.", "X"}, {"m", "18.000", "18,000", "M"}, {"Z", "ZW.", "ZW.", "Z"}};
+  std::string lines;
+  for (const Case& k : cases) lines += line("100", k.type, k.rate);
+  Load(CatalogueXml(kFullHeader, lines));
+  ASSERT_TRUE(page_.Messages().empty());
+  ASSERT_EQ(c().LineCount, 3);
+  for (int row = 1; row <= 3; ++row) {
+    const Case& k = cases[row - 1];
+    SCOPED_TRACE(k.type);
+    EXPECT_EQ(w().grdPozycje.TextMatrix(row, col::kTaxRate), k.rate_shown);
+    EXPECT_EQ(w().grdPozycje.TextMatrix(row, col::kProductType), k.type);
+    w().grdPozycje.SetRow(row);
+    page_.OnModalAs<DlgDodaj>("DlgDodaj", [this](DlgDodaj& d) {
+      page_.Click(d.btnDodaj);
+      if (d.Visible()) page_.Click(d.btnZamknij);
+    });
+    page_.Click(w().btnEdytuj);
+    EXPECT_TRUE(page_.Messages().empty()) << page_.MessageTexts()[0];
+    EXPECT_EQ(w().grdPozycje.TextMatrix(row, col::kTaxRate), k.rate_shown);
+    EXPECT_EQ(w().grdPozycje.TextMatrix(row, col::kProductType), k.type_after);
+  }
+  ChooseFile(Path("saved.xml"));
+  c().btnZapisz_Click();
+  ASSERT_TRUE(page_.Messages().empty());
+  const std::string saved = ReadFile(Path("saved.xml"));
+  for (const Case& k : cases) {
+    EXPECT_NE(saved.find(std::string("<ProductType>") + k.type_after + "</ProductType>"),
+              std::string::npos)
+        << saved;
+    EXPECT_NE(saved.find(std::string("<TaxRate>") + k.rate + "</TaxRate>"), std::string::npos)
+        << saved;
+  }
+}
+
+// A price keeps the decimals it was given, three at least: none is cut on its way in or out.
+TEST_F(ReaderTest, APriceIsShownAndSavedWithItsOwnDecimals) {
+  struct Case {
+    const char* given;
+    const char* shown;
+    const char* saved;
+  };
+  const Case cases[] = {{"12.3456", "12,3456", "12.3456"},
+                        {"12.5", "12,500", "12.500"},
+                        {"7", "7,000", "7.000"},
+                        {"1.2000", "1,200", "1.200"},
+                        {"0.000125", "0,000125", "0.000125"}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.given);
+    Load(CatalogueXml(kFullHeader,
+                      LineXml(std::string("<LineType>1</LineType><EAN>100</EAN><UnitNetPrice>") +
+                              k.given + "</UnitNetPrice>")));
+    ASSERT_TRUE(page_.Messages().empty());
+    EXPECT_EQ(w().grdPozycje.TextMatrix(1, col::kPrice), k.shown);
+    ChooseFile(Path("saved.xml"));
+    c().btnZapisz_Click();
+    ASSERT_TRUE(page_.Messages().empty());
+    const std::string saved = ReadFile(Path("saved.xml"));
+    EXPECT_NE(saved.find(std::string("<UnitNetPrice>") + k.saved + "</UnitNetPrice>"),
+              std::string::npos)
+        << saved;
+    std::filesystem::remove(Path("saved.xml"));
+  }
 }
 
 // A product names its traded unit; when the file holds no line of that unit (or names its kind

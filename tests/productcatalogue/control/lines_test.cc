@@ -94,6 +94,28 @@ TEST_F(LinesTest, TheSummaryCountsCompleteLinesOnly) {
     PutLines({k.cells});
     EXPECT_EQ(c().FirstEmptyLineField(1), k.complete);
   }
+  // One number of a complete line, as a file or the portal may give it: the line dialog's rules.
+  struct Number {
+    int column;
+    const char* text;
+    bool complete;
+  };
+  const Number numbers[] = {
+      {kColPrice, "0,00", true},         {kColPrice, "-312,50", false},
+      {kColDiscount, "5,00", true},      {kColDiscount, "-5,00", false},
+      {kColDiscount, "1 000,50", false}, {kColWeight, "0,25", true},
+      {kColWeight, "-0,25", false},      {kColWeight, "1 000.50", false},
+      {kColWeight, "  ", true},          {kColPackSize, "6,00", true},
+      {kColPackSize, "-6,00", false},    {kColLifespan, "365", true},
+      {kColLifespan, "x", false},
+  };
+  for (const Number& k : numbers) {
+    SCOPED_TRACE(std::to_string(k.column) + " " + k.text);
+    std::vector<std::pair<int, std::string>> cells = complete;
+    cells.emplace_back(k.column, k.text);
+    PutLines({cells});
+    EXPECT_EQ(c().FirstEmptyLineField(1), k.complete);
+  }
   PutLines({complete, {{kColName, "Bread"}, {kColVatRate, "20"}}, complete});
   EXPECT_EQ(c().CompleteLineCount, 2);
   EXPECT_EQ(Summary(), "2");

@@ -19,6 +19,12 @@ class FilesTest : public ProductsTest {
     w().txtNrProd.SetText("OLD");
     PutLines({{{kColName, "Old"}, {kColPrice, "1,00"}, {kColVatRate, "20"}}});
   }
+  bool Shaded(int row) {
+    forms::Grid& lines = w().grdPozycje;
+    lines.SetRow(row);
+    lines.SetCol(kColName);
+    return lines.CellBackColor() == kLineIncomplete;
+  }
   void Load(const std::string& name, const std::string& text) {
     WriteFile(name, text);
     ChooseFile(Path(name));
@@ -109,7 +115,9 @@ TEST_F(FilesTest, EachKindOfFileAndWhatIsLeftOfTheCatalogue) {
   }
 }
 
-TEST_F(FilesTest, AHeaderDateThatIsNoDateRefusesTheFileWithTheCatalogueKept) {
+// The header date is read by its day, whatever time or zone follows it; a date that names no
+// day refuses the file and the user's catalogue stays.
+TEST_F(FilesTest, TheHeaderDateIsReadByItsDayAndOneThatIsNoDateRefusesTheFile) {
   StartWithTexts();
   struct Case {
     const char* name;
@@ -124,6 +132,13 @@ TEST_F(FilesTest, AHeaderDateThatIsNoDateRefusesTheFileWithTheCatalogueKept) {
       {"a leap day", "<ProductCatalogueDate>2024-02-29</ProductCatalogueDate>",
        forms::DateTime::Date(2024, 2, 29)},
       {"no date: today", "", forms::DateTime::Date(2024, 3, 15)},
+      {"a day with a zone", "<ProductCatalogueDate>2024-03-01+03:00</ProductCatalogueDate>",
+       forms::DateTime::Date(2024, 3, 1)},
+      {"a day with a time in UTC",
+       "<ProductCatalogueDate>2024-03-01T09:00:00Z</ProductCatalogueDate>",
+       forms::DateTime::Date(2024, 3, 1)},
+      {"a day and a time that is none",
+       "<ProductCatalogueDate>2024-03-01T25:99</ProductCatalogueDate>", std::nullopt},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
@@ -159,12 +174,35 @@ TEST_F(FilesTest, ALoadedFileShadesItsIncompleteLines) {
   EXPECT_EQ(c().LineCount, 2);
   EXPECT_EQ(c().CompleteLineCount, 1);
   EXPECT_EQ(Summary(), "1");
-  forms::Grid& lines = w().grdPozycje;
-  lines.SetRow(2);
-  lines.SetCol(kColName);
-  EXPECT_EQ(lines.CellBackColor(), kLineIncomplete);
-  lines.SetRow(1);
-  EXPECT_NE(lines.CellBackColor(), kLineIncomplete);
+  EXPECT_TRUE(Shaded(2));
+  EXPECT_FALSE(Shaded(1));
+}
+
+// A line whose numbers the line dialog would refuse is incomplete however it came: shaded,
+// left out of the count, and the send refuses the catalogue with nothing uploaded.
+TEST_F(FilesTest, ALoadedLineWithNumbersTheDialogRefusesIsIncompleteAndNotSent) {
+  StartWithTexts();
+  portal_.Answer(kUploadPage,
+                 "<send-document-response><submission-status>OK</submission-status>"
+                 "</send-document-response>");
+  Load("in.xml",
+       CatalogueXml(NumberedHeader("K-3"),
+                    LineXml("<EAN>4600000000017</EAN><ItemDescription>Milk</ItemDescription>"
+                            "<UnitNetPrice>-312.5</UnitNetPrice><Discount>-5</Discount>"
+                            "<TaxRate>20</TaxRate><PackDetails><Weight>-0.25</Weight>"
+                            "</PackDetails>") +
+                        CompleteLine("", "Tea")));
+  ASSERT_TRUE(page_.MessageTexts().empty());
+  EXPECT_EQ(Cell(1, kColPrice), "-312,50");
+  EXPECT_EQ(c().CompleteLineCount, 1);
+  EXPECT_EQ(Summary(), "1");
+  EXPECT_TRUE(Shaded(1));
+  EXPECT_FALSE(Shaded(2));
+
+  portal_.ClearRequests();
+  w().btnPrzeslij.Face().UserClick();
+  EXPECT_EQ(page_.MessageTexts(), std::vector<std::string>{T("MsgBox3")});
+  EXPECT_EQ(portal_.RequestCount(), 0u);
 }
 
 TEST_F(FilesTest, ASavedCatalogueReadsBackInTheUsersForm) {

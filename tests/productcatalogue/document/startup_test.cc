@@ -184,6 +184,20 @@ TEST_F(StartupTest, TheDictionarysNumbersAreSentWithTheirOwnDecimals) {
   }
 }
 
+// The portal's copy may give its date with a zone: the catalogue is read by that day.
+TEST_F(StartupTest, TheDictionarysDateWithAZoneIsReadByItsDay) {
+  WriteParties();
+  WriteCache(
+      CatalogueXml("<ProductCatalogueNumber>C-1</ProductCatalogueNumber>"
+                   "<ProductCatalogueDate>2024-03-01+03:00</ProductCatalogueDate>",
+                   CompleteLine("1", "Kept")));
+  StartOffLine();
+  EXPECT_TRUE(page_.Messages().empty());
+  EXPECT_EQ(w().txtNrProd.Text(), "C-1");
+  EXPECT_EQ(w().txtDataProd.Value(), forms::DateTime::Date(2024, 3, 1));
+  EXPECT_EQ(c().LineCount, 1);
+}
+
 TEST_F(StartupTest, OffLineFromTheCacheWithoutTexts) {
   WriteParties();
   WriteCache(Kept());
