@@ -134,18 +134,19 @@ void KVADZamowienieV::ZatwierdzPozycje(int row) {
 bool KVADZamowienieV::PozycjaKompletna(int row) {
   const forms::Grid& grid = surface_.grdPozycje;
   LineErrorField.clear();
-  const std::string& ean = grid.TextMatrix(row, kColEan);
-  if (ean.empty() || !numbers::IsLocaleNumber(ean) || text::Length(ean) >= 15) {
+  // A line passes only what the line dialog and the quantity cell would take: a value read from
+  // a file goes out only where a typed one could.
+  if (!IsOrderableEan(grid.TextMatrix(row, kColEan))) {
     LineErrorField = "EAN produktu";
     return false;
   }
   const std::string quantity = RegionalNumber(grid.TextMatrix(row, kColQuantity));
-  if (!numbers::IsLocaleNumber(quantity)) {
+  if (Number(quantity).value_or(-1) < 0) {
     LineErrorField = "Zamawiana ilosc";
     return false;
   }
   const std::string price = RegionalNumber(grid.TextMatrix(row, kColPrice));
-  if (!numbers::IsLocaleNumber(price)) {
+  if (Number(price).value_or(-1) < 0) {
     LineErrorField = "Cena netto";
     return false;
   }

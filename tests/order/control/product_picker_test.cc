@@ -113,15 +113,17 @@ TEST_F(ProductPickerTest, MissingValuesAndMissingCatalogues) {
       Picker(CatalogueAnswer(CatalogueLine("", "", "", "", "", "", "") +
                              CatalogueLine("1", "Z", "", "", "-1", "3", "") + "<Other/>"));
   ASSERT_EQ(d.Products().size(), 3u);
-  EXPECT_EQ(d.Products()[0].ean, "-1");
-  EXPECT_EQ(d.Products()[0].name, "-1");
+  // A key the catalogue does not give stays empty, never "-1".
+  EXPECT_EQ(d.Products()[0].ean, "");
+  EXPECT_EQ(d.Products()[0].name, "");
   EXPECT_EQ(d.Products()[0].unit_code, "");
   EXPECT_EQ(d.Products()[0].pack_size, "1");
   EXPECT_EQ(d.Products()[0].net_price, "");
   EXPECT_EQ(d.Products()[1].unit_code, "");
   EXPECT_EQ(d.Products()[1].net_price, "3,00");
-  EXPECT_EQ(d.Products()[2].ean, "-1") << "a child that is no Line has no values";
-  EXPECT_THAT(Items(d.cboxEANProd), ElementsAre("-1", "-1", "1"));
+  EXPECT_EQ(d.Products()[2].ean, "") << "a child that is no Line has no values";
+  EXPECT_THAT(Items(d.cboxEANProd), ElementsAre("", "", "1"));
+  EXPECT_THAT(Items(d.cboxNazwaProd), ElementsAre("", "", "Z"));
 
   // A catalogue without products: one empty entry in each list.
   DlgDodaj& empty = Picker(CatalogueAnswer(""));
@@ -285,6 +287,8 @@ TEST_F(ProductPickerTest, WalidacjaRefusesTheFirstBadField) {
       {"", "1", "", "", "MsgBox31"},
       {"590123412345678", "1", "", "", "MsgBox31"},
       {"5901A", "1", "", "", "MsgBox31"},
+      {"-1", "1", "", "", "MsgBox31"},
+      {"5901,5", "1", "", "", "MsgBox31"},
       {"59012341234567", "", "", "", "MsgBox32"},
       {"59012341234567", "abc", "", "", "MsgBox32"},
       {"59012341234567", "-7,5", "", "", "MsgBox32"},
@@ -292,6 +296,9 @@ TEST_F(ProductPickerTest, WalidacjaRefusesTheFirstBadField) {
       {"59012341234567", "1", "-2", "", "MsgBox33"},
       {"59012341234567", "1", "abc", "", "MsgBox34"},
       {"59012341234567", "1", "", "abc", "MsgBox35"},
+      {"59012341234567", "1", "", "-5", "MsgBox35"},
+      {"59012341234567", "1", "", "-0,01", "MsgBox35"},
+      {"59012341234567", "0", "", "0", ""},
       {"59012341234567", "1", " ", "", ""},
       {"59012341234567", "2.5", "6", "10", ""},
   };
@@ -367,6 +374,34 @@ TEST_F(OrderControlTest, ALinePickedFromTheCatalogue) {
   EXPECT_THAT(page_.MessageTexts(), ElementsAre("MsgBox32"));
   EXPECT_EQ(Cell(1, kColQuantity), "3,000");
   EXPECT_THAT(page_.Problems(), IsEmpty());
+}
+
+// A catalogue product without an EAN or a name is offered with neither, and makes no line; nor
+// does one whose catalogue price is below nothing.
+TEST_F(OrderControlTest, ACatalogueProductWithoutAnEanOrWithANegativePriceMakesNoLine) {
+  portal_.Enqueue(
+      kDictionaryPage,
+      CatalogueAnswer(CatalogueLine("", "", "V-9", "K-9", "PCE", "4", "") +
+                      CatalogueLine("5901234123457", "Kawa", "V-1", "K-1", "PCE", "-5", "")));
+  KVADZamowienieV& c = Start();
+  for (const char* code : {"K-9", "K-1"}) {
+    SCOPED_TRACE(code);
+    page_.ClearMessages();
+    page_.OnModalAs<DlgDodaj>("DlgDodaj", [this, code](DlgDodaj& d) {
+      d.cboxKodAPP.UserSelect(d.cboxKodAPP.FindItem(code));
+      EXPECT_EQ(d.txtKodKup.Text(), code);
+      EXPECT_NE(d.txtNazwaProd.Text(), "-1");
+      EXPECT_NE(d.txtEANProd.Text(), "-1");
+      d.txtIloscWart.SetText("3");
+      page_.Click(d.btnDodaj);
+      EXPECT_TRUE(d.Visible()) << "refused";
+      page_.Click(d.btnZamknij);
+    });
+    page_.Click(c.Widgets().btnDodaj.Face());
+    EXPECT_EQ(page_.MessageTexts(),
+              std::vector<std::string>{code == std::string("K-9") ? "MsgBox31" : "MsgBox35"});
+    EXPECT_EQ(c.LineCount, 0);
+  }
 }
 
 // A catalogue price with more than two decimals is offered, put into the line and ordered as
