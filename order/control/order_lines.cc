@@ -73,11 +73,11 @@ void KVADZamowienieV::btnEdytuj_Click() {
   dlg.cboxEANProd.SetListIndex(-1);
   dlg.cboxNazwaProd.SetListIndex(-1);
   dlg.txtEANProd.SetText(grid.TextMatrix(r, kColEan));
-  // Every equal entry is chosen in turn, so the last one stays chosen; choosing it fills the
-  // dialog from the product dictionary.
-  for (int i = 0; i < dlg.cboxEANProd.ListCount(); ++i) {
-    if (dlg.cboxEANProd.List(i) == dlg.txtEANProd.Text()) dlg.cboxEANProd.SetListIndex(i);
-  }
+  // The lists go to the line's own product, also where products share its EAN; choosing it
+  // fills the dialog from the product dictionary.
+  const int product =
+      dlg.EanPositionOf(grid.TextMatrix(r, kColEan), grid.TextMatrix(r, kColDescription));
+  if (product >= 0) dlg.cboxEANProd.SetListIndex(product);
   // What the line holds wins over the dictionary.
   if (!grid.TextMatrix(r, kColDescription).empty())
     dlg.txtNazwaProd.SetText(grid.TextMatrix(r, kColDescription));
