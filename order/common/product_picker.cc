@@ -41,14 +41,14 @@ namespace {
 
 // The four key lists in the order they are filled: each one's sorted column and the product's
 // key it orders.
-struct KeyList {
+struct KeyColumn {
   lists::SortedColumn PickerLists::*column;
   std::string PickerProduct::*key;
 };
-constexpr KeyList kKeyLists[] = {{&PickerLists::name_order, &PickerProduct::name},
-                                 {&PickerLists::ean_order, &PickerProduct::ean},
-                                 {&PickerLists::supplier_order, &PickerProduct::supplier_code},
-                                 {&PickerLists::buyer_order, &PickerProduct::buyer_code}};
+constexpr KeyColumn kKeyLists[] = {{&PickerLists::name_order, &PickerProduct::name},
+                                   {&PickerLists::ean_order, &PickerProduct::ean},
+                                   {&PickerLists::supplier_order, &PickerProduct::supplier_code},
+                                   {&PickerLists::buyer_order, &PickerProduct::buyer_code}};
 
 // Every key list's keys, in the products' order, taken in one walk over the products.
 std::vector<std::vector<std::string_view>> KeysOf(const std::vector<PickerProduct>& products) {
