@@ -166,6 +166,11 @@ int SortedColumn::EntryAt(int position) const {
   return order[position];
 }
 
+int SortedColumn::PositionOf(int entry) const {
+  const auto at = std::find(order.begin(), order.end(), entry);
+  return at == order.end() ? -1 : static_cast<int>(at - order.begin());
+}
+
 std::vector<std::string> SortedColumn::Items(std::span<const std::string_view> keys) const {
   std::vector<std::string> items;
   items.reserve(order.size());

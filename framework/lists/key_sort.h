@@ -57,6 +57,9 @@ struct SortedColumn {
   int Count() const { return static_cast<int>(order.size()); }
   // The entry (index into the keys) shown at a list position; -1 outside 0..Count()-1.
   int EntryAt(int position) const;
+  // The list position that shows an entry, wherever entries of equal key stand beside it; -1
+  // when the column does not hold it.
+  int PositionOf(int entry) const;
   // The keys in the column's order: the items of the list it orders.
   std::vector<std::string> Items(std::span<const std::string_view> keys) const;
 };

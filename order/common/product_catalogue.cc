@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "framework/numbers/digit_codes.h"
 #include "framework/numbers/numbers.h"
 #include "framework/portal/xml_helpers.h"
 #include "platform/text/text.h"
@@ -47,8 +48,10 @@ void ReadLine(const xml::Node& line, PickerProduct& out) {
   // Anything but a Line reads as one without fields.
   const portal::RecordFields<kFieldCount> fields(line.Name() == "Line" ? line : xml::Node(),
                                                  kFieldPaths);
-  out.ean = fields.Value(kEan, false);
-  out.name = fields.Value(kName, false);
+  // A key the catalogue does not give stays empty: a "-1" in its place would be offered, and
+  // ordered, as the product's EAN or name.
+  out.ean = fields.Value(kEan, true);
+  out.name = fields.Value(kName, true);
   out.supplier_code = fields.Value(kSupplierCode, true);
   out.buyer_code = fields.Value(kBuyerCode, true);
   out.unit_code = fields.Value(kUnitCode, false);
@@ -67,6 +70,8 @@ void ReadLine(const xml::Node& line, PickerProduct& out) {
 }
 
 }  // namespace
+
+bool IsOrderableEan(std::string_view ean) { return ean.size() < 15 && numbers::IsDigitCode(ean); }
 
 std::string KeptPrice(std::string text) {
   return numbers::NormalizedKeepingDecimals(std::move(text), 2);

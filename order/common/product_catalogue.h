@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/xml/document.h"
@@ -12,8 +13,8 @@
 namespace kvad::order {
 
 struct PickerProduct {
-  std::string ean;                // "-1" when missing
-  std::string name;               // "-1" when missing
+  std::string ean;                // "" when missing
+  std::string name;               // "" when missing
   std::string supplier_code;      // "" when missing
   std::string buyer_code;         // "" when missing
   std::string unit_code;          // "" when missing or "-1"
@@ -31,6 +32,10 @@ struct PickerProduct {
   // The quantity the seller has in stock. No catalogue carries it, so it stays empty.
   std::string available;
 };
+
+// An EAN a line can be ordered by: 1 to 14 digits. A product the catalogue gives no EAN (or a
+// "-1" in its place) names nothing the seller could deliver.
+bool IsOrderableEan(std::string_view ean);
 
 // A price in the user's format, "," or "." in the text taken as the user's separator: with two
 // decimals when it has two or fewer, else with the decimals it has, so that a catalogue price of

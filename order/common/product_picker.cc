@@ -15,10 +15,22 @@ namespace kvad::order {
 ProductPicker::ProductPicker(container::Container& container, Fields fields, Options options,
                              debuglog::DebugLog* log)
     : container_(container), f_(fields), options_(std::move(options)), log_(log) {
-  f_.ean_list.on_change.Connect([this] { cboxEANProd_Change(); });
-  f_.name_list.on_change.Connect([this] { cboxNazwaProd_Change(); });
-  f_.buyer_code_list.on_change.Connect([this] { cboxKodAPP_Change(); });
-  f_.supplier_code_list.on_change.Connect([this] { cboxKodSprzed_Change(); });
+  const std::array<KeyList, 4> key_lists = KeyLists();
+  for (std::size_t k = 0; k < key_lists.size(); ++k) {
+    key_lists[k].list.on_change.Connect([this, k] { ListChanged(k); });
+    key_lists[k].list.on_click.Connect([this, k] { ListClicked(k); });
+  }
+}
+
+std::array<ProductPicker::KeyList, 4> ProductPicker::KeyLists() {
+  return {{{f_.ean_list, f_.ean_text, &PickerLists::ean_order, &PickerProduct::ean,
+            "cboxEANProd_Change", lists::kSyncEan},
+           {f_.name_list, f_.name_text, &PickerLists::name_order, &PickerProduct::name,
+            "cboxNazwaProd_Change", lists::kSyncName},
+           {f_.buyer_code_list, f_.buyer_code_text, &PickerLists::buyer_order,
+            &PickerProduct::buyer_code, "cboxKodAPP_Change", lists::kSyncBuyerCode},
+           {f_.supplier_code_list, f_.supplier_code_text, &PickerLists::supplier_order,
+            &PickerProduct::supplier_code, "cboxKodSprzed_Change", lists::kSyncSupplierCode}}};
 }
 
 void ProductPicker::Trace(std::string_view message) const {
@@ -29,14 +41,14 @@ namespace {
 
 // The four key lists in the order they are filled: each one's sorted column and the product's
 // key it orders.
-struct KeyList {
+struct KeyColumn {
   lists::SortedColumn PickerLists::*column;
   std::string PickerProduct::*key;
 };
-constexpr KeyList kKeyLists[] = {{&PickerLists::name_order, &PickerProduct::name},
-                                 {&PickerLists::ean_order, &PickerProduct::ean},
-                                 {&PickerLists::supplier_order, &PickerProduct::supplier_code},
-                                 {&PickerLists::buyer_order, &PickerProduct::buyer_code}};
+constexpr KeyColumn kKeyLists[] = {{&PickerLists::name_order, &PickerProduct::name},
+                                   {&PickerLists::ean_order, &PickerProduct::ean},
+                                   {&PickerLists::supplier_order, &PickerProduct::supplier_code},
+                                   {&PickerLists::buyer_order, &PickerProduct::buyer_code}};
 
 // Every key list's keys, in the products' order, taken in one walk over the products.
 std::vector<std::vector<std::string_view>> KeysOf(const std::vector<PickerProduct>& products) {
@@ -68,6 +80,7 @@ void ProductPicker::Fill(std::vector<PickerProduct> products, std::string_view l
 
 void ProductPicker::Show(std::shared_ptr<const PickerLists> lists) {
   lists_ = std::move(lists);
+  shown_ = -1;
   forms::ComboBox* const combos[] = {&f_.name_list, &f_.ean_list, &f_.supplier_code_list,
                                      &f_.buyer_code_list};
   const std::vector<std::vector<std::string_view>> keys = KeysOf(lists_->products);
@@ -81,6 +94,17 @@ const PickerProduct* ProductPicker::ProductAtEan(int position) const {
   return entry < 0 ? nullptr : &Products()[static_cast<size_t>(entry)];
 }
 
+int ProductPicker::EanPositionOf(const std::string& ean, const std::string& name) const {
+  int found = -1;
+  for (int position = 0; position < EanOrder().Count(); ++position) {
+    const PickerProduct& product = *ProductAtEan(position);
+    if (product.ean != ean) continue;
+    if (product.name == name) return position;
+    found = position;
+  }
+  return found;
+}
+
 void ProductPicker::ListChange(const char* handler, const std::function<void()>& body) {
   forms::RunWithErrorBox(
       &container_, [&] { return std::string(options_.error_title(handler)); },
@@ -91,77 +115,38 @@ void ProductPicker::ListChange(const char* handler, const std::function<void()>&
       });
 }
 
-void ProductPicker::SetKey(forms::ComboBox& list, const std::string& key) {
-  if (key.empty()) {
-    list.SetListIndex(-1);
-  } else {
-    list.SetValue(key);
+void ProductPicker::ListChanged(std::size_t which) {
+  const KeyList changed = KeyLists()[which];
+  ListChange(changed.handler, [&] {
+    lists::ComboSyncScope sync(combo_sync_mode_, changed.mode);
+    changed.text.SetText(changed.list.Text());
+    // A list the round moves has nothing more to move: the round sets every list itself.
+    if (!sync.Started()) return;
+    shown_ = ((*lists_).*changed.column).EntryAt(changed.list.ListIndex());
+    if (shown_ >= 0) ShowProduct(shown_, which);
+  });
+}
+
+void ProductPicker::ListClicked(std::size_t which) {
+  if (combo_sync_mode_ != lists::kSyncNone) return;
+  const KeyList clicked = KeyLists()[which];
+  const int entry = ((*lists_).*clicked.column).EntryAt(clicked.list.ListIndex());
+  if (entry >= 0 && entry != shown_) ListChanged(which);
+}
+
+void ProductPicker::ShowProduct(int entry, std::size_t from) {
+  const PickerProduct& product = Products()[static_cast<std::size_t>(entry)];
+  const std::array<KeyList, 4> key_lists = KeyLists();
+  for (std::size_t k = 0; k < key_lists.size(); ++k) {
+    if (k == from) continue;
+    const KeyList& other = key_lists[k];
+    // The product's own entry, never the first of equal text, which may be another product's.
+    other.list.SetListIndex(
+        (product.*other.key).empty() ? -1 : ((*lists_).*other.column).PositionOf(entry));
+    // A list whose text stays raises no change: its box is set here.
+    other.text.SetText(other.list.Text());
   }
-}
-
-void ProductPicker::SetKeyAndFollow(forms::ComboBox& list, const std::string& key,
-                                    void (ProductPicker::*follow)()) {
-  const std::string before = list.Text();
-  SetKey(list, key);
-  // A list already showing the key raises no change, yet the fields may hold another product's
-  // values by now: the step that fills them runs all the same.
-  if (list.Text() == before) (this->*follow)();
-}
-
-void ProductPicker::cboxEANProd_Change() {
-  ListChange("cboxEANProd_Change", [this] {
-    lists::ComboSyncScope sync(combo_sync_mode_, lists::kSyncEan);
-    f_.ean_text.SetText(f_.ean_list.Text());
-    // The lists set in turn may move this one (a shared key): the product is read again
-    // before each step.
-    auto product = [this] { return ProductAtEan(f_.ean_list.ListIndex()); };
-    if (product() == nullptr) return;
-    if (sync.Mode() != lists::kSyncBuyerCode) SetKey(f_.buyer_code_list, product()->buyer_code);
-    if (product() == nullptr) return;
-    if (sync.Mode() != lists::kSyncName) SetKey(f_.name_list, product()->name);
-    if (product() == nullptr) return;
-    if (sync.Mode() != lists::kSyncSupplierCode)
-      SetKey(f_.supplier_code_list, product()->supplier_code);
-    const int position = f_.ean_list.ListIndex();
-    if (const PickerProduct* chosen = ProductAtEan(position); chosen && options_.fill)
-      options_.fill(position, *chosen);
-  });
-}
-
-void ProductPicker::cboxNazwaProd_Change() {
-  ListChange("cboxNazwaProd_Change", [this] {
-    lists::ComboSyncScope sync(combo_sync_mode_, lists::kSyncName);
-    f_.name_text.SetText(f_.name_list.Text());
-    const int entry = NameOrder().EntryAt(f_.name_list.ListIndex());
-    if (entry >= 0 && sync.Mode() != lists::kSyncEan) {
-      SetKeyAndFollow(f_.ean_list, Products()[static_cast<size_t>(entry)].ean,
-                      &ProductPicker::cboxEANProd_Change);
-    } else if (entry >= 0) {
-      SetKey(f_.ean_list, Products()[static_cast<size_t>(entry)].ean);
-    }
-  });
-}
-
-void ProductPicker::cboxKodAPP_Change() {
-  ListChange("cboxKodAPP_Change", [this] {
-    lists::ComboSyncScope sync(combo_sync_mode_, lists::kSyncBuyerCode);
-    f_.buyer_code_text.SetText(f_.buyer_code_list.Text());
-    const int entry = BuyerCodeOrder().EntryAt(f_.buyer_code_list.ListIndex());
-    if (entry >= 0 && sync.Mode() != lists::kSyncName)
-      SetKeyAndFollow(f_.name_list, Products()[static_cast<size_t>(entry)].name,
-                      &ProductPicker::cboxNazwaProd_Change);
-  });
-}
-
-void ProductPicker::cboxKodSprzed_Change() {
-  ListChange("cboxKodSprzed_Change", [this] {
-    lists::ComboSyncScope sync(combo_sync_mode_, lists::kSyncSupplierCode);
-    f_.supplier_code_text.SetText(f_.supplier_code_list.Text());
-    const int entry = SupplierCodeOrder().EntryAt(f_.supplier_code_list.ListIndex());
-    if (entry >= 0 && sync.Mode() != lists::kSyncName)
-      SetKeyAndFollow(f_.name_list, Products()[static_cast<size_t>(entry)].name,
-                      &ProductPicker::cboxNazwaProd_Change);
-  });
+  if (options_.fill) options_.fill(f_.ean_list.ListIndex(), product);
 }
 
 }  // namespace kvad::order

@@ -5,17 +5,18 @@
 // change handlers.
 //
 // The four key lists are sorted each on its own, so entry k of one list and entry k of another
-// are in general different products. Choosing an entry in one list moves the others to the
-// chosen product, and the EAN list's handler hands the product to the dialog's own fill step;
-// the sync mode keeps the lists that are set in turn from setting the first one back. A list
-// set to a key that several products share goes to the first entry of that key, as the user
-// would see it; an empty key (a product without a buyer's or seller's code) empties that list
-// instead, since it names no product.
+// are in general different products. Choosing an entry in one list (picked, or typed to an
+// entry's text) moves each other list to the chosen product's own entry, whatever entries of
+// equal text stand beside it, so that the four lists always name one product; then the
+// dialog's own fill step gets that product. The sync mode marks the round: the lists it moves
+// only copy their text into their boxes. An empty key (a product without a buyer's or seller's
+// code) empties that list instead, since it names no product.
 //
 // Sorting the lists of a large catalogue takes a good part of a second, so the sorted lists
 // (PickerLists) are made once and shared: a dialog made again, after its close box unloaded it,
 // shows the lists its owner kept without sorting them again.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -25,6 +26,7 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/lists/combo_sync.h"
 #include "framework/lists/key_sort.h"
 #include "framework/log/debug_log.h"
 #include "order/common/product_catalogue.h"
@@ -55,7 +57,8 @@ class ProductPicker {
     forms::TextBox& supplier_code_text;
   };
   struct Options {
-    // The dialog's fill step, given the EAN list's position and the product standing there.
+    // The dialog's fill step, given the EAN list's position (-1 for a product without an EAN)
+    // and the product chosen.
     std::function<void(int position, const PickerProduct& product)> fill;
     // The title of the box that ends a failed change handler, given the handler's name.
     std::function<std::string(std::string_view handler)> error_title;
@@ -86,19 +89,32 @@ class ProductPicker {
   void ResetSyncMode() { combo_sync_mode_ = 0; }
   // The product at a position of the EAN list; nullptr outside it.
   const PickerProduct* ProductAtEan(int position) const;
+  // The EAN list's position of a line's product: of the entries of its EAN, the one of its
+  // name, else the last; -1 when no entry has the EAN.
+  int EanPositionOf(const std::string& ean, const std::string& name) const;
 
  private:
-  void cboxEANProd_Change();
-  void cboxNazwaProd_Change();
-  void cboxKodAPP_Change();
-  void cboxKodSprzed_Change();
+  // One of the four key lists as the handlers see it.
+  struct KeyList {
+    forms::ComboBox& list;
+    forms::TextBox& text;  // the box beside it, holding its text
+    lists::SortedColumn PickerLists::*column;
+    std::string PickerProduct::*key;
+    const char* handler;  // the change handler's name, in its trace lines and error box
+    lists::ComboSyncMode mode;
+  };
+  std::array<KeyList, 4> KeyLists();
+  // A list's change handler (cboxEANProd_Change, ...): its text into its box; when it starts a
+  // round on a chosen entry, every other list to that product and the fields filled from it.
+  void ListChanged(std::size_t which);
+  // A pick raises Click also when the entry picked has the text the list showed (another
+  // product of a shared key), which raises no Change: it starts a round unless the lists
+  // already show that product or a round is running.
+  void ListClicked(std::size_t which);
+  // Moves every list but `from` to the product's own entry and fills the fields from it.
+  void ShowProduct(int entry, std::size_t from);
   // Runs a change handler between its trace lines; an error ends it with its box.
   void ListChange(const char* handler, const std::function<void()>& body);
-  // Moves a key list to the first entry of the key, or to no entry for an empty key.
-  static void SetKey(forms::ComboBox& list, const std::string& key);
-  // SetKey, then the list's change handler when the list's text stayed as it was.
-  void SetKeyAndFollow(forms::ComboBox& list, const std::string& key,
-                       void (ProductPicker::*follow)());
   void Trace(std::string_view message) const;
 
   container::Container& container_;
@@ -106,6 +122,7 @@ class ProductPicker {
   Options options_;
   debuglog::DebugLog* log_;
   std::int16_t combo_sync_mode_ = 0;
+  int shown_ = -1;  // the product the last round put the lists on; -1 none
   std::shared_ptr<const PickerLists> lists_ = std::make_shared<const PickerLists>();
 };
 

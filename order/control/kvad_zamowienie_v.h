@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "framework/dialog/dlg_wczytaj_zapisz.h"
@@ -197,11 +198,18 @@ class KVADZamowienieV : public shell::DocumentControlBase {
   // Asks the portal for a newer dictionary; a changed one replaces the cache file and the
   // document in memory, and gives true.
   bool RefreshDictionary(const Dictionary& dictionary);
-  // Maps an order file onto a new order. False when a required value was missing.
-  // False when a required value is missing; unknown_delivery_point is the file's delivery point
-  // when the delivery locations do not list it (then none is chosen), "" otherwise.
-  bool MapOrder(const xml::Document& doc, bool& delivery_date_supplied,
-                std::string& unknown_delivery_point);
+  // What mapping an order file leaves the load to tell.
+  struct MappedOrder {
+    bool complete = true;                 // no required value is missing
+    bool delivery_date_supplied = false;  // today stands for a delivery date the file lacks
+    // The file's delivery point as written ("" when it gives none) when no location lists it;
+    // then none is chosen.
+    std::optional<std::string> unknown_delivery_point;
+    // Another seller's file: its seller, and its ship-from that the partner's own replaced.
+    std::optional<std::pair<std::string, std::string>> foreign_ship_from;
+  };
+  // Maps an order file onto a new order.
+  MappedOrder MapOrder(const xml::Document& doc);
   // The line check of every line after a load: incomplete lines are shaded.
   void CheckLoadedLines();
 

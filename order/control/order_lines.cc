@@ -73,11 +73,11 @@ void KVADZamowienieV::btnEdytuj_Click() {
   dlg.cboxEANProd.SetListIndex(-1);
   dlg.cboxNazwaProd.SetListIndex(-1);
   dlg.txtEANProd.SetText(grid.TextMatrix(r, kColEan));
-  // Every equal entry is chosen in turn, so the last one stays chosen; choosing it fills the
-  // dialog from the product dictionary.
-  for (int i = 0; i < dlg.cboxEANProd.ListCount(); ++i) {
-    if (dlg.cboxEANProd.List(i) == dlg.txtEANProd.Text()) dlg.cboxEANProd.SetListIndex(i);
-  }
+  // The lists go to the line's own product, also where products share its EAN; choosing it
+  // fills the dialog from the product dictionary.
+  const int product =
+      dlg.EanPositionOf(grid.TextMatrix(r, kColEan), grid.TextMatrix(r, kColDescription));
+  if (product >= 0) dlg.cboxEANProd.SetListIndex(product);
   // What the line holds wins over the dictionary.
   if (!grid.TextMatrix(r, kColDescription).empty())
     dlg.txtNazwaProd.SetText(grid.TextMatrix(r, kColDescription));
@@ -134,18 +134,19 @@ void KVADZamowienieV::ZatwierdzPozycje(int row) {
 bool KVADZamowienieV::PozycjaKompletna(int row) {
   const forms::Grid& grid = surface_.grdPozycje;
   LineErrorField.clear();
-  const std::string& ean = grid.TextMatrix(row, kColEan);
-  if (ean.empty() || !numbers::IsLocaleNumber(ean) || text::Length(ean) >= 15) {
+  // A line passes only what the line dialog and the quantity cell would take: a value read from
+  // a file goes out only where a typed one could.
+  if (!IsOrderableEan(grid.TextMatrix(row, kColEan))) {
     LineErrorField = "EAN produktu";
     return false;
   }
   const std::string quantity = RegionalNumber(grid.TextMatrix(row, kColQuantity));
-  if (!numbers::IsLocaleNumber(quantity)) {
+  if (Number(quantity).value_or(-1) < 0) {
     LineErrorField = "Zamawiana ilosc";
     return false;
   }
   const std::string price = RegionalNumber(grid.TextMatrix(row, kColPrice));
-  if (!numbers::IsLocaleNumber(price)) {
+  if (Number(price).value_or(-1) < 0) {
     LineErrorField = "Cena netto";
     return false;
   }

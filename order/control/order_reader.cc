@@ -10,6 +10,7 @@
 
 #include "framework/grid/grid_cells.h"
 #include "framework/grid/line_steps.h"
+#include "framework/numbers/document_date.h"
 #include "framework/numbers/numbers.h"
 #include "framework/numbers/picker_dates.h"
 #include "framework/portal/line_values.h"
@@ -21,6 +22,22 @@
 #include "platform/text/text.h"
 
 namespace kvad::order {
+namespace {
+
+numbers::DocumentDate HeaderDate(const xml::Document& doc, std::string_view path) {
+  return numbers::ReadDocumentDate(portal::GetNodeValue(doc, path, true));
+}
+
+// The delivery time: 00:00 when the file has no element for it, as files written before the
+// time was kept; an empty element (a time the user cleared) or one that names no time of day is
+// no time, never a made-up 00:00.
+std::optional<forms::DateTime> DeliveryTime(const xml::Document& doc) {
+  if (!doc.SelectSingleNode(kPathExpectedDeliveryTime)) return forms::DateTime{};
+  return numbers::ReadDocumentTime(portal::GetNodeValue(doc, kPathExpectedDeliveryTime, true));
+}
+
+}  // namespace
+
 void KVADZamowienieV::LoadOrderFile(const std::string& path) {
   // The file is read and checked before the form is cleared: a file that is no order leaves
   // the user's work as it was.
@@ -34,13 +51,12 @@ void KVADZamowienieV::LoadOrderFile(const std::string& path) {
   // The new order runs as its own routine: an error in it is boxed under its name and the load
   // goes on.
   Handler("btnNoweZam_Click", &KVADZamowienieV::btnNoweZam_Click)();
-  bool delivery_date_supplied = false;
-  bool complete = false;
-  std::string unknown_delivery_point;
+  MappedOrder mapped;
   try {
-    complete = MapOrder(doc, delivery_date_supplied, unknown_delivery_point);
+    mapped = MapOrder(doc);
   } catch (const std::exception&) {
-    // What was mapped stays; the lines are neither checked nor totalled.
+    // Half a file must not stay: a save would offer its name and write the half over it.
+    Handler("btnNoweZam_Click", &KVADZamowienieV::btnNoweZam_Click)();
     MessageKey("MsgBox11", forms::MsgIcon::kCritical);
     return;
   }
@@ -51,75 +67,84 @@ void KVADZamowienieV::LoadOrderFile(const std::string& path) {
   for (UserControl1* button : {&surface_.btnDodaj, &surface_.btnUsun, &surface_.btnEdytuj})
     button->SetEnabled(true);
 
-  if (!unknown_delivery_point.empty()) {
+  if (mapped.foreign_ship_from) {
+    const auto& [seller, ship_from] = *mapped.foreign_ship_from;
+    Message("Zamówienie innego sprzedawcy (ILN " + seller + "): ILN punktu wysyłki " + ship_from +
+                " zastąpiono ILN-em sprzedawcy " + PartnerILN + ".",
+            forms::MsgIcon::kExclamation);
+  }
+  if (mapped.unknown_delivery_point) {
     // Goods must not go to a place the user did not choose: the order waits for a location.
-    Message(translations_.Text("MsgBox11") + "\r" + "DeliveryPoint ILN: " + unknown_delivery_point +
-                "\r" + translations_.Text("MsgBox29"),
+    Message(translations_.Text("MsgBox11") + "\r" + "DeliveryPoint ILN: " +
+                *mapped.unknown_delivery_point + "\r" + translations_.Text("MsgBox29"),
             forms::MsgIcon::kCritical);
-  } else if (!complete) {
+  } else if (!mapped.complete) {
     MessageKey("MsgBox11", forms::MsgIcon::kCritical);
-  } else if (delivery_date_supplied) {
+  } else if (mapped.delivery_date_supplied) {
     MessageKey("MsgBox10bis", forms::MsgIcon::kInformation);
   }
 }
 
-bool KVADZamowienieV::MapOrder(const xml::Document& doc, bool& delivery_date_supplied,
-                               std::string& unknown_delivery_point) {
+KVADZamowienieV::MappedOrder KVADZamowienieV::MapOrder(const xml::Document& doc) {
   OrderSurface& f = surface_;
-  bool complete = true;
-  delivery_date_supplied = false;
-  unknown_delivery_point.clear();
+  MappedOrder mapped;
+  bool& complete = mapped.complete;
 
   if (auto number = portal::PresentValue(doc.DocumentNode(), kPathOrderNumber)) {
     f.txtNrZam.SetText(*number);
   } else {
     complete = false;
   }
-  if (auto date = portal::PresentValue(doc.DocumentNode(), kPathOrderDate)) {
-    f.txtDataZam.SetValueText(*date);
+  // A date is read by its day, whatever time or zone follows it; one that names no day counts
+  // as missing, so the rest of the file still comes in.
+  if (const numbers::DocumentDate date = HeaderDate(doc, kPathOrderDate); date.date) {
+    f.txtDataZam.SetValue(*date.date);
   } else {
     complete = false;
   }
-  if (auto date = portal::PresentValue(doc.DocumentNode(), kPathExpectedDeliveryDate)) {
-    f.txtDataDost.SetValueText(*date);
+  if (const numbers::DocumentDate date = HeaderDate(doc, kPathExpectedDeliveryDate); date.date) {
+    f.txtDataDost.SetValue(*date.date);
   } else {
     f.txtDataDost.SetValue(numbers::PickerToday());
-    delivery_date_supplied = true;
+    mapped.delivery_date_supplied = true;
   }
-  if (auto time = portal::PresentValue(doc.DocumentNode(), kPathExpectedDeliveryTime)) {
-    f.txtCzasDost.SetValueText(*time);
-  } else {
-    f.txtCzasDost.SetValue(forms::DateTime{});
-  }
+  f.txtCzasDost.SetValue(DeliveryTime(doc));
   if (portal::PresentValue(doc.DocumentNode(), kPathDocumentFunctionCode).value_or("") != "O")
     complete = false;
   f.txtUwagi.SetText(
       text::LfToCrLf(portal::PresentValue(doc.DocumentNode(), kPathRemarks).value_or("")));
 
-  if (auto iln = portal::PresentValue(doc.DocumentNode(), kPathDeliveryPointIln)) {
-    // Every equal entry is chosen in turn; the name and address lists follow the last.
-    bool listed = false;
-    for (int i = 0; i < f.cboxDPILN.ListCount(); ++i) {
-      if (f.cboxDPILN.List(i) == *iln) {
-        f.cboxDPILN.SetListIndex(i);
-        listed = true;
-      }
+  // Every equal entry is chosen in turn; the name and address lists follow the last. A delivery
+  // point the file does not give (missing, empty, "-1") is one no location lists.
+  const std::optional<std::string> delivery_point =
+      portal::PresentValue(doc.DocumentNode(), kPathDeliveryPointIln);
+  bool listed = false;
+  for (int i = 0; delivery_point && i < f.cboxDPILN.ListCount(); ++i) {
+    if (f.cboxDPILN.List(i) == *delivery_point) {
+      f.cboxDPILN.SetListIndex(i);
+      listed = true;
     }
-    if (!listed) {
-      // Another location in its place would send the goods elsewhere: none is chosen, and the
-      // header check keeps the order from being sent until the user picks one.
-      for (forms::ComboBox* combo : {&f.cboxDPILN, &f.cboxDPName, &f.cboxDPAddress})
-        combo->SetListIndex(-1);
-      unknown_delivery_point = *iln;
-      complete = false;
-    }
-  } else {
+  }
+  if (!listed) {
+    // Another location in its place would send the goods elsewhere: none is chosen, and the
+    // header check keeps the order from being sent until the user picks one.
+    for (forms::ComboBox* combo : {&f.cboxDPILN, &f.cboxDPName, &f.cboxDPAddress})
+      combo->SetListIndex(-1);
+    mapped.unknown_delivery_point = portal::GetNodeValue(doc, kPathDeliveryPointIln, true);
     complete = false;
   }
   if (auto iln = portal::PresentValue(doc.DocumentNode(), kPathShipFromIln)) {
     f.txtILNPunktuWys.SetText(*iln);
   } else {
     complete = false;
+  }
+  // The order goes to the control's own seller: another seller's ship-from would have one firm
+  // sell and another ship. The partner's own takes its place, as in a new order.
+  const std::optional<std::string> seller =
+      portal::PresentValue(doc.DocumentNode(), kPathSellerIln);
+  if (seller && *seller != PartnerILN && f.txtILNPunktuWys.Text() != PartnerILN) {
+    mapped.foreign_ship_from = {*seller, f.txtILNPunktuWys.Text()};
+    f.txtILNPunktuWys.SetText(PartnerILN);
   }
 
   forms::Grid& grid = f.grdPozycje;
@@ -160,7 +185,7 @@ bool KVADZamowienieV::MapOrder(const xml::Document& doc, bool& delivery_date_sup
   totals.SetTextMatrix(
       1, kSumQuantity,
       numbers::NormalizedNumber(portal::GetNodeValue(doc, kPathTotalOrderedAmount, false), 2));
-  return complete;
+  return mapped;
 }
 
 void KVADZamowienieV::CheckLoadedLines() {

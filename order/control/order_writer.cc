@@ -37,7 +37,8 @@ bool KVADZamowienieV::CheckOrderHeader() {
   // A location of the dictionary without a GLN shows as "-1": no place goods can be sent to.
   if (f.cboxDPILN.Text().empty() || f.cboxDPILN.Text() == kNoGln)
     return refuse("MsgBox29", f.cboxDPILN);
-  if (!numbers::IsValidGln(f.txtILNPunktuWys.Text())) return refuse("MsgBox30", f.txtILNPunktuWys);
+  // A GLN is its digits: a sign, a separator or an exponent would be written as typed.
+  if (!numbers::IsDigitGln(f.txtILNPunktuWys.Text())) return refuse("MsgBox30", f.txtILNPunktuWys);
   return true;
 }
 

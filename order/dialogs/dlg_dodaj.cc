@@ -188,8 +188,7 @@ void DlgDodaj::Refuse(std::string_view key) {
 }
 
 bool DlgDodaj::Walidacja() {
-  const std::string& ean = txtEANProd.Text();
-  if (ean.empty() || text::Length(ean) >= 15 || !numbers::IsLocaleNumber(ean)) {
+  if (!IsOrderableEan(txtEANProd.Text())) {
     Refuse("MsgBox31");
     if (cboxEANProd.Enabled() && cboxEANProd.CanTakeFocus()) cboxEANProd.SetFocus();
     return false;
@@ -216,8 +215,9 @@ bool DlgDodaj::Walidacja() {
     }
   }
   dialog::TidyBox(txtCenaNetto, kPriceTidy);
+  // Nobody is paid for taking goods: a price below nothing is refused as one that is no number.
   const std::string& price = txtCenaNetto.Text();
-  if (!price.empty() && !numbers::IsLocaleNumber(price)) {
+  if (!price.empty() && numbers::ToLocaleDouble(price).value_or(-1) < 0) {
     Refuse("MsgBox35");
     if (txtCenaNetto.CanTakeFocus()) txtCenaNetto.SetFocus();
     return false;

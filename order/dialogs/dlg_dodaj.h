@@ -96,6 +96,10 @@ class DlgDodaj : public forms::Form {
   const lists::SortedColumn& BuyerCodeOrder() const { return picker_.BuyerCodeOrder(); }
   // Which list started the synchronisation running now (lists::ComboSyncMode); 0 when none.
   std::int16_t ComboSyncMode() const { return picker_.ComboSyncMode(); }
+  // The EAN list's position of a line's product (ProductPicker::EanPositionOf).
+  int EanPositionOf(const std::string& ean, const std::string& name) const {
+    return picker_.EanPositionOf(ean, name);
+  }
 
  private:
   void Form_Load();

@@ -30,7 +30,8 @@ TEST_F(DialogTest, TheStartUpLoadsTheListsOnce) {
   EXPECT_TRUE(c().DialogMembers().dic_sorted);
   EXPECT_THAT(Items(d().cboxEANProd),
               ElementsAre("4600000000017", "4600000000024", "4600000000031", "4600000000048"));
-  EXPECT_THAT(Items(d().cboxNazwaProd), ElementsAre("-1", "Соль", "Хлеб", "Чай"));
+  // A product the catalogue gives no name is listed with an empty one, never "-1".
+  EXPECT_THAT(Items(d().cboxNazwaProd), ElementsAre("", "Соль", "Хлеб", "Чай"));
   // Each rate once, numbers ascending after the texts; no box for the untaxed entry.
   EXPECT_THAT(Items(d().cboxStawkaVAT), ElementsAre("-1,00", kUntaxed, "0,00", "10,00", "18,00"));
   EXPECT_EQ(d().Products()[0].net_price_written, "12.3456");

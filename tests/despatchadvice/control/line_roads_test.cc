@@ -85,14 +85,15 @@ TEST_F(LineRoadsTest, EachPickerFillsTheDialogFromTheChosenProduct) {
   EXPECT_THAT(page_.Messages(), IsEmpty());
 }
 
-TEST_F(LineRoadsTest, TwoProductsOfOneNameGoToTheFirstOfThatName) {
+TEST_F(LineRoadsTest, TwoProductsOfOneNameStayOnTheOnePicked) {
   HoldCatalogue();
   d().cboxKodAPP.SetValue("K-3");
-  // The name list moves to its first "Кофе", which is the first product.
-  EXPECT_EQ(d().txtlEANProdWart.Text(), "5901234123457");
-  EXPECT_EQ(c().LineMembers.Period, "6");
-  EXPECT_EQ(d().symbolKodVAT(d().cboxKodVAT.ListIndex()), "S");
-  EXPECT_EQ(d().symbolStawkaVAT(d().cboxStawkaVAT.ListIndex()), "10");
+  // The name list moves to the second "Кофе", the product picked, never to the first of its text.
+  EXPECT_EQ(d().cboxNazwaProd.ListIndex(), 1);
+  EXPECT_EQ(d().txtlEANProdWart.Text(), "5901234123471");
+  EXPECT_EQ(d().txtKodSprzed.Text(), "S-3");
+  EXPECT_EQ(d().txtKodKup.Text(), "K-3");
+  EXPECT_EQ(c().LineMembers.Period, "");
 }
 
 TEST_F(LineRoadsTest, PickersAreDisabledWithoutACatalogueAndFilledWhenOneArrives) {

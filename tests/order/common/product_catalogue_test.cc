@@ -47,9 +47,9 @@ TEST_F(ProductCatalogueTest, TheBareCatalogueAndTheAnswerReadAlike) {
   EXPECT_EQ(full.pack_size, "12");
   EXPECT_EQ((*from_answer)[0].weight, "1.2345");
 
-  // Missing extra fields read as empty texts, never as "-1".
+  // Missing fields read as empty texts, never as "-1".
   const PickerProduct& bare_line = from_bare[1];
-  EXPECT_EQ(bare_line.name, "-1");
+  EXPECT_EQ(bare_line.name, "");
   EXPECT_EQ(bare_line.tax_rate, "");
   EXPECT_EQ(bare_line.tax_category_code, "");
   EXPECT_EQ(bare_line.period, "");

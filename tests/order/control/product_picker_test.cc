@@ -113,15 +113,17 @@ TEST_F(ProductPickerTest, MissingValuesAndMissingCatalogues) {
       Picker(CatalogueAnswer(CatalogueLine("", "", "", "", "", "", "") +
                              CatalogueLine("1", "Z", "", "", "-1", "3", "") + "<Other/>"));
   ASSERT_EQ(d.Products().size(), 3u);
-  EXPECT_EQ(d.Products()[0].ean, "-1");
-  EXPECT_EQ(d.Products()[0].name, "-1");
+  // A key the catalogue does not give stays empty, never "-1".
+  EXPECT_EQ(d.Products()[0].ean, "");
+  EXPECT_EQ(d.Products()[0].name, "");
   EXPECT_EQ(d.Products()[0].unit_code, "");
   EXPECT_EQ(d.Products()[0].pack_size, "1");
   EXPECT_EQ(d.Products()[0].net_price, "");
   EXPECT_EQ(d.Products()[1].unit_code, "");
   EXPECT_EQ(d.Products()[1].net_price, "3,00");
-  EXPECT_EQ(d.Products()[2].ean, "-1") << "a child that is no Line has no values";
-  EXPECT_THAT(Items(d.cboxEANProd), ElementsAre("-1", "-1", "1"));
+  EXPECT_EQ(d.Products()[2].ean, "") << "a child that is no Line has no values";
+  EXPECT_THAT(Items(d.cboxEANProd), ElementsAre("", "", "1"));
+  EXPECT_THAT(Items(d.cboxNazwaProd), ElementsAre("", "", "Z"));
 
   // A catalogue without products: one empty entry in each list.
   DlgDodaj& empty = Picker(CatalogueAnswer(""));
@@ -163,6 +165,16 @@ TEST_F(ProductPickerTest, CataloguesBeyondASixteenBitCountFillEveryList) {
   EXPECT_THAT(page_.Messages(), IsEmpty());
 }
 
+// Two products share an EAN, as the catalogue of the issue holds them.
+const std::string kSharedEan =
+    CatalogueLine("5901234123457", "Kawa A", "V-10", "K-100", "KGM", "48", "6") +
+    CatalogueLine("5901234123457", "Kawa B", "V-20", "K-200", "PCE", "12.3456789", "12");
+// Two products share a name.
+const std::string kSharedName = CatalogueLine("1", "Kawa", "V-1", "K-1", "PCE", "1", "") +
+                                CatalogueLine("2", "Kawa", "V-2", "K-2", "PCE", "2", "");
+
+// A choice in any list puts all four on the product chosen, whatever entries of equal text stand
+// beside its own, and fills the fields from it.
 TEST_F(ProductPickerTest, AChoiceInAnyListPutsAllFourOnTheProduct) {
   struct Product {
     const char *ean, *name, *supplier, *buyer, *pack, *unit, *price;
@@ -172,24 +184,63 @@ TEST_F(ProductPickerTest, AChoiceInAnyListPutsAllFourOnTheProduct) {
                              "KGM",           "48,00",          1};
   const Product tea{"5901234123471", "Herbata", "V-10", "K-300", "1", "BOX", "7,99", -1};
   const Product ground{"5901234123464", "Kawa mielona", "V-20", "K-200", "12", "PCE", "12,50", 0};
-  struct Case {
-    const char* name;
+  const Product a{"5901234123457", "Kawa A", "V-10", "K-100", "6", "KGM", "48,00", 1};
+  const Product b{"5901234123457", "Kawa B", "V-20", "K-200", "12", "PCE", "12,3456789", 0};
+  const Product second_of_a_name{"2", "Kawa", "V-2", "K-2", "1", "PCE", "2,00", 0};
+  struct Pick {
     const char* list;
     int position;
+  };
+  struct Case {
+    const char* name;
+    const std::string& catalogue;
+    std::vector<Pick> picks;  // in turn, as the user picks them
     Product chosen;
+    int ean_position;
   };
   const Case cases[] = {
-      {"EAN", "cboxEANProd", 0, coffee_beans},
-      {"name", "cboxNazwaProd", 0, tea},
-      {"seller's code", "cboxKodSprzed", 1, ground},
-      {"buyer's code", "cboxKodAPP", 2, tea},
-      {"buyer's code, first", "cboxKodAPP", 0, coffee_beans},
+      {"EAN", kThree, {{"cboxEANProd", 0}}, coffee_beans, 0},
+      {"name", kThree, {{"cboxNazwaProd", 0}}, tea, 2},
+      {"seller's code", kThree, {{"cboxKodSprzed", 1}}, ground, 1},
+      {"buyer's code", kThree, {{"cboxKodAPP", 2}}, tea, 2},
+      {"buyer's code, first", kThree, {{"cboxKodAPP", 0}}, coffee_beans, 0},
+      {"the second name of a shared EAN", kSharedEan, {{"cboxNazwaProd", 1}}, b, 1},
+      {"the first name of a shared EAN", kSharedEan, {{"cboxNazwaProd", 0}}, a, 0},
+      {"the second name after the first",
+       kSharedEan,
+       {{"cboxNazwaProd", 0}, {"cboxNazwaProd", 1}},
+       b,
+       1},
+      {"the second of a shared EAN", kSharedEan, {{"cboxEANProd", 1}}, b, 1},
+      {"the second of a shared EAN after the first",
+       kSharedEan,
+       {{"cboxEANProd", 0}, {"cboxEANProd", 1}},
+       b,
+       1},
+      {"the first of a shared EAN after the second",
+       kSharedEan,
+       {{"cboxEANProd", 1}, {"cboxEANProd", 0}},
+       a,
+       0},
+      {"the buyer's code of a shared EAN", kSharedEan, {{"cboxKodAPP", 1}}, b, 1},
+      {"a seller's code after the other product",
+       kSharedEan,
+       {{"cboxNazwaProd", 1}, {"cboxKodSprzed", 0}},
+       a,
+       0},
+      {"the buyer's code of the second of a name",
+       kSharedName,
+       {{"cboxEANProd", 0}, {"cboxKodAPP", 1}},
+       second_of_a_name,
+       1},
   };
   for (const Case& cs : cases) {
     SCOPED_TRACE(cs.name);
-    DlgDodaj& d = Picker(CatalogueAnswer(kThree));
-    d.ControlAs<forms::ComboBox>(cs.list).SetListIndex(cs.position);
+    DlgDodaj& d = Picker(CatalogueAnswer(cs.catalogue));
+    for (const Pick& pick : cs.picks)
+      d.ControlAs<forms::ComboBox>(pick.list).SetListIndex(pick.position);
     const Product& p = cs.chosen;
+    EXPECT_EQ(d.cboxEANProd.ListIndex(), cs.ean_position);
     EXPECT_EQ(d.cboxEANProd.Text(), p.ean);
     EXPECT_EQ(d.cboxNazwaProd.Text(), p.name);
     EXPECT_EQ(d.cboxKodSprzed.Text(), p.supplier);
@@ -208,27 +259,7 @@ TEST_F(ProductPickerTest, AChoiceInAnyListPutsAllFourOnTheProduct) {
   EXPECT_THAT(page_.Messages(), IsEmpty());
 }
 
-TEST_F(ProductPickerTest, SharedAndEmptyKeys) {
-  // Two products share a name: the buyer's code of the second ends on the first entry of the
-  // name, which drives the other lists and the fields; the chosen code stays in its list.
-  // The same holds when the lists already show that name: the fields never mix two products.
-  for (bool name_shown_before : {false, true}) {
-    SCOPED_TRACE(name_shown_before);
-    DlgDodaj& shared =
-        Picker(CatalogueAnswer(CatalogueLine("1", "Kawa", "V-1", "K-1", "PCE", "1", "") +
-                               CatalogueLine("2", "Kawa", "V-2", "K-2", "PCE", "2", "")));
-    if (name_shown_before) shared.cboxEANProd.SetListIndex(0);
-    shared.cboxKodAPP.SetListIndex(1);
-    EXPECT_EQ(shared.cboxKodAPP.Text(), "K-2");
-    EXPECT_EQ(shared.cboxEANProd.Text(), "1");
-    EXPECT_EQ(shared.cboxKodSprzed.Text(), "V-1");
-    EXPECT_EQ(shared.txtKodKup.Text(), "K-1");
-    EXPECT_EQ(shared.txtCenaNetto.Text(), "1,00");
-    shared.cboxKodSprzed.SetListIndex(1);
-    EXPECT_EQ(shared.cboxEANProd.Text(), "1");
-    EXPECT_EQ(shared.txtKodSprzed.Text(), "V-1");
-  }
-
+TEST_F(ProductPickerTest, EmptyKeysAndTypedTexts) {
   // Products without a buyer's code: choosing one empties that list instead of moving to
   // another product without a code.
   DlgDodaj& d =
@@ -285,6 +316,8 @@ TEST_F(ProductPickerTest, WalidacjaRefusesTheFirstBadField) {
       {"", "1", "", "", "MsgBox31"},
       {"590123412345678", "1", "", "", "MsgBox31"},
       {"5901A", "1", "", "", "MsgBox31"},
+      {"-1", "1", "", "", "MsgBox31"},
+      {"5901,5", "1", "", "", "MsgBox31"},
       {"59012341234567", "", "", "", "MsgBox32"},
       {"59012341234567", "abc", "", "", "MsgBox32"},
       {"59012341234567", "-7,5", "", "", "MsgBox32"},
@@ -292,6 +325,9 @@ TEST_F(ProductPickerTest, WalidacjaRefusesTheFirstBadField) {
       {"59012341234567", "1", "-2", "", "MsgBox33"},
       {"59012341234567", "1", "abc", "", "MsgBox34"},
       {"59012341234567", "1", "", "abc", "MsgBox35"},
+      {"59012341234567", "1", "", "-5", "MsgBox35"},
+      {"59012341234567", "1", "", "-0,01", "MsgBox35"},
+      {"59012341234567", "0", "", "0", ""},
       {"59012341234567", "1", " ", "", ""},
       {"59012341234567", "2.5", "6", "10", ""},
   };
@@ -366,6 +402,72 @@ TEST_F(OrderControlTest, ALinePickedFromTheCatalogue) {
   page_.Click(c.Widgets().btnEdytuj.Face());
   EXPECT_THAT(page_.MessageTexts(), ElementsAre("MsgBox32"));
   EXPECT_EQ(Cell(1, kColQuantity), "3,000");
+  EXPECT_THAT(page_.Problems(), IsEmpty());
+}
+
+// A catalogue product without an EAN or a name is offered with neither, and makes no line; nor
+// does one whose catalogue price is below nothing.
+TEST_F(OrderControlTest, ACatalogueProductWithoutAnEanOrWithANegativePriceMakesNoLine) {
+  portal_.Enqueue(
+      kDictionaryPage,
+      CatalogueAnswer(CatalogueLine("", "", "V-9", "K-9", "PCE", "4", "") +
+                      CatalogueLine("5901234123457", "Kawa", "V-1", "K-1", "PCE", "-5", "")));
+  KVADZamowienieV& c = Start();
+  for (const char* code : {"K-9", "K-1"}) {
+    SCOPED_TRACE(code);
+    page_.ClearMessages();
+    page_.OnModalAs<DlgDodaj>("DlgDodaj", [this, code](DlgDodaj& d) {
+      d.cboxKodAPP.UserSelect(d.cboxKodAPP.FindItem(code));
+      EXPECT_EQ(d.txtKodKup.Text(), code);
+      EXPECT_NE(d.txtNazwaProd.Text(), "-1");
+      EXPECT_NE(d.txtEANProd.Text(), "-1");
+      d.txtIloscWart.SetText("3");
+      page_.Click(d.btnDodaj);
+      EXPECT_TRUE(d.Visible()) << "refused";
+      page_.Click(d.btnZamknij);
+    });
+    page_.Click(c.Widgets().btnDodaj.Face());
+    EXPECT_EQ(page_.MessageTexts(),
+              std::vector<std::string>{code == std::string("K-9") ? "MsgBox31" : "MsgBox35"});
+    EXPECT_EQ(c.LineCount, 0);
+  }
+}
+
+// Products that share an EAN: the line takes the codes, price, unit and pack of the one picked,
+// and editing the line opens the dialog on that product.
+TEST_F(OrderControlTest, AProductSharingItsEanIsOrderedWithItsOwnValues) {
+  portal_.Enqueue(kDictionaryPage, CatalogueAnswer(kSharedEan));
+  KVADZamowienieV& c = Start();
+  for (const char* name : {"Kawa B", "Kawa A"}) {
+    page_.OnModalAs<DlgDodaj>("DlgDodaj", [this, name](DlgDodaj& d) {
+      d.cboxNazwaProd.UserSelect(d.cboxNazwaProd.FindItem(name));
+      d.txtIloscWart.SetText("2");
+      page_.Click(d.btnDodaj);
+    });
+    page_.Click(c.Widgets().btnDodaj.Face());
+  }
+  ASSERT_EQ(c.LineCount, 2);
+  const std::vector<std::string> b = {"5901234123457", "Kawa B", "12,3456789", "K-200",
+                                      "V-20",          "PCE",    "12,000"};
+  const std::vector<std::string> a = {"5901234123457", "Kawa A", "48,00", "K-100",
+                                      "V-10",          "KGM",    "6,000"};
+  for (int row : {1, 2}) {
+    EXPECT_EQ((std::vector<std::string>{Cell(row, kColEan), Cell(row, kColDescription),
+                                        Cell(row, kColPrice), Cell(row, kColBuyerCode),
+                                        Cell(row, kColSupplierCode), Cell(row, kColUnit),
+                                        Cell(row, kColPackSize)}),
+              row == 1 ? b : a);
+  }
+  for (int row : {1, 2}) {
+    page_.OnModalAs<DlgDodaj>("DlgDodaj", [this, row](DlgDodaj& d) {
+      EXPECT_EQ(d.cboxNazwaProd.Text(), row == 1 ? "Kawa B" : "Kawa A");
+      EXPECT_EQ(d.cboxKodAPP.Text(), row == 1 ? "K-200" : "K-100");
+      EXPECT_EQ(d.cboxKodSprzed.Text(), row == 1 ? "V-20" : "V-10");
+      page_.Click(d.btnZamknij);
+    });
+    c.Widgets().grdPozycje.SetRow(row);
+    page_.Click(c.Widgets().btnEdytuj.Face());
+  }
   EXPECT_THAT(page_.Problems(), IsEmpty());
 }
 

@@ -37,7 +37,7 @@ constexpr char kOrderFile[] =
     "<ExpectedDeliveryTime>08:30</ExpectedDeliveryTime><PromotionReference/>"
     "<DocumentFunctionCode>O</DocumentFunctionCode><Remarks><![CDATA[Uwaga]]></Remarks>"
     "</Order-Header><Order-Parties><Buyer><ILN>5900000000999</ILN></Buyer><Seller>"
-    "<ILN>5900000000888</ILN></Seller><DeliveryPoint><ILN>5900000000102</ILN></DeliveryPoint>"
+    "<ILN>5907777777777</ILN></Seller><DeliveryPoint><ILN>5900000000102</ILN></DeliveryPoint>"
     "<ShipFrom><ILN>5907777777770</ILN></ShipFrom></Order-Parties><Order-Lines><Line><Line-Item>"
     "<LineNumber>1</LineNumber><EAN>5901234123457</EAN><BuyerItemCode>K-1</BuyerItemCode>"
     "<SupplierItemCode/><ItemDescription><![CDATA[Kawa]]></ItemDescription><ItemType>CU</ItemType>"
@@ -383,16 +383,34 @@ TEST_F(OrderSendLoadTest, LoadingMapsTheFileAndReportsWhatIsMissing) {
        "ZAM/9",
        1,
        1},
+      // A date that names no day is a missing one: the rest of the file still comes in.
       {"an impossible date",
        Replaced(good, "<OrderDate>2024-03-10</OrderDate>", "<OrderDate>2024-13-45</OrderDate>"),
        {"MsgBox11"},
        forms::MsgIcon::kCritical,
        "ZAM/9",
-       0,
-       0},
+       1,
+       1},
       {"a quantity that is no number",
        Replaced(good, "<OrderedQuantity>2.5</OrderedQuantity>",
                 "<OrderedQuantity>dwa</OrderedQuantity>"),
+       {},
+       forms::MsgIcon::kNone,
+       "ZAM/9",
+       1,
+       0},
+      // A line the line dialog or the quantity cell would refuse is shaded and not counted.
+      {"a negative quantity",
+       Replaced(good, "<OrderedQuantity>2.5</OrderedQuantity>",
+                "<OrderedQuantity>-7.5</OrderedQuantity>"),
+       {},
+       forms::MsgIcon::kNone,
+       "ZAM/9",
+       1,
+       0},
+      {"a negative price",
+       Replaced(good, "<OrderedUnitNetPrice>10</OrderedUnitNetPrice>",
+                "<OrderedUnitNetPrice>-5</OrderedUnitNetPrice>"),
        {},
        forms::MsgIcon::kNone,
        "ZAM/9",
@@ -458,24 +476,182 @@ TEST_F(OrderSendLoadTest, LoadingMapsTheFileAndReportsWhatIsMissing) {
   }
 }
 
-TEST_F(OrderSendLoadTest, AnUnknownDeliveryPointIsNamedAndMustBeChosenBeforeSending) {
-  KVADZamowienieV& c = StartWithLocations();
-  const OrderSurface& f = c.Widgets();
-  WriteHome("obcy.xml", Replaced(kOrderFile, "5900000000102", "5900000000555"));
-  LoadFile("obcy.xml");
-  EXPECT_THAT(page_.MessageTexts(),
-              ElementsAre("MsgBox11\rDeliveryPoint ILN: 5900000000555\rMsgBox29"));
-  EXPECT_EQ(page_.Messages()[0].icon, forms::MsgIcon::kCritical);
-  for (const forms::ComboBox* combo : {&f.cboxDPILN, &f.cboxDPName, &f.cboxDPAddress}) {
-    EXPECT_EQ(combo->ListIndex(), -1) << combo->Name();
-    EXPECT_EQ(combo->Text(), "") << combo->Name();
+// A delivery point no location lists, or none at all, leaves none chosen: the box names what
+// the file gives, and sending and saving wait for the user's choice.
+TEST_F(OrderSendLoadTest, AnUnknownOrMissingDeliveryPointMustBeChosenBeforeSending) {
+  const std::string point = "<DeliveryPoint><ILN>5900000000102</ILN></DeliveryPoint>";
+  const std::pair<std::string, std::string> cases[] = {
+      {"<DeliveryPoint><ILN>5900000000555</ILN></DeliveryPoint>", "5900000000555"},
+      {"<DeliveryPoint><ILN/></DeliveryPoint>", ""},
+      {"<DeliveryPoint/>", ""},
+      {"", ""},
+      {"<DeliveryPoint><ILN>-1</ILN></DeliveryPoint>", "-1"},
+  };
+  for (const auto& [written, named] : cases) {
+    SCOPED_TRACE(written);
+    control_.reset();
+    KVADZamowienieV& c = StartWithLocations();
+    const OrderSurface& f = c.Widgets();
+    WriteHome("obcy.xml", Replaced(kOrderFile, point, written));
+    page_.ClearMessages();
+    LoadFile("obcy.xml");
+    EXPECT_THAT(page_.MessageTexts(),
+                ElementsAre("MsgBox11\rDeliveryPoint ILN: " + named + "\rMsgBox29"));
+    EXPECT_EQ(page_.Messages()[0].icon, forms::MsgIcon::kCritical);
+    for (const forms::ComboBox* combo : {&f.cboxDPILN, &f.cboxDPName, &f.cboxDPAddress}) {
+      EXPECT_EQ(combo->ListIndex(), -1) << combo->Name();
+      EXPECT_EQ(combo->Text(), "") << combo->Name();
+    }
+    EXPECT_EQ(c.CompleteLineCount, 1) << "the lines themselves are complete";
+    page_.ClearMessages();
+    portal_.ClearRequests();
+    const size_t dialogs = page_.ModalForms().size();
+    page_.Click(f.btnPrzeslij.Face());
+    page_.Click(f.btnZapisz.Face());
+    EXPECT_THAT(page_.MessageTexts(), ElementsAre("MsgBox29", "MsgBox29"));
+    EXPECT_THAT(portal_.Requests(), IsEmpty());
+    EXPECT_EQ(page_.ModalForms().size(), dialogs) << "no file dialog for the save";
   }
-  EXPECT_EQ(c.CompleteLineCount, 1) << "the lines themselves are complete";
-  page_.ClearMessages();
-  portal_.ClearRequests();
-  page_.Click(f.btnPrzeslij.Face());
-  EXPECT_THAT(page_.MessageTexts(), ElementsAre("MsgBox29"));
-  EXPECT_THAT(portal_.Requests(), IsEmpty());
+}
+
+// A date with a time of day or a zone is read by its day; a time that is no time, or an empty
+// one, is no time. Nothing of it stops the load: the delivery point and the lines come in.
+TEST_F(OrderSendLoadTest, DatesAndTimesAreReadByTheirDayAndNeverStopTheLoad) {
+  struct Case {
+    std::string from;
+    std::string to;
+    std::vector<std::string> messages;
+    std::optional<forms::DateTime> order_date;
+    std::optional<forms::DateTime> delivery_date;
+    std::optional<forms::DateTime> delivery_time;
+  };
+  const forms::DateTime ordered = forms::DateTime::Date(2024, 3, 10);
+  const forms::DateTime delivered = forms::DateTime::Date(2024, 3, 20);
+  const forms::DateTime today = forms::DateTime::Date(2024, 3, 15);
+  auto time = [](int hour, int minute) {
+    forms::DateTime t;
+    t.hour = hour;
+    t.minute = minute;
+    return t;
+  };
+  const std::string order_date = "<OrderDate>2024-03-10</OrderDate>";
+  const std::string delivery_date = "<ExpectedDeliveryDate>2024-03-20</ExpectedDeliveryDate>";
+  const std::string delivery_time = "<ExpectedDeliveryTime>08:30</ExpectedDeliveryTime>";
+  const Case cases[] = {
+      {order_date, "<OrderDate>2024-03-10+03:00</OrderDate>", {}, ordered, delivered, time(8, 30)},
+      {order_date,
+       "<OrderDate>2024-03-10T09:00:00Z</OrderDate>",
+       {},
+       ordered,
+       delivered,
+       time(8, 30)},
+      {delivery_date,
+       "<ExpectedDeliveryDate>2024-03-22T08:00:00Z</ExpectedDeliveryDate>",
+       {},
+       ordered,
+       forms::DateTime::Date(2024, 3, 22),
+       time(8, 30)},
+      {delivery_time,
+       "<ExpectedDeliveryTime>09:30+03:00</ExpectedDeliveryTime>",
+       {},
+       ordered,
+       delivered,
+       time(9, 30)},
+      {delivery_time,
+       "<ExpectedDeliveryTime>25:30</ExpectedDeliveryTime>",
+       {},
+       ordered,
+       delivered,
+       std::nullopt},
+      // A time the user cleared is saved empty and reads back as no time, never as 00:00.
+      {delivery_time, "<ExpectedDeliveryTime/>", {}, ordered, delivered, std::nullopt},
+      {order_date,
+       "<OrderDate>2024-02-30</OrderDate>",
+       {"MsgBox11"},
+       today,
+       delivered,
+       time(8, 30)},
+      {delivery_date,
+       "<ExpectedDeliveryDate>2024-02-30</ExpectedDeliveryDate>",
+       {"MsgBox10bis"},
+       ordered,
+       today,
+       time(8, 30)},
+  };
+  for (const Case& cs : cases) {
+    SCOPED_TRACE(cs.to);
+    control_.reset();
+    KVADZamowienieV& c = StartWithLocations();
+    const OrderSurface& f = c.Widgets();
+    WriteHome("daty.xml", Replaced(kOrderFile, cs.from, cs.to));
+    page_.ClearMessages();
+    LoadFile("daty.xml");
+    EXPECT_EQ(page_.MessageTexts(), cs.messages);
+    EXPECT_EQ(f.txtDataZam.Value(), cs.order_date);
+    EXPECT_EQ(f.txtDataDost.Value(), cs.delivery_date);
+    EXPECT_EQ(f.txtCzasDost.Value(), cs.delivery_time);
+    EXPECT_EQ(f.txtNrZam.Text(), "ZAM/9");
+    EXPECT_EQ(f.cboxDPILN.Text(), "5900000000102");
+    EXPECT_EQ(c.LineCount, 1);
+    EXPECT_EQ(c.CompleteLineCount, 1);
+    EXPECT_EQ(Cell(1, kColEan), "5901234123457");
+    EXPECT_THAT(page_.Problems(), IsEmpty());
+  }
+
+  // No time at all is written empty, and sent so.
+  control_.reset();
+  KVADZamowienieV& c = StartWithLocations();
+  WriteHome("bez.xml", Replaced(kOrderFile, delivery_time, "<ExpectedDeliveryTime/>"));
+  LoadFile("bez.xml");
+  const std::optional<xml::Document> again = c.MakeOrder();
+  ASSERT_TRUE(again.has_value());
+  EXPECT_EQ(again->SelectSingleNode("/Document-Order/Order-Header/ExpectedDeliveryTime").Text(),
+            "");
+}
+
+// Another seller's file: its ship-from is that seller's, so the partner's own takes its place,
+// and the user is told. The seller's own file keeps any ship-from it names.
+TEST_F(OrderSendLoadTest, AnotherSellersShipFromGivesWayToThePartnersOwn) {
+  const std::string parties =
+      "<Seller><ILN>5907777777777</ILN></Seller><DeliveryPoint><ILN>5900000000102</ILN>"
+      "</DeliveryPoint><ShipFrom><ILN>5907777777770</ILN></ShipFrom>";
+  auto with = [&](std::string_view seller, std::string_view ship_from) {
+    return Replaced(kOrderFile, parties,
+                    std::string(seller) +
+                        "<DeliveryPoint><ILN>5900000000102</ILN></DeliveryPoint><ShipFrom><ILN>" +
+                        std::string(ship_from) + "</ILN></ShipFrom>");
+  };
+  struct Case {
+    std::string file;
+    std::vector<std::string> messages;
+    const char* ship_from;
+  };
+  const Case cases[] = {
+      {with("<Seller><ILN>4600000000088</ILN></Seller>", "4600000000088"),
+       {"Zamówienie innego sprzedawcy (ILN 4600000000088): ILN punktu wysyłki 4600000000088 "
+        "zastąpiono ILN-em sprzedawcy 5907777777777."},
+       kPartnerIln},
+      {with("<Seller><ILN>4600000000088</ILN></Seller>", kPartnerIln), {}, kPartnerIln},
+      {with("<Seller><ILN>5907777777777</ILN></Seller>", "5907777777770"), {}, "5907777777770"},
+      {with("", "5907777777770"), {}, "5907777777770"},
+  };
+  for (const Case& cs : cases) {
+    SCOPED_TRACE(cs.file);
+    control_.reset();
+    KVADZamowienieV& c = StartWithLocations();
+    WriteHome("obcy.xml", cs.file);
+    page_.ClearMessages();
+    LoadFile("obcy.xml");
+    EXPECT_EQ(page_.MessageTexts(), cs.messages);
+    EXPECT_EQ(c.Widgets().txtILNPunktuWys.Text(), cs.ship_from);
+    EXPECT_EQ(c.CompleteLineCount, 1);
+    const std::optional<xml::Document> order = c.MakeOrder();
+    ASSERT_TRUE(order.has_value());
+    EXPECT_EQ(order->SelectSingleNode("/Document-Order/Order-Parties/Seller/ILN").Text(),
+              kPartnerIln);
+    EXPECT_EQ(order->SelectSingleNode("/Document-Order/Order-Parties/ShipFrom/ILN").Text(),
+              cs.ship_from);
+  }
 }
 
 // A price with more than two decimals keeps them, in the line, its value and the document.

@@ -151,6 +151,20 @@ TEST_F(OrderWriterTest, HeaderCheckRefusesTheFirstBadField) {
        "MsgBox30", "txtILNPunktuWys"},
       {"a letter", [](OrderSurface& f) { f.txtILNPunktuWys.SetText("59077777777A7"); }, "MsgBox30",
        "txtILNPunktuWys"},
+      // Texts the locale would read as a number are still no GLN.
+      {"a sign", [](OrderSurface& f) { f.txtILNPunktuWys.SetText("-590777777777"); }, "MsgBox30",
+       "txtILNPunktuWys"},
+      {"a plus", [](OrderSurface& f) { f.txtILNPunktuWys.SetText("+590777777777"); }, "MsgBox30",
+       "txtILNPunktuWys"},
+      {"a separator at the end",
+       [](OrderSurface& f) { f.txtILNPunktuWys.SetText("590777777777,"); }, "MsgBox30",
+       "txtILNPunktuWys"},
+      {"a separator inside", [](OrderSurface& f) { f.txtILNPunktuWys.SetText("59077777777,77"); },
+       "MsgBox30", "txtILNPunktuWys"},
+      {"an exponent", [](OrderSurface& f) { f.txtILNPunktuWys.SetText("5,90777777E12"); },
+       "MsgBox30", "txtILNPunktuWys"},
+      {"a blank inside", [](OrderSurface& f) { f.txtILNPunktuWys.SetText("5 907777777777"); },
+       "MsgBox30", "txtILNPunktuWys"},
       {"two at once",
        [](OrderSurface& f) {
          f.txtNrZam.SetText("");
