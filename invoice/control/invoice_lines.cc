@@ -235,7 +235,7 @@ void KVADFakturaRU::FillRates(const std::string& question, bool only_empty) {
     return;
   }
   forms::Grid& lines = surface_.grdPozycje;
-  const std::string rate = surface_.cboxStawkaVAT.Text();
+  const std::string rate = RateInListForm(surface_.cboxStawkaVAT.Text());
   bool filled = false;
   for (int r = 1; r < lines.Rows(); ++r) {
     if (lines.TextMatrix(r, kColNumber).empty()) continue;

@@ -263,6 +263,19 @@ TEST_F(InvoiceTest, FillingRatesAsksFirst) {
   }
 }
 
+// A rate typed into the fill box takes the form of the list's rates, as one typed in the line
+// dialog does, so that it makes no rate row of its own.
+TEST_F(InvoiceTest, ARateTypedForTheFillTakesTheListsForm) {
+  PutLines({CompleteLine(1, L("10,00", "12,55", "125,50", "138,05")),
+            CompleteLine(2, L("", "0,00", "5,00", "5,00"))});
+  w().cboxStawkaVAT.SetText(" 10 ");
+  page_.QueueAnswer(forms::MsgAnswer::kYes);
+  page_.Click(w().btnUzupelnij);
+  EXPECT_EQ(lines().TextMatrix(2, 5), "10,00");
+  EXPECT_EQ(rates().Rows(), 2);
+  EXPECT_EQ(rates().TextMatrix(1, 0), "10,00");
+}
+
 TEST_F(InvoiceTest, WithoutLinesTheFillButtonsChangeNothing) {
   page_.QueueAnswer(forms::MsgAnswer::kYes);
   page_.Click(w().btnNadpisz);
