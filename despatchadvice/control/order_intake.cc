@@ -52,15 +52,6 @@ constexpr CatalogueField kCatalogueFields[] = {
     {"PeriodFormat", nullptr, "Line-Item/ProductLifespan/PeriodFormat", CopyMode::kAppend},
 };
 
-constexpr char kPathOrderLines[] = "/Document-Order/Order-Lines";
-
-std::vector<xml::Node> Children(const xml::Node& node) {
-  std::vector<xml::Node> children;
-  for (const xml::Node& child : node.ChildNodes())
-    if (child.Type() == xml::NodeType::kElement) children.push_back(child);
-  return children;
-}
-
 // The element children of a node that have that name, in document order; walked from sibling
 // to sibling, as the catalogue's every line is, without a list of them made first.
 template <class Body>
@@ -129,9 +120,7 @@ bool EmptyOrNumber(const std::string& text) {
 bool AwizoWysylki::ProductCatalogToOrder(const xml::Document& catalogue, xml::Document& order) {
   try {
     const std::unordered_map<double, xml::Node> index = IndexCatalogue(catalogue);
-    const xml::Node lines =
-        portal::RequiredNode(order.DocumentNode(), kPathOrderLines, portal::kNoObject);
-    for (const xml::Node& line : Children(lines)) {
+    for (const xml::Node& line : portal::OrderLines(order)) {
       // The line's values as they were before any field of it was copied.
       const portal::LineValues before = OrderLineValues(line);
       const std::optional<double> ean = MatchKey(before.Get("EAN", true));
@@ -196,9 +185,7 @@ void AwizoWysylki::Wczytaj_Zamowienie(xml::Document& order) {
         portal::GetNodeValue(o, "/Document-Order/Order-Header/Currency", true);
     s.lblCurrencyWart.SetCaption(currency.empty() ? "RUR" : currency);
 
-    const xml::Node lines_node =
-        portal::RequiredNode(o.DocumentNode(), kPathOrderLines, portal::kNoObject);
-    const std::vector<xml::Node> lines = Children(lines_node);
+    const std::vector<xml::Node> lines = portal::OrderLines(o);
     const int n = static_cast<int>(lines.size());
     // The line counter is 16 bits: a longer order is refused before any row is written.
     if (n > kMaxLines) throw std::overflow_error("Overflow");

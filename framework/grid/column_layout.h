@@ -18,18 +18,18 @@ inline constexpr int kText = -1;
 // How an intake of another document (an order taken into the control) fills a column from the
 // other document's line element.
 enum class Intake {
-  kRowNumber,          // the row number
-  kText,               // the element's text, "" when missing
-  kTextOrMinusOne,     // the element's text, "-1" when missing
-  kNumber3OrMinusOne,  // 3 decimals in the user's format; a missing element gives -1
-  kNumber2,            // 2 decimals; "" when missing
-  kNumber,             // the column's decimals in the user's format; "" when missing
-  kAmount,             // 2 decimals; when missing or empty the control computes it from
-                       // quantity and price, a named step after the intake's walk
-  kExpiry,             // left empty by the walk: the control computes it from the period columns
-  kProductionDate,     // today, "yyyy-mm-dd"
-  kZeroQuantity,       // 0 with 3 decimals
-  kEmpty,              // nothing: no intake fills the column, and the walk leaves it blank
+  kRowNumber,       // the row number
+  kText,            // the element's text, "" when missing
+  kTextOrMinusOne,  // the element's text, "-1" when missing (a column whose "-1" means none)
+  kNumber3,         // 3 decimals in the user's format; "" when missing
+  kNumber2,         // 2 decimals; "" when missing
+  kNumber,          // the column's decimals in the user's format; "" when missing
+  kAmount,          // 2 decimals; when missing or empty the control computes it from
+                    // quantity and price, a named step after the intake's walk
+  kExpiry,          // left empty by the walk: the control computes it from the period columns
+  kProductionDate,  // today, "yyyy-mm-dd"
+  kZeroQuantity,    // 0 with 3 decimals
+  kEmpty,           // nothing: no intake fills the column, and the walk leaves it blank
 };
 
 struct ColumnSpec {

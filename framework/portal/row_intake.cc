@@ -2,6 +2,7 @@
 
 #include "framework/numbers/dates.h"
 #include "framework/numbers/numbers.h"
+#include "framework/portal/xml_helpers.h"
 
 namespace kvad::portal {
 
@@ -14,8 +15,8 @@ std::string IntakeCell(const LineValues& line, const grid::ColumnSpec& column, i
       return line.Get(name, true);
     case grid::Intake::kTextOrMinusOne:
       return line.Get(name, false);
-    case grid::Intake::kNumber3OrMinusOne:
-      return numbers::NormalizedNumber(line.Get(name, false), 3);
+    case grid::Intake::kNumber3:
+      return numbers::NormalizedNumber(line.Get(name, true), 3);
     case grid::Intake::kNumber2:
     case grid::Intake::kAmount:
       return numbers::NormalizedNumber(line.Get(name, true), 2);
@@ -30,6 +31,16 @@ std::string IntakeCell(const LineValues& line, const grid::ColumnSpec& column, i
       break;
   }
   return "";
+}
+
+std::vector<xml::Node> OrderLines(const xml::Document& order) {
+  const xml::Node lines =
+      RequiredNode(order.DocumentNode(), "/Document-Order/Order-Lines", kNoObject);
+  std::vector<xml::Node> elements;
+  for (xml::Node child = lines.FirstChild(); child; child = child.NextSibling()) {
+    if (child.Type() == xml::NodeType::kElement) elements.push_back(child);
+  }
+  return elements;
 }
 
 void TakeRowCells(forms::Grid& grid, int row, const LineValues& line,

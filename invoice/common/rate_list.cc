@@ -1,6 +1,7 @@
 #include "invoice/common/rate_list.h"
 
 #include <cstdint>
+#include <optional>
 
 #include "framework/numbers/numbers.h"
 #include "platform/text/text.h"
@@ -28,10 +29,29 @@ std::vector<std::string> BuildRateList(const std::vector<std::string>& rates,
   return out;
 }
 
+namespace {
+
+constexpr int kRateDecimals = 2;
+
+}  // namespace
+
 std::vector<std::string> StandardRates() {
   std::vector<std::string> rates;
-  for (std::string rate : {"18", "10", "0"}) rates.push_back(numbers::NormalizeNumber(rate, 2));
+  for (const char* rate : {"18", "10", "0"}) rates.push_back(RateInListForm(rate));
   return rates;
+}
+
+std::string RateInListForm(const std::string& typed) {
+  const std::string rate = text::Trim(typed);
+  if (!numbers::IsNumberWithEitherSeparator(rate)) return rate;
+  return numbers::NormalizedNumber(rate, kRateDecimals);
+}
+
+bool SameRate(const std::string& a, const std::string& b) {
+  const std::optional<double> x = numbers::ToDoubleWithEitherSeparator(a);
+  const std::optional<double> y = numbers::ToDoubleWithEitherSeparator(b);
+  if (x && y) return *x == *y;
+  return a == b;
 }
 
 }  // namespace kvad::invoice

@@ -78,11 +78,13 @@ bool KVADFakturaRU::FirstEmptyLineField(int row) {
     MissingFieldName = std::move(field);
     return false;
   };
+  // The line dialog's rules: a line names its product's EAN, and neither its quantity nor its
+  // price is below 0, whichever road the line came by.
   const std::string& ean = cell(kColEan);
-  if (!ean.empty() && (!IsNumber(ean) || Length(ean) >= 15)) return fail("EAN produktu");
+  if (!IsNumber(ean) || Length(ean) >= 15) return fail("EAN produktu");
   if (IsBlank(cell(kColName)) || Length(cell(kColName)) >= 71) return fail("ItemDescription");
-  if (!IsNumber(cell(kColQuantity))) return fail("InvoiceQuantity");
-  if (!IsNumber(cell(kColPrice))) return fail("InvoiceUnitNetPrice");
+  if (!IsLineNumber(cell(kColQuantity))) return fail("InvoiceQuantity");
+  if (!IsLineNumber(cell(kColPrice))) return fail("InvoiceUnitNetPrice");
   if (!IsLineRate(cell(kColRate))) return fail("TaxRate");
   if (!IsNumber(cell(kColTaxAmount))) return fail("TaxAmount");
   if (!IsNumber(cell(kColNetAmount))) return fail("NetAmount");

@@ -15,8 +15,8 @@
 #include "framework/numbers/dates.h"
 #include "framework/numbers/numbers.h"
 #include "framework/numbers/picker_dates.h"
+#include "invoice/common/rate_list.h"
 #include "invoice/control/internal.h"
-#include "platform/text/text.h"
 
 namespace kvad::invoice {
 
@@ -68,7 +68,7 @@ void KVADFakturaRU::ZatwierdzPozycje(int row, int /*mode*/) {
     lines.SetTextMatrix(row, kColPrice,
                         numbers::FormatDecimals(d.txtInvoiceUnitNetPrice.Text(), 5));
     step = "cboxStawkaVAT";
-    lines.SetTextMatrix(row, kColRate, text::Trim(d.cboxStawkaVAT.Text()));
+    lines.SetTextMatrix(row, kColRate, RateInListForm(d.cboxStawkaVAT.Text()));
     step = "txtTaxAmount";
     lines.SetTextMatrix(row, kColTaxAmount, numbers::FormatDecimals(d.txtTaxAmount.Text(), 2));
     step = "txtNetAmount";
@@ -139,13 +139,14 @@ void KVADFakturaRU::PoprawStawke(const std::string& rate, Amount tax_amount, Amo
                                  Amount net_amount, Amount gross_amount) {
   RunGuarded("PoprawStawke", [&] {
     const Amount amounts[4] = {tax_amount, taxable_amount, net_amount, gross_amount};
+    // One rate is one row, however its text was written.
     for (RateRow& row : rate_rows_) {
-      if (row.rate != rate) continue;
+      if (!SameRate(row.rate, rate)) continue;
       for (int c = 0; c < 4; ++c) row.sums[c] = RoundAmount(AddAmounts(row.sums[c], amounts[c]), 2);
       return;
     }
     RateRow& row = rate_rows_.emplace_back();
-    row.rate = rate;
+    row.rate = RateInListForm(rate);
     for (int c = 0; c < 4; ++c) row.sums[c] = RoundAmount(amounts[c], 2);
   });
 }
@@ -234,7 +235,7 @@ void KVADFakturaRU::FillRates(const std::string& question, bool only_empty) {
     return;
   }
   forms::Grid& lines = surface_.grdPozycje;
-  const std::string rate = surface_.cboxStawkaVAT.Text();
+  const std::string rate = RateInListForm(surface_.cboxStawkaVAT.Text());
   bool filled = false;
   for (int r = 1; r < lines.Rows(); ++r) {
     if (lines.TextMatrix(r, kColNumber).empty()) continue;
@@ -283,20 +284,21 @@ void KVADFakturaRU::grdPozycje_DblClick() { lines_.grdPozycje_DblClick(); }
 
 void KVADFakturaRU::StartLineCellEdit() {
   grid::CellEditorOptions& options = lines_editor_.options();
-  // A value typed in place keeps the decimals its column shows: the quantity 3, the rate 2.
+  // A value typed in place keeps the decimals its column shows: the quantity 3, the rate 2. A
+  // value that is no number, or is below 0, is refused as the line dialog refuses it, with that
+  // field's own message, and the cell keeps its value.
   const bool rate = surface_.grdPozycje.Col() == kColRate;
   options.decimals = rate ? 2 : 3;
-  options.accept = {};
-  if (rate) {
-    // A negative rate is refused as the line dialog refuses it; the cell keeps its rate.
-    options.accept = {.accepts =
-                          [this](const std::string& text) {
-                            if (IsLineRate(text)) return true;
-                            Message(kRateMessage, forms::MsgIcon::kExclamation);
-                            return false;
-                          },
-                      .refusal_text = ""};
-  }
+  const char* message = rate ? kRateMessage : kQuantityMessage;
+  options.numeric.text = message;
+  const auto accepts = rate ? &IsLineRate : &IsLineNumber;
+  options.accept = {.accepts =
+                        [this, accepts, message](const std::string& text) {
+                          if (accepts(text)) return true;
+                          Message(message, forms::MsgIcon::kExclamation);
+                          return false;
+                        },
+                    .refusal_text = ""};
   lines_editor_.StartCellEdit(forms::kKeySpace);
 }
 

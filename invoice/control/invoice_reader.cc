@@ -1,6 +1,6 @@
 // The file reader: a Document-Invoice file of this control's own profile read back into the
-// form, the reverse of the writer. Values are copied as they are; totals and VAT rows are the
-// file's, not recalculated. The lines are checked and the incomplete ones shaded afterwards.
+// form, the reverse of the writer. The lines' values are copied as they are; the lines are then
+// checked, the incomplete ones shaded, and the totals and VAT rows made the sums of the lines.
 
 #include <cstddef>
 #include <exception>
@@ -213,35 +213,10 @@ void KVADFakturaRU::LoadInvoiceFile(const std::string& path) {
       lines.SetRow(1);
     }
 
-    // Totals.
-    {
-      forms::Grid& totals = s.grdSuma;
-      forms::RedrawOff redraw(totals);
-      const std::string base = "/Document-Invoice/Invoice-Summary/";
-      for (const grid::ColumnSpec& spec : kSummaryColumns) {
-        std::string value = portal::GetNodeValue(doc, base + std::string(spec.element), false);
-        if (spec.decimals != grid::kText) value = numbers::NormalizedNumber(value, spec.decimals);
-        totals.SetTextMatrix(1, spec.column, std::move(value));
-      }
-    }
-
-    // VAT rows.
-    xml::Node summary = doc.SelectSingleNode("/Document-Invoice/Invoice-Summary/Tax-Summary");
-    if (!summary) {
-      complete = false;
-    } else {
-      forms::Grid& rates = s.grdStawki;
-      const std::vector<xml::Node> children = summary.ChildNodes();
-      const int m = static_cast<int>(children.size());
-      rates.SetRows(m == 0 ? 2 : m + 1);
-      forms::RedrawOff redraw(rates);
-      for (int i = 0; i < m; ++i) {
-        portal::ReadRowCells(rates, i + 1, portal::LineValues(children[i], "Tax-Summary-Line", ""),
-                             kTaxSummaryColumns);
-      }
-      rates.SetCol(kRateTaxAmount);
-      rates.SetRow(1);
-    }
+    // The totals and the rate rows cannot be edited: they are the sums of the lines, made
+    // below, whatever the file's summary says. A file without its tax summary is still one
+    // filled in wrongly.
+    if (!doc.SelectSingleNode("/Document-Invoice/Invoice-Summary/Tax-Summary")) complete = false;
   } catch (const std::exception&) {
     // A value that cannot be taken (a date that is no date) ends the reading there.
     Message(kIncorrectlyFilled, forms::MsgIcon::kCritical);
@@ -250,6 +225,7 @@ void KVADFakturaRU::LoadInvoiceFile(const std::string& path) {
   MissingFieldName.clear();
 
   CheckAndShadeLines();
+  RecalculateTotals();
   for (forms::CommandButton* button : {&s.btnDodaj, &s.btnUsun, &s.btnEdytuj}) {
     button->SetEnabled(true);
   }

@@ -3,10 +3,12 @@
 // order reference is then no longer editable, and every line waits for the user to complete it.
 
 #include <exception>
+#include <optional>
 #include <string>
 
 #include "framework/grid/grid_cells.h"
 #include "framework/grid/line_steps.h"
+#include "framework/numbers/document_date.h"
 #include "framework/numbers/numbers.h"
 #include "framework/numbers/picker_dates.h"
 #include "framework/portal/document_file.h"
@@ -58,8 +60,12 @@ void KVADFakturaRU::Wczytaj_Zamowienie(xml::Document& order) {
         portal::GetNodeValue(order, header + "ReceivingAdviceNumber", true));
     if (s.cboxWaluta.Text().empty()) s.cboxWaluta.SetText("RUB");
     s.txtBuyerOrderNumber.SetText(portal::GetNodeValue(order, header + "OrderNumber", true));
-    s.txtBuyerOrderDate.SetText(numbers::PickerXmlDate(
-        numbers::ReadDate(portal::GetNodeValue(order, header + "OrderDate", true))));
+    // A waiting order is gone from the portal once fetched: a date given with a time or a zone
+    // is read by its day, and one that names no day is left empty, so that the lines always
+    // come in.
+    const std::optional<forms::DateTime> order_date =
+        numbers::ReadDocumentDate(portal::GetNodeValue(order, header + "OrderDate", true)).date;
+    s.txtBuyerOrderDate.SetText(order_date ? numbers::PickerXmlDate(*order_date) : "");
     // The order names the whole place: nothing of an earlier one stays. An order delivered to
     // the buyer itself (or to no named place) goes to the buyer's address; another place is
     // known by its GLN alone until the user fills it in.
@@ -76,10 +82,7 @@ void KVADFakturaRU::Wczytaj_Zamowienie(xml::Document& order) {
 
     forms::Grid& lines = s.grdPozycje;
     lines.SetFixedRows(1);
-    const std::vector<xml::Node> children =
-        portal::RequiredNode(order.DocumentNode(), "/Document-Order/Order-Lines",
-                             internal::kNoObject)
-            .ChildNodes();
+    const std::vector<xml::Node> children = portal::OrderLines(order);
     const int n = static_cast<int>(children.size());
     if (n == 0) {
       lines.SetRows(2);

@@ -30,9 +30,6 @@ constexpr char kAddCaption[] = "&Dodaj";
 // Field messages of the line check.
 constexpr char kMsgNoEan[] = "Не задано поле 'EAN продукта'";
 constexpr char kMsgBadEan[] = "Некорректное значение поля 'EAN продукта'";
-constexpr char kMsgQuantity[] =
-    "Отсутствует или некорректное значение поля 'Количество по счету-фактуре'";
-constexpr char kMsgPrice[] = "Нет или ошибочная величина для поля 'Цена нетто'";
 constexpr char kMsgNetAmount[] = "Некорректное значение поля 'Сума без НДС'";
 constexpr char kMsgGrossAmount[] = "Некорректное значение поля 'Сума с НДС'";
 constexpr char kMsgUnit[] = "Не задано поле 'Единица измерения'";
@@ -41,7 +38,7 @@ constexpr char kMsgCdn[] = "ГТД - обязательный";
 constexpr int kQuantityDecimals = 3;
 constexpr int kPriceDecimals = 5;
 constexpr int kAmountDecimals = 3;
-constexpr int kNetAmountDecimals = 2;  // the line's net amount is billed in kopecks
+constexpr int kDocumentDecimals = 2;  // a line's amounts are billed in kopecks
 
 // A number box that holds a number too large for it.
 bool Overflows(const std::string& text, int decimals) {
@@ -55,18 +52,31 @@ bool HoldsNumber(const std::string& text, int decimals) {
   return value && FitsNumberBox(*value, decimals);
 }
 
+// An amount as a line keeps it: rounded once to kopecks; one beyond the box stays unrounded,
+// and the check refuses it.
+double LineAmount(double exact) {
+  return FitsNumberBox(exact, kAmountDecimals) ? numbers::RoundDecimal(exact, kDocumentDecimals)
+                                               : exact;
+}
+
+// A number box holding a number that fits it and is not below 0.
+bool HoldsLineNumber(const std::string& text, int decimals) {
+  return HoldsNumber(text, decimals) && IsLineNumber(text);
+}
+
 }  // namespace
+
+bool IsLineNumber(const std::string& text) {
+  const std::optional<double> value = numbers::ToLocaleDouble(text);
+  return value && *value >= 0;
+}
 
 bool FitsNumberBox(double value, int decimals) {
   return std::isfinite(value) &&
          std::fabs(value) < std::pow(10.0, kMaxSignificantDigits - decimals);
 }
 
-bool IsLineRate(const std::string& rate) {
-  if (rate == kNotTaxed) return true;
-  const std::optional<double> value = numbers::ToLocaleDouble(rate);
-  return value && *value >= 0;
-}
+bool IsLineRate(const std::string& rate) { return rate == kNotTaxed || IsLineNumber(rate); }
 
 DlgDodaj::DlgDodaj(container::Container& container, Services services)
     : Form("DlgDodaj", &container), container_(container), services_(std::move(services)) {
@@ -177,9 +187,9 @@ void DlgDodaj::Connect() {
   txtTaxAmount.on_change.Connect([this] { txtTaxAmount_Change(); });
 
   txtIloscWart.on_validate.Connect(
-      [this](bool&) { LeaveNumberBox(txtIloscWart, kQuantityDecimals); });
+      [this](bool&) { LeaveLineNumberBox(txtIloscWart, kQuantityDecimals, kQuantityMessage); });
   txtInvoiceUnitNetPrice.on_validate.Connect(
-      [this](bool&) { LeaveNumberBox(txtInvoiceUnitNetPrice, kPriceDecimals); });
+      [this](bool&) { LeaveLineNumberBox(txtInvoiceUnitNetPrice, kPriceDecimals, kPriceMessage); });
   txtNetAmount.on_validate.Connect([this](bool&) {
     LeaveNumberBox(txtNetAmount, kAmountDecimals);
     cboxStawkaVAT_Change();
@@ -296,21 +306,24 @@ int DlgDodaj::indexKraj(const std::string& symbol) {
 
 void DlgDodaj::txtIloscWart_Change() {
   if (txtIloscWart.Text().empty() || txtInvoiceUnitNetPrice.Text().empty()) return;
-  std::string quantity = txtIloscWart.Text();
-  std::string price = txtInvoiceUnitNetPrice.Text();
-  // Each value enters the amount as the grid shows it: the quantity with its 3 decimals, the
+  // Each value enters the amount as the grid keeps it: the quantity with its 3 decimals, the
   // price with its 5, so that a line's quantity x price gives the net amount it is written with.
-  const std::optional<double> shown_price =
-      numbers::ToLocaleDouble(numbers::NormalizedNumber(price, kPriceDecimals));
-  const double product = numbers::MyDouble(quantity, &container_) *
-                         (shown_price ? *shown_price : numbers::MyDouble(price, &container_));
-  // Rounded to kopecks, the precision the document carries; a product beyond the box is shown
-  // unrounded, and the check refuses it.
-  const double net = FitsNumberBox(product, kAmountDecimals)
-                         ? numbers::RoundDecimal(product, kNetAmountDecimals)
-                         : product;
-  SetAmount(txtNetAmount, net, kAmountDecimals);
+  const std::optional<double> quantity =
+      numbers::ToLocaleDouble(numbers::NormalizedNumber(txtIloscWart.Text(), kQuantityDecimals));
+  const std::optional<double> price = numbers::ToLocaleDouble(
+      numbers::NormalizedNumber(txtInvoiceUnitNetPrice.Text(), kPriceDecimals));
+  if (!quantity || !price) {
+    ClearAmounts();
+    return;
+  }
+  SetAmount(txtNetAmount, LineAmount(*quantity * *price), kAmountDecimals);
   cboxStawkaVAT_Change();
+}
+
+void DlgDodaj::ClearAmounts() {
+  txtNetAmount.SetText("");
+  txtTaxAmount.SetText("");
+  txtGrossAmount.SetText("");
 }
 
 void DlgDodaj::cboxStawkaVAT_Change() {
@@ -326,7 +339,7 @@ void DlgDodaj::cboxStawkaVAT_Change() {
     txtGrossAmount.SetText("");
     return;
   }
-  SetAmount(txtTaxAmount, *rate * *net / 100, kAmountDecimals);
+  SetAmount(txtTaxAmount, LineAmount(*rate * *net / 100), kAmountDecimals);
   // The VAT text often stays as it was (always "0,000" at a 0 % rate), and then its box raises
   // no change: the gross follows here, whatever the rate.
   txtTaxAmount_Change();
@@ -337,7 +350,7 @@ void DlgDodaj::txtTaxAmount_Change() {
   std::optional<double> tax = numbers::ToLocaleDouble(txtTaxAmount.Text());
   std::optional<double> net = numbers::ToLocaleDouble(txtNetAmount.Text());
   if (!tax || !net) return;
-  SetAmount(txtGrossAmount, *tax + *net, kAmountDecimals);
+  SetAmount(txtGrossAmount, LineAmount(*tax + *net), kAmountDecimals);
 }
 
 void DlgDodaj::SetAmount(forms::TextBox& box, double value, int decimals) {
@@ -350,6 +363,11 @@ void DlgDodaj::LeaveNumberBox(forms::TextBox& box, int decimals) {
   std::string normal = numbers::NormalizeNumber(text, decimals);
   if (Overflows(text, decimals)) return;
   box.SetText(std::move(normal));
+}
+
+void DlgDodaj::LeaveLineNumberBox(forms::TextBox& box, int decimals, const char* message) {
+  LeaveNumberBox(box, decimals);
+  if (!box.Text().empty() && !IsLineNumber(box.Text())) Box(message, forms::MsgIcon::kExclamation);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -425,16 +443,20 @@ bool DlgDodaj::Walidacja(bool quietMode, std::int16_t /*korekta*/) {
   };
   if (txtEANProd.Text().empty()) return fail(kMsgNoEan, txtEANProd);
   if (!numbers::IsLocaleNumber(txtEANProd.Text())) return fail(kMsgBadEan, txtEANProd);
+  // A negative quantity or price is none: it would make the amounts negative.
   LeaveNumberBox(txtIloscWart, kQuantityDecimals);
-  if (!HoldsNumber(txtIloscWart.Text(), kQuantityDecimals)) {
-    return fail(kMsgQuantity, txtIloscWart);
+  if (!HoldsLineNumber(txtIloscWart.Text(), kQuantityDecimals)) {
+    return fail(kQuantityMessage, txtIloscWart);
   }
   LeaveNumberBox(txtInvoiceUnitNetPrice, kPriceDecimals);
-  if (!HoldsNumber(txtInvoiceUnitNetPrice.Text(), kPriceDecimals)) {
-    return fail(kMsgPrice, txtInvoiceUnitNetPrice);
+  if (!HoldsLineNumber(txtInvoiceUnitNetPrice.Text(), kPriceDecimals)) {
+    return fail(kPriceMessage, txtInvoiceUnitNetPrice);
   }
-  // A negative rate is no rate: it would make the tax negative.
-  if (!IsLineRate(cboxStawkaVAT.Text())) return fail(kRateMessage, cboxStawkaVAT);
+  // A typed rate takes the form of the rate list, so that one rate is one rate wherever it
+  // shows; a negative rate is no rate: it would make the tax negative.
+  const std::string rate = RateInListForm(cboxStawkaVAT.Text());
+  if (rate != cboxStawkaVAT.Text()) cboxStawkaVAT.SetText(rate);
+  if (!IsLineRate(rate)) return fail(kRateMessage, cboxStawkaVAT);
   // The amounts follow from quantity, price and rate; one too large for its box is refused
   // rather than cut, with the focus on the quantity (the amount boxes take no focus).
   if (Overflows(txtNetAmount.Text(), kAmountDecimals)) return fail(kMsgNetAmount, txtIloscWart);

@@ -8,9 +8,12 @@
 //
 // The amount chain: a change of quantity or price recomputes the net amount, a change of the
 // net amount or of the rate recomputes the VAT amount, a change of the VAT amount recomputes the
-// gross amount; each amount box shows its number with its own decimals. A number too large for
-// its box (more whole digits than the box carries exactly, see kMaxSignificantDigits) is never
-// cut to fit: it stays as it is and the check refuses the line with the field's message.
+// gross amount. Each amount is rounded once, half away from zero, to the kopecks a document
+// carries, from the exact product of the values as the line keeps them; the boxes show it with
+// their own decimals. A quantity or price being typed that is no number yet empties the amounts
+// without a word: its own check speaks when the box is left or the line accepted. A number too
+// large for its box (more whole digits than the box carries exactly, see kMaxSignificantDigits) is
+// never cut to fit: it stays as it is and the check refuses the line with the field's message.
 //
 // Made on first use and afterwards only hidden and shown again, so fields and lists keep their
 // contents between uses; the product dictionary is loaded once (dic_sorted).
@@ -50,6 +53,15 @@ inline constexpr char kRateMessage[] = "Отсутствует или некор
 
 // True for a line's VAT rate: the not-taxed text, or a number (in the user's locale) not below 0.
 bool IsLineRate(const std::string& rate);
+
+// True for a line's quantity or unit price: a number (in the user's locale) not below 0.
+bool IsLineNumber(const std::string& text);
+
+// The messages of a line's quantity and unit price that are missing or refused, in the dialog
+// and in the grid.
+inline constexpr char kQuantityMessage[] =
+    "Отсутствует или некорректное значение поля 'Количество по счету-фактуре'";
+inline constexpr char kPriceMessage[] = "Нет или ошибочная величина для поля 'Цена нетто'";
 
 class DlgDodaj : public forms::Form {
  public:
@@ -151,6 +163,11 @@ class DlgDodaj : public forms::Form {
   // Leaving a number box: its text with the box's decimals, unless it is a number too large
   // for the box, which stays as typed.
   void LeaveNumberBox(forms::TextBox& box, int decimals);
+  // Leaving the quantity or the price box: tidied as LeaveNumberBox does, then a text that is
+  // there but is no quantity or price is named by the field's own message.
+  void LeaveLineNumberBox(forms::TextBox& box, int decimals, const char* message);
+  // Empties the three amounts while quantity or price is no number.
+  void ClearAmounts();
   // Writes a computed amount: with the box's decimals when it fits, in full otherwise.
   void SetAmount(forms::TextBox& box, double value, int decimals);
   void Accept();

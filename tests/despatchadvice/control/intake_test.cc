@@ -112,16 +112,20 @@ TEST_F(IntakeTest, LinesAreCompletedFromTheCatalogueByTheirEansValue) {
       {4, kColName, "Трос"},   // a GTIN-14 with a leading zero finds its EAN
       {4, kColUnit, "MTR"},
       {5, kColUnit, ""},  // an empty EAN matches nothing
-      {5, kColWeight, "-1,000"},
+      {5, kColWeight, ""},
       {6, kColUnit, ""},
-      {7, kColOrdered, "-1,000"},
-      {7, kColOrderLine, "-1"},
+      // What the order lacks comes in empty, never as a quantity or a line number of -1.
+      {7, kColOrdered, ""},
+      {7, kColDespatched, ""},
+      {7, kColOrderLine, ""},
       {7, kColTaxRate, "-1"},  // an unknown EAN appends nothing: the rate is missing
       {7, kColAmount, ""},     // no price, no amount
   };
   for (const Expected& e : cells) {
     EXPECT_EQ(Cell(e.row, e.col), e.value) << "row " << e.row << " col " << e.col;
   }
+  EXPECT_TRUE(c().PozycjaKompletna(1));
+  EXPECT_EQ(c().IncompleteLineField(7), "DespatchedQuantity");
 }
 
 TEST_F(IntakeTest, WithoutCatalogueTheOrderIsTakenAsItStands) {

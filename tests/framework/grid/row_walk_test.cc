@@ -138,8 +138,9 @@ TEST_F(RowWalkTest, BlanksKeptTrimmedOrLeftOutAsTheTableSays) {
 }
 
 // An intake fills each column as its kind says from the other document's line: a missing
-// element blank or "-1", numbers in the user's form whatever separator the line used, the
-// columns the control computes (amount when missing, expiry) and those no intake fills blank.
+// element blank (or "-1" where that means none), numbers in the user's form whatever separator the
+// line used, the columns the control computes (amount when missing, expiry) and those no intake
+// fills blank.
 TEST_F(RowWalkTest, AnIntakeFillsEachColumnAsItsKindSays) {
   using enum Intake;
   struct Case {
@@ -152,7 +153,7 @@ TEST_F(RowWalkTest, AnIntakeFillsEachColumnAsItsKindSays) {
       {{.column = 0, .intake = kRowNumber}, "7", "7"},
       {{.column = 0, .intake = kText, .intake_element = "Value"}, "2.5", ""},
       {{.column = 0, .intake = kTextOrMinusOne, .intake_element = "Value"}, "2.5", "-1"},
-      {{.column = 0, .intake = kNumber3OrMinusOne, .intake_element = "Value"}, "2,500", "-1,000"},
+      {{.column = 0, .intake = kNumber3, .intake_element = "Value"}, "2,500", ""},
       {{.column = 0, .intake = kNumber2, .intake_element = "Value"}, "2,50", ""},
       {{.column = 0, .decimals = 4, .intake = kNumber, .intake_element = "Value"}, "2,5000", ""},
       {{.column = 0, .intake = kAmount, .intake_element = "Value"}, "2,50", ""},
@@ -178,6 +179,22 @@ TEST_F(RowWalkTest, AnIntakeFillsEachColumnAsItsKindSays) {
     portal::TakeRowCells(grid, 7, portal::LineValues(lines[1], "Line", "Line-Item"), table);
     EXPECT_EQ(grid.TextMatrix(7, 0), c.missing);
   }
+}
+
+// The lines of an order taken in are its Order-Lines' elements, whatever lies between them.
+TEST_F(RowWalkTest, AnOrdersLinesAreTheElementsOfItsOrderLines) {
+  xml::Document order;
+  ASSERT_TRUE(order.LoadXml(
+      "<Document-Order><Order-Lines>\n  <Line><Line-Item><EAN>1</EAN></Line-Item></Line>\n"
+      "  <!-- the second line -->\n  <Line><Line-Item><EAN>2</EAN></Line-Item></Line>\n"
+      "  <?note x?></Order-Lines></Document-Order>"));
+  const std::vector<xml::Node> lines = portal::OrderLines(order);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(portal::LineValues(lines[1], "Line", "Line-Item").Get("EAN", true), "2");
+
+  xml::Document none;
+  ASSERT_TRUE(none.LoadXml("<Document-Order/>"));
+  EXPECT_THROW(portal::OrderLines(none), xml::Error);
 }
 
 }  // namespace

@@ -126,7 +126,7 @@ TEST_F(LineCheckTest, EachFieldOfALineIsChecked) {
     const char* missing;  // nullptr: the line stays complete
   };
   const Case cases[] = {
-      {1, "", nullptr},
+      {1, "", "EAN produktu"},  // the line dialog asks for one, as an order taken in may lack it
       {1, "46070012345678", nullptr},
       {1, "460700123456789", "EAN produktu"},
       {1, "4607A", "EAN produktu"},
@@ -136,7 +136,11 @@ TEST_F(LineCheckTest, EachFieldOfALineIsChecked) {
       {2, Repeat("Ж", 70), nullptr},
       {3, "", "InvoiceQuantity"},
       {3, "10.000", "InvoiceQuantity"},  // not a number with "," as separator
+      {3, "-5,000", "InvoiceQuantity"},  // below 0, as the line dialog and the cell refuse it
+      {3, "0,000", nullptr},
       {4, "x", "InvoiceUnitNetPrice"},
+      {4, "-5,00000", "InvoiceUnitNetPrice"},
+      {4, "0,00000", nullptr},
       {5, "Неоподаткований", nullptr},
       {5, "неоподаткований", "TaxRate"},
       {5, "", "TaxRate"},

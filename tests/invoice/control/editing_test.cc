@@ -115,7 +115,7 @@ TEST_F(EditingTest, ANegativeRateIsRefused) {
   EXPECT_FALSE(box().Visible());
   EXPECT_EQ(lines().TextMatrix(1, 5), "18,00");
   EXPECT_EQ(lines().TextMatrix(1, 7), "22,59");  // 18 % of 10 x 12,55
-  // A quantity edited afterwards knows no such check.
+  // A quantity of 0 is one.
   page_.ClearMessages();
   ASSERT_TRUE(page_.DblClickCell(lines(), 2, 3));
   page_.ReplaceText(box(), "0");
@@ -124,12 +124,45 @@ TEST_F(EditingTest, ANegativeRateIsRefused) {
   EXPECT_TRUE(page_.Messages().empty());
 }
 
+// A value typed in place that the line dialog would refuse is refused with its own field's
+// message, and the cell keeps what it held.
+TEST_F(EditingTest, ARefusalNamesTheFieldEdited) {
+  const std::string quantity =
+      "Отсутствует или некорректное значение поля 'Количество по счету-фактуре'";
+  const std::string rate = "Отсутствует или некорректное значение поля 'Ставка НДС'";
+  struct Case {
+    int col;
+    const char* typed;
+    const std::string& message;
+    const char* kept;
+  };
+  const Case cases[] = {
+      {3, "-5", quantity, "10,000"},  {3, "1.234,5", quantity, "10,000"},
+      {3, "abc", quantity, "10,000"}, {5, "x", rate, "18,00"},
+      {5, "-10", rate, "18,00"},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.typed);
+    page_.ClearMessages();
+    ASSERT_TRUE(page_.DblClickCell(lines(), 1, test.col));
+    page_.ReplaceText(box(), test.typed);
+    page_.PressKey(box(), forms::kKeyReturn);
+    ASSERT_EQ(page_.Messages().size(), 1u);
+    EXPECT_EQ(page_.Messages()[0].text, test.message);
+    EXPECT_EQ(page_.Messages()[0].icon, forms::MsgIcon::kExclamation);
+    EXPECT_FALSE(box().Visible());
+    EXPECT_EQ(lines().TextMatrix(1, test.col), test.kept);
+  }
+  EXPECT_EQ(c().CompleteLineCount, 2);
+}
+
 TEST_F(EditingTest, ARefusedOrCancelledEditLeavesTheCell) {
   page_.DblClickCell(lines(), 1, 3);
   page_.ReplaceText(box(), "abc");
   page_.PressKey(box(), forms::kKeyReturn);
   ASSERT_EQ(page_.Messages().size(), 1u);
-  EXPECT_EQ(page_.Messages()[0].text, "Некорректное значение поля Номер.");
+  EXPECT_EQ(page_.Messages()[0].text,
+            "Отсутствует или некорректное значение поля 'Количество по счету-фактуре'");
   EXPECT_EQ(lines().TextMatrix(1, 3), "10,000");
   EXPECT_FALSE(box().Visible());
 

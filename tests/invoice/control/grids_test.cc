@@ -46,11 +46,12 @@ TEST_F(InvoiceTest, TotalsPerVatRate) {
         L("18,00", "", "50,00", "59,00")},
        {{"18,00", "1,80", "10,00", "10,00", "11,80"}},
        {"1", "10,00", "10,00", "1,80", "11,80"}},
-      {"rates that differ in form stay apart",
+      {"one rate in two forms is one row, in the list's form",
        ",",
-       {L("18", "1,80", "10,00", "11,80"), L("18,00", "3,60", "20,00", "23,60")},
-       {{"18", "1,80", "10,00", "10,00", "11,80"}, {"18,00", "3,60", "20,00", "20,00", "23,60"}},
-       {"2", "30,00", "30,00", "5,40", "35,40"}},
+       {L("18", "1,80", "10,00", "11,80"), L("18,00", "3,60", "20,00", "23,60"),
+        L("18,0", "0,18", "1,00", "1,18")},
+       {{"18,00", "5,58", "31,00", "31,00", "36,58"}},
+       {"3", "31,00", "31,00", "5,58", "36,58"}},
       {"sums stay exact",
        ",",
        {L("10,00", "0,01", "0,10", "0,11"), L("10,00", "0,01", "0,10", "0,11"),
@@ -260,6 +261,19 @@ TEST_F(InvoiceTest, FillingRatesAsksFirst) {
     EXPECT_EQ(totals().TextMatrix(1, 0), filled ? "2" : "");
     EXPECT_FALSE(c().QuietEdit);
   }
+}
+
+// A rate typed into the fill box takes the form of the list's rates, as one typed in the line
+// dialog does, so that it makes no rate row of its own.
+TEST_F(InvoiceTest, ARateTypedForTheFillTakesTheListsForm) {
+  PutLines({CompleteLine(1, L("10,00", "12,55", "125,50", "138,05")),
+            CompleteLine(2, L("", "0,00", "5,00", "5,00"))});
+  w().cboxStawkaVAT.SetText(" 10 ");
+  page_.QueueAnswer(forms::MsgAnswer::kYes);
+  page_.Click(w().btnUzupelnij);
+  EXPECT_EQ(lines().TextMatrix(2, 5), "10,00");
+  EXPECT_EQ(rates().Rows(), 2);
+  EXPECT_EQ(rates().TextMatrix(1, 0), "10,00");
 }
 
 TEST_F(InvoiceTest, WithoutLinesTheFillButtonsChangeNothing) {

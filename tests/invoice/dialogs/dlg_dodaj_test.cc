@@ -51,8 +51,21 @@ TEST_F(DlgDodajTest, WalidacjaStopsAtTheFirstBadFieldWithItsMessageAndFocus) {
       {"quantity too large for its box",
        [](DlgDodaj& d) { d.txtIloscWart.SetText("1234567890123"); },
        "Отсутствует или некорректное значение поля 'Количество по счету-фактуре'", "txtIloscWart"},
+      {"negative quantity", [](DlgDodaj& d) { d.txtIloscWart.SetText("-5"); },
+       "Отсутствует или некорректное значение поля 'Количество по счету-фактуре'", "txtIloscWart"},
       {"no price", [](DlgDodaj& d) { d.txtInvoiceUnitNetPrice.SetText(""); },
        "Нет или ошибочная величина для поля 'Цена нетто'", "txtInvoiceUnitNetPrice"},
+      {"negative price", [](DlgDodaj& d) { d.txtInvoiceUnitNetPrice.SetText("-5"); },
+       "Нет или ошибочная величина для поля 'Цена нетто'", "txtInvoiceUnitNetPrice"},
+      {"price with digits grouped",
+       [](DlgDodaj& d) { d.txtInvoiceUnitNetPrice.SetText("1 234,50"); },
+       "Нет или ошибочная величина для поля 'Цена нетто'", "txtInvoiceUnitNetPrice"},
+      {"zero quantity and price",
+       [](DlgDodaj& d) {
+         d.txtIloscWart.SetText("0");
+         d.txtInvoiceUnitNetPrice.SetText("0");
+       },
+       "", ""},
       {"no rate", [](DlgDodaj& d) { d.cboxStawkaVAT.SetText(""); },
        "Отсутствует или некорректное значение поля 'Ставка НДС'", "cboxStawkaVAT"},
       {"rate no number", [](DlgDodaj& d) { d.cboxStawkaVAT.SetText("18%"); },
@@ -114,7 +127,10 @@ TEST_F(DlgDodajTest, WalidacjaNormalisesWhatItAccepts) {
   dlg->txtCDN3.SetText("1234");
   dlg->comboCountry.SetText("(ru)Россия");
   dlg->txtInvoiceUnitNetPrice.SetText("12.55");
+  dlg->cboxStawkaVAT.SetText(" 18 ");  // typed: it takes the form of the list's rates
   ASSERT_TRUE(dlg->Walidacja(false, 0));
+  EXPECT_EQ(dlg->cboxStawkaVAT.Text(), "18,00");
+  EXPECT_EQ(dlg->txtTaxAmount.Text(), "22,590");
   EXPECT_EQ(dlg->txtCDN1.Text(), "П0000123");
   EXPECT_EQ(dlg->txtCDN3.Text(), "0001234");
   EXPECT_EQ(dlg->comboCountry.Text(), "RU");
@@ -160,7 +176,7 @@ TEST_F(DlgDodajTest, AmountChainInBothSeparators) {
 }
 
 // Net, VAT and gross agree after every change, whatever the rate: at 0 % the VAT text does not
-// change, and the gross must still follow the net.
+// change, and the gross must still follow the net. Each is rounded once to kopecks.
 TEST_F(DlgDodajTest, EveryChangeEndsWithNetVatAndGrossInAgreement) {
   struct Case {
     const char* rate;  // with "," as separator; the "." locale gets it converted
@@ -177,10 +193,15 @@ TEST_F(DlgDodajTest, EveryChangeEndsWithNetVatAndGrossInAgreement) {
       {"Неоподаткований", "25", "0,80", "20,000", "0,000", "20,000"},
       // The net is rounded half away from zero to kopecks, on the decimal digits.
       {"0,00", "10", "12,55", "125,500", "0,000", "125,500"},
-      {"20,00", "3", "0,335", "1,010", "0,202", "1,212"},
+      // The VAT likewise, once, from the exact product of rate and net: 0,202 is 0,20, and
+      // 18 % of 46,47 (8,3646) is 8,36, not 8,365 rounded again to 8,37.
+      {"20,00", "3", "0,335", "1,010", "0,200", "1,210"},
       {"Неоподаткований", "3", "0,335", "1,010", "0,000", "1,010"},
+      {"18,00", "3", "15,49", "46,470", "8,360", "54,830"},
+      {"18,00", "1", "0,47", "0,470", "0,080", "0,550"},
+      {"18,00", "1", "-46,47", "-46,470", "-8,360", "-54,830"},  // away from zero below it too
       // The price enters the amount with the 5 decimals the grid shows, not cut to 3.
-      {"18,00", "1000", "1,23456", "1234,560", "222,221", "1456,781"},
+      {"18,00", "1000", "1,23456", "1234,560", "222,220", "1456,780"},
       {"0,00", "120", "85,12345", "10214,810", "0,000", "10214,810"},
   };
   for (const char* sep : {",", "."}) {
@@ -221,6 +242,51 @@ TEST_F(DlgDodajTest, TypedNumbersAreFormattedOnLeavingWithoutBeingCut) {
   EXPECT_EQ(dlg->txtIloscWart.Text(), "1234567,000");
   EXPECT_EQ(dlg->txtNetAmount.Text(), "15241556,770");  // 1234567 x 12,34567
   EXPECT_TRUE(page.Messages().empty());
+}
+
+// A quantity or price being typed raises no box before it is a number, and leaves no amounts
+// behind; leaving its box with what is no quantity or price names that field.
+TEST_F(DlgDodajTest, ANumberBeingTypedRaisesNoBox) {
+  const std::string price = "Нет или ошибочная величина для поля 'Цена нетто'";
+  const std::string quantity =
+      "Отсутствует или некорректное значение поля 'Количество по счету-фактуре'";
+  struct Case {
+    const char* price;
+    const char* net;      // while the price is typed
+    std::string message;  // on leaving the price box
+  };
+  const Case cases[] = {
+      {"-", "", price},
+      {"1e", "", price},
+      {"-5", "-50,000", price},
+      {"12,5", "125,000", ""},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.price);
+    auto dlg = MakeLineDialog("");
+    dlg->Show();
+    dlg->cboxStawkaVAT.SetText("18,00");
+    dlg->txtIloscWart.SetText("10");
+    page.Type(dlg->txtInvoiceUnitNetPrice, test.price);
+    EXPECT_TRUE(page.Messages().empty());
+    EXPECT_EQ(dlg->txtNetAmount.Text(), test.net);
+    page.Focus(dlg->cboxJednostkaMiary);
+    if (test.message.empty()) {
+      EXPECT_TRUE(page.Messages().empty());
+    } else {
+      ASSERT_EQ(page.Messages().size(), 1u);
+      EXPECT_EQ(page.Messages()[0].text, test.message);
+      EXPECT_EQ(page.Messages()[0].title, "KVAD");
+      EXPECT_EQ(page.Messages()[0].icon, forms::MsgIcon::kExclamation);
+    }
+    page.ClearMessages();
+  }
+  // The quantity's own check speaks as its box is left.
+  auto dlg = MakeLineDialog("");
+  dlg->Show();
+  page.Type(dlg->txtIloscWart, "-");
+  page.Focus(dlg->cboxJednostkaMiary);
+  EXPECT_EQ(page.MessageTexts(), std::vector<std::string>{quantity});
 }
 
 TEST_F(DlgDodajTest, ARateThatIsNoNumberLeavesNoAmountsBehind) {
@@ -265,6 +331,22 @@ TEST_F(DlgDodajDictionaryTest, ListsAreSortedAndTheRatesListedOnce) {
   dlg->Hide();
   dlg->Show();
   EXPECT_EQ(dlg->cboxEANProd.ListCount(), 4);
+}
+
+// A dictionary price that is no number comes into the box without a box of its own; the
+// price's check names it when the line is accepted.
+TEST_F(DlgDodajDictionaryTest, APriceThatIsNoNumberIsNamedOnlyByThePricesCheck) {
+  auto dlg = MakeLineDialog(CatalogAnswer({Item("7", "tea", "18", "PCE", "1 234,50")}));
+  dlg->Show();
+  dlg->txtIloscWart.SetText("2");
+  page.Focus(dlg->cboxEANProd);
+  dlg->cboxEANProd.UserSelect(0);
+  EXPECT_EQ(dlg->txtInvoiceUnitNetPrice.Text(), "1 234,50");
+  EXPECT_TRUE(page.Messages().empty());
+  dlg->txtEANProd.SetText("7");
+  EXPECT_FALSE(dlg->Walidacja(false, 0));
+  EXPECT_EQ(page.MessageTexts(),
+            std::vector<std::string>{"Нет или ошибочная величина для поля 'Цена нетто'"});
 }
 
 TEST_F(DlgDodajDictionaryTest, PickingANameFillsTheProductThroughItsEan) {

@@ -134,6 +134,8 @@ TEST_F(OrderIntakeTest, DeliveryPointOfTheOrder) {
   EXPECT_FALSE(std::filesystem::exists(root_ / "home" / "new.xml"));
 }
 
+// A value the order lacks comes in empty, never as -1: the line waits for the user, and the
+// line check names what it lacks.
 TEST_F(OrderIntakeTest, MissingValuesOfAnOrder) {
   std::string order =
       "<Document-Order><Order-Header><OrderDate>2024-03-10</OrderDate></Order-Header>"
@@ -141,10 +143,52 @@ TEST_F(OrderIntakeTest, MissingValuesOfAnOrder) {
       "</Line></Order-Lines></Document-Order>";
   LoadOrder(order);
   EXPECT_EQ(w().cboxWaluta.Text(), "RUB");
-  EXPECT_EQ(w().grdPozycje.TextMatrix(1, 1), "-1");
-  EXPECT_EQ(w().grdPozycje.TextMatrix(1, 3), "-1,000");
-  EXPECT_EQ(w().grdPozycje.TextMatrix(1, 4), "");
+  EXPECT_EQ(w().grdPozycje.TextMatrix(1, kColEan), "");
+  EXPECT_EQ(w().grdPozycje.TextMatrix(1, kColQuantity), "");
+  EXPECT_EQ(w().grdPozycje.TextMatrix(1, kColPrice), "");
+  EXPECT_FALSE(c().FirstEmptyLineField(1));
+  EXPECT_EQ(c().MissingFieldName, "EAN produktu");
   EXPECT_EQ(page_.MessageTexts(), std::vector<std::string>{"Введены позиции заказа : -1"});
+}
+
+// The rates filled in and every line recalculated, an order line without a quantity, or with
+// a negative quantity or price, stays incomplete and out of the totals, named by the check.
+TEST_F(OrderIntakeTest, ALineWithoutAQuantityOrWithNegativeValuesStaysIncomplete) {
+  struct Case {
+    const char* name;
+    std::string from, to;
+    const char* missing;
+  };
+  const Case cases[] = {
+      {"no quantity", "<OrderedQuantity>2.5</OrderedQuantity>", "", "InvoiceQuantity"},
+      {"a negative quantity", "<OrderedQuantity>2.5<", "<OrderedQuantity>-2<", "InvoiceQuantity"},
+      {"a negative price", "<OrderedUnitNetPrice>10.1<", "<OrderedUnitNetPrice>-50<",
+       "InvoiceUnitNetPrice"},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    std::string order = OrderXml("4712", 1);
+    order.replace(order.find(test.from), test.from.size(), test.to);
+    LoadOrder(order);
+    page_.QueueAnswer(forms::MsgAnswer::kYes);
+    page_.Click(w().btnUzupelnij);
+    EXPECT_FALSE(c().FirstEmptyLineField(1));
+    EXPECT_EQ(c().MissingFieldName, test.missing);
+    EXPECT_EQ(c().CompleteLineCount, 0);
+    EXPECT_EQ(w().grdPozycje.FormatAt(1, kColEan).back_color, kIncompleteLine);
+    EXPECT_EQ(w().grdSuma.TextMatrix(1, kSumNetAmount), "0,00");
+  }
+}
+
+// Only the elements of Order-Lines are lines: a comment between two is none.
+TEST_F(OrderIntakeTest, ACommentBetweenTheLinesIsNoLine) {
+  std::string order = OrderXml("4711", 2);
+  const std::string second = "<Line>";
+  order.insert(order.rfind(second), "\n  <!-- вторая позиция -->\n  ");
+  LoadOrder(order);
+  EXPECT_EQ(c().LineCount, 2);
+  EXPECT_EQ(w().grdPozycje.Rows(), 3);
+  EXPECT_EQ(w().grdPozycje.TextMatrix(2, kColEan), "4607000001002");
 }
 
 TEST_F(OrderIntakeTest, EmptyOrderLeavesOneEmptyRow) {
@@ -155,15 +199,34 @@ TEST_F(OrderIntakeTest, EmptyOrderLeavesOneEmptyRow) {
   EXPECT_EQ(page_.MessageTexts(), std::vector<std::string>{"Введены позиции заказа : 12"});
 }
 
-TEST_F(OrderIntakeTest, OrderDateThatIsNoDateStopsTheIntakeWithItsBox) {
-  std::string order = OrderXml("7", 2);
-  order.replace(order.find("2024-03-10"), 10, "когда-то");
-  LoadOrder(order);
-  ASSERT_EQ(page_.Messages().size(), 2u);
-  EXPECT_EQ(page_.Messages()[0].title, "Ошибка в Wczytaj_Zamowienie()");
-  EXPECT_EQ(page_.Messages()[1].text, "Введены позиции заказа : 7");
-  EXPECT_EQ(c().LineCount, 0);
-  EXPECT_TRUE(w().Enabled());
+// The order date is read by its day, with a time or a zone; one that names no day, or none,
+// leaves the date empty, and the lines come in without a box.
+TEST_F(OrderIntakeTest, TheOrderDateIsReadByItsDayAndNeverStopsTheIntake) {
+  struct Case {
+    std::string date_element;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"<OrderDate>2024-03-15+03:00</OrderDate>", "2024-03-15"},
+      {"<OrderDate>2024-03-15T09:00:00Z</OrderDate>", "2024-03-15"},
+      {"<OrderDate>2024-02-30</OrderDate>", ""},
+      {"<OrderDate>когда-то</OrderDate>", ""},
+      {"<OrderDate/>", ""},
+      {"", ""},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.date_element);
+    std::string order = OrderXml("7", 2);
+    const std::string date = "<OrderDate>2024-03-10</OrderDate>";
+    order.replace(order.find(date), date.size(), test.date_element);
+    page_.ClearMessages();
+    LoadOrder(order);
+    EXPECT_EQ(page_.MessageTexts(), std::vector<std::string>{"Введены позиции заказа : 7"});
+    EXPECT_EQ(w().txtBuyerOrderDate.Text(), test.shown);
+    EXPECT_EQ(c().LineCount, 2);
+    EXPECT_EQ(w().grdPozycje.TextMatrix(2, kColEan), "4607000001002");
+    EXPECT_TRUE(w().Enabled());
+  }
 }
 
 TEST_F(OrderIntakeTest, RefusedFilesLeaveTheFormAsItWas) {

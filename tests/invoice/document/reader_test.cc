@@ -430,7 +430,8 @@ TEST_F(ReaderTest, LineCellsFollowTheFileReadersRules) {
   const std::string lines =
       "<Invoice-Lines>"
       "<Line><Line-Item><LineNumber>1</LineNumber><EAN>4607000001001</EAN><ItemDescription>"
-      "<![CDATA[Чай]]></ItemDescription><InvoiceUnitNetPrice>12.34567</InvoiceUnitNetPrice>"
+      "<![CDATA[Чай]]></ItemDescription><InvoiceQuantity>2</InvoiceQuantity>"
+      "<InvoiceUnitNetPrice>12.34567</InvoiceUnitNetPrice>"
       "<TaxRate>18</TaxRate><TaxCategoryCode>E</TaxCategoryCode><TaxAmount>1</TaxAmount>"
       "<NetAmount>2</NetAmount><GrossAmount>3</GrossAmount><SupplierItemCode>S</SupplierItemCode>"
       "<UnitOfMeasure>PCE</UnitOfMeasure></Line-Item></Line>"
@@ -448,7 +449,7 @@ TEST_F(ReaderTest, LineCellsFollowTheFileReadersRules) {
   EXPECT_EQ(g.Rows(), 4);
   EXPECT_EQ(c().LineCount, 3);
   EXPECT_EQ(Row(g, 1), (std::vector<std::string>{"1",        "4607000001001",
-                                                 "Чай",      "-1,000",
+                                                 "Чай",      "2,000",
                                                  "12,34567", std::string(kNotTaxed),
                                                  "",         "1,00",
                                                  "2,00",     "",
@@ -462,7 +463,7 @@ TEST_F(ReaderTest, LineCellsFollowTheFileReadersRules) {
   EXPECT_EQ(g.TextMatrix(2, 5), kNotTaxed);
   EXPECT_EQ(g.TextMatrix(3, 3), "7,000");
   EXPECT_EQ(g.TextMatrix(3, 0), "-1");
-  // The first line is complete (a missing quantity reads as -1); the others are shaded.
+  // The first line is complete; the others are shaded.
   EXPECT_EQ(c().CompleteLineCount, 1);
   EXPECT_NE(g.FormatAt(1, 1).back_color, kIncompleteLine);
   EXPECT_EQ(g.FormatAt(2, 1).back_color, kIncompleteLine);
@@ -470,12 +471,53 @@ TEST_F(ReaderTest, LineCellsFollowTheFileReadersRules) {
   EXPECT_EQ(g.Row(), 1);
   EXPECT_EQ(g.Col(), 1);
   EXPECT_TRUE(g.Redraw());
-  EXPECT_EQ(Row(w().grdSuma, 1),
-            (std::vector<std::string>{"3", "2,00", "-1,00", "-1,00", "-1,00"}));
-  EXPECT_EQ(w().grdStawki.Rows(), 3);
+  // The totals and rate rows are the sums of the complete lines, not the file's summary.
+  EXPECT_EQ(Row(w().grdSuma, 1), (std::vector<std::string>{"1", "2,00", "2,00", "1,00", "3,00"}));
+  EXPECT_EQ(w().grdStawki.Rows(), 2);
   EXPECT_EQ(Row(w().grdStawki, 1),
-            (std::vector<std::string>{"18,00", "1,00", "-1,00", "-1,00", "-1,00"}));
-  EXPECT_EQ(w().grdStawki.TextMatrix(2, 0), "10,00");
+            (std::vector<std::string>{std::string(kNotTaxed), "1,00", "2,00", "2,00", "3,00"}));
+}
+
+// A file whose summary disagrees with its lines (a line changed by hand) is loaded with the
+// sums of its lines, so that it is saved and sent with them; a missing quantity reads "-1",
+// which is no quantity, and leaves its line out of them.
+TEST_F(ReaderTest, TotalsAndRateRowsAreTheSumsOfTheLines) {
+  auto line = [](const std::string& number, const std::string& quantity,
+                 const std::string& amounts) {
+    return "<Line><Line-Item><LineNumber>" + number +
+           "</LineNumber><EAN>4607000001001</EAN><ItemDescription>Чай</ItemDescription>" +
+           quantity + "<InvoiceUnitNetPrice>10</InvoiceUnitNetPrice><TaxRate>18</TaxRate>" +
+           amounts + "<SupplierItemCode>S</SupplierItemCode><UnitOfMeasure>PCE</UnitOfMeasure>" +
+           "</Line-Item></Line>";
+  };
+  const std::string lines =
+      "<Invoice-Lines>" +
+      line(
+          "1", "<InvoiceQuantity>1</InvoiceQuantity>",
+          "<TaxAmount>0.00</TaxAmount><NetAmount>0.01</NetAmount><GrossAmount>0.01</GrossAmount>") +
+      line("2", "<InvoiceQuantity>2</InvoiceQuantity>",
+           "<TaxAmount>3.60</TaxAmount><NetAmount>20.00</NetAmount><GrossAmount>23.60</"
+           "GrossAmount>") +
+      line("3", "",
+           "<TaxAmount>1.80</TaxAmount><NetAmount>10.00</NetAmount><GrossAmount>11.80</"
+           "GrossAmount>") +
+      "</Invoice-Lines>";
+  const std::string summary =
+      "<Invoice-Summary><TotalLines>3</TotalLines><TotalNetAmount>10260.00</TotalNetAmount>"
+      "<TotalTaxableBasis>10260.00</TotalTaxableBasis><TotalTaxAmount>1846.80</TotalTaxAmount>"
+      "<TotalGrossAmount>12106.80</TotalGrossAmount><Tax-Summary><Tax-Summary-Line><TaxRate>18"
+      "</TaxRate><TaxAmount>1846.80</TaxAmount><TaxableBasis>10260.00</TaxableBasis>"
+      "<TaxableAmount>10260.00</TaxableAmount><GrossAmount>12106.80</GrossAmount>"
+      "</Tax-Summary-Line></Tax-Summary></Invoice-Summary>";
+  Load(InvoiceFile(Header(), lines, summary));
+  EXPECT_TRUE(page_.MessageTexts().empty());
+  EXPECT_EQ(w().grdPozycje.TextMatrix(3, kColQuantity), "-1,000");
+  EXPECT_EQ(w().grdPozycje.FormatAt(3, kColEan).back_color, kIncompleteLine);
+  EXPECT_EQ(Row(w().grdSuma, 1),
+            (std::vector<std::string>{"2", "20,01", "20,01", "3,60", "23,61"}));
+  EXPECT_EQ(w().grdStawki.Rows(), 2);
+  EXPECT_EQ(Row(w().grdStawki, 1),
+            (std::vector<std::string>{"18,00", "3,60", "20,01", "20,01", "23,61"}));
 }
 
 // Files written in the old code page carry no declaration; they still load.

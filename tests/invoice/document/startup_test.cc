@@ -352,6 +352,33 @@ TEST_F(StartupTest, WaitingOrderIsTakenIntoTheInvoice) {
   EXPECT_EQ(page_.WaitCursorDepth(), 0);
 }
 
+// A waiting order is gone from the portal once fetched: whatever its date says, and whatever
+// lies between its lines, its lines come in without an error box.
+TEST_F(StartupTest, AWaitingOrdersLinesAlwaysComeIn) {
+  struct Case {
+    const char* date;
+    const char* shown;
+  };
+  const Case cases[] = {{"2024-03-15+03:00", "2024-03-15"}, {"2024-02-30", ""}, {"", ""}};
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.date);
+    WriteParties();
+    AnswerPartner();
+    portal_.Answer(kDictionaryPage, DictionaryAnswer("UNCHANGED"));
+    std::string order = OrderXml("4712", 2);
+    order.replace(order.find("2024-03-10"), 10, test.date);
+    order.insert(order.rfind("<Line>"), "<!-- 2 -->");
+    portal_.Answer(kOrderDataPage, "<receive-document-response><document-content>" + order +
+                                       "</document-content></receive-document-response>");
+    Start();
+    EXPECT_EQ(page_.MessageTexts(), std::vector<std::string>{"Введены позиции заказа : 4712"});
+    EXPECT_EQ(w().txtBuyerOrderDate.Text(), test.shown);
+    EXPECT_EQ(c().LineCount, 2);
+    EXPECT_EQ(w().grdPozycje.TextMatrix(2, kColEan), "4607000001002");
+    page_.ClearMessages();
+  }
+}
+
 TEST_F(StartupTest, WaitingOrderResponseIsOnlyReported) {
   WriteParties();
   AnswerPartner();
