@@ -114,8 +114,8 @@ void KVADFakturaRU::PoprawGrdStawki() {
         const std::string& key = rates.TextMatrix(r, kRateRate);
         if (key.empty()) continue;
         const double rate = key == kUntaxed ? 0.0 : CellNumber(key);
-        const double tax = numbers::MyRound(
-            CellNumber(rates.TextMatrix(r, kRateNetAmount)) * rate / 100, AmountDecimals);
+        const double tax = RoundedAmount(CellNumber(rates.TextMatrix(r, kRateNetAmount)),
+                                         rate / 100, AmountDecimals);
         rates.SetTextMatrix(r, kRateTaxAmount, numbers::FormatDecimals(tax, AmountDecimals));
       }
     }
@@ -124,11 +124,14 @@ void KVADFakturaRU::PoprawGrdStawki() {
   });
 }
 
-void KVADFakturaRU::PoprawStawke(const std::string& rate, double amount, const std::string& code) {
+void KVADFakturaRU::PoprawStawke(const std::string& line_rate, double amount,
+                                 const std::string& code) {
   RunTotalsStep("PoprawStawke", [&] {
     forms::Grid& rates = surface_.grdStawki;
     const int basis = edition_.rate_basis_col;
     auto fmt = [this](double value) { return numbers::FormatDecimals(value, AmountDecimals); };
+    // One row per rate, however the line's rate was written ("18" beside "18,00").
+    const std::string rate = ListedRate(line_rate);
     for (int r = 1; r < rates.Rows(); ++r) {
       if (rates.TextMatrix(r, kRateRate) != rate) continue;
       rates.SetTextMatrix(r, kRateNetAmount,
@@ -358,7 +361,7 @@ void KVADFakturaRU::FillLines(bool overwrite) {
       return;
     }
     forms::Grid& g = surface_.grdPozycje;
-    const std::string& rate = surface_.comboStawkaVAT.Text();
+    const std::string rate = ListedRate(surface_.comboStawkaVAT.Text());
     for (int r = 1; r <= LineCount; ++r) {
       if (overwrite) {
         g.SetTextMatrix(r, kColRate, rate);

@@ -336,7 +336,6 @@ void KVADFakturaRU::ReadLines(const std::vector<xml::Node>& lines) {
   // decimals.
   std::vector<grid::ColumnSpec> columns(edition_.line_columns.begin(), edition_.line_columns.end());
   for (grid::ColumnSpec& spec : columns) {
-    if (spec.column == kColNetPrice) spec.decimals = PriceDecimals;
     if (spec.column == kColTaxAmount || spec.column == kColNetAmount) {
       spec.decimals = AmountDecimals;
     }
@@ -351,6 +350,9 @@ void KVADFakturaRU::ReadLines(const std::vector<xml::Node>& lines) {
     const int row = j + 1;
     const portal::LineValues item(line, "Line", "Line-Item");
     portal::ReadRowCells(g, row, item, columns);
+    for (const grid::ColumnSpec& spec : columns) {
+      if (IsPriceColumn(spec.column)) g.SetTextMatrix(row, spec.column, LineCell(item, spec));
+    }
     if (item.Get("TaxCategoryCode", false) == "E") g.SetTextMatrix(row, kColRate, kUntaxed);
     for (const LinePart& part : kLineParts) {
       std::string value = portal::GetNodeValue(line, part.path, part.empty_if_missing);
