@@ -231,7 +231,11 @@ void KVADFakturaRU::btnEdytuj_Click() {
     for (int i = 0; i < 21; ++i) marks += "<>";
     step_trace(marks + "PO KLIKNIECU W btnEdytuj");
     ClearRate(d);
+    // Each line its own prices: the rate its EAN brings must not derive a net price from the
+    // gross price the previous line left in the box.
     d.txtCenaNetto.SetText("");
+    d.txtCenaBrutto.SetText("");
+    d.lblGrossPriceValue.SetCaption("");
     d.txtKodKup.SetText("");
     // Each line its own supplier code: the catalogue's for its EAN, or the line's; never the
     // code the previous line left in the box.
