@@ -1,7 +1,7 @@
 // A saved note read back against its order: the note and the order it names are checked before
 // the form changes; the lines the order does not hold are dropped, the rest read into the grid
-// with the quantity ordered beside each, then the totals and the rate rows; a complete note is
-// recalculated.
+// with the quantity ordered beside each, as saved; the rate rows and totals then follow those
+// lines.
 
 #include <algorithm>
 #include <cstddef>
@@ -269,11 +269,10 @@ void KVADFakturaRU::LoadNoteFile(const std::string& path) {
   }
   dialog_members_.OrderFlag = true;
   CheckLoadedLines();
-  if (complete) {
-    btnPrzelicz_Click();
-  } else {
-    Message(kIncompleteNote, forms::MsgIcon::kCritical);
-  }
+  // The note is the one that was saved: its lines keep their amounts, corrected by hand or not,
+  // and only the rate rows and totals are built again, from those lines.
+  if (LineCount >= 1) RecalculateTotals();
+  if (!complete) Message(kIncompleteNote, forms::MsgIcon::kCritical);
 }
 
 bool KVADFakturaRU::ReadNote(const xml::Document& note, const NoteDates& dates, bool checked) {

@@ -116,6 +116,25 @@ TEST_F(LoadTest, TheGrossColumnsAndTheCustomsNumberOnlyWhenWhole) {
   EXPECT_EQ(w().grdSuma.TextMatrix(1, kSumGrossAmount), "70,800");
 }
 
+// Amounts corrected by hand come back as saved; the totals are the lines'.
+TEST_F(LoadTest, ALoadedNoteKeepsItsLinesAmounts) {
+  std::string corrected = NoteLine("2", "",
+                                   "<InvoiceUnitNetPrice>10</InvoiceUnitNetPrice>"
+                                   "<TaxRate>18</TaxRate><TaxAmount>3.5</TaxAmount>"
+                                   "<NetAmount>19.9</NetAmount>");
+  corrected.replace(corrected.find("<GrossAmount>23.6"), 17, "<GrossAmount>23.4");
+  Load(NoteLine("1", "",
+                "<InvoiceUnitNetPrice>10</InvoiceUnitNetPrice><TaxRate>18</TaxRate>"
+                "<TaxAmount>3.6</TaxAmount><NetAmount>20</NetAmount>") +
+       corrected);
+  EXPECT_THAT(page_.MessageTexts(), ::testing::IsEmpty());
+  EXPECT_EQ(Cell(2, kColNetAmount), "19,900");
+  EXPECT_EQ(Cell(2, kColTaxAmount), "3,500");
+  EXPECT_EQ(Cell(2, kColGrossAmount), "23,400");
+  EXPECT_EQ(w().grdSuma.TextMatrix(1, kSumNetAmount), "39,900");
+  EXPECT_EQ(w().grdSuma.TextMatrix(1, kSumGrossAmount), "47,000");
+}
+
 TEST_F(LoadTest, ANoteWithoutTaxSummaryIsWholeAndRecalculated) {
   // As this edition writes a note whose line has a gross price and no net price.
   Load(NoteLine("1", "", "") + NoteLine("2", "", ""));
