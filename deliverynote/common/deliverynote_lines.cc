@@ -69,11 +69,8 @@ void KVADFakturaRU::ZatwierdzPozycje(int row, int mode) {
     // The quiet recalculation keeps the customs number as it was read: the dialog's parts would
     // pad it and put today's date for a date part that is none; the line check judges it.
     if (!QuietMode) {
-      g.SetTextMatrix(
-          row, edition_.columns.customs_number,
-          numbers::JoinCDN(d.txtCDN1.Text(),
-                           numbers::FormatCDNDate(numbers::PickerDate(d.dpCDN2), &Log()),
-                           d.txtCDN3.Text(), d.txtCDN4.Text()));
+      g.SetTextMatrix(row, edition_.columns.customs_number,
+                      d.opened_customs.Accepted(d.CustomsBoxes(), &Log()));
     }
     g.SetRow(row);
     if (!totals_deferred_) RecalculateTotals();
@@ -201,6 +198,7 @@ void KVADFakturaRU::btnDodaj_Click() {
     d.ckbOpakZwrotne.SetValue(0);
     d.cboxJednostkaMiary.SetText("");
     d.dpCDN2.SetValue(numbers::PickerToday());
+    d.opened_customs.Clear();
     // A new line: a price of its own and no ordered quantity to keep to.
     d.txtCenaNetto.SetEnabled(true);
     d.orderquantity = -1;
@@ -288,6 +286,7 @@ void KVADFakturaRU::btnEdytuj_Click() {
     }
     d.txtCDN3.SetText(parts[2]);
     d.txtCDN4.SetText(parts[3]);
+    d.opened_customs.Open(d.CustomsBoxes(), cell(edition_.columns.customs_number));
     step_trace("PRZED DlgDodaj.Caption = Редактирование товарной позиции");
     d.SetCaption("Редактирование товарной позиции");
     d.lblPozycjaTow.SetCaption(kLineCaption + std::to_string(row));
@@ -308,7 +307,8 @@ void KVADFakturaRU::btnEdytuj_Click() {
     if (d.bOK == 2) {
       forms::RedrawOff redraw(g);
       ZatwierdzPozycje(row, 2);
-      ShadeLine(row, true);
+      // A number the dialog kept as it was is judged by the line check.
+      ShadeLine(row, FirstEmptyLineField(row));
     }
   });
 }

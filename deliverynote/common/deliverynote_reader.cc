@@ -139,8 +139,9 @@ NoteDates ReadNoteDates(const xml::Document& note) {
 }
 
 bool KVADFakturaRU::IsCDNFilled(const std::string& cdn) {
-  const numbers::CdnParts parts = numbers::SplitCDN(cdn, &Log());
-  return !parts[0].empty() && !parts[2].empty();
+  // Traced as the split of the number always was.
+  numbers::SplitCDN(cdn, &Log());
+  return numbers::CdnFilled(cdn);
 }
 
 void KVADFakturaRU::btnWczytaj_Click() {

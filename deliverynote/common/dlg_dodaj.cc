@@ -180,7 +180,7 @@ void DlgDodaj::Connect() {
   txtCenaNetto.on_validate.Connect([this](bool&) {
     dialog::TidyBox(txtCenaNetto, dialog::KeptNumberTidy(services_.price_decimals()));
   });
-  dialog::PadCdnPartsOnLeave({txtCDN1, txtCDN3});
+  dialog::PadCdnPartsOnLeave(CustomsBoxes());
 
   ImageDodaj.on_click.Connect([this] { ImageDodaj_Click(); });
   ImageModyfikuj.on_click.Connect([this] {
@@ -415,7 +415,7 @@ bool DlgDodaj::Walidacja(bool quiet_mode, bool /*korekta*/) {
       return refuse("Отсутствует или некорректное значение поля 'Ставка НДС'", nullptr);
     }
   }
-  if (forms::TextBox* part = dialog::PaddedCdnPartAtFault({txtCDN1, txtCDN3})) {
+  if (forms::TextBox* part = dialog::PaddedCdnPartAtFault(CustomsBoxes())) {
     return refuse(kCustomsRequired, part);
   }
   return true;

@@ -110,7 +110,21 @@ INSTANTIATE_TEST_SUITE_P(
                        {{0, 1, kColNetPrice, "1,23456"}, {0, 1, kColNetAmount, "1234,56000"}}}),
     [](const ::testing::TestParamInfo<ArithmeticCase>& info) { return info.param.name; });
 
-class CommandsTest : public OffLineNoteTest {};
+class CommandsTest : public OffLineNoteTest {
+ protected:
+  // One complete line but for the customs number it holds.
+  void PutLineWithCustomsNumber(const std::string& number) {
+    PutRow(w().grdPozycje, 1,
+           {{kColNumber, "1"},
+            {kColEan, "4600000000017"},
+            {kColQuantity, "2,000"},
+            {kColNetPrice, "10,000"},
+            {kColRate, "18,00"},
+            {kColUnit, "PCE"},
+            {first::kColCustomsNumber, number}});
+    c().LineCount = 1;
+  }
+};
 
 TEST_F(CommandsTest, NewLinesAreNumberedAboveTheHighest) {
   AddLine({"1", "1", "18,00"});
@@ -180,14 +194,7 @@ TEST_F(CommandsTest, ACustomsNumberTheCheckRefusesIsKeptAndCanBeCorrected) {
                            "1234567/150324/1234567"};
   for (const char* number : numbers) {
     SCOPED_TRACE(number);
-    PutRow(w().grdPozycje, 1,
-           {{kColNumber, "1"},
-            {kColEan, "4600000000017"},
-            {kColQuantity, "2,000"},
-            {kColNetPrice, "10,000"},
-            {kColRate, "18,00"},
-            {first::kColCustomsNumber, number}});
-    c().LineCount = 1;
+    PutLineWithCustomsNumber(number);
     ASSERT_TRUE(page_.Click(w().btnPrzelicz));
     EXPECT_THAT(page_.Messages(), IsEmpty());
     EXPECT_EQ(Cell(1, first::kColCustomsNumber), number);
@@ -206,6 +213,37 @@ TEST_F(CommandsTest, ACustomsNumberTheCheckRefusesIsKeptAndCanBeCorrected) {
     EXPECT_EQ(Cell(1, first::kColCustomsNumber), "12345678/310124/1234567");
     EXPECT_TRUE(c().FirstEmptyLineField(1));
   }
+}
+
+// A number whose part holds the separator cannot be split into its parts: the line is not
+// complete, and an unchanged edit keeps the number as it is; the dialog refuses a part typed
+// with the separator.
+TEST_F(CommandsTest, ACustomsNumberThatCannotBeSplitIsIncompleteAndKept) {
+  const std::string odd = "10702020/010324/0001234/1/2";
+  PutLineWithCustomsNumber(odd);
+  ASSERT_TRUE(page_.Click(w().btnPrzelicz));
+  EXPECT_FALSE(c().FirstEmptyLineField(1));
+  EXPECT_EQ(c().EmptyLineFieldName, "CustomsDeclarationNumber_4");
+  EXPECT_EQ(c().CompleteLineCount, 0);
+
+  w().grdPozycje.SetRow(1);
+  page_.OnModalAs<DlgDodaj>("DlgDodaj", [](DlgDodaj& d) { d.ImageModyfikuj.UserClick(); });
+  ASSERT_TRUE(page_.Click(w().btnEdytuj));
+  EXPECT_THAT(page_.Messages(), IsEmpty());
+  EXPECT_EQ(Cell(1, first::kColCustomsNumber), odd);
+  EXPECT_EQ(BackColor(1, kColEan), kIncompleteLine);
+
+  page_.OnModalAs<DlgDodaj>("DlgDodaj", [](DlgDodaj& d) {
+    d.txtCDN1.SetText("10702020");
+    d.txtCDN3.SetText("0001234");
+    d.txtCDN4.SetText("1/2");
+    d.ImageModyfikuj.UserClick();
+    EXPECT_TRUE(d.Visible());
+    d.ImageZamknij.UserClick();
+  });
+  ASSERT_TRUE(page_.Click(w().btnEdytuj));
+  EXPECT_THAT(page_.MessageTexts(), ElementsAre("ГТД - обязательный"));
+  EXPECT_EQ(Cell(1, first::kColCustomsNumber), odd);
 }
 
 TEST_F(OffLineNoteTest, SolmarsNetPriceFollowsTheGrossPrice) {
