@@ -77,10 +77,13 @@ std::string PriceFieldFailing(const NoteGrids& grids, int row) {
   return "";
 }
 
-// A number cell as the document writes it, with "." and its column's decimals; the untaxed
-// rate as the rate 0.
+// A number cell as the document writes it, with "." and its column's decimals, a price with the
+// decimals it keeps beyond them; the untaxed rate as the rate 0.
 std::string NumberText(const grid::ColumnSpec& spec, const std::string& cell) {
   if (spec.element == "TaxRate" && cell == deliverynote::kUntaxed) return "0.00";
+  if (spec.column == kColNetPrice || spec.column == kColGrossPrice) {
+    return deliverynote::KeptPriceXml(cell, spec.decimals);
+  }
   std::string text = cell;
   return numbers::FormatNumberXml(text, spec.decimals);
 }
@@ -140,20 +143,21 @@ void CommitGrossPrices(KVADFakturaRU& note, int row) {
   const std::string& gross_price = d.lblGrossPriceValue.Caption();
   const std::string& rate = d.lblTaxRateValue.Caption();
   std::string quantity = d.txtIloscWart.Text();
-  g.SetTextMatrix(row, kColNetPrice, numbers::FormatDecimals(net_price, kDecimals));
-  g.SetTextMatrix(row, kColGrossPrice, numbers::FormatDecimals(gross_price, kDecimals));
+  g.SetTextMatrix(row, kColNetPrice, deliverynote::KeptPrice(net_price, kDecimals));
+  g.SetTextMatrix(row, kColGrossPrice, deliverynote::KeptPrice(gross_price, kDecimals));
   g.SetTextMatrix(row, kColRate, rate);
-  // Line amount: quantity × price, or empty when either is no number.
-  auto amount = [&note, &quantity](std::string price) -> std::optional<double> {
-    if (!IsNumber(quantity) || !IsNumber(price)) return std::nullopt;
+  // Line amount: quantity × price as the line keeps it, or empty when either is no number.
+  auto amount = [&note, &quantity](const std::string& price) -> std::optional<double> {
+    const std::optional<double> value = deliverynote::PriceValue(price);
+    if (!IsNumber(quantity) || !IsNumber(price) || !value) return std::nullopt;
     std::string q = quantity;
-    return numbers::MyRound(note.MyDouble(q) * note.MyDouble(price), kDecimals);
+    return deliverynote::RoundedAmount(note.MyDouble(q), *value, kDecimals);
   };
   const std::optional<double> net = amount(net_price);
   std::string tax_text;
   if (net && IsNumber(rate)) {
     std::string r = rate;
-    tax_text = Fmt(numbers::MyRound(note.MyDouble(r) * *net / 100, kDecimals));
+    tax_text = Fmt(deliverynote::RoundedAmount(*net, note.MyDouble(r) / 100, kDecimals));
   }
   const std::optional<double> gross = amount(gross_price);
   g.SetTextMatrix(row, kColTaxAmount, tax_text);

@@ -25,10 +25,7 @@ enum OwnLineColumn : int {
 // The net values are hidden: this edition shows the prices with VAT.
 inline constexpr grid::ColumnSpec kNumberColumns[] = {
     kNumberSpec,
-    {.column = kColOrderLineNumber,
-     .title = "",
-     .element = "OrderLineNumber",
-     .omit_if_blank = true},
+    OrderLineNumberSpec(kColOrderLineNumber),
 };
 // The net and gross prices, the rate, the amounts and the customs number, and the QOR column.
 inline constexpr grid::ColumnSpec kOwnLineColumns[] = {

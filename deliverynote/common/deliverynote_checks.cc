@@ -16,21 +16,6 @@ bool IsNumber(const std::string& text) { return numbers::IsLocaleNumber(text); }
 // All digits of the user's number, at most 14 characters.
 bool IsEanNumber(const std::string& ean) { return ean.size() <= 14 && IsNumber(ean); }
 
-// The customs number's parts: the first failing one's field name, or "".
-std::string CustomsFieldFailing(const std::string& cdn, debuglog::DebugLog* log) {
-  const numbers::CdnParts p = numbers::SplitCDN(cdn, log);
-  if (p[0].empty() && p[2].empty()) return "";
-  if (text::Length(p[0]) != 8 || !numbers::IsCDNPartNumeric(p[0])) {
-    return "CustomsDeclarationNumber_1";
-  }
-  if (!numbers::IsCDNDate(p[1])) return "CustomsDeclarationNumber_2";
-  if (text::Length(p[2]) != 7 || !numbers::IsCDNPartNumeric(p[2])) {
-    return "CustomsDeclarationNumber_3";
-  }
-  if (text::Length(p[3]) > 3) return "CustomsDeclarationNumber_4";
-  return "";
-}
-
 }  // namespace
 
 bool KVADFakturaRU::SprawdzNaglowek() {
@@ -78,7 +63,7 @@ bool KVADFakturaRU::FirstEmptyLineField(int row) {
   } else {
     failing = edition_.price_field_failing(Grids(), row);
     if (failing.empty()) {
-      failing = CustomsFieldFailing(cell(edition_.columns.customs_number), &Log());
+      failing = numbers::CdnFieldFailing(cell(edition_.columns.customs_number), &Log());
     }
   }
   if (failing.empty()) return true;

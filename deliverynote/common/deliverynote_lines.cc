@@ -69,11 +69,8 @@ void KVADFakturaRU::ZatwierdzPozycje(int row, int mode) {
     // The quiet recalculation keeps the customs number as it was read: the dialog's parts would
     // pad it and put today's date for a date part that is none; the line check judges it.
     if (!QuietMode) {
-      g.SetTextMatrix(
-          row, edition_.columns.customs_number,
-          numbers::JoinCDN(d.txtCDN1.Text(),
-                           numbers::FormatCDNDate(numbers::PickerDate(d.dpCDN2), &Log()),
-                           d.txtCDN3.Text(), d.txtCDN4.Text()));
+      g.SetTextMatrix(row, edition_.columns.customs_number,
+                      d.opened_customs.Accepted(d.CustomsBoxes(), &Log()));
     }
     g.SetRow(row);
     if (!totals_deferred_) RecalculateTotals();
@@ -114,8 +111,8 @@ void KVADFakturaRU::PoprawGrdStawki() {
         const std::string& key = rates.TextMatrix(r, kRateRate);
         if (key.empty()) continue;
         const double rate = key == kUntaxed ? 0.0 : CellNumber(key);
-        const double tax = numbers::MyRound(
-            CellNumber(rates.TextMatrix(r, kRateNetAmount)) * rate / 100, AmountDecimals);
+        const double tax = RoundedAmount(CellNumber(rates.TextMatrix(r, kRateNetAmount)),
+                                         rate / 100, AmountDecimals);
         rates.SetTextMatrix(r, kRateTaxAmount, numbers::FormatDecimals(tax, AmountDecimals));
       }
     }
@@ -124,11 +121,14 @@ void KVADFakturaRU::PoprawGrdStawki() {
   });
 }
 
-void KVADFakturaRU::PoprawStawke(const std::string& rate, double amount, const std::string& code) {
+void KVADFakturaRU::PoprawStawke(const std::string& line_rate, double amount,
+                                 const std::string& code) {
   RunTotalsStep("PoprawStawke", [&] {
     forms::Grid& rates = surface_.grdStawki;
     const int basis = edition_.rate_basis_col;
     auto fmt = [this](double value) { return numbers::FormatDecimals(value, AmountDecimals); };
+    // One row per rate, however the line's rate was written ("18" beside "18,00").
+    const std::string rate = ListedRate(line_rate);
     for (int r = 1; r < rates.Rows(); ++r) {
       if (rates.TextMatrix(r, kRateRate) != rate) continue;
       rates.SetTextMatrix(r, kRateNetAmount,
@@ -198,6 +198,7 @@ void KVADFakturaRU::btnDodaj_Click() {
     d.ckbOpakZwrotne.SetValue(0);
     d.cboxJednostkaMiary.SetText("");
     d.dpCDN2.SetValue(numbers::PickerToday());
+    d.opened_customs.Clear();
     // A new line: a price of its own and no ordered quantity to keep to.
     d.txtCenaNetto.SetEnabled(true);
     d.orderquantity = -1;
@@ -228,7 +229,11 @@ void KVADFakturaRU::btnEdytuj_Click() {
     for (int i = 0; i < 21; ++i) marks += "<>";
     step_trace(marks + "PO KLIKNIECU W btnEdytuj");
     ClearRate(d);
+    // Each line its own prices: the rate its EAN brings must not derive a net price from the
+    // gross price the previous line left in the box.
     d.txtCenaNetto.SetText("");
+    d.txtCenaBrutto.SetText("");
+    d.lblGrossPriceValue.SetCaption("");
     d.txtKodKup.SetText("");
     // Each line its own supplier code: the catalogue's for its EAN, or the line's; never the
     // code the previous line left in the box.
@@ -281,6 +286,7 @@ void KVADFakturaRU::btnEdytuj_Click() {
     }
     d.txtCDN3.SetText(parts[2]);
     d.txtCDN4.SetText(parts[3]);
+    d.opened_customs.Open(d.CustomsBoxes(), cell(edition_.columns.customs_number));
     step_trace("PRZED DlgDodaj.Caption = Редактирование товарной позиции");
     d.SetCaption("Редактирование товарной позиции");
     d.lblPozycjaTow.SetCaption(kLineCaption + std::to_string(row));
@@ -301,7 +307,8 @@ void KVADFakturaRU::btnEdytuj_Click() {
     if (d.bOK == 2) {
       forms::RedrawOff redraw(g);
       ZatwierdzPozycje(row, 2);
-      ShadeLine(row, true);
+      // A number the dialog kept as it was is judged by the line check.
+      ShadeLine(row, FirstEmptyLineField(row));
     }
   });
 }
@@ -358,7 +365,7 @@ void KVADFakturaRU::FillLines(bool overwrite) {
       return;
     }
     forms::Grid& g = surface_.grdPozycje;
-    const std::string& rate = surface_.comboStawkaVAT.Text();
+    const std::string rate = ListedRate(surface_.comboStawkaVAT.Text());
     for (int r = 1; r <= LineCount; ++r) {
       if (overwrite) {
         g.SetTextMatrix(r, kColRate, rate);

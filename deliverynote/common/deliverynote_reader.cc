@@ -1,7 +1,7 @@
 // A saved note read back against its order: the note and the order it names are checked before
 // the form changes; the lines the order does not hold are dropped, the rest read into the grid
-// with the quantity ordered beside each, then the totals and the rate rows; a complete note is
-// recalculated.
+// with the quantity ordered beside each, as saved; the rate rows and totals then follow those
+// lines.
 
 #include <algorithm>
 #include <cstddef>
@@ -139,8 +139,9 @@ NoteDates ReadNoteDates(const xml::Document& note) {
 }
 
 bool KVADFakturaRU::IsCDNFilled(const std::string& cdn) {
-  const numbers::CdnParts parts = numbers::SplitCDN(cdn, &Log());
-  return !parts[0].empty() && !parts[2].empty();
+  // Traced as the split of the number always was.
+  numbers::SplitCDN(cdn, &Log());
+  return numbers::CdnFilled(cdn);
 }
 
 void KVADFakturaRU::btnWczytaj_Click() {
@@ -269,11 +270,10 @@ void KVADFakturaRU::LoadNoteFile(const std::string& path) {
   }
   dialog_members_.OrderFlag = true;
   CheckLoadedLines();
-  if (complete) {
-    btnPrzelicz_Click();
-  } else {
-    Message(kIncompleteNote, forms::MsgIcon::kCritical);
-  }
+  // The note is the one that was saved: its lines keep their amounts, corrected by hand or not,
+  // and only the rate rows and totals are built again, from those lines.
+  if (LineCount >= 1) RecalculateTotals();
+  if (!complete) Message(kIncompleteNote, forms::MsgIcon::kCritical);
 }
 
 bool KVADFakturaRU::ReadNote(const xml::Document& note, const NoteDates& dates, bool checked) {
@@ -336,7 +336,6 @@ void KVADFakturaRU::ReadLines(const std::vector<xml::Node>& lines) {
   // decimals.
   std::vector<grid::ColumnSpec> columns(edition_.line_columns.begin(), edition_.line_columns.end());
   for (grid::ColumnSpec& spec : columns) {
-    if (spec.column == kColNetPrice) spec.decimals = PriceDecimals;
     if (spec.column == kColTaxAmount || spec.column == kColNetAmount) {
       spec.decimals = AmountDecimals;
     }
@@ -351,6 +350,9 @@ void KVADFakturaRU::ReadLines(const std::vector<xml::Node>& lines) {
     const int row = j + 1;
     const portal::LineValues item(line, "Line", "Line-Item");
     portal::ReadRowCells(g, row, item, columns);
+    for (const grid::ColumnSpec& spec : columns) {
+      if (IsPriceColumn(spec.column)) g.SetTextMatrix(row, spec.column, LineCell(item, spec));
+    }
     if (item.Get("TaxCategoryCode", false) == "E") g.SetTextMatrix(row, kColRate, kUntaxed);
     for (const LinePart& part : kLineParts) {
       std::string value = portal::GetNodeValue(line, part.path, part.empty_if_missing);

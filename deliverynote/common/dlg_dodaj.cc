@@ -178,9 +178,9 @@ void DlgDodaj::Connect() {
   dialog::TrimTypedTextOnLeave(cboxJednostkaMiary);
   dialog::TidyOnLeave(txtIloscWart, dialog::NumberTidy(3));
   txtCenaNetto.on_validate.Connect([this](bool&) {
-    dialog::TidyBox(txtCenaNetto, dialog::NumberTidy(services_.price_decimals()));
+    dialog::TidyBox(txtCenaNetto, dialog::KeptNumberTidy(services_.price_decimals()));
   });
-  dialog::PadCdnPartsOnLeave({txtCDN1, txtCDN3});
+  dialog::PadCdnPartsOnLeave(CustomsBoxes());
 
   ImageDodaj.on_click.Connect([this] { ImageDodaj_Click(); });
   ImageModyfikuj.on_click.Connect([this] {
@@ -293,8 +293,7 @@ void DlgDodaj::cboxEANProd_Change() {
                                     txtKodSprzed.SetText(products_[product].supplier_code);
                                     if (services_.price_labels) {
                                       std::string price = products_[product].net_price_written;
-                                      lblNetPriceValue.SetCaption(
-                                          numbers::NormalizeNumber(price, 3));
+                                      lblNetPriceValue.SetCaption(KeptPrice(price, 3));
                                     }
                                     setTaxesFieldsValues(position);
                                   },
@@ -407,7 +406,7 @@ bool DlgDodaj::Walidacja(bool quiet_mode, bool /*korekta*/) {
       return refuse("Нет или ошибочная величина для поля 'Цена c НДС'", nullptr);
     }
   } else {
-    dialog::TidyBox(txtCenaNetto, dialog::NumberTidy(services_.price_decimals()));
+    dialog::TidyBox(txtCenaNetto, dialog::KeptNumberTidy(services_.price_decimals()));
     if (!IsNumber(txtCenaNetto.Text())) {
       return refuse("Нет или ошибочная величина для поля 'Цена нетто'", &txtCenaNetto);
     }
@@ -416,7 +415,7 @@ bool DlgDodaj::Walidacja(bool quiet_mode, bool /*korekta*/) {
       return refuse("Отсутствует или некорректное значение поля 'Ставка НДС'", nullptr);
     }
   }
-  if (forms::TextBox* part = dialog::PaddedCdnPartAtFault({txtCDN1, txtCDN3})) {
+  if (forms::TextBox* part = dialog::PaddedCdnPartAtFault(CustomsBoxes())) {
     return refuse(kCustomsRequired, part);
   }
   return true;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "deliverynote/common/line_dialog_members.h"
+#include "framework/dialog/cdn_boxes.h"
 #include "framework/dialog/line_mode.h"
 #include "framework/lists/key_sort.h"
 #include "order/common/product_catalogue.h"
@@ -72,6 +73,9 @@ class DlgDodaj : public forms::Form {
   // Checks the fields in order, stopping at the first failure: its box and the focus on its
   // field, or, with quiet_mode, nothing shown and no focus moved.
   bool Walidacja(bool quiet_mode, bool korekta);
+  // The customs number's four boxes, and the number the dialog was opened with.
+  dialog::CdnBoxes CustomsBoxes() { return {txtCDN1, dpCDN2, txtCDN3, txtCDN4}; }
+  dialog::OpenedCdn opened_customs;
   // Vat and VatKod from the rate text.
   void cboxStawkaVAT_Validate();
   // The unit code of a list position (-1: the combo's typed text) and back.

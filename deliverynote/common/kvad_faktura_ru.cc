@@ -5,10 +5,12 @@
 #include <string>
 #include <utility>
 
+#include "deliverynote/common/line_numbers.h"
 #include "framework/grid/column_walk.h"
 #include "framework/grid/grid_cells.h"
 #include "framework/numbers/numbers.h"
 #include "framework/numbers/picker_dates.h"
+#include "framework/portal/line_values.h"
 
 namespace kvad::deliverynote {
 
@@ -171,6 +173,17 @@ bool KVADFakturaRU::IsSolmar() const { return edition_.solmar_rule && PartnerILN
 double KVADFakturaRU::MyDouble(std::string& text) {
   return numbers::MyDouble(text, &Page(),
                            {.before = "Bі№d konwersji [", .title = "KVAD: MyDouble"});
+}
+
+bool KVADFakturaRU::IsPriceColumn(int column) const {
+  return column == kColNetPrice || column == edition_.columns.gross_price;
+}
+
+std::string KVADFakturaRU::LineCell(const portal::LineValues& values,
+                                    const grid::ColumnSpec& spec) const {
+  if (!IsPriceColumn(spec.column) || spec.decimals == grid::kText) return values.Cell(spec);
+  const int fewest = spec.column == kColNetPrice ? PriceDecimals : spec.decimals;
+  return KeptPrice(values.Get(spec.element, !spec.required), fewest);
 }
 
 NoteGrids KVADFakturaRU::Grids() const {

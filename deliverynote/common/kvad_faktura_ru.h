@@ -26,6 +26,10 @@
 #include "framework/shell/document_control_base.h"
 #include "platform/xml/document.h"
 
+namespace kvad::portal {
+class LineValues;
+}  // namespace kvad::portal
+
 namespace kvad::deliverynote {
 
 // An incomplete line's colour.
@@ -232,6 +236,12 @@ class KVADFakturaRU : public shell::DocumentControlBase {
   void CheckLoadedLines();
   // A message in the confirmation form's one-button mode.
   void ShowNoteMessage(const std::string& text);
+  // A document line's value for a column of the lines grid, a file's or an order's: a price with
+  // the decimals it has beyond the fewest the note shows (the net price's the note's price
+  // decimals, the gross price's its column's), any other value as its column reads it.
+  std::string LineCell(const portal::LineValues& values, const grid::ColumnSpec& spec) const;
+  // True for the lines grid's columns that hold a unit price.
+  bool IsPriceColumn(int column) const;
   // A cell's number as the grid shows it; a text that is no number is a run-time error.
   static double CellNumber(const std::string& cell);
   // Shades a line's data columns: white when complete, pink otherwise.

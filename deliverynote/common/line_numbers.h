@@ -7,13 +7,32 @@
 
 namespace kvad::deliverynote {
 
-// True when a × b, rounded at that many decimals as the line amounts are, is a finite amount the
-// rounding can take (about 92 thousand million with 3 decimals, 922 million with 5).
+// True when a × b is an amount that keeps that many decimals within a number's 15 significant
+// digits (below a million million with 3 decimals, ten thousand million with 5).
 bool AmountFits(double a, double b, int decimals);
+
+// The amount a × b, rounded once, half away from zero, to that many decimals; NumberError
+// ("Overflow") when it does not fit (AmountFits).
+double RoundedAmount(double a, double b, int decimals);
+
+// A unit price as the note keeps it, read, fetched or typed: in the user's form, with the
+// decimals it has beyond the note's price decimals, which are the fewest it shows. So the amounts
+// are computed from the price as given, not from a cut one.
+std::string KeptPrice(const std::string& price, int min_decimals);
+// The document form of such a price: "." and the decimals it keeps.
+std::string KeptPriceXml(const std::string& price, int min_decimals);
+// The value of a price the line shows or a box holds, with either separator; nothing for a text
+// that is no number.
+std::optional<double> PriceValue(const std::string& price);
 
 // The rate a line's rate text stands for: 0 for the untaxed entry, the number otherwise;
 // nothing for an empty text, one that is no number, or a negative number (no rate at all).
 std::optional<double> RateValue(const std::string& text);
+
+// A rate in the rate list's form: the untaxed entry as it is, a number with 2 decimals in the
+// user's form ("18" typed is "18,00"), so one rate is one text; a text that is no rate stays as
+// it is, for the line check to refuse.
+std::string ListedRate(const std::string& rate);
 
 // True when the quantity is one the gross-price note does not write (it reads as 0.000).
 bool IsUnwrittenQuantity(const std::string& quantity);

@@ -58,10 +58,8 @@ bool KVADFakturaRU::Wczytaj_Zamowienie(xml::Document& order, bool delivery_refs)
         if (col != edition_.columns.qor) lines.SetTextMatrix(row, col, "");
       }
       lines.SetTextMatrix(row, kColNumber, std::to_string(row));
-      for (grid::ColumnSpec spec : edition_.order_intake_columns) {
-        // The unit price keeps the decimals of the note's prices.
-        if (spec.column == kColNetPrice) spec.decimals = PriceDecimals;
-        lines.SetTextMatrix(row, spec.column, v.Cell(spec));
+      for (const grid::ColumnSpec& spec : edition_.order_intake_columns) {
+        lines.SetTextMatrix(row, spec.column, LineCell(v, spec));
       }
       lines.SetTextMatrix(row, kColOrderNumber, number);
       lines.SetTextMatrix(row, kColOrderDate, date);

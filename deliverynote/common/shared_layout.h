@@ -37,6 +37,11 @@ inline constexpr grid::ColumnSpec kNumberSpec{.column = kColNumber,
                                               .width = 400,
                                               .alignment = CellAlign::kCenterCenter,
                                               .element = "LineNumber"};
+// The order's own number of the line a note line came from, in the column the edition gives it:
+// a load pairs the note line with that order line again, whatever deletions renumbered.
+constexpr grid::ColumnSpec OrderLineNumberSpec(int column) {
+  return {.column = column, .title = "", .element = "OrderLineNumber", .omit_if_blank = true};
+}
 // The product's elements, from its EAN to its unit, in the document's order; the name as wide as
 // the edition shows it.
 constexpr std::array<grid::ColumnSpec, 7> ProductColumns(int name_width) {

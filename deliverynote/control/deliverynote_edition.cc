@@ -28,12 +28,13 @@ constexpr std::string_view kAmountElements[] = {
     "TotalNetAmount", "TotalTaxableBasis", "TotalTaxAmount", "TotalGrossAmount"};
 
 // A number cell as the note writes it: quantities and rates with their table's decimals, the
-// unit price with the note's price decimals, amounts with its amount decimals.
+// unit price with the decimals it keeps (at least the note's price decimals), amounts with its
+// amount decimals.
 std::string NumberText(const NoteGrids& grids, const grid::ColumnSpec& spec,
                        const std::string& cell) {
   if (spec.element == "TaxRate" && cell == kUntaxed) return kUntaxedRate;
+  if (spec.element == "InvoiceUnitNetPrice") return KeptPriceXml(cell, grids.price_decimals);
   int decimals = spec.decimals;
-  if (spec.element == "InvoiceUnitNetPrice") decimals = grids.price_decimals;
   for (std::string_view amount : kAmountElements) {
     if (spec.element == amount) decimals = grids.amount_decimals;
   }
@@ -113,18 +114,18 @@ std::string LinesAndSummary(const NoteGrids& grids) {
 void CommitNetPrices(KVADFakturaRU& note, int row) {
   DlgDodaj& d = note.LineDialog();
   forms::Grid& g = note.Widgets().grdPozycje;
-  g.SetTextMatrix(row, kColNetPrice,
-                  numbers::FormatDecimals(d.txtCenaNetto.Text(), note.PriceDecimals));
-  g.SetTextMatrix(row, kColRate, d.cboxStawkaVAT.Text());
+  g.SetTextMatrix(row, kColNetPrice, KeptPrice(d.txtCenaNetto.Text(), note.PriceDecimals));
+  // A typed rate takes the rate list's form, and the tax is that rate's.
+  const std::string rate = ListedRate(d.cboxStawkaVAT.Text());
+  g.SetTextMatrix(row, kColRate, rate);
   std::string quantity_text = d.txtIloscWart.Text();
   const double quantity = note.MyDouble(quantity_text);
-  // The price enters the amount as the line shows it: with 5 decimals in the TORVANE mode.
+  // The price enters the amount as the line keeps it, with all its decimals.
   std::string price_text = d.txtCenaNetto.Text();
-  const std::optional<double> shown = numbers::ToLocaleDouble(g.TextMatrix(row, kColNetPrice));
+  const std::optional<double> shown = PriceValue(g.TextMatrix(row, kColNetPrice));
   const double price = shown ? *shown : note.MyDouble(price_text);
-  const double net = numbers::MyRound(quantity * price, note.AmountDecimals);
-  std::string vat = d.Vat;
-  const double tax = numbers::MyRound(net * note.MyDouble(vat) / 100, note.AmountDecimals);
+  const double net = RoundedAmount(quantity, price, note.AmountDecimals);
+  const double tax = RoundedAmount(net, RateValue(rate).value_or(0) / 100, note.AmountDecimals);
   g.SetTextMatrix(row, kColTaxAmount, numbers::FormatDecimals(tax, note.AmountDecimals));
   g.SetTextMatrix(row, kColNetAmount, numbers::FormatDecimals(net, note.AmountDecimals));
 }
@@ -135,7 +136,7 @@ void EditNetPrices(KVADFakturaRU& note, int row) {
   const forms::Grid& g = note.Widgets().grdPozycje;
   auto cell = [&g, row](int col) { return g.TextMatrix(row, col); };
   const std::string gross_cell = cell(kColGrossPrice);
-  const std::string gross = numbers::NormalizedNumber(gross_cell, 3);
+  const std::string gross = KeptPrice(gross_cell, 3);
   d.txtCenaBrutto.SetText(gross);
   note.Log().WriteLogLine("CENA BRUTTO Z GLOWNEGO OKIENKA: " + gross, debuglog::kLevelTrace);
   // The SOLMAR partner's net price follows the order's gross price, when there is one.
@@ -164,7 +165,10 @@ const Edition kFirstEdition{
     .rate_columns = kRateColumns,
     .total_columns = kTotalColumns,
     .order_intake_columns = kOrderIntakeColumns,
-    .columns = {.gross_price = kColGrossPrice, .customs_number = kColCustomsNumber, .qor = kColQor},
+    .columns = {.gross_price = kColGrossPrice,
+                .customs_number = kColCustomsNumber,
+                .order_line_number = kColOrderLineNumber,
+                .qor = kColQor},
     .rate_basis_col = kRateTaxableBasis,
     .rate_code_col = kRateCode,
     .total_basis_col = kSumTaxableBasis,

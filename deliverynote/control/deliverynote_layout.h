@@ -13,13 +13,15 @@ enum OwnLineColumn : int {
   kColCustomsNumber = 22,
   kColGrossPrice = 23,
   kColQor = 24,
+  kColOrderLineNumber = 25,
 };
 
-// The lines grid: a Line-Item's elements in the document's order (the line number, the
-// product's elements, then this edition's prices, amounts and customs number), then the columns
-// the note keeps for itself.
+// The lines grid: a Line-Item's elements in the document's order (the line number and the
+// order's line number the line came from, the product's elements, then this edition's prices,
+// amounts and customs number), then the columns the note keeps for itself.
 inline constexpr grid::ColumnSpec kNumberColumns[] = {
     kNumberSpec,
+    OrderLineNumberSpec(kColOrderLineNumber),
 };
 // The prices, amounts and customs number of this edition, and its own kept columns.
 inline constexpr grid::ColumnSpec kOwnLineColumns[] = {
@@ -89,6 +91,7 @@ inline constexpr grid::ColumnSpec kTotalColumns[] = {
 // the intake's own steps.
 inline constexpr grid::ColumnSpec kOwnOrderIntakeColumns[] = {
     {.column = kColGrossPrice, .element = "OrderedUnitGrossPrice"},
+    {.column = kColOrderLineNumber, .element = "LineNumber"},
 };
 inline constexpr auto kOrderIntakeColumns = JoinColumns(kOrderIntakeShared, kOwnOrderIntakeColumns);
 

@@ -1,8 +1,11 @@
 #include "framework/dialog/cdn_boxes.h"
 
 #include <string>
+#include <utility>
 
 #include "framework/numbers/cdn.h"
+#include "framework/numbers/dates.h"
+#include "framework/numbers/picker_dates.h"
 #include "platform/forms/widgets.h"
 #include "platform/text/text.h"
 
@@ -32,7 +35,32 @@ forms::TextBox* PaddedCdnPartAtFault(const CdnBoxes& boxes) {
   Pad(boxes.third, kThirdWidth);
   const std::string& third = boxes.third.Text();
   if (text::Length(third) != kThirdWidth || !numbers::IsCDNPartNumeric(third)) return &boxes.third;
+  // The separator in a part would make the number split into other parts than were typed.
+  if (boxes.fourth.Text().find('/') != std::string::npos) return &boxes.fourth;
   return nullptr;
+}
+
+std::string JoinedCdn(const CdnBoxes& boxes, debuglog::DebugLog* log) {
+  return numbers::JoinCDN(boxes.first.Text(),
+                          numbers::FormatCDNDate(numbers::PickerDate(boxes.date), log),
+                          boxes.third.Text(), boxes.fourth.Text());
+}
+
+void OpenedCdn::Open(const CdnBoxes& boxes, std::string number) {
+  open_ = true;
+  number_ = std::move(number);
+  shown_ = JoinedCdn(boxes, nullptr);
+}
+
+void OpenedCdn::Clear() {
+  open_ = false;
+  number_.clear();
+  shown_.clear();
+}
+
+std::string OpenedCdn::Accepted(const CdnBoxes& boxes, debuglog::DebugLog* log) const {
+  std::string joined = JoinedCdn(boxes, log);
+  return open_ && joined == shown_ ? number_ : joined;
 }
 
 }  // namespace kvad::dialog

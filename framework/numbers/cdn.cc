@@ -6,6 +6,7 @@
 #include "framework/numbers/dates.h"
 #include "framework/numbers/internal.h"
 #include "framework/numbers/numbers.h"
+#include "platform/text/text.h"
 
 namespace kvad::numbers {
 namespace {
@@ -49,24 +50,47 @@ bool IsCDNDate(const std::string& part) {
   return date.ok();
 }
 
+std::vector<std::string> CdnPieces(const std::string& cdn) {
+  std::vector<std::string> pieces;
+  if (cdn.empty()) return pieces;
+  size_t start = 0;
+  for (size_t slash = cdn.find('/'); slash != std::string::npos; slash = cdn.find('/', start)) {
+    pieces.push_back(cdn.substr(start, slash - start));
+    start = slash + 1;
+  }
+  pieces.push_back(cdn.substr(start));
+  return pieces;
+}
+
 CdnParts SplitCDN(const std::string& cdn, debuglog::DebugLog* log) {
   auto trace = [log](const std::string& line) {
     if (log != nullptr) log->WriteLogLine(line, debuglog::kLevelTrace);
   };
   trace("SplitCDN: cdn=" + cdn);
-  std::vector<std::string> pieces;
-  if (!cdn.empty()) {
-    size_t start = 0;
-    for (size_t slash = cdn.find('/'); slash != std::string::npos; slash = cdn.find('/', start)) {
-      pieces.push_back(cdn.substr(start, slash - start));
-      start = slash + 1;
-    }
-    pieces.push_back(cdn.substr(start));
-  }
+  const std::vector<std::string> pieces = CdnPieces(cdn);
   trace("SplitCDN: count=" + std::to_string(static_cast<long>(pieces.size()) - 1));
   if (pieces.size() == 4) return {pieces[0], pieces[1], pieces[2], pieces[3]};
   if (pieces.size() == 3) return {pieces[0], pieces[1], pieces[2], ""};
   return {"", FormatCDNDate(Today(), log), "", ""};
+}
+
+std::string CdnFieldFailing(const std::string& cdn, debuglog::DebugLog* log) {
+  const CdnParts p = SplitCDN(cdn, log);
+  if (text::Trim(cdn).empty()) return "";
+  const size_t pieces = CdnPieces(cdn).size();
+  if (pieces > 4) return "CustomsDeclarationNumber_4";
+  if (pieces != 0 && pieces < 3) return "CustomsDeclarationNumber_" + std::to_string(pieces + 1);
+  if (p[0].empty() && p[2].empty()) return "";
+  if (text::Length(p[0]) != 8 || !IsCDNPartNumeric(p[0])) return "CustomsDeclarationNumber_1";
+  if (!IsCDNDate(p[1])) return "CustomsDeclarationNumber_2";
+  if (text::Length(p[2]) != 7 || !IsCDNPartNumeric(p[2])) return "CustomsDeclarationNumber_3";
+  if (text::Length(p[3]) > 3) return "CustomsDeclarationNumber_4";
+  return "";
+}
+
+bool CdnFilled(const std::string& cdn) {
+  const std::vector<std::string> pieces = CdnPieces(cdn);
+  return pieces.size() >= 3 && !pieces[0].empty() && !pieces[2].empty();
 }
 
 std::string JoinCDN(const std::string& p1, const std::string& p2, const std::string& p3,

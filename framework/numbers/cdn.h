@@ -6,6 +6,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "framework/log/debug_log.h"
 
@@ -27,12 +28,27 @@ bool IsCDNPartNumeric(const std::string& part);
 // "311324" (month 13) and "300224" are not.
 bool IsCDNDate(const std::string& part);
 
+// The pieces of a number between its separators "/": none for an empty text, one for a text
+// without "/".
+std::vector<std::string> CdnPieces(const std::string& cdn);
+
 // The four parts of a number. Four pieces are taken as they are, three get an empty part 4; any
 // other count (empty text, one, two, five or more pieces) gives an empty part 1, today's date as
 // FormatCDNDate gives it, and empty parts 3 and 4. Traces "SplitCDN: cdn=<number>" and
 // "SplitCDN: count=<pieces - 1>" (-1 for an empty text) at level 4 into `log`, the calling
 // control's own log (nullptr: no trace).
 CdnParts SplitCDN(const std::string& cdn, debuglog::DebugLog* log);
+
+// The line check of a number, the same for every control: "" when the number is absent (blank,
+// or parts 1 and 3 both empty) or whole; otherwise the field of its first fault,
+// "CustomsDeclarationNumber_1" to "_4". A number that cannot be split into three or four parts
+// is not whole: a part cannot hold the separator, so a fifth piece is part 4's fault, a missing
+// piece the fault of the first part missing.
+std::string CdnFieldFailing(const std::string& cdn, debuglog::DebugLog* log);
+
+// True when the number names its parts 1 and 3, as a split into any count of pieces shows them:
+// a number the check refuses is still a number given.
+bool CdnFilled(const std::string& cdn);
 
 // "p1/p2/p3", followed by "/p4" when p4 is not blank (p4 itself is appended untrimmed); empty
 // when p1 and p3 are both empty.

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdint>
 #include <cstdlib>
 #include <system_error>
 #include <utility>
@@ -115,29 +114,6 @@ std::string WritePattern(double value, const NumberPattern& pattern, const std::
   out += fraction;
   return out;
 }
-
-// Ten-thousandths held in a 64-bit integer, as the line amounts were always computed.
-using Fixed = std::int64_t;
-constexpr double kFixedScale = 10000.0;
-
-// Nearest ten-thousandth, ties to even.
-Fixed ToFixed(double value) {
-  double scaled = std::nearbyint(value * kFixedScale);
-  if (!(scaled >= -9223372036854775808.0 && scaled < 9223372036854775808.0)) {
-    throw NumberError(kOverflow);
-  }
-  return static_cast<Fixed>(scaled);
-}
-
-double FromFixed(Fixed value) { return static_cast<double>(value) / kFixedScale; }
-
-Fixed TimesTen(Fixed value) {
-  Fixed out;
-  if (__builtin_mul_overflow(value, Fixed{10}, &out)) throw NumberError(kOverflow);
-  return out;
-}
-
-double Pow10(int exponent) { return std::pow(10.0, exponent); }
 
 }  // namespace
 
@@ -341,27 +317,6 @@ double MyDouble(std::string& text, forms::FormHost* warnings, const ConversionBo
 bool MyIsInStr(const std::string& text, const std::string& part) {
   if (text.empty()) return false;
   return text.find(part) != std::string::npos;
-}
-
-double MyRound(double value, int decimals) {
-  const Fixed c = ToFixed(value);
-  const Fixed a = ToFixed(std::trunc(FromFixed(c) * Pow10(decimals)));
-  const Fixed b = ToFixed(std::trunc(FromFixed(c) * Pow10(decimals + 1)));
-  const Fixed ten_a = TimesTen(a);
-  Fixed diff;
-  if (__builtin_sub_overflow(b, ten_a, &diff)) throw NumberError(kOverflow);
-  // a and b are whole, so the difference is a whole count of units.
-  const Fixed digit = diff / static_cast<Fixed>(kFixedScale);
-  if (digit > INT32_MAX || digit < INT32_MIN) throw NumberError(kOverflow);
-  Fixed t = ToFixed(FromFixed(ten_a) / Pow10(decimals + 1));
-  // The digit after the last kept decimal decides. It can reach 10 when the first product
-  // fell just below a whole number and the second did not; the unit added then restores it.
-  if (digit >= 5) {
-    t = ToFixed(FromFixed(t) + 1.0 / Pow10(decimals));
-  } else if (digit <= -5) {
-    t = ToFixed(FromFixed(t) - 1.0 / Pow10(decimals));
-  }
-  return FromFixed(t);
 }
 
 }  // namespace kvad::numbers

@@ -1,8 +1,9 @@
 #pragma once
 // Number text as the document controls keep it: in grids, fields and documents numbers are
 // text. On screen they carry the user's decimal separator and no digit grouping; in documents
-// they carry "." (see FormatNumberXml). Line amounts are rounded with MyRound, which works in
-// the four-decimal fixed point the amounts were always computed in, so results match exactly.
+// they carry "." (see FormatNumberXml). An amount is rounded once, half away from zero, from
+// the product as computed, to the decimals it is written with (RoundDecimal): every control that
+// rounds an amount does it there, as FormatDecimals writes it.
 //
 // Everything here runs on the user-interface thread. The separator is read from
 // kvad::locale::Current() on each call, so a test's locale override takes effect at once.
@@ -17,7 +18,7 @@
 
 namespace kvad::numbers {
 
-// A run-time failure of a number routine: "Overflow" when a value leaves the fixed-point range,
+// A run-time failure of a number routine: "Overflow" for a value that is infinite or no number,
 // "Invalid procedure call or argument" for a negative count of decimals or digits. what() is
 // the description a caller's error box shows.
 class NumberError : public std::runtime_error {
@@ -83,10 +84,10 @@ std::string FormatDecimals(double value, int decimals,
 // "0.3125" 4 and "1.234567" 5. A text that is no number, or empty, gives min_decimals.
 int KeptDecimals(const std::string& value, int min_decimals, int max_decimals);
 
-// The value rounded half away from zero at that many decimals on the decimal digits it shows
-// (its 15 significant digits), as FormatDecimals writes it: 3 x 0.335 gives 1.01 where MyRound,
-// working on the binary product, gives 1.00. Throws NumberError for infinity or NaN, and for
-// decimals below 0 or above 255.
+// The value rounded once, half away from zero, at that many decimals on the decimal digits it
+// shows (its 15 significant digits), as FormatDecimals writes it: 3 x 0.335 gives 1.01 and
+// 0.001 x 10.462 gives 0.010, with no rounding to a coarser fixed point before. Throws
+// NumberError for infinity or NaN, and for decimals below 0 or above 255.
 double RoundDecimal(double value, int decimals);
 
 // Replaces every "," and then every "." of text by the user's separator (text keeps that change)
@@ -145,13 +146,5 @@ double MyDouble(std::string& text, forms::FormHost* warnings, const ConversionBo
 // True when part occurs in text. An empty text holds nothing; an empty part occurs in every
 // non-empty text.
 bool MyIsInStr(const std::string& text, const std::string& part);
-
-// Rounds half away from zero at that many decimals in four-decimal fixed point: the value is
-// taken to ten-thousandths (ties to even), and only the first digit after the last kept decimal
-// decides. The products are binary doubles, so 2.345 gives 2.35 and -2.345 gives -2.35 but 1.005
-// gives 1.00; 1.15 stays 1.15. With 4 or more decimals the result is the four-decimal value.
-// Throws NumberError("Overflow") when value x 10^(decimals+1) leaves the fixed-point range
-// (about 9.22E14).
-double MyRound(double value, int decimals);
 
 }  // namespace kvad::numbers

@@ -97,16 +97,8 @@ bool KVADFakturaRU::FirstEmptyLineField(int row) {
   if (IsBlank(cell(kColUnit)) || Length(cell(kColUnit)) >= 4) return fail("Jednostka miary");
 
   // A customs declaration number is optional; a given one must be well formed part by part.
-  const numbers::CdnParts parts = numbers::SplitCDN(cell(kColCustomsNumber), &Log());
-  if (parts[0].empty() && parts[2].empty()) return true;
-  if (!numbers::IsCDNPartNumeric(parts[0]) || Length(parts[0]) != 8) {
-    return fail("CustomsDeclarationNumber_1");
-  }
-  if (!numbers::IsCDNDate(parts[1])) return fail("CustomsDeclarationNumber_2");
-  if (!numbers::IsCDNPartNumeric(parts[2]) || Length(parts[2]) != 7) {
-    return fail("CustomsDeclarationNumber_3");
-  }
-  if (!parts[3].empty() && Length(parts[3]) >= 4) return fail("CustomsDeclarationNumber_4");
+  const std::string customs = numbers::CdnFieldFailing(cell(kColCustomsNumber), &Log());
+  if (!customs.empty()) return fail(customs);
   return true;
 }
 

@@ -86,11 +86,8 @@ void KVADFakturaRU::ZatwierdzPozycje(int row, int /*mode*/) {
     lines.SetTextMatrix(row, kColCountry,
                         DlgDodaj::symbolKraj(d.comboCountry.ListIndex(), d.comboCountry.Text()));
     step = "txtCustomsDeclarationNumber";
-    lines.SetTextMatrix(
-        row, kColCustomsNumber,
-        numbers::JoinCDN(d.txtCDN1.Text(),
-                         numbers::FormatCDNDate(numbers::PickerDate(d.dpCDN2), &Log()),
-                         d.txtCDN3.Text(), d.txtCDN4.Text()));
+    lines.SetTextMatrix(row, kColCustomsNumber,
+                        d.opened_customs.Accepted(d.CustomsBoxes(), &Log()));
     step = "Podsumowanie";
     lines.SetRow(row);
     if (!totals_deferred_) RecalculateTotals();

@@ -199,7 +199,7 @@ void DlgDodaj::Connect() {
   txtGrossAmount.on_validate.Connect(
       [this](bool&) { LeaveNumberBox(txtGrossAmount, kAmountDecimals); });
   dialog::TrimTypedTextOnLeave(comboCountry);
-  dialog::PadCdnPartsOnLeave({txtCDN1, txtCDN3});
+  dialog::PadCdnPartsOnLeave(CustomsBoxes());
 
   btnISOcodes.on_click.Connect(
       [this] { PickCountryInto(comboCountry, services_.countries, *this); });
@@ -465,7 +465,7 @@ bool DlgDodaj::Walidacja(bool quietMode, std::int16_t /*korekta*/) {
     return fail(kMsgGrossAmount, txtIloscWart);
   }
   if (text::Trim(cboxJednostkaMiary.Text()).empty()) return fail(kMsgUnit, cboxJednostkaMiary);
-  if (forms::TextBox* part = dialog::PaddedCdnPartAtFault({txtCDN1, txtCDN3})) {
+  if (forms::TextBox* part = dialog::PaddedCdnPartAtFault(CustomsBoxes())) {
     return fail(kMsgCdn, *part);
   }
   const IsoCodeCheck country = CheckCountry(services_.countries, comboCountry.Text());

@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/dialog/cdn_boxes.h"
 #include "framework/dialog/line_mode.h"
 #include "framework/lists/key_sort.h"
 #include "invoice/common/country_picking.h"
@@ -93,6 +94,9 @@ class DlgDodaj : public forms::Form {
   // Checks the fields, in order, stopping at the first failure: a box with its message and the
   // focus on the field, or, with quietMode, nothing shown and no focus moved.
   bool Walidacja(bool quietMode, std::int16_t korekta);
+  // The customs number's four boxes, and the number the dialog was opened with.
+  dialog::CdnBoxes CustomsBoxes() { return {txtCDN1, dpCDN2, txtCDN3, txtCDN4}; }
+  dialog::OpenedCdn opened_customs;
   // The unit code of a position of the unit list (-1: the combo's typed text).
   std::string symbolJednostkiMiary(int index) const;
   static int indexJednostkiMiary(const std::string& symbol);

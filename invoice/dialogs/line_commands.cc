@@ -62,6 +62,7 @@ void LineCommands::btnDodaj_Click() {
       dlg.dpCDN2.SetValue(numbers::PickerToday());
       dlg.txtCDN3.SetText("");
       dlg.txtCDN4.SetText("");
+      dlg.opened_customs.Clear();
       dlg.SetCaption("Добавить товарную позицию");
       dlg.lblPozycjaTow.SetCaption(kLineLabel + std::to_string(line_count + 1));
       dlg.btnDodaj.SetCaption("&Dodaj");
@@ -140,6 +141,7 @@ void LineCommands::LoadLine(DlgDodaj& dlg, int r) {
   // back replaced: today's date or nothing.
   const bool no_number = parts[0].empty() && parts[2].empty();
   customs_number_loaded_ = no_number || (part1_ok && date_set && part3_ok && part4_ok);
+  dlg.opened_customs.Open(dlg.CustomsBoxes(), cell(kColCustomsNumber));
 }
 
 bool LineCommands::btnEdytuj_Click(bool quiet) {

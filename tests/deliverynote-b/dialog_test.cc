@@ -38,7 +38,8 @@ TEST_P(CatalogueTest, AKnownEanFillsTheNetPriceAndRateLabels) {
   d().lblGrossPriceValue.SetCaption("14,500");
   d().cboxEANProd.SetValue("4600000000031");
   EXPECT_EQ(d().txtNazwaProd.Text(), "Чай");
-  EXPECT_EQ(d().lblNetPriceValue.Caption(), "12,346");
+  // The catalogue's price with its own decimals.
+  EXPECT_EQ(d().lblNetPriceValue.Caption(), "12,3456");
   EXPECT_EQ(d().lblTaxRateValue.Caption(), "18,00");
   EXPECT_EQ(d().lblGrossPriceValue.Caption(), "14,500");
   d().cboxEANProd.SetValue("4600000000017");

@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,24 @@ TEST_F(OffLineGrossTest, AnOrdersGrossPriceAndLineNumberAreTakenIn) {
   EXPECT_EQ(Cell(1, kColNetPrice), "");
   EXPECT_EQ(Cell(2, kColGrossPrice), "");
   EXPECT_EQ(Cell(2, kColOrderLineNumber), "4");
+}
+
+// The order's gross price keeps its decimals into the line, its amount and the document.
+TEST_F(OffLineGrossTest, AnOrdersGrossPriceKeepsItsDecimals) {
+  xml::Document order;
+  ASSERT_TRUE(order.LoadXml(
+      support::Order(support::OrderLine("1", "4600000000017", "1234567.125",
+                                        "<OrderedUnitGrossPrice>0.1234</OrderedUnitGrossPrice>"
+                                        "<UnitOfMeasure>PCE</UnitOfMeasure>"))));
+  ASSERT_TRUE(c().Wczytaj_Zamowienie(order, false));
+  EXPECT_EQ(Cell(1, kColGrossPrice), "0,1234");
+  c().btnPrzelicz_Click();
+  EXPECT_EQ(Cell(1, kColGrossPrice), "0,1234");
+  EXPECT_EQ(Cell(1, kColGrossAmount), "152345,583");
+  const std::optional<xml::Document> note = c().MakeInvoice();
+  ASSERT_TRUE(note.has_value());
+  EXPECT_EQ(note->SelectSingleNode("//InvoiceUnitGrossPrice").Text(), "0.1234");
+  EXPECT_EQ(note->SelectSingleNode("//GrossAmount").Text(), "152345.583");
 }
 
 constexpr char kGetDocumentPage[] = "/app//GetDocument.aspx";
@@ -114,6 +133,25 @@ TEST_F(LoadTest, TheGrossColumnsAndTheCustomsNumberOnlyWhenWhole) {
   }
   EXPECT_EQ(w().grdSuma.TextMatrix(1, kSumNetAmount), "");
   EXPECT_EQ(w().grdSuma.TextMatrix(1, kSumGrossAmount), "70,800");
+}
+
+// Amounts corrected by hand come back as saved; the totals are the lines'.
+TEST_F(LoadTest, ALoadedNoteKeepsItsLinesAmounts) {
+  std::string corrected = NoteLine("2", "",
+                                   "<InvoiceUnitNetPrice>10</InvoiceUnitNetPrice>"
+                                   "<TaxRate>18</TaxRate><TaxAmount>3.5</TaxAmount>"
+                                   "<NetAmount>19.9</NetAmount>");
+  corrected.replace(corrected.find("<GrossAmount>23.6"), 17, "<GrossAmount>23.4");
+  Load(NoteLine("1", "",
+                "<InvoiceUnitNetPrice>10</InvoiceUnitNetPrice><TaxRate>18</TaxRate>"
+                "<TaxAmount>3.6</TaxAmount><NetAmount>20</NetAmount>") +
+       corrected);
+  EXPECT_THAT(page_.MessageTexts(), ::testing::IsEmpty());
+  EXPECT_EQ(Cell(2, kColNetAmount), "19,900");
+  EXPECT_EQ(Cell(2, kColTaxAmount), "3,500");
+  EXPECT_EQ(Cell(2, kColGrossAmount), "23,400");
+  EXPECT_EQ(w().grdSuma.TextMatrix(1, kSumNetAmount), "39,900");
+  EXPECT_EQ(w().grdSuma.TextMatrix(1, kSumGrossAmount), "47,000");
 }
 
 TEST_F(LoadTest, ANoteWithoutTaxSummaryIsWholeAndRecalculated) {

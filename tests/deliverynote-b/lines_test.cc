@@ -67,6 +67,13 @@ INSTANTIATE_TEST_SUITE_P(
                       // Net plus tax (1,186) is not the gross amount.
                       ArithmeticCase{"GrossFromTheGrossPriceAlone", "3", "0,335", "0,395", "18",
                                      "0,181", "1,005", "1,185", "1,005", "0,181", "1,185", "0,181"},
+                      // Rounded once from the product (0,010462), not first to four decimals.
+                      ArithmeticCase{"AProductRoundedOnce", "0,001", "10,462", "12,345", "18",
+                                     "0,002", "0,010", "0,012", "0,010", "0,002", "0,012", "0,002"},
+                      // The amounts come from the prices as given, not from 0,123.
+                      ArithmeticCase{"PricesKeepTheirDecimals", "1234567,125", "0,1234", "0,1234",
+                                     "18", "27422,205", "152345,583", "152345,583", "152345,583",
+                                     "27422,205", "152345,583", "27422,205"},
                       ArithmeticCase{"Untaxed", "2", "10", "11,8", kUntaxed, "", "20,000", "23,600",
                                      "20,000", "0,000", "23,600", "0,000"},
                       // No rate rows and no net or tax totals; the count and the gross total still.
@@ -107,7 +114,7 @@ TEST_F(OffLineGrossTest, ALineOfQuantityZeroTakesNoTotalsAwayAndAddsNoRate) {
   EXPECT_EQ(w().grdSuma.TextMatrix(1, kSumNetAmount), "20,000");
   EXPECT_EQ(w().grdSuma.TextMatrix(1, kSumTaxAmount), "3,600");
   EXPECT_EQ(w().grdStawki.Rows(), 2);
-  EXPECT_EQ(w().grdStawki.TextMatrix(1, kRateRate), "18");
+  EXPECT_EQ(w().grdStawki.TextMatrix(1, kRateRate), "18,00");
   const std::optional<xml::Document> note = c().MakeInvoice();
   ASSERT_TRUE(note.has_value());
   EXPECT_EQ(note->SelectNodes("//Tax-Summary-Line").size(), 1u);
@@ -302,17 +309,18 @@ TEST_P(UnusableNumberTest, TheLineIsIncompleteAndNothingIsSavedOrSent) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, UnusableNumberTest,
-    ::testing::Values(
-        UnusableCase{"RateBeyondTheRounding", "2", "10", "99999999999999999999", "11,8",
-                     "Stawka VAT"},
-        UnusableCase{"RateNaN", "2", "10", "NaN", "11,8", "Stawka VAT"},
-        UnusableCase{"RateBeyondDouble", "2", "10", "1e309", "11,8", "Stawka VAT"},
-        UnusableCase{"NetPriceWithCurrency", "2", "10,00 руб", "18", "11,8", "Cena netto"},
-        UnusableCase{"NetPriceGrouped", "2", "1,234.50", "18", "11,8", "Cena netto"},
-        UnusableCase{"GrossAmountBeyondTheRounding", "1000", "10", "18", "999999999",
-                     "Wartosc Brutto"},
-        // Each line fits; the rate's tax on their sum does not.
-        UnusableCase{"RateTaxBeyondTheRounding", "1", "60000000000", "100", "60000000000", "", 2}),
+    ::testing::Values(UnusableCase{"RateBeyondTheRounding", "2", "10", "99999999999999999999",
+                                   "11,8", "Stawka VAT"},
+                      UnusableCase{"RateNaN", "2", "10", "NaN", "11,8", "Stawka VAT"},
+                      UnusableCase{"RateBeyondDouble", "2", "10", "1e309", "11,8", "Stawka VAT"},
+                      UnusableCase{"NetPriceWithCurrency", "2", "10,00 руб", "18", "11,8",
+                                   "Cena netto"},
+                      UnusableCase{"NetPriceGrouped", "2", "1,234.50", "18", "11,8", "Cena netto"},
+                      UnusableCase{"GrossAmountBeyondTheRounding", "1000", "10", "18",
+                                   "9999999999999", "Wartosc Brutto"},
+                      // Each line fits; the rate's tax on their sum does not.
+                      UnusableCase{"RateTaxBeyondTheRounding", "1", "600000000000", "100",
+                                   "600000000000", "", 2}),
     [](const ::testing::TestParamInfo<UnusableCase>& info) { return info.param.name; });
 
 // The dialog's commit shows no rate list to validate, so it traces no such step either.

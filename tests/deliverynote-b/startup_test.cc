@@ -60,7 +60,8 @@ TEST_F(StartUpTest, TheStartUpFillsFromTheCatalogueAsTheLaterRecalculationsDo) {
                                         "<OrderedUnitGrossPrice>5</OrderedUnitGrossPrice>"))));
   Start();
   const int columns[] = {kColNetPrice, kColRate, kColNetAmount, kColSupplierCode};
-  const std::string first[] = {"12,346", "18,00", "24,692", "S-3"};
+  // The catalogue's price keeps its decimals, and the amount is its own.
+  const std::string first[] = {"12,3456", "18,00", "24,691", "S-3"};
   for (int i = 0; i < 4; ++i) EXPECT_EQ(Cell(1, columns[i]), first[i]) << columns[i];
   // No rate is no rate, never -1.
   EXPECT_EQ(Cell(2, kColRate), "");

@@ -94,6 +94,39 @@ TEST_F(DialogTest, ARateDerivesTheNetPriceFromTheGrossPrice) {
   EXPECT_EQ(d().Vat, "0,00");
 }
 
+// A line with only a gross price never takes its net price from the line edited before it.
+TEST_F(DialogTest, ALinesPricesComeFromTheLineItselfOnly) {
+  StartWithCatalogue();
+  PutRow(w().grdPozycje, 1,
+         {{kColNumber, "1"},
+          {kColEan, "4600000000017"},
+          {kColQuantity, "1,000"},
+          {kColNetPrice, "0,33333"},
+          {kColRate, "10,00"},
+          {first::kColGrossPrice, "0,36666"},
+          {kColUnit, "PCE"}});
+  PutRow(w().grdPozycje, 2,
+         {{kColNumber, "2"},
+          {kColEan, "4600000000031"},
+          {kColQuantity, "11,000"},
+          {kColRate, "18,00"},
+          {first::kColGrossPrice, "100"},
+          {kColUnit, "PCE"}});
+  c().LineCount = 2;
+  ASSERT_TRUE(page_.Click(w().btnPrzelicz));
+  EXPECT_EQ(Cell(2, kColNetPrice), "");
+  EXPECT_EQ(Cell(2, kColNetAmount), "");
+  EXPECT_FALSE(c().FirstEmptyLineField(2));
+  EXPECT_EQ(c().CompleteLineCount, 1);
+  w().grdPozycje.SetRow(2);
+  page_.OnModalAs<DlgDodaj>("DlgDodaj", [](DlgDodaj& d) {
+    EXPECT_EQ(d.txtCenaNetto.Text(), "");
+    EXPECT_EQ(d.txtCenaBrutto.Text(), "100,000");
+    d.ImageZamknij.UserClick();
+  });
+  ASSERT_TRUE(page_.Click(w().btnEdytuj));
+}
+
 TEST_F(DialogTest, ATypedUnitIsTrimmedAListedOneKept) {
   StartWithCatalogue();
   d().Show();

@@ -11,7 +11,7 @@ namespace {
 
 TEST_F(OffLineNoteTest, GridsAreLaidOutAndTitled) {
   const forms::Grid& lines = w().grdPozycje;
-  EXPECT_EQ(lines.Cols(), 25);
+  EXPECT_EQ(lines.Cols(), 26);
   EXPECT_EQ(w().grdSuma.Cols(), 5);
   EXPECT_EQ(w().grdStawki.Cols(), 5);
   EXPECT_EQ(lines.TextMatrix(0, kColNumber), "№");

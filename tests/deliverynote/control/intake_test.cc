@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <optional>
+
 #include "tests/deliverynote/control/note_fixture.h"
 
 namespace kvad::deliverynote {
@@ -68,6 +70,25 @@ TEST_F(OffLineNoteTest, DeliveryReferencesComeWithTheFlag) {
   ASSERT_TRUE(c().Wczytaj_Zamowienie(order, true));
   EXPECT_EQ(Cell(1, kColDeliveryDate), "2024-03-12");
   EXPECT_EQ(Cell(1, kColDeliveryNumber), "WZ-5");
+}
+
+// An order's price keeps its decimals into the line, its amounts and the document.
+TEST_F(OffLineNoteTest, AnOrdersPriceKeepsItsDecimals) {
+  xml::Document order;
+  ASSERT_TRUE(order.LoadXml(support::Order(
+      support::OrderLine("1", "4600000000017", "1234567.125",
+                         "<OrderedUnitNetPrice>0.1234</OrderedUnitNetPrice><TaxRate>18</TaxRate>"
+                         "<UnitOfMeasure>PCE</UnitOfMeasure>"))));
+  ASSERT_TRUE(c().Wczytaj_Zamowienie(order, false));
+  EXPECT_EQ(Cell(1, kColNetPrice), "0,1234");
+  ASSERT_TRUE(page_.Click(w().btnPrzelicz));
+  EXPECT_EQ(Cell(1, kColNetPrice), "0,1234");
+  EXPECT_EQ(Cell(1, kColNetAmount), "152345,583");
+  EXPECT_EQ(w().grdSuma.TextMatrix(1, kSumNetAmount), "152345,583");
+  const std::optional<xml::Document> note = c().MakeInvoice();
+  ASSERT_TRUE(note.has_value());
+  EXPECT_EQ(note->SelectSingleNode("//InvoiceUnitNetPrice").Text(), "0.1234");
+  EXPECT_EQ(note->SelectSingleNode("//NetAmount").Text(), "152345.583");
 }
 
 TEST_F(OffLineNoteTest, AnOrderWithoutLinesFillsTheHeaderOnly) {

@@ -67,11 +67,29 @@ INSTANTIATE_TEST_SUITE_P(
                         {1, 1, kRateTaxAmount, "0,181"},
                         {2, 1, kSumTaxAmount, "0,181"},
                         {2, 1, kSumGrossAmount, "1,186"}}},
-        ArithmeticCase{
-            "RateTextsKeyTheRows",
-            kPartnerIln,
-            {{"1", "10", "18"}, {"1", "10", "18,00", "4600000000024"}},
-            {{1, 1, kRateRate, "18"}, {1, 2, kRateRate, "18,00"}, {2, 1, kSumLines, "2"}}},
+        // A typed rate takes the list's form: one rate, one row.
+        ArithmeticCase{"ATypedRateJoinsItsListedRate",
+                       kPartnerIln,
+                       {{"1", "10", "18"}, {"1", "10", "18,00", "4600000000024"}},
+                       {{0, 1, kColRate, "18,00"},
+                        {1, 1, kRateRate, "18,00"},
+                        {1, 1, kRateNetAmount, "20,000"},
+                        {1, 1, kRateTaxAmount, "3,600"},
+                        {2, 1, kSumLines, "2"}}},
+        // Rounded once from the product (0,010462), not first to four decimals (0,0105).
+        ArithmeticCase{"AProductRoundedOnce",
+                       kPartnerIln,
+                       {{"0,001", "10,462", "18,00"}},
+                       {{0, 1, kColNetAmount, "0,010"}, {0, 1, kColTaxAmount, "0,002"}}},
+        // The amounts come from the price as given, not from 0,123.
+        ArithmeticCase{"APriceKeepsItsDecimals",
+                       kPartnerIln,
+                       {{"1234567,125", "0.1234", "18,00"}},
+                       {{0, 1, kColNetPrice, "0,1234"},
+                        {0, 1, kColNetAmount, "152345,583"},
+                        {0, 1, kColTaxAmount, "27422,205"},
+                        {2, 1, kSumNetAmount, "152345,583"},
+                        {2, 1, kSumGrossAmount, "179767,788"}}},
         ArithmeticCase{"Untaxed",
                        kPartnerIln,
                        {{"2", "5", kUntaxed}},
@@ -92,7 +110,21 @@ INSTANTIATE_TEST_SUITE_P(
                        {{0, 1, kColNetPrice, "1,23456"}, {0, 1, kColNetAmount, "1234,56000"}}}),
     [](const ::testing::TestParamInfo<ArithmeticCase>& info) { return info.param.name; });
 
-class CommandsTest : public OffLineNoteTest {};
+class CommandsTest : public OffLineNoteTest {
+ protected:
+  // One complete line but for the customs number it holds.
+  void PutLineWithCustomsNumber(const std::string& number) {
+    PutRow(w().grdPozycje, 1,
+           {{kColNumber, "1"},
+            {kColEan, "4600000000017"},
+            {kColQuantity, "2,000"},
+            {kColNetPrice, "10,000"},
+            {kColRate, "18,00"},
+            {kColUnit, "PCE"},
+            {first::kColCustomsNumber, number}});
+    c().LineCount = 1;
+  }
+};
 
 TEST_F(CommandsTest, NewLinesAreNumberedAboveTheHighest) {
   AddLine({"1", "1", "18,00"});
@@ -162,14 +194,7 @@ TEST_F(CommandsTest, ACustomsNumberTheCheckRefusesIsKeptAndCanBeCorrected) {
                            "1234567/150324/1234567"};
   for (const char* number : numbers) {
     SCOPED_TRACE(number);
-    PutRow(w().grdPozycje, 1,
-           {{kColNumber, "1"},
-            {kColEan, "4600000000017"},
-            {kColQuantity, "2,000"},
-            {kColNetPrice, "10,000"},
-            {kColRate, "18,00"},
-            {first::kColCustomsNumber, number}});
-    c().LineCount = 1;
+    PutLineWithCustomsNumber(number);
     ASSERT_TRUE(page_.Click(w().btnPrzelicz));
     EXPECT_THAT(page_.Messages(), IsEmpty());
     EXPECT_EQ(Cell(1, first::kColCustomsNumber), number);
@@ -188,6 +213,37 @@ TEST_F(CommandsTest, ACustomsNumberTheCheckRefusesIsKeptAndCanBeCorrected) {
     EXPECT_EQ(Cell(1, first::kColCustomsNumber), "12345678/310124/1234567");
     EXPECT_TRUE(c().FirstEmptyLineField(1));
   }
+}
+
+// A number whose part holds the separator cannot be split into its parts: the line is not
+// complete, and an unchanged edit keeps the number as it is; the dialog refuses a part typed
+// with the separator.
+TEST_F(CommandsTest, ACustomsNumberThatCannotBeSplitIsIncompleteAndKept) {
+  const std::string odd = "10702020/010324/0001234/1/2";
+  PutLineWithCustomsNumber(odd);
+  ASSERT_TRUE(page_.Click(w().btnPrzelicz));
+  EXPECT_FALSE(c().FirstEmptyLineField(1));
+  EXPECT_EQ(c().EmptyLineFieldName, "CustomsDeclarationNumber_4");
+  EXPECT_EQ(c().CompleteLineCount, 0);
+
+  w().grdPozycje.SetRow(1);
+  page_.OnModalAs<DlgDodaj>("DlgDodaj", [](DlgDodaj& d) { d.ImageModyfikuj.UserClick(); });
+  ASSERT_TRUE(page_.Click(w().btnEdytuj));
+  EXPECT_THAT(page_.Messages(), IsEmpty());
+  EXPECT_EQ(Cell(1, first::kColCustomsNumber), odd);
+  EXPECT_EQ(BackColor(1, kColEan), kIncompleteLine);
+
+  page_.OnModalAs<DlgDodaj>("DlgDodaj", [](DlgDodaj& d) {
+    d.txtCDN1.SetText("10702020");
+    d.txtCDN3.SetText("0001234");
+    d.txtCDN4.SetText("1/2");
+    d.ImageModyfikuj.UserClick();
+    EXPECT_TRUE(d.Visible());
+    d.ImageZamknij.UserClick();
+  });
+  ASSERT_TRUE(page_.Click(w().btnEdytuj));
+  EXPECT_THAT(page_.MessageTexts(), ElementsAre("ГТД - обязательный"));
+  EXPECT_EQ(Cell(1, first::kColCustomsNumber), odd);
 }
 
 TEST_F(OffLineNoteTest, SolmarsNetPriceFollowsTheGrossPrice) {

@@ -376,6 +376,27 @@ TEST_F(ReaderTest, AFailedMergeIsTitledByItsBareName) {
   ExpectOwnNote();
 }
 
+// Amounts corrected by hand come back as saved; the rate row and the totals are the lines'.
+TEST_F(ReaderTest, ALoadedNoteKeepsItsLinesAmounts) {
+  portal_.Answer(kGetDocumentPage, OrderAnswer(support::OrderLine("1", "4600000000017", "2") +
+                                               support::OrderLine("2", "4600000000024", "2")));
+  std::string corrected = NoteLine("2", "4600000000024", "20.900");
+  corrected.replace(corrected.find("<TaxAmount>3.780"), 16, "<TaxAmount>3.700");
+  Load(Note(NoteLine("1", "4600000000017", "21.000") + corrected));
+  EXPECT_THAT(page_.Messages(), IsEmpty());
+  EXPECT_EQ(Cell(2, kColNetAmount), "20,900");
+  EXPECT_EQ(Cell(2, kColTaxAmount), "3,700");
+  EXPECT_EQ(w().grdStawki.TextMatrix(1, kRateNetAmount), "41,900");
+  EXPECT_EQ(w().grdStawki.TextMatrix(1, kRateTaxAmount), "7,542");
+  EXPECT_EQ(w().grdSuma.TextMatrix(1, kSumLines), "2");
+  EXPECT_EQ(w().grdSuma.TextMatrix(1, kSumNetAmount), "41,900");
+  EXPECT_EQ(w().grdSuma.TextMatrix(1, kSumGrossAmount), "49,442");
+  const std::optional<xml::Document> saved = c().MakeInvoice();
+  ASSERT_TRUE(saved.has_value());
+  EXPECT_EQ(saved->SelectNodes("//Line-Item/NetAmount")[1].Text(), "20.900");
+  EXPECT_EQ(saved->SelectSingleNode("//TotalNetAmount").Text(), "41.900");
+}
+
 TEST_F(ReaderTest, AnIncompleteNoteIsNotRecalculated) {
   portal_.Answer(kGetDocumentPage, "<document-response/>");
   AnswerForms(forms_, 1);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "platform/forms/date_picker.h"
 #include "platform/forms/widgets.h"
 #include "tests/support/fixed_locale.h"
 
@@ -12,8 +15,10 @@ class CdnBoxesTest : public ::testing::Test {
  protected:
   support::FixedLocaleAndClock locale_;
   forms::TextBox first_;
+  forms::DatePicker date_;
   forms::TextBox third_;
-  CdnBoxes boxes_{first_, third_};
+  forms::TextBox fourth_;
+  CdnBoxes boxes_{first_, date_, third_, fourth_};
 };
 
 TEST_F(CdnBoxesTest, LeavingAPartPadsItToItsWidth) {
@@ -34,6 +39,7 @@ TEST_F(CdnBoxesTest, TheCheckPadsBothPartsAndNamesTheFirstAtFault) {
     const char* first_after;
     const char* third_after;
     forms::TextBox* at_fault;
+    const char* fourth = "";
   } cases[] = {
       // Nothing typed: nothing to check, nothing padded.
       {"", "", "", "", nullptr},
@@ -45,14 +51,35 @@ TEST_F(CdnBoxesTest, TheCheckPadsBothPartsAndNamesTheFirstAtFault) {
       {"", "45", "", "45", &first_},
       {"A12", "45", "A12", "45", &first_},
       {"123", "12345678", "00000123", "12345678", &third_},
+      // No part holds the separator: the number would split into other parts.
+      {"123", "45", "00000123", "0000045", &fourth_, "1/2"},
+      {"123", "45", "00000123", "0000045", nullptr, "12"},
   };
   for (const Case& c : cases) {
     first_.SetText(c.first);
     third_.SetText(c.third);
+    fourth_.SetText(c.fourth);
     EXPECT_EQ(PaddedCdnPartAtFault(boxes_), c.at_fault) << c.first << " / " << c.third;
     EXPECT_EQ(first_.Text(), c.first_after) << c.first << " / " << c.third;
     EXPECT_EQ(third_.Text(), c.third_after) << c.first << " / " << c.third;
   }
+}
+
+// A number the boxes cannot show whole is written back as it was while they stay as opened; a
+// change, or a new line, writes what the boxes show.
+TEST_F(CdnBoxesTest, AnUnchangedEditKeepsTheNumberItWasOpenedWith) {
+  const std::string odd = "10702020/010324/0001234/1/2";
+  date_.SetValue(forms::DateTime::Date(2024, 3, 15));
+  OpenedCdn opened;
+  opened.Open(boxes_, odd);
+  EXPECT_EQ(opened.Accepted(boxes_, nullptr), odd);
+  first_.SetText("10702020");
+  third_.SetText("0001234");
+  EXPECT_EQ(opened.Accepted(boxes_, nullptr), "10702020/150324/0001234");
+  opened.Clear();
+  first_.SetText("");
+  third_.SetText("");
+  EXPECT_EQ(opened.Accepted(boxes_, nullptr), "");
 }
 
 }  // namespace

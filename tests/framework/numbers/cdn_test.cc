@@ -119,5 +119,34 @@ TEST_F(CdnTest, JoinCDNJoinsThePartsAndDropsABlankFourth) {
   }
 }
 
+// The line check every control applies: a number that cannot be split into its parts is not
+// whole, and is still a number given.
+TEST_F(CdnTest, TheLineCheckNamesTheFirstPartAtFault) {
+  struct Case {
+    const char* cdn;
+    const char* failing;
+    bool filled;
+  } cases[] = {
+      {"", "", false},
+      {"  ", "", false},
+      {"10702020/010324/0001234", "", true},
+      {"10702020/010324/0001234/12", "", true},
+      {"П0702020/010324/П001234", "", true},
+      {"/010324//", "", false},
+      // A part holding the separator splits into a fifth piece.
+      {"10702020/010324/0001234/1/2", "CustomsDeclarationNumber_4", true},
+      {"10702020", "CustomsDeclarationNumber_2", false},
+      {"10702020/010324", "CustomsDeclarationNumber_3", false},
+      {"1070202/010324/0001234", "CustomsDeclarationNumber_1", true},
+      {"10702020/320124/0001234", "CustomsDeclarationNumber_2", true},
+      {"10702020/010324/001234", "CustomsDeclarationNumber_3", true},
+      {"10702020/010324/0001234/1234", "CustomsDeclarationNumber_4", true},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(CdnFieldFailing(c.cdn, nullptr), c.failing) << c.cdn;
+    EXPECT_EQ(CdnFilled(c.cdn), c.filled) << c.cdn;
+  }
+}
+
 }  // namespace
 }  // namespace kvad::numbers

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -263,7 +265,7 @@ TEST_F(NumbersTest, MyIsInStrFindsAPart) {
   EXPECT_FALSE(MyIsInStr("", ""));
 }
 
-TEST_F(NumbersTest, MyRoundMatchesTheFixedPointRounding) {
+TEST_F(NumbersTest, RoundDecimalRoundsOnceHalfAwayFromZero) {
   struct Case {
     double value;
     int decimals;
@@ -271,29 +273,32 @@ TEST_F(NumbersTest, MyRoundMatchesTheFixedPointRounding) {
   } cases[] = {
       {2.345, 2, 2.35},
       {-2.345, 2, -2.35},
-      {1.005, 2, 1.00},  // 1.005 x 1000 truncates to 1004
-      {1.15, 2, 1.15},   // 1.15 x 100 truncates to 114, 1.15 x 1000 to 1150
+      {1.005, 2, 1.01},  // the decimal digits decide, not the binary value just below
+      {3 * 0.335, 2, 1.01},
+      {1.15, 2, 1.15},
       {-1.15, 2, -1.15},
       {2.5, 0, 3},
       {-2.5, 0, -3},
       {0.125, 2, 0.13},
       {99.995, 2, 100},
       {12.3449, 2, 12.34},
-      {125.5, -1, 130},
       {0, 2, 0},
-      // The value is first taken to ten-thousandths, ties to even.
-      {2.34499, 2, 2.35},
-      {1.23456, 6, 1.2346},
-      {0.00025, 4, 0.0002},
-      {0.00035, 4, 0.0004},
+      // Rounded once from the product: no four-decimal step before (0.0105 would give 0.011).
+      {0.001 * 10.462, 3, 0.010},
+      {2.34499, 2, 2.34},
+      {0.00025, 4, 0.0003},
+      {1.23456, 6, 1.23456},
+      {3.42 * 0.18, 5, 0.6156},
+      {1234567.125 * 0.1234, 3, 152345.583},
       {90000000000.0, 3, 90000000000.0},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(MyRound(c.value, c.decimals), c.expected) << c.value << " at " << c.decimals;
+    EXPECT_EQ(RoundDecimal(c.value, c.decimals), c.expected) << c.value << " at " << c.decimals;
   }
-  EXPECT_THROW(MyRound(100000000000.0, 3), NumberError);
-  EXPECT_THROW(MyRound(1e15, 0), NumberError);
-  EXPECT_THROW(MyRound(1.0, 20), NumberError);
+  EXPECT_THROW(RoundDecimal(std::numeric_limits<double>::infinity(), 3), NumberError);
+  EXPECT_THROW(RoundDecimal(std::nan(""), 3), NumberError);
+  EXPECT_THROW(RoundDecimal(1.0, -1), NumberError);
+  EXPECT_THROW(RoundDecimal(1.0, 256), NumberError);
 }
 
 TEST_F(NumbersTest, DoubleToTextWritesFifteenDigitsInTheLocale) {
@@ -320,7 +325,7 @@ TEST_F(NumbersTest, DoubleToTextWritesFifteenDigitsInTheLocale) {
   }
   UseSeparator(",");
   EXPECT_EQ(FormatDecimals(0.00001, 6), "0,000010");
-  EXPECT_EQ(FormatDecimals(MyRound(2.345, 2), 2), "2,35");
+  EXPECT_EQ(FormatDecimals(RoundDecimal(2.345, 2), 2), "2,35");
 }
 
 TEST_F(NumbersTest, DatesAreWrittenForDocumentsAndDeclarations) {

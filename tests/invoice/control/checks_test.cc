@@ -168,6 +168,9 @@ TEST_F(LineCheckTest, EachFieldOfALineIsChecked) {
       {21, "10702030/290224/0012345", nullptr},
       {21, "12345678/150308/123456", "CustomsDeclarationNumber_3"},
       {21, "12345678/150308/1234567/1234", "CustomsDeclarationNumber_4"},
+      // A number that cannot be split into its parts is not whole.
+      {21, "12345678/150308/1234567/1/2", "CustomsDeclarationNumber_4"},
+      {21, "12345678/150308", "CustomsDeclarationNumber_3"},
   };
   for (const Case& lc : cases) {
     std::vector<std::string> line = CompleteLine(1);
@@ -178,6 +181,22 @@ TEST_F(LineCheckTest, EachFieldOfALineIsChecked) {
     EXPECT_EQ(c().MissingFieldName, lc.missing ? lc.missing : "previous")
         << lc.col << " " << lc.value;
   }
+}
+
+// The line dialog cannot show such a number in its parts: accepted unchanged, the line keeps it,
+// for the line check to refuse, instead of losing it.
+TEST_F(LineCheckTest, AnUnchangedEditKeepsACustomsNumberThatCannotBeSplit) {
+  const std::string odd = "12345678/150308/1234567/1/2";
+  std::vector<std::string> line = CompleteLine(1);
+  line[21] = odd;
+  PutLines({line});
+  lines().SetRow(1);
+  page_.OnModalAs<DlgDodaj>("DlgDodaj", [this](DlgDodaj& d) { page_.Click(d.ImageModyfikuj); });
+  page_.Click(w().btnEdytuj);
+  EXPECT_TRUE(page_.Messages().empty());
+  EXPECT_EQ(lines().TextMatrix(1, 21), odd);
+  EXPECT_FALSE(c().FirstEmptyLineField(1));
+  EXPECT_EQ(c().MissingFieldName, "CustomsDeclarationNumber_4");
 }
 
 TEST_F(LineCheckTest, TheReportNamesEachIncompleteLine) {

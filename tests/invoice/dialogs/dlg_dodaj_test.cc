@@ -91,6 +91,13 @@ TEST_F(DlgDodajTest, WalidacjaStopsAtTheFirstBadFieldWithItsMessageAndFocus) {
          d.txtCDN3.SetText("1234567");
        },
        "ГТД - обязательный", "txtCDN1"},
+      {"customs part 4 with the separator",
+       [](DlgDodaj& d) {
+         d.txtCDN1.SetText("12345678");
+         d.txtCDN3.SetText("1234567");
+         d.txtCDN4.SetText("1/2");
+       },
+       "ГТД - обязательный", "txtCDN4"},
       {"customs number padded",
        [](DlgDodaj& d) {
          d.txtCDN1.SetText("П123");
