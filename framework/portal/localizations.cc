@@ -37,4 +37,10 @@ std::optional<std::vector<Localization>> ReadLocalizations(const xml::Document& 
   return locations;
 }
 
+bool CarriesLocalizations(const xml::Document& answer) {
+  const xml::Node root = answer.Root();
+  return root &&
+         root.SelectSingleNode("document-content/Document-LocalizationsCatalog/localizations");
+}
+
 }  // namespace kvad::portal

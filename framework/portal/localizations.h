@@ -30,4 +30,9 @@ std::optional<std::vector<Localization>> ReadLocalizations(const xml::Document& 
                                                            std::string_view missing,
                                                            bool only_localization = false);
 
+// Whether a dictionary answer carries a catalogue of delivery locations with its list, the one
+// thing every control that keeps the answer reads: an answer without it is no dictionary to
+// start from.
+bool CarriesLocalizations(const xml::Document& answer);
+
 }  // namespace kvad::portal

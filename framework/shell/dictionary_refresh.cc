@@ -12,8 +12,11 @@ namespace kvad::shell {
 
 RefreshedDictionary DocumentControlBase::RefreshDictionaryFile(const DictionaryRefresh& refresh) {
   xml::Document answer = SendXMLDOMRequest(
-      refresh.url, portal::DictionaryRequestA(refresh.partner_iln, refresh.type, refresh.version,
-                                              refresh.date_from, refresh.direction));
+      refresh.url,
+      !refresh.request.empty()
+          ? refresh.request
+          : portal::DictionaryRequestA(refresh.partner_iln, refresh.type, refresh.version,
+                                       refresh.date_from, refresh.direction));
   RefreshedDictionary result{portal::ReadDictionaryAnswer(answer), std::nullopt};
   const portal::DictionaryOutcome outcome = result.verdict.outcome;
   if (outcome == portal::DictionaryOutcome::kNoStatus && !refresh.no_status_box.empty()) {
@@ -24,6 +27,13 @@ RefreshedDictionary DocumentControlBase::RefreshDictionaryFile(const DictionaryR
   }
   if (result.verdict.outcome != portal::DictionaryOutcome::kChanged) return result;
   if (refresh.before_keeping) refresh.before_keeping(answer);
+  // A kept copy is the only one the control has off line: an answer it cannot start from never
+  // takes its place.
+  if (refresh.usable && !refresh.usable(answer)) {
+    if (!refresh.refused_box.empty()) Message(refresh.refused_box, forms::MsgIcon::kExclamation);
+    result.refused = true;
+    return result;
+  }
   StoreAnswer(answer, refresh.file, refresh.not_stored);
   // The older file goes only once the new one is written, so a failed save never leaves the
   // user without either.

@@ -21,6 +21,10 @@ struct DictionaryRefresh {
   std::string version;
   std::string direction;
   std::string date_from;
+  // The request's text when the control asks otherwise than with the date and the direction
+  // above (the order's bare and outward forms, the delivery locations' form without a
+  // direction); empty: the request is made of the fields above.
+  std::string request = {};
   // Where a changed dictionary is kept; empty when the GLNs can name no file.
   std::string file;
   // An older file the new one replaces, removed once the new one is written; empty: none.
@@ -31,6 +35,11 @@ struct DictionaryRefresh {
   // also refuse one the control cannot use by throwing: nothing is kept, and the error reaches
   // the caller of the refresh.
   std::function<void(xml::Document&)> before_keeping = {};
+  // Whether the control can start from a changed dictionary, as it would be kept. One it cannot
+  // start from is not kept: the kept copy stays, and `refused_box` (exclamation, when given)
+  // tells the user that the refresh failed. None: every changed dictionary is kept.
+  std::function<bool(const xml::Document&)> usable = {};
+  std::string refused_box = {};
   // The boxes the refresh shows itself, when given: for an answer without a status
   // (exclamation) and for the portal's error (information).
   std::string no_status_box = {};
@@ -40,6 +49,8 @@ struct DictionaryRefresh {
 struct RefreshedDictionary {
   portal::DictionaryAnswer verdict;
   std::optional<xml::Document> dictionary;  // the changed dictionary, as it was kept
+  // A changed dictionary the control cannot start from: nothing was kept.
+  bool refused = false;
 };
 
 }  // namespace kvad::shell

@@ -141,8 +141,9 @@ class DocumentControlBase : public registry::Control, public SafeForScripting {
                                                      std::string_view request,
                                                      std::string_view path);
   // Asks the portal for a dictionary and gives its verdict. A changed dictionary is turned by
-  // refresh.before_keeping, kept in refresh.file (then refresh.older_file removed) and given
-  // back; any other answer leaves the kept files as they were.
+  // refresh.before_keeping and, when the control can start from it (refresh.usable), kept in
+  // refresh.file (then refresh.older_file removed) and given back; one it cannot start from,
+  // and any other answer, leave the kept files as they were.
   RefreshedDictionary RefreshDictionaryFile(const DictionaryRefresh& refresh);
   // Keeps a portal answer in the off-line folder. An empty path (a GLN that can name no file)
   // keeps nothing and writes `not_stored` to the log when it is not empty.

@@ -9,11 +9,13 @@
 
 #include "framework/numbers/picker_dates.h"
 #include "framework/portal/answers.h"
+#include "framework/portal/localizations.h"
 #include "framework/portal/protocol.h"
 #include "framework/portal/xml_helpers.h"
 #include "framework/store/offline_folder.h"
 #include "invoice/control/internal.h"
 #include "invoice/control/kvad_faktura_ru.h"
+#include "invoice/dialogs/product_catalog.h"
 
 namespace kvad::invoice {
 namespace {
@@ -34,6 +36,17 @@ void ReadInfo(const xml::Document& doc, Subject& party, bool with_iln) {
   party.SetCityName(portal::GetNodeValue(doc, "//info/city-name", true));
   party.SetPostalCode(portal::GetNodeValue(doc, "//info/postal-code", true));
   party.SetCountry(portal::GetNodeValue(doc, "//info/country", true));
+}
+
+// A changed dictionary without the list the control reads is not kept; these say so.
+constexpr char kProductsNotRenewed[] =
+    "Справочник товаров не актуализирован: ответ портала не содержит справочника.";
+constexpr char kLocationsNotRenewed[] =
+    "Справочник локализации не актуализирован: ответ портала не содержит справочника.";
+
+// The line dialog reads its products from the dictionary answer's product list.
+bool HoldsProductDictionary(const xml::Document& answer) {
+  return answer.Root() && ReadProductCatalog(answer).has_value();
 }
 
 const shell::StartupTexts kStartupTexts{
@@ -151,7 +164,9 @@ bool KVADFakturaRU::RequestProductDictionary(const std::string& version,
        .direction = direction,
        .date_from = date_from,
        .file = ProductDictionaryFile(version),
-       .older_file = newer ? ProductDictionaryFile(portal::kVersionV0R1) : ""});
+       .older_file = newer ? ProductDictionaryFile(portal::kVersionV0R1) : "",
+       .usable = [](const xml::Document& answer) { return HoldsProductDictionary(answer); },
+       .refused_box = kProductsNotRenewed});
   switch (refreshed.verdict.outcome) {
     case portal::DictionaryOutcome::kNoStatus:
       DictionaryError.clear();
@@ -193,17 +208,26 @@ void KVADFakturaRU::RefreshDeliveryLocations() {
   if (xml::Node root = LocalizationsDoc.Root()) {
     if (xml::Node date = root.SelectSingleNode(portal::kReceiveDate)) date_from = date.Text();
   }
-  xml::Document answer = SendXMLDOMRequest(
-      DictionaryUrl, portal::DictionaryRequestB(Buyer.ILN(), portal::kTypePartyInformation,
-                                                portal::kVersionV0R0, date_from));
-  const portal::DictionaryAnswer verdict = portal::ReadDictionaryAnswer(answer);
+  shell::RefreshedDictionary refreshed = RefreshDictionaryFile(
+      {.url = DictionaryUrl,
+       .partner_iln = Buyer.ILN(),
+       .type = std::string(portal::kTypePartyInformation),
+       .version = std::string(portal::kVersionV0R0),
+       .direction = "",
+       .date_from = date_from,
+       .request = portal::DictionaryRequestB(Buyer.ILN(), portal::kTypePartyInformation,
+                                             portal::kVersionV0R0, date_from),
+       .file = DeliveryLocationFile(),
+       .usable = portal::CarriesLocalizations,
+       .refused_box = kLocationsNotRenewed});
+  const portal::DictionaryAnswer& verdict = refreshed.verdict;
   switch (verdict.outcome) {
     case portal::DictionaryOutcome::kNoStatus:
       Message("Неправильный XML формат справочника локализации", forms::MsgIcon::kExclamation);
       break;
     case portal::DictionaryOutcome::kChanged:
-      answer.Save(DeliveryLocationFile());
-      LocalizationsDoc = std::move(answer);
+      if (!refreshed.dictionary) break;
+      LocalizationsDoc = std::move(*refreshed.dictionary);
       LocalizationsLoaded = true;
       Message("Актуализирован справочник локализации.", forms::MsgIcon::kInformation);
       break;

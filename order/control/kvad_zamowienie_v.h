@@ -9,6 +9,7 @@
 // locale; the document carries them with ".".
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -180,7 +181,8 @@ class KVADZamowienieV : public shell::DocumentControlBase {
  private:
   // One partner dictionary: its type and version, which request form goes first (the one
   // with the outward direction, or the bare one), the box shown when neither answer carries a
-  // status, and where it is kept.
+  // status (and when a copy the control cannot start from is refused), where it is kept, and
+  // whether the control can start from a copy.
   struct Dictionary {
     std::string_view type;
     std::string_view version;
@@ -188,15 +190,20 @@ class KVADZamowienieV : public shell::DocumentControlBase {
     std::string_view no_status_key;
     xml::Document& doc;
     bool& loaded;
+    std::function<bool(const xml::Document&)> usable;
   };
   Dictionary ProductDictionary();
   Dictionary LocationDictionary();
+  // Whether a product dictionary answer holds the catalogue of a supplier: a catalogue, and not
+  // the user's own (whose seller is the own firm).
+  bool IsSuppliersCatalogue(const xml::Document& answer) const;
   // The cache file of a dictionary in the off-line folder; "" when its name would leave it.
   std::string CacheFile(const Dictionary& dictionary) const;
-  // Loads the dictionary's cache file; a missing one leaves its flag false.
+  // Loads the dictionary's cache file; a missing one, or one the control cannot start from
+  // (said with the dictionary's box), leaves its flag false.
   void LoadDictionaryCache(const Dictionary& dictionary);
-  // Asks the portal for a newer dictionary; a changed one replaces the cache file and the
-  // document in memory, and gives true.
+  // Asks the portal for a newer dictionary; a changed one the control can start from replaces
+  // the cache file and the document in memory, and gives true.
   bool RefreshDictionary(const Dictionary& dictionary);
   // What mapping an order file leaves the load to tell.
   struct MappedOrder {

@@ -6,14 +6,25 @@
 #include <utility>
 
 #include "framework/portal/answers.h"
+#include "framework/portal/localizations.h"
 #include "framework/portal/protocol.h"
 #include "framework/portal/xml_helpers.h"
+#include "framework/shell/dictionary_refresh.h"
 #include "framework/shell/host_page.h"
 #include "framework/shell/startup_steps.h"
 #include "framework/store/offline_folder.h"
+#include "order/common/product_catalogue.h"
 #include "order/control/kvad_zamowienie_v.h"
+#include "platform/text/text.h"
 
 namespace kvad::order {
+namespace {
+
+constexpr char kCatalogueSeller[] =
+    "/dictionary-response/document-content/Document-ProductCatalogue/ProductCatalogue-Parties/"
+    "Seller/ILN";
+
+}  // namespace
 
 void KVADZamowienieV::Show() {
   if (!FirstShow()) return;
@@ -101,14 +112,28 @@ bool KVADZamowienieV::ReadPartner() {
 }
 
 KVADZamowienieV::Dictionary KVADZamowienieV::ProductDictionary() {
-  return {portal::kTypeProductCatalog, portal::kVersionV3R1, /*direction_first=*/false, "MsgBox18",
-          ProductCatalogDoc,           ProductCatalogLoaded};
+  return {portal::kTypeProductCatalog,
+          portal::kVersionV3R1,
+          /*direction_first=*/false,
+          "MsgBox18",
+          ProductCatalogDoc,
+          ProductCatalogLoaded,
+          [this](const xml::Document& answer) { return IsSuppliersCatalogue(answer); }};
 }
 
 KVADZamowienieV::Dictionary KVADZamowienieV::LocationDictionary() {
   return {
       portal::kTypePartyInformation, portal::kVersionV0R0,
-      /*direction_first=*/true,      "MsgBox25",           LocalizationsDoc, LocalizationsLoaded};
+      /*direction_first=*/true,      "MsgBox25",           LocalizationsDoc, LocalizationsLoaded,
+      portal::CarriesLocalizations};
+}
+
+bool KVADZamowienieV::IsSuppliersCatalogue(const xml::Document& answer) const {
+  if (!ReadProductCatalogue(answer)) return false;
+  // The user's own catalogue for this partner is kept under the same name by the product
+  // catalogue control: its products are not the ones this user buys.
+  const std::string seller = portal::GetNodeValue(answer, kCatalogueSeller, true);
+  return OwnILN.empty() || text::Trim(seller) != OwnILN;
 }
 
 std::string KVADZamowienieV::CacheFile(const Dictionary& dictionary) const {
@@ -119,6 +144,11 @@ std::string KVADZamowienieV::CacheFile(const Dictionary& dictionary) const {
 void KVADZamowienieV::LoadDictionaryCache(const Dictionary& dictionary) {
   const std::string path = CacheFile(dictionary);
   dictionary.loaded = !path.empty() && dictionary.doc.Load(path);
+  // A kept copy the control cannot start from counts as none, and the user hears of it.
+  if (dictionary.loaded && !dictionary.usable(dictionary.doc)) {
+    dictionary.loaded = false;
+    MessageKey(dictionary.no_status_key, forms::MsgIcon::kExclamation);
+  }
 }
 
 bool KVADZamowienieV::RefreshDictionary(const Dictionary& dictionary) {
@@ -126,33 +156,31 @@ bool KVADZamowienieV::RefreshDictionary(const Dictionary& dictionary) {
       portal::DictionaryRequestC(PartnerILN, dictionary.type, dictionary.version);
   const std::string outward =
       portal::DictionaryRequestD(PartnerILN, dictionary.type, dictionary.version);
-  xml::Document answer =
-      SendXMLDOMRequest(DictionaryUrl, dictionary.direction_first ? outward : bare);
-  portal::DictionaryAnswer verdict = portal::ReadDictionaryAnswer(answer);
-  if (verdict.outcome == portal::DictionaryOutcome::kNoStatus ||
-      verdict.outcome == portal::DictionaryOutcome::kError) {
-    answer = SendXMLDOMRequest(DictionaryUrl, dictionary.direction_first ? bare : outward);
-    verdict = portal::ReadDictionaryAnswer(answer);
+  shell::DictionaryRefresh refresh{.url = DictionaryUrl,
+                                   .partner_iln = PartnerILN,
+                                   .type = std::string(dictionary.type),
+                                   .version = std::string(dictionary.version),
+                                   .direction = "",
+                                   .date_from = "",
+                                   .request = dictionary.direction_first ? outward : bare,
+                                   .file = CacheFile(dictionary),
+                                   .usable = dictionary.usable,
+                                   .refused_box = Translate(dictionary.no_status_key)};
+  shell::RefreshedDictionary refreshed = RefreshDictionaryFile(refresh);
+  if (refreshed.verdict.outcome == portal::DictionaryOutcome::kNoStatus ||
+      refreshed.verdict.outcome == portal::DictionaryOutcome::kError) {
+    refresh.request = dictionary.direction_first ? bare : outward;
+    refreshed = RefreshDictionaryFile(refresh);
   }
-  switch (verdict.outcome) {
-    case portal::DictionaryOutcome::kNoStatus:
-      MessageKey(dictionary.no_status_key, forms::MsgIcon::kExclamation);
-      break;
-    case portal::DictionaryOutcome::kChanged: {
-      // The cache is replaced whole or not at all, so the next start finds a readable copy.
-      const std::string path = CacheFile(dictionary);
-      if (!path.empty()) answer.Save(path);
-      // The answer, parsed once, is the dictionary: serialising it and parsing it again would
-      // give the same tree at twice the cost.
-      dictionary.doc = std::move(answer);
-      dictionary.loaded = true;
-      return true;
-    }
-    case portal::DictionaryOutcome::kError:
-    case portal::DictionaryOutcome::kUnchanged:
-      break;
+  if (refreshed.verdict.outcome == portal::DictionaryOutcome::kNoStatus) {
+    MessageKey(dictionary.no_status_key, forms::MsgIcon::kExclamation);
   }
-  return false;
+  if (!refreshed.dictionary) return false;
+  // The answer, parsed once, is the dictionary: serialising it and parsing it again would give
+  // the same tree at twice the cost.
+  dictionary.doc = std::move(*refreshed.dictionary);
+  dictionary.loaded = true;
+  return true;
 }
 
 }  // namespace kvad::order

@@ -47,4 +47,14 @@ xml::Document NewProductCatalogXml(const CatalogueHeaderShape& shape,
   return doc;
 }
 
+std::optional<xml::Document> CatalogueInAnswer(const xml::Document& answer) {
+  const xml::Node root = answer.Root();
+  const xml::Node copy =
+      root ? root.SelectSingleNode("document-content/Document-ProductCatalogue") : xml::Node();
+  if (!copy) return std::nullopt;
+  xml::Document catalogue;
+  catalogue.LoadXml(copy.Xml());
+  return catalogue;
+}
+
 }  // namespace kvad::catalogue

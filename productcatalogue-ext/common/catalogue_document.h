@@ -3,6 +3,7 @@
 // four parties, an empty ProductCatalogue-Lines and an empty TotalLines. The builder of the
 // catalogue control fills it; its lines are appended with AddProductCatalogLine.
 
+#include <optional>
 #include <string>
 
 #include "platform/xml/document.h"
@@ -46,5 +47,10 @@ inline constexpr char kTotalLinesPath[] =
 // when not empty, its Name. GLNs and names are escaped as XML text.
 xml::Document NewProductCatalogXml(const CatalogueHeaderShape& shape,
                                    const CatalogueParties& parties);
+
+// The catalogue a dictionary answer of the portal holds (its
+// document-content/Document-ProductCatalogue) as a document of its own, as the readers take it;
+// nothing when the answer holds none.
+std::optional<xml::Document> CatalogueInAnswer(const xml::Document& answer);
 
 }  // namespace kvad::catalogue

@@ -14,6 +14,7 @@
 #include "framework/portal/xml_helpers.h"
 #include "framework/shell/startup_steps.h"
 #include "framework/store/offline_folder.h"
+#include "platform/text/text.h"
 #include "productcatalogue-ext/control/internal.h"
 #include "productcatalogue-ext/control/kvad_produkty.h"
 #include "productcatalogue-ext/dialogs/catalogue_columns.h"
@@ -142,6 +143,8 @@ void KVADProdukty::RefreshDictionary() {
                                             out ? portal::kDirectionOut : portal::kDirectionIn),
       .file = DictionaryFile(),
       .not_stored = "Nie zapisano pliku slownika produktow: ILN nie moze byc czescia nazwy pliku",
+      .usable = [this](const xml::Document& answer) { return CanStartFrom(answer); },
+      .refused_box = "Словарь продуктов не актуализирован: ответ портала ошибочный.",
       .no_status_box = "Неправильный формат XМЛ словаря продуктов.",
       .error_box = "B системе KVAD нет словаря продуктов."};
   // A catalogue the partner sent is stored as the partner sees it.
@@ -151,6 +154,19 @@ void KVADProdukty::RefreshDictionary() {
   DictionaryDoc = std::move(*refreshed.dictionary);
   DictionaryLoaded = true;
   DictionaryChanged = true;
+}
+
+bool KVADProdukty::CanStartFrom(const xml::Document& answer) {
+  const std::optional<xml::Document> catalogue = CatalogueInAnswer(answer);
+  if (!catalogue) return false;
+  const std::string parties = kPartiesPath;
+  const std::string seller = portal::GetNodeValue(*catalogue, parties + "Seller/ILN", false);
+  const std::string buyer = portal::GetNodeValue(*catalogue, parties + "Buyer/ILN", false);
+  if (seller == "-1" || buyer == "-1") return false;
+  // A copy naming other parties is the user's to take or leave when the reader asks at the
+  // start; one naming the own firm and the partner the reader takes without a question.
+  if (text::Trim(seller) != OwnILN || text::Trim(buyer) != PartnerILN) return true;
+  return ReadCatalogue(*catalogue, true).has_value();
 }
 
 void KVADProdukty::TakePortalCopy() {

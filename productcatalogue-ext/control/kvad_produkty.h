@@ -204,6 +204,9 @@ class KVADProdukty : public shell::DocumentControlBase {
   bool LoadPartnerInfo();
   bool RefreshPartnerInfo();
   void RefreshDictionary();
+  // Whether the portal's copy in a dictionary answer is one the control can start from: a
+  // catalogue naming both parties that the reader reads (its own box when it does not).
+  bool CanStartFrom(const xml::Document& answer);
   void TakePortalCopy();
   std::string PartnerFile() const;
   std::string DictionaryFile() const;

@@ -173,6 +173,9 @@ class KVADProdukty : public shell::DocumentControlBase {
   bool LoadPartnerInfo();
   bool RefreshPartnerInfo();
   void RefreshDictionary();
+  // Whether the control can start from a kept or renewed dictionary answer: it holds a
+  // catalogue of the own firm that the reader reads (MsgBox11 when it does not).
+  bool CanStartFrom(const xml::Document& answer);
   void TakeStartingCatalogue();
   std::string PartnerFile() const;
   std::string DictionaryFile() const;
@@ -180,6 +183,9 @@ class KVADProdukty : public shell::DocumentControlBase {
   // The reader's steps: the parties and the lines element checked (the buyer question asked),
   // then every value read and converted (MsgBox11 on failure), then the form filled.
   bool AcceptCatalogue(const xml::Document& doc);
+  // The checks of AcceptCatalogue that ask nothing: the own firm sells, a buyer is named and
+  // the lines element is there.
+  bool IsOwnCatalogue(const xml::Document& doc) const;
   std::optional<ProductsContent> ReadCatalogue(const xml::Document& doc);
   void ApplyCatalogue(const ProductsContent& content);
   // Incomplete lines of a loaded catalogue are shaded.

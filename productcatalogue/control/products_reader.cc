@@ -71,18 +71,21 @@ bool KVADProdukty::Wczytaj_Katalog(const xml::Document& doc) {
 }
 
 bool KVADProdukty::AcceptCatalogue(const xml::Document& doc) {
+  if (!IsOwnCatalogue(doc)) return false;
+  // Another buyer is read when the user agrees; the form keeps the partner as the buyer.
+  const std::string buyer =
+      portal::GetNodeValue(doc, std::string(catalogue::kPartiesPath) + "Buyer/ILN", false);
+  return text::Trim(buyer) == PartnerILN ||
+         Message(std::string(kOtherBuyer) + "\r" + Translate("MsgBox10"),
+                 forms::MsgIcon::kExclamation, forms::MsgButtons::kYesNo) == forms::MsgAnswer::kYes;
+}
+
+bool KVADProdukty::IsOwnCatalogue(const xml::Document& doc) const {
   const std::string parties = catalogue::kPartiesPath;
   // The seller is the own firm; a catalogue of another seller is not this user's.
   const std::string seller = portal::GetNodeValue(doc, parties + "Seller/ILN", false);
   if (seller == "-1" || text::Trim(seller) != OwnILN) return false;
-  // Another buyer is read when the user agrees; the form keeps the partner as the buyer.
-  const std::string buyer = portal::GetNodeValue(doc, parties + "Buyer/ILN", false);
-  if (buyer == "-1") return false;
-  if (text::Trim(buyer) != PartnerILN &&
-      Message(std::string(kOtherBuyer) + "\r" + Translate("MsgBox10"), forms::MsgIcon::kExclamation,
-              forms::MsgButtons::kYesNo) != forms::MsgAnswer::kYes) {
-    return false;
-  }
+  if (portal::GetNodeValue(doc, parties + "Buyer/ILN", false) == "-1") return false;
   return static_cast<bool>(doc.SelectSingleNode(catalogue::kLinesPath));
 }
 

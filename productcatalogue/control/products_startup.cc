@@ -3,6 +3,7 @@
 // catalogue dictionary; on line the partner and the dictionary refreshed from the portal; then
 // the header of a new catalogue and the cached catalogue as the one the user starts from.
 
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -11,6 +12,7 @@
 #include "framework/portal/xml_helpers.h"
 #include "framework/shell/startup_steps.h"
 #include "framework/store/offline_folder.h"
+#include "productcatalogue-ext/common/catalogue_document.h"
 #include "productcatalogue/control/kvad_produkty.h"
 #include "productcatalogue/control/products_layout.h"
 
@@ -34,6 +36,12 @@ void TurnRenewedCatalogue(xml::Document& answer, bool exchange_parties) {
   buyer.SetText(seller.Text());
   seller.SetText(buyer_iln);
 }
+
+// Said when the kept catalogue is none the control can start from (another control keeps its
+// copy under the same name) and nothing replaced it; the texts of the translation are empty off
+// line, so this one is the control's own.
+constexpr char kKeptCatalogueUnusable[] =
+    "Salvestatud tootekataloogi ei saa kasutada: see ei ole kasutaja kataloog või on vigane.";
 
 }  // namespace
 
@@ -75,6 +83,10 @@ void KVADProdukty::UserControl_Show() {
     if (!LoadPartnerInfo()) return;
     DictionaryLoaded = DictionaryDoc.Load(DictionaryFile());
     DictionaryChanged = false;
+    // A kept copy the control cannot start from counts as none: on line the whole catalogue is
+    // asked for (no date), and a start without any says so.
+    const bool kept_unusable = DictionaryLoaded && !CanStartFrom(DictionaryDoc);
+    if (kept_unusable) DictionaryLoaded = false;
 
     if (CanGoOnLine()) {
       const shell::PortalAddresses pages = TakePortalAddresses();
@@ -87,7 +99,11 @@ void KVADProdukty::UserControl_Show() {
     }
 
     SetHeader();
-    if (DictionaryLoaded) TakeStartingCatalogue();
+    if (DictionaryLoaded) {
+      TakeStartingCatalogue();
+    } else if (kept_unusable) {
+      Message(kKeptCatalogueUnusable, forms::MsgIcon::kExclamation);
+    }
   });
 }
 
@@ -127,6 +143,8 @@ void KVADProdukty::RefreshDictionary() {
                        : "",
       .file = DictionaryFile(),
       .before_keeping = [out](xml::Document& answer) { TurnRenewedCatalogue(answer, !out); },
+      .usable = [this](const xml::Document& answer) { return CanStartFrom(answer); },
+      .refused_box = Translate("MsgBox18"),
       .no_status_box = Translate("MsgBox18"),
       .error_box = Translate("MsgBox17")};
   shell::RefreshedDictionary refreshed = RefreshDictionaryFile(refresh);
@@ -134,6 +152,11 @@ void KVADProdukty::RefreshDictionary() {
   DictionaryDoc = std::move(*refreshed.dictionary);
   DictionaryLoaded = true;
   DictionaryChanged = true;
+}
+
+bool KVADProdukty::CanStartFrom(const xml::Document& answer) {
+  const std::optional<xml::Document> catalogue = catalogue::CatalogueInAnswer(answer);
+  return catalogue && IsOwnCatalogue(*catalogue) && ReadCatalogue(*catalogue).has_value();
 }
 
 void KVADProdukty::TakeStartingCatalogue() {

@@ -7,6 +7,7 @@
 #include "framework/portal/protocol.h"
 #include "framework/portal/request.h"
 #include "framework/shell/host_page.h"
+#include "framework/shell/startup_steps.h"
 #include "framework/store/offline_folder.h"
 #include "platform/files/files.h"
 
@@ -17,6 +18,8 @@ constexpr std::string_view kRequestErrorTitle = "Błąd w SendXMLDOMRequest()!";
 
 constexpr std::string_view kNoSystemFolder = "Niezdefiniowany katalog systemowy";
 constexpr std::string_view kBadUserInfo = "Nieprawidłowy format xml (informacje o użytkowniku)";
+constexpr std::string_view kUserInfoNotRenewed =
+    "Nie zaktualizowano informacji o użytkowniku: odpowiedź portala nie zawiera danych firmy.";
 constexpr std::string_view kBadRelations =
     "Wystąpił bląd przy pobieraniu informacji o relacjach lub format xml jest nieprawidłowy ";
 constexpr std::string_view kNoRelation = "Wystąpił bląd przy pobieraniu informacji o relacjach";
@@ -91,7 +94,13 @@ void KvadInitCtl::UserControl_Show() {
       Redirect(kErrorPageInfoName);
       return;
     }
-    SaveAnswer(answer, store::UserInfoFile(off_line_folder_));
+    // Every control starts from the own firm this file names: an answer that names none (the
+    // portal's error body) leaves the file of the previous log-in as it was.
+    if (shell::NamedFirm(answer).iln.empty()) {
+      ShowError(std::string(kUserInfoNotRenewed));
+    } else {
+      SaveAnswer(answer, store::UserInfoFile(off_line_folder_));
+    }
 
     // The user's relations: no control needs them to start, so a bad answer is reported and the
     // page goes on to the portal all the same.

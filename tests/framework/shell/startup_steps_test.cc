@@ -319,6 +319,57 @@ TEST_F(StartupStepsTest, AChangedDictionaryTheControlRefusesLeavesTheKeptFiles) 
   EXPECT_EQ(Read(Path("old.xml")), "<old/>");
 }
 
+TEST_F(StartupStepsTest, AChangedDictionaryTheControlCannotStartFromLeavesTheKeptFiles) {
+  struct Case {
+    const char* name;
+    bool usable;
+    std::vector<std::string> boxes;
+    std::string kept;  // new.xml afterwards
+  };
+  const Case cases[] = {
+      {"usable", true, {}, "<A>turned</A>"},
+      {"not usable", false, {"not renewed"}, "<kept/>"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    Write("new.xml", "<kept/>");
+    Write("old.xml", "<old/>");
+    page_.ClearMessages();
+    portal_.Answer(kDictionaryPage, kChangedDictionary);
+    DictionaryRefresh refresh = Dictionary();
+    refresh.before_keeping = [](xml::Document& doc) {
+      doc.SelectSingleNode("/dictionary-response/document-content/A").SetText("turned");
+    };
+    // The check sees the dictionary as it would be kept.
+    std::string checked;
+    refresh.usable = [&](const xml::Document& doc) {
+      checked = doc.SelectSingleNode("/dictionary-response/document-content/A").Text();
+      return k.usable;
+    };
+    refresh.refused_box = "not renewed";
+    const RefreshedDictionary refreshed = control_.RefreshDictionaryFile(refresh);
+
+    EXPECT_EQ(checked, "turned");
+    EXPECT_EQ(refreshed.verdict.outcome, portal::DictionaryOutcome::kChanged);
+    EXPECT_EQ(refreshed.refused, !k.usable);
+    EXPECT_EQ(refreshed.dictionary.has_value(), k.usable);
+    EXPECT_EQ(page_.MessageTexts(), k.boxes);
+    for (const headless::ShownMessage& box : page_.Messages()) {
+      EXPECT_EQ(box.icon, forms::MsgIcon::kExclamation);
+    }
+    EXPECT_NE(Read(Path("new.xml")).find(k.kept), std::string::npos);
+    EXPECT_EQ(fs::exists(Path("old.xml")), !k.usable);
+  }
+}
+
+TEST_F(StartupStepsTest, TheControlsOwnRequestGoesInsteadOfTheDatedOne) {
+  portal_.Answer(kDictionaryPage, kChangedDictionary);
+  DictionaryRefresh refresh = Dictionary();
+  refresh.request = "<dictionary-request><type>PARTYINFORMATION</type></dictionary-request>";
+  control_.RefreshDictionaryFile(refresh);
+  EXPECT_EQ(portal_.LastRequest().body, refresh.request);
+}
+
 TEST_F(StartupStepsTest, AnyOtherAnswerLeavesTheKeptFiles) {
   struct Case {
     const char* name;

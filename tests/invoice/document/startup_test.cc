@@ -182,6 +182,13 @@ TEST_F(StartupTest, OnLineRequestsCarryTheCookieToTheFormedAddresses) {
   EXPECT_EQ(portal_.RequestCount(), count);
 }
 
+constexpr char kEmptyProductDictionary[] =
+    "<Document-ProductCatalog><items/></Document-ProductCatalog>";
+constexpr char kProductsNotRenewed[] =
+    "Справочник товаров не актуализирован: ответ портала не содержит справочника.";
+constexpr char kLocationsNotRenewed[] =
+    "Справочник локализации не актуализирован: ответ портала не содержит справочника.";
+
 // The product dictionary's version and direction follow the saved answer and the portal's
 // refusals; a changed answer replaces the file.
 TEST_F(StartupTest, ProductDictionaryRefresh) {
@@ -193,9 +200,12 @@ TEST_F(StartupTest, ProductDictionaryRefresh) {
     bool v2_after, v0_after;  // files present afterwards
     bool refreshed;     // "Актуализирован справочник товаров." shown
     std::string error;  // DictionaryError afterwards
+    bool refused = false;  // a changed answer the control cannot start from: not kept, said
   };
-  const std::string changed =
-      DictionaryAnswer("CHANGED", "<receive-date>2024-03-14</receive-date>");
+  const std::string changed = DictionaryAnswer("CHANGED", "<receive-date>2024-03-14</receive-date>",
+                                               kEmptyProductDictionary);
+  const std::string kept_v2 = DictionaryAnswer("CHANGED", "<receive-date>2024-02-02</receive-date>",
+                                               kEmptyProductDictionary);
   const std::string refused = ErrorAnswer("No catalogue");
   const Case cases[] = {
       {"saved with send-date: one OUT request",
@@ -246,6 +256,28 @@ TEST_F(StartupTest, ProductDictionaryRefresh) {
        false,
        false,
        ""},
+      {"changed without a dictionary: the kept one stays and the asking ends",
+       kept_v2,
+       "",
+       {DictionaryAnswer("CHANGED", "<receive-date>2024-03-14</receive-date>")},
+       {ProductRequest("KVADV2R1", "2024-02-02", "IN")},
+       true,
+       false,
+       false,
+       "",
+       true},
+      {"the older layout changed without a dictionary: its file stays",
+       "",
+       DictionaryAnswer("CHANGED", "<receive-date>2024-01-05</receive-date>",
+                        kEmptyProductDictionary),
+       {DictionaryAnswer("CHANGED", "<receive-date>2024-03-14</receive-date>",
+                         "<Document-Invoice/>")},
+       {ProductRequest("KVADV0R1", "2024-01-05", "IN")},
+       false,
+       true,
+       false,
+       "",
+       true},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);
@@ -267,10 +299,15 @@ TEST_F(StartupTest, ProductDictionaryRefresh) {
     EXPECT_EQ(product_requests, test.requests);
     EXPECT_EQ(FileExists(kV2File), test.v2_after);
     EXPECT_EQ(FileExists(kV0File), test.v0_after);
-    const std::vector<std::string> expected_messages =
-        test.refreshed ? std::vector<std::string>{"Актуализирован справочник товаров."}
-                       : std::vector<std::string>{};
+    std::vector<std::string> expected_messages;
+    if (test.refreshed) expected_messages.push_back("Актуализирован справочник товаров.");
+    if (test.refused) expected_messages.push_back(kProductsNotRenewed);
     EXPECT_EQ(page_.MessageTexts(), expected_messages);
+    if (test.refused) {
+      const std::string& kept = test.v2_after ? test.v2_file : test.v0_file;
+      EXPECT_EQ(ReadFile(Path(test.v2_after ? kV2File : kV0File)), kept);
+      EXPECT_EQ(c().ProductCatalogDoc.Xml(), kept);
+    }
     EXPECT_EQ(c().DictionaryError, test.error);
     if (test.refreshed) {
       EXPECT_TRUE(c().ProductCatalogLoaded);
@@ -281,6 +318,8 @@ TEST_F(StartupTest, ProductDictionaryRefresh) {
 }
 
 TEST_F(StartupTest, DeliveryLocationOutcomes) {
+  const std::string kept_locations =
+      DictionaryAnswer("CHANGED", "<receive-date>2024-01-31</receive-date>", support::Locations());
   struct Case {
     const char* name;
     std::string answer;
@@ -290,8 +329,16 @@ TEST_F(StartupTest, DeliveryLocationOutcomes) {
   const Case cases[] = {
       {"no status", "<html/>", "Неправильный XML формат справочника локализации",
        forms::MsgIcon::kExclamation},
-      {"changed", DictionaryAnswer("CHANGED", "<receive-date>2024-03-15</receive-date>"),
+      {"changed",
+       DictionaryAnswer("CHANGED", "<receive-date>2024-03-15</receive-date>", support::Locations()),
        "Актуализирован справочник локализации.", forms::MsgIcon::kInformation},
+      {"changed without a dictionary",
+       DictionaryAnswer("CHANGED", "<receive-date>2024-03-15</receive-date>"), kLocationsNotRenewed,
+       forms::MsgIcon::kExclamation},
+      {"changed without its list",
+       DictionaryAnswer("CHANGED", "<receive-date>2024-03-15</receive-date>",
+                        "<Document-LocalizationsCatalog/>"),
+       kLocationsNotRenewed, forms::MsgIcon::kExclamation},
       {"another partner", ErrorAnswer("Security violation - different partner ILN"),
        "Произошла ошибка при получении справочника локализации.", forms::MsgIcon::kExclamation},
       {"no PB list", ErrorAnswer("Request PBLIST_REQ_URL failed or document not found"),
@@ -310,8 +357,7 @@ TEST_F(StartupTest, DeliveryLocationOutcomes) {
     std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(folder_);
     WriteParties();
-    WriteFile(kLocationFile,
-              DictionaryAnswer("CHANGED", "<receive-date>2024-01-31</receive-date>"));
+    WriteFile(kLocationFile, kept_locations);
     AnswerPartner();
     portal_.Enqueue(kDictionaryPage, DictionaryAnswer("UNCHANGED"));  // the product dictionary
     portal_.Enqueue(kDictionaryPage, test.answer);
@@ -329,6 +375,7 @@ TEST_F(StartupTest, DeliveryLocationOutcomes) {
     }
     const bool changed = std::string(test.name) == "changed";
     EXPECT_EQ(ReadFile(Path(kLocationFile)) == test.answer + "\n", changed);
+    EXPECT_EQ(c().LocalizationsDoc.Xml() == kept_locations, !changed);
     EXPECT_TRUE(c().LocalizationsLoaded);
   }
 }

@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 #include "framework/store/offline_folder.h"
 #include "tests/order/order_fixture.h"
 
@@ -37,6 +39,13 @@ std::string LocationRequest(bool with_direction) {
 
 class OrderStartUpTest : public OrderControlTest {
  protected:
+  // Each case of a table starts over: no control, no folder, no requests and no boxes yet.
+  void StartOver() {
+    control_.reset();
+    std::filesystem::remove_all(Folder());
+    portal_.ClearRequests();
+    page_.ClearMessages();
+  }
   std::filesystem::path ProductCache() const {
     return Folder() / "5900000000001_5907777777777_PRODUCTCATALOG_KVADV3R1.xml";
   }
@@ -204,10 +213,7 @@ TEST_F(OrderStartUpTest, DictionariesAreAskedAgainInTheOtherFormAndChangedOnesCa
   };
   for (const Case& cs : cases) {
     SCOPED_TRACE(cs.name);
-    control_.reset();
-    std::filesystem::remove_all(Folder());
-    portal_.ClearRequests();
-    page_.ClearMessages();
+    StartOver();
     for (const std::string& a : cs.product_answers) portal_.Enqueue(kDictionaryPage, a);
     for (const std::string& a : cs.location_answers) portal_.Enqueue(kDictionaryPage, a);
     KVADZamowienieV& c = Start();
@@ -243,6 +249,96 @@ TEST_F(OrderStartUpTest, TheCacheServesTheNextStartWhenThePortalRefuses) {
   EXPECT_TRUE(c.LocalizationsLoaded);
   EXPECT_EQ(c.Widgets().cboxDPName.Text(), "Magazyn 1");
   EXPECT_THAT(page_.Messages(), IsEmpty());
+}
+
+// The user's own catalogue for the partner, which the product catalogue control keeps under the
+// order's file name: the own firm sells.
+std::string OwnCatalogue() {
+  return DictionaryAnswer(
+      "CHANGED",
+      "<Document-ProductCatalogue><ProductCatalogue-Parties><Seller><ILN>5900000000001</ILN>"
+      "</Seller><Buyer><ILN>5907777777777</ILN></Buyer></ProductCatalogue-Parties>"
+      "<ProductCatalogue-Lines><Line><Line-Item><EAN>5900000000200</EAN>"
+      "<ItemDescription>Nasz towar</ItemDescription></Line-Item></Line>"
+      "</ProductCatalogue-Lines></Document-ProductCatalogue>");
+}
+
+TEST_F(OrderStartUpTest, OnlyADictionaryTheOrderCanStartFromIsKeptOrUsed) {
+  const std::string suppliers = DictionaryAnswer("CHANGED", kProducts);
+  const std::string locations = DictionaryAnswer("CHANGED", kLocations);
+  const std::string unchanged = DictionaryAnswer("UNCHANGED");
+  struct Case {
+    const char* name;
+    std::string kept_products;
+    std::string product_answer;
+    std::string location_answer;
+    std::vector<std::string> messages;
+    std::string products_after;  // the kept file afterwards
+    bool products_loaded;
+  };
+  const Case cases[] = {
+      {"changed without a catalogue",
+       suppliers,
+       DictionaryAnswer("CHANGED"),
+       unchanged,
+       {"MsgBox18"},
+       suppliers,
+       true},
+      {"changed to the user's own catalogue",
+       suppliers,
+       OwnCatalogue(),
+       unchanged,
+       {"MsgBox18"},
+       suppliers,
+       true},
+      {"changed locations without their list",
+       suppliers,
+       unchanged,
+       DictionaryAnswer("CHANGED", "<Document-LocalizationsCatalog/>"),
+       {"MsgBox25"},
+       suppliers,
+       true},
+      // The same file name holds the user's own catalogue: it counts as none.
+      {"the user's own catalogue kept, nothing newer",
+       OwnCatalogue(),
+       unchanged,
+       unchanged,
+       {"MsgBox18"},
+       OwnCatalogue(),
+       false},
+      {"the user's own catalogue kept, the supplier's sent",
+       OwnCatalogue(),
+       suppliers,
+       unchanged,
+       {},
+       suppliers,
+       true},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    StartOver();
+    std::filesystem::create_directories(Folder());
+    store::WriteOffLineFolder(Folder().string());
+    {
+      std::ofstream out(ProductCache());
+      out << k.kept_products;
+      std::ofstream out_locations(LocationCache());
+      out_locations << locations;
+    }
+    portal_.Enqueue(kDictionaryPage, k.product_answer);
+    portal_.Enqueue(kDictionaryPage, k.location_answer);
+    KVADZamowienieV& c = Start();
+    EXPECT_EQ(page_.MessageTexts(), k.messages);
+    for (const headless::ShownMessage& m : page_.Messages()) {
+      EXPECT_EQ(m.icon, forms::MsgIcon::kExclamation);
+    }
+    EXPECT_EQ(ReadFile(ProductCache()),
+              k.products_after + (k.products_after == k.kept_products ? "" : "\n"));
+    EXPECT_EQ(ReadFile(LocationCache()), locations);
+    EXPECT_EQ(c.ProductCatalogLoaded, k.products_loaded);
+    EXPECT_TRUE(c.LocalizationsLoaded);
+    EXPECT_EQ(c.Widgets().cboxDPName.Text(), "Magazyn 1");
+  }
 }
 
 TEST_F(OrderStartUpTest, OutsideALivePageNoDictionaryIsAskedForAndNothingCanBeSent) {

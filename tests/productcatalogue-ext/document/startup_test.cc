@@ -172,6 +172,45 @@ TEST_F(StartupTest, TheDictionaryRefreshByDirectionAndAnswer) {
   }
 }
 
+// A renewed copy the control cannot start from never replaces the kept one: the user is told
+// and starts from the kept copy.
+TEST_F(StartupTest, ARenewedCopyTheControlCannotStartFromLeavesTheKeptOne) {
+  constexpr char kNotRenewed[] = "Словарь продуктов не актуализирован: ответ портала ошибочный.";
+  constexpr char kReaderFailed[] =
+      "Продолжанный каталог продуктов ошибочный или не заключает всех требованных позиций.";
+  struct Case {
+    const char* name;
+    std::string content;
+    std::vector<std::string> messages;
+  };
+  const Case cases[] = {
+      {"without a catalogue", "<Other/>", {kNotRenewed}},
+      {"a date that is none",
+       CatalogueXml("<ProductCatalogueDate>2024-02-30</ProductCatalogueDate>",
+                    LineXml("<LineType>1</LineType><EAN>300</EAN>")),
+       {kReaderFailed, kNotRenewed}},
+      {"without a buyer",
+       "<Document-ProductCatalogue><ProductCatalogue-Parties><Seller><ILN>4607000000002</ILN>"
+       "</Seller></ProductCatalogue-Parties><ProductCatalogue-Lines/></Document-ProductCatalogue>",
+       {kNotRenewed}},
+  };
+  const std::string cached = DictionaryAnswer("CHANGED", "<receive-date>2024-02-02</receive-date>",
+                                              PortalCatalogue(false));
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    WriteParties();
+    WriteFile(CacheName(), cached);
+    page_.ClearMessages();
+    portal_.Answer(kPartnersPage, PartnerAnswer(kPartnerIln, "АО «Покупатель»"));
+    portal_.Answer(kDictionaryPage, DictionaryAnswer("CHANGED", "", k.content));
+    Start();
+    EXPECT_EQ(page_.MessageTexts(), k.messages);
+    EXPECT_EQ(ReadFile(Path(CacheName())), cached);
+    EXPECT_EQ(c().LineCount, 2);  // the kept copy is the starting catalogue
+    EXPECT_TRUE(w().Enabled());
+  }
+}
+
 TEST_F(StartupTest, OnLineWithoutACacheTakesAChangedCatalogue) {
   WriteFile("userinfo.xml", PartnerAnswer(kOwnIln, "ООО «Продавец»"));
   portal_.Answer(kPartnersPage, PartnerAnswer(kPartnerIln, "АО «Покупатель»"));

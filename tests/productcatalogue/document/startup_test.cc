@@ -16,6 +16,8 @@ namespace {
 
 using StartupTest = ProductsTest;
 
+constexpr char kKeptUnusable[] =
+    "Salvestatud tootekataloogi ei saa kasutada: see ei ole kasutaja kataloog või on vigane.";
 constexpr char kDates[] =
     "<send-date>2024-01-01</send-date><receive-date>2024-02-02</receive-date>";
 
@@ -98,6 +100,26 @@ TEST_F(StartupTest, TheDictionaryByDirectionAndAnswer) {
        {unusable_box},
        "C-1",
        kOwnIln},
+      // A renewed catalogue the reader refuses is not kept: the form starts from the kept one.
+      {"renewed with no date",
+       "IN",
+       true,
+       Changed(CatalogueXml(
+           "<ProductCatalogueNumber>R-1</ProductCatalogueNumber><ProductCatalogueDate>2024-02-30"
+           "</ProductCatalogueDate>",
+           CompleteLine("1", "New"), kPartnerIln, kOwnIln)),
+       "2024-02-02",
+       {T("MsgBox11"), T("MsgBox18")},
+       "C-1",
+       kOwnIln},
+      {"renewed with another seller",
+       "OUT",
+       true,
+       Changed(Renewed("4607000000099", kPartnerIln)),
+       "2024-01-01",
+       {T("MsgBox18")},
+       "C-1",
+       kOwnIln},
       {"no cache, nothing renewed",
        "IN",
        false,
@@ -138,7 +160,42 @@ TEST_F(StartupTest, TheDictionaryByDirectionAndAnswer) {
       xml::Document kept;
       ASSERT_TRUE(kept.Load(Path(CacheName())));
       EXPECT_EQ(portal::GetNodeValue(kept, "//Seller/ILN", false), k.cached_seller);
+      EXPECT_EQ(portal::GetNodeValue(kept, "//ProductCatalogueNumber", false), k.number);
     }
+  }
+}
+
+// The order keeps the supplier's catalogue under the same file name: for this control it is no
+// catalogue, so the whole one is asked for, and a start without any says so.
+TEST_F(StartupTest, TheSuppliersCatalogueKeptUnderTheSameNameCountsAsNone) {
+  struct Case {
+    const char* name;
+    std::string answer;
+    std::vector<std::string> boxes;
+    std::string number;
+  };
+  const Case cases[] = {
+      {"renewed", Changed(Renewed(kPartnerIln, kOwnIln)), {T("MsgBox19")}, "R-1"},
+      {"nothing newer",
+       "<dictionary-response><status>OK</status></dictionary-response>",
+       {kKeptUnusable},
+       ""},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    WriteParties();
+    WriteCache(
+        CatalogueXml(NumberedHeader("V-7"), CompleteLine("1", "Supplier's"), kPartnerIln, kOwnIln),
+        kDates);
+    AnswerPortal(k.answer);
+    Bag("DirectorySource", "IN");
+    page_.ClearMessages();
+    Start();
+    EXPECT_NE(portal_.LastRequest().body.find("<date-from></date-from>"), std::string::npos)
+        << portal_.LastRequest().body;
+    EXPECT_EQ(page_.MessageTexts(), k.boxes);
+    EXPECT_EQ(w().txtNrProd.Text(), k.number);
+    EXPECT_EQ(c().LineCount, k.number.empty() ? 0 : 2);
   }
 }
 
@@ -218,7 +275,10 @@ TEST_F(StartupTest, ARefusedStartingCatalogueLeavesANewOne) {
   };
   const std::string lines = CompleteLine("1", "Kept");
   const Case cases[] = {
-      {"another seller", CatalogueXml(NumberedHeader("C-1"), lines, "4607000000099"), {}},
+      // A kept copy the control cannot start from is no catalogue at all, and is said to be.
+      {"another seller",
+       CatalogueXml(NumberedHeader("C-1"), lines, "4607000000099"),
+       {kKeptUnusable}},
       {"another buyer, no",
        CatalogueXml(NumberedHeader("C-1"), lines, kOwnIln, "4607000000099"),
        {"Vale partneri ILN laaditavas dokumendis.\r"}},
@@ -226,7 +286,10 @@ TEST_F(StartupTest, ARefusedStartingCatalogueLeavesANewOne) {
        "<Document-ProductCatalogue><ProductCatalogue-Parties><Buyer><ILN>"
        "4607000000001</ILN></Buyer><Seller><ILN>4607000000002</ILN></Seller>"
        "</ProductCatalogue-Parties></Document-ProductCatalogue>",
-       {}},
+       {kKeptUnusable}},
+      {"no date",
+       CatalogueXml("<ProductCatalogueDate>2024-02-30</ProductCatalogueDate>", lines),
+       {"", kKeptUnusable}},  // the reader's own box, its text empty off line
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);

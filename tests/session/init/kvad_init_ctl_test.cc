@@ -49,6 +49,11 @@ constexpr char kBadRelations[] =
     "Wystąpił bląd przy pobieraniu informacji o relacjach lub format xml jest nieprawidłowy ";
 constexpr char kNoRelation[] = "Wystąpił bląd przy pobieraniu informacji o relacjach";
 constexpr char kInitError[] = "Error while initialization (KvadInit):\r";
+constexpr char kUserInfoNotRenewed[] =
+    "Nie zaktualizowano informacji o użytkowniku: odpowiedź portala nie zawiera danych firmy.";
+constexpr char kPortalErrorBody[] =
+    "<partner-info-response><info-name>INFO</info-name><error>Database unavailable</error>"
+    "</partner-info-response>";
 
 constexpr char kToFrameset[] = "window.location.href=\"Frameset.aspx\"";
 constexpr char kToError1[] = "window.location.href=\"Error.aspx?code=KvadInit0001\"";
@@ -117,6 +122,7 @@ struct AnswerCase {
   const char* script;
   bool user_file_written;
   bool relations_file_written;
+  int own_firm_status = 200;
 };
 
 TEST_F(KvadInitCtlTest, PortalAnswersDecideFilesMessagesAndTheNextPage) {
@@ -157,6 +163,30 @@ TEST_F(KvadInitCtlTest, PortalAnswersDecideFilesMessagesAndTheNextPage) {
        kToFrameset,
        true,
        false},
+      // An answer that names no own firm keeps the previous log-in's file, with a word.
+      {"portal error body with HTTP 500",
+       kPortalErrorBody,
+       kGoodRelations,
+       {kUserInfoNotRenewed},
+       kToFrameset,
+       false,
+       true,
+       500},
+      {"no partner-info/info",
+       "<partner-info-response><info-name>INFO</info-name></partner-info-response>",
+       kGoodRelations,
+       {kUserInfoNotRenewed},
+       kToFrameset,
+       false,
+       true},
+      {"an info without its GLN",
+       "<partner-info-response><info-name>INFO</info-name><partner-info><info><name>Firma</name>"
+       "</info></partner-info></partner-info-response>",
+       kGoodRelations,
+       {kUserInfoNotRenewed},
+       kToFrameset,
+       false,
+       true},
   };
   for (const AnswerCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -167,7 +197,7 @@ TEST_F(KvadInitCtlTest, PortalAnswersDecideFilesMessagesAndTheNextPage) {
     files::WriteAtomically((folder_ / "userinfo.xml").string(), kOldFile);
     files::WriteAtomically((folder_ / "relations.xml").string(), kOldFile);
     portal_.ClearRequests();
-    portal_.Answer("/app/Partners.aspx", c.own_firm_answer);
+    portal_.Answer("/app/Partners.aspx", c.own_firm_answer, c.own_firm_status);
     portal_.Answer("/app/Relations.aspx", c.relations_answer);
     headless::HeadlessContainer page;
     page.SetPageUrl(portal_.Url("/app/Start.aspx"));
@@ -180,9 +210,9 @@ TEST_F(KvadInitCtlTest, PortalAnswersDecideFilesMessagesAndTheNextPage) {
     for (const std::string& title : Titles(page)) EXPECT_EQ(title, "KVAD Initializer");
     EXPECT_THAT(page.Scripts(), ElementsAre(c.script));
 
-    // The requests: own firm first, the relations only after a good own-firm answer.
+    // The requests: own firm first, the relations only on the road to the frame page.
     std::vector<support::RecordedRequest> requests = portal_.Requests();
-    ASSERT_EQ(requests.size(), c.user_file_written ? 2u : 1u);
+    ASSERT_EQ(requests.size(), std::string(c.script) == kToFrameset ? 2u : 1u);
     EXPECT_EQ(requests[0].method, "POST");
     EXPECT_EQ(requests[0].target, "/app/Partners.aspx?format=xml");
     EXPECT_EQ(requests[0].body, kOwnFirmBody);
