@@ -190,8 +190,8 @@ TEST_F(InvoiceTest, RecalculatingEveryLineShowsWhatLineByLineShows) {
     for (const std::string& item : seen) {
       if (item.rfind(complete, 0) == 0) {
         const int count = std::stoi(item.substr(complete.size()));
-        // (A customs number without its date stays incomplete: a quarter is plenty.)
-        EXPECT_GT(count, kLines / 4);
+        // (A customs number without its date or its parts stays incomplete: a fifth is plenty.)
+        EXPECT_GT(count, kLines / 5);
         EXPECT_LT(count, kLines);
       }
     }
