@@ -41,6 +41,11 @@ void CAOCSU::btnDodaj_Click() {
   // An open edit belongs to the line it was opened on, before another line comes.
   CommitCellEdit();
   ReconciliationSurface& s = surface_;
+  // The pictures take no focus, so the amount typed last was never left: it is tidied as leaving
+  // it does, and the line, its total and its response all hold the same amount.
+  for (forms::TextBox* amount : {&s.txtSuppTotalGrossAmountD, &s.txtSuppTotalGrossAmountC}) {
+    EntryAmountLeft(*amount);
+  }
   forms::Grid& lines = s.grdPozycje;
   const int row = grid::AppendNumberedRow(lines, LineCount);
   const int code = s.cboxDocOperType.ListIndex() + 1;

@@ -93,14 +93,14 @@ TEST_F(EditorsTest, TheAmountEditorByItsKeys) {
   // "abc" is dropped without a word.
   ASSERT_TRUE(w().grdPozycje.UserDblClickCell(3, kColSupplierDebit));
   TypeAmount("abc", forms::kKeyReturn);
-  EXPECT_EQ(Cell(3, kColSupplierDebit), "5");
+  EXPECT_EQ(Cell(3, kColSupplierDebit), "5,000");
   EXPECT_EQ(w().grdPozycje.Row(), 4) << "Enter moves down";
   EXPECT_THAT(page_.Messages(), IsEmpty());
 
   // Esc changes nothing.
   ASSERT_TRUE(w().grdPozycje.UserDblClickCell(3, kColSupplierDebit));
   TypeAmount("99", forms::kKeyEscape);
-  EXPECT_EQ(Cell(3, kColSupplierDebit), "5");
+  EXPECT_EQ(Cell(3, kColSupplierDebit), "5,000");
   EXPECT_EQ(Total(kSumSupplierDebit), "117,500");
 
   // Up on the first line and Down on the last commit and stay.
@@ -181,9 +181,9 @@ TEST_F(EditorsTest, EmptyingOneSideKeepsTheTypeOfTheAmountTheLineHolds) {
     const char* amount;              // the line's SupplierTotalGrossAmount written
   };
   const Case cases[] = {
-      {4, kColSupplierDebit, "", {"", "7", "U", "", "C"}, "7.000"},
-      {4, kColSupplierDebit, " ", {"", "7", "U", "", "C"}, "7.000"},
-      {3, kColSupplierCredit, "", {"5", "", "U", "", "D"}, "5.000"},
+      {4, kColSupplierDebit, "", {"", "7,000", "U", "", "C"}, "7.000"},
+      {4, kColSupplierDebit, " ", {"", "7,000", "U", "", "C"}, "7.000"},
+      {3, kColSupplierCredit, "", {"5,000", "", "U", "", "D"}, "5.000"},
       {2, kColSupplierDebit, "", {"", "", "D", "C", ""}, ""},
   };
   for (const Case& t : cases) {
