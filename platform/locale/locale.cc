@@ -110,7 +110,7 @@ std::string ShortDate(const std::chrono::year_month_day& date) {
   tm.tm_year = static_cast<int>(date.year()) - 1900;
   tm.tm_mon = static_cast<int>(static_cast<unsigned>(date.month())) - 1;
   tm.tm_mday = static_cast<int>(static_cast<unsigned>(date.day()));
-  return Strftime(Current().short_date, tm);
+  return Strftime(ShortDatePattern(date), tm);
 }
 std::string TimeNow() { return Strftime(Current().time, ToLocalTm(Now())); }
 

@@ -38,14 +38,20 @@ void ClearNowOverride();
 
 // Now() in the user's short-date and time formats.
 std::string ShortDateNow();
-// A date in the user's short-date format.
+// A date in the user's short-date format. A two-digit year that would read back as another
+// century (a day some fifty years or more from today) is written in full, so that every date
+// written reads back as itself.
 std::string ShortDate(const std::chrono::year_month_day& date);
+// The pattern ShortDate writes `date` with: the user's own, or that with its year in full.
+std::string ShortDatePattern(const std::chrono::year_month_day& date);
 // The date a text in the user's short-date format stands for, read by the same pattern that
 // ShortDate writes with (its order of fields, separators, two- or four-digit year, month names),
-// or in the documents' "yyyy-mm-dd"; nothing when it is neither or names no calendar date.
+// also with a four-digit year in place of a two-digit one, or in the documents' "yyyy-mm-dd";
+// nothing when it is none of them or names no calendar date.
 std::optional<std::chrono::year_month_day> ReadShortDate(std::string_view text);
-// The year a two-digit year stands for wherever dates are read: 00-29 are 2000-2029, 30-99 are
-// 1930-1999.
+// The year a two-digit year stands for wherever dates are read: the one of its century nearest
+// today's year, from fifty years before it to forty-nine after ("31" is 2031 in 2026, "99" is
+// 1999).
 int FullYear(int two_digit_year);
 std::string TimeNow();
 

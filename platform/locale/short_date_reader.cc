@@ -18,6 +18,8 @@ struct Fields {
   int year = -1;
   int month = -1;
   int day = -1;
+  // How many digits a full year ("%Y") was written with.
+  int year_digits = 0;
 };
 
 // The composite conversions a C library's date formats use, spelled out.
@@ -36,6 +38,25 @@ std::string Expand(std::string_view pattern) {
     } else {
       out += '%';
       out += c;
+    }
+  }
+  return out;
+}
+
+// The pattern with its two-digit year written in full: "%y" (after any flags) becomes "%Y".
+std::string WithFullYear(std::string_view pattern) {
+  std::string out;
+  const std::string expanded = Expand(pattern);
+  for (std::size_t i = 0; i < expanded.size(); ++i) {
+    out += expanded[i];
+    if (expanded[i] != '%') continue;
+    while (i + 1 < expanded.size() &&
+           std::string_view("-_0^#EO").find(expanded[i + 1]) != std::string_view::npos) {
+      out += expanded[++i];
+    }
+    if (i + 1 < expanded.size()) {
+      const char c = expanded[++i];
+      out += c == 'y' ? 'Y' : c;
     }
   }
   return out;
@@ -109,9 +130,12 @@ bool Walk(std::string_view pattern, std::string_view text, Fields* f) {
       case 'm':
         if (!ReadNumber(text, &pos, 2, &f->month)) return false;
         break;
-      case 'Y':
+      case 'Y': {
+        const std::size_t start = pos;
         if (!ReadNumber(text, &pos, 4, &f->year)) return false;
+        f->year_digits = static_cast<int>(pos - start);
         break;
+      }
       case 'y':
         if (!ReadNumber(text, &pos, 2, &value)) return false;
         f->year = FullYear(value);
@@ -152,13 +176,38 @@ std::optional<year_month_day> ToDate(const Fields& f) {
 
 }  // namespace
 
-int FullYear(int two_digit_year) { return two_digit_year + (two_digit_year < 30 ? 2000 : 1900); }
+int FullYear(int two_digit_year) {
+  const int today = LocalNow().year;
+  const int year = today - today % 100 + two_digit_year;
+  if (year > today + 49) return year - 100;
+  if (year < today - 50) return year + 100;
+  return year;
+}
+
+std::string ShortDatePattern(const std::chrono::year_month_day& date) {
+  const int year = static_cast<int>(date.year());
+  const std::string& pattern = Current().short_date;
+  if (year >= 0 && FullYear(year % 100) == year) return pattern;
+  return WithFullYear(pattern);
+}
 
 std::optional<year_month_day> ReadShortDate(std::string_view text) {
   text = text::TrimWhiteSpace(text);
-  for (const std::string& pattern : {Expand(Current().short_date), std::string("%Y-%m-%d")}) {
+  const std::string pattern = Expand(Current().short_date);
+  // The user's own form, the same form with its year in full (as a day far from today is
+  // written), then the documents' form. A year in full is four digits: "1.2.24" is no date of
+  // the year 24.
+  const std::string full_year = WithFullYear(pattern);
+  struct Form {
+    const std::string& pattern;
+    bool year_in_full;
+  };
+  const std::string iso = "%Y-%m-%d";
+  for (const Form& form : {Form{pattern, false}, Form{full_year, true}, Form{iso, false}}) {
+    if (form.year_in_full && form.pattern == pattern) continue;
     Fields f;
-    if (!Walk(pattern, text, &f)) continue;
+    if (!Walk(form.pattern, text, &f)) continue;
+    if (form.year_in_full && f.year_digits != 4) continue;
     if (std::optional<year_month_day> date = ToDate(f)) return date;
   }
   return std::nullopt;

@@ -213,32 +213,72 @@ namespace {
 // the signs of Latin-1, the Cyrillic of the Slavic languages, dashes, quotes, currency signs and
 // "№". A capital of a single-byte code page followed by one of its signs can happen to form a
 // well-formed UTF-8 character ("Мё" in windows-1251 is U+0338, "ÓŁ" in windows-1250 is U+04E3),
-// but such pairs land on combining marks, phonetic letters, historic or non-Slavic Cyrillic,
-// Hebrew or N'Ko, never here.
+// but such pairs mostly land on combining marks, phonetic letters, historic or non-Slavic
+// Cyrillic, Hebrew or N'Ko. A few land here ("Д»" is U+013B, "Р»" U+043B): alone, beside the
+// broken byte of the opening sign, they make a tie, which the broken bytes decide.
 bool WrittenInDocuments(char32_t cp) {
   return (cp >= 0xA0 && cp <= 0x17F) || (cp >= 0x400 && cp <= 0x45F) || cp == 0x490 ||
          cp == 0x491 || (cp >= 0x2000 && cp <= 0x206F) || (cp >= 0x20A0 && cp <= 0x20CF) ||
          (cp >= 0x2100 && cp <= 0x214F);
 }
 
+// The bytes of a character cut short at `i` by ASCII or by the end of the text (its lead and the
+// continuation bytes it kept), as a UTF-8 text cut in the middle of a character ends; 0 when the
+// byte there is no lead so cut.
+std::size_t CutShortAt(std::string_view bytes, std::size_t i) {
+  const auto b = static_cast<unsigned char>(bytes[i]);
+  if (b < 0xC2 || b > 0xF4) return 0;
+  const std::size_t size = b <= 0xDF ? 2 : b <= 0xEF ? 3 : 4;
+  for (std::size_t k = i + 1; k < i + size; ++k) {
+    if (k == bytes.size()) return k - i;
+    const auto next = static_cast<unsigned char>(bytes[k]);
+    if (next < 0x80) return k - i;
+    if ((next & 0xC0) != 0x80) return 0;
+  }
+  return 0;
+}
+
+// A byte UTF-8 never uses: C0, C1 and F5 to FF.
+bool NeverInUtf8(unsigned char b) { return b == 0xC0 || b == 0xC1 || b >= 0xF5; }
+
 }  // namespace
 
 bool ReadsAsUtf8(std::string_view bytes) {
-  std::size_t written = 0;  // well-formed beyond ASCII, of the documents' languages
-  std::size_t other = 0;    // well-formed beyond ASCII, of other scripts
-  std::size_t broken = 0;   // bytes that begin no well-formed sequence
+  // The weight of the well-formed characters beyond ASCII: a pair of the documents' languages
+  // counts one, a character of three or four bytes two (a code page makes one only from a small
+  // letter and two signs in a row), a pair of another script nothing (a code page's capital and
+  // the sign after it make one easily).
+  std::size_t weight = 0;
+  bool well_formed = false;  // some character beyond ASCII is well-formed
+  std::size_t broken = 0;    // bytes that begin no well-formed sequence, a cut character one
+  // Whether each of them is damage as UTF-8 shows it (a character cut short, a byte UTF-8 never
+  // uses) rather than what a code page's text is made of beside a chance pair: a sign standing
+  // alone (the "«" of "«Д»"), or a capital before another letter.
+  bool all_damage = true;
   for (std::size_t i = 0; i < bytes.size();) {
     const utf8::Char ch = DecodeAt(bytes, i);
     if (ch.code_point == utf8::kInvalid) {
       ++broken;
-    } else if (ch.size > 1) {
-      ++(WrittenInDocuments(ch.code_point) ? written : other);
+      const std::size_t cut = CutShortAt(bytes, i);
+      all_damage = all_damage && (cut > 0 || NeverInUtf8(static_cast<unsigned char>(bytes[i])));
+      i += cut > 0 ? cut : 1;
+      continue;
+    }
+    if (ch.size > 1) {
+      well_formed = true;
+      if (ch.size > 2) {
+        weight += 2;
+      } else if (WrittenInDocuments(ch.code_point)) {
+        weight += 1;
+      }
     }
     i += ch.size;
   }
   // Well-formed throughout: whatever the parser refused, a code page would not mend it.
-  if (broken == 0) return written + other > 0;
-  return written > 0 && written >= broken;
+  if (broken == 0) return well_formed;
+  if (weight != broken) return weight > broken;
+  // A tie does not decide: the broken bytes do.
+  return all_damage;
 }
 
 bool IsXmlChar(char32_t cp) {

@@ -142,7 +142,8 @@ class CAOCSU : public shell::DocumentControlBase {
   void btnUsun_Click();
   void ClearEntryFields();
   // Keeps the supplier's amount and balance type of the current line consistent after its
-  // debit or credit cell changed.
+  // debit or credit cell changed: an amount given empties the other side, and the type names
+  // the side that holds an amount.
   void SetSupplierBalanceType();
 
   // --- Files and sending ---

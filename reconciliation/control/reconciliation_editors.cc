@@ -44,11 +44,11 @@ void CAOCSU::SetUpCellEditors() {
     options.enter_moves_down = true;
   }
   text_editor_.options().after_commit = [this] { ColorLines(); };
-  // An amount takes either separator and may be emptied; what is no number is dropped without a
-  // word and the cell keeps its value.
+  // An amount takes either separator and may be emptied (blanks alone empty it); what is no
+  // number is dropped without a word and the cell keeps its value.
   grid::CellEditorOptions& amounts = amount_editor_.options();
   amounts.normalize = [](const std::string& text) {
-    return numbers::NormalizedNumber(text, kAmountDecimals);
+    return numbers::NormalizedNumber(text::Trim(text), kAmountDecimals);
   };
   amounts.accept.accepts = [](const std::string& amount) {
     return text::Trim(amount).empty() || numbers::IsNumberWithEitherSeparator(amount);

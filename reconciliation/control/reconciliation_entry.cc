@@ -13,6 +13,20 @@
 #include "reconciliation/control/reconciliation_layout.h"
 
 namespace kvad::reconciliation {
+namespace {
+
+bool HoldsAmount(const std::string& amount) { return !text::Trim(amount).empty(); }
+
+// The supplier's balance type of a line: the side whose amount it holds, so that the type the
+// response writes always names the amount the grid shows; none when it holds neither. (An
+// amount that is no number makes the line incomplete, and it is shown so.)
+std::string SupplierBalanceTypeOf(const std::string& debit, const std::string& credit) {
+  if (HoldsAmount(credit)) return kCredit;
+  if (HoldsAmount(debit)) return kDebit;
+  return "";
+}
+
+}  // namespace
 
 void CAOCSU::ClearEntryFields() {
   ReconciliationSurface& s = surface_;
@@ -27,15 +41,18 @@ void CAOCSU::btnDodaj_Click() {
   // An open edit belongs to the line it was opened on, before another line comes.
   CommitCellEdit();
   ReconciliationSurface& s = surface_;
+  // The pictures take no focus, so the amount typed last was never left: it is tidied as leaving
+  // it does, and the line, its total and its response all hold the same amount.
+  for (forms::TextBox* amount : {&s.txtSuppTotalGrossAmountD, &s.txtSuppTotalGrossAmountC}) {
+    EntryAmountLeft(*amount);
+  }
   forms::Grid& lines = s.grdPozycje;
   const int row = grid::AppendNumberedRow(lines, LineCount);
   const int code = s.cboxDocOperType.ListIndex() + 1;
   const std::string& debit = s.txtSuppTotalGrossAmountD.Text();
   const std::string& credit = s.txtSuppTotalGrossAmountC.Text();
   // The line's balance type follows the amount it was given, wherever the current cell stands.
-  std::string type;
-  if (!text::Trim(debit).empty()) type = kDebit;
-  if (!text::Trim(credit).empty()) type = kCredit;
+  const std::string type = SupplierBalanceTypeOf(debit, credit);
   const std::string cells[kLineCols] = {
       std::to_string(row),
       OperationName(code),
@@ -65,11 +82,13 @@ void CAOCSU::SetSupplierBalanceType() {
   const int row = lines.Row();
   const int col = lines.Col();
   if (col != kColSupplierDebit && col != kColSupplierCredit) return;
-  lines.SetTextMatrix(row, kColSupplierBalanceType, "");
-  if (!numbers::IsLocaleNumber(lines.TextMatrix(row, col))) return;
-  const bool debit = col == kColSupplierDebit;
-  lines.SetTextMatrix(row, debit ? kColSupplierCredit : kColSupplierDebit, "");
-  lines.SetTextMatrix(row, kColSupplierBalanceType, debit ? kDebit : kCredit);
+  // An amount given on one side takes the other's place; a side emptied leaves the other's.
+  if (HoldsAmount(lines.TextMatrix(row, col))) {
+    lines.SetTextMatrix(row, col == kColSupplierDebit ? kColSupplierCredit : kColSupplierDebit, "");
+  }
+  lines.SetTextMatrix(row, kColSupplierBalanceType,
+                      SupplierBalanceTypeOf(lines.TextMatrix(row, kColSupplierDebit),
+                                            lines.TextMatrix(row, kColSupplierCredit)));
 }
 
 void CAOCSU::ClearLines() {

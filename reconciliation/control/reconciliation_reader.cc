@@ -36,12 +36,11 @@ std::string Amount(const portal::LineValues& values, const char* name) {
   return numbers::NormalizedNumber(values.Get(name, true), kAmountDecimals);
 }
 
-// "yyyy-mm-dd" of a line's document date; "" when it is missing or no date.
+// "yyyy-mm-dd" of a line's document date, read by its day as the header's date is (a time of day
+// or a zone says nothing more); "" when it is missing or no date.
 std::string LineDate(const portal::LineValues& values) {
-  const std::optional<std::string> text = values.Present("DocumentDate");
-  if (!text) return "";
-  const std::optional<forms::DateTime> date = forms::ParseDateTime(*text);
-  return date ? numbers::PickerXmlDate(*date) : "";
+  const numbers::DocumentDate date = numbers::ReadDocumentDate(values.Get("DocumentDate", true));
+  return date.date ? numbers::PickerXmlDate(*date.date) : "";
 }
 
 // The operation code of a line as the grid keeps it, when it names one of the operations; ""

@@ -115,9 +115,13 @@ TEST_F(DocumentFileTest, DamagedUtf8IsRefusedNotReadInTheCodePage) {
     std::string bytes;
   };
   const Case cases[] = {
-      {"a pair cut short", file("\xC3\x28")},  {"a stray continuation byte", file("\x80")},
-      {"an overlong slash", file("\xC0\xAF")}, {"an encoded surrogate", file("\xED\xA0\x80")},
+      {"a pair cut short", file("\xC3\x28")},
+      {"a stray continuation byte", file("\x80")},
+      {"an overlong slash", file("\xC0\xAF")},
+      {"an encoded surrogate", file("\xED\xA0\x80")},
       {"U+FFFE", file("\xEF\xBF\xBE")},
+      {"a Kazakh letter and a sign, then a stray byte",
+       "<Certificate><No>1</No><Name>Қ✅\xFF</Name></Certificate>"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.damage);
@@ -149,6 +153,8 @@ TEST_F(DocumentFileTest, ACodePageFileWithFewLettersBeyondASCIILoads) {
       {"", "windows-1251", "Мёд"},
       {"ru", "windows-1251", "ЛЁН 100%"},
       {"ru", "windows-1251", "«Я»"},
+      {"ru", "windows-1251", "«Д»"},
+      {"", "windows-1251", "«Р»"},
       {"ru", "windows-1251", "ЛІС"},
       {"", "windows-1251", "Мёд, Лён"},
       {"pl", "windows-1250", "SER ŻÓŁTY GOUDA"},

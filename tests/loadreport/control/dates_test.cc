@@ -88,5 +88,26 @@ TEST_F(DatesTest, EveryPatternReadsBackTheDatesItWrote) {
   }
 }
 
+// Under a two-digit year, a date the dialog gives reads back as that day whatever its century:
+// one from 2030 on, and one too far from today for two digits to tell (written in full).
+TEST_F(DatesTest, ATwoDigitYearReadsBackAsTheDayTheDialogGave) {
+  locale::Override({",", "%d.%m.%y", "%H:%M:%S"});
+  struct Case {
+    const char* custom;
+    const char* cell;
+  };
+  const Case cases[] = {{"2031-04-25", "25.04.31"}, {"1930-11-05", "05.11.1930"}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.custom);
+    ASSERT_TRUE(page_.Click(w().btnNowy));
+    AddDatedLine("T1", "2024-04-03", k.custom);
+    EXPECT_EQ(Cell(1, kColDateCustom), k.cell);
+    EXPECT_TRUE(c().PozycjaKompletna(1));
+    EXPECT_THAT(Made(), HasSubstr(std::string("<DateCustom>") + k.custom + "</DateCustom>"));
+    EXPECT_EQ(Offered(), std::make_pair(std::string("2024-04-03"), std::string(k.custom)));
+    EXPECT_THAT(page_.Messages(), IsEmpty());
+  }
+}
+
 }  // namespace
 }  // namespace kvad::loadreport

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <optional>
 #include <string>
 
@@ -68,8 +69,9 @@ class ShortDateReadingTest : public ::testing::TestWithParam<const char*> {
 TEST_P(ShortDateReadingTest, AWrittenDateReadsBackAsTheSameDate) {
   Override({",", GetParam(), "%H:%M:%S"});
   using std::chrono::year, std::chrono::month, std::chrono::day;
-  for (const year_month_day date : {year(2024) / 3 / 10, year(2024) / 4 / 25, year(1999) / 12 / 31,
-                                    year(2024) / 2 / 29, year(2029) / 1 / 1, year(1930) / 11 / 5}) {
+  for (const year_month_day date :
+       {year(2024) / 3 / 10, year(2024) / 4 / 25, year(1999) / 12 / 31, year(2024) / 2 / 29,
+        year(2029) / 1 / 1, year(1930) / 11 / 5, year(2031) / 4 / 25, year(2099) / 6 / 1}) {
     const std::string text = ShortDate(date);
     const std::optional<year_month_day> read = ReadShortDate(text);
     ASSERT_TRUE(read) << text;
@@ -104,11 +106,66 @@ TEST(ShortDateReading, MonthFirstAndDayFirstPatternsReadTheSameTextApart) {
   ClearOverride();
 }
 
-TEST(ShortDateReading, TwoDigitYearsFollowOneWindow) {
-  EXPECT_EQ(FullYear(0), 2000);
-  EXPECT_EQ(FullYear(29), 2029);
-  EXPECT_EQ(FullYear(30), 1930);
-  EXPECT_EQ(FullYear(99), 1999);
+std::chrono::system_clock::time_point NoonOf(int year, int month, int day) {
+  std::tm tm{};
+  tm.tm_year = year - 1900;
+  tm.tm_mon = month - 1;
+  tm.tm_mday = day;
+  tm.tm_hour = 12;
+  tm.tm_isdst = -1;
+  return std::chrono::system_clock::from_time_t(mktime(&tm));
+}
+
+// A two-digit year is the year of its century nearest today's, from fifty years before to
+// forty-nine after: no fixed window that a year to come runs past.
+TEST(ShortDateReading, TwoDigitYearsReadAsTheYearNearestToday) {
+  struct Case {
+    int today, two_digits, year;
+  };
+  const Case cases[] = {{2026, 0, 2000},  {2026, 29, 2029}, {2026, 30, 2030}, {2026, 31, 2031},
+                        {2026, 75, 2075}, {2026, 76, 1976}, {2026, 99, 1999}, {2080, 20, 2120},
+                        {2080, 29, 2129}, {2080, 30, 2030}, {2001, 99, 1999}, {2049, 98, 2098},
+                        {1999, 0, 2000},  {1999, 49, 1949}};
+  for (const Case& t : cases) {
+    OverrideNow(NoonOf(t.today, 6, 15));
+    EXPECT_EQ(FullYear(t.two_digits), t.year) << t.today << " " << t.two_digits;
+  }
+  ClearNowOverride();
+}
+
+// A date is written in the user's own form while its two-digit year reads back as that year; a
+// day further from today is written with its year in full, and either reads back.
+TEST(ShortDateReading, ADayFarFromTodayIsWrittenWithItsYearInFull) {
+  using std::chrono::year;
+  OverrideNow(NoonOf(2026, 12, 15));
+  struct Case {
+    const char* pattern;
+    year_month_day date;
+    const char* written;
+  };
+  const Case cases[] = {
+      {"%d.%m.%y", year(2031) / 4 / 25, "25.04.31"},
+      {"%d.%m.%y", year(1999) / 12 / 31, "31.12.99"},
+      {"%d.%m.%y", year(1930) / 11 / 5, "05.11.1930"},
+      {"%d.%m.%y", year(2099) / 6 / 1, "01.06.2099"},
+      {"%D", year(1930) / 11 / 5, "11/05/1930"},
+      {"%-d.%-m.%-y", year(1930) / 11 / 5, "5.11.1930"},
+      {"%y%m%d", year(1930) / 11 / 5, "19301105"},
+      {"%y%m%d", year(2031) / 4 / 25, "310425"},
+      {"%d.%m.%Y", year(1930) / 11 / 5, "05.11.1930"},
+  };
+  for (const Case& t : cases) {
+    SCOPED_TRACE(t.pattern);
+    Override({",", t.pattern, "%H:%M:%S"});
+    EXPECT_EQ(ShortDate(t.date), t.written);
+    EXPECT_EQ(ReadShortDate(t.written), t.date);
+  }
+  // A year in full is four digits.
+  Override({",", "%d.%m.%y", "%H:%M:%S"});
+  EXPECT_FALSE(ReadShortDate("25.04.031"));
+  EXPECT_FALSE(ReadShortDate("25.04.20310"));
+  ClearOverride();
+  ClearNowOverride();
 }
 
 }  // namespace

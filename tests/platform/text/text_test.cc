@@ -189,6 +189,13 @@ TEST(CodePageTest, DamagedUtf8IsToldFromTextInACodePage) {
       {"an encoded surrogate", "Акт приёмки \xED\xA0\x80", true},
       {"a letter cut at the end", "Счёт\xD0", true},
       {"U+FFFE in ASCII", "<a>\xEF\xBF\xBE</a>", true},
+      // Characters no code page pairs up by chance, and a stray byte.
+      {"a Kazakh letter and a sign, then a stray byte", "<a>Қ✅\xFF</a>", true},
+      {"a sign of three bytes cut short", "<a>№\xE2\x9C</a>", true},
+      // As many well-formed letters as broken bytes: a byte UTF-8 never uses, or a letter cut
+      // short, is damage.
+      {"one letter and a byte UTF-8 never uses", "<a>café\xFF</a>", true},
+      {"one letter and one cut short", "<a>Ą\xD0</a>", true},
       {"windows-1251", FromUtf8(russian, "windows-1251"), false},
       {"windows-1251, one word", FromUtf8("«ВЕКТОР»", "windows-1251"), false},
       {"windows-1250", FromUtf8("Łódź, Zażółć gęślą jaźń, ŹRÓDŁO", "windows-1250"), false},
@@ -217,6 +224,13 @@ TEST(CodePageTest, AFewCodePageWordsAmongASCIIAreNoUtf8) {
       {"МЁД", "windows-1251"},
       {"ЛЁН 100%", "windows-1251"},
       {"«Я»", "windows-1251"},
+      // The capital and the closing guillemet pair up into one well-formed UTF-8 character, as
+      // many as the one broken byte of the opening guillemet: a tie, which is no UTF-8.
+      {"«Д»", "windows-1251"},
+      {"«В»", "windows-1251"},
+      {"«Г»", "windows-1251"},
+      {"«Е»", "windows-1251"},
+      {"«Р»", "windows-1251"},
       {"ЛІС", "windows-1251"},
       {"Мёд, Лён", "windows-1251"},
       {"ВСЁ", "windows-1251"},

@@ -31,11 +31,14 @@ TEST_P(DatesTest, AKeptDateReadsBackOnEveryRoad) {
     std::string written;
   };
   // Days that month-first and day-first forms swap (10 March) or refuse (25 April), a year of
-  // another century, a leap day.
+  // another century, a leap day, a year from 2030 on and one too far from today for a
+  // two-digit year.
   const Case cases[] = {{forms::DateTime::Date(2024, 3, 10), "2024-03-10"},
                         {forms::DateTime::Date(2024, 4, 25), "2024-04-25"},
                         {forms::DateTime::Date(1999, 12, 31), "1999-12-31"},
-                        {forms::DateTime::Date(2024, 2, 29), "2024-02-29"}};
+                        {forms::DateTime::Date(2024, 2, 29), "2024-02-29"},
+                        {forms::DateTime::Date(2031, 4, 25), "2031-04-25"},
+                        {forms::DateTime::Date(1930, 11, 5), "1930-11-05"}};
   for (const Case& t : cases) AddDated(t.date);
   const std::optional<xml::Document> response = c().MakeCOACSUResponse();
   ASSERT_TRUE(response);
@@ -81,7 +84,7 @@ TEST_P(DatesTest, ACellThatIsNoDateFailsTheCheck) {
 
 INSTANTIATE_TEST_SUITE_P(Patterns, DatesTest,
                          ::testing::Values("%d.%m.%Y", "%m/%d/%Y", "%m/%d/%y", "%Y-%m-%d",
-                                           "%d-%b-%Y"));
+                                           "%d-%b-%Y", "%d.%m.%y"));
 
 }  // namespace
 }  // namespace kvad::reconciliation

@@ -93,14 +93,14 @@ TEST_F(EditorsTest, TheAmountEditorByItsKeys) {
   // "abc" is dropped without a word.
   ASSERT_TRUE(w().grdPozycje.UserDblClickCell(3, kColSupplierDebit));
   TypeAmount("abc", forms::kKeyReturn);
-  EXPECT_EQ(Cell(3, kColSupplierDebit), "5");
+  EXPECT_EQ(Cell(3, kColSupplierDebit), "5,000");
   EXPECT_EQ(w().grdPozycje.Row(), 4) << "Enter moves down";
   EXPECT_THAT(page_.Messages(), IsEmpty());
 
   // Esc changes nothing.
   ASSERT_TRUE(w().grdPozycje.UserDblClickCell(3, kColSupplierDebit));
   TypeAmount("99", forms::kKeyEscape);
-  EXPECT_EQ(Cell(3, kColSupplierDebit), "5");
+  EXPECT_EQ(Cell(3, kColSupplierDebit), "5,000");
   EXPECT_EQ(Total(kSumSupplierDebit), "117,500");
 
   // Up on the first line and Down on the last commit and stay.
@@ -169,6 +169,37 @@ TEST_F(EditorsTest, ACommandCommitsAnOpenAmountAsAClickOnAnotherCellDoes) {
       EXPECT_EQ(Total(kSumSupplierCredit), t.total);
     }
   }
+}
+
+// A line's balance type follows the amount it holds: leaving one side empty while the other
+// holds a number keeps the other's type, and the response carries what the grid shows.
+TEST_F(EditorsTest, EmptyingOneSideKeepsTheTypeOfTheAmountTheLineHolds) {
+  struct Case {
+    int row, col;
+    const char* typed;
+    std::vector<std::string> cells;  // the supplier's debit to balance type
+    const char* amount;              // the line's SupplierTotalGrossAmount written
+  };
+  const Case cases[] = {
+      {4, kColSupplierDebit, "", {"", "7,000", "U", "", "C"}, "7.000"},
+      {4, kColSupplierDebit, " ", {"", "7,000", "U", "", "C"}, "7.000"},
+      {3, kColSupplierCredit, "", {"5,000", "", "U", "", "D"}, "5.000"},
+      {2, kColSupplierDebit, "", {"", "", "D", "C", ""}, ""},
+  };
+  for (const Case& t : cases) {
+    SCOPED_TRACE(std::to_string(t.row) + " " + std::to_string(t.col));
+    ASSERT_TRUE(w().grdPozycje.UserDblClickCell(t.row, t.col));
+    TypeAmount(t.typed, forms::kKeyReturn);
+    EXPECT_EQ(Cells(t.row, kColSupplierDebit, kColSupplierBalanceType), t.cells);
+    const std::optional<xml::Document> response = c().MakeCOACSUResponse();
+    ASSERT_TRUE(response);
+    const std::string item = "//Line[" + std::to_string(t.row) + "]/Line-Item/";
+    EXPECT_EQ(response->SelectSingleNode(item + "SupplierTotalGrossAmount").Text(), t.amount);
+    EXPECT_EQ(static_cast<bool>(response->SelectSingleNode(item + "SupplierBalanceType")),
+              t.cells.back() != "");
+  }
+  EXPECT_EQ(Total(kSumSupplierCredit), "127,500");
+  EXPECT_THAT(page_.Messages(), IsEmpty());
 }
 
 TEST_F(EditorsTest, AReceivedAmountEmptiedLeavesNoBalanceTypeAndCannotBeEditedAgain) {

@@ -35,7 +35,7 @@ TEST_F(EntryTest, AnAddedLineAndTheResetEntryRow) {
   Add(3, "ПП-9", "5", "");
   ASSERT_EQ(c().LineCount, 2);
   EXPECT_THAT(Cells(2), ElementsAre("2", "Оплата, платежное поручение", "ПП-9", "29.02.2024", "",
-                                    "", "5", "", "U", "", "D", "", "", "3"));
+                                    "", "5,000", "", "U", "", "D", "", "", "3"));
   EXPECT_EQ(Total(kSumSupplierDebit), "5,000");
   EXPECT_EQ(Colour(2, kColSupplierDebit), forms::kWhite);
   EXPECT_EQ(Colour(2, kColBuyerDebit), kReadOnlyColor);
@@ -88,7 +88,7 @@ TEST_F(EntryTest, ANewLinesBalanceTypeFollowsItsAmount) {
     const int row = c().LineCount;
     EXPECT_EQ(Cell(row, kColSupplierBalanceType), t.type);
     EXPECT_EQ(Cell(row, t.type == kDebit ? kColSupplierDebit : kColSupplierCredit),
-              t.debit + t.credit);
+              t.debit + t.credit + ",000");
     const std::optional<xml::Document> response = c().MakeCOACSUResponse();
     ASSERT_TRUE(response);
     const xml::Node item =
@@ -108,6 +108,37 @@ TEST_F(EntryTest, TheEntryAmountsExcludeEachOtherAndAreTidiedWhenLeft) {
   EXPECT_EQ(s.txtSuppTotalGrossAmountC.Text(), "");
   ASSERT_TRUE(page_.Focus(s.txtDocumentNUmber));
   EXPECT_EQ(s.txtSuppTotalGrossAmountD.Text(), "12,500");
+}
+
+// "Добавить" is a picture that takes no focus: the amount typed last, never left, is tidied as
+// leaving it does, so the line shows what its total counts and its response carries.
+TEST_F(EntryTest, AnAmountTypedLastIsTidiedBeforeItsLineIsAdded) {
+  struct Case {
+    bool credit;
+    const char* typed;
+    int col;
+    const char* cell;
+    int total_col;
+    const char* total;
+    const char* written;
+  };
+  const Case cases[] = {
+      {true, "74,7475", kColSupplierCredit, "74,748", kSumSupplierCredit, "195,248", "74.748"},
+      {false, " 1.5 ", kColSupplierDebit, "1,500", kSumSupplierDebit, "1,500", "1.500"},
+  };
+  for (const Case& t : cases) {
+    SCOPED_TRACE(t.typed);
+    StartWith(support::Statement(StatementHeader(), BuyerLine("1", "1", "D", "120.5")));
+    ASSERT_TRUE(page_.Type(t.credit ? w().txtSuppTotalGrossAmountC : w().txtSuppTotalGrossAmountD,
+                           t.typed));
+    ASSERT_TRUE(page_.Click(w().btnDodaj));
+    EXPECT_EQ(Cell(2, t.col), t.cell);
+    EXPECT_EQ(Total(t.total_col), t.total);
+    const std::optional<xml::Document> response = c().MakeCOACSUResponse();
+    ASSERT_TRUE(response);
+    EXPECT_EQ(response->SelectSingleNode("//Line[2]/Line-Item/SupplierTotalGrossAmount").Text(),
+              t.written);
+  }
 }
 
 TEST_F(EntryTest, TheDeleteButtonShowsOnTheUsersLinesOnly) {

@@ -65,6 +65,16 @@ TEST_F(ReaderTest, EachStatementLineByTheBuyersRule) {
                  "<BuyerTotalTaxAmount>0.18</BuyerTotalTaxAmount>"
                  "<SupplierTotalTaxAmount>2</SupplierTotalTaxAmount>"),
        {"", "СФ-5", "2024-02-05", "1,000", "", "", "1,000", "D", "D", "C", "0,180", "2,000", ""}},
+      {"a date with a zone, read by its day",
+       support::StatementLine("<DocumentType>4</DocumentType><DocumentNumber>СФ-2</DocumentNumber>"
+                              "<DocumentDate>2024-02-20+03:00</DocumentDate>"),
+       {"Возврат денежных средств, платежное поручение", "СФ-2", "2024-02-20", "", "", "", "", "D",
+        "-1", "", "", "", "4"}},
+      {"a date with a time and a zone, read by its day",
+       support::StatementLine("<DocumentType>4</DocumentType><DocumentNumber>СФ-3</DocumentNumber>"
+                              "<DocumentDate>2024-03-05T10:00:00Z</DocumentDate>"),
+       {"Возврат денежных средств, платежное поручение", "СФ-3", "2024-03-05", "", "", "", "", "D",
+        "-1", "", "", "", "4"}},
       {"no date",
        support::StatementLine("<DocumentType>4</DocumentType><DocumentDate>31.02.2024"
                               "</DocumentDate>"),
