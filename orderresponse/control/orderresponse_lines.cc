@@ -101,17 +101,6 @@ std::string PotwierdzenieZam::IncompleteLineField(int row) const {
   return "";
 }
 
-std::string PotwierdzenieZam::FirstIncompleteLine() const {
-  for (int r = 1; r <= LineCount; ++r) {
-    const std::string field = IncompleteLineField(r);
-    if (!field.empty()) {
-      return "Позиция номер " + surface_.grdPozycje.TextMatrix(r, kColLineNumber) + ", поле '" +
-             field + "'.";
-    }
-  }
-  return "";
-}
-
 void PotwierdzenieZam::ShadeCompleteLines() {
   forms::Grid& grid = surface_.grdPozycje;
   grid::KeepingCurrentCell(grid, [this, &grid] {

@@ -110,9 +110,6 @@ class PotwierdzenieZam : public shell::DocumentControlBase {
   bool PozycjaKompletna(int row) const;
   // The title of the first field of the row that fails the line check; "" when it passes.
   std::string IncompleteLineField(int row) const;
-  // The first line that fails the line check, by its number and field, as the refusal of a save
-  // or send names it; "" when every line passes.
-  std::string FirstIncompleteLine() const;
   // False when the confirmed quantity is above the ordered one (for every partner but the one
   // who takes more); unless quiet, that shows its message. Texts that are no numbers pass.
   bool CheckConfirmedQuantity(const std::string& ordered, const std::string& confirmed, bool quiet);
