@@ -22,6 +22,10 @@
 #include "orderresponse/dialogs/dlg_dodaj.h"
 #include "platform/xml/document.h"
 
+namespace kvad::portal {
+class LineValues;
+}  // namespace kvad::portal
+
 namespace kvad::orderresponse {
 
 inline constexpr char kRegisteredName[] = "PotwierdzenieZamRUCtl.PotwierdzenieZam";
@@ -181,6 +185,10 @@ class PotwierdzenieZam : public shell::DocumentControlBase {
   void TakeOrderHeader(const xml::Document& order);
   // The price column as the partner's documents carry it.
   const grid::ColumnSpec& PriceColumn() const;
+  // The price of an order's or an answer's line as the grid shows it: with its own decimals, the
+  // column's at least, so that nothing the order gave is cut; empty when the line has none
+  // (missing, empty, or the "-1" with which the answer's writer marks a line without a price).
+  std::string PriceCell(const portal::LineValues& values) const;
   // CheckConfirmedQuantity without its message.
   bool ConfirmedWithinOrdered(const std::string& ordered, const std::string& confirmed) const;
   // False when the row's confirmed quantity says other than the response type: anything but 0
