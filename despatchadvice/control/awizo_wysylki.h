@@ -252,6 +252,11 @@ class AwizoWysylki : public shell::DocumentControlBase {
   void LoadLocations(const std::string& base);
   void TakeWaitingOrder();
   std::string PartnerFile() const;
+  // The checks of the send and save roads before the packing question: the lines (none refused
+  // with `no_lines` unless that is nothing; an incomplete one named) and the packages' serial
+  // numbers (the first the package dialog would refuse named), each refused in its box; true to
+  // go on.
+  bool AdviceMayLeave(const std::optional<std::string>& no_lines);
   // The packing question of the send and save roads; true to go on.
   bool AskIfNotAllPacked();
   void EditPackageDialog(bool add_mode);

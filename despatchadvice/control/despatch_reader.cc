@@ -282,9 +282,10 @@ void ReadLines(const xml::Node& lines_node, AdviceContent& content, debuglog::De
     portal::ReadRowCells(row, values, kLineColumns);
     // The line number is the row's; the order's line number and the tax rate stay the text the
     // advice was written with ("001" names the order's line as the order does, a rate of 10.5
-    // is no whole number), as the order intake takes them; the price keeps its own decimals; a
-    // line read back was produced today.
+    // is no whole number), as the order intake takes them, the rate with the user's separator;
+    // the price keeps its own decimals; a line read back was produced today.
     row[kColLineNumber] = std::to_string(i + 1);
+    row[kColTaxRate] = numbers::WithUserSeparator(row[kColTaxRate]);
     row[kColPrice] = despatch::PriceAsShown(values.Get("UnitNetPrice", true));
     row[kColProduction] = today;
     row[kColPackRefs] = ReadPackageRefs(line, content);
@@ -359,11 +360,10 @@ void AwizoWysylki::ApplyAdvice(const AdviceContent& content) {
   // The advice keeps its own currency; one without keeps the form's.
   if (!content.currency.empty()) s.lblCurrencyWart.SetCaption(content.currency);
   // The builder writes the delivery point from DeliveryPointILN: a loaded advice saved again
-  // keeps its own.
+  // keeps its own, and one without shows none, as it is written without one.
   DeliveryPointILN = content.delivery_point;
-  const std::string shown = content.delivery_point.empty() ? PartnerILN : content.delivery_point;
-  s.lblILNMiejscaDostValue.SetCaption(shown);
-  CompleteFromLocalizationCatalog(shown);
+  s.lblILNMiejscaDostValue.SetCaption(DeliveryPointILN);
+  CompleteFromLocalizationCatalog(DeliveryPointILN);
   s.cboxPackageDescription.SetListIndex(content.package_description);
   s.txtGoodsIdentity.SetText(content.goods_identity);
   s.btnEdytuj.SetVisible(true);

@@ -68,7 +68,7 @@ void AwizoWysylki::ZatwierdzPozycje(int row) {
     set(kColUnit, d.symbolJednostkiMiary(d.cboxJednostkaMiary.ListIndex()));
     set(kColOrderLine, LineMembers.OrderLineNum);
     set(kColAmount, numbers::FormatDecimals(d.txtAmount.Text(), 2));
-    set(kColTaxRate, d.symbolStawkaVAT(d.cboxStawkaVAT.ListIndex()));
+    set(kColTaxRate, numbers::WithUserSeparator(d.symbolStawkaVAT(d.cboxStawkaVAT.ListIndex())));
     set(kColTaxCategory, d.symbolKodVAT(d.cboxKodVAT.ListIndex()));
     set(kColExpiry, numbers::PickerXmlDateOrEmpty(d.dtExpiryDate));
     std::string country = symbolKraj(d.comboCountry.ListIndex(), d.comboCountry.Text());

@@ -204,6 +204,9 @@ void AwizoWysylki::Wczytaj_Zamowienie(xml::Document& order) {
       portal::TakeRowCells(grid, r, values, kLineColumns);
       // The order's price keeps its own decimals, and the amount is computed from it as shown.
       grid.SetTextMatrix(r, kColPrice, PriceAsShown(values.Get("OrderedUnitNetPrice", true)));
+      // The rate stays the order's text, shown with the user's separator as the other numbers.
+      grid.SetTextMatrix(r, kColTaxRate,
+                         numbers::WithUserSeparator(grid.TextMatrix(r, kColTaxRate)));
       // The steps that need the row's other cells.
       if (grid.TextMatrix(r, kColAmount).empty()) {
         grid.SetTextMatrix(

@@ -38,6 +38,21 @@ int SsccCheckDigit(std::string_view serial) {
   return (10 - sum % 10) % 10;
 }
 
+std::string SerialNumberFault(const std::string& serial) {
+  if (serial.empty()) return "Не заполнено поле 'серийный номер'";
+  constexpr char kBadSerial[] = "Неправильный номер палеты";
+  if (text::Length(serial) != 18) return kBadSerial;
+  for (char c : serial) {
+    if (c < '0' || c > '9') return kBadSerial;
+  }
+  const int check = SsccCheckDigit(serial);
+  if (check != serial[17] - '0') {
+    return std::string(kBadSerial) + ". Последней- контрольной цифре должно быть задано значение " +
+           std::to_string(check);
+  }
+  return "";
+}
+
 DlgSzczegoly::DlgSzczegoly(container::Container& container, debuglog::DebugLog* log,
                            std::string language, const PackageLists& lists,
                            std::function<const xml::Document*()> locations)
@@ -232,18 +247,9 @@ bool DlgSzczegoly::Walidacja() {
     }
   }
   const std::string& serial = txtSerialNumberN.Text();
-  if (serial.empty()) return Refuse("Не заполнено поле 'серийный номер'", nullptr);
-  if (text::Length(serial) != 18) return Refuse("Неправильный номер палеты", &txtSerialNumberN);
-  for (char c : serial) {
-    if (c < '0' || c > '9') return Refuse("Неправильный номер палеты", &txtSerialNumberN);
-  }
-  const int check = SsccCheckDigit(serial);
-  if (check != serial[17] - '0') {
-    return Refuse(
-        "Неправильный номер палеты. Последней- контрольной цифре должно быть задано значение " +
-            std::to_string(check),
-        &txtSerialNumberN);
-  }
+  const std::string fault = SerialNumberFault(serial);
+  // An empty box is named, the focus stays where it is.
+  if (!fault.empty()) return Refuse(fault, serial.empty() ? nullptr : &txtSerialNumberN);
   return true;
 }
 

@@ -27,6 +27,11 @@ struct PackageLists {
 // The GS1 check digit of the first 17 digits of an 18-digit serial shipping container code.
 int SsccCheckDigit(std::string_view serial);
 
+// Why the package dialog refuses a package's serial number, in the words of its box: it must be
+// given, have 18 characters, all digits, the last of them the check digit. "" when it passes.
+// The dialog and the send and save of the advice ask the same question.
+std::string SerialNumberFault(const std::string& serial);
+
 class DlgSzczegoly : public forms::Form {
  public:
   // `language` is the control's, which orders the location list; `lists` are the control's

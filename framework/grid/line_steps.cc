@@ -45,6 +45,18 @@ int CountCompleteLines(int line_count, const std::function<bool(int row)>& compl
   return complete_lines;
 }
 
+std::string NamingFirstIncompleteLine(std::string text, const forms::Grid& grid, int line_count,
+                                      int number_col,
+                                      const std::function<std::string(int row)>& failed_field) {
+  for (int r = 1; r <= line_count; ++r) {
+    const std::string field = failed_field(r);
+    if (!field.empty()) {
+      return text + "\rПозиция номер " + grid.TextMatrix(r, number_col) + ", поле '" + field + "'.";
+    }
+  }
+  return text;
+}
+
 void KeepingCurrentCell(forms::Grid& grid, const std::function<void()>& step) {
   const int row = grid.Row();
   const int col = grid.Col();

@@ -4,6 +4,7 @@
 // that pass the control's line check.
 
 #include <functional>
+#include <string>
 
 #include "platform/forms/grid.h"
 
@@ -33,6 +34,14 @@ int NextLineNumber(const forms::Grid& grid, int line_count, int number_col);
 
 // The lines among rows 1 to line_count that complete (the control's line check) takes.
 int CountCompleteLines(int line_count, const std::function<bool(int row)>& complete);
+
+// The text of the box that refuses a send or save for its incomplete lines: `text`, then on a
+// line of its own the first line among rows 1 to line_count that the line check refuses, named
+// by its number in number_col and the field `failed_field` gives for it ("" when it passes):
+// "Позиция номер 2, поле 'EAN'.". Just `text` when every line passes.
+std::string NamingFirstIncompleteLine(std::string text, const forms::Grid& grid, int line_count,
+                                      int number_col,
+                                      const std::function<std::string(int row)>& failed_field);
 
 // Runs step and puts the grid's current cell back where it was (a refresh of the totals that
 // moves it). An error of step leaves the cell where step left it.

@@ -275,6 +275,12 @@ std::string NormalizedKeepingDecimals(std::string text, int min_decimals, int ma
   return FormatDecimals(text, KeptDecimals(text, min_decimals, max_decimals));
 }
 
+std::string WithUserSeparator(std::string text) {
+  if (!IsNumberWithEitherSeparator(text)) return text;
+  TakeEitherSeparator(text);
+  return text;
+}
+
 bool IsNumberWithEitherSeparator(const std::string& text) {
   return ToDoubleWithEitherSeparator(text).has_value();
 }

@@ -107,6 +107,12 @@ inline constexpr int kMostKeptDecimals = 15;
 std::string NormalizedKeepingDecimals(std::string text, int min_decimals,
                                       int max_decimals = kMostKeptDecimals);
 
+// A number written with either separator ("10.5", "10,5") with the user's separator in its place
+// and its digits as written: "10.50" stays "10,50" in a "," locale and "18" stays "18", so that a
+// value kept as its text (a tax rate) is shown as the grid's other numbers are and goes back into
+// a document as it came. A text that is no number so read comes back unchanged.
+std::string WithUserSeparator(std::string text);
+
 // NormalizeNumber of a copy of the text: the result alone, the caller's text unchanged.
 std::string NormalizedNumber(std::string text, int decimals,
                              ZeroDecimals zero_decimals = ZeroDecimals::kKeepSeparator);

@@ -26,20 +26,29 @@ void PlaceCDATAKeepingCR(xml::Node element, xml::Node old, std::string_view text
 
 }  // namespace
 
+std::string DeclarationlessCodePage(std::string_view fallback_encoding) {
+  const std::string encoding = locale::AnsiCodePage();
+  return encoding.empty() ? std::string(fallback_encoding) : encoding;
+}
+
+bool LoadAsCodePage(xml::Document& doc, std::string_view bytes,
+                    std::string_view fallback_encoding) {
+  // UTF-8 with a damaged byte was never written in a code page: read in one, it would load with
+  // every letter garbled and nothing said.
+  if (text::ReadsAsUtf8(bytes)) return false;
+  // Such bytes were written in the user's code page; the control's own when the locale names no
+  // language.
+  const std::string declared = "<?xml version=\"1.0\" encoding=\"" +
+                               DeclarationlessCodePage(fallback_encoding) + "\"?>" +
+                               std::string(bytes);
+  return doc.LoadBytes(declared);
+}
+
 bool LoadDocument(container::Container& container, xml::Document& doc, const std::string& path,
                   std::string_view fallback_encoding, std::string_view error_title) {
   if (doc.Load(path)) return true;
   try {
-    const std::string bytes = files::ReadAll(path);
-    // UTF-8 with a damaged byte was never written in a code page: read in one, it would load
-    // with every letter garbled and nothing said.
-    if (text::ReadsAsUtf8(bytes)) return false;
-    // Such a file was written in the user's code page; the control's own when the locale
-    // names no language.
-    std::string encoding = locale::AnsiCodePage();
-    if (encoding.empty()) encoding = fallback_encoding;
-    const std::string declared = "<?xml version=\"1.0\" encoding=\"" + encoding + "\"?>" + bytes;
-    return doc.LoadBytes(declared);
+    return LoadAsCodePage(doc, files::ReadAll(path), fallback_encoding);
   } catch (const std::exception& e) {
     container.Message(e.what(), std::string(error_title), forms::MsgIcon::kCritical);
     doc = xml::Document();

@@ -20,6 +20,17 @@ bool LoadDocument(container::Container& container, xml::Document& doc, const std
                   std::string_view fallback_encoding,
                   std::string_view error_title = "Ошибка в LoadDocument()");
 
+// The code page a document without a declaration was written in: the code page of the user's
+// language, or `fallback_encoding` when the locale names none.
+std::string DeclarationlessCodePage(std::string_view fallback_encoding);
+
+// Reads bytes that did not parse as they stand as a document of that code page, its declaration
+// put in front of them; the file loads (LoadDocument) and the portal answers a control reads so
+// (portal::RequestVariant::code_page_fallback) take this one step. Bytes that read as UTF-8 with
+// a damaged byte or a character XML does not allow (text::ReadsAsUtf8) were never written in a
+// code page and stay refused. Returns whether doc now holds them.
+bool LoadAsCodePage(xml::Document& doc, std::string_view bytes, std::string_view fallback_encoding);
+
 // Sets an element's text from `text` trimmed of blanks: the first child's text when that is a
 // text node, else (a CDATA section, or no child) the text as CDATA in its place, a CR between two
 // sections as "&#13;" as MakeXmlElement writes it, so the text reads back as it was; an empty

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <exception>
 
+#include "framework/portal/document_file.h"
 #include "framework/store/offline_folder.h"
 #include "platform/http/transport.h"
 #include "platform/settings/settings.h"
@@ -21,6 +22,14 @@ T PositiveSetting(std::string_view name, T fallback) {
   T value{};
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   return error == std::errc() && end == text.data() + text.size() && value > 0 ? value : fallback;
+}
+
+// A failed exchange: its log line, when the variant logs errors, and its critical box.
+void Failed(const RequestContext& context, const RequestVariant& variant, const std::string& what) {
+  if (variant.log_errors && context.log != nullptr) {
+    context.log->WriteLogLine(variant.log_prefix + what, debuglog::kLevelError);
+  }
+  context.container.Message(what, variant.error_title, forms::MsgIcon::kCritical);
 }
 
 }  // namespace
@@ -52,42 +61,56 @@ xml::Document SendXMLDOMRequest(const RequestContext& context, const std::string
   return SendXMLDOMRequest(context, address, request.Xml(), variant);
 }
 
-xml::Document SendXMLDOMRequest(const RequestContext& context, const std::string& address,
-                                const std::string& body, const RequestVariant& variant) {
+std::optional<std::string> PostRequest(const RequestContext& context, const std::string& address,
+                                       const std::string& body, const RequestVariant& variant) {
   debuglog::DebugLog* log = context.log;
-  debuglog::DebugLog* error_log = variant.log_errors ? log : nullptr;
   if (log != nullptr) log->WriteLogNode("Request: " + address, body, debuglog::kLevelTrace);
-
-  xml::Document answer;
   try {
     ApplyExchangeSettings();
     http::Headers headers;
     if (variant.send_cookie) headers.emplace_back("Cookie", context.page_cookie);
     http::Transport& transport = http::DefaultTransport();
-    const std::string response = transport.Post(address, body, headers);
+    std::string response = transport.Post(address, body, headers);
     const long status = transport.LastStatus();
-    if (error_log != nullptr && status != 0 && status != 200) {
-      error_log->WriteLogLine(variant.log_prefix + "HTTP status " + std::to_string(status),
-                              debuglog::kLevelError);
+    if (variant.log_errors && log != nullptr && status != 0 && status != 200) {
+      log->WriteLogLine(variant.log_prefix + "HTTP status " + std::to_string(status),
+                        debuglog::kLevelError);
     }
-    // The answer is written to the log only when the log takes it: a dictionary answer runs to
-    // megabytes, and serialising it back costs as much as parsing it.
-    const bool trace = log != nullptr && log->Writes(debuglog::kLevelTrace);
-    if (trace) log->WriteLogLine("Response: " + debuglog::Excerpt(response), debuglog::kLevelTrace);
-    // The answer's bytes, in the encoding its declaration or byte order mark names; an encoding
-    // the parser does not know leaves UTF-8, the portal's own, so such an answer still reads.
-    if (!answer.LoadBytes(response)) answer.LoadXml(response);
-    if (trace) {
-      log->WriteLogNode("ResponseParsed: ", debuglog::Excerpt(answer.Xml()), debuglog::kLevelTrace);
+    if (log != nullptr && log->Writes(debuglog::kLevelTrace)) {
+      log->WriteLogLine("Response: " + debuglog::Excerpt(response), debuglog::kLevelTrace);
+    }
+    return response;
+  } catch (const std::exception& e) {
+    Failed(context, variant, e.what());
+    return std::nullopt;
+  }
+}
+
+xml::Document ReadAnswer(const RequestContext& context, std::string_view response,
+                         const RequestVariant& variant) {
+  xml::Document answer;
+  try {
+    if (!answer.LoadBytes(response) && !answer.LoadXml(response) && variant.code_page_fallback) {
+      LoadAsCodePage(answer, response, *variant.code_page_fallback);
     }
   } catch (const std::exception& e) {
-    if (error_log != nullptr) {
-      error_log->WriteLogLine(variant.log_prefix + e.what(), debuglog::kLevelError);
-    }
-    context.container.Message(e.what(), variant.error_title, forms::MsgIcon::kCritical);
+    Failed(context, variant, e.what());
     return xml::Document();
   }
+  // The answer is written to the log only when the log takes it: a dictionary answer runs to
+  // megabytes, and serialising it back costs as much as parsing it.
+  debuglog::DebugLog* log = context.log;
+  if (log != nullptr && log->Writes(debuglog::kLevelTrace)) {
+    log->WriteLogNode("ResponseParsed: ", debuglog::Excerpt(answer.Xml()), debuglog::kLevelTrace);
+  }
   return answer;
+}
+
+xml::Document SendXMLDOMRequest(const RequestContext& context, const std::string& address,
+                                const std::string& body, const RequestVariant& variant) {
+  const std::optional<std::string> response = PostRequest(context, address, body, variant);
+  if (!response) return xml::Document();
+  return ReadAnswer(context, *response, variant);
 }
 
 }  // namespace kvad::portal

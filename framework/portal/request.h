@@ -2,6 +2,7 @@
 // The one routine through which a control talks to the portal: a synchronous POST of a request
 // document's XML text, with the page cookie, answered by a parsed document.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,10 @@ struct RequestVariant {
   bool send_cookie = true;  // the translation request goes without it
   // False: a failure and an unexpected HTTP status write no log line (the box still shows).
   bool log_errors = true;
+  // When set, an answer that does not parse as it stands is read as a document file without a
+  // declaration is (LoadAsCodePage): in the user's code page, or this one when the locale names
+  // none. Unset, such an answer reads as no XML.
+  std::optional<std::string> code_page_fallback = std::nullopt;
 };
 
 // The variant of the controls whose failure box is titled "Bі№d w SendXMLDOMRequest()!" (Polish,
@@ -41,11 +46,24 @@ inline constexpr std::string_view kMaxAnswerBytesSetting = "PortalMaxAnswerBytes
 // Reads those settings into the transport; a missing or unusable value gives the default.
 void ApplyExchangeSettings();
 
-// Posts the request's XML text to the address and returns the answer parsed into a new document.
-// A text that is no XML (an HTML error page) gives an empty document without a message. A failed
-// send shows one critical box with the error's description, writes the level-2 log line, and
-// gives an empty document. The cookie is never written to the log; an answer is logged up to its
-// first 64 kB, and an HTTP status other than 200 is logged at level 2.
+// Posts the request's text to the address, byte for byte, and gives the answer's bytes as they
+// came. A failed send shows one critical box with the error's description, writes the level-2
+// log line, and gives nothing. The cookie is never written to the log; an answer is logged up to
+// its first 64 kB, and an HTTP status other than 200 is logged at level 2.
+std::optional<std::string> PostRequest(const RequestContext& context, const std::string& address,
+                                       const std::string& request_text,
+                                       const RequestVariant& variant = {});
+
+// An answer's bytes as a document: in the encoding their declaration or byte order mark names
+// (an encoding the parser does not know leaves UTF-8, the portal's own), else as the variant's
+// code_page_fallback reads them; empty when they read neither way. Logged at level 4.
+xml::Document ReadAnswer(const RequestContext& context, std::string_view response,
+                         const RequestVariant& variant = {});
+
+// PostRequest, then ReadAnswer: the request's XML text posted and the answer parsed into a new
+// document.
+// A text that is no XML (an HTML error page) gives an empty document without a message; a failed
+// send, an empty document after its box.
 xml::Document SendXMLDOMRequest(const RequestContext& context, const std::string& address,
                                 const xml::Document& request, const RequestVariant& variant = {});
 // The same for a request composed as text: the text is posted byte for byte, as composed.

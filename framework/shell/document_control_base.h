@@ -133,10 +133,13 @@ class DocumentControlBase : public registry::Control, public SafeForScripting {
                               xml::Document& kept,
                               const std::function<void(const xml::Document&)>& read);
   // Asks the portal for the document waiting for the page: an order, or else an order
-  // response; both are empty when nothing waits (or the answer is no XML).
+  // response; both are empty when nothing waits. The answer is read as a document file is (one
+  // in the old code page without a declaration too); an answer that cannot be read, which the
+  // portal has let go all the same, is told in a box naming the order where its bytes name it.
   WaitingDocument PickUpWaitingDocument(const std::string& order_data_url);
   // Posts `request` to the order-data address and gives the answer's element at `path` as a
-  // document of its own; nothing when the answer has none (nothing waits, or no XML).
+  // document of its own; nothing when the answer has none (nothing waits, or it cannot be read,
+  // which is told as above).
   std::optional<xml::Document> PickUpWaitingDocument(const std::string& order_data_url,
                                                      std::string_view request,
                                                      std::string_view path);
@@ -145,6 +148,8 @@ class DocumentControlBase : public registry::Control, public SafeForScripting {
   // refresh.file (then refresh.older_file removed) and given back; one it cannot start from,
   // and any other answer, leave the kept files as they were.
   RefreshedDictionary RefreshDictionaryFile(const DictionaryRefresh& refresh);
+  // The pick-ups' exchange: the answer read as a document file is, an unreadable one told.
+  xml::Document ReadWaitingAnswer(const std::string& order_data_url, std::string_view request);
   // Keeps a portal answer in the off-line folder. An empty path (a GLN that can name no file)
   // keeps nothing and writes `not_stored` to the log when it is not empty.
   void StoreAnswer(const xml::Document& answer, const std::string& path,

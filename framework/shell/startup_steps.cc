@@ -3,12 +3,20 @@
 
 #include "framework/shell/startup_steps.h"
 
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
 #include <utility>
 
+#include "framework/portal/document_file.h"
 #include "framework/portal/protocol.h"
+#include "framework/portal/request.h"
 #include "framework/portal/xml_helpers.h"
 #include "framework/shell/document_control_base.h"
+#include "framework/shell/russian_texts.h"
 #include "framework/store/offline_folder.h"
+#include "platform/text/text.h"
 
 namespace kvad::shell {
 
@@ -107,6 +115,28 @@ bool DocumentControlBase::RefreshKeptPartnerFile(
 
 namespace {
 
+// The number of the order whose answer could not be read, as its bytes give it: the text of the
+// first OrderNumber element when the bytes hold it whole (in the code page of a document without
+// a declaration when it is no UTF-8); "" when they hold none.
+std::string NamedOrderNumber(std::string_view bytes, std::string_view fallback_encoding) {
+  constexpr std::string_view kTag = "<OrderNumber>";
+  const size_t start = bytes.find(kTag);
+  if (start == std::string_view::npos) return "";
+  const size_t from = start + kTag.size();
+  const size_t end = bytes.find('<', from);
+  if (end == std::string_view::npos) return "";  // cut off within the number
+  std::string number(bytes.substr(from, end - from));
+  if (!text::IsValidUtf8(number)) {
+    try {
+      number = text::ToUtf8(number, portal::DeclarationlessCodePage(fallback_encoding));
+    } catch (const std::runtime_error&) {
+      // No code page is known: the bytes that are no UTF-8 show as such.
+      number = text::ToUtf8(number, "UTF-8");
+    }
+  }
+  return std::string(text::TrimWhiteSpace(number));
+}
+
 // The element at `path` of the answer as a document of its own; nothing when it is not there.
 std::optional<xml::Document> PartOf(const xml::Document& answer, std::string_view path) {
   xml::Node node = answer.SelectSingleNode(path);
@@ -118,8 +148,28 @@ std::optional<xml::Document> PartOf(const xml::Document& answer, std::string_vie
 
 }  // namespace
 
+xml::Document DocumentControlBase::ReadWaitingAnswer(const std::string& order_data_url,
+                                                     std::string_view request) {
+  // A waiting document in the old code page without a declaration is read as such a file is.
+  portal::RequestVariant variant = request_variant;
+  variant.code_page_fallback = std::string(Profile().fallback_encoding);
+  const portal::RequestContext context{Page(), &Log(), PageCookie};
+  const std::optional<std::string> bytes =
+      portal::PostRequest(context, order_data_url, std::string(request), variant);
+  if (!bytes) return xml::Document();  // the failed send said so in its box
+  xml::Document answer = portal::ReadAnswer(context, *bytes, variant);
+  // The portal let the document go when it answered: the user must ask for it again.
+  if (answer.Empty() && !text::TrimWhiteSpace(*bytes).empty()) {
+    const std::string number = NamedOrderNumber(*bytes, Profile().fallback_encoding);
+    Message(number.empty() ? kUnreadableWaitingDocument
+                           : kUnreadableWaitingOrder + number + kAskForItAgain,
+            forms::MsgIcon::kExclamation);
+  }
+  return answer;
+}
+
 WaitingDocument DocumentControlBase::PickUpWaitingDocument(const std::string& order_data_url) {
-  const xml::Document answer = SendXMLDOMRequest(order_data_url, portal::OrderRequest());
+  const xml::Document answer = ReadWaitingAnswer(order_data_url, portal::OrderRequest());
   WaitingDocument waiting;
   waiting.order = PartOf(answer, portal::kPathWaitingOrder);
   if (!waiting.order) waiting.order_response = PartOf(answer, portal::kPathWaitingOrderResponse);
@@ -128,7 +178,7 @@ WaitingDocument DocumentControlBase::PickUpWaitingDocument(const std::string& or
 
 std::optional<xml::Document> DocumentControlBase::PickUpWaitingDocument(
     const std::string& order_data_url, std::string_view request, std::string_view path) {
-  return PartOf(SendXMLDOMRequest(order_data_url, request), path);
+  return PartOf(ReadWaitingAnswer(order_data_url, request), path);
 }
 
 void DocumentControlBase::StoreAnswer(const xml::Document& answer, const std::string& path,

@@ -60,7 +60,9 @@ void PotwierdzenieZam::ZatwierdzPozycje(int row) {
       grid.SetTextMatrix(row, kColConfirmed,
                          numbers::FormatDecimals(dialog.txtIloscPotw.Text(), 3));
     }
-    grid.SetTextMatrix(row, kColPrice, numbers::FormatDecimals(dialog.txtCenaNetto.Text(), 3));
+    grid.SetTextMatrix(
+        row, kColPrice,
+        numbers::NormalizedKeepingDecimals(dialog.txtCenaNetto.Text(), PriceColumn().decimals));
     grid.SetTextMatrix(row, kColDiscount, numbers::FormatDecimals(dialog.txtRabat.Text(), 2));
     grid.SetTextMatrix(row, kColDeliveryDate, numbers::PickerXmlDateOrEmpty(dialog.dtDataDostawy));
     grid.SetRow(row);

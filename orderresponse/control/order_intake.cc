@@ -7,6 +7,7 @@
 
 #include "framework/numbers/dates.h"
 #include "framework/numbers/document_date.h"
+#include "framework/numbers/numbers.h"
 #include "framework/numbers/picker_dates.h"
 #include "framework/portal/line_values.h"
 #include "framework/portal/xml_helpers.h"
@@ -41,6 +42,12 @@ std::vector<xml::Node> Lines(const xml::Document& order) {
 const grid::ColumnSpec& PotwierdzenieZam::PriceColumn() const {
   const std::string& partner = CurrentPartnerILN();
   return partner == kSolmarIln || partner == kGrossPriceIln ? kGrossPriceColumn : kNetPriceColumn;
+}
+
+std::string PotwierdzenieZam::PriceCell(const portal::LineValues& values) const {
+  const grid::ColumnSpec& price = PriceColumn();
+  const std::optional<std::string> value = values.Present(price.element);
+  return value ? numbers::NormalizedKeepingDecimals(*value, price.decimals) : "";
 }
 
 void PotwierdzenieZam::TakeOrderHeader(const xml::Document& order) {
@@ -88,7 +95,6 @@ void PotwierdzenieZam::Wczytaj_Zamowienie(const xml::Document& order) {
     LineCount = n;
     forms::RedrawOff redraw(grid);
     const std::string today = numbers::FormatXmlDate(numbers::Today());
-    const grid::ColumnSpec& price = PriceColumn();
     for (int i = 0; i < n; ++i) {
       const portal::LineValues values(lines[i], "Line", "Line-Item");
       const int row = i + 1;
@@ -97,7 +103,7 @@ void PotwierdzenieZam::Wczytaj_Zamowienie(const xml::Document& order) {
       }
       // The supplier starts from confirming what was ordered.
       grid.SetTextMatrix(row, kColConfirmed, grid.TextMatrix(row, kColOrdered));
-      grid.SetTextMatrix(row, kColPrice, values.Cell(price));
+      grid.SetTextMatrix(row, kColPrice, PriceCell(values));
       if (text::Trim(grid.TextMatrix(row, kColUnit)).empty()) grid.SetTextMatrix(row, kColUnit, "");
       for (int c = kColSubstituteEan; c <= kColSubstituteSupplierCode; ++c) {
         grid.SetTextMatrix(row, c, "");

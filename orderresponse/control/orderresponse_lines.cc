@@ -39,6 +39,13 @@ std::string TitleOf(int column) {
   return "";
 }
 
+// An empty price, or one that is a number not below 0.
+bool EmptyOrNonNegativeNumber(const std::string& cell) {
+  if (!EmptyOrNumber(cell)) return false;
+  const std::optional<double> value = EitherSeparatorValue(cell);
+  return !value || *value >= 0;
+}
+
 // A confirmed quantity: a number, never below 0.
 bool IsConfirmableQuantity(const std::string& text) {
   const std::optional<double> value = EitherSeparatorValue(text);
@@ -90,24 +97,13 @@ std::string PotwierdzenieZam::IncompleteLineField(int row) const {
   // The type goes into the answer with the lines: a line that contradicts it would be sent as
   // a refusal that delivers, or a full acceptance that changes.
   if (!ConfirmedAsTypeSays(row)) return TitleOf(kColConfirmed);
-  if (!EmptyOrNumber(cell(kColPrice))) return TitleOf(kColPrice);
+  if (!EmptyOrNonNegativeNumber(cell(kColPrice))) return TitleOf(kColPrice);
   if (text::Trim(cell(kColUnit)).empty()) return TitleOf(kColUnit);
   // The line's date as the response date or the line dialog left it, in the user's short form
   // or as "yyyy-mm-dd"; a text that is neither is no date of the line.
   const std::string& date = cell(kColDeliveryDate);
   if (!text::Trim(date).empty() && !numbers::ReadLocaleDate(date)) {
     return TitleOf(kColDeliveryDate);
-  }
-  return "";
-}
-
-std::string PotwierdzenieZam::FirstIncompleteLine() const {
-  for (int r = 1; r <= LineCount; ++r) {
-    const std::string field = IncompleteLineField(r);
-    if (!field.empty()) {
-      return "Позиция номер " + surface_.grdPozycje.TextMatrix(r, kColLineNumber) + ", поле '" +
-             field + "'.";
-    }
   }
   return "";
 }

@@ -35,8 +35,8 @@ std::string Value(const xml::Document& doc, std::string_view path, bool empty_if
   return portal::GetNodeValue(doc, std::string(kRoot) + std::string(path), empty_if_missing);
 }
 
-// A number the writer marks "-1" when its cell is empty (the quantities, the price): the mark,
-// like a missing element, reads back as an empty cell.
+// A quantity the writer marks "-1" when its cell is empty: the mark, like a missing element,
+// reads back as an empty cell (as the price's does, PriceCell).
 std::string WrittenNumberCell(const portal::LineValues& values, const grid::ColumnSpec& spec) {
   return values.Present(spec.element) ? values.Cell(spec) : "";
 }
@@ -150,14 +150,14 @@ bool PotwierdzenieZam::LoadOrderResponseFile(const std::string& path) {
       grid.SetRows(n == 0 ? 2 : n + 1);
       LineCount = n;
       forms::RedrawOff redraw(grid);
-      const grid::ColumnSpec& price = PriceColumn();
       for (int i = 0; i < n; ++i) {
         const portal::LineValues values(children[static_cast<size_t>(i)], "Line", "Line-Item");
         const int row = i + 1;
         portal::ReadRowCells(grid, row, values, kLineItemColumns);
-        for (const grid::ColumnSpec* spec : {&kOrderedColumn, &kConfirmedColumn, &price}) {
+        for (const grid::ColumnSpec* spec : {&kOrderedColumn, &kConfirmedColumn}) {
           grid.SetTextMatrix(row, spec->column, WrittenNumberCell(values, *spec));
         }
+        grid.SetTextMatrix(row, kColPrice, PriceCell(values));
         grid.SetTextMatrix(row, kColDeliveryDate,
                            LineDateCell(values.Get(kLineDateElement, /*empty_if_missing=*/true)));
         if (text::Trim(grid.TextMatrix(row, kColUnit)).empty()) {

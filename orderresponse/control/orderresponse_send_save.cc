@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "framework/grid/line_steps.h"
+#include "orderresponse/control/orderresponse_layout.h"
 #include "orderresponse/control/potwierdzenie_zam.h"
 
 namespace kvad::orderresponse {
@@ -18,10 +20,10 @@ bool PotwierdzenieZam::LinesMayLeave(const std::optional<std::string>& no_lines)
   // Decided on the lines as they are now: a type chosen or a file loaded since the last count
   // changed them.
   CountCompleteLines();
-  const std::string first = FirstIncompleteLine();
-  return LinesReady(
-      LineCount, CompleteLineCount, no_lines,
-      first.empty() ? kIncompleteLines : std::string(kIncompleteLines) + "\r" + first);
+  return LinesReady(LineCount, CompleteLineCount, no_lines,
+                    grid::NamingFirstIncompleteLine(
+                        kIncompleteLines, surface_.grdPozycje, LineCount, kColLineNumber,
+                        [this](int r) { return IncompleteLineField(r); }));
 }
 
 void PotwierdzenieZam::btnPrzeslij_Click() {

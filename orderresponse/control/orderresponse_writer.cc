@@ -65,6 +65,13 @@ std::string XmlNumber(const std::string& cell) {
   return numbers::FormatNumberXml(text, 3);
 }
 
+// The price as the grid keeps it, with its own decimals (3 at least); an empty one is "-1".
+std::string PriceXml(const std::string& cell, const grid::ColumnSpec& price) {
+  std::string text = cell;
+  return numbers::FormatNumberXml(
+      text, numbers::KeptDecimals(cell, price.decimals, numbers::kMostKeptDecimals));
+}
+
 // "7" not accepted, "5" accepted unchanged, "3" changed: compared as the document writes them.
 std::string LineItemStatus(const std::string& ordered, const std::string& confirmed) {
   const std::string written = XmlNumber(confirmed);
@@ -110,7 +117,8 @@ std::string PotwierdzenieZam::LineItemXml(int row) const {
   for (const grid::ColumnSpec& spec : std::span(kLineItemColumns).first(kWrittenLineItems)) {
     const std::string& cell = grid.TextMatrix(row, spec.column);
     if (spec.column == kColPrice) {
-      out += Element(PriceColumn().element, portal::EscapeXmlText(XmlNumber(cell)));
+      const grid::ColumnSpec& price = PriceColumn();
+      out += Element(price.element, portal::EscapeXmlText(PriceXml(cell, price)));
     } else if (spec.column == kColUnit) {
       out += Element(spec.element, portal::EscapeXmlText(JednostkiMiaryNazwaToSymbol(cell)));
     } else if (spec.decimals != grid::kText) {

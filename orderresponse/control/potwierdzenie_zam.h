@@ -22,6 +22,10 @@
 #include "orderresponse/dialogs/dlg_dodaj.h"
 #include "platform/xml/document.h"
 
+namespace kvad::portal {
+class LineValues;
+}  // namespace kvad::portal
+
 namespace kvad::orderresponse {
 
 inline constexpr char kRegisteredName[] = "PotwierdzenieZamRUCtl.PotwierdzenieZam";
@@ -110,9 +114,6 @@ class PotwierdzenieZam : public shell::DocumentControlBase {
   bool PozycjaKompletna(int row) const;
   // The title of the first field of the row that fails the line check; "" when it passes.
   std::string IncompleteLineField(int row) const;
-  // The first line that fails the line check, by its number and field, as the refusal of a save
-  // or send names it; "" when every line passes.
-  std::string FirstIncompleteLine() const;
   // False when the confirmed quantity is above the ordered one (for every partner but the one
   // who takes more); unless quiet, that shows its message. Texts that are no numbers pass.
   bool CheckConfirmedQuantity(const std::string& ordered, const std::string& confirmed, bool quiet);
@@ -184,6 +185,10 @@ class PotwierdzenieZam : public shell::DocumentControlBase {
   void TakeOrderHeader(const xml::Document& order);
   // The price column as the partner's documents carry it.
   const grid::ColumnSpec& PriceColumn() const;
+  // The price of an order's or an answer's line as the grid shows it: with its own decimals, the
+  // column's at least, so that nothing the order gave is cut; empty when the line has none
+  // (missing, empty, or the "-1" with which the answer's writer marks a line without a price).
+  std::string PriceCell(const portal::LineValues& values) const;
   // CheckConfirmedQuantity without its message.
   bool ConfirmedWithinOrdered(const std::string& ordered, const std::string& confirmed) const;
   // False when the row's confirmed quantity says other than the response type: anything but 0

@@ -19,10 +19,10 @@ constexpr lists::CodeEntry kUnits[] = {
     {"Para", "PR"},      {"Tona metryczna", "TNE"}, {"Litr", "LTR"},
 };
 
-// The confirmed quantity and the price keep the 3 decimals of their grid columns, the discount
-// its 2.
+// The confirmed quantity keeps the 3 decimals of its grid column, the discount its 2; the price
+// shows 3 at least and keeps any it has beyond them.
 constexpr dialog::BoxTidy kQuantityTidy = dialog::TrimmedNumberTidy(3);
-constexpr dialog::BoxTidy kPriceTidy = dialog::TrimmedNumberTidy(3);
+constexpr dialog::BoxTidy kPriceTidy = dialog::TrimmedKeptNumberTidy(3);
 constexpr dialog::BoxTidy kDiscountTidy = dialog::TrimmedNumberTidy(2);
 
 constexpr int kRowHeight = 315;
@@ -127,7 +127,9 @@ bool DlgDodaj::Walidacja() {
     return false;
   }
   dialog::TidyBox(txtCenaNetto, kPriceTidy);
-  if (!txtCenaNetto.Text().empty() && !numbers::IsLocaleNumber(txtCenaNetto.Text())) {
+  // A price is never below 0: a negative one is refused as one that is no number.
+  const std::optional<double> price = numbers::ToLocaleDouble(txtCenaNetto.Text());
+  if (!txtCenaNetto.Text().empty() && (!price || *price < 0)) {
     Refuse("Bікdna wartoњж dla pola 'Cena Netto'", txtCenaNetto);
     return false;
   }

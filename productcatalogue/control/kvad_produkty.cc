@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <memory>
+#include <string>
 
 #include "framework/numbers/numbers.h"
 #include "framework/portal/protocol.h"
@@ -24,10 +25,12 @@ dialog::DialogOptions FileDialogOptions(const translation::Translations& texts) 
   return options;
 }
 
-// The control's own portal requests, under their own failure title.
+// The control's own portal requests, under their own failure title; an answer in the old code
+// page without a declaration (a catalogue the portal keeps so) is read as such a file is.
 portal::RequestVariant RequestVariant() {
   portal::RequestVariant variant;
   variant.error_title = "Viga tekkis w SendXMLDOMRequest()!";
+  variant.code_page_fallback = std::string(kProfile.fallback_encoding);
   return variant;
 }
 

@@ -75,7 +75,7 @@ TEST_F(IntakeTest, LinesAreCompletedFromTheCatalogueByTheirEansValue) {
   TakeOrder(Order(OrderLine("1", "4607000001001", "2") +
                   OrderLine("2", "4607000001002", "1", "<UnitOfMeasure></UnitOfMeasure>") +
                   OrderLine("3", "4607000001003", "1",
-                            "<UnitOfMeasure>PCE</UnitOfMeasure><TaxRate>10"
+                            "<UnitOfMeasure>PCE</UnitOfMeasure><TaxRate>10.5"
                             "</TaxRate>") +
                   OrderLine("4", "04607000001004", "1") + OrderLine("5", "", "1") +
                   OrderLine("6", "ABC", "1") +
@@ -106,10 +106,11 @@ TEST_F(IntakeTest, LinesAreCompletedFromTheCatalogueByTheirEansValue) {
       {1, kColPeriodFormat, "803"},
       {1, kColPackRefs, ""},
       {1, kColPacked, "0,000"},
-      {2, kColUnit, "KGM"},    // an empty unit takes the catalogue's
-      {3, kColUnit, "PCE"},    // the order's own unit stays
-      {3, kColTaxRate, "10"},  // the order's rate is read before the appended one
-      {4, kColName, "Трос"},   // a GTIN-14 with a leading zero finds its EAN
+      {2, kColUnit, "KGM"},      // an empty unit takes the catalogue's
+      {3, kColUnit, "PCE"},      // the order's own unit stays
+      {3, kColTaxRate, "10,5"},  // the order's rate, read before the appended one, in the
+                                 // user's form
+      {4, kColName, "Трос"},     // a GTIN-14 with a leading zero finds its EAN
       {4, kColUnit, "MTR"},
       {5, kColUnit, ""},  // an empty EAN matches nothing
       {5, kColWeight, ""},

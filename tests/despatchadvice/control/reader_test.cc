@@ -107,6 +107,21 @@ TEST_F(ReaderTest, ASavedAdviceComesBackWithItsPackagesAndReferences) {
   EXPECT_EQ(Save(), saved);
 }
 
+TEST_F(ReaderTest, AnAdviceWithoutDeliveryPointShowsNoneAndIsWrittenWithout) {
+  FillAdvice();
+  c().DeliveryPointILN = "";
+  const std::string saved = Save();
+  ASSERT_EQ(saved.find("<DeliveryPoint>"), std::string::npos);
+  // Another advice's delivery point in the form before the load.
+  c().DeliveryPointILN = kDeliveryIln;
+  w().lblILNMiejscaDostValue.SetCaption(kDeliveryIln);
+  Load("advice.xml");
+  EXPECT_THAT(page_.MessageTexts(), IsEmpty());
+  EXPECT_EQ(w().lblILNMiejscaDostValue.Caption(), "") << "what the header shows is written";
+  EXPECT_EQ(w().lblNazwaMiejscaDostawy.Caption(), "");
+  EXPECT_EQ(Save(), saved);
+}
+
 TEST_F(ReaderTest, ARefusedFileLeavesTheFormAsItWas) {
   FillAdvice();
   const std::string saved = Save();
@@ -300,8 +315,9 @@ TEST_F(ReaderTest, TheTotalsAreTheSumsOfTheLinesNotTheFilesSummary) {
 TEST_F(ReaderTest, RatesLineNumbersAndPricesReadBackAsTheyWereWritten) {
   FillAdvice();
   forms::Grid& g = w().grdPozycje;
-  // As the order intake takes them: the order's own texts, the price with its decimals.
-  g.SetTextMatrix(1, kColTaxRate, "10.5");
+  // As the order intake takes them: the order's own texts (the rate with the user's
+  // separator), the price with its decimals.
+  g.SetTextMatrix(1, kColTaxRate, "10,5");
   g.SetTextMatrix(1, kColOrderLine, "001");
   g.SetTextMatrix(1, kColPrice, "12,345");
   g.SetTextMatrix(1, kColAmount, "61,73");
@@ -311,15 +327,25 @@ TEST_F(ReaderTest, RatesLineNumbersAndPricesReadBackAsTheyWereWritten) {
   c().PoprawGrdSuma();
   const std::string saved = Save();
   ASSERT_NE(saved.find("<UnitNetPrice>12.345</UnitNetPrice>"), std::string::npos);
+  ASSERT_NE(saved.find("<TaxRate>10.5</TaxRate>"), std::string::npos);
   Load("advice.xml");
   EXPECT_THAT(page_.MessageTexts(), IsEmpty());
-  EXPECT_EQ(Cell(1, kColTaxRate), "10.5");
+  EXPECT_EQ(Cell(1, kColTaxRate), "10,5") << "shown as the other numbers of the grid";
   EXPECT_EQ(Cell(1, kColOrderLine), "001");
   EXPECT_EQ(Cell(1, kColPrice), "12,345");
   EXPECT_EQ(Cell(2, kColTaxRate), "18");
   EXPECT_EQ(Cell(2, kColOrderLine), "2");
   EXPECT_EQ(Cell(2, kColPrice), "54,2049");
   EXPECT_EQ(Save(), saved);
+  // A rate written with trailing zeros keeps them, under either separator.
+  for (const char* sep : {",", "."}) {
+    SCOPED_TRACE(sep);
+    UseSeparator(sep);
+    WriteFile("zeros.xml", text::Replace(saved, "<TaxRate>10.5<", "<TaxRate>10.50<"));
+    Load("zeros.xml");
+    EXPECT_EQ(Cell(1, kColTaxRate), std::string("10") + sep + "50");
+    EXPECT_NE(Save().find("<TaxRate>10.50</TaxRate>"), std::string::npos);
+  }
 }
 
 TEST_F(ReaderTest, AnAdviceWithoutLinesEmptiesTheLines) {

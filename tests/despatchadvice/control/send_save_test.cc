@@ -44,6 +44,7 @@ class SendSaveTest : public DespatchTest {
     g.SetTextMatrix(1, kPackId, "2");
     g.SetTextMatrix(1, kPackParentId, "1");
     g.SetTextMatrix(1, kPackDescription, "P");
+    g.SetTextMatrix(1, kPackSerial, "346012340000000018");
     c().IloscPozycjiOpak = 1;
   }
   // The advice of the fully packed line, as sent and saved.
@@ -56,7 +57,8 @@ class SendSaveTest : public DespatchTest {
            "</Buyer><Seller><ILN>4607000000002</ILN></Seller></DespatchAdvice-Parties>"
            "<DespatchAdvice-Consignment><Packing-Sequence><PackageId>1</PackageId>"
            "</Packing-Sequence><Packing-Sequence><PackageId>2</PackageId><ParentId>1</ParentId>"
-           "</Packing-Sequence></DespatchAdvice-Consignment><DespatchAdvice-Lines><Line>"
+           "<SerialNumber>346012340000000018</SerialNumber></Packing-Sequence>"
+           "</DespatchAdvice-Consignment><DespatchAdvice-Lines><Line>"
            "<Line-Item><LineNumber>1</LineNumber><EAN>4607000001001</EAN>"
            "<DespatchedQuantity>5.000</DespatchedQuantity><OrderedQuantity>5.000"
            "</OrderedQuantity><ItemDescription><![CDATA[Товар 1]]></ItemDescription></Line-Item>"
@@ -170,6 +172,52 @@ TEST_F(SendSaveTest, SaveAsksWhenNotFullyPackedAndNoSavesNothing) {
   EXPECT_THAT(Texts(), ElementsAre(kPackingQuestion));
   EXPECT_THAT(page_.ModalForms(), IsEmpty());
   EXPECT_TRUE(c().Surface().Enabled());
+}
+
+// What the save and the send refuse before anything is asked, uploaded or written: the first
+// incomplete line, and a package whose serial number the package dialog would refuse.
+class RefusedAdviceTest : public SendSaveTest {
+ protected:
+  void ExpectRefusedBoth(const std::string& message) {
+    for (forms::Widget* button : std::vector<forms::Widget*>{&w().btnPrzeslij, &w().btnZapisz}) {
+      SCOPED_TRACE(button->Name());
+      page_.ClearMessages();
+      ASSERT_TRUE(page_.Click(*button));
+      EXPECT_THAT(Texts(), ElementsAre(message));
+      EXPECT_EQ(page_.Messages()[0].icon, forms::MsgIcon::kExclamation);
+      EXPECT_THAT(page_.ModalForms(), IsEmpty()) << "no file is asked for";
+      EXPECT_EQ(portal_.RequestCount(), 0u);
+      EXPECT_TRUE(c().Surface().Enabled());
+    }
+  }
+};
+
+TEST_F(RefusedAdviceTest, AnIncompleteLineIsNamedAndNothingLeaves) {
+  PutPackedLine(true);
+  PutLines({{"4607000001001", "NaN", "5,000"}, {"", "2,000", "2,000"}});
+  ExpectRefusedBoth(
+      "Не все товарные позиции заполнены правильно.\rПозиция номер 1, поле 'OrderedQuantity'.");
+  w().grdPozycje.SetTextMatrix(1, kColOrdered, "5,000");
+  ExpectRefusedBoth("Не все товарные позиции заполнены правильно.\rПозиция номер 2, поле 'EAN'.");
+}
+
+TEST_F(RefusedAdviceTest, APackageWhoseSerialNumberTheDialogWouldRefuseIsNamed) {
+  const struct {
+    const char* serial;
+    const char* fault;
+  } cases[] = {
+      {"346012340000000019",
+       "Неправильный номер палеты. Последней- контрольной цифре должно быть задано значение 8"},
+      {"34601234ABC", "Неправильный номер палеты"},
+      {"34601234000000001A", "Неправильный номер палеты"},
+      {"", "Не заполнено поле 'серийный номер'"},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.serial);
+    PutPackedLine(true);
+    w().grdOpakowania.SetTextMatrix(1, kPackSerial, k.serial);
+    ExpectRefusedBoth(std::string("Упаковка 'P':\r") + k.fault);
+  }
 }
 
 }  // namespace

@@ -125,6 +125,24 @@ TEST_F(NumbersTest, NormalizedKeepingDecimalsTakesEitherSeparatorAndKeepsTheValu
   }
 }
 
+TEST_F(NumbersTest, WithUserSeparatorChangesTheSeparatorOfANumberAndNothingElse) {
+  struct Case {
+    const char* sep;
+    const char* text;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {",", "10.5", "10,5"}, {",", "10.50", "10,50"},     {".", "10,5", "10.5"},
+      {",", "18", "18"},     {",", "-1", "-1"},           {",", "", ""},
+      {",", "zw.", "zw."},   {",", "1.234,5", "1.234,5"},
+  };
+  for (const Case& c : cases) {
+    UseSeparator(c.sep);
+    EXPECT_EQ(WithUserSeparator(c.text), c.expected)
+        << "'" << c.text << "' in a '" << c.sep << "' locale";
+  }
+}
+
 TEST_F(NumbersTest, NormalizeNumberTakesEitherSeparatorAndRewritesTheCallersText) {
   struct Case {
     const char* sep;

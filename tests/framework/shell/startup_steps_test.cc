@@ -14,10 +14,14 @@
 #include <string>
 #include <vector>
 
+#include "framework/portal/protocol.h"
+#include "framework/portal/xml_helpers.h"
 #include "framework/shell/document_control_base.h"
 #include "framework/shell/startup_steps.h"
+#include "platform/text/text.h"
 #include "tests/framework/shell/bare_control.h"
 #include "tests/support/fake_portal.h"
+#include "tests/support/fixed_locale.h"
 #include "tests/support/headless_container.h"
 #include "tests/support/offline_test_folder.h"
 
@@ -243,17 +247,77 @@ TEST_F(StartupStepsTest, TheWaitingDocumentIsPickedUpForTheControlsIntake) {
        "</document-content></show-document-response>",
        "", "Document-OrderResponse"},
       {"nothing waits", "<receive-document-response/>", "", ""},
-      {"no XML", "plain text", "", ""},
+      {"nothing at all", " \r\n", "", ""},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
+    page_.ClearMessages();
     portal_.Answer(kOrderPage, k.answer);
     const WaitingDocument waiting = control_.PickUpWaitingDocument(portal_.Url(kOrderPage));
     EXPECT_EQ(waiting.order ? waiting.order->Root().Name() : "", k.order_root);
     EXPECT_EQ(waiting.order_response ? waiting.order_response->Root().Name() : "", k.response_root);
+    EXPECT_TRUE(page_.Messages().empty());
   }
   EXPECT_EQ(portal_.LastRequest().body,
             "<order-request><deleteafter>true</deleteafter></order-request>");
+}
+
+// A waiting order in the old code page without a declaration is read as such a file is; an
+// answer that cannot be read at all (the portal let the order go when it gave it) is told, with
+// the order's number where its bytes hold it.
+TEST_F(StartupStepsTest, AWaitingOrderInACodePageIsReadAndAnUnreadableAnswerIsTold) {
+  constexpr char kOrderPage[] = "/app/OrderData.aspx";
+  const support::ScopedLanguage russian("ru");
+  const std::string order =
+      "<receive-document-response><document-content><Document-Order><Order-Header>"
+      "<OrderNumber>З-77</OrderNumber></Order-Header><Order-Lines><Line><Line-Item>"
+      "<ItemDescription>Чай</ItemDescription></Line-Item></Line></Order-Lines></Document-Order>"
+      "</document-content></receive-document-response>";
+  const std::string code_page = text::FromUtf8(order, "windows-1251");
+  const std::string cut = order.substr(0, order.find("<Line-Item>"));
+  const std::string unreadable_order =
+      "Не удалось прочитать заказ № З-77, полученный с портала. Запросите его повторно.";
+  const std::string unreadable =
+      "Не удалось прочитать документ, полученный с портала. Запросите его повторно.";
+  const struct {
+    const char* name;
+    std::string answer;
+    bool taken;
+    std::vector<std::string> texts;
+  } cases[] = {
+      {"windows-1251 without a declaration", code_page, true, {}},
+      {"cut off", cut, false, {unreadable_order}},
+      {"cut off, in windows-1251", text::FromUtf8(cut, "windows-1251"), false, {unreadable_order}},
+      {"cut off within the number", order.substr(0, order.find("-77")), false, {unreadable}},
+      {"no XML", "plain text", false, {unreadable}},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.name);
+    page_.ClearMessages();
+    portal_.Answer(kOrderPage, k.answer);
+    const WaitingDocument waiting = control_.PickUpWaitingDocument(portal_.Url(kOrderPage));
+    ASSERT_EQ(waiting.order.has_value(), k.taken);
+    if (waiting.order) {
+      EXPECT_EQ(portal::GetNodeValue(*waiting.order, "//ItemDescription", true), "Чай");
+    }
+    EXPECT_EQ(page_.MessageTexts(), k.texts);
+    for (const auto& message : page_.Messages()) {
+      EXPECT_EQ(message.icon, forms::MsgIcon::kExclamation);
+    }
+  }
+  // The control's own request and path take the same reading.
+  page_.ClearMessages();
+  portal_.Answer(kOrderPage, code_page);
+  EXPECT_TRUE(control_
+                  .PickUpWaitingDocument(portal_.Url(kOrderPage), "<order-request/>",
+                                         portal::kPathWaitingOrder)
+                  .has_value());
+  portal_.Answer(kOrderPage, cut);
+  EXPECT_FALSE(control_
+                   .PickUpWaitingDocument(portal_.Url(kOrderPage), "<order-request/>",
+                                          portal::kPathWaitingOrder)
+                   .has_value());
+  EXPECT_EQ(page_.MessageTexts(), std::vector<std::string>{unreadable_order});
 }
 
 // The pick-up of another kind of document: the control's request and the answer's path.
@@ -273,7 +337,7 @@ TEST_F(StartupStepsTest, APickUpByRequestAndPath) {
        "<receive-document-response><document-content><Document-Order/></document-content>"
        "</receive-document-response>",
        false},
-      {"no XML", "plain text", false},
+      {"nothing waits", "<receive-document-response/>", false},
   };
   for (const auto& k : cases) {
     SCOPED_TRACE(k.name);

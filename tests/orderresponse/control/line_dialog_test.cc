@@ -135,6 +135,7 @@ TEST_F(LineDialogTest, TheCheckStopsAtTheFirstBadField) {
       {"-5", "Sztuka", "", "", true, "Brak lub bікdna wartoњж dla pola 'Potwierdzana iloњж'"},
       {"2", "", "", "", true, "Brak wartoњci dla pola 'Jednostka miary'."},
       {"2", "Sztuka", "x", "", true, "Bікdna wartoњж dla pola 'Cena Netto'"},
+      {"2", "Sztuka", "-5", "", true, "Bікdna wartoњж dla pola 'Cena Netto'"},
       {"2", "Sztuka", "1", "y", true, "Bікdna wartoњж dla pola 'Rabat'"},
       {"2", "Sztuka", "", "", false, "Brak wartoњci dla pola 'Potwierdzona data dostawy'"},
   };

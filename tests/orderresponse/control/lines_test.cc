@@ -43,6 +43,9 @@ TEST_F(LinesTest, TheLineCheckOverBothSeparators) {
       {"a confirmed quantity that is no number", ",", {"5,000", "пять"}, false},
       {"a price that is no number", ",", {"5,000", "1,000", "x"}, false},
       {"a price of blanks", ",", {"5,000", "1,000", "  "}, true},
+      {"a price below 0", ",", {"5,000", "1,000", "-5,000"}, false},
+      {"a price below 0, point locale", ".", {"5.000", "1.000", "-0.001"}, false},
+      {"a price of 0", ",", {"5,000", "1,000", "0,000"}, true},
       {"no unit", ",", {"5,000", "1,000", "", " "}, false},
       // The ordered quantity goes into the answer: one that is no number would be sent so.
       {"an ordered quantity that is no number", ",", {"?", "7,000"}, false},

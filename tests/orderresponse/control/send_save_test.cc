@@ -431,6 +431,51 @@ TEST_F(SendSaveTest, ANumberThatIsNoFiniteNumberKeepsTheAnswerIn) {
   }
 }
 
+// A price keeps the decimals it has beyond the answer's three, fetched, read or typed, and goes
+// out so; one of fewer takes the three. A negative price, from the order or typed, keeps the
+// answer in, as its line dialog refuses it.
+TEST_F(SendSaveTest, APriceKeepsItsOwnDecimalsAndANegativeOneDoesNotLeave) {
+  for (const char* partner : {kPartnerIln, kGrossPriceIln}) {
+    SCOPED_TRACE(partner);
+    OpenAs(partner);
+    const std::string element =
+        partner == std::string(kGrossPriceIln) ? "OrderedUnitGrossPrice" : "OrderedUnitNetPrice";
+    auto priced = [&element](const std::string& price) {
+      return "<" + element + ">" + price + "</" + element + ">";
+    };
+    StartWithOrder(support::Order(UnitLine("1", "5", priced("12.34567")) +
+                                  UnitLine("2", "2", priced("12.5")) +
+                                  UnitLine("3", "2", priced("1"))));
+    EXPECT_EQ(Cell(1, kColPrice), "12,34567");
+    EXPECT_EQ(Cell(2, kColPrice), "12,500");
+    // Typed in the line dialog: line 1 accepted unchanged, line 3 given a price of its own.
+    for (const auto& [row, typed] : {std::pair{1, "12,34567"}, std::pair{3, "0.123456"}}) {
+      w().grdPozycje.SetRow(row);
+      page_.OnModalAs<DlgDodaj>("DlgDodaj", [typed](DlgDodaj& d) {
+        d.txtCenaNetto.SetText(typed);
+        d.btnDodaj.UserClick();
+      });
+      ASSERT_TRUE(page_.Click(w().btnEdytuj));
+    }
+    EXPECT_EQ(Cell(1, kColPrice), "12,34567");
+    EXPECT_EQ(Cell(3, kColPrice), "0,123456");
+    SaveAs("answer.xml");
+    const std::string saved = ReadFile(Path("answer.xml"));
+    for (const char* written : {"12.34567", "12.500", "0.123456"}) {
+      EXPECT_NE(saved.find(priced(written)), std::string::npos) << written;
+    }
+    c().ClearDocument();
+    Load(Path("answer.xml"));
+    EXPECT_EQ(Cell(1, kColPrice), "12,34567") << "read back";
+    EXPECT_EQ(Cell(3, kColPrice), "0,123456");
+
+    page_.ClearMessages();
+    StartWithOrder(support::Order(UnitLine("1", "5", priced("-5"))));
+    EXPECT_THAT(page_.Messages(), IsEmpty()) << "taken in, shaded";
+    ExpectNeitherLeaves("Позиция номер 1, поле 'Цена з НДС'.");
+  }
+}
+
 // A header date or time that is there but names no day refuses the file before the form
 // changes; one given with a time or a zone is read by its day.
 TEST_F(SendSaveTest, HeaderDatesOfAFile) {

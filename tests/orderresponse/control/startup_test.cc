@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/text/text.h"
 #include "tests/orderresponse/control/orderresponse_fixture.h"
 
 namespace kvad::orderresponse {
@@ -160,6 +161,32 @@ TEST_F(StartUpTest, ShowingTheControlAgainTakesNoSecondOrder) {
   c.Show();
   EXPECT_EQ(portal_.RequestCount(), 0u);
   EXPECT_EQ(c.LineCount, 1);
+}
+
+// A waiting order in the old code page without a declaration is taken in as the invoice takes
+// it; one cut off on its way says so, naming the order, and leaves the form empty.
+TEST_F(StartUpTest, AWaitingOrderInACodePageIsTakenAndACutOneIsTold) {
+  const support::ScopedLanguage russian("ru");
+  const std::string waiting = WaitingOrder(OrderWith(
+      "<OrderNumber>З-77</OrderNumber>",
+      UnitLine("1", "5", "<ItemDescription>Чай зелёный</ItemDescription>") + UnitLine("2", "2")));
+  WriteParties();
+  portal_.Answer(kOrderDataPage, text::FromUtf8(waiting, "windows-1251"));
+  PotwierdzenieZam& c = Start();
+  EXPECT_THAT(page_.MessageTexts(), IsEmpty());
+  EXPECT_EQ(c.LineCount, 2);
+  EXPECT_EQ(w().lblNrZamWart.Caption(), "З-77");
+  EXPECT_EQ(Cell(1, kColName), "Чай зелёный");
+
+  page_.ClearMessages();
+  portal_.Answer(kOrderDataPage,
+                 text::FromUtf8(waiting.substr(0, waiting.find("Чай")), "windows-1251"));
+  PotwierdzenieZam& cut = Start();
+  EXPECT_THAT(page_.MessageTexts(),
+              ElementsAre("Не удалось прочитать заказ № З-77, полученный с портала. Запросите "
+                          "его повторно."));
+  EXPECT_EQ(cut.LineCount, 0);
+  EXPECT_TRUE(cut.Surface().Enabled());
 }
 
 TEST_F(StartUpTest, ThePriceColumnShowsForItsPartnerOnly) {

@@ -9,7 +9,9 @@
 
 #include "framework/portal/xml_helpers.h"
 #include "platform/settings/settings.h"
+#include "platform/text/text.h"
 #include "tests/productcatalogue/products_fixture.h"
+#include "tests/support/fixed_locale.h"
 
 namespace kvad::products {
 namespace {
@@ -197,6 +199,25 @@ TEST_F(StartupTest, TheSuppliersCatalogueKeptUnderTheSameNameCountsAsNone) {
     EXPECT_EQ(w().txtNrProd.Text(), k.number);
     EXPECT_EQ(c().LineCount, k.number.empty() ? 0 : 2);
   }
+}
+
+// A catalogue the portal gives in the old code page without a declaration is read as such a
+// file is, in the user's code page, and kept as read.
+TEST_F(StartupTest, ARenewedCatalogueInACodePageIsReadAndKept) {
+  const support::ScopedLanguage russian("ru");
+  WriteParties();
+  WriteCache(Kept(), kDates);
+  AnswerPortal(
+      text::FromUtf8(Changed(CatalogueXml(NumberedHeader("К-2"), CompleteLine("1", "Чай зелёный"))),
+                     "windows-1251"));
+  Bag("DirectorySource", "OUT");
+  Start();
+  EXPECT_EQ(page_.MessageTexts(), std::vector<std::string>{T("MsgBox19")});
+  EXPECT_EQ(w().txtNrProd.Text(), "К-2");
+  EXPECT_EQ(Cell(1, kColName), "Чай зелёный");
+  xml::Document kept;
+  ASSERT_TRUE(kept.Load(Path(CacheName())));
+  EXPECT_EQ(portal::GetNodeValue(kept, "//ItemDescription", false), "Чай зелёный");
 }
 
 // The portal's numbers leave as they came: two decimals at least, none rounded away.
