@@ -115,6 +115,11 @@ bool DocumentControlBase::RefreshKeptPartnerFile(
 
 namespace {
 
+// Only the Russian-language controls pick up a waiting document, and the portal writes those in
+// Russian: one without a declaration is read in the user's code page, or in the Cyrillic one when
+// the locale names none, whichever control takes it in (its own files' fallback may differ).
+constexpr std::string_view kWaitingDocumentCodePage = "windows-1251";
+
 // The number of the order whose answer could not be read, as its bytes give it: the text of the
 // first OrderNumber element when the bytes hold it whole (in the code page of a document without
 // a declaration when it is no UTF-8); "" when they hold none.
@@ -152,7 +157,7 @@ xml::Document DocumentControlBase::ReadWaitingAnswer(const std::string& order_da
                                                      std::string_view request) {
   // A waiting document in the old code page without a declaration is read as such a file is.
   portal::RequestVariant variant = request_variant;
-  variant.code_page_fallback = std::string(Profile().fallback_encoding);
+  variant.code_page_fallback = std::string(kWaitingDocumentCodePage);
   const portal::RequestContext context{Page(), &Log(), PageCookie};
   const std::optional<std::string> bytes =
       portal::PostRequest(context, order_data_url, std::string(request), variant);
@@ -160,7 +165,7 @@ xml::Document DocumentControlBase::ReadWaitingAnswer(const std::string& order_da
   xml::Document answer = portal::ReadAnswer(context, *bytes, variant);
   // The portal let the document go when it answered: the user must ask for it again.
   if (answer.Empty() && !text::TrimWhiteSpace(*bytes).empty()) {
-    const std::string number = NamedOrderNumber(*bytes, Profile().fallback_encoding);
+    const std::string number = NamedOrderNumber(*bytes, kWaitingDocumentCodePage);
     Message(number.empty() ? kUnreadableWaitingDocument
                            : kUnreadableWaitingOrder + number + kAskForItAgain,
             forms::MsgIcon::kExclamation);

@@ -267,7 +267,6 @@ TEST_F(StartupStepsTest, TheWaitingDocumentIsPickedUpForTheControlsIntake) {
 // the order's number where its bytes hold it.
 TEST_F(StartupStepsTest, AWaitingOrderInACodePageIsReadAndAnUnreadableAnswerIsTold) {
   constexpr char kOrderPage[] = "/app/OrderData.aspx";
-  const support::ScopedLanguage russian("ru");
   const std::string order =
       "<receive-document-response><document-content><Document-Order><Order-Header>"
       "<OrderNumber>З-77</OrderNumber></Order-Header><Order-Lines><Line><Line-Item>"
@@ -291,20 +290,26 @@ TEST_F(StartupStepsTest, AWaitingOrderInACodePageIsReadAndAnUnreadableAnswerIsTo
       {"cut off within the number", order.substr(0, order.find("-77")), false, {unreadable}},
       {"no XML", "plain text", false, {unreadable}},
   };
-  for (const auto& k : cases) {
-    SCOPED_TRACE(k.name);
-    page_.ClearMessages();
-    portal_.Answer(kOrderPage, k.answer);
-    const WaitingDocument waiting = control_.PickUpWaitingDocument(portal_.Url(kOrderPage));
-    ASSERT_EQ(waiting.order.has_value(), k.taken);
-    if (waiting.order) {
-      EXPECT_EQ(portal::GetNodeValue(*waiting.order, "//ItemDescription", true), "Чай");
-    }
-    EXPECT_EQ(page_.MessageTexts(), k.texts);
-    for (const auto& message : page_.Messages()) {
-      EXPECT_EQ(message.icon, forms::MsgIcon::kExclamation);
+  // A locale without a language reads it as a Russian one does, whatever the control's own files
+  // fall back to.
+  for (const char* language : {"ru", ""}) {
+    const support::ScopedLanguage user_language(language);
+    for (const auto& k : cases) {
+      SCOPED_TRACE(std::string(k.name) + ", language '" + language + "'");
+      page_.ClearMessages();
+      portal_.Answer(kOrderPage, k.answer);
+      const WaitingDocument waiting = control_.PickUpWaitingDocument(portal_.Url(kOrderPage));
+      ASSERT_EQ(waiting.order.has_value(), k.taken);
+      if (waiting.order) {
+        EXPECT_EQ(portal::GetNodeValue(*waiting.order, "//ItemDescription", true), "Чай");
+      }
+      EXPECT_EQ(page_.MessageTexts(), k.texts);
+      for (const auto& message : page_.Messages()) {
+        EXPECT_EQ(message.icon, forms::MsgIcon::kExclamation);
+      }
     }
   }
+  const support::ScopedLanguage russian("ru");
   // The control's own request and path take the same reading.
   page_.ClearMessages();
   portal_.Answer(kOrderPage, code_page);
