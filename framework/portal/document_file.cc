@@ -11,12 +11,11 @@
 namespace kvad::portal {
 namespace {
 
-// The text as the element writer gives a CDATA element, in place of `old` (at the end when there
-// is none): a CDATA section cannot keep a CR (reading turns CR LF into LF), so each CR stands
-// between two sections as a character reference, and the text reads back as it was.
+// The text as CDATA sections (each CR between two of them as a character reference), in place of
+// `old` (at the end when there is none).
 void PlaceCDATAKeepingCR(xml::Node element, xml::Node old, std::string_view text) {
   xml::Document pieces;
-  if (!pieces.LoadXml(MakeXmlElement("v", text, false, true))) {
+  if (!pieces.LoadXml("<v>" + CDataKeepingCR(text) + "</v>")) {
     throw std::runtime_error(pieces.ParseError());
   }
   const xml::Node before = old ? old.NextSibling() : xml::Node();
@@ -25,6 +24,10 @@ void PlaceCDATAKeepingCR(xml::Node element, xml::Node old, std::string_view text
 }
 
 }  // namespace
+
+void AppendCDATA(xml::Node element, std::string_view text) {
+  if (!text.empty()) PlaceCDATAKeepingCR(element, xml::Node(), text);
+}
 
 std::string DeclarationlessCodePage(std::string_view fallback_encoding) {
   const std::string encoding = locale::AnsiCodePage();

@@ -37,4 +37,8 @@ bool LoadAsCodePage(xml::Document& doc, std::string_view bytes, std::string_view
 // text removes the first child. A missing node is left alone.
 void SetCDATA(container::Container& container, xml::Node node, std::string_view text);
 
+// Appends the text to an element as CDATA that reads back as it was: a "]]>" split over two
+// sections, each CR between two of them as "&#13;". An empty text appends nothing.
+void AppendCDATA(xml::Node element, std::string_view text);
+
 }  // namespace kvad::portal

@@ -91,10 +91,6 @@ std::string MakeCDATA(std::string_view text) {
   return out;
 }
 
-namespace {
-
-// A CR cannot survive inside CDATA (reading turns CR LF into LF): it stands between two
-// sections as a character reference.
 std::string CDataKeepingCR(std::string_view text) {
   std::string out;
   size_t start = 0;
@@ -105,8 +101,6 @@ std::string CDataKeepingCR(std::string_view text) {
   }
   return out + MakeCDATA(text.substr(start));
 }
-
-}  // namespace
 
 std::string MakeXmlElement(std::string_view name, std::string_view value, bool omit_if_empty,
                            bool as_cdata) {

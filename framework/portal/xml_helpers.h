@@ -81,6 +81,10 @@ void SetRequiredText(const xml::Document& doc, std::string_view path, std::strin
 // into LF).
 std::string MakeCDATA(std::string_view text);
 
+// The text as CDATA that keeps a CR: a CR cannot survive inside a section (reading turns CR LF
+// into LF), so each one stands between two sections as "&#13;".
+std::string CDataKeepingCR(std::string_view text);
+
 // The text of one element: the value (tested trimmed, inserted untrimmed) escaped as XML text
 // or as CDATA, a CR as "&#13;" in both (between two sections), so that the text reads back as
 // it was; an empty value gives "" when omitted, else "<name/>", or, as CDATA, a section holding

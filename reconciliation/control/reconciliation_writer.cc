@@ -9,6 +9,7 @@
 #include "framework/numbers/locale_dates.h"
 #include "framework/numbers/numbers.h"
 #include "framework/numbers/picker_dates.h"
+#include "framework/portal/document_file.h"
 #include "framework/portal/row_elements.h"
 #include "framework/portal/xml_helpers.h"
 #include "reconciliation/control/caocsu.h"
@@ -79,13 +80,7 @@ void InsertXmlElement(xml::Document& doc, std::string_view parent_path, std::str
 void InsertCDATAElement(xml::Document& doc, std::string_view parent_path, std::string_view name,
                         std::string_view value, std::string_view sibling) {
   xml::Node element = doc.CreateElement(name);
-  // A "]]>" would end the section: it is split after its "]]", as portal::MakeCDATA splits it.
-  while (!value.empty()) {
-    const std::size_t end = value.find("]]>");
-    const std::size_t cut = end == std::string_view::npos ? value.size() : end + 2;
-    element.AppendCDATASection(value.substr(0, cut));
-    value.remove_prefix(cut);
-  }
+  portal::AppendCDATA(element, value);
   Insert(doc, parent_path, element, sibling);
 }
 

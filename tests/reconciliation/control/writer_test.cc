@@ -104,6 +104,10 @@ TEST_F(WriterTest, TheHeadersKeptValues) {
       {"a remark holding the end of a section",
        {.remarks = "a]]>b & <c>"},
        "<OpeningBalance/><Remarks><![CDATA[a]]]]><![CDATA[>b & <c>]]></Remarks><Currency/>"},
+      {"a remark of two lines, whose CR a section cannot keep",
+       {.remarks = "Итог\r\nза квартал"},
+       "<OpeningBalance/><Remarks><![CDATA[Итог]]>&#13;<![CDATA[\nза квартал]]></Remarks>"
+       "<Currency/>"},
   };
   for (const Case& t : cases) {
     SCOPED_TRACE(t.name);
