@@ -21,6 +21,7 @@
 #include "framework/portal/line_values.h"
 #include "framework/portal/protocol.h"
 #include "framework/portal/row_cells.h"
+#include "framework/portal/row_intake.h"
 #include "framework/portal/xml_helpers.h"
 #include "platform/forms/error_box.h"
 #include "platform/text/text.h"
@@ -164,10 +165,7 @@ std::optional<xml::Document> KVADFakturaRU::OrderToDeliveryNote(const xml::Docum
   const auto title = [this] { return ErrorTitlePrefix() + "OrderToDeliveryNote"; };
   forms::RunWithErrorBox(&Page(), title, [&] {
     std::vector<OrderedLine> ordered;
-    for (const xml::Node& line :
-         portal::RequiredNode(order.DocumentNode(), "/Document-Order/Order-Lines",
-                              portal::kNoObject)
-             .ChildNodes()) {
+    for (const xml::Node& line : portal::OrderLines(order)) {
       std::string quantity = portal::GetNodeValue(line, "Line-Item/OrderedQuantity", true);
       ordered.push_back(
           {.ean = portal::GetNodeValue(line, "Line-Item/EAN", true),
@@ -175,10 +173,8 @@ std::optional<xml::Document> KVADFakturaRU::OrderToDeliveryNote(const xml::Docum
            .position = std::to_string(ordered.size() + 1),
            .quantity = MyDouble(quantity)});
     }
-    const std::vector<xml::Node> lines =
-        portal::RequiredNode(note.DocumentNode(), "/Document-Invoice/Invoice-Lines",
-                             portal::kNoObject)
-            .ChildNodes();
+    const std::vector<xml::Node> lines = portal::ElementChildren(portal::RequiredNode(
+        note.DocumentNode(), "/Document-Invoice/Invoice-Lines", portal::kNoObject));
     std::vector<NoteLineKey> keys;
     keys.reserve(lines.size());
     for (const xml::Node& line : lines) {
@@ -404,7 +400,7 @@ void KVADFakturaRU::ReadSummary(const xml::Document& note) {
   const xml::Node tax_summary = note.SelectSingleNode(summary + "Tax-Summary");
   if (!tax_summary) return;
   forms::Grid& rates = surface_.grdStawki;
-  const std::vector<xml::Node> lines = tax_summary.ChildNodes();
+  const std::vector<xml::Node> lines = portal::ElementChildren(tax_summary);
   const int n = static_cast<int>(lines.size());
   rates.SetRows(n == 0 ? 2 : n + 1);
   forms::RedrawOff redraw(rates);

@@ -10,6 +10,7 @@
 #include "framework/numbers/document_date.h"
 #include "framework/numbers/picker_dates.h"
 #include "framework/portal/line_values.h"
+#include "framework/portal/row_intake.h"
 #include "framework/portal/xml_helpers.h"
 
 namespace kvad::deliverynote {
@@ -39,9 +40,7 @@ bool KVADFakturaRU::Wczytaj_Zamowienie(xml::Document& order, bool delivery_refs)
 
     forms::Grid& lines = s.grdPozycje;
     lines.SetFixedRows(1);
-    const std::vector<xml::Node> children =
-        portal::RequiredNode(order.DocumentNode(), "/Document-Order/Order-Lines", portal::kNoObject)
-            .ChildNodes();
+    const std::vector<xml::Node> children = portal::OrderLines(order);
     const int n = static_cast<int>(children.size());
     if (n == 0) {
       lines.SetRows(2);

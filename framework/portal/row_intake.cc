@@ -34,13 +34,8 @@ std::string IntakeCell(const LineValues& line, const grid::ColumnSpec& column, i
 }
 
 std::vector<xml::Node> OrderLines(const xml::Document& order) {
-  const xml::Node lines =
-      RequiredNode(order.DocumentNode(), "/Document-Order/Order-Lines", kNoObject);
-  std::vector<xml::Node> elements;
-  for (xml::Node child = lines.FirstChild(); child; child = child.NextSibling()) {
-    if (child.Type() == xml::NodeType::kElement) elements.push_back(child);
-  }
-  return elements;
+  return ElementChildren(
+      RequiredNode(order.DocumentNode(), "/Document-Order/Order-Lines", kNoObject));
 }
 
 void TakeRowCells(forms::Grid& grid, int row, const LineValues& line,

@@ -77,6 +77,14 @@ void ForSlices(std::size_t count, const std::function<void(std::size_t, std::siz
   if (failure) std::rethrow_exception(failure);
 }
 
+std::vector<xml::Node> ElementChildren(const xml::Node& parent) {
+  std::vector<xml::Node> elements;
+  for (xml::Node child = parent.FirstChild(); child; child = child.NextSibling()) {
+    if (child.Type() == xml::NodeType::kElement) elements.push_back(child);
+  }
+  return elements;
+}
+
 std::string MakeCDATA(std::string_view text) {
   std::string out = "<![CDATA[";
   size_t start = 0;

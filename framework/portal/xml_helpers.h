@@ -71,6 +71,10 @@ inline constexpr char kNoObject[] = "Object variable or With block variable not 
 // run-time error of the routine that needs the node: xml::Error(error_text).
 xml::Node RequiredNode(const xml::Node& from, std::string_view path, std::string_view error_text);
 
+// The element children of a node, in document order: a comment or the blanks between two lines
+// of a document is no line.
+std::vector<xml::Node> ElementChildren(const xml::Node& parent);
+
 // The node the absolute path selects in the document takes the text; a path that selects nothing
 // is RequiredNode's error: `error_text`, or "Object required: " and the path when none is given.
 void SetRequiredText(const xml::Document& doc, std::string_view path, std::string_view text,

@@ -200,7 +200,7 @@ void KVADFakturaRU::LoadInvoiceFile(const std::string& path) {
       complete = false;
     } else {
       forms::Grid& lines = s.grdPozycje;
-      const std::vector<xml::Node> children = file_lines.ChildNodes();
+      const std::vector<xml::Node> children = portal::ElementChildren(file_lines);
       const int n = static_cast<int>(children.size());
       forms::RedrawOff redraw(lines);
       lines.SetFixedRows(1);

@@ -153,11 +153,8 @@ KVADZamowienieV::MappedOrder KVADZamowienieV::MapOrder(const xml::Document& doc)
   forms::RedrawOff redraw_totals(totals);
   xml::Node lines = doc.SelectSingleNode(kPathOrderLines);
   if (!lines) complete = false;
-  std::vector<xml::Node> children;
-  if (lines) {
-    for (const xml::Node& child : lines.ChildNodes())
-      if (child.Type() == xml::NodeType::kElement) children.push_back(child);
-  }
+  const std::vector<xml::Node> children =
+      lines ? portal::ElementChildren(lines) : std::vector<xml::Node>();
   if (children.size() >= static_cast<size_t>(kMaxLines)) throw std::overflow_error("Overflow");
   const int n = static_cast<int>(children.size());
   grid.SetRows(n == 0 ? 2 : n + 1);

@@ -28,13 +28,8 @@ constexpr std::string_view kPathDeliveryPointAddress =
 constexpr char kResponseNumberPrefix[] = "Пз_";
 
 std::vector<xml::Node> Lines(const xml::Document& order) {
-  std::vector<xml::Node> lines;
   const xml::Node parent = order.SelectSingleNode(order::kPathOrderLines);
-  if (!parent) return lines;
-  for (const xml::Node& child : parent.ChildNodes()) {
-    if (child.Type() == xml::NodeType::kElement) lines.push_back(child);
-  }
-  return lines;
+  return parent ? portal::ElementChildren(parent) : std::vector<xml::Node>();
 }
 
 }  // namespace

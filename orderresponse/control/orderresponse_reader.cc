@@ -51,14 +51,6 @@ std::string LineDateCell(const std::string& value) {
   return date.present ? value : "";
 }
 
-std::vector<xml::Node> Elements(const xml::Node& parent) {
-  std::vector<xml::Node> children;
-  for (const xml::Node& child : parent.ChildNodes()) {
-    if (child.Type() == xml::NodeType::kElement) children.push_back(child);
-  }
-  return children;
-}
-
 }  // namespace
 
 bool PotwierdzenieZam::LoadOrderResponseFile(const std::string& path) {
@@ -145,7 +137,7 @@ bool PotwierdzenieZam::LoadOrderResponseFile(const std::string& path) {
     if (lines) {
       forms::Grid& grid = s.grdPozycje;
       grid.SetFixedRows(1);
-      const std::vector<xml::Node> children = Elements(lines);
+      const std::vector<xml::Node> children = portal::ElementChildren(lines);
       const int n = static_cast<int>(children.size());
       grid.SetRows(n == 0 ? 2 : n + 1);
       LineCount = n;

@@ -180,11 +180,8 @@ void CAOCSU::Wczytaj_COACSU(const xml::Document& doc, bool from_file) {
     }
 
     // Elements only: the white space between the lines of an indented file is no line.
-    std::vector<xml::Node> lines;
-    for (const xml::Node& node :
-         portal::RequiredNode(doc.DocumentNode(), kLines, portal::kNoObject).ChildNodes()) {
-      if (node.Type() == xml::NodeType::kElement) lines.push_back(node);
-    }
+    std::vector<xml::Node> lines = portal::ElementChildren(
+        portal::RequiredNode(doc.DocumentNode(), kLines, portal::kNoObject));
     forms::Grid& grid = s.grdPozycje;
     grid.SetFixedRows(1);
     const int kept = KeepStatementLines();

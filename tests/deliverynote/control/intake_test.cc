@@ -13,6 +13,7 @@ namespace {
 using first::kColGrossPrice;
 using first::kColQor;
 
+// (A comment between the order's lines is no line.)
 TEST_F(OffLineNoteTest, TheOrdersColumnsForOneSmallOrder) {
   xml::Document order;
   ASSERT_TRUE(order.LoadXml(support::Order(
@@ -23,7 +24,7 @@ TEST_F(OffLineNoteTest, TheOrdersColumnsForOneSmallOrder) {
                          "<OrderedUnitNetPrice>10.5</OrderedUnitNetPrice>"
                          "<OrderedUnitGrossPrice>12.39</OrderedUnitGrossPrice>"
                          "<TaxRate>18</TaxRate>") +
-      "<Line><Line-Item><EAN>4600000000024</EAN></Line-Item></Line>")));
+      "<!-- вторая позиция --><Line><Line-Item><EAN>4600000000024</EAN></Line-Item></Line>")));
   w().grdPozycje.SetRows(3);
   w().grdPozycje.SetTextMatrix(1, kColQor, "kept");
   ASSERT_TRUE(c().Wczytaj_Zamowienie(order, false));

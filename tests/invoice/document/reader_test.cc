@@ -498,6 +498,7 @@ TEST_F(ReaderTest, TotalsAndRateRowsAreTheSumsOfTheLines) {
       line("2", "<InvoiceQuantity>2</InvoiceQuantity>",
            "<TaxAmount>3.60</TaxAmount><NetAmount>20.00</NetAmount><GrossAmount>23.60</"
            "GrossAmount>") +
+      "<!-- a comment between two lines is no line -->" +
       line("3", "",
            "<TaxAmount>1.80</TaxAmount><NetAmount>10.00</NetAmount><GrossAmount>11.80</"
            "GrossAmount>") +
@@ -511,6 +512,7 @@ TEST_F(ReaderTest, TotalsAndRateRowsAreTheSumsOfTheLines) {
       "</Tax-Summary-Line></Tax-Summary></Invoice-Summary>";
   Load(InvoiceFile(Header(), lines, summary));
   EXPECT_TRUE(page_.MessageTexts().empty());
+  EXPECT_EQ(c().LineCount, 3);
   EXPECT_EQ(w().grdPozycje.TextMatrix(3, kColQuantity), "-1,000");
   EXPECT_EQ(w().grdPozycje.FormatAt(3, kColEan).back_color, kIncompleteLine);
   EXPECT_EQ(Row(w().grdSuma, 1),
