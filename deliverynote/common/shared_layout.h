@@ -130,7 +130,7 @@ constexpr grid::ColumnSpec TotalSpec(int column, const char* title, std::string_
 inline constexpr grid::ColumnSpec kOrderIntakeShared[] = {
     {.column = kColEan, .element = "EAN"},
     {.column = kColName, .element = "ItemDescription"},
-    {.column = kColQuantity, .element = "OrderedQuantity", .decimals = 3, .required = true},
+    {.column = kColQuantity, .element = "OrderedQuantity", .decimals = 3},
     {.column = kColNetPrice, .element = "OrderedUnitNetPrice", .decimals = 3},
     {.column = kColRate, .element = "TaxRate", .decimals = 2},
     {.column = kColBuyerCode, .element = "BuyerItemCode"},

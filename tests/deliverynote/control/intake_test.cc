@@ -56,9 +56,12 @@ TEST_F(OffLineNoteTest, TheOrdersColumnsForOneSmallOrder) {
       {kColQor, "kept"},
   };
   for (const auto& [col, text] : first_line) EXPECT_EQ(Cell(1, col), text) << "column " << col;
-  // A line without its quantity shows the missing marker, in the copy too.
-  EXPECT_EQ(Cell(2, kColQuantity), "-1,000");
-  EXPECT_EQ(Cell(2, kColOrderedQuantity), "-1,000");
+  // A line without its quantity comes in without one, in the copy too, and is no complete line:
+  // nobody gave its quantity.
+  EXPECT_EQ(Cell(2, kColQuantity), "");
+  EXPECT_EQ(Cell(2, kColOrderedQuantity), "");
+  EXPECT_FALSE(c().FirstEmptyLineField(2));
+  EXPECT_EQ(c().EmptyLineFieldName, "Zafakturowana ilosc");
   EXPECT_EQ(Cell(2, kColNetPrice), "");
   EXPECT_EQ(Cell(2, kColName), "");
 }
