@@ -109,6 +109,8 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"NoEanWithBothCodes", kColEan, "", ""},
         LineCase{"EanPresentWithoutBuyerCode", kColBuyerCode, "", ""},
         LineCase{"NoQuantity", kColQuantity, "", "Zafakturowana ilosc"},
+        LineCase{"NegativeQuantity", kColQuantity, "-1,000", "Zafakturowana ilosc"},
+        LineCase{"ZeroQuantity", kColQuantity, "0,000", ""},
         LineCase{"PriceNoNumber", kColNetPrice, "x", "Cena netto"},
         LineCase{"Untaxed", kColRate, kUntaxed, ""}, LineCase{"NoRate", kColRate, "", "Stawka VAT"},
         LineCase{"NoTax", kColTaxAmount, "", "Wartosc VAT"},
