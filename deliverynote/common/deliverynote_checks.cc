@@ -1,6 +1,5 @@
 // The checks a note passes before it is sent or saved: the header, then each line.
 
-#include <optional>
 #include <string>
 
 #include "deliverynote/common/kvad_faktura_ru.h"
@@ -13,12 +12,6 @@ namespace kvad::deliverynote {
 namespace {
 
 bool IsNumber(const std::string& text) { return numbers::IsLocaleNumber(text); }
-
-// A quantity the line dialog would take: a number, not below zero.
-bool IsQuantity(const std::string& text) {
-  const std::optional<double> value = numbers::ToLocaleDouble(text);
-  return value && *value >= 0;
-}
 
 // All digits of the user's number, at most 14 characters.
 bool IsEanNumber(const std::string& ean) { return ean.size() <= 14 && IsNumber(ean); }
@@ -65,7 +58,7 @@ bool KVADFakturaRU::FirstEmptyLineField(int row) {
   if (ean.empty() ? cell(kColBuyerCode).empty() || cell(kColSupplierCode).empty()
                   : !IsEanNumber(ean)) {
     failing = "EAN produktu";
-  } else if (!IsQuantity(cell(kColQuantity))) {
+  } else if (!numbers::IsNonNegativeNumber(cell(kColQuantity))) {  // as the dialog takes it
     failing = "Zafakturowana ilosc";
   } else {
     failing = edition_.price_field_failing(Grids(), row);

@@ -4,6 +4,7 @@
 
 #include "deliverynote/common/shared_columns.h"
 #include "framework/numbers/numbers.h"
+#include "invoice/common/rate_list.h"
 
 namespace kvad::deliverynote {
 
@@ -41,7 +42,7 @@ std::optional<double> RateValue(const std::string& text) {
 
 std::string ListedRate(const std::string& rate) {
   if (rate == kUntaxed || !RateValue(rate)) return rate;
-  return numbers::NormalizedNumber(rate, 2);
+  return invoice::RateInListForm(rate);
 }
 
 bool IsUnwrittenQuantity(const std::string& quantity) {

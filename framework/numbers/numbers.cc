@@ -200,6 +200,11 @@ std::optional<double> ToLocaleDouble(const std::string& text) {
 
 bool IsLocaleNumber(const std::string& text) { return ToLocaleDouble(text).has_value(); }
 
+bool IsNonNegativeNumber(const std::string& text) {
+  const std::optional<double> value = ToLocaleDouble(text);
+  return value && *value >= 0;
+}
+
 std::string DoubleToText(double value) {
   if (!std::isfinite(value)) throw NumberError(kOverflow);
   if (value == 0) return "0";

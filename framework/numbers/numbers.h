@@ -35,6 +35,8 @@ std::string GetDecimalSeparator();
 // the text is no number or lies outside the double range.
 std::optional<double> ToLocaleDouble(const std::string& text);
 bool IsLocaleNumber(const std::string& text);
+// A number so read that is not below 0: what a quantity, a price or a weight of a line may be.
+bool IsNonNegativeNumber(const std::string& text);
 // IsLocaleNumber of the text with every "," and "." taken as the user's separator, as
 // NormalizeNumber reads it: "2.5" and "2,5" both are numbers in any locale, "1.234,5" is none.
 bool IsNumberWithEitherSeparator(const std::string& text);

@@ -66,10 +66,7 @@ bool HoldsLineNumber(const std::string& text, int decimals) {
 
 }  // namespace
 
-bool IsLineNumber(const std::string& text) {
-  const std::optional<double> value = numbers::ToLocaleDouble(text);
-  return value && *value >= 0;
-}
+bool IsLineNumber(const std::string& text) { return numbers::IsNonNegativeNumber(text); }
 
 bool FitsNumberBox(double value, int decimals) {
   return std::isfinite(value) &&

@@ -277,8 +277,7 @@ void KVADZamowienieV::FillDeliveryPoints() {
   xml::Node list = LocalizationsDoc.Root().SelectSingleNode(
       "document-content/Document-LocalizationsCatalog/localizations");
   if (!list) throw std::runtime_error("Object required: localizations");
-  for (const xml::Node& child : list.ChildNodes()) {
-    if (child.Type() != xml::NodeType::kElement) continue;
+  for (const xml::Node& child : portal::ElementChildren(list)) {
     xml::Document location;
     location.LoadXml(child.Xml());
     f.cboxDPILN.AddItem(portal::GetNodeValue(location, "localization/iln", false));

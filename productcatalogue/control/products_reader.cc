@@ -100,11 +100,8 @@ std::optional<ProductsContent> KVADProdukty::ReadCatalogue(const xml::Document& 
     const std::string date = portal::GetNodeValue(doc, header + "ProductCatalogueDate", false);
     content.date = date == "-1" ? numbers::PickerToday() : DayOf(date);
 
-    std::vector<xml::Node> lines;
-    for (xml::Node child = doc.SelectSingleNode(catalogue::kLinesPath).FirstChild(); child;
-         child = child.NextSibling()) {
-      if (child.Type() == xml::NodeType::kElement) lines.push_back(child);
-    }
+    const std::vector<xml::Node> lines =
+        portal::ElementChildren(doc.SelectSingleNode(catalogue::kLinesPath));
     // Every cell of the last line must be addressable: a longer catalogue is not read at all.
     if (!lines.empty()) IndexGrdPozycje(static_cast<int>(lines.size()), kLineCols - 1);
     content.rows.reserve(lines.size());

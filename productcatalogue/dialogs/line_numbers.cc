@@ -1,6 +1,5 @@
 #include "productcatalogue/dialogs/line_numbers.h"
 
-#include <optional>
 #include <string_view>
 
 #include "framework/numbers/digit_codes.h"
@@ -22,24 +21,18 @@ bool IsPlainNumber(std::string_view text) {
          (fraction.empty() || numbers::IsDigitCode(fraction));
 }
 
-// An amount given: a number in the user's form, not below 0 (no price, discount or weight is
-// negative).
-bool IsAmount(const std::string& text) {
-  const std::optional<double> value = numbers::ToLocaleDouble(text);
-  return value && *value >= 0;
-}
-
 }  // namespace
 
+// A price, a discount or a weight given is a number in the user's form, never below 0.
 bool IsAcceptedLineNumber(LineNumber number, const std::string& text) {
   switch (number) {
     case LineNumber::kPrice:
-      return !text::Trim(text).empty() && IsAmount(text);
+      return !text::Trim(text).empty() && numbers::IsNonNegativeNumber(text);
     case LineNumber::kDiscount:
-      return text.empty() || IsAmount(text);
+      return text.empty() || numbers::IsNonNegativeNumber(text);
     case LineNumber::kWeight: {
       const std::string weight = text::Trim(text);
-      return weight.empty() || IsAmount(weight);
+      return weight.empty() || numbers::IsNonNegativeNumber(weight);
     }
     case LineNumber::kPackSize:
     case LineNumber::kLifespan:
