@@ -46,8 +46,6 @@ constexpr std::array<lists::CodeEntry, 9> kUnits = {{
 
 const char* TrueFalse(bool value) { return value ? "True" : "False"; }
 
-bool IsNumber(const std::string& text) { return numbers::IsLocaleNumber(text); }
-
 }  // namespace
 
 DlgDodaj::DlgDodaj(container::Container& container, LineDialogMembers& members, Services services)
@@ -356,7 +354,7 @@ void DlgDodaj::cboxStawkaVAT_Validate() {
           VatKod = "E";
           std::string zero = "0.00";
           Vat = numbers::NormalizeNumber(zero, 2);
-        } else if (IsNumber(text)) {
+        } else if (numbers::IsLocaleNumber(text)) {
           Vat = text;
           VatKod = services_.my_double(Vat) == 0 ? "Z" : "S";
         }
@@ -379,7 +377,7 @@ bool DlgDodaj::Walidacja(bool quiet_mode, bool /*korekta*/) {
   const std::string& ean = txtEANProd.Text();
   if (!ean.empty()) {
     const int length = text::Length(ean);
-    if (length < 2 || length > 14 || !IsNumber(ean)) {
+    if (length < 2 || length > 14 || !numbers::IsLocaleNumber(ean)) {
       return refuse("Некорректное значение поля 'EAN продукта'", &txtEANProd);
     }
   } else {
@@ -396,18 +394,18 @@ bool DlgDodaj::Walidacja(bool quiet_mode, bool /*korekta*/) {
   dialog::TidyBox(txtIloscWart, dialog::NumberTidy(3));
   std::string quantity = txtIloscWart.Text();
   const bool limited = orderquantity != -1 && !IsTorvane();
-  if (!IsNumber(quantity) || services_.my_double(quantity) < 0 ||
+  if (!numbers::IsLocaleNumber(quantity) || services_.my_double(quantity) < 0 ||
       (limited && services_.my_double(quantity) > orderquantity)) {
     return refuse("Отсутствует или некорректное значение поля 'Количество по накладной'",
                   &txtIloscWart);
   }
   if (services_.price_labels) {
-    if (!IsNumber(lblGrossPriceValue.Caption())) {
+    if (!numbers::IsLocaleNumber(lblGrossPriceValue.Caption())) {
       return refuse("Нет или ошибочная величина для поля 'Цена c НДС'", nullptr);
     }
   } else {
     dialog::TidyBox(txtCenaNetto, dialog::KeptNumberTidy(services_.price_decimals()));
-    if (!IsNumber(txtCenaNetto.Text())) {
+    if (!numbers::IsLocaleNumber(txtCenaNetto.Text())) {
       return refuse("Нет или ошибочная величина для поля 'Цена нетто'", &txtCenaNetto);
     }
     // A negative rate is no rate.

@@ -18,7 +18,7 @@
 namespace kvad::despatch {
 namespace {
 
-constexpr char kWideErrorTitlePrefix[] = "Произошла ошибка в  ";
+constexpr char kLinesErrorTitlePrefix[] = "Произошла ошибка в  ";
 
 // A cell's value for a sum: a cell that is no number (a file may hold "NaN") adds nothing; its
 // line fails the line check.
@@ -129,7 +129,7 @@ void AwizoWysylki::PoprawGrdSuma() {
         totals.SetTextMatrix(1, kSumDespatched, numbers::FormatDecimals(despatched, 3));
         totals.SetTextMatrix(1, kSumAmount, numbers::FormatDecimals(amount, 2));
       },
-      kWideErrorTitlePrefix);
+      kLinesErrorTitlePrefix);
 }
 
 void AwizoWysylki::CountCompleteLines() {

@@ -51,11 +51,11 @@ struct AdviceContent {
 
 namespace {
 
-constexpr char kTitle[] = "KVAD";
+constexpr char kReaderTitle[] = "KVAD";
 constexpr char kIncomplete[] =
     "Переписанный документ подтверждения заказа неправилен либо не содержит всех необходимых "
     "позиций.";
-constexpr char kRoot[] = "/Document-DespatchAdvice/";
+constexpr char kReaderRoot[] = "/Document-DespatchAdvice/";
 // The highest package id the control numbers: ids are handed out one above the last, so the
 // next one stays within the range an int counts.
 constexpr int kMaxPackageId = 32767;
@@ -133,7 +133,8 @@ void ReadHeader(const xml::Node& root, AdviceContent& content) {
   content.delivery_point = Valid(point) ? point : "";
 
   const std::string identification =
-      std::string(kRoot) + "DespatchAdvice-Consignment/Packing-Sequence/Package-Identification/";
+      std::string(kReaderRoot) +
+      "DespatchAdvice-Consignment/Packing-Sequence/Package-Identification/";
   const std::string description = Text(root, identification + "PackageDescription");
   const char* codes[] = {"09", "201", "PK"};
   for (int i = 0; i < 3; ++i)
@@ -333,11 +334,11 @@ void AwizoWysylki::LoadAdviceFile(const std::string& path) {
       content.complete = false;
     }
   } catch (const std::exception&) {
-    Page().Message(kIncomplete, kTitle, forms::MsgIcon::kCritical);
+    Page().Message(kIncomplete, kReaderTitle, forms::MsgIcon::kCritical);
     return;
   }
   ApplyAdvice(content);
-  if (!content.complete) Page().Message(kIncomplete, kTitle, forms::MsgIcon::kCritical);
+  if (!content.complete) Page().Message(kIncomplete, kReaderTitle, forms::MsgIcon::kCritical);
 }
 
 void AwizoWysylki::ApplyAdvice(const AdviceContent& content) {

@@ -9,7 +9,7 @@
 namespace kvad::despatch {
 namespace {
 
-constexpr char kTitle[] = "KVAD";
+constexpr char kPoolTitle[] = "KVAD";
 
 std::string Shown(double value) { return numbers::FormatDecimals(value, 3); }
 
@@ -73,7 +73,7 @@ std::string DlgdodajPule::RangeMessage() const {
 }
 
 void DlgdodajPule::Refuse(const std::string& text, forms::Widget& focus) {
-  container_.Message(text, kTitle, forms::MsgIcon::kCritical);
+  container_.Message(text, kPoolTitle, forms::MsgIcon::kCritical);
   if (focus.CanTakeFocus()) focus.SetFocus();
 }
 

@@ -17,7 +17,7 @@ namespace kvad::despatch {
 namespace {
 
 constexpr int kBoxHeight = 315;
-constexpr char kErrorPrefix[] = "Произошла ошибка в ";
+constexpr char kDetailsErrorPrefix[] = "Произошла ошибка в ";
 
 constexpr lists::CodeEntry kPackageTypes[] = {
     {"Паллета", "09"}, {"Коробка", "201"}, {"Возвратная тара", "PK"}};
@@ -104,18 +104,18 @@ DlgSzczegoly::DlgSzczegoly(container::Container& container, debuglog::DebugLog* 
   btnZamknij.SetCancel(true);
 
   on_load.Connect([this] {
-    Guard(std::string(kErrorPrefix) + "Form_Load() (Opakowanie)",
+    Guard(std::string(kDetailsErrorPrefix) + "Form_Load() (Opakowanie)",
           [this] { lists::FillCombo(cboxPackageType, kPackageTypes); });
   });
   on_activate.Connect([this] {
-    Guard(std::string(kErrorPrefix) + "Form_Activate()", [this] {
+    Guard(std::string(kDetailsErrorPrefix) + "Form_Activate()", [this] {
       if (lists_loaded_) return;
       lists_loaded_ = true;
       LoadLocalizationDictionary();
     });
   });
   cboxParentPackage.on_click.Connect([this] {
-    Guard(std::string(kErrorPrefix) + "cboxParentPackage_Click()",
+    Guard(std::string(kDetailsErrorPrefix) + "cboxParentPackage_Click()",
           [this] { cboxParentPackage_Click(); });
   });
   cboxILNLokalizacji.on_change.Connect([this] {
@@ -126,12 +126,12 @@ DlgSzczegoly::DlgSzczegoly(container::Container& container, debuglog::DebugLog* 
   for (forms::TextBox* box :
        {&txtPackageWeight, &txtPackageLength, &txtPackageWidth, &txtPackageHeight}) {
     box->on_validate.Connect([this, box](bool& /*cancel*/) {
-      Guard(std::string(kErrorPrefix) + box->Name() + "_Validate()",
+      Guard(std::string(kDetailsErrorPrefix) + box->Name() + "_Validate()",
             [this, box] { NormalizeMeasure(*box); });
     });
   }
   btnDodaj.on_click.Connect([this] {
-    Guard(std::string(kErrorPrefix) + "btnDodaj_Click()", [this] {
+    Guard(std::string(kDetailsErrorPrefix) + "btnDodaj_Click()", [this] {
       if (!Walidacja()) return;
       bOK = 1;
       Hide();
@@ -254,7 +254,7 @@ bool DlgSzczegoly::Walidacja() {
 }
 
 void DlgSzczegoly::LoadLocalizationDictionary() {
-  Guard(std::string(kErrorPrefix) + "LoadLocalizationDictionary() (Opak)", [this] {
+  Guard(std::string(kDetailsErrorPrefix) + "LoadLocalizationDictionary() (Opak)", [this] {
     cboxLokalizacja.SetEnabled(false);
     const xml::Document* locations = locations_ ? locations_() : nullptr;
     Trace(std::string("LoadLocalizationDictionary: xml_loc_loaded = ") +
@@ -303,7 +303,7 @@ void DlgSzczegoly::cboxLokalizacja_Change() {
 }
 
 void DlgSzczegoly::cboxILNLokalizacji_Change_PublicWrapper() {
-  Guard(std::string(kErrorPrefix) + "cboxILNLokalizacji_Change_PublicWrapper()",
+  Guard(std::string(kDetailsErrorPrefix) + "cboxILNLokalizacji_Change_PublicWrapper()",
         [this] { cboxILNLokalizacji_Change(); });
 }
 

@@ -8,11 +8,9 @@
 namespace kvad::numbers {
 namespace {
 
-bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
-
 bool AllDigits(std::string_view text) {
   for (char c : text) {
-    if (!IsDigit(c)) return false;
+    if (std::isdigit(static_cast<unsigned char>(c)) == 0) return false;
   }
   return !text.empty();
 }

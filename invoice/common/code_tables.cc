@@ -12,7 +12,7 @@ constexpr CodeEntry kUnits[] = {
     {"Пара", "PR"},      {"Тонна", "TNE"},     {"Литр", "LTR"},
 };
 
-constexpr CodeEntry kCountries[] = {
+constexpr CodeEntry kShortCountries[] = {
     {"(RU)Россия", "RU"},  {"(BY)Белоруссия", "BY"}, {"(KZ)Казахстан", "KZ"},
     {"(CN)Китай", "CN"},   {"(LV)Латвия", "LV"},     {"(LT)Литва", "LT"},
     {"(PL)Польша", "PL"},  {"(UA)Украина", "UA"},    {"(FI)Финляндия", "FI"},
@@ -22,6 +22,6 @@ constexpr CodeEntry kCountries[] = {
 }  // namespace
 
 std::span<const CodeEntry> UnitTable() { return kUnits; }
-std::span<const CodeEntry> CountryShortList() { return kCountries; }
+std::span<const CodeEntry> CountryShortList() { return kShortCountries; }
 
 }  // namespace kvad::invoice

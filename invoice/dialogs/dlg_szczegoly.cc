@@ -12,7 +12,7 @@
 namespace kvad::invoice {
 namespace {
 
-constexpr char kTitle[] = "KVAD";
+constexpr char kDetailsTitle[] = "KVAD";
 constexpr char kMsgDigits[] =
     "Неправильное значение поля. Поле предусматривает только цифровые значения.";
 constexpr char kMsgLength[] = "Обратите внимание на количество знаков. Неправильное значение поля";
@@ -91,7 +91,7 @@ std::string PartyDialogBase::Translated(std::string_view key) const {
 }
 
 void PartyDialogBase::Box(const std::string& text, forms::MsgIcon icon) {
-  host()->ShowMessage(forms::MessageBox{text, kTitle, icon, forms::MsgButtons::kOk});
+  host()->ShowMessage(forms::MessageBox{text, kDetailsTitle, icon, forms::MsgButtons::kOk});
 }
 
 void PartyDialogBase::FocusIfAble(forms::Widget& widget) {

@@ -16,7 +16,7 @@
 namespace kvad::catalogue {
 namespace {
 
-constexpr char kTitle[] = "KVAD";
+constexpr char kValidationTitle[] = "KVAD";
 
 std::string FieldMessage(const char* field) {
   return std::string("Стоимость для поля '") + field + "' есть ошибочная или отсутсвует";
@@ -48,8 +48,8 @@ bool IsGroupGiven(const std::vector<forms::Widget*>& fields) {
 }  // namespace
 
 void DlgDodaj::Refuse(forms::Widget& field, const std::string& message) {
-  host()->ShowMessage(
-      forms::MessageBox{message, kTitle, forms::MsgIcon::kCritical, forms::MsgButtons::kOk});
+  host()->ShowMessage(forms::MessageBox{message, kValidationTitle, forms::MsgIcon::kCritical,
+                                        forms::MsgButtons::kOk});
   if (field.CanTakeFocus()) field.SetFocus();
 }
 

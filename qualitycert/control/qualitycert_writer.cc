@@ -19,8 +19,8 @@
 namespace kvad::qualitycert {
 namespace {
 
-constexpr char kRoot[] = "QualityPipeCoatingSertificates";
-constexpr char kRow[] = "/QualityPipeCoatingSertificates/ROW";
+constexpr char kWriterRoot[] = "QualityPipeCoatingSertificates";
+constexpr char kWriterRow[] = "/QualityPipeCoatingSertificates/ROW";
 
 // The thirteen header elements of ROW, in their order.
 constexpr std::string_view kHeaderElements[] = {"QualityPipeCoatingSertificateNo",
@@ -53,7 +53,7 @@ bool Holds(const std::string& text, Wanted wanted) {
 }
 
 xml::Node RowNode(const xml::Document& doc) {
-  return portal::RequiredNode(doc.DocumentNode(), kRow, portal::kNoObject);
+  return portal::RequiredNode(doc.DocumentNode(), kWriterRow, portal::kNoObject);
 }
 
 void AppendElement(xml::Document& doc, xml::Node& parent, std::string_view name,
@@ -65,9 +65,9 @@ void AppendElement(xml::Document& doc, xml::Node& parent, std::string_view name,
 }  // namespace
 
 xml::Document KVADQualityPipeCert::NewQualityPipeCertXml() {
-  std::string skeleton = std::string("<") + kRoot + "><ROW>";
+  std::string skeleton = std::string("<") + kWriterRoot + "><ROW>";
   for (std::string_view element : kHeaderElements) skeleton += "<" + std::string(element) + "/>";
-  skeleton += std::string("</ROW></") + kRoot + ">";
+  skeleton += std::string("</ROW></") + kWriterRoot + ">";
   xml::Document doc;
   doc.LoadXml(skeleton);
   return doc;
@@ -150,8 +150,8 @@ std::optional<xml::Document> KVADQualityPipeCert::MakeQualityPipeCoatingSertific
                                       s.txtCoatingStandard.Text()};
         static_assert(std::size(header) == std::size(kHeaderElements));
         for (std::size_t i = 0; i < std::size(header); ++i) {
-          portal::SetRequiredText(doc, std::string(kRow) + "/" + std::string(kHeaderElements[i]),
-                                  header[i]);
+          portal::SetRequiredText(
+              doc, std::string(kWriterRow) + "/" + std::string(kHeaderElements[i]), header[i]);
         }
         for (int r = 1; r <= LineCount; ++r) AddPipeCoatingDetails(doc, r);
 

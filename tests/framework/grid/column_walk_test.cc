@@ -9,7 +9,7 @@ namespace {
 
 // A small table declared out of the grid's order: a hidden column without a title, a column
 // aligned its own way and one whose title is blank.
-constexpr ColumnSpec kColumns[] = {
+constexpr ColumnSpec kWalkColumns[] = {
     {.column = 2,
      .title = "Name",
      .width = 3000,
@@ -27,8 +27,8 @@ TEST(ColumnWalkTest, LaysTheGridOutFromItsTable) {
   grid.SetCols(4);
   grid.SetColAlignment(0, forms::CellAlign::kRightCenter);
   grid.SetTextMatrix(0, 3, "kept");
-  LayOutColumns(grid, kColumns, 1);
-  SetColumnTitles(grid, kColumns, true);
+  LayOutColumns(grid, kWalkColumns, 1);
+  SetColumnTitles(grid, kWalkColumns, true);
 
   EXPECT_EQ(grid.Cols(), 4);
   EXPECT_EQ(grid.FixedRows(), 1);
@@ -57,7 +57,7 @@ TEST(ColumnWalkTest, LaysTheGridOutFromItsTable) {
 }
 
 TEST(ColumnWalkTest, TheLineCheckReadsTheRequiredColumnsInTheTablesOrder) {
-  EXPECT_EQ(RequiredColumns(kColumns), (std::vector<int>{2, 0}));
+  EXPECT_EQ(RequiredColumns(kWalkColumns), (std::vector<int>{2, 0}));
 }
 
 }  // namespace

@@ -7,15 +7,12 @@
 #include <vector>
 
 #include "platform/forms/widgets.h"
+#include "tests/support/list_items.h"
 
 namespace kvad::lists {
 namespace {
 
-std::vector<std::string> Items(const forms::ComboBox& combo) {
-  std::vector<std::string> items;
-  for (int i = 0; i < combo.ListCount(); ++i) items.push_back(combo.List(i));
-  return items;
-}
+using support::Items;
 
 class ProductListsTest : public ::testing::Test {
  protected:

@@ -5,6 +5,7 @@
 
 #include "order/dialogs/dlg_lokalizacja.h"
 #include "tests/order/order_fixture.h"
+#include "tests/support/list_items.h"
 
 namespace kvad::order {
 namespace {
@@ -18,11 +19,7 @@ std::string LocationAnswer(std::string_view locations) {
                                          "</localizations></Document-LocalizationsCatalog>");
 }
 
-std::vector<std::string> Items(const forms::ComboBox& combo) {
-  std::vector<std::string> items;
-  for (int i = 0; i < combo.ListCount(); ++i) items.push_back(combo.List(i));
-  return items;
-}
+using support::Items;
 
 class LocationPickerTest : public ::testing::Test {
  protected:

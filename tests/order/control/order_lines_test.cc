@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "tests/order/order_fixture.h"
+#include "tests/support/list_items.h"
 
 namespace kvad::order {
 namespace {
@@ -21,11 +22,7 @@ constexpr char kLocations[] =
     "</localization>"
     "</localizations></Document-LocalizationsCatalog></document-content></dictionary-response>";
 
-std::vector<std::string> Items(const forms::ComboBox& combo) {
-  std::vector<std::string> items;
-  for (int i = 0; i < combo.ListCount(); ++i) items.push_back(combo.List(i));
-  return items;
-}
+using support::Items;
 
 TEST_F(OrderControlTest, AddingLinesFillsTheGridAndTheTotals) {
   KVADZamowienieV& c = Start();

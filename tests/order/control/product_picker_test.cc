@@ -5,6 +5,7 @@
 
 #include "order/dialogs/dlg_dodaj.h"
 #include "tests/order/order_fixture.h"
+#include "tests/support/list_items.h"
 
 namespace kvad::order {
 namespace {
@@ -43,11 +44,7 @@ const std::string kThree =
     CatalogueLine("5901234123457", "kawa ziarnista", "V-30", "K-100", "KGM", "48", "6") +
     CatalogueLine("5901234123471", "Herbata", "V-10", "K-300", "BOX", "7.99", "");
 
-std::vector<std::string> Items(const forms::ComboBox& combo) {
-  std::vector<std::string> items;
-  for (int i = 0; i < combo.ListCount(); ++i) items.push_back(combo.List(i));
-  return items;
-}
+using support::Items;
 
 class ProductPickerTest : public ::testing::Test {
  protected:

@@ -15,7 +15,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-constexpr char kLocations[] =
+constexpr char kSentLocations[] =
     "<Document-LocalizationsCatalog><localizations>"
     "<localization><iln>5900000000101</iln><number>Magazyn 1</number><address>Polna 1</address>"
     "</localization><localization><iln>5900000000102</iln><number>Magazyn 2</number>"
@@ -64,7 +64,7 @@ class OrderSendLoadTest : public OrderControlTest {
   // A started control with three delivery points, showing a new order.
   KVADZamowienieV& StartWithLocations() {
     portal_.Enqueue(kDictionaryPage, DictionaryAnswer("UNCHANGED"));
-    portal_.Enqueue(kDictionaryPage, DictionaryAnswer("CHANGED", kLocations));
+    portal_.Enqueue(kDictionaryPage, DictionaryAnswer("CHANGED", kSentLocations));
     return Start();
   }
   // The order ZAM/7 with two complete lines.
