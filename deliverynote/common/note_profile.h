@@ -8,7 +8,6 @@ namespace kvad::deliverynote {
 inline constexpr store::ControlProfile kNoteProfile{
     .log_name = "Faktura.log",
     .save_name_prefix = "Накладная_",
-    .fallback_encoding = "windows-1250",
     .empty_setting_message = "Не определена ссылка для доступа к ресурсам.",
 };
 

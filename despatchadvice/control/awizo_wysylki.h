@@ -33,7 +33,6 @@ inline constexpr char kLibrary[] = "kvad.despatchadvice.ru";
 inline constexpr store::ControlProfile kProfile{
     .log_name = "Awizo.log",
     .save_name_prefix = "Подтверждение_отгрузки_",
-    .fallback_encoding = "UTF-8",
     .empty_setting_message = "Нет определённого пути доступа к запасам.",
     .writes_setting_at_termination = true,
 };

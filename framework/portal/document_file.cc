@@ -29,29 +29,27 @@ void AppendCDATA(xml::Node element, std::string_view text) {
   if (!text.empty()) PlaceCDATAKeepingCR(element, xml::Node(), text);
 }
 
-std::string DeclarationlessCodePage(std::string_view fallback_encoding) {
+std::string DeclarationlessCodePage(std::string_view documents_code_page) {
   const std::string encoding = locale::AnsiCodePage();
-  return encoding.empty() ? std::string(fallback_encoding) : encoding;
+  return encoding.empty() ? std::string(documents_code_page) : encoding;
 }
 
-bool LoadAsCodePage(xml::Document& doc, std::string_view bytes,
-                    std::string_view fallback_encoding) {
+bool LoadAsCodePage(xml::Document& doc, std::string_view bytes, std::string_view code_page) {
   // UTF-8 with a damaged byte was never written in a code page: read in one, it would load with
   // every letter garbled and nothing said.
   if (text::ReadsAsUtf8(bytes)) return false;
-  // Such bytes were written in the user's code page; the control's own when the locale names no
-  // language.
-  const std::string declared = "<?xml version=\"1.0\" encoding=\"" +
-                               DeclarationlessCodePage(fallback_encoding) + "\"?>" +
-                               std::string(bytes);
+  const std::string declared =
+      "<?xml version=\"1.0\" encoding=\"" + std::string(code_page) + "\"?>" + std::string(bytes);
   return doc.LoadBytes(declared);
 }
 
 bool LoadDocument(container::Container& container, xml::Document& doc, const std::string& path,
-                  std::string_view fallback_encoding, std::string_view error_title) {
+                  std::string_view documents_code_page, std::string_view error_title) {
   if (doc.Load(path)) return true;
   try {
-    return LoadAsCodePage(doc, files::ReadAll(path), fallback_encoding);
+    // Such bytes were written in the code page of the user's language where it names one of the
+    // documents' code pages, else in the control's own.
+    return LoadAsCodePage(doc, files::ReadAll(path), DeclarationlessCodePage(documents_code_page));
   } catch (const std::exception& e) {
     container.Message(e.what(), std::string(error_title), forms::MsgIcon::kCritical);
     doc = xml::Document();

@@ -19,9 +19,9 @@ struct RequestVariant {
   bool send_cookie = true;  // the translation request goes without it
   // False: a failure and an unexpected HTTP status write no log line (the box still shows).
   bool log_errors = true;
-  // When set, an answer that does not parse as it stands is read as a document file without a
-  // declaration is (LoadAsCodePage): in the user's code page, or this one when the locale names
-  // none. Unset, such an answer reads as no XML.
+  // When set, an answer that does not parse as it stands is read in this code page, as a
+  // document file without a declaration is (LoadAsCodePage). The portal writes such an answer
+  // so whatever the user's locale: the locale has no say. Unset, such an answer reads as no XML.
   std::optional<std::string> code_page_fallback = std::nullopt;
 };
 

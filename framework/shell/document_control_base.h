@@ -14,6 +14,7 @@
 
 #include "framework/dialog/dlg_wczytaj_zapisz.h"
 #include "framework/log/debug_log.h"
+#include "framework/portal/document_file.h"
 #include "framework/portal/request.h"
 #include "framework/shell/dictionary_refresh.h"
 #include "framework/shell/document_roads.h"
@@ -85,6 +86,10 @@ class DocumentControlBase : public registry::Control, public SafeForScripting {
   virtual void AfterPropertyRead(std::string_view /*name*/, container::PropertyBag& /*bag*/) {}
   // The text of a translated control's message key; the key itself by default.
   virtual std::string Translate(std::string_view key) { return std::string(key); }
+  // The code page this control's documents are written in when they carry no declaration and
+  // the user's language names none (portal::DeclarationlessCodePage): the Cyrillic one, as the
+  // documents of the Russian-language controls are Russian whatever the user's locale.
+  virtual std::string DocumentsCodePage() const { return std::string(portal::kRussianCodePage); }
 
   // What differs in this control's request routine (titles of the failure box and log line).
   portal::RequestVariant request_variant;

@@ -23,7 +23,7 @@ void DocumentControlBase::AskAndLoad(dialog::DlgWczytajZapisz& dialog,
 std::optional<xml::Document> DocumentControlBase::LoadDocumentFile(const std::string& path,
                                                                    const LoadTexts& texts) {
   xml::Document doc;
-  if (!portal::LoadDocument(Page(), doc, path, Profile().fallback_encoding, texts.error_title)) {
+  if (!portal::LoadDocument(Page(), doc, path, DocumentsCodePage(), texts.error_title)) {
     Message(texts.not_xml, forms::MsgIcon::kExclamation);
     return std::nullopt;
   }

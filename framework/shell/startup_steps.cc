@@ -116,14 +116,14 @@ bool DocumentControlBase::RefreshKeptPartnerFile(
 namespace {
 
 // Only the Russian-language controls pick up a waiting document, and the portal writes those in
-// Russian: one without a declaration is read in the user's code page, or in the Cyrillic one when
-// the locale names none, whichever control takes it in (its own files' fallback may differ).
-constexpr std::string_view kWaitingDocumentCodePage = "windows-1251";
+// Russian whatever the user's locale: one without a declaration is read in the Cyrillic code
+// page, whichever control takes it in and whatever language the user's desktop speaks.
+constexpr std::string_view kWaitingDocumentCodePage = portal::kRussianCodePage;
 
 // The number of the order whose answer could not be read, as its bytes give it: the text of the
-// first OrderNumber element when the bytes hold it whole (in the code page of a document without
-// a declaration when it is no UTF-8); "" when they hold none.
-std::string NamedOrderNumber(std::string_view bytes, std::string_view fallback_encoding) {
+// first OrderNumber element when the bytes hold it whole (in the waiting documents' code page
+// when it is no UTF-8); "" when they hold none.
+std::string NamedOrderNumber(std::string_view bytes) {
   constexpr std::string_view kTag = "<OrderNumber>";
   const size_t start = bytes.find(kTag);
   if (start == std::string_view::npos) return "";
@@ -132,12 +132,7 @@ std::string NamedOrderNumber(std::string_view bytes, std::string_view fallback_e
   if (end == std::string_view::npos) return "";  // cut off within the number
   std::string number(bytes.substr(from, end - from));
   if (!text::IsValidUtf8(number)) {
-    try {
-      number = text::ToUtf8(number, portal::DeclarationlessCodePage(fallback_encoding));
-    } catch (const std::runtime_error&) {
-      // No code page is known: the bytes that are no UTF-8 show as such.
-      number = text::ToUtf8(number, "UTF-8");
-    }
+    number = text::ToUtf8(number, kWaitingDocumentCodePage);
   }
   return std::string(text::TrimWhiteSpace(number));
 }
@@ -165,7 +160,7 @@ xml::Document DocumentControlBase::ReadWaitingAnswer(const std::string& order_da
   xml::Document answer = portal::ReadAnswer(context, *bytes, variant);
   // The portal let the document go when it answered: the user must ask for it again.
   if (answer.Empty() && !text::TrimWhiteSpace(*bytes).empty()) {
-    const std::string number = NamedOrderNumber(*bytes, kWaitingDocumentCodePage);
+    const std::string number = NamedOrderNumber(*bytes);
     Message(number.empty() ? kUnreadableWaitingDocument
                            : kUnreadableWaitingOrder + number + kAskForItAgain,
             forms::MsgIcon::kExclamation);

@@ -1,8 +1,8 @@
 #pragma once
 // What differs between the document controls in how they use the off-line folder: the log name,
-// the file name their save offers, the declaration their file loader falls back to, the message
-// for a missing folder setting, and whether they write the setting back when they end. Each
-// control declares its own profile beside its registration; the shell reads it.
+// the file name their save offers, the message for a missing folder setting, and whether they
+// write the setting back when they end. Each control declares its own profile beside its
+// registration; the shell reads it.
 
 #include <functional>
 #include <string>
@@ -15,8 +15,7 @@ struct ControlProfile {
   std::string_view log_name = {};          // appended to PartnerName: "Faktura.log"
   std::string_view save_name_prefix = {};  // text, or a translation key when prefix_is_key
   bool save_name_prefix_is_key = false;
-  bool save_name_fixed = false;             // the prefix is the whole name; no number, no ".xml"
-  std::string_view fallback_encoding = {};  // declaration put in front of a file that fails to load
+  bool save_name_fixed = false;  // the prefix is the whole name; no number, no ".xml"
   std::string_view empty_setting_message = {};  // text, or a translation key when message_is_key
   bool empty_setting_message_is_key = false;
   bool writes_setting_at_termination = false;

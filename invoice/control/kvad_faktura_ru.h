@@ -35,7 +35,6 @@ inline constexpr char kLibrary[] = "kvad.invoice.ru";
 inline constexpr store::ControlProfile kProfile{
     .log_name = "Faktura.log",
     .save_name_prefix = "СЧЁТ_",
-    .fallback_encoding = "windows-1251",
     .empty_setting_message = "Не определена ссылка для доступа к ресурсам.",
 };
 

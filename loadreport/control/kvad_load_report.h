@@ -30,7 +30,6 @@ inline constexpr store::ControlProfile kProfile{
     .log_name = "LoadReport.log",
     .save_name_prefix = "Рапорт_по_погрузке.xml",
     .save_name_fixed = true,
-    .fallback_encoding = "windows-1251",
     .empty_setting_message = "Не определена ссылка для доступа к ресурсам.",
     .writes_setting_at_termination = true,
 };

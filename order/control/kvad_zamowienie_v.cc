@@ -12,6 +12,7 @@
 #include "framework/portal/xml_helpers.h"
 #include "order/translation/captions.h"
 #include "order/translation/translated_file_dialog.h"
+#include "platform/locale/locale.h"
 #include "platform/text/text.h"
 
 namespace kvad::order {
@@ -122,6 +123,11 @@ std::string KVADZamowienieV::RegionalNumber(const std::string& tempText) const {
 void KVADZamowienieV::LoadTranslations() {
   translations_.Load({Page(), &Log(), PageCookie}, Page().PageUrl(), kTranslationDocument,
                      translation::TranslationVariant());
+}
+
+std::string KVADZamowienieV::DocumentsCodePage() const {
+  const std::string code_page = locale::CodePageOfLanguage(translations_.Lang());
+  return code_page.empty() ? DocumentControlBase::DocumentsCodePage() : code_page;
 }
 
 void KVADZamowienieV::ApplyLanguageCharset() {

@@ -42,7 +42,6 @@ inline constexpr store::ControlProfile kOrderProfile{
     .log_name = "Zamowienie.log",
     .save_name_prefix = "order",
     .save_name_prefix_is_key = true,
-    .fallback_encoding = "windows-1250",
     .empty_setting_message = "MsgBox14",
     .empty_setting_message_is_key = true,
     .writes_setting_at_termination = true,
@@ -177,6 +176,9 @@ class KVADZamowienieV : public shell::DocumentControlBase {
   }
   void AfterPropertyRead(std::string_view name, container::PropertyBag& bag) override;
   std::string Translate(std::string_view key) override { return translations_.Text(key); }
+  // The order's documents are in the language its translation answer names: in that language's
+  // code page when they carry no declaration, the Cyrillic one when the answer names none.
+  std::string DocumentsCodePage() const override;
 
  private:
   // One partner dictionary: its type and version, which request form goes first (the one

@@ -35,7 +35,6 @@ inline constexpr char kLibrary[] = "kvad.orderresponse.ru";
 inline constexpr store::ControlProfile kProfile{
     .log_name = "Potwierdzenie.log",
     .save_name_prefix = "Подтверждение_заказа_",
-    .fallback_encoding = "UTF-8",
     .empty_setting_message = "Нет определённого пути доступа к запасам.",
     .writes_setting_at_termination = true,
 };

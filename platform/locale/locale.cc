@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <initializer_list>
 #include <string_view>
 
 namespace kvad::locale {
@@ -83,10 +84,8 @@ std::string Language() {
 void OverrideLanguage(const std::string& language) { LanguageSlot() = language; }
 void ClearLanguageOverride() { LanguageSlot().reset(); }
 
-std::string AnsiCodePage() {
-  const std::string language = Language();
-  if (language.empty()) return "";
-  auto among = [&language](std::initializer_list<std::string_view> languages) {
+std::string CodePageOfLanguage(std::string_view language) {
+  auto among = [language](std::initializer_list<std::string_view> languages) {
     for (std::string_view l : languages) {
       if (language == l) return true;
     }
@@ -95,8 +94,10 @@ std::string AnsiCodePage() {
   if (among({"ru", "uk", "be", "bg", "sr"})) return "windows-1251";
   if (among({"pl", "cs", "sk", "hu", "sl", "hr", "ro"})) return "windows-1250";
   if (among({"lt", "lv", "et"})) return "windows-1257";
-  return "windows-1252";
+  return "";
 }
+
+std::string AnsiCodePage() { return CodePageOfLanguage(Language()); }
 
 std::chrono::system_clock::time_point Now() {
   return NowSlot() ? *NowSlot() : std::chrono::system_clock::now();

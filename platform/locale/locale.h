@@ -26,9 +26,13 @@ std::string Language();
 void OverrideLanguage(const std::string& language);
 void ClearLanguageOverride();
 
-// The single-byte Windows code page that text of the user's language was written in
-// ("windows-1251" for Russian, "windows-1250" for Polish, ...); "" when the locale names no
-// language.
+// The documents' code page that text of a language is written in: Cyrillic "windows-1251"
+// (Russian and its neighbours), Central European "windows-1250" (Polish, Czech, ...), Baltic
+// "windows-1257"; "" for the empty code and any other language, whose own code page is no guide
+// to the documents (a Western European desktop reads Russian documents too).
+std::string CodePageOfLanguage(std::string_view language);
+// The documents' code page of the user's language (CodePageOfLanguage of Language()); "" when
+// the locale names no language or one of no documents' code page.
 std::string AnsiCodePage();
 
 // Local wall-clock time; a fixed instant when overridden (tests, scenarios).

@@ -241,12 +241,38 @@ std::size_t CutShortAt(std::string_view bytes, std::size_t i) {
 // A byte UTF-8 never uses: C0, C1 and F5 to FF.
 bool NeverInUtf8(unsigned char b) { return b == 0xC0 || b == 0xC1 || b >= 0xF5; }
 
+bool IsAsciiLetter(unsigned char b) { return (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z'); }
+
+// The signs of three bytes the documents write: punctuation, currency and letterlike signs ("—",
+// "€", "№"), arrows, mathematical and technical signs, box drawing, shapes, symbols and dingbats.
+// A small letter of a code page and two signs after it form a character of three bytes too
+// ("её»" in windows-1251), but one of another script: CJK, Hangul, a private use.
+bool SignOfDocuments(char32_t cp) { return cp >= 0x2000 && cp <= 0x2BFF; }
+
+// The weight of a well-formed character beyond ASCII of `size` bytes at `i`, between the bytes
+// before and after it.
+std::size_t Weight(std::string_view bytes, std::size_t i, const utf8::Char& ch) {
+  if (ch.size > 3) return 2;
+  if (ch.size == 3) return SignOfDocuments(ch.code_point) ? 2 : 1;
+  if (!WrittenInDocuments(ch.code_point)) return 0;
+  // A Cyrillic letter inside a Latin word is a Central European capital and the sign after it
+  // ("Ń–" in windows-1250 is "і", "Ń…" is "х": "POZNAŃ–KRAKÓW"); UTF-8 writes words of one script.
+  if (ch.code_point >= 0x400 && ch.code_point <= 0x4FF) {
+    const bool letter_before = i > 0 && IsAsciiLetter(static_cast<unsigned char>(bytes[i - 1]));
+    const bool letter_after =
+        i + ch.size < bytes.size() && IsAsciiLetter(static_cast<unsigned char>(bytes[i + ch.size]));
+    if (letter_before || letter_after) return 0;
+  }
+  return 1;
+}
+
 }  // namespace
 
 bool ReadsAsUtf8(std::string_view bytes) {
-  // The weight of the well-formed characters beyond ASCII: a pair of the documents' languages
-  // counts one, a character of three or four bytes two (a code page makes one only from a small
-  // letter and two signs in a row), a pair of another script nothing (a code page's capital and
+  // The weight of the well-formed characters beyond ASCII (Weight): a pair of the documents'
+  // languages counts one, a sign of three bytes or a character of four two, another character of
+  // three bytes one (a code page makes one from a small letter and two signs in a row), a pair of
+  // another script, or a Cyrillic letter inside a Latin word, nothing (a code page's capital and
   // the sign after it make one easily).
   std::size_t weight = 0;
   bool well_formed = false;  // some character beyond ASCII is well-formed
@@ -266,11 +292,7 @@ bool ReadsAsUtf8(std::string_view bytes) {
     }
     if (ch.size > 1) {
       well_formed = true;
-      if (ch.size > 2) {
-        weight += 2;
-      } else if (WrittenInDocuments(ch.code_point)) {
-        weight += 1;
-      }
+      weight += Weight(bytes, i, ch);
     }
     i += ch.size;
   }

@@ -77,13 +77,17 @@ bool IsValidUtf8(std::string_view s);
 // code page: either every byte is well-formed UTF-8 and some character lies beyond ASCII, or the
 // well-formed characters outweigh the broken ones (a character cut short counting once). A pair
 // of the documents' languages (Latin with marks, Slavic Cyrillic, dashes, quotes, currency signs,
-// "№") weighs one, a character of three or four bytes two, a pair of another script nothing: the
-// letters of a single-byte code page stand side by side and break UTF-8 at nearly every byte, and
-// where a capital and the sign after it happen to form a UTF-8 character, it is mostly one of
-// another script (a combining mark, historic Cyrillic, N'Ko). A tie reads as UTF-8 only when every
-// broken byte is damage as UTF-8 shows it (a character cut short by ASCII or the end, a byte UTF-8
-// never uses), not a code page's sign standing alone ("«Д»" in windows-1251: "Д»" is a chance
-// pair, "«" the broken byte). Bytes of ASCII alone do not read as UTF-8.
+// "№") weighs one, a sign of three bytes (dashes, "€", "№", arrows, dingbats) or a character of
+// four two, another character of three bytes one, a pair of another script nothing: the letters
+// of a single-byte code page stand side by side and break UTF-8 at nearly every byte, and where
+// they happen to form a UTF-8 character, it is mostly one of another script (a capital and the
+// sign after it: a combining mark, historic Cyrillic, N'Ko; a small letter and two signs: CJK, a
+// private use). A Cyrillic letter inside a Latin word weighs nothing either: it is a Central
+// European capital and the dash or ellipsis after it ("POZNAŃ–KRAKÓW"). A tie reads as UTF-8
+// only when every broken byte is damage as UTF-8 shows it (a character cut short by ASCII or the
+// end, a byte UTF-8 never uses), not a code page's sign or letter standing alone ("«Д»" in
+// windows-1251: "Д»" is a chance pair, "«" the broken byte; "«её»": "её»" a chance triple). Bytes
+// of ASCII alone do not read as UTF-8.
 bool ReadsAsUtf8(std::string_view bytes);
 
 // Whether XML allows the character in a document: tab, line feed, carriage return and every

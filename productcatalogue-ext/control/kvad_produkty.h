@@ -35,7 +35,6 @@ inline constexpr char kLibrary[] = "kvad.productsext.ru";
 inline constexpr store::ControlProfile kProfile{
     .log_name = "Produkty.log",
     .save_name_prefix = "Товары_",
-    .fallback_encoding = "windows-1250",
     .empty_setting_message = "Нет определённой тропы доступа к ресурсам.",
     .writes_setting_at_termination = true,
 };

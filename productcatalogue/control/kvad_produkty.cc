@@ -5,6 +5,7 @@
 #include <string>
 
 #include "framework/numbers/numbers.h"
+#include "framework/portal/document_file.h"
 #include "framework/portal/protocol.h"
 #include "order/translation/captions.h"
 #include "order/translation/translated_file_dialog.h"
@@ -26,11 +27,12 @@ dialog::DialogOptions FileDialogOptions(const translation::Translations& texts) 
 }
 
 // The control's own portal requests, under their own failure title; an answer in the old code
-// page without a declaration (a catalogue the portal keeps so) is read as such a file is.
+// page without a declaration (a catalogue the portal keeps so) is read as the Cyrillic one the
+// portal writes it in, whatever the user's locale.
 portal::RequestVariant RequestVariant() {
   portal::RequestVariant variant;
   variant.error_title = "Viga tekkis w SendXMLDOMRequest()!";
-  variant.code_page_fallback = std::string(kProfile.fallback_encoding);
+  variant.code_page_fallback = std::string(portal::kRussianCodePage);
   return variant;
 }
 

@@ -34,7 +34,6 @@ inline constexpr store::ControlProfile kProfile{
     .log_name = "Produkty.log",
     .save_name_prefix = "txtProduktyPlik",
     .save_name_prefix_is_key = true,
-    .fallback_encoding = "windows-1250",
     .empty_setting_message = "MsgBox13",
     .empty_setting_message_is_key = true,
     .writes_setting_at_termination = true,

@@ -29,7 +29,6 @@ inline constexpr char kLibrary[] = "kvad.reconciliation.ru";
 inline constexpr store::ControlProfile kProfile{
     .log_name = "CAOCSU.log",
     .save_name_prefix = "COACSU_",
-    .fallback_encoding = "windows-1251",
     .empty_setting_message = "Нет определённого пути доступа к запасам.",
     .writes_setting_at_termination = true,
 };

@@ -16,7 +16,6 @@ struct ProfileRow {
   const store::ControlProfile* profile;
   std::string_view log_name;
   std::string_view offered_name;  // for the number "7/1", a key answered as "<key>:"
-  std::string_view fallback_encoding;
   std::string_view empty_setting_message;
   bool message_is_key;
   bool writes_setting_at_termination;
@@ -29,7 +28,6 @@ inline void ExpectProfileRows(std::span<const ProfileRow> rows) {
     SCOPED_TRACE(row.offered_name);
     EXPECT_EQ(profile.log_name, row.log_name);
     EXPECT_EQ(store::OfferedSaveName(profile, "7/1", translate), row.offered_name);
-    EXPECT_EQ(profile.fallback_encoding, row.fallback_encoding);
     EXPECT_EQ(profile.empty_setting_message, row.empty_setting_message);
     EXPECT_EQ(profile.empty_setting_message_is_key, row.message_is_key);
     EXPECT_EQ(profile.writes_setting_at_termination, row.writes_setting_at_termination);

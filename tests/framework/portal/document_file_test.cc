@@ -83,7 +83,10 @@ TEST_F(DocumentFileTest, AFileWithoutDeclarationIsReadInTheCodePageOfTheUsersLan
       {"pl", "windows-1251", in(polish, "windows-1250"), polish},
       {"cs", "windows-1251", in(polish, "windows-1250"), polish},
       {"lt", "windows-1251", in(lithuanian, "windows-1257"), lithuanian},
-      {"de", "windows-1251", in("Größe", "windows-1252"), "Größe"},
+      // A language of no documents' code page is no guide: the control's own stands in.
+      {"de", "windows-1251", in(russian, "windows-1251"), russian},
+      {"en", "windows-1251", in(russian, "windows-1251"), russian},
+      {"fr", "windows-1250", in(polish, "windows-1250"), polish},
       // UTF-8, declared or marked, is read as such whatever the language.
       {"ru", "windows-1251", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><a>" + polish + "</a>",
        polish},

@@ -290,9 +290,8 @@ TEST_F(StartupStepsTest, AWaitingOrderInACodePageIsReadAndAnUnreadableAnswerIsTo
       {"cut off within the number", order.substr(0, order.find("-77")), false, {unreadable}},
       {"no XML", "plain text", false, {unreadable}},
   };
-  // A locale without a language reads it as a Russian one does, whatever the control's own files
-  // fall back to.
-  for (const char* language : {"ru", ""}) {
+  // Every locale reads it as a Russian one does, whatever code page its language names.
+  for (const char* language : {"ru", "", "en", "pl", "et"}) {
     const support::ScopedLanguage user_language(language);
     for (const auto& k : cases) {
       SCOPED_TRACE(std::string(k.name) + ", language '" + language + "'");

@@ -524,8 +524,8 @@ TEST_F(ReaderTest, TotalsAndRateRowsAreTheSumsOfTheLines) {
 
 // Files written in the old code page carry no declaration; they still load.
 TEST_F(ReaderTest, FileOfTheOldCodePageLoads) {
-  // A file without declaration is read in the code page of the user's language; the invoice's
-  // own, windows-1251, when the locale names none.
+  // A file without declaration is read in the code page of the user's language where it names
+  // one of the documents' code pages; else in the invoice's own, windows-1251.
   struct Case {
     const char* language;
     const char* encoding;
@@ -534,7 +534,8 @@ TEST_F(ReaderTest, FileOfTheOldCodePageLoads) {
   const Case cases[] = {
       {"", "windows-1251", "СФ-12/3"},     {"ru", "windows-1251", "СФ-12/3"},
       {"uk", "windows-1251", "СФ-12/3"},   {"pl", "windows-1250", "F-Łódź"},
-      {"lt", "windows-1257", "S-Šiaulių"},
+      {"lt", "windows-1257", "S-Šiaulių"}, {"en", "windows-1251", "СФ-12/3"},
+      {"de", "windows-1251", "СФ-12/3"},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.language);

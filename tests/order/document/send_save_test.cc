@@ -672,6 +672,36 @@ TEST_F(OrderSendLoadTest, ALoadedPriceKeepsItsOwnDecimals) {
       "54.2049");
 }
 
+// An order file without a declaration is in the code page of the user's language where that
+// names one of the documents' code pages, else in that of the language the translation answer
+// names, the Cyrillic one when it names none or one of no such code page.
+TEST_F(OrderSendLoadTest, AFileWithoutDeclarationIsReadInTheOrdersLanguage) {
+  const struct {
+    const char* user_language;
+    const char* lang;
+    const char* code_page;
+    const char* remark;
+  } cases[] = {
+      {"", "pl", "windows-1250", "Łódź"},        {"en", "pl", "windows-1250", "Łódź"},
+      {"en", "et", "windows-1257", "Pärnu õlu"}, {"", "ru", "windows-1251", "Чай зелёный"},
+      {"", "", "windows-1251", "Чай зелёный"},   {"en", "en", "windows-1251", "Чай зелёный"},
+      {"de", "", "windows-1251", "Чай зелёный"}, {"ru", "pl", "windows-1251", "Чай зелёный"},
+      {"pl", "ru", "windows-1250", "Łódź"},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(std::string(k.user_language) + ", lang '" + k.lang + "'");
+    const support::ScopedLanguage user_language(k.user_language);
+    portal_.Enqueue(kDictionaryPage, DictionaryAnswer("UNCHANGED"));
+    portal_.Enqueue(kDictionaryPage, DictionaryAnswer("CHANGED", kLocations));
+    const OrderSurface& f = Start(IdentityAnswer(k.lang)).Widgets();
+    WriteHome("stare.xml", Replaced(kOrderFile, "<![CDATA[Uwaga]]>",
+                                    "<![CDATA[" + text::FromUtf8(k.remark, k.code_page) + "]]>"));
+    LoadFile("stare.xml");
+    EXPECT_THAT(page_.Messages(), IsEmpty());
+    EXPECT_EQ(f.txtUwagi.Text(), k.remark);
+  }
+}
+
 TEST_F(OrderSendLoadTest, ALoadedFileFillsTheHeaderAndTheLines) {
   const support::ScopedLanguage polish("pl");  // the old remark is in the Polish code page
   KVADZamowienieV& c = StartWithLocations();

@@ -164,19 +164,24 @@ TEST_F(StartUpTest, ShowingTheControlAgainTakesNoSecondOrder) {
 }
 
 // A waiting order in the old code page without a declaration is taken in as the invoice takes
-// it; one cut off on its way says so, naming the order, and leaves the form empty.
+// it, in the Cyrillic code page whatever the user's locale; one cut off on its way says so,
+// naming the order, and leaves the form empty.
 TEST_F(StartUpTest, AWaitingOrderInACodePageIsTakenAndACutOneIsTold) {
-  const support::ScopedLanguage russian("ru");
   const std::string waiting = WaitingOrder(OrderWith(
       "<OrderNumber>З-77</OrderNumber>",
       UnitLine("1", "5", "<ItemDescription>Чай зелёный</ItemDescription>") + UnitLine("2", "2")));
   WriteParties();
-  portal_.Answer(kOrderDataPage, text::FromUtf8(waiting, "windows-1251"));
-  PotwierdzenieZam& c = Start();
-  EXPECT_THAT(page_.MessageTexts(), IsEmpty());
-  EXPECT_EQ(c.LineCount, 2);
-  EXPECT_EQ(w().lblNrZamWart.Caption(), "З-77");
-  EXPECT_EQ(Cell(1, kColName), "Чай зелёный");
+  for (const char* language : {"", "en", "pl", "ru"}) {
+    SCOPED_TRACE(language);
+    const support::ScopedLanguage user_language(language);
+    portal_.Answer(kOrderDataPage, text::FromUtf8(waiting, "windows-1251"));
+    PotwierdzenieZam& c = Start();
+    EXPECT_THAT(page_.MessageTexts(), IsEmpty());
+    EXPECT_EQ(c.LineCount, 2);
+    EXPECT_EQ(w().lblNrZamWart.Caption(), "З-77");
+    EXPECT_EQ(Cell(1, kColName), "Чай зелёный");
+  }
+  const support::ScopedLanguage russian("ru");
 
   page_.ClearMessages();
   portal_.Answer(kOrderDataPage,

@@ -240,6 +240,19 @@ TEST(CodePageTest, AFewCodePageWordsAmongASCIIAreNoUtf8) {
       {"SER ŻÓŁTY GOUDA", "windows-1250"},
       {"KOŃ", "windows-1250"},
       {"ZAKŁAD MLECZARSKI „ŁOWICZ” SPÓŁDZIELNIA", "windows-1250"},
+      // A small letter and the two signs after it form a character of three bytes ("её»" is
+      // U+5E3B, "оё»" U+EE3B, "д…»" U+417B), beside the broken byte of the letter or sign before.
+      {"Chaj «её»", "windows-1251"},
+      {"Chaj моё»", "windows-1251"},
+      {"Моё»", "windows-1251"},
+      {"и т.д…»", "windows-1251"},
+      // "Ń" and the dash or ellipsis after it form a Cyrillic letter inside a Latin word, as
+      // many as the one capital cut short after it.
+      {"POZNAŃ–KRAKÓW", "windows-1250"},
+      {"TORUŃ–POZNAŃ", "windows-1250"},
+      {"Trasa POZNAŃ—GDAŃSK", "windows-1250"},
+      {"KOŃ–KĘTY", "windows-1250"},
+      {"POZNAŃ… KRAKÓW", "windows-1250"},
   };
   for (const Case& c : cases) {
     const std::string order = "<Order><Line><Name>" + FromUtf8(c.text, c.code_page) +

@@ -300,16 +300,31 @@ TEST_F(ReaderTest, LinesAreNumberedAndLinkedToTheirUnits) {
   EXPECT_EQ(lines.Col(), 1);
 }
 
+// In the code page of the user's language where it names one of the documents' code pages, else
+// in the Cyrillic one of the control's Russian documents.
 TEST_F(ReaderTest, AFileOfTheOldCodePageIsReadThroughTheFallback) {
-  const support::ScopedLanguage no_language("");  // the control's own code page stands in
-  const std::string text = CatalogueXml(
-      "<ProductCatalogueNumber>Żółw</ProductCatalogueNumber>"
-      "<DocumentFunctionCode>N</DocumentFunctionCode>",
-      "");
-  WriteFile("old.xml", text::FromUtf8(text, "windows-1250"));
-  c().LoadCatalogueFile(Path("old.xml"));
-  EXPECT_TRUE(page_.Messages().empty());
-  EXPECT_EQ(w().txtNrProd.Text(), "Żółw");
+  const struct {
+    const char* language;
+    const char* code_page;
+    const char* number;
+  } cases[] = {
+      {"", "windows-1251", "К-2 Чай"},
+      {"en", "windows-1251", "К-2 Чай"},
+      {"de", "windows-1251", "К-2 Чай"},
+      {"pl", "windows-1250", "Żółw"},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.language);
+    const support::ScopedLanguage language(k.language);
+    const std::string text = CatalogueXml("<ProductCatalogueNumber>" + std::string(k.number) +
+                                              "</ProductCatalogueNumber>"
+                                              "<DocumentFunctionCode>N</DocumentFunctionCode>",
+                                          "");
+    WriteFile("old.xml", text::FromUtf8(text, k.code_page));
+    c().LoadCatalogueFile(Path("old.xml"));
+    EXPECT_TRUE(page_.Messages().empty());
+    EXPECT_EQ(w().txtNrProd.Text(), k.number);
+  }
 }
 
 TEST_F(ReaderTest, MoreLinesThanTheCounterHoldsAreRefusedWhole) {

@@ -201,23 +201,27 @@ TEST_F(StartupTest, TheSuppliersCatalogueKeptUnderTheSameNameCountsAsNone) {
   }
 }
 
-// A catalogue the portal gives in the old code page without a declaration is read as such a
-// file is, in the user's code page, and kept as read.
+// A catalogue the portal gives in the old code page without a declaration is read in the
+// Cyrillic one the portal writes it in, whatever the user's locale, and kept as read.
 TEST_F(StartupTest, ARenewedCatalogueInACodePageIsReadAndKept) {
-  const support::ScopedLanguage russian("ru");
-  WriteParties();
-  WriteCache(Kept(), kDates);
-  AnswerPortal(
-      text::FromUtf8(Changed(CatalogueXml(NumberedHeader("К-2"), CompleteLine("1", "Чай зелёный"))),
-                     "windows-1251"));
-  Bag("DirectorySource", "OUT");
-  Start();
-  EXPECT_EQ(page_.MessageTexts(), std::vector<std::string>{T("MsgBox19")});
-  EXPECT_EQ(w().txtNrProd.Text(), "К-2");
-  EXPECT_EQ(Cell(1, kColName), "Чай зелёный");
-  xml::Document kept;
-  ASSERT_TRUE(kept.Load(Path(CacheName())));
-  EXPECT_EQ(portal::GetNodeValue(kept, "//ItemDescription", false), "Чай зелёный");
+  for (const char* language : {"ru", "", "en", "et", "pl"}) {
+    SCOPED_TRACE(language);
+    const support::ScopedLanguage user_language(language);
+    page_.ClearMessages();
+    WriteParties();
+    WriteCache(Kept(), kDates);
+    AnswerPortal(text::FromUtf8(
+        Changed(CatalogueXml(NumberedHeader("К-2"), CompleteLine("1", "Чай зелёный"))),
+        "windows-1251"));
+    Bag("DirectorySource", "OUT");
+    Start();
+    EXPECT_EQ(page_.MessageTexts(), std::vector<std::string>{T("MsgBox19")});
+    EXPECT_EQ(w().txtNrProd.Text(), "К-2");
+    EXPECT_EQ(Cell(1, kColName), "Чай зелёный");
+    xml::Document kept;
+    ASSERT_TRUE(kept.Load(Path(CacheName())));
+    EXPECT_EQ(portal::GetNodeValue(kept, "//ItemDescription", false), "Чай зелёный");
+  }
 }
 
 // The portal's numbers leave as they came: two decimals at least, none rounded away.
