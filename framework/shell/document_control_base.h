@@ -139,8 +139,9 @@ class DocumentControlBase : public registry::Control, public SafeForScripting {
                               const std::function<void(const xml::Document&)>& read);
   // Asks the portal for the document waiting for the page: an order, or else an order
   // response; both are empty when nothing waits. The answer is read as a document file is (one
-  // in the old code page without a declaration too); an answer that cannot be read, which the
-  // portal has let go all the same, is told in a box naming the order where its bytes name it.
+  // in the old code page without a declaration too); an answer that holds a document but cannot
+  // be read, which the portal has let go all the same, is told in a box naming the order where
+  // its bytes name it. An error page the server answers with holds none and is not told.
   WaitingDocument PickUpWaitingDocument(const std::string& order_data_url);
   // Posts `request` to the order-data address and gives the answer's element at `path` as a
   // document of its own; nothing when the answer has none (nothing waits, or it cannot be read,
@@ -153,7 +154,7 @@ class DocumentControlBase : public registry::Control, public SafeForScripting {
   // refresh.file (then refresh.older_file removed) and given back; one it cannot start from,
   // and any other answer, leave the kept files as they were.
   RefreshedDictionary RefreshDictionaryFile(const DictionaryRefresh& refresh);
-  // The pick-ups' exchange: the answer read as a document file is, an unreadable one told.
+  // The pick-ups' exchange: the answer read as a document file is, an unreadable document told.
   xml::Document ReadWaitingAnswer(const std::string& order_data_url, std::string_view request);
   // Keeps a portal answer in the off-line folder. An empty path (a GLN that can name no file)
   // keeps nothing and writes `not_stored` to the log when it is not empty.

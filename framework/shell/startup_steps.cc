@@ -137,6 +137,17 @@ std::string NamedOrderNumber(std::string_view bytes) {
   return std::string(text::TrimWhiteSpace(number));
 }
 
+// Whether the bytes of an answer that could not be read held a document: the pick-up's answer,
+// its content, a document's root element or an order's number. A page the server answers with
+// when it errs (an HTML error page, a bare text) held none, so nothing waited that was let go.
+bool HeldADocument(std::string_view bytes) {
+  for (const std::string_view mark :
+       {"receive-document-response", "document-content", "<Document-", "<OrderNumber>"}) {
+    if (bytes.find(mark) != std::string_view::npos) return true;
+  }
+  return false;
+}
+
 // The element at `path` of the answer as a document of its own; nothing when it is not there.
 std::optional<xml::Document> PartOf(const xml::Document& answer, std::string_view path) {
   xml::Node node = answer.SelectSingleNode(path);
@@ -159,7 +170,7 @@ xml::Document DocumentControlBase::ReadWaitingAnswer(const std::string& order_da
   if (!bytes) return xml::Document();  // the failed send said so in its box
   xml::Document answer = portal::ReadAnswer(context, *bytes, variant);
   // The portal let the document go when it answered: the user must ask for it again.
-  if (answer.Empty() && !text::TrimWhiteSpace(*bytes).empty()) {
+  if (answer.Empty() && HeldADocument(*bytes)) {
     const std::string number = NamedOrderNumber(*bytes);
     Message(number.empty() ? kUnreadableWaitingDocument
                            : kUnreadableWaitingOrder + number + kAskForItAgain,

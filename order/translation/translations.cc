@@ -12,6 +12,11 @@ std::string Translations::Text(std::string_view key) const {
   return portal::GetNodeValue(answer_, path, /*empty_if_missing=*/true);
 }
 
+std::string Translations::TextOr(std::string_view key, std::string_view fixed) const {
+  std::string text = Text(key);
+  return text.empty() ? std::string(fixed) : text;
+}
+
 std::string Translations::Language(std::string_view design_language) const {
   std::string lang = Lang();
   return lang.empty() ? std::string(design_language) : lang;

@@ -23,6 +23,9 @@ class Translations {
   // that was empty, no XML, or never fetched all give the empty text: a translated control
   // never falls back to another wording.
   std::string Text(std::string_view key) const;
+  // The text of a key, or the control's own `fixed` wording where the answer gives none (off
+  // line nothing was fetched): for the boxes that must say what happened in any case.
+  std::string TextOr(std::string_view key, std::string_view fixed) const;
   // The answer's language code; "" when it names none.
   std::string Lang() const;
   // The language the control speaks: the answer's, or the language of its design-time wording

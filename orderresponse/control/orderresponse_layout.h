@@ -67,13 +67,14 @@ inline constexpr grid::ColumnSpec kLineColumns[] = {
 };
 
 // The columns an order line fills when the waiting order is taken in, from its Line/Line-Item.
-// A missing required value reads "-1". The price, the confirmed quantity, the unit and the
-// line's date are filled beside the walk.
+// A value the order lacks comes in empty, never as a "-1" the answer would send: the line check
+// names a line without its number or its quantity. The price, the confirmed quantity, the unit
+// and the line's date are filled beside the walk.
 inline constexpr grid::ColumnSpec kOrderIntakeColumns[] = {
-    {.column = kColLineNumber, .element = "LineNumber", .required = true},
+    {.column = kColLineNumber, .element = "LineNumber"},
     {.column = kColEan, .element = "EAN"},
     {.column = kColName, .element = "ItemDescription"},
-    {.column = kColOrdered, .element = "OrderedQuantity", .decimals = 3, .required = true},
+    {.column = kColOrdered, .element = "OrderedQuantity", .decimals = 3},
     {.column = kColBuyerCode, .element = "BuyerItemCode"},
     {.column = kColSupplierCode, .element = "SupplierItemCode"},
     {.column = kColItemType, .element = "ItemType"},

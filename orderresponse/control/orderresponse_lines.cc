@@ -88,6 +88,10 @@ bool PotwierdzenieZam::PozycjaKompletna(int row) const { return IncompleteLineFi
 std::string PotwierdzenieZam::IncompleteLineField(int row) const {
   const forms::Grid& grid = surface_.grdPozycje;
   auto cell = [&grid, row](int col) -> const std::string& { return grid.TextMatrix(row, col); };
+  // The number pairs the answer's line with the order's: a line without one (or with the mark a
+  // file's missing number reads as) would answer no line of the order.
+  const std::string number = text::Trim(cell(kColLineNumber));
+  if (number.empty() || number == "-1") return TitleOf(kColLineNumber);
   if (!IsConfirmableQuantity(cell(kColConfirmed))) return TitleOf(kColConfirmed);
   // The ordered quantity goes into the answer too: a text that is no number would be sent.
   if (!EmptyOrNumber(cell(kColOrdered))) return TitleOf(kColOrdered);

@@ -7,6 +7,15 @@
 #include "productcatalogue/control/kvad_produkty.h"
 
 namespace kvad::products {
+namespace {
+
+// What a refused file is told where the translation gives no text (off line, none is fetched).
+constexpr char kNotXml[] = "Faili ei saa lugeda: see ei ole korrektne XML-fail.";
+constexpr char kNotCatalogue[] = "Fail ei ole tootekataloog.";
+constexpr char kCatalogueRefused[] =
+    "Tootekataloogi ei saa laadida: see ei ole kasutaja kataloog või on vigane.";
+
+}  // namespace
 
 void KVADProdukty::btnWczytaj_Click() {
   CommitCellEdit();
@@ -21,19 +30,19 @@ void KVADProdukty::LoadCatalogueFile(const std::string& path) {
   // the user nothing.
   std::optional<xml::Document> doc =
       LoadDocumentFile(path, {.accepts = CheckDocumentRoot,
-                              .not_xml = Translate("MsgBox7"),
-                              .wrong_kind = Translate("MsgBox8"),
+                              .not_xml = translations_.TextOr("MsgBox7", kNotXml),
+                              .wrong_kind = translations_.TextOr("MsgBox8", kNotCatalogue),
                               .error_title = translations_.ErrorTitle("LoadDocument", " ")});
   if (!doc) return;
   if (!AcceptCatalogue(*doc)) {
-    Message(Translate("MsgBox9"), forms::MsgIcon::kCritical);
+    Message(translations_.TextOr("MsgBox9", kCatalogueRefused), forms::MsgIcon::kCritical);
     return;
   }
   // A catalogue whose values cannot be read (a date that is none, more lines than the grid
   // addresses) is refused as a whole; the user's catalogue goes only for one read whole.
   const std::optional<ProductsContent> content = ReadCatalogue(*doc);
   if (!content) {
-    Message(Translate("MsgBox9"), forms::MsgIcon::kCritical);
+    Message(translations_.TextOr("MsgBox9", kCatalogueRefused), forms::MsgIcon::kCritical);
     return;
   }
   btnNowy_Click();

@@ -12,6 +12,7 @@
 #include "framework/portal/xml_helpers.h"
 #include "framework/shell/startup_steps.h"
 #include "framework/store/offline_folder.h"
+#include "platform/files/files.h"
 #include "productcatalogue-ext/common/catalogue_document.h"
 #include "productcatalogue/control/kvad_produkty.h"
 #include "productcatalogue/control/products_layout.h"
@@ -23,15 +24,16 @@ constexpr char kCatalogueInAnswer[] = "document-content/Document-ProductCatalogu
 constexpr char kBuyerIln[] = "ProductCatalogue-Parties/Buyer/ILN";
 constexpr char kSellerIln[] = "ProductCatalogue-Parties/Seller/ILN";
 
-// A renewed dictionary is kept only when the control can start from it: it holds a catalogue
-// and, when the parties are to change places (the partner's own copy), both of them; anything
-// else is the start-up's run-time error and leaves the kept copy as it was.
+// The partner's own copy of a renewed dictionary names the parties the other way round: they
+// change places. One without a catalogue or without both parties is left as it came: the
+// control cannot start from it, so it is refused as such and the kept copy stays.
 void TurnRenewedCatalogue(xml::Document& answer, bool exchange_parties) {
-  const xml::Node catalogue =
-      portal::RequiredNode(answer.Root(), kCatalogueInAnswer, portal::kNoObject);
-  if (!exchange_parties) return;
-  xml::Node buyer = portal::RequiredNode(catalogue, kBuyerIln, portal::kNoObject);
-  xml::Node seller = portal::RequiredNode(catalogue, kSellerIln, portal::kNoObject);
+  if (!exchange_parties || !answer.Root()) return;
+  const xml::Node catalogue = answer.Root().SelectSingleNode(kCatalogueInAnswer);
+  if (!catalogue) return;
+  xml::Node buyer = catalogue.SelectSingleNode(kBuyerIln);
+  xml::Node seller = catalogue.SelectSingleNode(kSellerIln);
+  if (!buyer || !seller) return;
   const std::string buyer_iln = buyer.Text();
   buyer.SetText(seller.Text());
   seller.SetText(buyer_iln);
@@ -83,9 +85,10 @@ void KVADProdukty::UserControl_Show() {
     if (!LoadPartnerInfo()) return;
     DictionaryLoaded = DictionaryDoc.Load(DictionaryFile());
     DictionaryChanged = false;
-    // A kept copy the control cannot start from counts as none: on line the whole catalogue is
-    // asked for (no date), and a start without any says so.
-    const bool kept_unusable = DictionaryLoaded && !CanStartFrom(DictionaryDoc);
+    // A kept copy the control cannot read or start from counts as none: on line the whole
+    // catalogue is asked for (no date), and a start without any says so. The file stays.
+    const bool kept_unusable =
+        DictionaryLoaded ? !CanStartFrom(DictionaryDoc) : files::Exists(DictionaryFile());
     if (kept_unusable) DictionaryLoaded = false;
 
     if (CanGoOnLine()) {

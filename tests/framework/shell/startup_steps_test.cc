@@ -263,10 +263,14 @@ TEST_F(StartupStepsTest, TheWaitingDocumentIsPickedUpForTheControlsIntake) {
 }
 
 // A waiting order in the old code page without a declaration is read as such a file is; an
-// answer that cannot be read at all (the portal let the order go when it gave it) is told, with
-// the order's number where its bytes hold it.
+// answer that holds a document but cannot be read (the portal let the document go when it gave
+// it) is told, with the order's number where its bytes hold it; an error page is no document.
 TEST_F(StartupStepsTest, AWaitingOrderInACodePageIsReadAndAnUnreadableAnswerIsTold) {
   constexpr char kOrderPage[] = "/app/OrderData.aspx";
+  constexpr char kHtmlErrorPage[] =
+      "<!DOCTYPE html>\r\n<html><head><meta charset=\"utf-8\"><title>Runtime Error</title>"
+      "</head><body><h1>Server Error in '/' Application.</h1><hr width=100%>"
+      "<p>An application error occurred on the server.&nbsp;</p></body></html>";
   const std::string order =
       "<receive-document-response><document-content><Document-Order><Order-Header>"
       "<OrderNumber>З-77</OrderNumber></Order-Header><Order-Lines><Line><Line-Item>"
@@ -288,7 +292,14 @@ TEST_F(StartupStepsTest, AWaitingOrderInACodePageIsReadAndAnUnreadableAnswerIsTo
       {"cut off", cut, false, {unreadable_order}},
       {"cut off, in windows-1251", text::FromUtf8(cut, "windows-1251"), false, {unreadable_order}},
       {"cut off within the number", order.substr(0, order.find("-77")), false, {unreadable}},
-      {"no XML", "plain text", false, {unreadable}},
+      {"a document's root, cut off", "<Document-Order><Order-Header>", false, {unreadable}},
+      {"the answer's content, cut off",
+       "<show-document-response><document-content>",
+       false,
+       {unreadable}},
+      // What the server answers with when it errs holds no document: nothing waited.
+      {"an HTML error page", kHtmlErrorPage, false, {}},
+      {"no XML", "plain text", false, {}},
   };
   // Every locale reads it as a Russian one does, whatever code page its language names.
   for (const char* language : {"ru", "", "en", "pl", "et"}) {

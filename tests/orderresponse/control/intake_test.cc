@@ -65,9 +65,11 @@ TEST_F(IntakeTest, WhatAnOrderLacksGetsItsDefault) {
   EXPECT_EQ(w().txtNrPotw.Caption(), "Пз_-1");
   EXPECT_EQ(c.OrderDeliveryDate, "2024-03-15") << "today";
   EXPECT_EQ(c.OrderDeliveryTime, "00:00");
-  EXPECT_EQ(Cell(1, kColLineNumber), "-1");
-  EXPECT_EQ(Cell(1, kColOrdered), "-1,000");
-  EXPECT_EQ(Cell(1, kColConfirmed), "-1,000");
+  // A line's number or quantity the order lacks comes in empty: the line check names it.
+  EXPECT_EQ(Cell(1, kColLineNumber), "");
+  EXPECT_EQ(Cell(1, kColOrdered), "");
+  EXPECT_EQ(Cell(1, kColConfirmed), "");
+  EXPECT_EQ(c.IncompleteLineField(1), "№ п.п");
 }
 
 TEST_F(IntakeTest, AnOrderWithoutItsDateIsAnsweredWithAnEmptyDate) {

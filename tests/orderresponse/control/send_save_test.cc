@@ -431,6 +431,48 @@ TEST_F(SendSaveTest, ANumberThatIsNoFiniteNumberKeepsTheAnswerIn) {
   }
 }
 
+// An order line without its number or its quantity comes in without it, never as a "-1" the
+// answer would carry: the line is named, and the answer neither sent nor saved until the line
+// goes. A file's line without its number is named too.
+TEST_F(SendSaveTest, AnOrderLineWithoutItsNumberOrQuantityKeepsTheAnswerIn) {
+  const std::string no_number =
+      "<Line><Line-Item><EAN>4607000001002</EAN><OrderedQuantity>2</OrderedQuantity>"
+      "<UnitOfMeasure>PCE</UnitOfMeasure></Line-Item></Line>";
+  const std::string no_quantity =
+      "<Line><Line-Item><LineNumber>2</LineNumber><EAN>4607000001002</EAN>"
+      "<UnitOfMeasure>PCE</UnitOfMeasure></Line-Item></Line>";
+  struct Case {
+    std::string second;
+    int empty_col;
+    const char* named;
+  };
+  const Case cases[] = {
+      {no_number, kColLineNumber, "Позиция номер , поле '№ п.п'."},
+      {no_quantity, kColOrdered, "Позиция номер 2, поле 'Подтверждённое количество'."},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.named);
+    StartWithOrder(support::Order(UnitLine("1", "5") + k.second));
+    ASSERT_EQ(c().LineCount, 2);
+    EXPECT_EQ(Cell(2, k.empty_col), "");
+    EXPECT_EQ(Cell(2, kColConfirmed), Cell(2, kColOrdered));
+    EXPECT_EQ(w().cboxTyp.ListIndex(), kTypeChange) << "one line is incomplete";
+    ExpectNeitherLeaves(k.named);
+    // Without the line the rest of the answer goes out.
+    w().grdPozycje.SetRow(2);
+    ASSERT_TRUE(page_.Click(w().btnUsun));
+    EXPECT_TRUE(c().PozycjaKompletna(1));
+  }
+
+  StartWithOrder(TwoLineOrder());
+  w().cboxTyp.SetListIndex(kTypeChange);
+  WriteFile("no-number.xml", SavedWith("<LineNumber>1</LineNumber>", ""));
+  page_.ClearMessages();
+  Load(Path("no-number.xml"));
+  EXPECT_THAT(page_.Messages(), IsEmpty());
+  ExpectNeitherLeaves("Позиция номер -1, поле '№ п.п'.");
+}
+
 // A price keeps the decimals it has beyond the answer's three, fetched, read or typed, and goes
 // out so; one of fewer takes the three. A negative price, from the order or typed, keeps the
 // answer in, as its line dialog refuses it.

@@ -115,6 +115,46 @@ TEST_F(FilesTest, EachKindOfFileAndWhatIsLeftOfTheCatalogue) {
   }
 }
 
+// Off line no translation is fetched: a refused file is told in the control's own words, never
+// with an empty box, and the user's catalogue stays.
+TEST_F(FilesTest, OffLineARefusedFileIsToldInTheControlsOwnWords) {
+  constexpr char kNotXml[] = "Faili ei saa lugeda: see ei ole korrektne XML-fail.";
+  constexpr char kNotCatalogue[] = "Fail ei ole tootekataloog.";
+  constexpr char kRefused[] =
+      "Tootekataloogi ei saa laadida: see ei ole kasutaja kataloog või on vigane.";
+  constexpr char kUnreadable[] = "Tootekataloogi ei saa lugeda: selles on vigane väärtus.";
+  const std::string lines = CompleteLine("4600000000017", "Milk");
+  const std::string whole = CatalogueXml(NumberedHeader("K-9"), lines);
+  struct Case {
+    const char* name;
+    std::string file;
+    std::vector<std::string> boxes;
+  };
+  const Case cases[] = {
+      {"no XML", "not a catalogue", {kNotXml}},
+      {"cut off", whole.substr(0, whole.size() / 2), {kNotXml}},
+      {"another document", "<Document-Order/>", {kNotCatalogue}},
+      {"another seller", CatalogueXml(NumberedHeader("K-9"), lines, "4607000000099"), {kRefused}},
+      {"a date that is no date",
+       CatalogueXml("<ProductCatalogueNumber>K-9</ProductCatalogueNumber>"
+                    "<ProductCatalogueDate>someday</ProductCatalogueDate>",
+                    lines),
+       {kUnreadable, kRefused}},
+  };
+  WriteParties();
+  StartOffLine();
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    PutUsersCatalogue();
+    page_.ClearMessages();
+    Load("in.xml", k.file);
+    EXPECT_EQ(page_.MessageTexts(), k.boxes);
+    EXPECT_EQ(w().txtNrProd.Text(), "OLD");
+    EXPECT_EQ(c().LineCount, 1);
+    EXPECT_TRUE(w().Enabled());
+  }
+}
+
 // The header date is read by its day, whatever time or zone follows it; a date that names no
 // day refuses the file and the user's catalogue stays.
 TEST_F(FilesTest, TheHeaderDateIsReadByItsDayAndOneThatIsNoDateRefusesTheFile) {

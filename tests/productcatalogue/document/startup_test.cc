@@ -34,7 +34,6 @@ std::string Changed(const std::string& catalogue) {
 }
 
 TEST_F(StartupTest, TheDictionaryByDirectionAndAnswer) {
-  const std::string unusable_box = portal::kNoObject;
   // The partner's own copy names it as the seller; ours names us.
   const std::string theirs = Renewed(kPartnerIln, kOwnIln);
   const std::string ours = Renewed(kOwnIln, kPartnerIln);
@@ -85,12 +84,22 @@ TEST_F(StartupTest, TheDictionaryByDirectionAndAnswer) {
        "C-1",
        kOwnIln},
       {"no status", "IN", true, "<html/>", "2024-02-02", {T("MsgBox18")}, "C-1", kOwnIln},
+      // A renewed dictionary the control cannot start from is refused as such, whichever way its
+      // parties face; the kept copy stays.
       {"renewed without a catalogue",
-       "OUT",
+       "IN",
        true,
        support::DictionaryAnswer("CHANGED", "", "<Other/>"),
-       "2024-01-01",
-       {unusable_box},
+       "2024-02-02",
+       {T("MsgBox18")},
+       "C-1",
+       kOwnIln},
+      {"renewed without its content",
+       "IN",
+       true,
+       "<dictionary-response><status>CHANGED</status></dictionary-response>",
+       "2024-02-02",
+       {T("MsgBox18")},
        "C-1",
        kOwnIln},
       {"renewed without a party",
@@ -99,7 +108,7 @@ TEST_F(StartupTest, TheDictionaryByDirectionAndAnswer) {
        Changed("<Document-ProductCatalogue><ProductCatalogue-Parties><Buyer><ILN>1</ILN></Buyer>"
                "</ProductCatalogue-Parties></Document-ProductCatalogue>"),
        "2024-02-02",
-       {unusable_box},
+       {T("MsgBox18")},
        "C-1",
        kOwnIln},
       // A renewed catalogue the reader refuses is not kept: the form starts from the kept one.
@@ -144,9 +153,7 @@ TEST_F(StartupTest, TheDictionaryByDirectionAndAnswer) {
 
     EXPECT_EQ(page_.MessageTexts(), k.boxes);
     for (const headless::ShownMessage& box : page_.Messages()) {
-      if (box.text == unusable_box) {
-        EXPECT_EQ(box.title, T("MsgBox1") + " UserControl_Show()");
-      }
+      EXPECT_NE(box.title, T("MsgBox1") + " UserControl_Show()") << "no run-time error";
     }
     const std::string body = portal_.LastRequest().body;
     EXPECT_NE(body.find("<date-from>" + k.date_from + "</date-from><direction>" + k.direction +
@@ -314,7 +321,8 @@ TEST_F(StartupTest, ARefusedStartingCatalogueLeavesANewOne) {
        {kKeptUnusable}},
       {"no date",
        CatalogueXml("<ProductCatalogueDate>2024-02-30</ProductCatalogueDate>", lines),
-       {"", kKeptUnusable}},  // the reader's own box, its text empty off line
+       // The reader's own box, in the control's words off line.
+       {"Tootekataloogi ei saa lugeda: selles on vigane väärtus.", kKeptUnusable}},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
@@ -328,6 +336,53 @@ TEST_F(StartupTest, ARefusedStartingCatalogueLeavesANewOne) {
     EXPECT_EQ(c().LineCount, 0);
     EXPECT_EQ(w().lblILNNadawcaWart.Caption(), kOwnIln);
     EXPECT_FALSE(w().txtDataProd.IsNull());
+  }
+}
+
+// A kept copy that cannot be read (cut off) is none the control can start from: the start says
+// so, on line the whole catalogue is asked for, and the file stays as it was until the portal
+// renews it.
+TEST_F(StartupTest, AKeptCatalogueThatCannotBeReadIsToldAndKept) {
+  std::string cut = support::DictionaryAnswer("CHANGED", kDates, Kept());
+  cut.resize(cut.size() / 2);
+  struct Case {
+    const char* name;
+    bool on_line;
+    std::string answer;
+    std::vector<std::string> boxes;
+    std::string number;
+  };
+  const Case cases[] = {
+      {"off line", false, "", {kKeptUnusable}, ""},
+      {"on line, nothing newer",
+       true,
+       "<dictionary-response><status>OK</status></dictionary-response>",
+       {kKeptUnusable},
+       ""},
+      {"on line, renewed", true, Changed(Renewed(kPartnerIln, kOwnIln)), {T("MsgBox19")}, "R-1"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    WriteParties();
+    WriteFile(CacheName(), cut);
+    page_.ClearMessages();
+    portal_.ClearRequests();
+    if (k.on_line) {
+      AnswerPortal(k.answer);
+      Bag("OnLine", "On");
+      Bag("DirectorySource", "IN");
+      Start();
+      EXPECT_NE(portal_.LastRequest().body.find("<date-from></date-from>"), std::string::npos)
+          << portal_.LastRequest().body;
+    } else {
+      StartOffLine();
+    }
+    EXPECT_EQ(page_.MessageTexts(), k.boxes);
+    EXPECT_EQ(w().txtNrProd.Text(), k.number);
+    EXPECT_EQ(w().lblILNNadawcaWart.Caption(), kOwnIln);
+    if (k.number.empty()) {
+      EXPECT_EQ(ReadFile(Path(CacheName())), cut);
+    }
   }
 }
 
