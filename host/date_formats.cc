@@ -38,6 +38,23 @@ class QtFormat {
   QString literal_;
 };
 
+// Walks a Qt format, handing each run of y outside quoted text to `year` (its start and length).
+template <typename Year>
+void ForEachYearRun(const QString& format, Year year) {
+  bool quoted = false;
+  for (qsizetype i = 0; i < format.size();) {
+    if (format[i] == QLatin1Char('\'')) {
+      quoted = !quoted;
+      ++i;
+      continue;
+    }
+    qsizetype run = 1;
+    while (i + run < format.size() && format[i + run] == format[i]) ++run;
+    if (!quoted && format[i] == QLatin1Char('y')) year(i, run);
+    i += run;
+  }
+}
+
 // A numeric field, zero-padded to two digits unless the pattern asked for no padding.
 QString Numeric(char qt, bool padded) { return QString(padded ? 2 : 1, QLatin1Char(qt)); }
 
@@ -196,6 +213,23 @@ QString QtFormatOfCustom(const std::string& pattern) {
     }
     i += run;
   }
+  return out;
+}
+
+bool ShowsTwoDigitYear(const QString& qt_format) {
+  bool two = false;
+  ForEachYearRun(qt_format, [&two](qsizetype, qsizetype run) { two = two || run == 2; });
+  return two;
+}
+
+QString WithYearInFull(const QString& qt_format) {
+  QString out = qt_format;
+  qsizetype added = 0;
+  ForEachYearRun(qt_format, [&](qsizetype at, qsizetype run) {
+    if (run != 2) return;
+    out.insert(at + added, QStringLiteral("yy"));
+    added += 2;
+  });
   return out;
 }
 

@@ -24,4 +24,10 @@ QString QtFormatOfStrftime(std::string_view pattern, const LocalePatterns& local
 // more y is the full year, t and tt the AM/PM marker; quoted text stays literal.
 QString QtFormatOfCustom(const std::string& pattern);
 
+// Whether a Qt format shows the year with two digits ("dd.MM.yy"): a run of exactly two y
+// outside quoted text.
+bool ShowsTwoDigitYear(const QString& qt_format);
+// The Qt format with such a two-digit year shown in full ("dd.MM.yyyy").
+QString WithYearInFull(const QString& qt_format);
+
 }  // namespace kvad::host

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -19,6 +20,8 @@
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <chrono>
 
 #include "host/date_formats.h"
 #include "host/grid_view.h"
@@ -669,15 +672,47 @@ class DriveMirror : public Mirror {
   forms::DriveList& drives_;
 };
 
+// A date-time edit that knows when the user types into it: Qt takes a two-digit year typed
+// into a box in the century of the date the box held, where the user's short date reads it as
+// the year of its century nearest today.
+class TypedDateEdit : public QDateTimeEdit {
+ public:
+  using QDateTimeEdit::QDateTimeEdit;
+  bool Typing() const { return typing_; }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    const bool typing = typing_;
+    typing_ = !event->text().isEmpty();
+    QDateTimeEdit::keyPressEvent(event);
+    typing_ = typing;
+  }
+
+ private:
+  bool typing_ = false;
+};
+
+// The year a date stands for in a box that shows it with two digits: the one the user's short
+// date reads those digits as, on the same day of the month where that year has it.
+forms::DateTime WithYearAsRead(forms::DateTime date) {
+  using namespace std::chrono;
+  const year_month ym{year{locale::FullYear(date.year % 100)}, month{unsigned(date.month)}};
+  date.year = static_cast<int>(ym.year());
+  date.day = std::min<int>(date.day, static_cast<int>(unsigned((ym / last).day())));
+  return date;
+}
+
 // A date-time edit, with the "no value" check box in front of it when the picker has one. A
-// null value shows the last date greyed out.
+// null value shows the last date greyed out. A format with a two-digit year shows a date whose
+// two digits would read as another century with its year in full, and a year typed with two
+// digits is the one they read as.
 class DateMirror : public Mirror {
  public:
   DateMirror(MirrorHost& host, forms::DatePicker& model, QWidget* parent)
       : Mirror(host, model),
         outer_(new QWidget(parent)),
         check_(new QCheckBox(outer_)),
-        edit_(new QDateTimeEdit(outer_)),
+        edit_(new TypedDateEdit(outer_)),
         picker_(model) {
     auto* layout = new QHBoxLayout(outer_);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -690,6 +725,9 @@ class DateMirror : public Mirror {
     edit_->setMaximumDateTime(QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59)));
     QObject::connect(edit_, &QDateTimeEdit::dateTimeChanged, edit_, [this](const QDateTime& value) {
       forms::DateTime date = FromQDateTime(value);
+      if (edit_->Typing() && ShowsTwoDigitYear(edit_->displayFormat())) {
+        date = WithYearAsRead(date);
+      }
       RunUser([this, date] { picker_.UserSetValue(date); });
     });
     QObject::connect(check_, &QCheckBox::clicked, check_, [this](bool checked) {
@@ -740,6 +778,9 @@ class DateMirror : public Mirror {
         format = QtFormatOfCustom(picker_.CustomFormat());
         break;
     }
+    if (ShowsTwoDigitYear(format) && !locale::ReadsBackFromTwoDigits(picker_.Displayed().year)) {
+      format = WithYearInFull(format);
+    }
     const QDateTimeEdit::Sections wanted =
         time ? QDateTimeEdit::TimeSections_Mask
         : picker_.Format() == forms::DateFormat::kCustom
@@ -754,7 +795,7 @@ class DateMirror : public Mirror {
 
   QWidget* outer_;
   QCheckBox* check_;
-  QDateTimeEdit* edit_;
+  TypedDateEdit* edit_;
   forms::DatePicker& picker_;
 };
 

@@ -175,13 +175,7 @@ void AwizoWysylki::btnEdytuj_Click() {
   LineMembers.OrderLineNum = cell(kColOrderLine);
   d.txtAmount.SetText(cell(kColAmount));
   // A rate the list does not hold stays the line's own, unless the user picks another.
-  const int rate = d.indexStawkaVAT(cell(kColTaxRate));
-  if (rate < 0) {
-    d.cboxStawkaVAT.SetListIndex(-1);
-    d.cboxStawkaVAT.SetText(cell(kColTaxRate));
-  } else {
-    d.cboxStawkaVAT.SetListIndex(rate);
-  }
+  d.ShowRate(cell(kColTaxRate));
   d.cboxKodVAT.SetListIndex(d.indexKodVAT(cell(kColTaxCategory)));
   if (!cell(kColExpiry).empty()) {
     d.dtExpiryDate.SetValueText(cell(kColExpiry));

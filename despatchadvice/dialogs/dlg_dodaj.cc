@@ -270,7 +270,7 @@ void DlgDodaj::setFieldsValues(const order::PickerProduct& p) {
         }
         txtCenaNetto.SetText(PriceAsShown(p.net_price));
         txtAmount.SetText(MyCalculateAmount());
-        cboxStawkaVAT.SetListIndex(indexStawkaVAT(p.tax_rate));
+        ShowRate(p.tax_rate);
         cboxKodVAT.SetListIndex(indexKodVAT(p.tax_category_code));
         members_.Period = p.period;
         members_.PeriodFormat = p.period_format;
@@ -315,6 +315,16 @@ std::string DlgDodaj::symbolStawkaVAT(int index) const {
 
 int DlgDodaj::indexStawkaVAT(std::string_view symbol) const {
   return lists::IndexOfSymbol(kVatRates, symbol);
+}
+
+void DlgDodaj::ShowRate(const std::string& rate) {
+  const int index = indexStawkaVAT(rate);
+  if (index < 0) {
+    cboxStawkaVAT.SetListIndex(-1);
+    cboxStawkaVAT.SetText(rate);
+  } else {
+    cboxStawkaVAT.SetListIndex(index);
+  }
 }
 
 void DlgDodaj::CheckVAT(int source) {

@@ -134,6 +134,8 @@ class DlgDodaj : public forms::Form {
   int indexKodVAT(std::string_view symbol) const;
   std::string symbolStawkaVAT(int index) const;
   int indexStawkaVAT(std::string_view symbol) const;
+  // Selects a listed rate; any other stays the combo's text, so the line keeps it as given.
+  void ShowRate(const std::string& rate);
   void CheckVAT(int source);
   // Kept for the page's scripts: the sorts size nothing.
   void ReDimSplitArrays(long size);

@@ -32,8 +32,9 @@ struct DateTime {
 //   "yyyy-mm-dd", "dd-mm-yy", "dd-mm-yyyy" (also with "." or "/" between the parts), each
 //   optionally followed by a blank and "hh:mm" or "hh:mm:ss";
 //   "hh:mm" or "hh:mm:ss" alone (the date part is then 1899-12-30, the zero date).
-// Two-digit years 00-29 are 2000-2029, 30-99 are 1930-1999. Day before month: the users' date
-// setting is day-month-year. Returns nothing for any other text or an impossible date.
+// A two-digit year is the year of its century nearest today (locale::FullYear). Day before
+// month: the users' date setting is day-month-year. Returns nothing for any other text or an
+// impossible date.
 std::optional<DateTime> ParseDateTime(std::string_view text);
 
 enum class DateFormat { kLongDate = 0, kShortDate = 1, kTime = 2, kCustom = 3 };

@@ -57,6 +57,8 @@ std::optional<std::chrono::year_month_day> ReadShortDate(std::string_view text);
 // today's year, from fifty years before it to forty-nine after ("31" is 2031 in 2026, "99" is
 // 1999).
 int FullYear(int two_digit_year);
+// True when the year's last two digits read back as the year itself (FullYear).
+bool ReadsBackFromTwoDigits(int year);
 std::string TimeNow();
 
 // Broken-down local time of Now().

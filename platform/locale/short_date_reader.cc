@@ -184,10 +184,11 @@ int FullYear(int two_digit_year) {
   return year;
 }
 
+bool ReadsBackFromTwoDigits(int year) { return year >= 0 && FullYear(year % 100) == year; }
+
 std::string ShortDatePattern(const std::chrono::year_month_day& date) {
-  const int year = static_cast<int>(date.year());
   const std::string& pattern = Current().short_date;
-  if (year >= 0 && FullYear(year % 100) == year) return pattern;
+  if (ReadsBackFromTwoDigits(static_cast<int>(date.year()))) return pattern;
   return WithFullYear(pattern);
 }
 

@@ -51,6 +51,11 @@ int OperationCode(std::string_view name);
 // number in the 16-bit range.
 int CIntOrDefault(const std::string& text, int fallback);
 
+// An amount as a line takes it, however it was given: the blanks around it dropped, so that
+// blanks alone are no amount; a number written with the amounts' decimals in the user's form,
+// any other text kept but for its separators.
+std::string LineAmount(const std::string& text);
+
 // The statement's header values that the response repeats without showing them.
 struct KeptStatementValues {
   std::string opening_balance = {};

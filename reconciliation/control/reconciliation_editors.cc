@@ -36,6 +36,10 @@ int CIntOrDefault(const std::string& text, int fallback) {
   return static_cast<int>(whole);
 }
 
+std::string LineAmount(const std::string& text) {
+  return numbers::NormalizedNumber(text::Trim(text), kAmountDecimals);
+}
+
 void CAOCSU::SetUpCellEditors() {
   for (grid::GridCellEditor* editor : {&text_editor_, &amount_editor_}) {
     grid::CellEditorOptions& options = editor->options();
@@ -47,9 +51,7 @@ void CAOCSU::SetUpCellEditors() {
   // An amount takes either separator and may be emptied (blanks alone empty it); what is no
   // number is dropped without a word and the cell keeps its value.
   grid::CellEditorOptions& amounts = amount_editor_.options();
-  amounts.normalize = [](const std::string& text) {
-    return numbers::NormalizedNumber(text::Trim(text), kAmountDecimals);
-  };
+  amounts.normalize = LineAmount;
   amounts.accept.accepts = [](const std::string& amount) {
     return text::Trim(amount).empty() || numbers::IsNumberWithEitherSeparator(amount);
   };

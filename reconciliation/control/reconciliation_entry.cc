@@ -134,9 +134,6 @@ void CAOCSU::EntryAmountChanged(forms::TextBox& changed, forms::TextBox& other) 
   if (!text::Trim(changed.Text()).empty()) other.SetText("");
 }
 
-void CAOCSU::EntryAmountLeft(forms::TextBox& amount) {
-  std::string text = amount.Text();
-  amount.SetText(numbers::NormalizeNumber(text, kAmountDecimals));
-}
+void CAOCSU::EntryAmountLeft(forms::TextBox& amount) { amount.SetText(LineAmount(amount.Text())); }
 
 }  // namespace kvad::reconciliation

@@ -697,6 +697,60 @@ TEST_F(OtherWidgetsTest, DatePickerShowsTheKindOfValueItsFormatNames) {
   locale::ClearOverride();
 }
 
+// Under a short date with a two-digit year, a year typed with two digits is the year of its
+// century nearest today, whatever century the box held; a date whose two digits would read as
+// another century shows its year in full. Today is fixed, so the window does not move.
+TEST_F(OtherWidgetsTest, ATwoDigitYearIsTheOneOfItsCenturyNearestToday) {
+  locale::OverrideNow(std::chrono::sys_days{std::chrono::year{2026} / 6 / 15});
+  auto* edit = view_.QtWidget(form_.dtpDate)->findChild<QDateTimeEdit*>();
+  ASSERT_NE(edit, nullptr);
+  struct Case {
+    const char* short_date;
+    forms::DateTime before;
+    const char* typed;  // into the year; nothing: the date as it shows
+    forms::DateTime after;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"%d.%m.%y", forms::DateTime::Date(2026, 12, 15), "99", forms::DateTime::Date(1999, 12, 15),
+       "15.12.99"},
+      {"%d.%m.%y", forms::DateTime::Date(1999, 12, 15), "31", forms::DateTime::Date(2031, 12, 15),
+       "15.12.31"},
+      {"%d/%m/%y", forms::DateTime::Date(1999, 12, 15), "31", forms::DateTime::Date(2031, 12, 15),
+       "15/12/31"},
+      {"%d/%m/%y", forms::DateTime::Date(2026, 12, 15), "76", forms::DateTime::Date(1976, 12, 15),
+       "15/12/76"},
+      {"%d/%m/%y", forms::DateTime::Date(1976, 12, 15), "75", forms::DateTime::Date(2075, 12, 15),
+       "15/12/75"},
+      // Out of the window: the year in full, which reads back as itself.
+      {"%d.%m.%y", forms::DateTime::Date(2077, 4, 25), "", forms::DateTime::Date(2077, 4, 25),
+       "25.04.2077"},
+      {"%d/%m/%y", forms::DateTime::Date(1975, 12, 31), "", forms::DateTime::Date(1975, 12, 31),
+       "31/12/1975"},
+      // A year typed in full there is that year, shown with two digits again.
+      {"%d.%m.%y", forms::DateTime::Date(2077, 4, 25), "2030", forms::DateTime::Date(2030, 4, 25),
+       "25.04.30"},
+      {"%d.%m.%Y", forms::DateTime::Date(1931, 12, 15), "", forms::DateTime::Date(1931, 12, 15),
+       "15.12.1931"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.short_date) + " " + c.typed);
+    locale::Override({",", c.short_date, "%T"});
+    form_.dtpDate.SetFormat(forms::DateFormat::kCustom);
+    form_.dtpDate.SetFormat(forms::DateFormat::kShortDate);
+    form_.dtpDate.SetValue(c.before);
+    form_.dtpDate.SetFocus();
+    if (*c.typed != 0) {
+      edit->setSelectedSection(QDateTimeEdit::YearSection);
+      QTest::keyClicks(edit, QString::fromUtf8(c.typed));
+    }
+    EXPECT_EQ(form_.dtpDate.Value(), c.after);
+    EXPECT_EQ(edit->text().toStdString(), c.shown);
+  }
+  locale::ClearOverride();
+  locale::ClearNowOverride();
+}
+
 TEST_F(OtherWidgetsTest, ComboPicksAndTypingReachTheModel) {
   auto* combo = qobject_cast<QComboBox*>(view_.QtWidget(form_.cboUnit));
   ASSERT_NE(combo, nullptr);

@@ -299,6 +299,33 @@ TEST_F(LineRoadsTest, AQuietEditKeepsTheLinesOwnVatRate) {
   EXPECT_EQ(Cell(1, kColTaxRate), "10");
 }
 
+TEST_F(LineRoadsTest, ALineFromTheCatalogueKeepsTheCataloguesRate) {
+  // Rates beside the rate list's three are the catalogue's own, as an order's are.
+  const struct {
+    const char* rate;
+    const char* cell;
+  } cases[] = {{"10.5", "10,5"}, {"18.00", "18,00"}, {"10", "10"}, {"", ""}};
+  for (const auto& cs : cases) {
+    SCOPED_TRACE(cs.rate);
+    w().grdPozycje.SetRows(1);
+    c().LineCount = 0;
+    const std::string rate = *cs.rate == 0 ? "" : std::string("<TaxRate>") + cs.rate + "</TaxRate>";
+    ASSERT_TRUE(c().CatalogueDoc.LoadXml(
+        Catalogue({{"5901234123457", "<ItemDescription>Кофе</ItemDescription>" + rate +
+                                         "<TaxCategoryCode>S</TaxCategoryCode>"}})));
+    c().CatalogueLoaded = true;
+    d().LoadDictionary();
+    AddLine([](DlgDodaj& x) {
+      x.cboxNazwaProd.SetValue("Кофе");
+      x.txtIloscPotw.SetText("1");
+    });
+    EXPECT_THAT(page_.MessageTexts(), IsEmpty());
+    ASSERT_EQ(c().LineCount, 1);
+    EXPECT_EQ(Cell(1, kColTaxRate), cs.cell);
+    EXPECT_EQ(Cell(1, kColTaxCategory), "S");
+  }
+}
+
 TEST_F(LineRoadsTest, TheAmountFollowsAQuantityChangedInTheDialog) {
   // A price with more than two decimals keeps them, and the amount is computed from it.
   const struct {

@@ -141,6 +141,48 @@ TEST_F(EntryTest, AnAmountTypedLastIsTidiedBeforeItsLineIsAdded) {
   }
 }
 
+// Blanks are no amount, on each road an amount takes into a line: the entry box left, or
+// "Добавить" straight after typing, then the cell's editor opened and left by Enter.
+TEST_F(EntryTest, AnAmountOfBlanksIsAnEmptyAmount) {
+  struct Case {
+    const char* name;
+    bool credit;
+    bool left;
+  };
+  const Case cases[] = {{"a debit left", false, true},
+                        {"a credit left", true, true},
+                        {"a debit added", false, false},
+                        {"a credit added", true, false}};
+  for (const Case& t : cases) {
+    SCOPED_TRACE(t.name);
+    StartWith(support::Statement(StatementHeader(), BuyerLine("1", "1", "D", "120.5")));
+    ReconciliationSurface& s = w();
+    forms::TextBox& box = t.credit ? s.txtSuppTotalGrossAmountC : s.txtSuppTotalGrossAmountD;
+    const int col = t.credit ? kColSupplierCredit : kColSupplierDebit;
+    ASSERT_TRUE(page_.Type(s.txtDocumentNUmber, "U-2"));
+    ASSERT_TRUE(page_.Type(box, "   "));
+    if (t.left) {
+      ASSERT_TRUE(page_.Focus(s.txtDocumentNUmber));
+      EXPECT_EQ(box.Text(), "");
+    }
+    ASSERT_TRUE(page_.Click(s.btnDodaj));
+    ASSERT_EQ(c().LineCount, 2);
+    for (int pass = 0; pass < 2; ++pass) {
+      EXPECT_EQ(Cell(2, col), "") << pass;
+      EXPECT_EQ(Cell(2, kColSupplierBalanceType), "") << pass;
+      EXPECT_EQ(c().IncompleteLineField(2), "") << pass;
+      EXPECT_EQ(Colour(2, col), forms::kWhite) << pass;
+      // Then the cell is opened as it is and left by Enter.
+      if (pass == 0) {
+        ASSERT_TRUE(s.grdPozycje.UserDblClickCell(2, col));
+        ASSERT_TRUE(s.txtEdycjaNum.Visible());
+        ASSERT_TRUE(page_.PressKey(s.txtEdycjaNum, forms::kKeyReturn));
+        EXPECT_FALSE(s.txtEdycjaNum.Visible());
+      }
+    }
+  }
+}
+
 TEST_F(EntryTest, TheDeleteButtonShowsOnTheUsersLinesOnly) {
   Add(1, "U-1", "1", "");
   forms::Grid& g = w().grdPozycje;
