@@ -12,7 +12,6 @@
 #include "framework/grid/grid_cells.h"
 #include "framework/grid/line_steps.h"
 #include "framework/grid/lines_report.h"
-#include "framework/numbers/cdn.h"
 #include "framework/numbers/dates.h"
 #include "framework/numbers/numbers.h"
 #include "framework/numbers/picker_dates.h"
@@ -267,26 +266,8 @@ void KVADFakturaRU::btnEdytuj_Click() {
     } else {
       d.cboxJednostkaMiary.SetListIndex(unit);
     }
-    const numbers::CdnParts parts =
-        numbers::SplitCDN(cell(edition_.columns.customs_number), &Log());
-    d.txtCDN1.SetText(parts[0]);
-    Log().WriteLogLine("Edycja: cdnTab(1)=" + parts[1], debuglog::kLevelTrace);
-    const std::string& date = parts[1];
-    // A date part that is no date opens with today's, for the user to correct.
-    if (numbers::IsCDNDate(date)) {
-      Log().WriteLogLine("Edycja-DD: " + date.substr(0, 2), debuglog::kLevelTrace);
-      Log().WriteLogLine("Edycja-MM: " + date.substr(2, 2), debuglog::kLevelTrace);
-      Log().WriteLogLine("Edycja-YY: " + date.substr(4, 2), debuglog::kLevelTrace);
-      // A two-digit year as the date fields read it: 00 to 29 in this century.
-      const std::string century = date.substr(4, 2) < "30" ? "20" : "19";
-      d.dpCDN2.SetValue(numbers::ReadDate(date.substr(0, 2) + "." + date.substr(2, 2) + "." +
-                                          century + date.substr(4, 2)));
-    } else {
-      d.dpCDN2.SetValue(numbers::PickerToday());
-    }
-    d.txtCDN3.SetText(parts[2]);
-    d.txtCDN4.SetText(parts[3]);
-    d.opened_customs.Open(d.CustomsBoxes(), cell(edition_.columns.customs_number));
+    // The boxes show whatever the number holds, for the user to correct or remove.
+    d.opened_customs.Show(d.CustomsBoxes(), cell(edition_.columns.customs_number), &Log());
     step_trace("PRZED DlgDodaj.Caption = Редактирование товарной позиции");
     d.SetCaption("Редактирование товарной позиции");
     d.lblPozycjaTow.SetCaption(kLineCaption + std::to_string(row));

@@ -413,7 +413,7 @@ bool DlgDodaj::Walidacja(bool quiet_mode, bool /*korekta*/) {
       return refuse("Отсутствует или некорректное значение поля 'Ставка НДС'", nullptr);
     }
   }
-  if (forms::TextBox* part = dialog::PaddedCdnPartAtFault(CustomsBoxes())) {
+  if (forms::TextBox* part = opened_customs.PartAtFault(CustomsBoxes())) {
     return refuse(kCustomsRequired, part);
   }
   return true;

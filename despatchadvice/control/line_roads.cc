@@ -12,7 +12,6 @@
 #include "despatchadvice/control/internal.h"
 #include "framework/grid/grid_cells.h"
 #include "framework/grid/line_steps.h"
-#include "framework/numbers/cdn.h"
 #include "framework/numbers/dates.h"
 #include "framework/numbers/numbers.h"
 #include "framework/numbers/picker_dates.h"
@@ -73,10 +72,7 @@ void AwizoWysylki::ZatwierdzPozycje(int row) {
     set(kColExpiry, numbers::PickerXmlDateOrEmpty(d.dtExpiryDate));
     std::string country = symbolKraj(d.comboCountry.ListIndex(), d.comboCountry.Text());
     set(kColCountry, country.empty() ? d.comboCountry.Text() : country);
-    const forms::DateTime cdn_date = d.dpCDN2.Value().value_or(d.dpCDN2.Displayed());
-    set(kColCdn, numbers::JoinCDN(d.txtCDN1.Text(),
-                                  numbers::FormatCDNDate(numbers::CalendarDate(cdn_date), &Log()),
-                                  d.txtCDN3.Text(), d.txtCDN4.Text()));
+    set(kColCdn, d.opened_customs.Accepted(d.CustomsBoxes(), &Log()));
     set(kColProduction, numbers::PickerXmlDateOrEmpty(d.dtProdDate));
     set(kColPeriod, LineMembers.Period);
     set(kColPeriodFormat, LineMembers.PeriodFormat);
@@ -122,6 +118,7 @@ void AwizoWysylki::btnDodaj_Click() {
     d.txtCDN3.SetText("");
     d.txtCDN4.SetText("");
     d.dpCDN2.SetValueText(numbers::FormatXmlDate(numbers::Today()));
+    d.opened_customs.Clear();
     d.lblPackedQuantityValue.SetCaption(numbers::FormatDecimals(0.0, 3));
     d.ClearPackageGrid();
     d.Command1.SetEnabled(false);
@@ -189,22 +186,9 @@ void AwizoWysylki::btnEdytuj_Click() {
   } else {
     d.comboCountry.SetListIndex(country);
   }
-  const numbers::CdnParts cdn = numbers::SplitCDN(cell(kColCdn), &Log());
-  d.txtCDN1.SetText(cdn[0]);
-  Log().WriteLogLine("Edycja: cdnTab(1)=" + cdn[1], debuglog::kLevelTrace);
-  // A date part that is no date of the calendar ("320124") shows today, so that the user can
-  // put the right one.
-  if (numbers::IsCDNDate(cdn[1])) {
-    const std::string dd = cdn[1].substr(0, 2), mm = cdn[1].substr(2, 2), yy = cdn[1].substr(4, 2);
-    Log().WriteLogLine("Edycja-DD: " + dd, debuglog::kLevelTrace);
-    Log().WriteLogLine("Edycja-MM: " + mm, debuglog::kLevelTrace);
-    Log().WriteLogLine("Edycja-YY: " + yy, debuglog::kLevelTrace);
-    d.dpCDN2.SetValueText(dd + "-" + mm + "-" + yy);
-  } else {
-    d.dpCDN2.SetValue(numbers::PickerToday());
-  }
-  d.txtCDN3.SetText(cdn[2]);
-  d.txtCDN4.SetText(cdn[3]);
+  // The boxes show whatever the number holds, for the user to correct or remove; an unchanged
+  // edit keeps it as it is.
+  d.opened_customs.Show(d.CustomsBoxes(), cell(kColCdn), &Log());
   // The production date is kept as "yyyy-mm-dd", which the picker reads in any user setting.
   if (!cell(kColProduction).empty()) {
     if (!forms::ParseDateTime(cell(kColProduction))) throw std::invalid_argument("Type mismatch");
@@ -225,7 +209,9 @@ void AwizoWysylki::btnEdytuj_Click() {
   if (LineMembers.bOK == 1) {
     grid.SetRedraw(false);
     ZatwierdzPozycje(grid.Row());
-    grid::ShadeRow(grid, grid.Row(), kFirstShadedCol, kLastShadedCol, forms::kWhite);
+    // A number kept as it was opened is judged by the line check, as every other field.
+    grid::ShadeRow(grid, grid.Row(), kFirstShadedCol, kLastShadedCol,
+                   PozycjaKompletna(grid.Row()) ? forms::kWhite : kIncompleteLine);
     grid.SetRedraw(true);
   }
 }

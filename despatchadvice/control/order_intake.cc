@@ -240,13 +240,9 @@ std::string AwizoWysylki::IncompleteLineField(int row) const {
   if (!numbers::IsNumberWithEitherSeparator(cell(kColDespatched))) return name(kColDespatched);
   if (!EmptyOrNumber(cell(kColPrice))) return name(kColPrice);
   if (!EmptyOrNumber(cell(kColAmount))) return name(kColAmount);
-  const numbers::CdnParts cdn = numbers::SplitCDN(cell(kColCdn), &Log());
-  if (cdn[0].empty() && cdn[2].empty()) return "";
-  // The date part must be a date of the calendar, not only six digits ("320124" is none).
-  const bool well_formed = text::Length(cdn[0]) == 8 && numbers::IsCDNPartNumeric(cdn[0]) &&
-                           numbers::IsCDNDate(cdn[1]) && text::Length(cdn[2]) == 7 &&
-                           numbers::IsCDNPartNumeric(cdn[2]) && text::Length(cdn[3]) <= 3;
-  return well_formed ? "" : name(kColCdn);
+  // The customs number's check every control applies: a number that cannot be split into its
+  // parts is incomplete too. The line names the column, whichever part is at fault.
+  return numbers::CdnFieldFailing(cell(kColCdn), &Log()).empty() ? "" : name(kColCdn);
 }
 
 }  // namespace kvad::despatch

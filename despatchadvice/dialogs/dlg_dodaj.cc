@@ -10,7 +10,6 @@
 #include "framework/lists/code_tables.h"
 #include "framework/lists/key_press.h"
 #include "framework/lists/key_sort.h"
-#include "framework/numbers/cdn.h"
 #include "framework/numbers/numbers.h"
 #include "framework/numbers/picker_dates.h"
 #include "invoice/common/code_tables.h"
@@ -178,10 +177,7 @@ void DlgDodaj::ConnectHandlers() {
   dtProdDate.on_change.Connect([this] { SetExpiryFromProduction(); });
   for (forms::ComboBox* combo : {&cboxJednostkaMiary, &comboCountry})
     dialog::TrimTypedTextOnLeave(*combo);
-  txtCDN1.on_validate.Connect(
-      [this](bool&) { txtCDN1.SetText(numbers::PadCDNPart(txtCDN1.Text(), 8)); });
-  txtCDN3.on_validate.Connect(
-      [this](bool&) { txtCDN3.SetText(numbers::PadCDNPart(txtCDN3.Text(), 7)); });
+  dialog::PadCdnPartsOnLeave(CustomsBoxes());
   btnISOcodes.on_click.Connect(
       [this] { invoice::PickCountryInto(comboCountry, context_.countries, *this); });
   btnDodaj.on_click.Connect([this] { btnDodaj_Click(); });
@@ -407,17 +403,10 @@ bool DlgDodaj::Walidacja() {
     Refuse("Неправильно количество в поле 'Сумма без НДС'", MsgIcon::kCritical, &txtAmount);
     return false;
   }
-  if (!txtCDN1.Text().empty() || !txtCDN3.Text().empty()) {
-    validate(txtCDN1);
-    if (text::Length(txtCDN1.Text()) < 8 || !numbers::IsCDNPartNumeric(txtCDN1.Text())) {
-      Refuse("ГТД - обязательный", MsgIcon::kExclamation, &txtCDN1);
-      return false;
-    }
-    validate(txtCDN3);
-    if (text::Length(txtCDN3.Text()) != 7 || !numbers::IsCDNPartNumeric(txtCDN3.Text())) {
-      Refuse("ГТД - обязательный", MsgIcon::kExclamation, &txtCDN3);
-      return false;
-    }
+  // The parts as the line check wants them, so that what is accepted here is saved and sent.
+  if (forms::TextBox* part = opened_customs.PartAtFault(CustomsBoxes())) {
+    Refuse("ГТД - обязательный", MsgIcon::kExclamation, part);
+    return false;
   }
   const invoice::IsoCodeCheck country =
       invoice::CheckCountry(context_.countries, comboCountry.Text());

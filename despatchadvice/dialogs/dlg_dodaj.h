@@ -18,6 +18,7 @@
 
 #include "despatchadvice/dialogs/dlg_dodaj_pule.h"
 #include "despatchadvice/dialogs/dlg_szczegoly.h"
+#include "framework/dialog/cdn_boxes.h"
 #include "framework/log/debug_log.h"
 #include "invoice/common/country_picking.h"
 #include "order/common/product_picker.h"
@@ -116,6 +117,10 @@ class DlgDodaj : public forms::Form {
   forms::Label& lblPackedQuantityValue = Add<forms::Label>("lblPackedQuantityValue");
   forms::CommandButton& btnDodaj = Add<forms::CommandButton>("btnDodaj");
   forms::CommandButton& btnZamknij = Add<forms::CommandButton>("btnZamknij");
+
+  dialog::CdnBoxes CustomsBoxes() { return {txtCDN1, dpCDN2, txtCDN3, txtCDN4}; }
+  // The customs number the line was opened with, written back while its boxes stay unchanged.
+  dialog::OpenedCdn opened_customs;
 
   LineDialogMembers& Members() { return members_; }
   // True when the last use ended by the window's close box; the owner then unloads the form.

@@ -1,11 +1,15 @@
 #include "framework/dialog/cdn_boxes.h"
 
+#include <chrono>
+#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "framework/numbers/cdn.h"
 #include "framework/numbers/dates.h"
 #include "framework/numbers/picker_dates.h"
+#include "platform/forms/date_picker.h"
 #include "platform/forms/widgets.h"
 #include "platform/text/text.h"
 
@@ -14,6 +18,7 @@ namespace {
 
 constexpr int kFirstWidth = 8;
 constexpr int kThirdWidth = 7;
+constexpr int kFourthLength = 3;
 
 void Pad(forms::TextBox& box, int width) { box.SetText(numbers::PadCDNPart(box.Text(), width)); }
 
@@ -31,12 +36,15 @@ forms::TextBox* PaddedCdnPartAtFault(const CdnBoxes& boxes) {
   // A first part longer than its width passes; the third must be exactly its width.
   Pad(boxes.first, kFirstWidth);
   const std::string& first = boxes.first.Text();
-  if (text::Length(first) < kFirstWidth || !numbers::IsCDNPartNumeric(first)) return &boxes.first;
+  if (text::Length(first) != kFirstWidth || !numbers::IsCDNPartNumeric(first)) return &boxes.first;
   Pad(boxes.third, kThirdWidth);
   const std::string& third = boxes.third.Text();
   if (text::Length(third) != kThirdWidth || !numbers::IsCDNPartNumeric(third)) return &boxes.third;
   // The separator in a part would make the number split into other parts than were typed.
-  if (boxes.fourth.Text().find('/') != std::string::npos) return &boxes.fourth;
+  const std::string& fourth = boxes.fourth.Text();
+  if (text::Length(fourth) > kFourthLength || fourth.find('/') != std::string::npos) {
+    return &boxes.fourth;
+  }
   return nullptr;
 }
 
@@ -44,6 +52,32 @@ std::string JoinedCdn(const CdnBoxes& boxes, debuglog::DebugLog* log) {
   return numbers::JoinCDN(boxes.first.Text(),
                           numbers::FormatCDNDate(numbers::PickerDate(boxes.date), log),
                           boxes.third.Text(), boxes.fourth.Text());
+}
+
+void OpenedCdn::Show(const CdnBoxes& boxes, const std::string& number, debuglog::DebugLog* log) {
+  auto trace = [log](const std::string& line) {
+    if (log != nullptr) log->WriteLogLine(line, debuglog::kLevelTrace);
+  };
+  const std::vector<std::string> pieces = numbers::CdnPieces(number);
+  auto piece = [&pieces](size_t i) { return i < pieces.size() ? pieces[i] : std::string(); };
+  std::string rest = piece(3);
+  for (size_t i = 4; i < pieces.size(); ++i) rest += "/" + pieces[i];
+  const std::string date = piece(1);
+  boxes.first.SetText(piece(0));
+  trace("Edycja: cdnTab(1)=" + date);
+  if (const std::optional<std::chrono::year_month_day> day = numbers::CdnDate(date)) {
+    trace("Edycja-DD: " + date.substr(0, 2));
+    trace("Edycja-MM: " + date.substr(2, 2));
+    trace("Edycja-YY: " + date.substr(4, 2));
+    boxes.date.SetValue(forms::DateTime::Date(static_cast<int>(day->year()),
+                                              static_cast<int>(static_cast<unsigned>(day->month())),
+                                              static_cast<int>(static_cast<unsigned>(day->day()))));
+  } else {
+    boxes.date.SetValue(numbers::PickerToday());
+  }
+  boxes.third.SetText(piece(2));
+  boxes.fourth.SetText(rest);
+  Open(boxes, number);
 }
 
 void OpenedCdn::Open(const CdnBoxes& boxes, std::string number) {
@@ -61,6 +95,11 @@ void OpenedCdn::Clear() {
 std::string OpenedCdn::Accepted(const CdnBoxes& boxes, debuglog::DebugLog* log) const {
   std::string joined = JoinedCdn(boxes, log);
   return open_ && joined == shown_ ? number_ : joined;
+}
+
+forms::TextBox* OpenedCdn::PartAtFault(const CdnBoxes& boxes) const {
+  if (open_ && JoinedCdn(boxes, nullptr) == shown_) return nullptr;
+  return PaddedCdnPartAtFault(boxes);
 }
 
 }  // namespace kvad::dialog

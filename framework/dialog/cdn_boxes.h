@@ -25,9 +25,10 @@ struct CdnBoxes {
 // Pads each part with zeros to its width when the user leaves its box.
 void PadCdnPartsOnLeave(const CdnBoxes& boxes);
 
-// Pads both parts now and returns the first box that is not well formed, for the dialog to
-// refuse with its own message and focus; null when all are, or when neither the first nor the
-// third part is typed.
+// Pads both parts now and returns the first box that is not well formed as the line check wants
+// it (first part 8 characters, third 7, fourth at most 3 and without the separator "/"), for the
+// dialog to refuse with its own message and focus; null when all are, or when neither the first
+// nor the third part is typed.
 forms::TextBox* PaddedCdnPartAtFault(const CdnBoxes& boxes);
 
 // The number the boxes show, joined as a line writes it (numbers::JoinCDN).
@@ -39,12 +40,23 @@ std::string JoinedCdn(const CdnBoxes& boxes, debuglog::DebugLog* log);
 // never erases or rewrites it; the line check judges it.
 class OpenedCdn {
  public:
+  // Puts the line's `number` into the boxes and opens with it. Each piece between the
+  // separators goes into its box as it is, the fourth box taking every piece after the third
+  // (separators and all), so that a number the line check refuses shows what it holds and can be
+  // corrected or emptied there; pieces missing leave their boxes empty. The date part is read
+  // as numbers::CdnDate reads it; one that is no date shows today. Traces
+  // "Edycja: cdnTab(1)=<date part>" and, for a date, "Edycja-DD: ", "-MM: ", "-YY: " at level 4.
+  void Show(const CdnBoxes& boxes, const std::string& number, debuglog::DebugLog* log);
   // The boxes now show the line's `number`.
   void Open(const CdnBoxes& boxes, std::string number);
   // A new line: nothing to keep.
   void Clear();
   // The number the line takes when the dialog is accepted.
   std::string Accepted(const CdnBoxes& boxes, debuglog::DebugLog* log) const;
+  // The dialog's check of the boxes (PaddedCdnPartAtFault), of boxes changed since opened only:
+  // a number kept as it was is left to the line check, so that the rest of the line can be
+  // edited without retyping it.
+  forms::TextBox* PartAtFault(const CdnBoxes& boxes) const;
 
  private:
   bool open_ = false;

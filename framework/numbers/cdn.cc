@@ -6,6 +6,7 @@
 #include "framework/numbers/dates.h"
 #include "framework/numbers/internal.h"
 #include "framework/numbers/numbers.h"
+#include "platform/locale/locale.h"
 #include "platform/text/text.h"
 
 namespace kvad::numbers {
@@ -38,17 +39,20 @@ bool IsCDNPartNumeric(const std::string& part) {
   return IsLocaleNumber(WithoutLetter(part));
 }
 
-bool IsCDNDate(const std::string& part) {
-  if (part.size() != 6) return false;
+std::optional<std::chrono::year_month_day> CdnDate(const std::string& part) {
+  if (part.size() != 6) return std::nullopt;
   for (char c : part) {
-    if (c < '0' || c > '9') return false;
+    if (c < '0' || c > '9') return std::nullopt;
   }
   auto two = [&part](size_t at) { return (part[at] - '0') * 10 + (part[at + 1] - '0'); };
-  const std::chrono::year_month_day date{std::chrono::year(2000 + two(4)),
+  const std::chrono::year_month_day date{std::chrono::year(locale::FullYear(two(4))),
                                          std::chrono::month(static_cast<unsigned>(two(2))),
                                          std::chrono::day(static_cast<unsigned>(two(0)))};
-  return date.ok();
+  if (!date.ok()) return std::nullopt;
+  return date;
 }
+
+bool IsCDNDate(const std::string& part) { return CdnDate(part).has_value(); }
 
 std::vector<std::string> CdnPieces(const std::string& cdn) {
   std::vector<std::string> pieces;

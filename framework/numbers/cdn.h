@@ -5,6 +5,8 @@
 // number. The line dialog edits the parts separately.
 
 #include <array>
+#include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,8 +26,12 @@ std::string PadCDNPart(const std::string& part, int width);
 // user's locale. "П123" and "1П23" are numeric; "" and "A123" are not.
 bool IsCDNPartNumeric(const std::string& part);
 
-// True when the part is a date "ddmmyy" of the calendar (years 2000 to 2099): "150308" is,
-// "311324" (month 13) and "300224" are not.
+// The date a part "ddmmyy" stands for, its two-digit year read as every date field reads one
+// (locale::FullYear: the year of its century nearest today); nothing when the part is no date of
+// the calendar: "150308" is 2008-03-15, "311324" (month 13) and "300224" are none.
+std::optional<std::chrono::year_month_day> CdnDate(const std::string& part);
+
+// True when the part is a date "ddmmyy" of the calendar, as CdnDate reads it.
 bool IsCDNDate(const std::string& part);
 
 // The pieces of a number between its separators "/": none for an empty text, one for a text

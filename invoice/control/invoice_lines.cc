@@ -217,13 +217,17 @@ void KVADFakturaRU::btnPrzelicz_Click() {
       QuietEdit = true;
       lines_.btnEdytuj_Click(QuietEdit);
       QuietEdit = false;
-      grid::ShadeRow(lines, r, kFirstShadedCol, kLastShadedCol,
-                     FirstEmptyLineField(r) ? forms::kWhite : kIncompleteLine);
+      ShadeLine(r);
     }
   }
   if (line_count >= 1 && !totals_deferred_) RecalculateTotals();
   lines.SetRow(1);
   lines.SetCol(kColEan);
+}
+
+void KVADFakturaRU::ShadeLine(int row) {
+  grid::ShadeRow(surface_.grdPozycje, row, kFirstShadedCol, kLastShadedCol,
+                 FirstEmptyLineField(row) ? forms::kWhite : kIncompleteLine);
 }
 
 void KVADFakturaRU::FillRates(const std::string& question, bool only_empty) {

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "framework/grid/grid_cells.h"
+#include "framework/grid/line_steps.h"
 #include "framework/numbers/numbers.h"
 #include "framework/numbers/picker_dates.h"
 #include "invoice/control/internal.h"
@@ -44,6 +45,11 @@ KVADFakturaRU::KVADFakturaRU(container::Container& container)
                  .commit_cell_edits = [this] { CommitCellEdits(); },
                  .write_row = [this](int row, int mode) { ZatwierdzPozycje(row, mode); },
                  .recalculate_totals = [this] { RecalculateTotals(); },
+                 .shade_row =
+                     [this](int row) {
+                       grid::KeepingCurrentCell(surface_.grdPozycje,
+                                                [this, row] { ShadeLine(row); });
+                     },
                  .clear_grids = [this] { ClearGrids(); },
                  .start_cell_edit = [this] { StartLineCellEdit(); },
              }) {

@@ -242,6 +242,8 @@ class KVADFakturaRU : public shell::DocumentControlBase {
   bool TakeWaitingDocument(std::string& order_number);
   // Checks every line, counting the complete ones and shading the others.
   void CheckAndShadeLines();
+  // Shades a line as its check judges it: white when complete, the incomplete shade otherwise.
+  void ShadeLine(int row);
   // The closing of an order intake: line check, header, the line dialog's dictionary.
   void CloseOrderIntake();
   // Loads the line dialog's product dictionary once per dialog.

@@ -462,7 +462,7 @@ bool DlgDodaj::Walidacja(bool quietMode, std::int16_t /*korekta*/) {
     return fail(kMsgGrossAmount, txtIloscWart);
   }
   if (text::Trim(cboxJednostkaMiary.Text()).empty()) return fail(kMsgUnit, cboxJednostkaMiary);
-  if (forms::TextBox* part = dialog::PaddedCdnPartAtFault(CustomsBoxes())) {
+  if (forms::TextBox* part = opened_customs.PartAtFault(CustomsBoxes())) {
     return fail(kMsgCdn, *part);
   }
   const IsoCodeCheck country = CheckCountry(services_.countries, comboCountry.Text());

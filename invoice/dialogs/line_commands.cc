@@ -6,7 +6,6 @@
 #include "framework/grid/grid_cells.h"
 #include "framework/grid/line_steps.h"
 #include "framework/log/debug_log.h"
-#include "framework/numbers/cdn.h"
 #include "framework/numbers/dates.h"
 #include "framework/numbers/numbers.h"
 #include "framework/numbers/picker_dates.h"
@@ -71,7 +70,9 @@ void LineCommands::btnDodaj_Click() {
     }
     if (dlg.DialogResult == 1) {
       forms::RedrawOff redraw(grid);
-      hooks_.write_row(grid::AppendNumberedRow(grid, line_count), 1);
+      const int row = grid::AppendNumberedRow(grid, line_count);
+      hooks_.write_row(row, 1);
+      if (hooks_.shade_row) hooks_.shade_row(row);
     }
     FocusGrid();
   });
@@ -112,36 +113,9 @@ void LineCommands::LoadLine(DlgDodaj& dlg, int r) {
   SelectOrType(dlg.cboxJednostkaMiary, dlg.indexJednostkiMiary(cell(kColUnit)), cell(kColUnit));
   SelectOrType(dlg.comboCountry, dlg.indexKraj(cell(kColCountry)), cell(kColCountry));
 
-  const numbers::CdnParts parts = numbers::SplitCDN(cell(kColCustomsNumber), log_);
-  const bool part1_ok = numbers::IsCDNPartNumeric(parts[0]) && text::Length(parts[0]) == 8;
-  dlg.txtCDN1.SetText(part1_ok ? parts[0] : "");
-  const std::string& date = parts[1];
-  bool date_set = false;
-  if (!date.empty() && numbers::IsLocaleNumber(date) && text::Length(date) == 6) {
-    const std::string dd = text::Mid(date, 1, 2);
-    const std::string mm = text::Mid(date, 3, 2);
-    const std::string yy = text::Mid(date, 5, 2);
-    Trace("Edycja-DD: " + dd);
-    Trace("Edycja-MM: " + mm);
-    Trace("Edycja-YY: " + yy);
-    try {
-      dlg.dpCDN2.SetValueText(dd + "-" + mm + "-" + yy);
-      date_set = true;
-    } catch (const forms::Error&) {
-      // No valid date: the picker keeps today, as for a number without a date.
-    }
-  }
-  if (!date_set) dlg.dpCDN2.SetValue(numbers::PickerToday());
-  const bool part3_ok = numbers::IsCDNPartNumeric(parts[2]) && text::Length(parts[2]) == 7;
-  dlg.txtCDN3.SetText(part3_ok ? parts[2] : "");
-  const int part4_length = text::Length(parts[3]);
-  const bool part4_ok = part4_length <= 3;
-  dlg.txtCDN4.SetText(part4_length >= 1 && part4_ok ? parts[3] : "");
-  // A part the dialog cannot hold (a date that is no date, a malformed piece) would be written
-  // back replaced: today's date or nothing.
-  const bool no_number = parts[0].empty() && parts[2].empty();
-  customs_number_loaded_ = no_number || (part1_ok && date_set && part3_ok && part4_ok);
-  dlg.opened_customs.Open(dlg.CustomsBoxes(), cell(kColCustomsNumber));
+  // The boxes show whatever the number holds, for the user to correct or remove; while they
+  // stay as opened the line keeps it as it is.
+  dlg.opened_customs.Show(dlg.CustomsBoxes(), cell(kColCustomsNumber), log_);
 }
 
 bool LineCommands::btnEdytuj_Click(bool quiet) {
@@ -178,9 +152,8 @@ bool LineCommands::btnEdytuj_Click(bool quiet) {
     dlg.SetMode(dialog::LineMode::kEdit);
 
     if (quiet) {
-      // A customs number the dialog could not take in stays as it is for the line check to
-      // refuse: a recalculation never invents one.
-      if (!customs_number_loaded_) return false;
+      // The customs boxes stay as opened: the number is written back as it is, for the line
+      // check to judge; a recalculation never invents one.
       if (!dlg.Walidacja(true, dlg.correctflag)) return false;
       forms::RedrawOff redraw(grid);
       hooks_.write_row(r, 2);
@@ -190,12 +163,8 @@ bool LineCommands::btnEdytuj_Click(bool quiet) {
     if (dlg.DialogResult == 2) {
       forms::RedrawOff redraw(grid);
       hooks_.write_row(r, 2);
-      const int col = grid.Col();
-      for (int c = kColEan; c <= kColUnit; ++c) {
-        grid.SetCol(c);
-        grid.SetCellBackColor(forms::kWhite);
-      }
-      grid.SetCol(col);
+      // A number kept as it was opened is judged by the line check, as every other field.
+      if (hooks_.shade_row) hooks_.shade_row(r);
     }
     return false;
   } catch (const std::exception& e) {

@@ -38,6 +38,9 @@ struct LineGridHooks {
   // and recomputes the totals.
   std::function<void(int row, int mode)> write_row;
   std::function<void()> recalculate_totals;
+  // Shades the row as its line check judges it: white when complete, the incomplete shade
+  // otherwise.
+  std::function<void(int row)> shade_row;
   std::function<void()> clear_grids;
   // Opens the in-place editor on the current cell.
   std::function<void()> start_cell_edit;
@@ -76,8 +79,6 @@ class LineCommands {
   forms::LazyForm<DlgDodaj>& dialog_;
   LineGridHooks hooks_;
   std::string step_;  // the edit action's step, named in its error box
-  // False when the last loaded line's customs number had a part the dialog cannot show.
-  bool customs_number_loaded_ = true;
 };
 
 }  // namespace kvad::invoice

@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "tests/deliverynote/control/note_fixture.h"
 
 namespace kvad::deliverynote {
@@ -215,6 +217,45 @@ TEST_F(CommandsTest, ACustomsNumberTheCheckRefusesIsKeptAndCanBeCorrected) {
   }
 }
 
+// The edit shows what a number holds: a number missing a piece can be completed or emptied in
+// the dialog, and a two-digit year reads as every date field reads it (2031, not 1931).
+TEST_F(CommandsTest, TheEditShowsTheNumbersPiecesAndItsDateByTheDateFieldsRule) {
+  struct Case {
+    const char* number;
+    const char* first;
+    forms::DateTime date;
+    const char* third;
+    std::function<void(DlgDodaj&)> edit;
+    const char* kept;
+  } cases[] = {
+      {"10130010/010124", "10130010", forms::DateTime::Date(2024, 1, 1), "",
+       [](DlgDodaj& d) { d.txtCDN3.SetText("4711"); }, "10130010/010124/0004711"},
+      {"10130010/010124", "10130010", forms::DateTime::Date(2024, 1, 1), "",
+       [](DlgDodaj& d) { d.txtCDN1.SetText(""); }, ""},
+      {"10130010/120331/0004711", "10130010", forms::DateTime::Date(2031, 3, 12), "0004711",
+       [](DlgDodaj&) {}, "10130010/120331/0004711"},
+      {"10130010/120399/0004711", "10130010", forms::DateTime::Date(1999, 3, 12), "0004711",
+       [](DlgDodaj&) {}, "10130010/120399/0004711"},
+  };
+  for (const Case& cs : cases) {
+    SCOPED_TRACE(cs.number);
+    PutLineWithCustomsNumber(cs.number);
+    w().grdPozycje.SetRow(1);
+    page_.OnModalAs<DlgDodaj>("DlgDodaj", [&cs](DlgDodaj& d) {
+      EXPECT_EQ(d.txtCDN1.Text(), cs.first);
+      EXPECT_EQ(d.dpCDN2.Value(), cs.date);
+      EXPECT_EQ(d.txtCDN3.Text(), cs.third);
+      cs.edit(d);
+      d.ImageModyfikuj.UserClick();
+    });
+    ASSERT_TRUE(page_.Click(w().btnEdytuj));
+    EXPECT_THAT(page_.Messages(), IsEmpty());
+    EXPECT_EQ(Cell(1, first::kColCustomsNumber), cs.kept);
+    EXPECT_TRUE(c().FirstEmptyLineField(1));
+    EXPECT_EQ(BackColor(1, kColEan), forms::kWhite);
+  }
+}
+
 // A number whose part holds the separator cannot be split into its parts: the line is not
 // complete, and an unchanged edit keeps the number as it is; the dialog refuses a part typed
 // with the separator.
@@ -236,7 +277,7 @@ TEST_F(CommandsTest, ACustomsNumberThatCannotBeSplitIsIncompleteAndKept) {
   page_.OnModalAs<DlgDodaj>("DlgDodaj", [](DlgDodaj& d) {
     d.txtCDN1.SetText("10702020");
     d.txtCDN3.SetText("0001234");
-    d.txtCDN4.SetText("1/2");
+    d.txtCDN4.SetText("1/3");
     d.ImageModyfikuj.UserClick();
     EXPECT_TRUE(d.Visible());
     d.ImageZamknij.UserClick();

@@ -264,6 +264,11 @@ TEST_F(IntakeTest, TheLineCheckTestsNumbersAndTheCustomsDeclaration) {
       {"4607000001001", "5", "10702020/320124/0001234", false},  // six digits, no date
       {"4607000001001", "5", "10702020/290223/0001234", false},
       {"4607000001001", "5", "10702020/290224/0001234", true},
+      // A number that cannot be split into its parts is incomplete, not absent.
+      {"4607000001001", "5", "10702020/150324/0001234/1/2", false},
+      {"4607000001001", "5", "10702020/150324", false},
+      {"4607000001001", "5", "10702020", false},
+      {"4607000001001", "5", "   ", true},
   };
   for (const char* sep : {",", "."}) {
     UseSeparator(sep);

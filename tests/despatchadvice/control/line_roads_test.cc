@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "tests/despatchadvice/control/despatch_fixture.h"
 
 namespace kvad::despatch {
@@ -175,10 +177,32 @@ TEST_F(LineRoadsTest, WalidacjaStopsAtTheFirstBadField) {
        nullptr, MsgIcon::kNone},
       {"empty ordered", [](DlgDodaj& x) { x.txtIloscZam.SetText(""); }, "", nullptr,
        MsgIcon::kNone},
+      // The parts as the save wants them: part 1 of 8, part 4 of at most 3 without "/".
       {"customs 9 and 7",
        [](DlgDodaj& x) {
          x.txtCDN1.SetText("123456789");
          x.txtCDN3.SetText("1234567");
+       },
+       "", "ГТД - обязательный", MsgIcon::kExclamation},
+      {"customs part 4 of 4",
+       [](DlgDodaj& x) {
+         x.txtCDN1.SetText("12345678");
+         x.txtCDN3.SetText("1234567");
+         x.txtCDN4.SetText("1234");
+       },
+       "", "ГТД - обязательный", MsgIcon::kExclamation},
+      {"customs part 4 with /",
+       [](DlgDodaj& x) {
+         x.txtCDN1.SetText("12345678");
+         x.txtCDN3.SetText("1234567");
+         x.txtCDN4.SetText("1/2");
+       },
+       "", "ГТД - обязательный", MsgIcon::kExclamation},
+      {"customs part 4 of 3",
+       [](DlgDodaj& x) {
+         x.txtCDN1.SetText("12345678");
+         x.txtCDN3.SetText("1234567");
+         x.txtCDN4.SetText("123");
        },
        "", nullptr, MsgIcon::kNone},
       {"customs part 3 of 8",
@@ -360,11 +384,14 @@ TEST_F(LineRoadsTest, TheAmountFollowsAQuantityChangedInTheDialog) {
   }
 }
 
+// The edit opens with today's date in place of a date part that is none; accepted unchanged the
+// line keeps its number and stays incomplete, a date picked makes it whole.
 TEST_F(LineRoadsTest, ACustomsDateThatIsNoDateOpensTheEditWithToday) {
   for (const char* date : {"320124", "290223"}) {
     SCOPED_TRACE(date);
     PutLines({{"4000000000001", "10,000", "8,000"}});
-    w().grdPozycje.SetTextMatrix(1, kColCdn, std::string("10130010/") + date + "/0001234");
+    const std::string number = std::string("10130010/") + date + "/0001234";
+    w().grdPozycje.SetTextMatrix(1, kColCdn, number);
     c().ShadeIncompleteLines();
     EXPECT_EQ(c().CompleteLineCount, 0);
     EXPECT_EQ(w().grdPozycje.FormatAt(1, kColEan).back_color.value_or(forms::kWhite),
@@ -377,10 +404,63 @@ TEST_F(LineRoadsTest, ACustomsDateThatIsNoDateOpensTheEditWithToday) {
     });
     ASSERT_TRUE(page_.Click(w().btnEdytuj));
     EXPECT_THAT(page_.MessageTexts(), IsEmpty());
-    EXPECT_EQ(Cell(1, kColCdn), "10130010/150324/0001234");
+    EXPECT_EQ(Cell(1, kColCdn), number);
+    EXPECT_FALSE(c().PozycjaKompletna(1));
+    EXPECT_EQ(w().grdPozycje.FormatAt(1, kColEan).back_color.value_or(forms::kWhite),
+              kIncompleteLine);
+
+    page_.OnModalAs<DlgDodaj>("DlgDodaj", [](DlgDodaj& dlg) {
+      dlg.dpCDN2.SetValue(forms::DateTime::Date(2024, 3, 14));
+      dlg.btnDodaj.UserClick();
+    });
+    ASSERT_TRUE(page_.Click(w().btnEdytuj));
+    EXPECT_THAT(page_.MessageTexts(), IsEmpty());
+    EXPECT_EQ(Cell(1, kColCdn), "10130010/140324/0001234");
     EXPECT_TRUE(c().PozycjaKompletna(1));
     EXPECT_EQ(w().grdPozycje.FormatAt(1, kColEan).back_color.value_or(forms::kWhite),
               forms::kWhite);
+  }
+}
+
+// The edit shows what a number holds: accepted unchanged the line keeps it, shaded as its check
+// judges it; the user corrects or empties it in the dialog.
+TEST_F(LineRoadsTest, TheEditShowsACustomsNumberThatCannotBeSplitAndKeepsItUnchanged) {
+  struct Case {
+    const char* number;
+    const char* first;
+    const char* third;
+    const char* fourth;
+    std::function<void(DlgDodaj&)> edit;
+    const char* kept;
+    bool complete;
+  } cases[] = {
+      {"10702020/010324/0001234/1/2", "10702020", "0001234", "1/2", [](DlgDodaj&) {},
+       "10702020/010324/0001234/1/2", false},
+      {"10702020/010324/0001234/1/2", "10702020", "0001234", "1/2",
+       [](DlgDodaj& d) { d.txtCDN4.SetText("12"); }, "10702020/010324/0001234/12", true},
+      {"10702020/010324", "10702020", "", "", [](DlgDodaj& d) { d.txtCDN1.SetText(""); }, "", true},
+      {"10702020/010324/0001234/12", "10702020", "0001234", "12", [](DlgDodaj&) {},
+       "10702020/010324/0001234/12", true},
+  };
+  for (const Case& cs : cases) {
+    SCOPED_TRACE(cs.number);
+    PutLines({{"4000000000001", "10,000", "8,000"}});
+    w().grdPozycje.SetTextMatrix(1, kColCdn, cs.number);
+    w().grdPozycje.SetRow(1);
+    page_.OnModalAs<DlgDodaj>("DlgDodaj", [&cs](DlgDodaj& dlg) {
+      EXPECT_EQ(dlg.txtCDN1.Text(), cs.first);
+      EXPECT_EQ(dlg.dpCDN2.Value(), forms::DateTime::Date(2024, 3, 1));
+      EXPECT_EQ(dlg.txtCDN3.Text(), cs.third);
+      EXPECT_EQ(dlg.txtCDN4.Text(), cs.fourth);
+      cs.edit(dlg);
+      dlg.btnDodaj.UserClick();
+    });
+    ASSERT_TRUE(page_.Click(w().btnEdytuj));
+    EXPECT_THAT(page_.MessageTexts(), IsEmpty());
+    EXPECT_EQ(Cell(1, kColCdn), cs.kept);
+    EXPECT_EQ(c().PozycjaKompletna(1), cs.complete);
+    EXPECT_EQ(w().grdPozycje.FormatAt(1, kColEan).back_color.value_or(forms::kWhite),
+              cs.complete ? forms::kWhite : kIncompleteLine);
   }
 }
 

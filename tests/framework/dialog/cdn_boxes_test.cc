@@ -44,7 +44,8 @@ TEST_F(CdnBoxesTest, TheCheckPadsBothPartsAndNamesTheFirstAtFault) {
       // Nothing typed: nothing to check, nothing padded.
       {"", "", "", "", nullptr},
       {"123", "45", "00000123", "0000045", nullptr},
-      {"123456789", "45", "123456789", "0000045", nullptr},
+      // A part longer than its width is no part: the line check would refuse it.
+      {"123456789", "45", "123456789", "45", &first_},
       // One part typed wants the other too.
       {"123", "", "00000123", "", &third_},
       // A faulty first part stops the check before the third is padded.
@@ -54,6 +55,8 @@ TEST_F(CdnBoxesTest, TheCheckPadsBothPartsAndNamesTheFirstAtFault) {
       // No part holds the separator: the number would split into other parts.
       {"123", "45", "00000123", "0000045", &fourth_, "1/2"},
       {"123", "45", "00000123", "0000045", nullptr, "12"},
+      {"123", "45", "00000123", "0000045", nullptr, "123"},
+      {"123", "45", "00000123", "0000045", &fourth_, "1234"},
   };
   for (const Case& c : cases) {
     first_.SetText(c.first);
@@ -80,6 +83,43 @@ TEST_F(CdnBoxesTest, AnUnchangedEditKeepsTheNumberItWasOpenedWith) {
   first_.SetText("");
   third_.SetText("");
   EXPECT_EQ(opened.Accepted(boxes_, nullptr), "");
+}
+
+// The boxes show every piece of a number, the fourth all after the third, so that one the line
+// check refuses can be seen and mended; a date part that is no date shows today (15.03.2024).
+TEST_F(CdnBoxesTest, ShowPutsEachPieceInItsBox) {
+  struct Case {
+    const char* number;
+    const char* first;
+    forms::DateTime date;
+    const char* third;
+    const char* fourth;
+  } cases[] = {
+      {"10702020/010324/0001234/12", "10702020", forms::DateTime::Date(2024, 3, 1), "0001234",
+       "12"},
+      {"10702020/010324/0001234/1/2", "10702020", forms::DateTime::Date(2024, 3, 1), "0001234",
+       "1/2"},
+      {"10130010/010124", "10130010", forms::DateTime::Date(2024, 1, 1), "", ""},
+      {"10130010/120399/0004711", "10130010", forms::DateTime::Date(1999, 3, 12), "0004711", ""},
+      {"10130010/320124/0004711", "10130010", forms::DateTime::Date(2024, 3, 15), "0004711", ""},
+      {"", "", forms::DateTime::Date(2024, 3, 15), "", ""},
+  };
+  for (const Case& c : cases) {
+    OpenedCdn opened;
+    fourth_.SetText("old");
+    opened.Show(boxes_, c.number, nullptr);
+    EXPECT_EQ(first_.Text(), c.first) << c.number;
+    EXPECT_EQ(date_.Value(), c.date) << c.number;
+    EXPECT_EQ(third_.Text(), c.third) << c.number;
+    EXPECT_EQ(fourth_.Text(), c.fourth) << c.number;
+    // Unchanged, the number is kept and the dialog's check leaves it to the line check.
+    EXPECT_EQ(opened.Accepted(boxes_, nullptr), c.number);
+    EXPECT_EQ(opened.PartAtFault(boxes_), nullptr) << c.number;
+  }
+  OpenedCdn opened;
+  opened.Show(boxes_, "10702020/010324/0001234/1/2", nullptr);
+  fourth_.SetText("1/3");
+  EXPECT_EQ(opened.PartAtFault(boxes_), &fourth_);
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <ctime>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,6 +55,28 @@ TEST_F(CdnTest, PadCDNPartPadsWithZerosAndKeepsTheLetter) {
     EXPECT_EQ(PadCDNPart(c.part, c.width), c.expected) << c.part << " to " << c.width;
   }
   EXPECT_THROW(PadCDNPart("12", -1), NumberError);
+}
+
+// The date part's two-digit year is read as every date field reads one: the year of its
+// century nearest today (2024 here).
+TEST_F(CdnTest, CdnDateReadsTheYearAsTheDateFieldsDo) {
+  using std::chrono::year_month_day;
+  struct Case {
+    const char* part;
+    std::optional<year_month_day> date;
+  } cases[] = {
+      {"120331", year_month_day{std::chrono::year(2031), std::chrono::March, std::chrono::day(12)}},
+      {"120399", year_month_day{std::chrono::year(1999), std::chrono::March, std::chrono::day(12)}},
+      {"290200",
+       year_month_day{std::chrono::year(2000), std::chrono::February, std::chrono::day(29)}},
+      {"320124", std::nullopt},
+      {"12033", std::nullopt},
+      {"12033A", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(CdnDate(c.part), c.date) << c.part;
+    EXPECT_EQ(IsCDNDate(c.part), c.date.has_value()) << c.part;
+  }
 }
 
 TEST_F(CdnTest, IsCDNPartNumericWantsALeadingLetterOrDigitAndANumber) {

@@ -199,6 +199,47 @@ TEST_F(LineCheckTest, AnUnchangedEditKeepsACustomsNumberThatCannotBeSplit) {
   EXPECT_EQ(c().MissingFieldName, "CustomsDeclarationNumber_4");
 }
 
+// A number that cannot be split shows what it holds in the line dialog: accepted unchanged the
+// line keeps it and is shaded as its check judges it; the user completes it or empties it there.
+TEST_F(LineCheckTest, ACustomsNumberThatCannotBeSplitCanBeSeenCorrectedAndRemoved) {
+  const std::string odd = "10130010/010124";
+  struct Case {
+    const char* third;  // typed into the empty third box; nullptr: part 1 emptied instead
+    const char* kept;
+  } cases[] = {{"4711", "10130010/010124/0004711"}, {nullptr, ""}};
+  for (const Case& cs : cases) {
+    SCOPED_TRACE(cs.kept);
+    std::vector<std::string> line = CompleteLine(1);
+    line[21] = odd;
+    PutLines({line});
+    lines().SetRow(1);
+    page_.OnModalAs<DlgDodaj>("DlgDodaj", [this](DlgDodaj& d) {
+      EXPECT_EQ(d.txtCDN1.Text(), "10130010");
+      EXPECT_EQ(d.dpCDN2.Value(), forms::DateTime::Date(2024, 1, 1));
+      EXPECT_EQ(d.txtCDN3.Text(), "");
+      page_.Click(d.ImageModyfikuj);
+    });
+    page_.Click(w().btnEdytuj);
+    EXPECT_TRUE(page_.Messages().empty());
+    EXPECT_EQ(lines().TextMatrix(1, 21), odd);
+    EXPECT_EQ(lines().FormatAt(1, 1).back_color, kIncompleteLine);
+
+    page_.OnModalAs<DlgDodaj>("DlgDodaj", [this, &cs](DlgDodaj& d) {
+      if (cs.third != nullptr) {
+        d.txtCDN3.SetText(cs.third);
+      } else {
+        d.txtCDN1.SetText("");
+      }
+      page_.Click(d.ImageModyfikuj);
+    });
+    page_.Click(w().btnEdytuj);
+    EXPECT_TRUE(page_.Messages().empty());
+    EXPECT_EQ(lines().TextMatrix(1, 21), cs.kept);
+    EXPECT_TRUE(c().FirstEmptyLineField(1));
+    EXPECT_EQ(lines().FormatAt(1, 1).back_color, forms::kWhite);
+  }
+}
+
 TEST_F(LineCheckTest, TheReportNamesEachIncompleteLine) {
   namespace fs = std::filesystem;
   const fs::path path =

@@ -37,6 +37,7 @@ class LineCommandsTest : public testing::DialogsTest {
     hooks.commit_cell_edits = [this] { ++commits; };
     hooks.write_row = [this](int row, int mode) { WriteRow(row, mode); };
     hooks.recalculate_totals = [this] { ++recalculations; };
+    hooks.shade_row = [this](int row) { shaded.push_back(row); };
     hooks.clear_grids = [this] {
       grid.SetRows(2);
       for (int c = 0; c < kCols; ++c) grid.SetTextMatrix(1, c, "");
@@ -117,6 +118,7 @@ class LineCommandsTest : public testing::DialogsTest {
   }};
   std::unique_ptr<LineCommands> commands;
   std::vector<int> writes;
+  std::vector<int> shaded;  // the rows the control was asked to shade by their check
   int commits = 0;
   int recalculations = 0;
   int clears = 0;
@@ -134,6 +136,7 @@ TEST_F(LineCommandsTest, AddingToAnEmptyInvoiceFillsRowOne) {
   EXPECT_FALSE(surface_enabled_meanwhile);
   EXPECT_TRUE(surface.Enabled());
   EXPECT_EQ(writes, std::vector<int>{1});
+  EXPECT_EQ(shaded, std::vector<int>{1});
   EXPECT_EQ(Row(1)[0], "1");
   EXPECT_EQ(Row(1)[1], "5901234123457");
   EXPECT_EQ(Row(1)[3], "10,000");
@@ -190,13 +193,13 @@ TEST_F(LineCommandsTest, EditingALineAndAcceptingWithoutChangeKeepsIt) {
     EXPECT_FALSE(d.ImageDodaj.Visible());
     page.Click(d.ImageModyfikuj);
   });
-  grid.SetCol(3);
-  grid.SetCellBackColor(forms::Rgb(255, 192, 192));
+  shaded.clear();
   EXPECT_FALSE(commands->btnEdytuj_Click(false));
   EXPECT_EQ(shown_label, "Товарная позиция № 2");
   EXPECT_EQ(Row(2), before);
   EXPECT_EQ(writes.back(), 2);
-  EXPECT_EQ(grid.FormatAt(2, 3).back_color, forms::kWhite);
+  // The line is shaded as its check judges it, not painted complete.
+  EXPECT_EQ(shaded, std::vector<int>{2});
   EXPECT_TRUE(surface.Enabled());
 }
 
