@@ -163,8 +163,8 @@ TEST_F(CommandsTest, EditingALineWithAGrossPriceAndThenAddingStartsClean) {
   c().LineCount = 1;
   w().grdPozycje.SetRow(1);
   page_.OnModalAs<DlgDodaj>("DlgDodaj", [](DlgDodaj& d) {
-    // The rate's change derives the net price from the gross price.
-    EXPECT_EQ(d.txtCenaNetto.Text(), "100,000");
+    // The line's own net price stays: the gross price derives one only for a line without.
+    EXPECT_EQ(d.txtCenaNetto.Text(), "95");
     EXPECT_FALSE(d.txtCenaNetto.Enabled());
     EXPECT_EQ(d.orderquantity, 2);
     EXPECT_EQ(d.txtCDN1.Text(), "10130010");
