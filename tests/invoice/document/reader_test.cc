@@ -148,6 +148,14 @@ TEST_F(ReaderTest, ALineSavedReloadedAndRecalculatedKeepsItsFigures) {
        "0,00",
        "10214,81",
        {"120.000", "85.12345", "10214.81", "0.00", "10214.81"}},
+      // A price with more decimals than five keeps them, and quantity x price its net.
+      {"100000,000",
+       "0,123456",
+       "18,00",
+       "12345,60",
+       "2222,21",
+       "14567,81",
+       {"100000.000", "0.123456", "12345.60", "2222.21", "14567.81"}},
   };
   int n = 0;
   for (const Case& line : cases) {
