@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "deliverynote/common/shared_columns.h"
+#include "framework/numbers/decimal.h"
 #include "framework/numbers/numbers.h"
 #include "invoice/common/rate_list.h"
 
@@ -16,7 +17,7 @@ bool AmountFits(double a, double b, int decimals) {
 
 double RoundedAmount(double a, double b, int decimals) {
   if (!AmountFits(a, b, decimals)) throw numbers::NumberError("Overflow");
-  return numbers::RoundDecimal(a * b, decimals);
+  return numbers::RoundedProduct(a, b, decimals);
 }
 
 std::string KeptPrice(const std::string& price, int min_decimals) {

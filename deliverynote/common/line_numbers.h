@@ -11,7 +11,8 @@ namespace kvad::deliverynote {
 // digits (below a million million with 3 decimals, ten thousand million with 5).
 bool AmountFits(double a, double b, int decimals);
 
-// The amount a × b, rounded once, half away from zero, to that many decimals; NumberError
+// The amount a × b of the decimals a and b were read from, exact, rounded once, half away from
+// zero, to that many decimals; NumberError
 // ("Overflow") when it does not fit (AmountFits).
 double RoundedAmount(double a, double b, int decimals);
 

@@ -146,8 +146,10 @@ void EditNetPrices(KVADFakturaRU& note, int row) {
   }
   // A line with the order's gross price keeps the net price it gives.
   d.txtCenaNetto.SetEnabled(gross_cell.empty());
-  if (!cell(kColNetPrice).empty()) d.txtCenaNetto.SetText(cell(kColNetPrice));
+  // The rate derives a net price from the gross price; the line's own net price, the order's
+  // when it gave one, stays in its place. Only a line without one takes the derived price.
   if (!cell(kColRate).empty()) d.cboxStawkaVAT.SetText(cell(kColRate));
+  if (!cell(kColNetPrice).empty()) d.txtCenaNetto.SetText(cell(kColNetPrice));
   d.cboxStawkaVAT_Validate();
 }
 

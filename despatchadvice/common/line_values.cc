@@ -7,6 +7,7 @@
 #include <exception>
 
 #include "framework/numbers/dates.h"
+#include "framework/numbers/decimal.h"
 #include "framework/numbers/numbers.h"
 #include "platform/text/text.h"
 
@@ -58,10 +59,10 @@ std::string PriceAsShown(const std::string& price) {
 std::string CalcAmount(const std::string& quantity, const std::string& price) {
   try {
     std::string q_text = quantity;
-    const std::optional<double> q = numbers::ToLocaleDouble(numbers::NormalizeNumber(q_text, 3));
-    const std::optional<double> p = numbers::ToLocaleDouble(PriceAsShown(price));
-    if (!q || !p) return "";
-    return numbers::CommaToDot(numbers::FormatDecimals(*q * *p, 2));
+    const std::string q = numbers::NormalizeNumber(q_text, 3);
+    const std::string p = PriceAsShown(price);
+    if (!numbers::IsLocaleNumber(q) || !numbers::IsLocaleNumber(p)) return "";
+    return numbers::CommaToDot(numbers::RoundedProductText(q, p, 2));
   } catch (const std::exception&) {
     return "";
   }

@@ -37,16 +37,18 @@ struct ColumnSpec {
   const char* title = nullptr;  // the header row's text; nullptr leaves the header cell alone
   int width = 0;                // twips; 0 hides the column
   std::optional<forms::CellAlign> alignment = std::nullopt;  // nothing keeps the grid's own
-  std::string_view element = {};   // below the line's element in the document; empty: not in it
-  int decimals = kText;            // a number shown with this many decimals in the user's form and
-                                   // written with "."; kText for text
-  bool required = false;           // a document without the value is incomplete
-  bool omit_if_blank = false;      // the writer leaves the element out when the cell is blank
-  bool cdata = false;              // the writer puts the text in a CDATA section
-  bool trim = false;               // the writer writes the text trimmed of its blanks
-  bool keep_blank = false;         // a text of blanks alone is content: written as it is (in
-                                   // CDATA too), and only an empty cell counts as blank
-  Intake intake = Intake::kEmpty;  // how an intake of another document fills the column
+  std::string_view element = {};    // below the line's element in the document; empty: not in it
+  int decimals = kText;             // a number shown with this many decimals in the user's form and
+                                    // written with "."; kText for text
+  bool required = false;            // a document without the value is incomplete
+  bool omit_if_blank = false;       // the writer leaves the element out when the cell is blank
+  bool cdata = false;               // the writer puts the text in a CDATA section
+  bool trim = false;                // the writer writes the text trimmed of its blanks
+  bool keep_blank = false;          // a text of blanks alone is content: written as it is (in
+                                    // CDATA too), and only an empty cell counts as blank
+  bool keeps_own_decimals = false;  // a number (a price) keeps the decimals it has beyond
+                                    // `decimals`, so that an amount comes from it as given
+  Intake intake = Intake::kEmpty;   // how an intake of another document fills the column
   std::string_view intake_element = {};  // the other document's element it reads, if any
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/grid/column_titles.h"
+#include "framework/numbers/numbers.h"
 
 namespace kvad::grid {
 
@@ -38,6 +39,11 @@ std::vector<int> RequiredColumns(std::span<const ColumnSpec> columns) {
     if (spec.required) required.push_back(spec.column);
   }
   return required;
+}
+
+std::string ColumnNumber(const ColumnSpec& column, const std::string& value) {
+  if (column.keeps_own_decimals) return numbers::NormalizedKeepingDecimals(value, column.decimals);
+  return numbers::NormalizedNumber(value, column.decimals);
 }
 
 }  // namespace kvad::grid

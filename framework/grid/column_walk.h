@@ -3,6 +3,7 @@
 // header row, a column's element and the columns a document requires.
 
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -21,6 +22,11 @@ void SetColumnTitles(forms::Grid& grid, std::span<const ColumnSpec> columns, boo
 
 // The element of column `column` in the table; empty when the table has none for it.
 std::string_view ElementOf(std::span<const ColumnSpec> columns, int column);
+
+// A number text in a column's form: the user's separator and the column's decimals, or more
+// when the column keeps a number's own decimals (a price); a text that is no number comes back
+// with only its separators changed.
+std::string ColumnNumber(const ColumnSpec& column, const std::string& value);
 
 // The columns a document requires, in the table's order.
 std::vector<int> RequiredColumns(std::span<const ColumnSpec> columns);

@@ -1,9 +1,9 @@
 #pragma once
 // Number text as the document controls keep it: in grids, fields and documents numbers are
 // text. On screen they carry the user's decimal separator and no digit grouping; in documents
-// they carry "." (see FormatNumberXml). An amount is rounded once, half away from zero, from
-// the product as computed, to the decimals it is written with (RoundDecimal): every control that
-// rounds an amount does it there, as FormatDecimals writes it.
+// they carry "." (see FormatNumberXml). An amount is the exact product of the decimals as given,
+// rounded once, half away from zero, to the decimals it is written with: every control computes
+// it with Decimal (decimal.h), which a double's 15 significant digits cannot replace.
 //
 // Everything here runs on the user-interface thread. The separator is read from
 // kvad::locale::Current() on each call, so a test's locale override takes effect at once.
@@ -88,7 +88,8 @@ int KeptDecimals(const std::string& value, int min_decimals, int max_decimals);
 
 // The value rounded once, half away from zero, at that many decimals on the decimal digits it
 // shows (its 15 significant digits), as FormatDecimals writes it: 3 x 0.335 gives 1.01 and
-// 0.001 x 10.462 gives 0.010, with no rounding to a coarser fixed point before. Throws
+// 0.001 x 10.462 gives 0.010, with no rounding to a coarser fixed point before. A product past
+// 15 significant digits is no longer the value it shows: amounts come from Decimal instead. Throws
 // NumberError for infinity or NaN, and for decimals below 0 or above 255.
 double RoundDecimal(double value, int decimals);
 

@@ -1,5 +1,6 @@
 #include "framework/portal/line_values.h"
 
+#include "framework/grid/column_walk.h"
 #include "framework/numbers/numbers.h"
 #include "framework/portal/xml_helpers.h"
 
@@ -44,7 +45,7 @@ std::optional<std::string> LineValues::Present(std::string_view name) const {
 std::string LineValues::Cell(const grid::ColumnSpec& column) const {
   std::string value = Get(column.element, !column.required);
   if (column.decimals == grid::kText) return value;
-  return numbers::NormalizedNumber(value, column.decimals);
+  return grid::ColumnNumber(column, value);
 }
 
 }  // namespace kvad::portal

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "framework/grid/column_walk.h"
 #include "framework/numbers/numbers.h"
 
 namespace kvad::portal {
@@ -21,9 +22,8 @@ bool ReadPresentCells(forms::Grid& grid, int row, const LineValues& values,
     const std::optional<std::string> value = values.Present(spec.element);
     if (!value && spec.required) complete = false;
     grid.SetTextMatrix(row, spec.column,
-                       !value || spec.decimals == grid::kText
-                           ? value.value_or("")
-                           : numbers::NormalizedNumber(*value, spec.decimals));
+                       !value || spec.decimals == grid::kText ? value.value_or("")
+                                                              : grid::ColumnNumber(spec, *value));
   }
   return complete;
 }

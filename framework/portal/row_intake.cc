@@ -1,5 +1,6 @@
 #include "framework/portal/row_intake.h"
 
+#include "framework/grid/column_walk.h"
 #include "framework/numbers/dates.h"
 #include "framework/numbers/numbers.h"
 #include "framework/portal/xml_helpers.h"
@@ -21,7 +22,7 @@ std::string IntakeCell(const LineValues& line, const grid::ColumnSpec& column, i
     case grid::Intake::kAmount:
       return numbers::NormalizedNumber(line.Get(name, true), 2);
     case grid::Intake::kNumber:
-      return numbers::NormalizedNumber(line.Get(name, true), column.decimals);
+      return grid::ColumnNumber(column, line.Get(name, true));
     case grid::Intake::kProductionDate:
       return numbers::FormatXmlDate(numbers::Today());
     case grid::Intake::kZeroQuantity:

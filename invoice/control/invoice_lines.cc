@@ -66,7 +66,7 @@ void KVADFakturaRU::ZatwierdzPozycje(int row, int /*mode*/) {
     lines.SetTextMatrix(row, kColQuantity, numbers::FormatDecimals(d.txtIloscWart.Text(), 3));
     step = "txtInvoiceUnitNetPrice";
     lines.SetTextMatrix(row, kColPrice,
-                        numbers::FormatDecimals(d.txtInvoiceUnitNetPrice.Text(), 5));
+                        grid::ColumnNumber(PriceColumn(), d.txtInvoiceUnitNetPrice.Text()));
     step = "cboxStawkaVAT";
     lines.SetTextMatrix(row, kColRate, RateInListForm(d.cboxStawkaVAT.Text()));
     step = "txtTaxAmount";

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <utility>
 
+#include "framework/numbers/decimal.h"
 #include "framework/numbers/numbers.h"
 #include "framework/numbers/picker_dates.h"
 #include "framework/portal/document_file.h"
@@ -78,6 +79,23 @@ void ShowNotTaxedRate(forms::Grid& lines, int row, const portal::LineValues& v) 
     lines.SetTextMatrix(row, kColRate, std::string(kNotTaxed));
 }
 
+// A file's line amounts take the invoice's kopecks, each on its own; the gross is then the net
+// plus the VAT as the line keeps them, so that a file of more decimals (10.00499 + 1.80090 =
+// 11.80589) is kept and sent with gross = net + VAT on the line, in its rate row and in the
+// totals. A line without all three amounts keeps what it read.
+void KeepGrossTheSum(forms::Grid& lines, int row, const portal::LineValues& v) {
+  if (!v.Present("NetAmount") || !v.Present("TaxAmount") || !v.Present("GrossAmount")) return;
+  const std::string& net = lines.TextMatrix(row, kColNetAmount);
+  const std::string& tax = lines.TextMatrix(row, kColTaxAmount);
+  if (!numbers::IsLocaleNumber(net) || !numbers::IsLocaleNumber(tax) ||
+      !numbers::IsLocaleNumber(lines.TextMatrix(row, kColGrossAmount))) {
+    return;
+  }
+  const numbers::Decimal gross =
+      *numbers::Decimal::FromText(net) + *numbers::Decimal::FromText(tax);
+  lines.SetTextMatrix(row, kColGrossAmount, gross.Text(2));
+}
+
 // The cells of one file line: the document's columns, and the ones a file does not carry.
 void WriteLineCells(forms::Grid& lines, int row, const portal::LineValues& v) {
   for (int col : {kColPkwiu, kColOrderNumber, kColOrderDate, kColCorrectedNumber, kColCorrectedDate,
@@ -87,6 +105,7 @@ void WriteLineCells(forms::Grid& lines, int row, const portal::LineValues& v) {
   lines.SetTextMatrix(row, kColDeliveryDate, "-1");
   lines.SetTextMatrix(row, kColItemType, "-1");
   portal::ReadRowCells(lines, row, v, kLineItemColumns);
+  KeepGrossTheSum(lines, row, v);
   ShowNotTaxedRate(lines, row, v);
 }
 

@@ -46,13 +46,14 @@ std::string NumberText(const std::string& cell) {
 }
 
 // The number form of a line's cell: the quantity with the 3 decimals the grid shows, the price
-// with the decimals it has (at least 2, at most the 5 the grid shows), so that a line's quantity
-// x price still gives its net amount; every other number as NumberText.
+// with the decimals it has (at least 2), so that a line's quantity x price still gives its net
+// amount; every other number as NumberText.
 std::string LineNumberText(const grid::ColumnSpec& column, const std::string& cell) {
   std::string text = cell;
   if (column.column == kColQuantity) return numbers::FormatNumberXml(text, 3);
   if (column.column == kColPrice) {
-    return numbers::FormatNumberXml(text, numbers::KeptDecimals(cell, 2, column.decimals));
+    return numbers::FormatNumberXml(text,
+                                    numbers::KeptDecimals(cell, 2, numbers::kMostKeptDecimals));
   }
   return numbers::FormatNumberXml(text, 2);
 }

@@ -8,15 +8,18 @@
 
 #include "framework/dialog/box_tidy.h"
 #include "framework/dialog/cdn_boxes.h"
+#include "framework/grid/column_walk.h"
 #include "framework/lists/combo_sync.h"
 #include "framework/lists/ean_list.h"
 #include "framework/lists/key_press.h"
 #include "framework/lists/name_list.h"
 #include "framework/lists/product_lists.h"
 #include "framework/log/debug_log.h"
+#include "framework/numbers/decimal.h"
 #include "framework/numbers/numbers.h"
 #include "invoice/common/code_tables.h"
 #include "invoice/common/rate_list.h"
+#include "invoice/dialogs/invoice_layout.h"
 #include "platform/container/container.h"
 #include "platform/forms/error_box.h"
 #include "platform/text/text.h"
@@ -52,11 +55,18 @@ bool HoldsNumber(const std::string& text, int decimals) {
   return value && FitsNumberBox(*value, decimals);
 }
 
-// An amount as a line keeps it: rounded once to kopecks; one beyond the box stays unrounded,
-// and the check refuses it.
-double LineAmount(double exact) {
-  return FitsNumberBox(exact, kAmountDecimals) ? numbers::RoundDecimal(exact, kDocumentDecimals)
-                                               : exact;
+// An amount as a line keeps it: its exact value rounded once to kopecks, shown with the box's
+// decimals; one beyond the box stays unrounded, and the check refuses it.
+std::string LineAmount(const numbers::Decimal& exact) {
+  const double value = exact.ToDouble();
+  if (!FitsNumberBox(value, kAmountDecimals)) return numbers::DoubleToText(value);
+  return exact.Rounded(kDocumentDecimals).Text(kAmountDecimals);
+}
+
+// The number a box holds, in the user's form.
+std::optional<numbers::Decimal> BoxNumber(const std::string& text) {
+  if (!numbers::IsLocaleNumber(text)) return std::nullopt;
+  return numbers::Decimal::FromText(text);
 }
 
 // A number box holding a number that fits it and is not below 0.
@@ -304,16 +314,17 @@ int DlgDodaj::indexKraj(const std::string& symbol) {
 void DlgDodaj::txtIloscWart_Change() {
   if (txtIloscWart.Text().empty() || txtInvoiceUnitNetPrice.Text().empty()) return;
   // Each value enters the amount as the grid keeps it: the quantity with its 3 decimals, the
-  // price with its 5, so that a line's quantity x price gives the net amount it is written with.
-  const std::optional<double> quantity =
-      numbers::ToLocaleDouble(numbers::NormalizedNumber(txtIloscWart.Text(), kQuantityDecimals));
-  const std::optional<double> price = numbers::ToLocaleDouble(
-      numbers::NormalizedNumber(txtInvoiceUnitNetPrice.Text(), kPriceDecimals));
+  // price with its own (5 at least), so that a line's quantity x price gives the net amount it
+  // is written with.
+  const std::optional<numbers::Decimal> quantity =
+      BoxNumber(numbers::NormalizedNumber(txtIloscWart.Text(), kQuantityDecimals));
+  const std::optional<numbers::Decimal> price =
+      BoxNumber(grid::ColumnNumber(PriceColumn(), txtInvoiceUnitNetPrice.Text()));
   if (!quantity || !price) {
     ClearAmounts();
     return;
   }
-  SetAmount(txtNetAmount, LineAmount(*quantity * *price), kAmountDecimals);
+  txtNetAmount.SetText(LineAmount(*quantity * *price));
   cboxStawkaVAT_Change();
 }
 
@@ -327,16 +338,16 @@ void DlgDodaj::cboxStawkaVAT_Change() {
   const std::string& rate_text = cboxStawkaVAT.Text();
   const std::string& net_text = txtNetAmount.Text();
   if (rate_text.empty() || net_text.empty()) return;
-  std::optional<double> rate =
-      rate_text == kNotTaxed ? std::optional<double>(0) : numbers::ToLocaleDouble(rate_text);
-  std::optional<double> net = numbers::ToLocaleDouble(net_text);
+  const std::optional<numbers::Decimal> rate =
+      rate_text == kNotTaxed ? numbers::Decimal() : BoxNumber(rate_text);
+  const std::optional<numbers::Decimal> net = BoxNumber(net_text);
   if (!rate || !net) {
     // No VAT can be computed from a rate that is no number; the check refuses such a rate.
     txtTaxAmount.SetText("");
     txtGrossAmount.SetText("");
     return;
   }
-  SetAmount(txtTaxAmount, LineAmount(*rate * *net / 100), kAmountDecimals);
+  txtTaxAmount.SetText(LineAmount((*rate * *net).Percent()));
   // The VAT text often stays as it was (always "0,000" at a 0 % rate), and then its box raises
   // no change: the gross follows here, whatever the rate.
   txtTaxAmount_Change();
@@ -344,20 +355,17 @@ void DlgDodaj::cboxStawkaVAT_Change() {
 
 void DlgDodaj::txtTaxAmount_Change() {
   if (txtNetAmount.Text().empty() || txtTaxAmount.Text().empty()) return;
-  std::optional<double> tax = numbers::ToLocaleDouble(txtTaxAmount.Text());
-  std::optional<double> net = numbers::ToLocaleDouble(txtNetAmount.Text());
+  const std::optional<numbers::Decimal> tax = BoxNumber(txtTaxAmount.Text());
+  const std::optional<numbers::Decimal> net = BoxNumber(txtNetAmount.Text());
   if (!tax || !net) return;
-  SetAmount(txtGrossAmount, LineAmount(*tax + *net), kAmountDecimals);
-}
-
-void DlgDodaj::SetAmount(forms::TextBox& box, double value, int decimals) {
-  box.SetText(FitsNumberBox(value, decimals) ? numbers::FormatDecimals(value, decimals)
-                                             : numbers::DoubleToText(value));
+  txtGrossAmount.SetText(LineAmount(*tax + *net));
 }
 
 void DlgDodaj::LeaveNumberBox(forms::TextBox& box, int decimals) {
   std::string text = box.Text();
   std::string normal = numbers::NormalizeNumber(text, decimals);
+  // A price keeps its own decimals beyond the box's.
+  if (&box == &txtInvoiceUnitNetPrice) normal = grid::ColumnNumber(PriceColumn(), box.Text());
   if (Overflows(text, decimals)) return;
   box.SetText(std::move(normal));
 }

@@ -172,8 +172,6 @@ class DlgDodaj : public forms::Form {
   void LeaveLineNumberBox(forms::TextBox& box, int decimals, const char* message);
   // Empties the three amounts while quantity or price is no number.
   void ClearAmounts();
-  // Writes a computed amount: with the box's decimals when it fits, in full otherwise.
-  void SetAmount(forms::TextBox& box, double value, int decimals);
   void Accept();
   void Close();
   void FocusProductName();

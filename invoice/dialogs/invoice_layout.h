@@ -100,6 +100,7 @@ inline constexpr grid::ColumnSpec kLineItemColumns[] = {
      .element = "InvoiceUnitNetPrice",
      .decimals = 5,
      .required = true,
+     .keeps_own_decimals = true,
      .intake = grid::Intake::kNumber,
      .intake_element = "OrderedUnitNetPrice"},
     {.column = kColCountry, .title = "", .element = "CountryOfOriginCode"},
@@ -144,6 +145,15 @@ inline constexpr grid::ColumnSpec kLineItemColumns[] = {
     {.column = kColItemType, .title = ""},
     {.column = kLineCols - 1},  // hidden, without a title
 };
+
+// The price column: how a unit price is kept wherever it comes from (typed, a catalogue, an order,
+// a file), with its own decimals and five at least.
+constexpr const grid::ColumnSpec& PriceColumn() {
+  for (const grid::ColumnSpec& spec : kLineItemColumns) {
+    if (spec.column == kColPrice) return spec;
+  }
+  return kLineItemColumns[0];
+}
 
 // --- The rates grid grdStawki ----------------------------------------------------------------
 

@@ -3,8 +3,10 @@
 #include <array>
 #include <string_view>
 
+#include "framework/grid/column_walk.h"
 #include "framework/numbers/numbers.h"
 #include "framework/portal/xml_helpers.h"
+#include "invoice/dialogs/invoice_layout.h"
 #include "platform/text/text.h"
 #include "platform/xml/document.h"
 
@@ -50,7 +52,7 @@ void ReadItem(const xml::Node& item, CatalogItem& out) {
   out.name = fields.Value(kName, false);
   out.supplier_code = fields.Value(kSupplierCode, true);
   std::string price = fields.Value(kUnitNetPrice, true);
-  out.unit_net_price = numbers::NormalizeNumber(price, 5);
+  out.unit_net_price = grid::ColumnNumber(PriceColumn(), price);
   out.unit_code = fields.Value(kUnitOfMeasure, true);
 }
 

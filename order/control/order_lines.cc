@@ -7,6 +7,7 @@
 #include "framework/grid/grid_cells.h"
 #include "framework/grid/line_steps.h"
 #include "framework/log/debug_log.h"
+#include "framework/numbers/decimal.h"
 #include "framework/numbers/numbers.h"
 #include "framework/shell/document_control_base.h"
 #include "order/common/product_catalogue.h"
@@ -19,11 +20,13 @@ namespace {
 // A number from its user's-locale text; nothing when the text is no number.
 std::optional<double> Number(const std::string& text) { return numbers::ToLocaleDouble(text); }
 
-// The line value: price times quantity with two decimals.
-std::string LineValue(double price, double quantity) {
-  std::string product = numbers::DoubleToText(price * quantity);
-  return numbers::NormalizeNumber(product, 2);
+// Price times quantity, exact, from the decimals they were read from.
+numbers::Decimal Product(double price, double quantity) {
+  return numbers::Decimal::FromDouble(price) * numbers::Decimal::FromDouble(quantity);
 }
+
+// The line value: price times quantity rounded once to two decimals.
+std::string LineValue(double price, double quantity) { return Product(price, quantity).Text(2); }
 
 }  // namespace
 
@@ -193,15 +196,15 @@ void KVADZamowienieV::PoprawGrdSuma() {
     totals.SetTextMatrix(1, kSumLines, std::to_string(CompleteLineCount));
     // Every line with usable numbers counts, also one that fails the check for another reason.
     double quantity_sum = 0;
-    double amount = 0;
+    numbers::Decimal amount;
     for (int i = 1; i <= LineCount; ++i) {
       const std::optional<double> q = Number(RegionalNumber(grid.TextMatrix(i, kColQuantity)));
       const std::optional<double> p = Number(RegionalNumber(grid.TextMatrix(i, kColPrice)));
       if (q) quantity_sum += *q;
-      if (q && p) amount += *q * *p;
+      if (q && p) amount = amount + Product(*p, *q);
     }
     totals.SetTextMatrix(1, kSumQuantity, numbers::FormatDecimals(quantity_sum, 3));
-    totals.SetTextMatrix(1, kSumAmount, numbers::FormatDecimals(amount, 2));
+    totals.SetTextMatrix(1, kSumAmount, amount.Text(2));
     grid.SetRow(LineCount);
     grid.SetCol(kColPrice);
   });

@@ -71,6 +71,22 @@ TEST_F(OffLineGrossTest, AnOrdersGrossPriceKeepsItsDecimals) {
   EXPECT_EQ(note->SelectSingleNode("//GrossAmount").Text(), "152345.583");
 }
 
+// The gross amount is the exact product, rounded once: 1234.567 x 0.88489041097 is
+// 1092.45649999..., which a double's 15 digits would round up.
+TEST_F(OffLineGrossTest, AnOrdersGrossAmountIsTheExactProduct) {
+  xml::Document order;
+  ASSERT_TRUE(order.LoadXml(support::Order(
+      support::OrderLine("1", "4600000000017", "1234.567",
+                         "<OrderedUnitGrossPrice>0.88489041097</OrderedUnitGrossPrice>"
+                         "<UnitOfMeasure>PCE</UnitOfMeasure>"))));
+  ASSERT_TRUE(c().Wczytaj_Zamowienie(order, false));
+  c().btnPrzelicz_Click();
+  EXPECT_EQ(Cell(1, kColGrossAmount), "1092,456");
+  const std::optional<xml::Document> note = c().MakeInvoice();
+  ASSERT_TRUE(note.has_value());
+  EXPECT_EQ(note->SelectSingleNode("//GrossAmount").Text(), "1092.456");
+}
+
 constexpr char kGetDocumentPage[] = "/app//GetDocument.aspx";
 
 // A line of a saved gross-price note: its order line number, customs number and the net values

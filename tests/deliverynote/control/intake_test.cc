@@ -77,6 +77,37 @@ TEST_F(OffLineNoteTest, DeliveryReferencesComeWithTheFlag) {
 }
 
 // An order's price keeps its decimals into the line, its amounts and the document.
+// The amount is the exact product of the order's quantity and net price, rounded once: a
+// double's 15 digits would land 1234.567 x 0.989041097 (1221.03749999...) on the half. The
+// order's own net price is kept beside its gross price; the gross price gives none then.
+TEST_F(OffLineNoteTest, AnOrdersNetPriceGivesTheExactAmount) {
+  struct Case {
+    const char* prices;
+    const char* price;
+    const char* net;
+    const char* tax;
+  } cases[] = {
+      {"<OrderedUnitNetPrice>0.989041097</OrderedUnitNetPrice>", "0.989041097", "1221.037",
+       "219.787"},
+      {"<OrderedUnitNetPrice>0.9890411</OrderedUnitNetPrice>"
+       "<OrderedUnitGrossPrice>1.167</OrderedUnitGrossPrice>",
+       "0.9890411", "1221.038", "219.787"},
+  };
+  for (const Case& k : cases) {
+    xml::Document order;
+    ASSERT_TRUE(order.LoadXml(support::Order(support::OrderLine(
+        "1", "4600000000017", "1234.567",
+        std::string(k.prices) + "<TaxRate>18</TaxRate><UnitOfMeasure>PCE</UnitOfMeasure>"))));
+    ASSERT_TRUE(c().Wczytaj_Zamowienie(order, false));
+    ASSERT_TRUE(page_.Click(w().btnPrzelicz));
+    const std::optional<xml::Document> note = c().MakeInvoice();
+    ASSERT_TRUE(note.has_value()) << k.price;
+    EXPECT_EQ(note->SelectSingleNode("//InvoiceUnitNetPrice").Text(), k.price);
+    EXPECT_EQ(note->SelectSingleNode("//NetAmount").Text(), k.net) << k.price;
+    EXPECT_EQ(note->SelectSingleNode("//TaxAmount").Text(), k.tax) << k.price;
+  }
+}
+
 TEST_F(OffLineNoteTest, AnOrdersPriceKeepsItsDecimals) {
   xml::Document order;
   ASSERT_TRUE(order.LoadXml(support::Order(

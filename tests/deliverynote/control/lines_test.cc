@@ -109,7 +109,18 @@ INSTANTIATE_TEST_SUITE_P(
         ArithmeticCase{"TorvanePriceKeepsItsDecimals",
                        kTorvaneIln,
                        {{"1000", "1,23456", "18,00"}},
-                       {{0, 1, kColNetPrice, "1,23456"}, {0, 1, kColNetAmount, "1234,56000"}}}),
+                       {{0, 1, kColNetPrice, "1,23456"}, {0, 1, kColNetAmount, "1234,56000"}}},
+        // The exact product, rounded once: 1221,03749999... and 10000000,070364..., which a
+        // double's 15 digits would round up.
+        ArithmeticCase{"AnExactProductJustBelowTheHalf",
+                       kPartnerIln,
+                       {{"1234,567", "0,989041097", "18,00"}},
+                       {{0, 1, kColNetAmount, "1221,037"}, {0, 1, kColTaxAmount, "219,787"}}},
+        ArithmeticCase{
+            "TorvanesExactProduct",
+            kTorvaneIln,
+            {{"1234,567", "8100,00597", "18,00"}},
+            {{0, 1, kColNetAmount, "10000000,07036"}, {0, 1, kColTaxAmount, "1800000,01266"}}}),
     [](const ::testing::TestParamInfo<ArithmeticCase>& info) { return info.param.name; });
 
 class CommandsTest : public OffLineNoteTest {
@@ -165,8 +176,8 @@ TEST_F(CommandsTest, EditingALineWithAGrossPriceAndThenAddingStartsClean) {
   c().LineCount = 1;
   w().grdPozycje.SetRow(1);
   page_.OnModalAs<DlgDodaj>("DlgDodaj", [](DlgDodaj& d) {
-    // The rate's change derives the net price from the gross price.
-    EXPECT_EQ(d.txtCenaNetto.Text(), "100,000");
+    // The line's own net price stays: the gross price derives one only for a line without.
+    EXPECT_EQ(d.txtCenaNetto.Text(), "95");
     EXPECT_FALSE(d.txtCenaNetto.Enabled());
     EXPECT_EQ(d.orderquantity, 2);
     EXPECT_EQ(d.txtCDN1.Text(), "10130010");

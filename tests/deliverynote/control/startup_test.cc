@@ -215,12 +215,13 @@ TEST_F(StartUpTest, TheStartUpRecalculatesAsTheLaterRecalculationsDo) {
                      "<OrderedUnitNetPrice>95</OrderedUnitNetPrice><OrderedUnitGrossPrice>110"
                      "</OrderedUnitGrossPrice><TaxRate>10</TaxRate>"))));
   Start();
-  // The rate list is there already: the gross price gives the net price at once.
-  EXPECT_EQ(Cell(1, kColNetPrice), "100,000");
-  EXPECT_EQ(Cell(1, kColNetAmount), "100,000");
+  // The rate list is there already: the line is complete at once, with the order's own net
+  // price (the gross price would give 100).
+  EXPECT_EQ(Cell(1, kColNetPrice), "95,000");
+  EXPECT_EQ(Cell(1, kColNetAmount), "95,000");
   ASSERT_TRUE(page_.Click(w().btnPrzelicz));
-  EXPECT_EQ(Cell(1, kColNetPrice), "100,000");
-  EXPECT_EQ(w().grdSuma.TextMatrix(1, kSumGrossAmount), "110,000");
+  EXPECT_EQ(Cell(1, kColNetPrice), "95,000");
+  EXPECT_EQ(w().grdSuma.TextMatrix(1, kSumGrossAmount), "104,500");
 }
 // An order fetched from the portal is gone from it: one whose date is no date (or none) is taken
 // in whole, its date left empty, and the note is not written until the user gives one.

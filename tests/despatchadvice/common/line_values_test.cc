@@ -43,6 +43,9 @@ TEST_F(LineValuesTest, CalcAmountWritesTwoDecimalsWithAPointInAnyLocale) {
       // The price with its own decimals: 120 x 85.12345 is 10214.81, not 120 x 85.12.
       {",", "120", "85.12345", "10214.81"},
       {".", "3", "12.345", "37.04"},
+      // The exact product, rounded once: 10050000.90499999... and 10005003.30499999...
+      {",", "10000.001", "1004.99999", "10050000.90"},
+      {".", "3000,001", "3334,99999", "10005003.30"},
   };
   for (const auto& c : cases) {
     UseSeparator(c.sep);

@@ -210,6 +210,12 @@ TEST_F(DlgDodajTest, EveryChangeEndsWithNetVatAndGrossInAgreement) {
       // The price enters the amount with the 5 decimals the grid shows, not cut to 3.
       {"18,00", "1000", "1,23456", "1234,560", "222,220", "1456,780"},
       {"0,00", "120", "85,12345", "10214,810", "0,000", "10214,810"},
+      // And with its own decimals beyond them: 100000 x 0,123456 is 12345,60, not 12346,00.
+      {"18,00", "100000", "0,123456", "12345,600", "2222,210", "14567,810"},
+      // The exact product, rounded once: 10050000,90499999... is 10050000,90, though a
+      // double's 15 digits show 10050000,9050000.
+      {"18,00", "10000,001", "1004,99999", "10050000,900", "1809000,160", "11859001,060"},
+      {"0,00", "3000,001", "3334,99999", "10005003,300", "0,000", "10005003,300"},
   };
   for (const char* sep : {",", "."}) {
     UseSeparator(sep);
@@ -244,6 +250,14 @@ TEST_F(DlgDodajTest, TypedNumbersAreFormattedOnLeavingWithoutBeingCut) {
   EXPECT_EQ(dlg->txtNetAmount.Text(), "123,460");
   page.Focus(dlg->cboxJednostkaMiary);
   EXPECT_EQ(dlg->txtInvoiceUnitNetPrice.Text(), "12,34567");
+  // A price with more decimals keeps them all; one with fewer shows five.
+  page.ReplaceText(dlg->txtInvoiceUnitNetPrice, "0,123456");
+  page.Focus(dlg->cboxJednostkaMiary);
+  EXPECT_EQ(dlg->txtInvoiceUnitNetPrice.Text(), "0,123456");
+  page.ReplaceText(dlg->txtInvoiceUnitNetPrice, "12,5");
+  page.Focus(dlg->cboxJednostkaMiary);
+  EXPECT_EQ(dlg->txtInvoiceUnitNetPrice.Text(), "12,50000");
+  page.ReplaceText(dlg->txtInvoiceUnitNetPrice, "12,34567");
   page.ReplaceText(dlg->txtIloscWart, "1234567");
   page.Focus(dlg->cboxJednostkaMiary);
   EXPECT_EQ(dlg->txtIloscWart.Text(), "1234567,000");

@@ -74,22 +74,37 @@ TEST_F(OrderIntakeTest, OrderOfThreeLinesStartsANewInvoice) {
 // An order's price keeps its 5 decimals in the grid, and the amounts the recalculation gives
 // the line follow from it as shown.
 TEST_F(OrderIntakeTest, AnOrderPriceEntersTheAmountsWithItsDecimals) {
-  std::string order = OrderXml("4711", 1);
-  auto replace = [&order](const std::string& from, const std::string& to) {
-    order.replace(order.find(from), from.size(), to);
+  struct Case {
+    const char* quantity;
+    const char* price;
+    const char* cell;  // the price as the grid keeps it: its own decimals, five at least
+    const char* net;
+    const char* tax;
+    const char* gross;
+  } cases[] = {
+      {"120", "85.12345", "85,12345", "10214,81", "1838,67", "12053,48"},
+      {"100000", "0.123456", "0,123456", "12345,60", "2222,21", "14567,81"},
+      {"3", "12.5", "12,50000", "37,50", "6,75", "44,25"},
   };
-  replace("<OrderedQuantity>2.5<", "<OrderedQuantity>120<");
-  replace("<OrderedUnitNetPrice>10.1<", "<OrderedUnitNetPrice>85.12345<");
-  LoadOrder(order);
-  const forms::Grid& g = w().grdPozycje;
-  EXPECT_EQ(g.TextMatrix(1, kColPrice), "85,12345");
-  // The rate box's 18 % goes into the empty rate, and every line is recalculated.
-  page_.QueueAnswer(forms::MsgAnswer::kYes);
-  page_.Click(w().btnUzupelnij);
-  EXPECT_EQ(g.TextMatrix(1, kColNetAmount), "10214,81");
-  EXPECT_EQ(g.TextMatrix(1, kColTaxAmount), "1838,67");
-  EXPECT_EQ(g.TextMatrix(1, kColGrossAmount), "12053,48");
-  EXPECT_EQ(c().CompleteLineCount, 1);
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.price);
+    std::string order = OrderXml("4711", 1);
+    auto replace = [&order](const std::string& from, const std::string& to) {
+      order.replace(order.find(from), from.size(), to);
+    };
+    replace("<OrderedQuantity>2.5<", std::string("<OrderedQuantity>") + k.quantity + "<");
+    replace("<OrderedUnitNetPrice>10.1<", std::string("<OrderedUnitNetPrice>") + k.price + "<");
+    LoadOrder(order);
+    const forms::Grid& g = w().grdPozycje;
+    EXPECT_EQ(g.TextMatrix(1, kColPrice), k.cell);
+    // The rate box's 18 % goes into the empty rate, and every line is recalculated.
+    page_.QueueAnswer(forms::MsgAnswer::kYes);
+    page_.Click(w().btnUzupelnij);
+    EXPECT_EQ(g.TextMatrix(1, kColNetAmount), k.net);
+    EXPECT_EQ(g.TextMatrix(1, kColTaxAmount), k.tax);
+    EXPECT_EQ(g.TextMatrix(1, kColGrossAmount), k.gross);
+    EXPECT_EQ(c().CompleteLineCount, 1);
+  }
 }
 
 // A taken order sets the whole delivery point, whatever the form held before, and a new invoice

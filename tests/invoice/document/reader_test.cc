@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -148,6 +149,14 @@ TEST_F(ReaderTest, ALineSavedReloadedAndRecalculatedKeepsItsFigures) {
        "0,00",
        "10214,81",
        {"120.000", "85.12345", "10214.81", "0.00", "10214.81"}},
+      // A price with more decimals than five keeps them, and quantity x price its net.
+      {"100000,000",
+       "0,123456",
+       "18,00",
+       "12345,60",
+       "2222,21",
+       "14567,81",
+       {"100000.000", "0.123456", "12345.60", "2222.21", "14567.81"}},
   };
   int n = 0;
   for (const Case& line : cases) {
@@ -520,6 +529,59 @@ TEST_F(ReaderTest, TotalsAndRateRowsAreTheSumsOfTheLines) {
   EXPECT_EQ(w().grdStawki.Rows(), 2);
   EXPECT_EQ(Row(w().grdStawki, 1),
             (std::vector<std::string>{"18,00", "3,60", "20,01", "20,01", "23,61"}));
+}
+
+// A file's line amounts of more decimals than the invoice writes take its kopecks, and the
+// gross is the net plus the VAT so kept: each line, its rate row and the totals keep
+// gross = net + VAT, as loaded and as saved (each rounded on its own, 11.80589 would be 11.81).
+TEST_F(ReaderTest, AmountsOfMoreDecimalsKeepGrossTheSumOfNetAndVat) {
+  // A whole invoice of this control, its lines replaced by three of more decimals.
+  FillInvoice();
+  const std::string base = (root_ / "home" / "base.xml").string();
+  ChooseFile(base);
+  page_.Click(w().btnZapisz);
+  std::ifstream in(base, std::ios::binary);
+  std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string lines;
+  for (const char* number : {"1", "2", "3"}) {
+    lines += std::string("<Line><Line-Item><LineNumber>") + number +
+             "</LineNumber><EAN>4607000001001</EAN><ItemDescription>Чай</ItemDescription>"
+             "<InvoiceQuantity>1.000</InvoiceQuantity><InvoiceUnitNetPrice>10.00499"
+             "</InvoiceUnitNetPrice><TaxRate>18</TaxRate><TaxAmount>1.80090</TaxAmount>"
+             "<NetAmount>10.00499</NetAmount><GrossAmount>11.80589</GrossAmount>"
+             "<SupplierItemCode>S</SupplierItemCode><UnitOfMeasure>PCE</UnitOfMeasure>"
+             "</Line-Item></Line>";
+  }
+  const size_t from = file.find("<Invoice-Lines>") + std::string("<Invoice-Lines>").size();
+  file.replace(from, file.find("</Invoice-Lines>") - from, lines);
+  page_.ClearMessages();
+  Load(file);
+  EXPECT_TRUE(page_.MessageTexts().empty());
+  const forms::Grid& g = w().grdPozycje;
+  for (int row = 1; row <= 3; ++row) {
+    EXPECT_EQ(g.TextMatrix(row, kColNetAmount), "10,00");
+    EXPECT_EQ(g.TextMatrix(row, kColTaxAmount), "1,80");
+    EXPECT_EQ(g.TextMatrix(row, kColGrossAmount), "11,80");
+  }
+  EXPECT_EQ(Row(w().grdStawki, 1),
+            (std::vector<std::string>{"18,00", "5,40", "30,00", "30,00", "35,40"}));
+  EXPECT_EQ(Row(w().grdSuma, 1),
+            (std::vector<std::string>{"3", "30,00", "30,00", "5,40", "35,40"}));
+  const std::string path = (root_ / "home" / "saved.xml").string();
+  ChooseFile(path);
+  page_.Click(w().btnZapisz);
+  EXPECT_TRUE(page_.MessageTexts().empty());
+  xml::Document saved;
+  ASSERT_TRUE(saved.Load(path));
+  const std::string item = "/Document-Invoice/Invoice-Lines/Line[3]/Line-Item/";
+  EXPECT_EQ(portal::GetNodeValue(saved, item + "NetAmount", false), "10.00");
+  EXPECT_EQ(portal::GetNodeValue(saved, item + "TaxAmount", false), "1.80");
+  EXPECT_EQ(portal::GetNodeValue(saved, item + "GrossAmount", false), "11.80");
+  const std::string summary = "/Document-Invoice/Invoice-Summary/";
+  EXPECT_EQ(portal::GetNodeValue(saved, summary + "TotalGrossAmount", false), "35.40");
+  EXPECT_EQ(
+      portal::GetNodeValue(saved, summary + "Tax-Summary/Tax-Summary-Line/GrossAmount", false),
+      "35.40");
 }
 
 // Files written in the old code page carry no declaration; they still load.

@@ -180,7 +180,7 @@ TEST_F(WriterTest, LineNumberForms) {
       {"0,31250", kColPrice, "InvoiceUnitNetPrice", "0.3125"},
       {"85,50000", kColPrice, "InvoiceUnitNetPrice", "85.50"},
       {"12", kColPrice, "InvoiceUnitNetPrice", "12.00"},
-      {"1,234567", kColPrice, "InvoiceUnitNetPrice", "1.23457"},  // no more than the grid shows
+      {"1,234567", kColPrice, "InvoiceUnitNetPrice", "1.234567"},  // all the grid keeps
       {"", kColPrice, "InvoiceUnitNetPrice", "-1"},
       {"10,5", kColRate, "TaxRate", "10.50"},
       {"222,221", kColTaxAmount, "TaxAmount", "222.22"},

@@ -77,6 +77,17 @@ TEST_F(OrderControlTest, AddingLinesFillsTheGridAndTheTotals) {
   EXPECT_THAT(page_.Problems(), IsEmpty());
 }
 
+// The value is the exact product, rounded once: 10000,001 x 1004,99999 is 10050000,90499999...,
+// which a double's 15 digits would show as 10050000,905.
+TEST_F(OrderControlTest, ALinesValueIsTheExactProductRoundedOnce) {
+  Start();
+  AddLine({.ean = "5901234123457", .quantity = "10000,001", .price = "1004,99999"});
+  EXPECT_EQ(Cell(1, kColValue), "10050000,90");
+  AddLine({.ean = "5901234123464", .quantity = "3000,001", .price = "3334,99999"});
+  EXPECT_EQ(Cell(2, kColValue), "10005003,30");
+  EXPECT_EQ(Total(2), "20055004,21");  // the exact products' sum, rounded once
+}
+
 TEST_F(OrderControlTest, ClosingTheLineDialogAddsNothingEvenAfterAnAcceptedOne) {
   KVADZamowienieV& c = Start();
   AddLine({});
