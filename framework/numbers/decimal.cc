@@ -4,15 +4,17 @@
 #include <cmath>
 #include <system_error>
 
+#include "framework/numbers/internal.h"
+
 namespace kvad::numbers {
 namespace {
+
+using detail::IsBlank;
+using detail::IsDigit;
 
 constexpr int kMostDigits = 38;  // 10^38 is the largest power of ten 128 bits hold
 
 [[noreturn]] void Overflow() { throw NumberError("Overflow"); }
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 DecimalUnits Pow10(int n) {
   DecimalUnits p = 1;

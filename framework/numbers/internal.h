@@ -8,4 +8,8 @@ namespace kvad::numbers::detail {
 // The first character of UTF-8 text (all of its bytes), empty for empty text.
 std::string FirstChar(const std::string& text);
 
+// An ASCII digit, and a blank that may stand around a number.
+inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+inline bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
 }  // namespace kvad::numbers::detail

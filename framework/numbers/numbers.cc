@@ -13,13 +13,13 @@
 namespace kvad::numbers {
 namespace {
 
+using detail::IsBlank;
+using detail::IsDigit;
+
 constexpr char kOverflow[] = "Overflow";
 constexpr char kInvalidCall[] = "Invalid procedure call or argument";
 // No field needs more; a larger count is a caller's fault, not a request for a huge text.
 constexpr int kMaxPatternDigits = 255;
-
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
   if (from.empty() || from == to) return;
