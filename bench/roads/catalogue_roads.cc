@@ -10,7 +10,8 @@
 #include "bench/roads/road_page.h"
 #include "productcatalogue-ext/control/kvad_produkty.h"
 
-namespace kvad::bench::roads {
+// Each file's helpers live in a namespace of their own: the road files are compiled as one batch.
+namespace kvad::bench::roads::catalogue_road {
 namespace {
 
 namespace fs = std::filesystem;
@@ -88,8 +89,12 @@ double RunEdit(int n, const fs::path& folder) {
 }
 
 }  // namespace
+}  // namespace kvad::bench::roads::catalogue_road
+
+namespace kvad::bench::roads {
 
 std::vector<Road> CatalogueRoads() {
+  using namespace catalogue_road;
   // The control counts its lines in 16 bits: it takes no more than this.
   constexpr int kMaxLines = 32767;
   return {

@@ -11,7 +11,8 @@
 #include "bench/roads/road_page.h"
 #include "despatchadvice/control/awizo_wysylki.h"
 
-namespace kvad::bench::roads {
+// Each file's helpers live in a namespace of their own: the road files are compiled as one batch.
+namespace kvad::bench::roads::despatch_road {
 namespace {
 
 namespace fs = std::filesystem;
@@ -79,8 +80,12 @@ double RunLineDialogAgain(int n, const fs::path& folder) {
 }
 
 }  // namespace
+}  // namespace kvad::bench::roads::despatch_road
+
+namespace kvad::bench::roads {
 
 std::vector<Road> DespatchRoads() {
+  using namespace despatch_road;
   return {
       {"despatch-startup",
        "despatch advice: start-up on line taking in an order completed from a catalogue 25 times "

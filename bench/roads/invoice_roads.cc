@@ -10,7 +10,8 @@
 #include "bench/roads/road.h"
 #include "bench/roads/road_page.h"
 
-namespace kvad::bench::roads {
+// Each file's helpers live in a namespace of their own: the road files are compiled as one batch.
+namespace kvad::bench::roads::invoice_road {
 namespace {
 
 namespace fs = std::filesystem;
@@ -58,8 +59,12 @@ double RunFile(int n, const fs::path& folder) {
 }
 
 }  // namespace
+}  // namespace kvad::bench::roads::invoice_road
+
+namespace kvad::bench::roads {
 
 std::vector<Road> InvoiceRoads() {
+  using namespace invoice_road;
   return {
       {"invoice-startup", "invoice: start-up off line with its product dictionary (products)",
        50000, PrepareStartUp, RunStartUp},

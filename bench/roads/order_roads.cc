@@ -10,7 +10,8 @@
 #include "bench/roads/road.h"
 #include "bench/roads/road_page.h"
 
-namespace kvad::bench::roads {
+// Each file's helpers live in a namespace of their own: the road files are compiled as one batch.
+namespace kvad::bench::roads::order_road {
 namespace {
 
 namespace fs = std::filesystem;
@@ -92,8 +93,12 @@ double RunFile(int n, const fs::path& folder) {
 }
 
 }  // namespace
+}  // namespace kvad::bench::roads::order_road
+
+namespace kvad::bench::roads {
 
 std::vector<Road> OrderRoads() {
+  using namespace order_road;
   return {
       {"order-startup", "order: start-up on line taking in a changed catalogue (products)", 50000,
        WriteAnswers, RunStartUp},

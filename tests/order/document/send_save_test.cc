@@ -692,7 +692,7 @@ TEST_F(OrderSendLoadTest, AFileWithoutDeclarationIsReadInTheOrdersLanguage) {
     SCOPED_TRACE(std::string(k.user_language) + ", lang '" + k.lang + "'");
     const support::ScopedLanguage user_language(k.user_language);
     portal_.Enqueue(kDictionaryPage, DictionaryAnswer("UNCHANGED"));
-    portal_.Enqueue(kDictionaryPage, DictionaryAnswer("CHANGED", kLocations));
+    portal_.Enqueue(kDictionaryPage, DictionaryAnswer("CHANGED", kSentLocations));
     const OrderSurface& f = Start(IdentityAnswer(k.lang)).Widgets();
     WriteHome("stare.xml", Replaced(kOrderFile, "<![CDATA[Uwaga]]>",
                                     "<![CDATA[" + text::FromUtf8(k.remark, k.code_page) + "]]>"));
