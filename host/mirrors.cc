@@ -21,9 +21,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <chrono>
+#include <functional>
+#include <optional>
 
 #include "host/date_formats.h"
+#include "host/date_text.h"
 #include "host/grid_view.h"
 #include "platform/locale/locale.h"
 
@@ -672,40 +674,77 @@ class DriveMirror : public Mirror {
   forms::DriveList& drives_;
 };
 
-// A date-time edit that knows when the user types into it: Qt takes a two-digit year typed
-// into a box in the century of the date the box held, where the user's short date reads it as
-// the year of its century nearest today.
+// A date-time edit that tells the text the user types. Qt reads a typed two-digit year in the
+// century of the date the box held, and moves the day to one that century's calendar has
+// ("00" over 29.02.96 shows 28.02.00); it leaves a year typed with one digit pending and, when
+// the focus leaves, commits it in that century too. The user's short date reads the year as the
+// one of its century nearest today, so the box reads the text itself: each key that changes the
+// text hands over the text as typed, before Qt's reading redraws it, and Qt's own readings
+// while a key is typed or the focus leaves are not the user's doing.
 class TypedDateEdit : public QDateTimeEdit {
  public:
   using QDateTimeEdit::QDateTimeEdit;
-  bool Typing() const { return typing_; }
+  // Qt is reading a typed text its own way: its value changes are not the user's.
+  bool QtReading() const { return typing_ || leaving_; }
+  // The text is the user's typing since the box was last drawn from its value or left.
+  bool Edited() const { return edited_; }
+  // Shows the value, the user's typing given up.
+  void SetFromValue(const QDateTime& value) {
+    const bool typed = edited_;
+    edited_ = false;
+    if (typed || dateTime() != value) setDateTime(value);
+  }
+
+  std::function<void(const QString&)> on_typed;  // the text as typed
+  std::function<void()> on_left;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override {
-    const bool typing = typing_;
-    typing_ = !event->text().isEmpty();
+    if (event->text().isEmpty()) {  // a step or a move: Qt's value is the user's
+      QDateTimeEdit::keyPressEvent(event);
+      return;
+    }
+    const QString before = text();
+    const QString typed = Typed(*event);
+    typing_ = true;
     QDateTimeEdit::keyPressEvent(event);
-    typing_ = typing;
+    typing_ = false;
+    if (text() == before) return;  // refused, or a separator that moved to the next field
+    edited_ = true;
+    if (on_typed) on_typed(typed.isEmpty() ? text() : typed);
+  }
+  void focusOutEvent(QFocusEvent* event) override {
+    leaving_ = true;
+    QDateTimeEdit::focusOutEvent(event);
+    leaving_ = false;
+    edited_ = false;
+    if (on_left) on_left();
   }
 
  private:
-  bool typing_ = false;
-};
+  // The text a printable key makes, where it goes in: over the selection or at the cursor
+  // (empty for other keys, whose result only Qt knows).
+  QString Typed(const QKeyEvent& event) const {
+    const QString key = event.text();
+    if (!key.at(0).isPrint() || (event.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier))) {
+      return {};
+    }
+    const QLineEdit* line = lineEdit();
+    const qsizetype at = line->hasSelectedText() ? line->selectionStart() : line->cursorPosition();
+    return QString(line->text()).replace(at, line->selectedText().size(), key);
+  }
 
-// The year a date stands for in a box that shows it with two digits: the one the user's short
-// date reads those digits as, on the same day of the month where that year has it.
-forms::DateTime WithYearAsRead(forms::DateTime date) {
-  using namespace std::chrono;
-  const year_month ym{year{locale::FullYear(date.year % 100)}, month{unsigned(date.month)}};
-  date.year = static_cast<int>(ym.year());
-  date.day = std::min<int>(date.day, static_cast<int>(unsigned((ym / last).day())));
-  return date;
-}
+  bool typing_ = false;
+  bool leaving_ = false;
+  bool edited_ = false;
+};
 
 // A date-time edit, with the "no value" check box in front of it when the picker has one. A
 // null value shows the last date greyed out. A format with a two-digit year shows a date whose
-// two digits would read as another century with its year in full, and a year typed with two
-// digits is the one they read as.
+// two digits would read as another century with its year in full. What the user types is read
+// as the box shows it, a year of one or two digits as the year of its century nearest today,
+// and the picker takes that date as soon as the text means one; the text stays as typed until
+// the box is left or the date is changed by other means.
 class DateMirror : public Mirror {
  public:
   DateMirror(MirrorHost& host, forms::DatePicker& model, QWidget* parent)
@@ -724,12 +763,21 @@ class DateMirror : public Mirror {
     edit_->setMinimumDateTime(QDateTime(QDate(1601, 1, 1), QTime(0, 0)));
     edit_->setMaximumDateTime(QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59)));
     QObject::connect(edit_, &QDateTimeEdit::dateTimeChanged, edit_, [this](const QDateTime& value) {
-      forms::DateTime date = FromQDateTime(value);
-      if (edit_->Typing() && ShowsTwoDigitYear(edit_->displayFormat())) {
-        date = WithYearAsRead(date);
-      }
+      if (edit_->QtReading()) return;
+      const forms::DateTime date = FromQDateTime(value);
       RunUser([this, date] { picker_.UserSetValue(date); });
     });
+    edit_->on_typed = [this](const QString& typed) {
+      std::optional<forms::DateTime> date = TextMeans(typed);
+      if (!date) date = TextMeans(edit_->text());
+      RunUser([this, date] {
+        if (date) picker_.UserSetValue(*date);
+        typed_over_ = picker_.Displayed();
+      });
+    };
+    edit_->on_left = [this] {
+      if (host_.Attached()) SyncAll();
+    };
     QObject::connect(check_, &QCheckBox::clicked, check_, [this](bool checked) {
       RunUser([this, checked] { picker_.UserSetChecked(checked); });
     });
@@ -745,11 +793,12 @@ class DateMirror : public Mirror {
   void SyncOwn() override {
     QSignalBlocker block_edit(edit_);
     QSignalBlocker block_check(check_);
-    SetFormat();
-    edit_->setCalendarPopup(picker_.Format() != forms::DateFormat::kTime &&
-                            (edit_->displayedSections() & QDateTimeEdit::DateSections_Mask));
-    QDateTime shown = ToQDateTime(picker_.Displayed());
-    if (edit_->dateTime() != shown) edit_->setDateTime(shown);
+    if (!KeepsTyping()) {
+      SetFormat();
+      edit_->setCalendarPopup(picker_.Format() != forms::DateFormat::kTime &&
+                              (edit_->displayedSections() & QDateTimeEdit::DateSections_Mask));
+      edit_->SetFromValue(ToQDateTime(picker_.Displayed()));
+    }
     check_->setVisible(picker_.CheckBox());
     check_->setChecked(!picker_.IsNull());
     edit_->setEnabled(!picker_.IsNull());
@@ -759,6 +808,24 @@ class DateMirror : public Mirror {
   }
 
  private:
+  // The date the box's text stands for, when it is one a picker can hold.
+  std::optional<forms::DateTime> TextMeans(const QString& text) const {
+    const std::optional<QDateTime> read =
+        ReadDateText(text, edit_->displayFormat(), ToQDateTime(picker_.Displayed()));
+    if (!read) return std::nullopt;
+    const forms::DateTime date = FromQDateTime(*read);
+    if (!date.IsValid()) return std::nullopt;
+    return date;
+  }
+  // Whether the text the user is typing stays as it is: it means the picker's date, or means
+  // none yet while the picker still holds the date it held at the last key. Redrawn from the
+  // date, a partly typed field would lose its digits and the field its place.
+  bool KeepsTyping() const {
+    if (!edit_->Edited()) return false;
+    const std::optional<forms::DateTime> means = TextMeans(edit_->text());
+    return means ? *means == picker_.Displayed() : typed_over_ == picker_.Displayed();
+  }
+
   // The picker's format, or when Qt cannot show it, a plain one of the same kind: a time
   // picker never shows a date, nor a date picker a time.
   void SetFormat() {
@@ -797,6 +864,7 @@ class DateMirror : public Mirror {
   QCheckBox* check_;
   TypedDateEdit* edit_;
   forms::DatePicker& picker_;
+  forms::DateTime typed_over_;  // the picker's date after the last key typed
 };
 
 // Two arrow buttons; the value shows in the buddy text box.

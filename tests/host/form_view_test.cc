@@ -20,6 +20,7 @@
 #include <QToolButton>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
 #include "host/grid_view.h"
 #include "host/qt_container.h"
@@ -697,55 +698,125 @@ TEST_F(OtherWidgetsTest, DatePickerShowsTheKindOfValueItsFormatNames) {
   locale::ClearOverride();
 }
 
-// Under a short date with a two-digit year, a year typed with two digits is the year of its
-// century nearest today, whatever century the box held; a date whose two digits would read as
-// another century shows its year in full. Today is fixed, so the window does not move.
+// Under a short date with a two-digit year, a year typed with one or two digits is the year of
+// its century nearest today, whatever century the box held; a date whose two digits would read as
+// another century shows its year in full. The box holds the date its text means from the key that
+// made the text on, so the widget's own leaving events see it, and leaving the box, however it is
+// left, neither changes that date nor keeps the focus. Today is fixed, so the window does not move.
 TEST_F(OtherWidgetsTest, ATwoDigitYearIsTheOneOfItsCenturyNearestToday) {
   locale::OverrideNow(std::chrono::sys_days{std::chrono::year{2026} / 6 / 15});
   auto* edit = view_.QtWidget(form_.dtpDate)->findChild<QDateTimeEdit*>();
   ASSERT_NE(edit, nullptr);
+  auto* elsewhere = view_.QtWidget(form_.txtQty)->findChild<QLineEdit*>();
+  ASSERT_NE(elsewhere, nullptr);
+  // Leaving is about the keyboard focus, which only an active window has.
+  view_.activateWindow();
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(view_.isActiveWindow());
+  auto text = [](const std::optional<forms::DateTime>& value) {
+    return value ? value->ToString() : std::string("no date");
+  };
+  std::string on_leaving;
+  form_.dtpDate.on_lost_focus.Connect([&] { on_leaving = text(form_.dtpDate.Value()); });
+  enum class Leave { kStay, kTab, kShiftTab, kClick, kEnter };
   struct Case {
     const char* short_date;
     forms::DateTime before;
     const char* typed;  // into the year; nothing: the date as it shows
+    Leave leave;
     forms::DateTime after;
-    const char* shown;
+    const char* shown;  // null: not looked at
   };
+  using forms::DateTime;
   const Case cases[] = {
-      {"%d.%m.%y", forms::DateTime::Date(2026, 12, 15), "99", forms::DateTime::Date(1999, 12, 15),
+      {"%d.%m.%y", DateTime::Date(2026, 12, 15), "99", Leave::kStay, DateTime::Date(1999, 12, 15),
        "15.12.99"},
-      {"%d.%m.%y", forms::DateTime::Date(1999, 12, 15), "31", forms::DateTime::Date(2031, 12, 15),
+      {"%d.%m.%y", DateTime::Date(1999, 12, 15), "31", Leave::kStay, DateTime::Date(2031, 12, 15),
        "15.12.31"},
-      {"%d/%m/%y", forms::DateTime::Date(1999, 12, 15), "31", forms::DateTime::Date(2031, 12, 15),
+      {"%d/%m/%y", DateTime::Date(1999, 12, 15), "31", Leave::kStay, DateTime::Date(2031, 12, 15),
        "15/12/31"},
-      {"%d/%m/%y", forms::DateTime::Date(2026, 12, 15), "76", forms::DateTime::Date(1976, 12, 15),
+      {"%d/%m/%y", DateTime::Date(2026, 12, 15), "76", Leave::kStay, DateTime::Date(1976, 12, 15),
        "15/12/76"},
-      {"%d/%m/%y", forms::DateTime::Date(1976, 12, 15), "75", forms::DateTime::Date(2075, 12, 15),
+      {"%d/%m/%y", DateTime::Date(1976, 12, 15), "75", Leave::kStay, DateTime::Date(2075, 12, 15),
        "15/12/75"},
+      {"%d.%m.%y", DateTime::Date(1980, 4, 25), "05", Leave::kTab, DateTime::Date(2005, 4, 25),
+       "25.04.05"},
+      // One digit is the year of the two digits it makes with a zero before it.
+      {"%d.%m.%y", DateTime::Date(1980, 4, 25), "5", Leave::kTab, DateTime::Date(2005, 4, 25),
+       "25.04.05"},
+      {"%d.%m.%y", DateTime::Date(1980, 4, 25), "5", Leave::kShiftTab, DateTime::Date(2005, 4, 25),
+       "25.04.05"},
+      {"%d.%m.%y", DateTime::Date(1980, 4, 25), "5", Leave::kClick, DateTime::Date(2005, 4, 25),
+       "25.04.05"},
+      {"%d.%m.%y", DateTime::Date(1980, 4, 25), "5", Leave::kEnter, DateTime::Date(2005, 4, 25),
+       nullptr},
+      {"%d.%m.%y", DateTime::Date(1980, 4, 25), "0", Leave::kTab, DateTime::Date(2000, 4, 25),
+       "25.04.00"},
+      {"%m/%d/%y", DateTime::Date(1999, 12, 15), "3", Leave::kClick, DateTime::Date(2003, 12, 15),
+       "12/15/03"},
+      {"%m/%d/%y", DateTime::Date(1999, 12, 15), "3", Leave::kStay, DateTime::Date(2003, 12, 15),
+       nullptr},
+      // 29 February 2000 exists, whatever 1900 had.
+      {"%d.%m.%y", DateTime::Date(1996, 2, 29), "00", Leave::kTab, DateTime::Date(2000, 2, 29),
+       "29.02.00"},
+      {"%d.%m.%y", DateTime::Date(1996, 2, 29), "0", Leave::kClick, DateTime::Date(2000, 2, 29),
+       "29.02.00"},
       // Out of the window: the year in full, which reads back as itself.
-      {"%d.%m.%y", forms::DateTime::Date(2077, 4, 25), "", forms::DateTime::Date(2077, 4, 25),
+      {"%d.%m.%y", DateTime::Date(2077, 4, 25), "", Leave::kStay, DateTime::Date(2077, 4, 25),
        "25.04.2077"},
-      {"%d/%m/%y", forms::DateTime::Date(1975, 12, 31), "", forms::DateTime::Date(1975, 12, 31),
+      {"%d/%m/%y", DateTime::Date(1975, 12, 31), "", Leave::kStay, DateTime::Date(1975, 12, 31),
        "31/12/1975"},
-      // A year typed in full there is that year, shown with two digits again.
-      {"%d.%m.%y", forms::DateTime::Date(2077, 4, 25), "2030", forms::DateTime::Date(2030, 4, 25),
+      // A year typed there in full or with two digits is the year it reads as, shown with two
+      // digits again once the box is left.
+      {"%d.%m.%y", DateTime::Date(2077, 4, 25), "2030", Leave::kTab, DateTime::Date(2030, 4, 25),
        "25.04.30"},
-      {"%d.%m.%Y", forms::DateTime::Date(1931, 12, 15), "", forms::DateTime::Date(1931, 12, 15),
+      {"%d.%m.%y", DateTime::Date(2077, 4, 25), "30", Leave::kTab, DateTime::Date(2030, 4, 25),
+       "25.04.30"},
+      {"%d.%m.%y", DateTime::Date(2077, 4, 25), "30", Leave::kEnter, DateTime::Date(2030, 4, 25),
+       nullptr},
+      {"%d.%m.%Y", DateTime::Date(1931, 12, 15), "", Leave::kStay, DateTime::Date(1931, 12, 15),
        "15.12.1931"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.short_date) + " " + c.typed);
+    static const char* const kLeaving[] = {"stays", "Tab", "Shift+Tab", "click", "Enter"};
+    SCOPED_TRACE(std::string(c.short_date) + " " + c.typed + ", then " +
+                 kLeaving[static_cast<int>(c.leave)]);
     locale::Override({",", c.short_date, "%T"});
     form_.dtpDate.SetFormat(forms::DateFormat::kCustom);
     form_.dtpDate.SetFormat(forms::DateFormat::kShortDate);
     form_.dtpDate.SetValue(c.before);
     form_.dtpDate.SetFocus();
+    ASSERT_TRUE(edit->hasFocus());
     if (*c.typed != 0) {
       edit->setSelectedSection(QDateTimeEdit::YearSection);
       QTest::keyClicks(edit, QString::fromUtf8(c.typed));
     }
-    EXPECT_EQ(form_.dtpDate.Value(), c.after);
-    EXPECT_EQ(edit->text().toStdString(), c.shown);
+    on_leaving.clear();
+    switch (c.leave) {
+      case Leave::kStay:
+        break;
+      case Leave::kTab:
+        QTest::keyClick(edit, Qt::Key_Tab);
+        break;
+      case Leave::kShiftTab:
+        QTest::keyClick(edit, Qt::Key_Backtab, Qt::ShiftModifier);
+        break;
+      case Leave::kClick:
+        QTest::mouseClick(elsewhere, Qt::LeftButton);
+        break;
+      case Leave::kEnter:
+        QTest::keyClick(edit, Qt::Key_Return);
+        break;
+    }
+    EXPECT_EQ(text(form_.dtpDate.Value()), c.after.ToString());
+    if (c.shown != nullptr) {
+      EXPECT_EQ(edit->text().toStdString(), c.shown);
+    }
+    const bool left = c.leave != Leave::kStay && c.leave != Leave::kEnter;
+    EXPECT_EQ(form_.ActiveControl() != &form_.dtpDate, left) << "the focus went where it was sent";
+    if (left) {
+      EXPECT_EQ(on_leaving, c.after.ToString()) << "the box held the date when it was left";
+    }
   }
   locale::ClearOverride();
   locale::ClearNowOverride();
