@@ -110,9 +110,7 @@ std::optional<std::string> GrossText(const std::string& tax, const std::string& 
 
 bool IsLineNumber(const std::string& text) { return numbers::IsNonNegativeNumber(text); }
 
-bool IsLineQuantity(const std::string& text) {
-  return HoldsLineNumber(text, kQuantityDecimals);
-}
+bool IsLineQuantity(const std::string& text) { return HoldsLineNumber(text, kQuantityDecimals); }
 
 bool IsLinePrice(const std::string& text) { return HoldsLineNumber(text, kPriceDecimals); }
 

@@ -1,6 +1,7 @@
 // The gross-price edition's grids and what fills them: the layout and titles; an order's gross
 // price and line number taken in; a saved note's gross columns, its customs number as given
-// (one that cannot be split shades its line and keeps the note in), missing net values left empty, the rate grid's category, and the QOR column.
+// (one that cannot be split shades its line and keeps the note in), missing net values left empty,
+// the rate grid's category, and the QOR column.
 
 #include <gmock/gmock.h>
 

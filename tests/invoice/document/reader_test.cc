@@ -640,8 +640,8 @@ TEST_F(ReaderTest, AMissingAmountIsMendedFromTheOthersOrKeepsTheLineIn) {
       EXPECT_NE(g.TextMatrix(1, col), "-1,00") << col;
     }
     EXPECT_EQ(g.FormatAt(1, kColEan).back_color, kIncompleteLine);
-    EXPECT_EQ(Row(w().grdSuma, 1), (std::vector<std::string>{"1", "50,00", "50,00", "5,00",
-                                                             "55,00"}));
+    EXPECT_EQ(Row(w().grdSuma, 1),
+              (std::vector<std::string>{"1", "50,00", "50,00", "5,00", "55,00"}));
     EXPECT_EQ(page_.MessageTexts(),
               (std::vector<std::string>{std::string("Не все товарные позиции отгружены целиком."
                                                     "\rПозиция номер 1, поле '") +

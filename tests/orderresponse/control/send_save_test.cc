@@ -448,8 +448,7 @@ TEST_F(SendSaveTest, AnOrderLineWithoutItsNumberOrQuantityKeepsTheAnswerIn) {
     const char* named_once_confirmed;
   };
   const Case cases[] = {
-      {no_number, kColLineNumber, "Позиция номер , поле '№ п.п'.",
-       "Позиция номер , поле '№ п.п'."},
+      {no_number, kColLineNumber, "Позиция номер , поле '№ п.п'.", "Позиция номер , поле '№ п.п'."},
       {no_quantity, kColOrdered, "Позиция номер 2, поле 'Подтверждённое количество'.",
        "Позиция номер 2, поле 'Количество заказа'."},
   };
