@@ -222,7 +222,6 @@ const deliverynote::Edition kGrossEdition{
     .currency = "RUR",
     .header_before_pickup = true,
     .price_labels = true,
-    .customs_only_when_filled = true,
     .totals_empty_when_missing = true,
     .zero_quantity_unwritten = true,
     .tax_summary_optional = true,

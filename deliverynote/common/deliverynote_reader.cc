@@ -365,11 +365,8 @@ void KVADFakturaRU::ReadLines(const std::vector<xml::Node>& lines) {
     if (!gross_in_table) {
       g.SetTextMatrix(row, edition_.columns.gross_price, item.Get("InvoiceUnitGrossPrice", true));
     }
-    // An incomplete customs number is not shown where the edition asks for a whole one.
-    const int customs = edition_.columns.customs_number;
-    if (edition_.customs_only_when_filled && !IsCDNFilled(g.TextMatrix(row, customs))) {
-      g.SetTextMatrix(row, customs, "");
-    }
+    // A customs number stays as the note gave it, split or not: the line check judges it, so a
+    // number that cannot be split shades its line and keeps the note in, never leaves it.
     if (edition_.columns.qor != kNoColumn) {
       g.SetTextMatrix(row, edition_.columns.qor, qor ? item.Get("ItemType", true) : "");
     }

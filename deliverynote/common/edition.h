@@ -82,8 +82,6 @@ struct Edition {
   // The line dialog shows the net price, the rate and the gross price as read-only labels
   // (the gross-price edition) instead of the price boxes and the rate list.
   bool price_labels = false;
-  // A loaded customs number is shown only when its first and third parts are there.
-  bool customs_only_when_filled = false;
   // A loaded note's missing total is shown empty, not as -1.
   bool totals_empty_when_missing = false;
   // A line of quantity 0 is not written: it adds no rate row and keeps no total away.

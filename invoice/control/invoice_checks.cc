@@ -4,6 +4,7 @@
 #include "framework/log/debug_log.h"
 #include "framework/numbers/cdn.h"
 #include "framework/numbers/numbers.h"
+#include "invoice/common/country_picking.h"
 #include "invoice/control/kvad_faktura_ru.h"
 #include "platform/text/text.h"
 
@@ -78,21 +79,38 @@ bool KVADFakturaRU::FirstEmptyLineField(int row) {
     MissingFieldName = std::move(field);
     return false;
   };
-  // The line dialog's rules: a line names its product's EAN, and neither its quantity nor its
-  // price is below 0, whichever road the line came by.
+  // The line dialog's rules, whichever road the line came by: a line names its product's EAN,
+  // neither its quantity nor its price is below 0 or too large for its box, and the amounts
+  // they make with the rate fit theirs. A line the dialog refuses is refused here too, so a
+  // line a recalculation could not bring up to date never leaves with its old amounts.
   const std::string& ean = cell(kColEan);
   if (!IsNumber(ean) || Length(ean) >= 15) return fail("EAN produktu");
   if (IsBlank(cell(kColName)) || Length(cell(kColName)) >= 71) return fail("ItemDescription");
-  if (!IsLineNumber(cell(kColQuantity))) return fail("InvoiceQuantity");
-  if (!IsLineNumber(cell(kColPrice))) return fail("InvoiceUnitNetPrice");
+  if (!IsLineQuantity(cell(kColQuantity))) return fail("InvoiceQuantity");
+  if (!IsLinePrice(cell(kColPrice))) return fail("InvoiceUnitNetPrice");
   if (!IsLineRate(cell(kColRate))) return fail("TaxRate");
-  if (!IsNumber(cell(kColTaxAmount))) return fail("TaxAmount");
-  if (!IsNumber(cell(kColNetAmount))) return fail("NetAmount");
-  if (!IsNumber(cell(kColGrossAmount))) return fail("GrossAmount [" + cell(kColGrossAmount) + "]");
+  const std::string gross_field = "GrossAmount [" + cell(kColGrossAmount) + "]";
+  if (!IsLineAmount(cell(kColTaxAmount))) return fail("TaxAmount");
+  if (!IsLineAmount(cell(kColNetAmount))) return fail("NetAmount");
+  if (!IsLineAmount(cell(kColGrossAmount))) return fail(gross_field);
+  switch (AmountBeyondItsBox(cell(kColQuantity), cell(kColPrice), cell(kColRate))) {
+    case LineAmountField::kNet:
+      return fail("NetAmount");
+    case LineAmountField::kTax:
+      return fail("TaxAmount");
+    case LineAmountField::kGross:
+      return fail(gross_field);
+    case LineAmountField::kNone:
+      break;
+  }
   if (Length(cell(kColBuyerCode)) >= 19) return fail("BuyerItemCode");
   if (IsBlank(cell(kColSupplierCode)) || Length(cell(kColSupplierCode)) >= 19)
     return fail("SupplierItemCode");
-  if (Length(cell(kColCountry)) >= 4) return fail("CountryOfOriginCode");
+  // A country of origin is optional; a given one is a code of the ISO list, as the dialog takes
+  // it.
+  if (Length(cell(kColCountry)) >= 4 || !IsListedCountry(cell(kColCountry))) {
+    return fail("CountryOfOriginCode");
+  }
   if (Length(cell(kColCustomsNumber)) >= 71) return fail("CustomsDeclarationNumber");
   if (IsBlank(cell(kColUnit)) || Length(cell(kColUnit)) >= 4) return fail("Jednostka miary");
 
@@ -100,6 +118,10 @@ bool KVADFakturaRU::FirstEmptyLineField(int row) {
   const std::string customs = numbers::CdnFieldFailing(cell(kColCustomsNumber), &Log());
   if (!customs.empty()) return fail(customs);
   return true;
+}
+
+bool KVADFakturaRU::IsListedCountry(const std::string& code) {
+  return CheckCountry(CountryPickingOf(iso_codes_), code).found;
 }
 
 void KVADFakturaRU::LogLinesReport() {

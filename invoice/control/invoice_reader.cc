@@ -6,6 +6,7 @@
 #include <exception>
 #include <initializer_list>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -82,18 +83,34 @@ void ShowNotTaxedRate(forms::Grid& lines, int row, const portal::LineValues& v) 
 // A file's line amounts take the invoice's kopecks, each on its own; the gross is then the net
 // plus the VAT as the line keeps them, so that a file of more decimals (10.00499 + 1.80090 =
 // 11.80589) is kept and sent with gross = net + VAT on the line, in its rate row and in the
-// totals. A line without all three amounts keeps what it read.
-void KeepGrossTheSum(forms::Grid& lines, int row, const portal::LineValues& v) {
-  if (!v.Present("NetAmount") || !v.Present("TaxAmount") || !v.Present("GrossAmount")) return;
-  const std::string& net = lines.TextMatrix(row, kColNetAmount);
-  const std::string& tax = lines.TextMatrix(row, kColTaxAmount);
-  if (!numbers::IsLocaleNumber(net) || !numbers::IsLocaleNumber(tax) ||
-      !numbers::IsLocaleNumber(lines.TextMatrix(row, kColGrossAmount))) {
-    return;
+// totals. An amount the file lacks is mended from the other two where they give it (net =
+// gross - VAT, VAT = gross - net); otherwise its cell stays empty, and the line check refuses
+// the line. It never shows, and is never written, as the "-1" a missing value reads as.
+void MendAmounts(forms::Grid& lines, int row, const portal::LineValues& v) {
+  const int cols[] = {kColNetAmount, kColTaxAmount, kColGrossAmount};
+  const char* elements[] = {"NetAmount", "TaxAmount", "GrossAmount"};
+  std::optional<numbers::Decimal> values[3];
+  int missing = 0;
+  int worked_out = 2;  // with all three given, the gross
+  for (int i = 0; i < 3; ++i) {
+    if (!v.Present(elements[i])) {
+      lines.SetTextMatrix(row, cols[i], "");
+      ++missing;
+      worked_out = i;
+      continue;
+    }
+    const std::string& cell = lines.TextMatrix(row, cols[i]);
+    if (numbers::IsLocaleNumber(cell)) values[i] = numbers::Decimal::FromText(cell);
   }
-  const numbers::Decimal gross =
-      *numbers::Decimal::FromText(net) + *numbers::Decimal::FromText(tax);
-  lines.SetTextMatrix(row, kColGrossAmount, gross.Text(2));
+  // One that is given but no number stays as it is, for the line check to refuse.
+  for (int i = 0; i < 3; ++i) {
+    if (i != worked_out && !values[i]) return;
+  }
+  if (missing > 1 || (missing == 0 && !values[2])) return;
+  const numbers::Decimal mended = worked_out == 0   ? *values[2] - *values[1]
+                                  : worked_out == 1 ? *values[2] - *values[0]
+                                                    : *values[0] + *values[1];
+  lines.SetTextMatrix(row, cols[worked_out], mended.Text(2));
 }
 
 // The cells of one file line: the document's columns, and the ones a file does not carry.
@@ -105,7 +122,7 @@ void WriteLineCells(forms::Grid& lines, int row, const portal::LineValues& v) {
   lines.SetTextMatrix(row, kColDeliveryDate, "-1");
   lines.SetTextMatrix(row, kColItemType, "-1");
   portal::ReadRowCells(lines, row, v, kLineItemColumns);
-  KeepGrossTheSum(lines, row, v);
+  MendAmounts(lines, row, v);
   ShowNotTaxedRate(lines, row, v);
 }
 

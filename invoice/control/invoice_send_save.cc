@@ -5,6 +5,7 @@
 #include <exception>
 #include <string>
 
+#include "framework/grid/line_steps.h"
 #include "invoice/control/kvad_faktura_ru.h"
 
 namespace kvad::invoice {
@@ -23,11 +24,18 @@ void KVADFakturaRU::ConnectDocumentHandlers() {
   s.btnPrzeslij.on_click.Connect(Handler("btnPrzeslij_Click", &KVADFakturaRU::btnPrzeslij_Click));
 }
 
+std::string KVADFakturaRU::IncompleteLinesText() {
+  // The first line that keeps the invoice in is named, with the field its check stopped at.
+  return grid::NamingFirstIncompleteLine(
+      kIncompleteLines, surface_.grdPozycje, LineCount, kColNumber,
+      [this](int row) { return FirstEmptyLineField(row) ? std::string() : MissingFieldName; });
+}
+
 void KVADFakturaRU::btnPrzeslij_Click() {
   CommitCellEdits();
   if (!SprawdzNaglowek()) return;
   if (!LinesReady(LineCount, CompleteLineCount, "Нет товарных позиции в высланной счете-фактуре.",
-                  kIncompleteLines)) {
+                  IncompleteLinesText())) {
     if (LineCount >= 1) LogLinesReport();  // which lines are incomplete, and why
     return;
   }
@@ -48,7 +56,7 @@ void KVADFakturaRU::btnPrzeslij_Click() {
 void KVADFakturaRU::btnZapisz_Click() {
   CommitCellEdits();
   if (!SprawdzNaglowek()) return;
-  if (!LinesReady(LineCount, CompleteLineCount, std::nullopt, kIncompleteLines)) {
+  if (!LinesReady(LineCount, CompleteLineCount, std::nullopt, IncompleteLinesText())) {
     LogLinesReport();
     return;
   }

@@ -166,6 +166,10 @@ class KVADFakturaRU : public shell::DocumentControlBase {
   // True when the line in the row is complete; else MissingFieldName names the first failing
   // field.
   bool FirstEmptyLineField(int row);
+  // True for an empty country of origin or a code the ISO country list holds.
+  bool IsListedCountry(const std::string& code);
+  // The box that refuses a save or send for incomplete lines, naming the first of them.
+  std::string IncompleteLinesText();
   // The report of the lines, to the debug log at level 4.
   void LogLinesReport();
 

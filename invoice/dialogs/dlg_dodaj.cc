@@ -74,9 +74,61 @@ bool HoldsLineNumber(const std::string& text, int decimals) {
   return HoldsNumber(text, decimals) && IsLineNumber(text);
 }
 
+// The exact net of a line: each value enters as the grid keeps it, the quantity with its 3
+// decimals, the price with its own (5 at least), so that a line's quantity x price gives the
+// net amount it is written with. Nothing while either is no number.
+std::optional<numbers::Decimal> ExactNet(const std::string& quantity, const std::string& price) {
+  const std::optional<numbers::Decimal> q =
+      BoxNumber(numbers::NormalizedNumber(quantity, kQuantityDecimals));
+  const std::optional<numbers::Decimal> p = BoxNumber(grid::ColumnNumber(PriceColumn(), price));
+  if (!q || !p) return std::nullopt;
+  return *q * *p;
+}
+
+// A line's rate as a number: 0 for the not-taxed text; nothing for a rate that is no number.
+std::optional<numbers::Decimal> RateValue(const std::string& rate) {
+  return rate == kNotTaxed ? numbers::Decimal() : BoxNumber(rate);
+}
+
+// The VAT of a net amount at a rate, and the gross of a net and its VAT, as the boxes show them;
+// nothing while a value is no number.
+std::optional<std::string> TaxText(const std::string& rate, const std::string& net) {
+  const std::optional<numbers::Decimal> r = RateValue(rate);
+  const std::optional<numbers::Decimal> n = BoxNumber(net);
+  if (!r || !n) return std::nullopt;
+  return LineAmount((*r * *n).Percent());
+}
+
+std::optional<std::string> GrossText(const std::string& tax, const std::string& net) {
+  const std::optional<numbers::Decimal> t = BoxNumber(tax);
+  const std::optional<numbers::Decimal> n = BoxNumber(net);
+  if (!t || !n) return std::nullopt;
+  return LineAmount(*t + *n);
+}
+
 }  // namespace
 
 bool IsLineNumber(const std::string& text) { return numbers::IsNonNegativeNumber(text); }
+
+bool IsLineQuantity(const std::string& text) { return HoldsLineNumber(text, kQuantityDecimals); }
+
+bool IsLinePrice(const std::string& text) { return HoldsLineNumber(text, kPriceDecimals); }
+
+bool IsLineAmount(const std::string& text) { return HoldsNumber(text, kAmountDecimals); }
+
+LineAmountField AmountBeyondItsBox(const std::string& quantity, const std::string& price,
+                                   const std::string& rate) {
+  const std::optional<numbers::Decimal> exact_net = ExactNet(quantity, price);
+  if (!exact_net) return LineAmountField::kNone;
+  const std::string net = LineAmount(*exact_net);
+  if (Overflows(net, kAmountDecimals)) return LineAmountField::kNet;
+  const std::optional<std::string> tax = TaxText(rate, net);
+  if (!tax) return LineAmountField::kNone;
+  if (Overflows(*tax, kAmountDecimals)) return LineAmountField::kTax;
+  const std::optional<std::string> gross = GrossText(*tax, net);
+  if (gross && Overflows(*gross, kAmountDecimals)) return LineAmountField::kGross;
+  return LineAmountField::kNone;
+}
 
 bool FitsNumberBox(double value, int decimals) {
   return std::isfinite(value) &&
@@ -313,18 +365,13 @@ int DlgDodaj::indexKraj(const std::string& symbol) {
 
 void DlgDodaj::txtIloscWart_Change() {
   if (txtIloscWart.Text().empty() || txtInvoiceUnitNetPrice.Text().empty()) return;
-  // Each value enters the amount as the grid keeps it: the quantity with its 3 decimals, the
-  // price with its own (5 at least), so that a line's quantity x price gives the net amount it
-  // is written with.
-  const std::optional<numbers::Decimal> quantity =
-      BoxNumber(numbers::NormalizedNumber(txtIloscWart.Text(), kQuantityDecimals));
-  const std::optional<numbers::Decimal> price =
-      BoxNumber(grid::ColumnNumber(PriceColumn(), txtInvoiceUnitNetPrice.Text()));
-  if (!quantity || !price) {
+  const std::optional<numbers::Decimal> net =
+      ExactNet(txtIloscWart.Text(), txtInvoiceUnitNetPrice.Text());
+  if (!net) {
     ClearAmounts();
     return;
   }
-  txtNetAmount.SetText(LineAmount(*quantity * *price));
+  txtNetAmount.SetText(LineAmount(*net));
   cboxStawkaVAT_Change();
 }
 
@@ -338,16 +385,14 @@ void DlgDodaj::cboxStawkaVAT_Change() {
   const std::string& rate_text = cboxStawkaVAT.Text();
   const std::string& net_text = txtNetAmount.Text();
   if (rate_text.empty() || net_text.empty()) return;
-  const std::optional<numbers::Decimal> rate =
-      rate_text == kNotTaxed ? numbers::Decimal() : BoxNumber(rate_text);
-  const std::optional<numbers::Decimal> net = BoxNumber(net_text);
-  if (!rate || !net) {
+  const std::optional<std::string> tax = TaxText(rate_text, net_text);
+  if (!tax) {
     // No VAT can be computed from a rate that is no number; the check refuses such a rate.
     txtTaxAmount.SetText("");
     txtGrossAmount.SetText("");
     return;
   }
-  txtTaxAmount.SetText(LineAmount((*rate * *net).Percent()));
+  txtTaxAmount.SetText(*tax);
   // The VAT text often stays as it was (always "0,000" at a 0 % rate), and then its box raises
   // no change: the gross follows here, whatever the rate.
   txtTaxAmount_Change();
@@ -355,10 +400,9 @@ void DlgDodaj::cboxStawkaVAT_Change() {
 
 void DlgDodaj::txtTaxAmount_Change() {
   if (txtNetAmount.Text().empty() || txtTaxAmount.Text().empty()) return;
-  const std::optional<numbers::Decimal> tax = BoxNumber(txtTaxAmount.Text());
-  const std::optional<numbers::Decimal> net = BoxNumber(txtNetAmount.Text());
-  if (!tax || !net) return;
-  txtGrossAmount.SetText(LineAmount(*tax + *net));
+  if (std::optional<std::string> gross = GrossText(txtTaxAmount.Text(), txtNetAmount.Text())) {
+    txtGrossAmount.SetText(std::move(*gross));
+  }
 }
 
 void DlgDodaj::LeaveNumberBox(forms::TextBox& box, int decimals) {

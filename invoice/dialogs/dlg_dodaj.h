@@ -58,6 +58,19 @@ bool IsLineRate(const std::string& rate);
 // True for a line's quantity or unit price: a number (in the user's locale) not below 0.
 bool IsLineNumber(const std::string& text);
 
+// True for a line's quantity, unit price or amount that the line dialog takes: one that is a
+// line number (an amount: a number) and fits its box.
+bool IsLineQuantity(const std::string& text);
+bool IsLinePrice(const std::string& text);
+bool IsLineAmount(const std::string& text);
+
+// The first of a line's amounts that its quantity, unit price and rate (as the grid keeps them)
+// make too large for its box, as the dialog computes them; kNone when all fit, or while one of
+// the three is no number (their own checks refuse that).
+enum class LineAmountField { kNone, kNet, kTax, kGross };
+LineAmountField AmountBeyondItsBox(const std::string& quantity, const std::string& price,
+                                   const std::string& rate);
+
 // The messages of a line's quantity and unit price that are missing or refused, in the dialog
 // and in the grid.
 inline constexpr char kQuantityMessage[] =

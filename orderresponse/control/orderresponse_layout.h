@@ -91,8 +91,9 @@ inline constexpr grid::ColumnSpec kNetPriceColumn = {
 inline constexpr grid::ColumnSpec kGrossPriceColumn = {
     .column = kColPrice, .element = "OrderedUnitGrossPrice", .decimals = 3};
 
-// The quantities of an answer line. The writer marks an empty one "-1", as it does an empty
-// price; the reader takes the mark back as an empty cell.
+// The quantities of an answer line. The line check lets no line leave without both (the format
+// has no room to leave one out); a "-1" in a file, the mark an empty one once went out as, reads
+// back as an empty cell.
 inline constexpr grid::ColumnSpec kOrderedColumn = {
     .column = kColOrdered, .element = "OrderedQuantity", .decimals = 3, .required = true};
 inline constexpr grid::ColumnSpec kConfirmedColumn = {

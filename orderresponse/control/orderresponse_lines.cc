@@ -93,8 +93,9 @@ std::string PotwierdzenieZam::IncompleteLineField(int row) const {
   const std::string number = text::Trim(cell(kColLineNumber));
   if (number.empty() || number == "-1") return TitleOf(kColLineNumber);
   if (!IsConfirmableQuantity(cell(kColConfirmed))) return TitleOf(kColConfirmed);
-  // The ordered quantity goes into the answer too: a text that is no number would be sent.
-  if (!EmptyOrNumber(cell(kColOrdered))) return TitleOf(kColOrdered);
+  // The ordered quantity goes into the answer too, and every answer line carries it: one the
+  // order did not give would go out as a made-up number, one that is no number as it stands.
+  if (!EitherSeparatorValue(text::Trim(cell(kColOrdered)))) return TitleOf(kColOrdered);
   if (!ConfirmedWithinOrdered(cell(kColOrdered), cell(kColConfirmed))) {
     return TitleOf(kColConfirmed);
   }

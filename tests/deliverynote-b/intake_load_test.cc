@@ -1,9 +1,11 @@
 // The gross-price edition's grids and what fills them: the layout and titles; an order's gross
-// price and line number taken in; a saved note's gross columns, its customs number only when
-// whole, missing net values left empty, the rate grid's category, and the QOR column.
+// price and line number taken in; a saved note's gross columns, its customs number as given
+// (one that cannot be split shades its line and keeps the note in), missing net values left empty,
+// the rate grid's category, and the QOR column.
 
 #include <gmock/gmock.h>
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -122,7 +124,7 @@ class LoadTest : public OffLineGrossTest {
   std::vector<std::string> forms_;
 };
 
-TEST_F(LoadTest, TheGrossColumnsAndTheCustomsNumberOnlyWhenWhole) {
+TEST_F(LoadTest, TheGrossColumnsAndTheCustomsNumberAsGiven) {
   c().PartnerName = "QOR";
   Load(NoteLine("1", "10130010/150324/0001234",
                 "<InvoiceUnitNetPrice>10</InvoiceUnitNetPrice>"
@@ -140,15 +142,40 @@ TEST_F(LoadTest, TheGrossColumnsAndTheCustomsNumberOnlyWhenWhole) {
                                                {kColCustomsNumber, "10130010/150324/0001234"},
                                                {kColQor, "RC"}};
   for (const auto& [col, text] : first) EXPECT_EQ(Cell(1, col), text) << "column " << col;
-  // Missing net values stay empty; a customs number without its first or third part is not
-  // shown.
-  const int empty[] = {kColNetPrice, kColRate, kColTaxAmount, kColNetAmount, kColCustomsNumber};
+  // Missing net values stay empty.
+  const int empty[] = {kColNetPrice, kColRate, kColTaxAmount, kColNetAmount};
   for (int col : empty) {
     EXPECT_EQ(Cell(2, col), "") << "column " << col;
     EXPECT_EQ(Cell(3, col), "") << "column " << col;
   }
   EXPECT_EQ(w().grdSuma.TextMatrix(1, kSumNetAmount), "");
   EXPECT_EQ(w().grdSuma.TextMatrix(1, kSumGrossAmount), "70,800");
+}
+
+// A customs number without its first or third part is kept as the note gave it, for the user to
+// see and mend: its line is shaded and the note is neither saved nor sent until it is.
+TEST_F(LoadTest, ACustomsNumberThatCannotBeSplitIsKeptAndKeepsTheNoteIn) {
+  const struct {
+    const char* number;
+    const char* field;
+  } cases[] = {{"10130010/010124", "CustomsDeclarationNumber_3"},
+               {"/150324/0001234", "CustomsDeclarationNumber_1"}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.number);
+    Load(NoteLine("1", k.number, ""));
+    ASSERT_EQ(c().LineCount, 1);
+    EXPECT_EQ(Cell(1, kColCustomsNumber), k.number);
+    EXPECT_FALSE(c().FirstEmptyLineField(1));
+    EXPECT_EQ(c().EmptyLineFieldName, k.field);
+    EXPECT_EQ(BackColor(1, kColEan), deliverynote::kIncompleteLine);
+    w().txtILNDeliveryPoint.SetCaption("4607000000019");  // the header passes its check
+    page_.ClearMessages();
+    const std::size_t forms_shown = page_.ModalForms().size();
+    ASSERT_TRUE(page_.Click(w().btnZapisz));
+    EXPECT_THAT(page_.MessageTexts(),
+                ::testing::ElementsAre("Не все обязательные поля заполнены в позициях продуктов."));
+    EXPECT_EQ(page_.ModalForms().size(), forms_shown) << "no file dialog";
+  }
 }
 
 // Amounts corrected by hand come back as saved; the totals are the lines'.

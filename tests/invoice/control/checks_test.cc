@@ -154,7 +154,21 @@ TEST_F(LineCheckTest, EachFieldOfALineIsChecked) {
       {18, " ", "SupplierItemCode"},
       {18, std::string(19, '1'), "SupplierItemCode"},
       {20, "RU", nullptr},
+      {20, "", nullptr},
       {20, "RUSS", "CountryOfOriginCode"},
+      // A code the line dialog refuses: not in the ISO list.
+      {20, "XK", "CountryOfOriginCode"},
+      {20, "SU", "CountryOfOriginCode"},
+      {20, "EU", "CountryOfOriginCode"},
+      // Numbers the line dialog's boxes cannot hold, and a net (quantity x 12,55) or a gross
+      // beyond its box, which the dialog refuses as it computes them.
+      {3, "1000000000000,000", "InvoiceQuantity"},
+      {4, "10000000000,00000", "InvoiceUnitNetPrice"},
+      {3, "99999999999,000", "NetAmount"},
+      {3, "79681274900,000", "GrossAmount [148,68]"},
+      {3, "79681274,000", nullptr},
+      {8, "1000000000000,00", "NetAmount"},
+      {16, "1000000000000,00", "GrossAmount [1000000000000,00]"},
       {21, std::string(71, '1'), "CustomsDeclarationNumber"},
       {22, "", "Jednostka miary"},
       {22, "PCES", "Jednostka miary"},

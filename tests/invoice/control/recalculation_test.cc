@@ -190,8 +190,9 @@ TEST_F(InvoiceTest, RecalculatingEveryLineShowsWhatLineByLineShows) {
     for (const std::string& item : seen) {
       if (item.rfind(complete, 0) == 0) {
         const int count = std::stoi(item.substr(complete.size()));
-        // (A customs number without its date or its parts stays incomplete: a fifth is plenty.)
-        EXPECT_GT(count, kLines / 5);
+        // (A customs number without its date or its parts, or a country the ISO list lacks,
+        // stays incomplete: a tenth is plenty.)
+        EXPECT_GT(count, kLines / 10);
         EXPECT_LT(count, kLines);
       }
     }

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/portal/xml_helpers.h"
@@ -582,6 +583,71 @@ TEST_F(ReaderTest, AmountsOfMoreDecimalsKeepGrossTheSumOfNetAndVat) {
   EXPECT_EQ(
       portal::GetNodeValue(saved, summary + "Tax-Summary/Tax-Summary-Line/GrossAmount", false),
       "35.40");
+}
+
+// A line without one of its amounts has it mended from the other two (gross = net + VAT), so
+// that the invoice saved, loaded and saved again is the same file; a line without two of them is
+// shaded and keeps the invoice in, named. No amount reads, shows or is written as -1.
+TEST_F(ReaderTest, AMissingAmountIsMendedFromTheOthersOrKeepsTheLineIn) {
+  FillInvoice();
+  const std::string base_path = (root_ / "home" / "base.xml").string();
+  ChooseFile(base_path);
+  page_.Click(w().btnZapisz);
+  const std::string base = ReadFile(base_path);
+  const std::string net = "<NetAmount>25.25</NetAmount>";
+  const std::string tax = "<TaxAmount>4.55</TaxAmount>";
+  const std::string gross = "<GrossAmount>29.80</GrossAmount>";
+  struct Case {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> replaced;  // in line 1, the first of each
+    const char* refused_field;  // nullptr: mended, the line complete
+  };
+  const Case cases[] = {
+      {"no gross", {{gross, ""}}, nullptr},
+      {"gross -1", {{gross, "<GrossAmount>-1</GrossAmount>"}}, nullptr},
+      {"empty gross", {{gross, "<GrossAmount/>"}}, nullptr},
+      {"no net", {{net, ""}}, nullptr},
+      {"no VAT", {{tax, ""}}, nullptr},
+      {"neither net nor gross", {{net, ""}, {gross, ""}}, "NetAmount"},
+      {"no amount", {{net, ""}, {tax, ""}, {gross, ""}}, "TaxAmount"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    std::string file = base;
+    for (const auto& [from, to] : k.replaced) {
+      ASSERT_NE(file.find(from), std::string::npos);
+      file.replace(file.find(from), from.size(), to);
+    }
+    page_.ClearMessages();
+    Load(file);
+    EXPECT_TRUE(page_.MessageTexts().empty());
+    const forms::Grid& g = w().grdPozycje;
+    if (k.refused_field == nullptr) {
+      EXPECT_EQ(g.TextMatrix(1, kColTaxAmount), "4,55");
+      EXPECT_EQ(g.TextMatrix(1, kColNetAmount), "25,25");
+      EXPECT_EQ(g.TextMatrix(1, kColGrossAmount), "29,80");
+      EXPECT_EQ(c().CompleteLineCount, 2);
+      const std::string path = (root_ / "home" / "again.xml").string();
+      ChooseFile(path);
+      page_.Click(w().btnZapisz);
+      EXPECT_TRUE(page_.MessageTexts().empty());
+      EXPECT_EQ(ReadFile(path), base);
+      continue;
+    }
+    const std::size_t dialogs = page_.ModalForms().size();
+    page_.Click(w().btnZapisz);
+    for (int col : {kColTaxAmount, kColNetAmount, kColGrossAmount}) {
+      EXPECT_NE(g.TextMatrix(1, col), "-1,00") << col;
+    }
+    EXPECT_EQ(g.FormatAt(1, kColEan).back_color, kIncompleteLine);
+    EXPECT_EQ(Row(w().grdSuma, 1),
+              (std::vector<std::string>{"1", "50,00", "50,00", "5,00", "55,00"}));
+    EXPECT_EQ(page_.MessageTexts(),
+              (std::vector<std::string>{std::string("Не все товарные позиции отгружены целиком."
+                                                    "\rПозиция номер 1, поле '") +
+                                        k.refused_field + "'."}));
+    EXPECT_EQ(page_.ModalForms().size(), dialogs) << "no file asked for";
+  }
 }
 
 // Files written in the old code page carry no declaration; they still load.

@@ -136,8 +136,8 @@ TEST_F(SendSaveTest, IncompleteInvoicesAreNeitherSentNorSaved) {
   const Case cases[] = {
       {"an incomplete line",
        false,
-       {"Не все товарные позиции отгружены целиком."},
-       {"Не все товарные позиции отгружены целиком."}},
+       {"Не все товарные позиции отгружены целиком.\rПозиция номер 2, поле 'Jednostka miary'."},
+       {"Не все товарные позиции отгружены целиком.\rПозиция номер 2, поле 'Jednostka miary'."}},
       {"no lines", true, {"Нет товарных позиции в высланной счете-фактуре."}, {}},
   };
   for (const Case& test : cases) {
@@ -162,6 +162,61 @@ TEST_F(SendSaveTest, IncompleteInvoicesAreNeitherSentNorSaved) {
     EXPECT_EQ(page_.MessageTexts(), test.save_messages);
     // An invoice without lines goes on to the file dialog (closed here without a choice).
     EXPECT_EQ(page_.ModalForms().size(), dialogs + (test.no_lines ? 1u : 0u));
+    EXPECT_TRUE(Uploads().empty());
+  }
+}
+
+// A quantity or rate edited in place is followed by the line's amounts, or, where the line
+// dialog refuses the line (a country the ISO list lacks, a net beyond its box), the line is
+// shaded and keeps the invoice in, named: it never leaves with the amounts of its old quantity
+// or rate.
+TEST_F(SendSaveTest, ALineItsAmountsCannotFollowKeepsTheInvoiceIn) {
+  struct Case {
+    const char* country;
+    int col;
+    const char* typed;
+    const char* field;  // nullptr: the amounts follow and the invoice leaves
+    const char* net;
+    const char* tax;
+  };
+  const Case cases[] = {
+      {"RU", kColQuantity, "3", nullptr, "30,30", "5,45"},
+      {"RU", kColRate, "10", nullptr, "25,25", "2,53"},
+      {"XK", kColQuantity, "3", "CountryOfOriginCode", nullptr, nullptr},
+      {"SU", kColRate, "10", "CountryOfOriginCode", nullptr, nullptr},
+      {"EU", kColQuantity, "3", "CountryOfOriginCode", nullptr, nullptr},
+      {"RU", kColQuantity, "99999999999", "NetAmount", nullptr, nullptr},
+  };
+  forms::Grid& g = w().grdPozycje;
+  for (const Case& k : cases) {
+    SCOPED_TRACE(std::string(k.country) + " " + k.typed);
+    FillInvoice();
+    g.SetTextMatrix(1, kColCountry, k.country);
+    c().RecalculateTotals();
+    ASSERT_TRUE(page_.DblClickCell(g, 1, k.col));
+    ASSERT_TRUE(page_.ReplaceText(w().txtEdycja, k.typed));
+    page_.PressKey(w().txtEdycja, forms::kKeyReturn);
+    ASSERT_FALSE(w().txtEdycja.Visible());
+    g.SetRow(1);
+    g.SetCol(kColEan);
+    if (k.field == nullptr) {
+      EXPECT_EQ(g.TextMatrix(1, kColNetAmount), k.net);
+      EXPECT_EQ(g.TextMatrix(1, kColTaxAmount), k.tax);
+      EXPECT_EQ(g.CellBackColor(), forms::kWhite);
+      EXPECT_EQ(c().CompleteLineCount, 2);
+      continue;
+    }
+    EXPECT_EQ(g.CellBackColor(), kIncompleteLine);
+    EXPECT_EQ(c().CompleteLineCount, 1);
+    EXPECT_EQ(w().grdSuma.TextMatrix(1, 4), "55,00") << "the line counts for nothing";
+    const std::string refusal = std::string("Не все товарные позиции отгружены целиком.\r") +
+                                "Позиция номер 1, поле '" + k.field + "'.";
+    page_.ClearMessages();
+    const std::size_t dialogs = page_.ModalForms().size();
+    page_.Click(w().btnPrzeslij);
+    page_.Click(w().btnZapisz);
+    EXPECT_EQ(page_.MessageTexts(), (std::vector<std::string>{refusal, refusal}));
+    EXPECT_EQ(page_.ModalForms().size(), dialogs);
     EXPECT_TRUE(Uploads().empty());
   }
 }

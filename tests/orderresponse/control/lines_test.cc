@@ -49,7 +49,8 @@ TEST_F(LinesTest, TheLineCheckOverBothSeparators) {
       {"no unit", ",", {"5,000", "1,000", "", " "}, false},
       // The ordered quantity goes into the answer: one that is no number would be sent so.
       {"an ordered quantity that is no number", ",", {"?", "7,000"}, false},
-      {"no ordered quantity", ",", {"", "7,000"}, true},
+      // Nor may an answer line go without one: the order gave none to answer with.
+      {"no ordered quantity", ",", {"", "7,000"}, false},
       {"a confirmed quantity below 0", ",", {"5,000", "-1,000"}, false},
       {"a confirmed 0", ",", {"5,000", "0"}, true},
   };

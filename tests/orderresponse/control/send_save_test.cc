@@ -360,22 +360,19 @@ TEST_F(SendSaveTest, AnIncompleteFileKeepsWhatWasRead) {
   EXPECT_TRUE(c().Surface().Enabled());
 }
 
-// The "-1" the writer puts for an empty price or quantity reads back as an empty cell, so the
-// answer saved again is the same file; a missing element likewise.
+// The "-1" the writer puts for an empty price reads back as an empty cell, so the answer saved
+// again is the same file; a missing element likewise, and a quantity marked so.
 TEST_F(SendSaveTest, TheMarkOfAnEmptyNumberReadsBackEmpty) {
   StartWithOrder(TwoLineOrder());
   w().cboxTyp.SetListIndex(kTypeChange);
   w().grdPozycje.SetTextMatrix(2, kColPrice, "");
-  w().grdPozycje.SetTextMatrix(2, kColOrdered, "");
   SaveAs("first.xml");
   const std::string first = ReadFile(Path("first.xml"));
-  ASSERT_NE(first.find("<OrderedQuantity>-1</OrderedQuantity>"), std::string::npos);
   ASSERT_NE(first.find("<OrderedUnitNetPrice>-1</OrderedUnitNetPrice>"), std::string::npos);
   page_.ClearMessages();
   Load(Path("first.xml"));
   EXPECT_THAT(page_.Messages(), IsEmpty());
   EXPECT_EQ(Cell(2, kColPrice), "");
-  EXPECT_EQ(Cell(2, kColOrdered), "");
   SaveAs("second.xml");
   EXPECT_EQ(ReadFile(Path("second.xml")), first);
 
@@ -390,6 +387,8 @@ TEST_F(SendSaveTest, TheMarkOfAnEmptyNumberReadsBackEmpty) {
        "<QuantityToBeDelivered>-1</QuantityToBeDelivered>", kColConfirmed},
       {"no confirmed", "<QuantityToBeDelivered>2.500</QuantityToBeDelivered>", "", kColConfirmed},
       {"no price", "<OrderedUnitNetPrice>-1</OrderedUnitNetPrice>", "", kColPrice},
+      {"ordered -1", "<OrderedQuantity>2.500</OrderedQuantity>",
+       "<OrderedQuantity>-1</OrderedQuantity>", kColOrdered},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
@@ -433,7 +432,8 @@ TEST_F(SendSaveTest, ANumberThatIsNoFiniteNumberKeepsTheAnswerIn) {
 
 // An order line without its number or its quantity comes in without it, never as a "-1" the
 // answer would carry: the line is named, and the answer neither sent nor saved until the line
-// goes. A file's line without its number is named too.
+// goes, a confirmed quantity typed in place or not. A file's line without its number is named
+// too.
 TEST_F(SendSaveTest, AnOrderLineWithoutItsNumberOrQuantityKeepsTheAnswerIn) {
   const std::string no_number =
       "<Line><Line-Item><EAN>4607000001002</EAN><OrderedQuantity>2</OrderedQuantity>"
@@ -445,10 +445,12 @@ TEST_F(SendSaveTest, AnOrderLineWithoutItsNumberOrQuantityKeepsTheAnswerIn) {
     std::string second;
     int empty_col;
     const char* named;
+    const char* named_once_confirmed;
   };
   const Case cases[] = {
-      {no_number, kColLineNumber, "Позиция номер , поле '№ п.п'."},
-      {no_quantity, kColOrdered, "Позиция номер 2, поле 'Подтверждённое количество'."},
+      {no_number, kColLineNumber, "Позиция номер , поле '№ п.п'.", "Позиция номер , поле '№ п.п'."},
+      {no_quantity, kColOrdered, "Позиция номер 2, поле 'Подтверждённое количество'.",
+       "Позиция номер 2, поле 'Количество заказа'."},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.named);
@@ -458,6 +460,11 @@ TEST_F(SendSaveTest, AnOrderLineWithoutItsNumberOrQuantityKeepsTheAnswerIn) {
     EXPECT_EQ(Cell(2, kColConfirmed), Cell(2, kColOrdered));
     EXPECT_EQ(w().cboxTyp.ListIndex(), kTypeChange) << "one line is incomplete";
     ExpectNeitherLeaves(k.named);
+    ASSERT_TRUE(page_.DblClickCell(w().grdPozycje, 2, kColConfirmed));
+    ASSERT_TRUE(page_.ReplaceText(w().txtEdycja, "1"));
+    page_.PressKey(w().txtEdycja, forms::kKeyReturn);
+    EXPECT_EQ(Cell(2, kColConfirmed), "1,000");
+    ExpectNeitherLeaves(k.named_once_confirmed);
     // Without the line the rest of the answer goes out.
     w().grdPozycje.SetRow(2);
     ASSERT_TRUE(page_.Click(w().btnUsun));
