@@ -1,5 +1,7 @@
 #include "framework/portal/document_file.h"
 
+#include <algorithm>
+#include <cctype>
 #include <exception>
 #include <stdexcept>
 
@@ -23,6 +25,22 @@ void PlaceCDATAKeepingCR(xml::Node element, xml::Node old, std::string_view text
   for (xml::Node piece : pieces.Root().ChildNodes()) element.InsertBefore(piece, before);
 }
 
+// Whether the bytes name their encoding: a byte order mark, or a declaration, which names UTF-8
+// where it names none.
+bool NamesItsEncoding(std::string_view bytes) {
+  for (const std::string_view mark : {"\xEF\xBB\xBF", "\xFF\xFE", "\xFE\xFF"}) {
+    if (bytes.starts_with(mark)) return true;
+  }
+  constexpr std::string_view kDeclaration = "<?xml";
+  return bytes.starts_with(kDeclaration) && bytes.size() > kDeclaration.size() &&
+         std::isspace(static_cast<unsigned char>(bytes[kDeclaration.size()]));
+}
+
+bool IsAscii(std::string_view bytes) {
+  return std::all_of(bytes.begin(), bytes.end(),
+                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 }  // namespace
 
 void AppendCDATA(xml::Node element, std::string_view text) {
@@ -34,22 +52,20 @@ std::string DeclarationlessCodePage(std::string_view documents_code_page) {
   return encoding.empty() ? std::string(documents_code_page) : encoding;
 }
 
-bool LoadAsCodePage(xml::Document& doc, std::string_view bytes, std::string_view code_page) {
-  // UTF-8 with a damaged byte was never written in a code page: read in one, it would load with
-  // every letter garbled and nothing said.
-  if (text::ReadsAsUtf8(bytes)) return false;
-  const std::string declared =
-      "<?xml version=\"1.0\" encoding=\"" + std::string(code_page) + "\"?>" + std::string(bytes);
-  return doc.LoadBytes(declared);
+bool ReadDocumentBytes(xml::Document& doc, std::string_view bytes, std::string_view code_page) {
+  if (NamesItsEncoding(bytes)) return doc.LoadBytes(bytes) || doc.LoadXml(bytes);
+  if (IsAscii(bytes) || text::ReadsAsUtf8(bytes)) return doc.LoadBytes(bytes);
+  return doc.LoadBytes("<?xml version=\"1.0\" encoding=\"" + std::string(code_page) + "\"?>" +
+                       std::string(bytes));
 }
 
 bool LoadDocument(container::Container& container, xml::Document& doc, const std::string& path,
                   std::string_view documents_code_page, std::string_view error_title) {
-  if (doc.Load(path)) return true;
   try {
-    // Such bytes were written in the code page of the user's language where it names one of the
-    // documents' code pages, else in the control's own.
-    return LoadAsCodePage(doc, files::ReadAll(path), DeclarationlessCodePage(documents_code_page));
+    // Bytes without a declaration were written in the code page of the user's language where it
+    // names one of the documents' code pages, else in the control's own.
+    return ReadDocumentBytes(doc, files::ReadAll(path),
+                             DeclarationlessCodePage(documents_code_page));
   } catch (const std::exception& e) {
     container.Message(e.what(), std::string(error_title), forms::MsgIcon::kCritical);
     doc = xml::Document();

@@ -13,12 +13,10 @@ namespace kvad::portal {
 // portal writes a Russian-language control's documents in it whatever the user's locale.
 inline constexpr std::string_view kRussianCodePage = "windows-1251";
 
-// Loads the file into doc. A file that does not parse as it stands is read again with a
-// declaration put in front of its bytes (files of the old code page carry none): the code page
-// DeclarationlessCodePage gives. A file that already has a declaration therefore stays refused,
-// and so does one whose bytes read as UTF-8 with a damaged byte or a character XML does not
-// allow (text::ReadsAsUtf8). A file that cannot be read shows its description in a critical box
-// titled `error_title`. Returns whether doc now holds the file's content.
+// Loads the file into doc, its bytes read once and their encoding decided once, as
+// ReadDocumentBytes decides it, the code page for bytes without a declaration being the one
+// DeclarationlessCodePage gives. A file that cannot be read shows its description in a critical
+// box titled `error_title`. Returns whether doc now holds the file's content.
 bool LoadDocument(container::Container& container, xml::Document& doc, const std::string& path,
                   std::string_view documents_code_page,
                   std::string_view error_title = "Ошибка в LoadDocument()");
@@ -28,12 +26,14 @@ bool LoadDocument(container::Container& container, xml::Document& doc, const std
 // `documents_code_page`.
 std::string DeclarationlessCodePage(std::string_view documents_code_page);
 
-// Reads bytes that did not parse as they stand as a document of `code_page`, its declaration put
-// in front of them; the file loads (LoadDocument) and the portal answers a control reads so
-// (portal::RequestVariant::code_page_fallback) take this one step. Bytes that read as UTF-8 with
-// a damaged byte or a character XML does not allow (text::ReadsAsUtf8) were never written in a
-// code page and stay refused. Returns whether doc now holds them.
-bool LoadAsCodePage(xml::Document& doc, std::string_view bytes, std::string_view code_page);
+// The one reading rule of a document's bytes, a file's or a portal answer's: bytes that begin
+// with a declaration or a byte order mark are read in the encoding it names (one the parser does
+// not know leaves UTF-8, the portal's own); bytes without either are read as UTF-8 when they are
+// ASCII or read as UTF-8 by their weight (text::ReadsAsUtf8), else in `code_page`. Well-formed
+// UTF-8 is no proof: a code page's text can happen to be, and then the weighing decides. Bytes
+// that read as UTF-8 damaged at a byte stay refused: read in a code page, every letter would be
+// garbled and nothing said. Returns whether doc now holds them.
+bool ReadDocumentBytes(xml::Document& doc, std::string_view bytes, std::string_view code_page);
 
 // Sets an element's text from `text` trimmed of blanks: the first child's text when that is a
 // text node, else (a CDATA section, or no child) the text as CDATA in its place, a CR between two

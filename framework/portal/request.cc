@@ -1,6 +1,7 @@
 #include "framework/portal/request.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <chrono>
 #include <cmath>
@@ -11,9 +12,13 @@
 #include "framework/store/offline_folder.h"
 #include "platform/http/transport.h"
 #include "platform/settings/settings.h"
+#include "platform/text/text.h"
 
 namespace kvad::portal {
 namespace {
+
+// The box of an answer that held XML the reading rule could not read, before its address.
+constexpr char kUnreadableAnswer[] = "Не удалось прочитать ответ портала ";
 
 template <typename T>
 T PositiveSetting(std::string_view name, T fallback) {
@@ -90,9 +95,7 @@ xml::Document ReadAnswer(const RequestContext& context, std::string_view respons
                          const RequestVariant& variant) {
   xml::Document answer;
   try {
-    if (!answer.LoadBytes(response) && !answer.LoadXml(response) && variant.code_page_fallback) {
-      LoadAsCodePage(answer, response, *variant.code_page_fallback);
-    }
+    ReadDocumentBytes(answer, response, kRussianCodePage);
   } catch (const std::exception& e) {
     Failed(context, variant, e.what());
     return xml::Document();
@@ -106,11 +109,29 @@ xml::Document ReadAnswer(const RequestContext& context, std::string_view respons
   return answer;
 }
 
+bool HeldXml(std::string_view response) {
+  for (const std::string_view mark : {"\xEF\xBB\xBF", "\xFF\xFE", "\xFE\xFF"}) {
+    if (response.starts_with(mark)) return true;
+  }
+  response = text::TrimWhiteSpace(response);
+  if (response.starts_with("<?xml")) return true;
+  if (!response.starts_with('<') || response.size() < 2) return false;
+  // An element's name begins with a letter, "_" or a character beyond ASCII; "<!DOCTYPE html>"
+  // and "<html>" begin the server's own pages.
+  const auto first = static_cast<unsigned char>(response[1]);
+  if (!std::isalpha(first) && first != '_' && first < 0x80) return false;
+  return !text::UCase(response.substr(1, 4)).starts_with("HTML");
+}
+
 xml::Document SendXMLDOMRequest(const RequestContext& context, const std::string& address,
                                 const std::string& body, const RequestVariant& variant) {
   const std::optional<std::string> response = PostRequest(context, address, body, variant);
   if (!response) return xml::Document();
-  return ReadAnswer(context, *response, variant);
+  xml::Document answer = ReadAnswer(context, *response, variant);
+  if (answer.Empty() && HeldXml(*response)) {
+    Failed(context, variant, kUnreadableAnswer + address + ": " + answer.ParseError());
+  }
+  return answer;
 }
 
 }  // namespace kvad::portal

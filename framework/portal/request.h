@@ -19,10 +19,6 @@ struct RequestVariant {
   bool send_cookie = true;  // the translation request goes without it
   // False: a failure and an unexpected HTTP status write no log line (the box still shows).
   bool log_errors = true;
-  // When set, an answer that does not parse as it stands is read in this code page, as a
-  // document file without a declaration is (LoadAsCodePage). The portal writes such an answer
-  // so whatever the user's locale: the locale has no say. Unset, such an answer reads as no XML.
-  std::optional<std::string> code_page_fallback = std::nullopt;
 };
 
 // The variant of the controls whose failure box is titled "Bі№d w SendXMLDOMRequest()!" (Polish,
@@ -54,16 +50,23 @@ std::optional<std::string> PostRequest(const RequestContext& context, const std:
                                        const std::string& request_text,
                                        const RequestVariant& variant = {});
 
-// An answer's bytes as a document: in the encoding their declaration or byte order mark names
-// (an encoding the parser does not know leaves UTF-8, the portal's own), else as the variant's
-// code_page_fallback reads them; empty when they read neither way. Logged at level 4.
+// An answer's bytes as a document, by the one reading rule of documents (ReadDocumentBytes): in
+// the encoding their declaration or byte order mark names, else as UTF-8 or, where they do not
+// read as UTF-8, in the code page the portal writes in, kRussianCodePage, whatever the user's
+// locale. Empty when they cannot be read. Logged at level 4.
 xml::Document ReadAnswer(const RequestContext& context, std::string_view response,
                          const RequestVariant& variant = {});
+
+// Whether the bytes of an answer held an XML document rather than a page the server answers with
+// when it errs (an HTML page, a bare text, nothing).
+bool HeldXml(std::string_view response);
 
 // PostRequest, then ReadAnswer: the request's XML text posted and the answer parsed into a new
 // document.
 // A text that is no XML (an HTML error page) gives an empty document without a message; a failed
-// send, an empty document after its box.
+// send, an empty document after its box. An answer that held XML the rule cannot read gives an
+// empty document after a critical box that says so with the parser's description, as a failed
+// send's does (the caller then tells what it missed).
 xml::Document SendXMLDOMRequest(const RequestContext& context, const std::string& address,
                                 const xml::Document& request, const RequestVariant& variant = {});
 // The same for a request composed as text: the text is posted byte for byte, as composed.

@@ -161,14 +161,13 @@ std::optional<xml::Document> PartOf(const xml::Document& answer, std::string_vie
 
 xml::Document DocumentControlBase::ReadWaitingAnswer(const std::string& order_data_url,
                                                      std::string_view request) {
-  // A waiting document in the old code page without a declaration is read as such a file is.
-  portal::RequestVariant variant = request_variant;
-  variant.code_page_fallback = std::string(kWaitingDocumentCodePage);
+  // The answer is read by the rule of every answer; one that cannot be read is told in the
+  // pick-up's own words, below.
   const portal::RequestContext context{Page(), &Log(), PageCookie};
   const std::optional<std::string> bytes =
-      portal::PostRequest(context, order_data_url, std::string(request), variant);
+      portal::PostRequest(context, order_data_url, std::string(request), request_variant);
   if (!bytes) return xml::Document();  // the failed send said so in its box
-  xml::Document answer = portal::ReadAnswer(context, *bytes, variant);
+  xml::Document answer = portal::ReadAnswer(context, *bytes, request_variant);
   // The portal let the document go when it answered: the user must ask for it again.
   if (answer.Empty() && HeldADocument(*bytes)) {
     const std::string number = NamedOrderNumber(*bytes);

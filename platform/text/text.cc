@@ -275,8 +275,8 @@ bool ReadsAsUtf8(std::string_view bytes) {
   // another script, or a Cyrillic letter inside a Latin word, nothing (a code page's capital and
   // the sign after it make one easily).
   std::size_t weight = 0;
-  bool well_formed = false;  // some character beyond ASCII is well-formed
-  std::size_t broken = 0;    // bytes that begin no well-formed sequence, a cut character one
+  std::size_t weightless = 0;  // well-formed characters beyond ASCII that weigh nothing
+  std::size_t broken = 0;      // bytes that begin no well-formed sequence, a cut character one
   // Whether each of them is damage as UTF-8 shows it (a character cut short, a byte UTF-8 never
   // uses) rather than what a code page's text is made of beside a chance pair: a sign standing
   // alone (the "«" of "«Д»"), or a capital before another letter.
@@ -291,13 +291,17 @@ bool ReadsAsUtf8(std::string_view bytes) {
       continue;
     }
     if (ch.size > 1) {
-      well_formed = true;
-      weight += Weight(bytes, i, ch);
+      const std::size_t w = Weight(bytes, i, ch);
+      weight += w;
+      if (w == 0) ++weightless;
     }
     i += ch.size;
   }
-  // Well-formed throughout: whatever the parser refused, a code page would not mend it.
-  if (broken == 0) return well_formed;
+  // Well-formed throughout: the characters that weigh stand against those that weigh nothing,
+  // which are a code page's chance pairs ("ÓŁ" of "PÓŁKA" in windows-1250 is U+04E3, "ЛЁ" of
+  // "ЛЁД»" in windows-1251 U+02E8 beside the "Д»" of U+013B). A tie is no UTF-8: nothing is
+  // damaged, so nothing speaks for UTF-8 gone wrong.
+  if (broken == 0) return weight > weightless;
   if (weight != broken) return weight > broken;
   // A tie does not decide: the broken bytes do.
   return all_damage;

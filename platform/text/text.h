@@ -74,8 +74,8 @@ std::string FromUtf8(std::string_view text, std::string_view code_page);
 // True when s is well-formed UTF-8.
 bool IsValidUtf8(std::string_view s);
 // True when bytes read as UTF-8, damaged here and there, rather than as text in a single-byte
-// code page: either every byte is well-formed UTF-8 and some character lies beyond ASCII, or the
-// well-formed characters outweigh the broken ones (a character cut short counting once). A pair
+// code page: the well-formed characters beyond ASCII outweigh the broken bytes (a character cut
+// short counting once), or, where no byte is broken, those that weigh nothing. A pair
 // of the documents' languages (Latin with marks, Slavic Cyrillic, dashes, quotes, currency signs,
 // "№") weighs one, a sign of three bytes (dashes, "€", "№", arrows, dingbats) or a character of
 // four two, another character of three bytes one, a pair of another script nothing: the letters
@@ -86,7 +86,10 @@ bool IsValidUtf8(std::string_view s);
 // European capital and the dash or ellipsis after it ("POZNAŃ–KRAKÓW"). A tie reads as UTF-8
 // only when every broken byte is damage as UTF-8 shows it (a character cut short by ASCII or the
 // end, a byte UTF-8 never uses), not a code page's sign or letter standing alone ("«Д»" in
-// windows-1251: "Д»" is a chance pair, "«" the broken byte; "«её»": "её»" a chance triple). Bytes
+// windows-1251: "Д»" is a chance pair, "«" the broken byte; "«её»": "её»" a chance triple).
+// Well-formed bytes are no UTF-8 by that alone: "PÓŁKA" in windows-1250 is well-formed, its "ÓŁ"
+// a character of another script that weighs nothing, and so is "ЛЁД»" in windows-1251, whose
+// "Д»" weighs one against the nothing of "ЛЁ"; where no byte is broken a tie is no UTF-8. Bytes
 // of ASCII alone do not read as UTF-8.
 bool ReadsAsUtf8(std::string_view bytes);
 

@@ -26,13 +26,10 @@ dialog::DialogOptions FileDialogOptions(const translation::Translations& texts) 
   return options;
 }
 
-// The control's own portal requests, under their own failure title; an answer in the old code
-// page without a declaration (a catalogue the portal keeps so) is read as the Cyrillic one the
-// portal writes it in, whatever the user's locale.
+// The control's own portal requests, under their own failure title.
 portal::RequestVariant RequestVariant() {
   portal::RequestVariant variant;
   variant.error_title = "Viga tekkis w SendXMLDOMRequest()!";
-  variant.code_page_fallback = std::string(portal::kRussianCodePage);
   return variant;
 }
 

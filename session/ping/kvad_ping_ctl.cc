@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "framework/numbers/numbers.h"
+#include "framework/portal/document_file.h"
 #include "framework/portal/protocol.h"
 #include "framework/portal/request.h"
 #include "platform/http/transport.h"
@@ -191,7 +192,7 @@ void KvadPingCtl::Ping() {
       http::DefaultTransport().Post(address, portal::PingRequest(), headers);
 
   xml::Document answer;
-  if (!answer.LoadBytes(response)) {
+  if (!portal::ReadDocumentBytes(answer, response, portal::kRussianCodePage)) {
     Finish();
     ShowBox(std::string(kNoAnswer), kTitleTimer);
     return;

@@ -6,13 +6,16 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "deliverynote/common/kvad_faktura_ru.h"
 #include "deliverynote/common/shared_columns.h"
+#include "framework/portal/xml_helpers.h"
 #include "tests/support/control_test.h"
 #include "tests/support/fixed_locale.h"
 #include "tests/support/portal_answers.h"
@@ -148,6 +151,39 @@ class NoteTestOf : public support::ControlTest<Note> {
     g.SetRow(row);
     g.SetCol(col);
     return g.CellBackColor();
+  }
+
+  // Starts on line from an empty folder but the user's own firm, the portal answering the
+  // partner, a changed catalogue of kCatalogueProducts and an order waiting for its first
+  // product, as given or (`code_page`) as the portal writes them in its old code page without a
+  // declaration. Gives the boxes shown, then the partner's tax number, the kept catalogue's first
+  // name and the name and net amount of the order's line.
+  std::vector<std::string> StartOnLineAnsweredIn(const std::optional<std::string>& code_page) {
+    std::filesystem::remove_all(this->folder_);
+    std::filesystem::create_directories(this->folder_);
+    WriteFile("userinfo.xml", PartnerAnswer(kOwnIln, "7702000002"));
+    portal_.AnswerInCodePage(code_page);
+    portal_.Answer(kPartnersPage,
+                   support::PartnerAnswer(
+                       {.iln = partner_iln_, .nip = "7701000001", .name = "ООО «Фирма Восход»"}));
+    portal_.Enqueue(kDictionaryPage,
+                    support::DictionaryAnswer("CHANGED", "<send-date>2024-03-01</send-date>",
+                                              Catalogue(kCatalogueProducts)));
+    portal_.Answer(kOrderDataPage,
+                   support::WaitingOrder(support::Order(support::OrderLine(
+                       "1", "4600000000031", "2",
+                       "<ItemDescription>Чай зелёный</ItemDescription><OrderedUnitNetPrice>120.5"
+                       "</OrderedUnitNetPrice><OrderedUnitGrossPrice>142.19</OrderedUnitGrossPrice>"
+                       "<TaxRate>18</TaxRate>"))));
+    page_.ClearMessages();
+    Note& note = this->Start();
+    portal_.AnswerInCodePage(std::nullopt);
+    std::vector<std::string> outcome = page_.MessageTexts();
+    outcome.push_back(note.PartnerNIP);
+    outcome.push_back(portal::GetNodeValue(note.ProductCatalogDoc, "//ItemDescription", true));
+    outcome.push_back(Cell(1, kColName));
+    outcome.push_back(Cell(1, kColNetAmount));
+    return outcome;
   }
 
   // The pages the control asked, in order.

@@ -20,6 +20,8 @@
 // The one file that includes the server library's header.
 #include <httplib.h>
 
+#include "platform/text/text.h"
+
 namespace kvad::support {
 namespace {
 
@@ -176,6 +178,18 @@ std::vector<std::string> RecordedRequest::HeaderValues(std::string_view name) co
   return values;
 }
 
+namespace {
+
+// The answer as the portal writes one in its old code page: no declaration, no charset named.
+void InCodePage(CannedAnswer& answer, const std::string& code_page) {
+  std::string body = std::move(answer.body);
+  if (body.starts_with("<?xml")) body.erase(0, body.find("?>") + 2);
+  answer.body = text::FromUtf8(body, code_page);
+  answer.content_type = "text/xml";
+}
+
+}  // namespace
+
 struct FakePortal::Impl {
   RecordingServer server;
   std::thread thread;
@@ -187,6 +201,7 @@ struct FakePortal::Impl {
   std::map<std::string, CannedAnswer> standing;
   std::map<std::string, std::deque<CannedAnswer>> queued;
   Responder others;
+  std::optional<std::string> code_page;
 
   CannedAnswer Pick(const RecordedRequest& request) {
     const std::string& target = request.target;
@@ -225,6 +240,7 @@ struct FakePortal::Impl {
       std::lock_guard<std::mutex> lock(mutex);
       answer = Pick(record);
       requests.push_back(std::move(record));
+      if (code_page) InCodePage(answer, *code_page);
     }
     if (answer.stall && t_stream != nullptr) WaitForClientToLeave(t_stream->socket());
     res.status = answer.status;
@@ -315,6 +331,11 @@ void FakePortal::Enqueue(const std::string& page, std::string body, int status) 
 void FakePortal::Enqueue(const std::string& page, CannedAnswer answer) {
   std::lock_guard<std::mutex> lock(impl_->mutex);
   impl_->queued[page].push_back(std::move(answer));
+}
+
+void FakePortal::AnswerInCodePage(std::optional<std::string> code_page) {
+  std::lock_guard<std::mutex> lock(impl_->mutex);
+  impl_->code_page = std::move(code_page);
 }
 
 void FakePortal::AnswerOthers(Responder responder) {

@@ -78,6 +78,11 @@ class FakePortal {
   // body, say). It runs on the server's thread, one request at a time.
   void AnswerOthers(Responder responder);
 
+  // From now on every answer goes out as the portal writes one in its old code page: the body
+  // without its XML declaration and its text in `code_page` ("windows-1251"), the content type
+  // naming no charset; nothing: as given. Lets a test run its own answers both ways.
+  void AnswerInCodePage(std::optional<std::string> code_page);
+
   std::vector<RecordedRequest> Requests() const;
   RecordedRequest LastRequest() const;  // an empty record when nothing came
   size_t RequestCount() const;

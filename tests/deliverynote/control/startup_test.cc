@@ -333,5 +333,19 @@ TEST_F(TorvaneTest, OffLineTooTheModeHolds) {
   EXPECT_FALSE(w().txtDataZamow.Enabled());
 }
 
+// The portal's answers in its old code page without a declaration (the partner, the catalogue,
+// the waiting order) start the note as their UTF-8 twins do, whatever the user's language.
+TEST_F(StartUpTest, AnswersInTheOldCodePageStartTheNoteAsTheirUtf8Twins) {
+  for (const char* language : {"", "ru", "pl"}) {
+    SCOPED_TRACE(std::string("language '") + language + "'");
+    const support::ScopedLanguage user_language(language);
+    const std::vector<std::string> utf8 = StartOnLineAnsweredIn(std::nullopt);
+    EXPECT_THAT(utf8,
+                ElementsAre("Актуализирован справочник товаров.", "Введены позиции заказа : З-77",
+                            "7701000001", "Чай", "Чай зелёный", "241,000"));
+    EXPECT_EQ(StartOnLineAnsweredIn("windows-1251"), utf8);
+  }
+}
+
 }  // namespace
 }  // namespace kvad::deliverynote

@@ -287,5 +287,47 @@ TEST_F(StartUpTest, OnLineWithoutPartnerFileAndAnUnreadableCookieShowsThePartner
   EXPECT_EQ(w().lblNameKupWart.Caption(), "");
 }
 
+// The portal's answers in its old code page without a declaration (the partner, the catalogue,
+// the delivery locations, the waiting order) start the despatch advice as their UTF-8 twins do,
+// whatever the user's language: the picked-up line has its name, price and unit, and the order's
+// delivery point its place.
+TEST_F(StartUpTest, AnswersInTheOldCodePageStartTheAdviceAsTheirUtf8Twins) {
+  const std::string catalogue =
+      Catalogue({{"4607000001001",
+                  "<UnitOfMeasure>KGM</UnitOfMeasure><ItemDescription>Чай зелёный</ItemDescription>"
+                  "<UnitNetPrice>120.50</UnitNetPrice><TaxRate>18</TaxRate>"}});
+  // The boxes shown, the delivery place, then every cell of the picked-up line.
+  const auto start = [&](const std::optional<std::string>& code_page) {
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_);
+    WriteParties();
+    portal_.AnswerInCodePage(code_page);
+    portal_.Answer(kPartnersPage, PartnerAnswer(kPartnerIln, "АО «Покупатель»"));
+    portal_.Answer(kGetDocumentPage, CatalogueAnswer("CHANGED", catalogue));
+    portal_.Answer(kDictionaryPage, LocationsAnswer("CHANGED"));
+    portal_.Answer(kOrderDataPage, WaitingOrder(Order(OrderLine("1", "4607000001001", "2"))));
+    page_.ClearMessages();
+    AwizoWysylki& a = Start();
+    portal_.AnswerInCodePage(std::nullopt);
+    std::vector<std::string> outcome = page_.MessageTexts();
+    outcome.push_back(w().lblNazwaMiejscaDostawy.Caption());
+    const forms::Grid& g = w().grdPozycje;
+    for (int col = 0; col < g.Cols() && a.LineCount > 0; ++col) {
+      outcome.push_back(g.TextMatrix(1, col));
+    }
+    return outcome;
+  };
+  for (const char* language : {"", "ru", "pl"}) {
+    SCOPED_TRACE(std::string("language '") + language + "'");
+    const support::ScopedLanguage user_language(language);
+    const std::vector<std::string> utf8 = start(std::nullopt);
+    EXPECT_THAT(utf8, ::testing::Contains("Склад 2"));
+    EXPECT_THAT(utf8, ::testing::Contains("Чай зелёный"));
+    EXPECT_THAT(utf8, ::testing::Contains("120,50"));
+    EXPECT_THAT(utf8, ::testing::Contains("KGM"));
+    EXPECT_EQ(start("windows-1251"), utf8);
+  }
+}
+
 }  // namespace
 }  // namespace kvad::despatch

@@ -142,9 +142,10 @@ TEST_F(DocumentFileTest, DamagedUtf8IsRefusedNotReadInTheCodePage) {
   locale::ClearLanguageOverride();
 }
 
-// An order of Latin-lettered lines whose one product is "Мёд" or "SER ŻÓŁTY GOUDA": the pair
-// "Мё" or "ÓŁ" happens to be well-formed UTF-8, yet the file is one of the code page and loads
-// whole, whether the user's language names it or the control's own code page stands in.
+// An order of Latin-lettered lines whose one product is "Мёд", "SER ŻÓŁTY GOUDA" or "PÓŁKA": the
+// pair "Мё" or "ÓŁ" happens to be well-formed UTF-8, even every byte of the file, yet the file is
+// one of the code page and loads whole, whether the user's language names it or the control's own
+// code page stands in.
 TEST_F(DocumentFileTest, ACodePageFileWithFewLettersBeyondASCIILoads) {
   struct Case {
     const char* language;
@@ -162,6 +163,17 @@ TEST_F(DocumentFileTest, ACodePageFileWithFewLettersBeyondASCIILoads) {
       {"", "windows-1251", "Мёд, Лён"},
       {"pl", "windows-1250", "SER ŻÓŁTY GOUDA"},
       {"", "windows-1250", "MLEKO PÓŁTŁUSTE 2% 1L"},
+      // Every byte well-formed UTF-8: the weighing decides, not the parser.
+      {"pl", "windows-1250", "PÓŁKA"},
+      {"", "windows-1250", "STÓŁ"},
+      {"cs", "windows-1250", "RÓŻA"},
+      {"pl", "windows-1250", "GĘŚ"},
+      {"pl", "windows-1250", "KSIĘŻYC"},
+      {"", "windows-1250", "MĘŻCZYZNA"},
+      {"pl", "windows-1250", "ABC SPÓŁKA Z O.O."},
+      {"lt", "windows-1257", "GATVĖ»"},
+      {"ru", "windows-1251", "ЛЁД»"},
+      {"", "windows-1251", "ЛЁД»"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.language) + " " + c.name);

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "framework/portal/xml_helpers.h"
+#include "platform/locale/locale.h"
 #include "platform/settings/settings.h"
 #include "platform/text/text.h"
 #include "tests/support/fake_portal.h"
@@ -98,6 +99,71 @@ TEST_F(RequestTest, AnswersAreReadInTheEncodingTheyDeclare) {
   EXPECT_TRUE(container_.Messages().empty());
 }
 
+// An answer without a declaration is read by the one rule whatever the user's language: UTF-8
+// where its bytes read as UTF-8, else in the code page the portal writes in, even where the bytes
+// happen to be well-formed UTF-8 ("ЛЁД»" in windows-1251).
+TEST_F(RequestTest, AnswersWithoutADeclarationAreReadAsThePortalWritesThem) {
+  const std::string names[] = {"Поставщик «Восход»", "ЛЁД»", "ООО «ВОСХОД»", "«Д»"};
+  for (const char* language : {"", "ru", "pl", "lt", "en"}) {
+    locale::OverrideLanguage(language);
+    for (const std::string& name : names) {
+      for (const char* encoding : {"UTF-8", "windows-1251"}) {
+        SCOPED_TRACE(std::string(language) + " " + name + " " + encoding);
+        support::FakePortal portal;
+        portal.Answer("/app/Partners.aspx", "<a><n>" + text::FromUtf8(name, encoding) + "</n></a>");
+        RequestContext context{container_, nullptr, "c"};
+        xml::Document answer =
+            SendXMLDOMRequest(context, portal.Url("/app/Partners.aspx"), Request("<x/>"));
+        EXPECT_EQ(GetNodeValue(answer, "/a/n", true), name);
+      }
+    }
+  }
+  locale::ClearLanguageOverride();
+  EXPECT_TRUE(container_.Messages().empty());
+}
+
+// An answer that held XML the rule cannot read (UTF-8 damaged at a byte, a declared encoding its
+// bytes break) is never dropped without a word: the routine's box says so, as for a failed send.
+// A page the server errs with is no answer and shows none.
+TEST_F(RequestTest, AnAnswerThatCannotBeReadSaysSo) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    bool box;
+  };
+  const Case cases[] = {
+      {"damaged UTF-8", "<a><n>Поставщик \xD0</n></a>", true},
+      {"declared UTF-8 in windows-1251",
+       "<?xml version=\"1.0\" encoding=\"UTF-8\"?><a>" + text::FromUtf8("Чай", "windows-1251") +
+           "</a>",
+       true},
+      {"cut short", "<dictionary-response><status>CHANGED</status>", true},
+      {"an HTML page", "<!DOCTYPE html><html><body>Ошибка<br></body></html>", false},
+      {"an HTML page in capitals", "<HTML><BODY>Error<BR></BODY></HTML>", false},
+      {"a bare text", "Service Unavailable", false},
+      {"nothing", "", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    container_.ClearMessages();
+    support::FakePortal portal;
+    portal.Answer("/app/Dictionary.aspx", c.bytes);
+    RequestContext context{container_, &log_, "c"};
+    const xml::Document answer =
+        SendXMLDOMRequest(context, portal.Url("/app/Dictionary.aspx"), Request("<x/>"));
+    EXPECT_TRUE(answer.Empty());
+    ASSERT_EQ(container_.Messages().size(), c.box ? 1u : 0u);
+    if (c.box) {
+      EXPECT_EQ(container_.Messages()[0].title, "Ошибка в SendXMLDOMRequest()!");
+      EXPECT_EQ(container_.Messages()[0].icon, forms::MsgIcon::kCritical);
+      EXPECT_TRUE(container_.Messages()[0].text.starts_with(
+          "Не удалось прочитать ответ портала " + portal.Url("/app/Dictionary.aspx") + ": "));
+      EXPECT_NE(LogText().find("Bі№d w SendXMLDOMRequest():" + container_.Messages()[0].text),
+                std::string::npos);
+    }
+  }
+}
+
 TEST_F(RequestTest, HtmlErrorPageGivesAnEmptyDocumentWithoutABox) {
   support::FakePortal portal;
   portal.Answer("/app/Dictionary.aspx", "<html><body><p>Server Error<br></body></html>", 500);
@@ -109,8 +175,9 @@ TEST_F(RequestTest, HtmlErrorPageGivesAnEmptyDocumentWithoutABox) {
 }
 
 // An answer that would cost too much to read (100,000 attributes froze the start-up for 19 s,
-// the bytes moving all the while) is taken as a malformed one: an empty document, no box.
-TEST_F(RequestTest, AnAnswerThatCostsTooMuchGivesAnEmptyDocumentWithoutABox) {
+// the bytes moving all the while) is taken as a malformed one: an empty document, and the box
+// of an answer that cannot be read.
+TEST_F(RequestTest, AnAnswerThatCostsTooMuchGivesAnEmptyDocumentAndSaysSo) {
   std::string attributes = "<partner-info-response";
   for (int i = 0; i < 100000; ++i) attributes += " a" + std::to_string(i) + "=\"\"";
   attributes += "><partner-info/></partner-info-response>";
@@ -122,7 +189,10 @@ TEST_F(RequestTest, AnAnswerThatCostsTooMuchGivesAnEmptyDocumentWithoutABox) {
       SendXMLDOMRequest(context, portal.Url("/app/Partners.aspx"), Request("<x/>"));
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
   EXPECT_TRUE(answer.Empty());
-  EXPECT_TRUE(container_.Messages().empty());
+  ASSERT_EQ(container_.Messages().size(), 1u);
+  EXPECT_EQ(container_.Messages()[0].title, "Ошибка в SendXMLDOMRequest()!");
+  EXPECT_TRUE(container_.Messages()[0].text.starts_with("Не удалось прочитать ответ портала " +
+                                                        portal.Url("/app/Partners.aspx")));
 }
 
 // A variant may keep the failure out of the log; its box shows all the same.

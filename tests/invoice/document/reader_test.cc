@@ -660,13 +660,20 @@ TEST_F(ReaderTest, FileOfTheOldCodePageLoads) {
     const char* number;
   };
   const Case cases[] = {
-      {"", "windows-1251", "СФ-12/3"},     {"ru", "windows-1251", "СФ-12/3"},
-      {"uk", "windows-1251", "СФ-12/3"},   {"pl", "windows-1250", "F-Łódź"},
-      {"lt", "windows-1257", "S-Šiaulių"}, {"en", "windows-1251", "СФ-12/3"},
+      {"", "windows-1251", "СФ-12/3"},
+      {"ru", "windows-1251", "СФ-12/3"},
+      {"uk", "windows-1251", "СФ-12/3"},
+      {"pl", "windows-1250", "F-Łódź"},
+      {"lt", "windows-1257", "S-Šiaulių"},
+      {"en", "windows-1251", "СФ-12/3"},
       {"de", "windows-1251", "СФ-12/3"},
+      // The file's only letters beyond ASCII happen to be well-formed UTF-8 ("ÓŁ" is U+04E3).
+      {"pl", "windows-1250", "F-PÓŁKA"},
+      {"pl", "windows-1250", "F-MĘŻCZYZNA"},
+      {"lt", "windows-1257", "S-GATVĖ»"},
   };
   for (const Case& test : cases) {
-    SCOPED_TRACE(test.language);
+    SCOPED_TRACE(std::string(test.language) + " " + test.number);
     locale::OverrideLanguage(test.language);
     std::string file = InvoiceFile(Header(), OneLine("<EAN>1</EAN>"));
     if (std::string(test.encoding) != "windows-1251") {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -462,6 +463,46 @@ TEST_F(StartupTest, PageWithoutCookieStaysOffLine) {
   EXPECT_EQ(portal_.RequestCount(), 0u);
   EXPECT_TRUE(page_.MessageTexts().empty());
   EXPECT_EQ(w().lblOnLineStatus.Caption(), "On-Line");
+}
+
+// The portal's answers in its old code page without a declaration (these tests' own answers so
+// re-encoded) start the invoice as their UTF-8 twins do, whatever the user's language: the
+// partner, the product dictionary the line dialog offers and the delivery locations.
+TEST_F(StartupTest, AnswersInTheOldCodePageStartTheInvoiceAsTheirUtf8Twins) {
+  const std::string products =
+      "<Document-ProductCatalog><items><item><ean>4600000000017</ean><name>Чай зелёный</name>"
+      "<unitnetprice>120.50</unitnetprice><vat-rate>18</vat-rate><unitofmeasure>KGM"
+      "</unitofmeasure></item></items></Document-ProductCatalog>";
+  // The boxes shown, then the buyer's name, the dictionary's product and the first location.
+  using Outcome = std::vector<std::string>;
+  auto start = [&](const std::optional<std::string>& code_page) {
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_);
+    WriteParties();
+    portal_.AnswerInCodePage(code_page);
+    AnswerPartner();
+    portal_.Enqueue(
+        kDictionaryPage,
+        DictionaryAnswer("CHANGED", "<receive-date>2024-03-14</receive-date>", products));
+    portal_.Enqueue(kDictionaryPage, DictionaryAnswer("CHANGED", "", support::Locations()));
+    page_.ClearMessages();
+    Start();
+    portal_.AnswerInCodePage(std::nullopt);
+    Outcome outcome = page_.MessageTexts();
+    outcome.push_back(c().Buyer.NameStr());
+    outcome.push_back(portal::GetNodeValue(c().ProductCatalogDoc, "//item/name", true));
+    outcome.push_back(portal::GetNodeValue(c().LocalizationsDoc, "//localization/number", true));
+    return outcome;
+  };
+  for (const char* language : {"", "ru", "pl"}) {
+    SCOPED_TRACE(std::string("language '") + language + "'");
+    const support::ScopedLanguage user_language(language);
+    const Outcome utf8 = start(std::nullopt);
+    EXPECT_EQ(utf8, (Outcome{"Актуализирован справочник товаров.",
+                             "Актуализирован справочник локализации.", "АО «Покупатель с портала»",
+                             "Чай зелёный", "Склад 2"}));
+    EXPECT_EQ(start("windows-1251"), utf8);
+  }
 }
 
 }  // namespace

@@ -737,5 +737,43 @@ TEST_F(OrderSendLoadTest, ALoadedFileFillsTheHeaderAndTheLines) {
   EXPECT_THAT(page_.MessageTexts(), ElementsAre("MsgBox4"));
 }
 
+// An order file in the Polish code page whose only letters beyond ASCII are "PÓŁKA": every byte
+// of it happens to be well-formed UTF-8 ("ÓŁ" reads as U+04E3), yet it is shown, saved and sent
+// as the Polish text it is, whether the user's language names the code page or the
+// translation's does.
+TEST_F(OrderSendLoadTest, AFileOfTheCodePageThatIsWellFormedUtf8IsReadInItsCodePage) {
+  for (const char* language : {"", "pl"}) {
+    SCOPED_TRACE(std::string("language '") + language + "'");
+    const support::ScopedLanguage user_language(language);
+    KVADZamowienieV& c = StartWithLocations();
+    const OrderSurface& f = c.Widgets();
+    page_.ClearMessages();
+    WriteHome("polka.xml",
+              text::FromUtf8(Replaced(kOrderFile, "<![CDATA[Kawa]]>", "<![CDATA[PÓŁKA]]>"),
+                             "windows-1250"));
+    LoadFile("polka.xml");
+    EXPECT_THAT(page_.Messages(), IsEmpty());
+    EXPECT_EQ(Cell(1, kColDescription), "PÓŁKA");
+
+    SaveAs("polka2.xml");
+    xml::Document saved;
+    ASSERT_TRUE(saved.LoadBytes(ReadFile(Home() / "polka2.xml")));
+    const std::string name = "/Document-Order/Order-Lines/Line/Line-Item/ItemDescription";
+    EXPECT_EQ(saved.SelectSingleNode(name).Text(), "PÓŁKA");
+
+    page_.ClearMessages();
+    portal_.Answer(kUploadPage,
+                   "<send-document-response><submission-status>OK</submission-status>"
+                   "<submission-handle>H-7</submission-handle></send-document-response>");
+    page_.QueueAnswer(forms::MsgAnswer::kYes);
+    page_.Click(f.btnPrzeslij.Face());
+    ASSERT_FALSE(UploadBodies().empty());
+    xml::Document sent;
+    ASSERT_TRUE(sent.LoadBytes(UploadBodies().back()));
+    EXPECT_EQ(sent.SelectSingleNode(name).Text(), "PÓŁKA");
+    EXPECT_THAT(page_.MessageTexts(), ElementsAre("MsgBox6", "MsgBox7\rSubmission handle: \rH-7"));
+  }
+}
+
 }  // namespace
 }  // namespace kvad::order

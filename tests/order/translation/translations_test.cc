@@ -5,9 +5,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 
+#include "platform/locale/locale.h"
 #include "tests/support/fake_portal.h"
 #include "tests/support/headless_container.h"
 
@@ -115,6 +117,31 @@ TEST_F(TranslationsTest, FailedRequestLeavesEveryTextEmpty) {
   t.Load({page_, &log_, kCookie}, portal.Url("/app/Orders/Order.aspx"), "KVADOrder", kVariant);
   EXPECT_EQ(t.Text("a"), "");
   EXPECT_EQ(page_.Messages().size(), 1u) << "an answer that is no XML is not reported";
+}
+
+// A translation answer in the portal's old code page without a declaration gives the texts of
+// its UTF-8 twin, whatever the user's language.
+TEST_F(TranslationsTest, AnAnswerInTheOldCodePageGivesTheTextsOfItsUtf8Twin) {
+  const std::string answer =
+      "<translation-response><lang>ru</lang><item><MsgBox1>Ошибка в </MsgBox1>"
+      "<btnDodaj>Добавить «строку»</btnDodaj></item></translation-response>";
+  for (const char* language : {"", "ru", "pl"}) {
+    locale::OverrideLanguage(language);
+    for (const std::optional<std::string>& code_page :
+         {std::optional<std::string>(), std::optional<std::string>("windows-1251")}) {
+      SCOPED_TRACE(std::string(language) + " " + code_page.value_or("UTF-8"));
+      support::FakePortal portal;
+      portal.AnswerInCodePage(code_page);
+      portal.Answer("/app/Translation.aspx", answer);
+      Translations t;
+      t.Load({page_, &log_, kCookie}, portal.Url("/app/Orders/Order.aspx"), "KVADOrder", kVariant);
+      EXPECT_EQ(t.Lang(), "ru");
+      EXPECT_EQ(t.Text("MsgBox1"), "Ошибка в ");
+      EXPECT_EQ(t.Text("btnDodaj"), "Добавить «строку»");
+    }
+  }
+  locale::ClearLanguageOverride();
+  EXPECT_TRUE(page_.Messages().empty());
 }
 
 }  // namespace

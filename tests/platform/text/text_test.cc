@@ -253,12 +253,25 @@ TEST(CodePageTest, AFewCodePageWordsAmongASCIIAreNoUtf8) {
       {"Trasa POZNAŃ—GDAŃSK", "windows-1250"},
       {"KOŃ–KĘTY", "windows-1250"},
       {"POZNAŃ… KRAKÓW", "windows-1250"},
+      // Every byte well-formed UTF-8, and no character of it one the documents write: "ÓŁ" is
+      // U+04E3, "ÓŻ" U+04EF, "ĘŚ" U+028C, "ĘŻ" U+02AF, "Ė»" U+02FB, a letter of another script.
+      {"PÓŁKA", "windows-1250"},
+      {"STÓŁ", "windows-1250"},
+      {"RÓŻA", "windows-1250"},
+      {"GĘŚ", "windows-1250"},
+      {"KSIĘŻYC", "windows-1250"},
+      {"MĘŻCZYZNA", "windows-1250"},
+      {"ABC SPÓŁKA Z O.O.", "windows-1250"},
+      {"GATVĖ»", "windows-1257"},
+      // "Д»" is U+013B, a letter the documents write, beside "ЛЁ", U+02E8, which weighs nothing.
+      {"ЛЁД»", "windows-1251"},
   };
   for (const Case& c : cases) {
     const std::string order = "<Order><Line><Name>" + FromUtf8(c.text, c.code_page) +
                               "</Name><EAN>4600000000017</EAN></Line></Order>";
     EXPECT_FALSE(ReadsAsUtf8(order)) << c.text << " in " << c.code_page;
-    // Damaged UTF-8 of the same text stays UTF-8.
+    // The same text in UTF-8 stays UTF-8, whole or damaged.
+    EXPECT_TRUE(ReadsAsUtf8("<Name>" + std::string(c.text) + "</Name>")) << c.text;
     EXPECT_TRUE(ReadsAsUtf8("<Name>" + std::string(c.text) + "\xD0</Name>")) << c.text;
   }
 }

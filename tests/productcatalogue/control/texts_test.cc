@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -114,6 +116,42 @@ TEST_F(TextsTest, AnUnreachablePortalIsBoxedUnderEachRequestsOwnTitle) {
   EXPECT_EQ(page_.Messages()[2].text, "");  // MsgBox16, empty without texts
   EXPECT_EQ(w().btnDodaj.Caption(), "");
   EXPECT_FALSE(w().Enabled());
+}
+
+// The translation answer in the portal's old code page without a declaration puts the same texts
+// in place as its UTF-8 twin, whatever the user's language.
+TEST_F(TextsTest, ATranslationInTheOldCodePageGivesTheTextsOfItsUtf8Twin) {
+  const auto start = [&](const std::optional<std::string>& code_page) {
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_);
+    WriteParties();
+    AnswerPortal();
+    portal_.AnswerInCodePage(code_page);
+    portal_.Answer(kTranslationPage,
+                   TranslationAnswer("<lang>ru</lang><btnDodaj>Добавить</btnDodaj>"
+                                     "<lblNrProd>Номер каталога</lblNrProd><lblVersion>Версия"
+                                     "</lblVersion><grdPozycje2>Наименование</grdPozycje2>"
+                                     "<grdSuma0>Полных «строк»</grdSuma0>"));
+    page_.ClearMessages();
+    Start();
+    portal_.AnswerInCodePage(std::nullopt);
+    std::vector<std::string> outcome = page_.MessageTexts();
+    for (const std::string& text :
+         {w().btnDodaj.Caption(), w().lblNrProd.Caption(), w().lblVersion.Caption(),
+          w().grdPozycje.TextMatrix(0, kColName), w().grdSuma.TextMatrix(0, kSumTitle)}) {
+      outcome.push_back(text);
+    }
+    return outcome;
+  };
+  for (const char* language : {"", "ru", "pl"}) {
+    SCOPED_TRACE(std::string("language '") + language + "'");
+    const support::ScopedLanguage user_language(language);
+    const std::vector<std::string> utf8 = start(std::nullopt);
+    EXPECT_EQ(utf8,
+              (std::vector<std::string>{"Добавить", "Номер каталога", "Версия " + VersionNumber(),
+                                        "Наименование", "Полных «строк»"}));
+    EXPECT_EQ(start("windows-1251"), utf8);
+  }
 }
 
 }  // namespace
