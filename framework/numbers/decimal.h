@@ -42,8 +42,13 @@ class Decimal {
   std::string Text(int decimals, ZeroDecimals zero_decimals = ZeroDecimals::kKeepSeparator) const;
   // The nearest double.
   double ToDouble() const;
+  // The decimals the number shows, trailing zeros not counted: 2 for 12,50, 0 for 100.
+  int Decimals() const { return scale_; }
+  bool IsNegative() const { return units_ < 0; }
 
   bool operator==(const Decimal& other) const;
+  bool operator<(const Decimal& other) const { return (*this - other).IsNegative(); }
+  bool operator>(const Decimal& other) const { return other < *this; }
 
  private:
   Decimal(DecimalUnits units, int scale) : units_(units), scale_(scale) {}
@@ -53,6 +58,14 @@ class Decimal {
   DecimalUnits units_ = 0;
   int scale_ = 0;
 };
+
+// The number a text shows in the user's locale, read as ToLocaleDouble reads it (the locale's
+// separator only) but exactly: "1,004999999999996" is that number, not the double nearest it.
+// Nothing for a text that is no number so read, or whose digits pass the 38 an exact decimal
+// holds: such a text is refused as no number, never cut to fit.
+std::optional<Decimal> ToLocaleDecimal(const std::string& text);
+// The same with "," and "." both taken as the separator, as NormalizeNumber reads a text.
+std::optional<Decimal> DecimalWithEitherSeparator(const std::string& text);
 
 // The product a x b (x the factor, 1 by default) of two number texts (either separator), rounded
 // once to that many decimals, written in the user's form (Decimal::Text). Empty when a text is no
