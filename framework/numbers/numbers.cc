@@ -201,7 +201,10 @@ std::optional<Decimal> ToLocaleDecimal(const std::string& text) {
   const std::optional<std::string> plain = detail::PlainNumber(text);
   if (!plain) return std::nullopt;
   try {
-    return Decimal::FromText(*plain);
+    const Decimal value = *Decimal::FromText(*plain);
+    // Decimals beyond those the digits hold cannot be added to a whole number exactly.
+    if (value.Decimals() > kMostKeptDecimals) return std::nullopt;
+    return value;
   } catch (const NumberError&) {
     return std::nullopt;  // beyond the digits an exact decimal holds
   }
@@ -212,7 +215,6 @@ std::optional<Decimal> DecimalWithEitherSeparator(const std::string& text) {
   TakeEitherSeparator(value);
   return ToLocaleDecimal(value);
 }
-
 
 bool IsLocaleNumber(const std::string& text) { return ToLocaleDecimal(text).has_value(); }
 
@@ -332,13 +334,17 @@ std::string FormatNumberXml(std::string& text, int decimals, EmptyNumber empty,
 }
 
 double MyDouble(std::string& text, forms::FormHost* warnings, const ConversionBox& box) {
-  std::optional<double> value = ToLocaleDouble(NormalizeNumber(text, 3));
+  return MyDecimal(text, warnings, box).ToDouble();
+}
+
+Decimal MyDecimal(std::string& text, forms::FormHost* warnings, const ConversionBox& box) {
+  std::optional<Decimal> value = ToLocaleDecimal(NormalizeNumber(text, 3));
   if (value) return *value;
   if (warnings != nullptr) {
     warnings->ShowMessage(forms::MessageBox{box.before + text + box.after, box.title,
                                             forms::MsgIcon::kCritical, forms::MsgButtons::kOk});
   }
-  return 0;
+  return Decimal();
 }
 
 bool MyIsInStr(const std::string& text, const std::string& part) {

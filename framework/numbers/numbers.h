@@ -48,9 +48,9 @@ bool IsNumberWithEitherSeparator(const std::string& text);
 std::optional<double> ToDoubleWithEitherSeparator(const std::string& text);
 
 // The value as text in the user's locale, as the controls turn a computed number that is no
-// amount, quantity or price (a weight per piece, an interval) into text before formatting it: up to 15 significant digits, no trailing zeros, the locale separator,
-// an exponent below 1E-4 or from 1E+15 on ("1E-05", "1E+15"). Throws NumberError("Overflow")
-// for infinity or NaN.
+// amount, quantity or price (a weight per piece, an interval) into text before formatting it: up to
+// 15 significant digits, no trailing zeros, the locale separator, an exponent below 1E-4 or from
+// 1E+15 on ("1E-05", "1E+15"). Throws NumberError("Overflow") for infinity or NaN.
 std::string DoubleToText(double value);
 
 // How a number with zero decimals is written.

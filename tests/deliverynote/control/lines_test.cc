@@ -179,7 +179,7 @@ TEST_F(CommandsTest, EditingALineWithAGrossPriceAndThenAddingStartsClean) {
     // The line's own net price stays: the gross price derives one only for a line without.
     EXPECT_EQ(d.txtCenaNetto.Text(), "95");
     EXPECT_FALSE(d.txtCenaNetto.Enabled());
-    EXPECT_EQ(d.orderquantity, 2);
+    EXPECT_EQ(d.orderquantity, numbers::Decimal::FromText("2"));
     EXPECT_EQ(d.txtCDN1.Text(), "10130010");
     EXPECT_EQ(d.dpCDN2.Value(), forms::DateTime::Date(2009, 12, 25));
     EXPECT_EQ(d.txtCDN3.Text(), "0001234");
@@ -192,7 +192,7 @@ TEST_F(CommandsTest, EditingALineWithAGrossPriceAndThenAddingStartsClean) {
   page_.OnModalAs<DlgDodaj>("DlgDodaj", [](DlgDodaj& d) {
     EXPECT_EQ(d.txtCenaBrutto.Text(), "");
     EXPECT_TRUE(d.txtCenaNetto.Enabled());
-    EXPECT_EQ(d.orderquantity, -1);
+    EXPECT_FALSE(d.orderquantity);  // no limit
     d.ImageZamknij.UserClick();
   });
   c().btnDodaj_Click();
