@@ -81,6 +81,29 @@ INSTANTIATE_TEST_SUITE_P(
                                      "23,600", ""}),
     [](const ::testing::TestParamInfo<ArithmeticCase>& info) { return info.param.name; });
 
+// The rate rows and the totals are exact sums of the lines.
+TEST_F(OffLineGrossTest, TheRateRowsAndTotalsAreExactSums) {
+  const char* prices[] = {"999999999999,999", "0,002"};
+  for (int r = 1; r <= 2; ++r) {
+    PutRow(w().grdPozycje, r,
+           {{kColNumber, std::to_string(r)},
+            {kColEan, r == 1 ? "4600000000017" : "4600000000024"},
+            {kColQuantity, "1"},
+            {kColNetPrice, prices[r - 1]},
+            {kColRate, kUntaxed},
+            {kColGrossPrice, prices[r - 1]},
+            {kColUnit, "PCE"}});
+  }
+  c().LineCount = 2;
+  c().btnPrzelicz_Click();
+  EXPECT_THAT(page_.Messages(), IsEmpty());
+  EXPECT_EQ(w().grdStawki.TextMatrix(1, kRateNetAmount), "1000000000000,001");
+  const forms::Grid& totals = w().grdSuma;
+  EXPECT_EQ(totals.TextMatrix(1, kSumNetAmount), "1000000000000,001");
+  EXPECT_EQ(totals.TextMatrix(1, kSumGrossAmount), "1000000000000,001");
+  EXPECT_EQ(c().CompleteLineCount, 2);
+}
+
 TEST_F(OffLineGrossTest, AGrossAmountThatIsNoNumberIsLeftOutOfTheGrossTotal) {
   PutRow(w().grdPozycje, 1,
          {{kColEan, "4600000000017"}, {kColQuantity, "1,000"}, {kColGrossAmount, "5,000"}});

@@ -116,6 +116,21 @@ INSTANTIATE_TEST_SUITE_P(
                        kPartnerIln,
                        {{"1234,567", "0,989041097", "18,00"}},
                        {{0, 1, kColNetAmount, "1221,037"}, {0, 1, kColTaxAmount, "219,787"}}},
+        // The rate rows and the totals are exact sums.
+        ArithmeticCase{
+            "SumsAreExact",
+            kPartnerIln,
+            {{"1", "999999999999,999", kUntaxed}, {"1", "0,002", kUntaxed, "4600000000024"}},
+            {{1, 1, kRateNetAmount, "1000000000000,001"},
+             {2, 1, kSumNetAmount, "1000000000000,001"},
+             {2, 1, kSumGrossAmount, "1000000000000,001"}}},
+        ArithmeticCase{"RateRowsTaxTheExactSum",
+                       kPartnerIln,
+                       {{"1", "4115226300410,41", "18,00"},
+                        {"2", "4115226300410,41", "18,00", "4600000000024"}},
+                       {{1, 1, kRateNetAmount, "12345678901231,230"},
+                        {1, 1, kRateTaxAmount, "2222222202221,621"},
+                        {2, 1, kSumGrossAmount, "14567901103452,851"}}},
         ArithmeticCase{
             "TorvanesExactProduct",
             kTorvaneIln,
