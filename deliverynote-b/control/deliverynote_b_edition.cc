@@ -12,6 +12,7 @@
 #include "deliverynote/common/kvad_faktura_ru.h"
 #include "deliverynote/common/line_numbers.h"
 #include "framework/grid/grid_cells.h"
+#include "framework/numbers/decimal.h"
 #include "framework/numbers/numbers.h"
 #include "framework/portal/row_elements.h"
 #include "platform/text/text.h"
@@ -26,7 +27,7 @@ constexpr int kDecimals = 3;
 
 bool IsNumber(const std::string& text) { return numbers::IsLocaleNumber(text); }
 
-std::string Fmt(double value) { return numbers::FormatDecimals(value, kDecimals); }
+std::string Fmt(const numbers::Decimal& value) { return value.Text(kDecimals); }
 
 bool Blank(const forms::Grid& lines, int row, int col) {
   return text::Trim(lines.TextMatrix(row, col)).empty();
@@ -51,28 +52,26 @@ bool AllLinesHaveRateAndNet(const forms::Grid& lines, int line_count) {
 // is there must be a number the line's arithmetic takes (rounded with 3 decimals).
 std::string PriceFieldFailing(const NoteGrids& grids, int row) {
   const forms::Grid& lines = grids.lines;
-  auto number = [&](int col) { return numbers::ToLocaleDouble(lines.TextMatrix(row, col)); };
+  auto number = [&](int col) { return numbers::ToLocaleDecimal(lines.TextMatrix(row, col)); };
   using deliverynote::AmountFits;
-  const std::optional<double> gross_price = number(kColGrossPrice);
+  using numbers::Decimal;
+  const std::optional<Decimal> gross_price = number(kColGrossPrice);
   if (!gross_price) return "Cena brutto";
-  const std::optional<double> gross = number(kColGrossAmount);
-  const std::optional<double> quantity = number(kColQuantity);
-  if (!gross || !AmountFits(*gross, 1, kDecimals) || !quantity ||
-      !AmountFits(*quantity, *gross_price, kDecimals)) {
+  const std::optional<Decimal> gross = number(kColGrossAmount);
+  const std::optional<Decimal> quantity = number(kColQuantity);
+  if (!gross || !quantity || !AmountFits(*quantity, *gross_price, kDecimals)) {
     return "Wartosc Brutto";
   }
-  std::optional<double> net;
+  std::optional<Decimal> net;
   if (!Blank(lines, row, kColNetPrice)) {
-    const std::optional<double> price = number(kColNetPrice);
+    const std::optional<Decimal> price = number(kColNetPrice);
     if (!price) return "Cena netto";
     net = number(kColNetAmount);
-    if (!net || !AmountFits(*net, 1, kDecimals) || !AmountFits(*quantity, *price, kDecimals)) {
-      return "Wartosc Netto";
-    }
+    if (!net || !AmountFits(*quantity, *price, kDecimals)) return "Wartosc Netto";
   }
   if (!Blank(lines, row, kColRate)) {
-    const std::optional<double> rate = deliverynote::RateValue(lines.TextMatrix(row, kColRate));
-    if (!rate || (net && !AmountFits(*net, *rate / 100, kDecimals))) return "Stawka VAT";
+    const std::optional<Decimal> rate = deliverynote::RateValue(lines.TextMatrix(row, kColRate));
+    if (!rate || (net && !AmountFits(*net, rate->Percent(), kDecimals))) return "Stawka VAT";
   }
   return "";
 }
@@ -147,19 +146,19 @@ void CommitGrossPrices(KVADFakturaRU& note, int row) {
   g.SetTextMatrix(row, kColGrossPrice, deliverynote::KeptPrice(gross_price, kDecimals));
   g.SetTextMatrix(row, kColRate, rate);
   // Line amount: quantity × price as the line keeps it, or empty when either is no number.
-  auto amount = [&note, &quantity](const std::string& price) -> std::optional<double> {
-    const std::optional<double> value = deliverynote::PriceValue(price);
+  auto amount = [&note, &quantity](const std::string& price) -> std::optional<numbers::Decimal> {
+    const std::optional<numbers::Decimal> value = deliverynote::PriceValue(price);
     if (!IsNumber(quantity) || !IsNumber(price) || !value) return std::nullopt;
     std::string q = quantity;
-    return deliverynote::RoundedAmount(note.MyDouble(q), *value, kDecimals);
+    return deliverynote::RoundedAmount(note.MyDecimal(q), *value, kDecimals);
   };
-  const std::optional<double> net = amount(net_price);
+  const std::optional<numbers::Decimal> net = amount(net_price);
   std::string tax_text;
   if (net && IsNumber(rate)) {
     std::string r = rate;
-    tax_text = Fmt(deliverynote::RoundedAmount(*net, note.MyDouble(r) / 100, kDecimals));
+    tax_text = Fmt(deliverynote::RoundedAmount(*net, note.MyDecimal(r).Percent(), kDecimals));
   }
-  const std::optional<double> gross = amount(gross_price);
+  const std::optional<numbers::Decimal> gross = amount(gross_price);
   g.SetTextMatrix(row, kColTaxAmount, tax_text);
   g.SetTextMatrix(row, kColNetAmount, net ? Fmt(*net) : "");
   g.SetTextMatrix(row, kColGrossAmount, gross ? Fmt(*gross) : "");
@@ -191,11 +190,13 @@ void RecalculateGrossTotals(KVADFakturaRU& note) {
     note.PoprawGrdSuma();
   }
   int complete = 0;
-  double gross = 0;
+  numbers::Decimal gross;
   for (int r = 1; r <= note.LineCount; ++r) {
     if (note.FirstEmptyLineField(r)) ++complete;
     const std::string& amount = s.grdPozycje.TextMatrix(r, kColGrossAmount);
-    if (const std::optional<double> value = numbers::ToLocaleDouble(amount)) gross += *value;
+    if (const std::optional<numbers::Decimal> value = numbers::ToLocaleDecimal(amount)) {
+      gross = gross + *value;
+    }
   }
   note.CompleteLineCount = complete;
   s.grdSuma.SetTextMatrix(1, kSumLines, std::to_string(complete));

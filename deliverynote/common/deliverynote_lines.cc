@@ -13,6 +13,7 @@
 #include "framework/grid/line_steps.h"
 #include "framework/grid/lines_report.h"
 #include "framework/numbers/dates.h"
+#include "framework/numbers/decimal.h"
 #include "framework/numbers/numbers.h"
 #include "framework/numbers/picker_dates.h"
 
@@ -31,8 +32,8 @@ void ClearRate(DlgDodaj& d) {
 
 }  // namespace
 
-double KVADFakturaRU::CellNumber(const std::string& cell) {
-  const std::optional<double> value = numbers::ToLocaleDouble(cell);
+numbers::Decimal KVADFakturaRU::CellNumber(const std::string& cell) {
+  const std::optional<numbers::Decimal> value = numbers::ToLocaleDecimal(cell);
   if (!value) throw std::runtime_error("Type mismatch");
   return *value;
 }
@@ -109,10 +110,10 @@ void KVADFakturaRU::PoprawGrdStawki() {
       for (int r = 1; r < rates.Rows(); ++r) {
         const std::string& key = rates.TextMatrix(r, kRateRate);
         if (key.empty()) continue;
-        const double rate = key == kUntaxed ? 0.0 : CellNumber(key);
-        const double tax = RoundedAmount(CellNumber(rates.TextMatrix(r, kRateNetAmount)),
-                                         rate / 100, AmountDecimals);
-        rates.SetTextMatrix(r, kRateTaxAmount, numbers::FormatDecimals(tax, AmountDecimals));
+        const numbers::Decimal rate = key == kUntaxed ? numbers::Decimal() : CellNumber(key);
+        const numbers::Decimal tax = RoundedAmount(CellNumber(rates.TextMatrix(r, kRateNetAmount)),
+                                                   rate.Percent(), AmountDecimals);
+        rates.SetTextMatrix(r, kRateTaxAmount, tax.Text(AmountDecimals));
       }
     }
     rates.SetCol(0);
@@ -120,12 +121,12 @@ void KVADFakturaRU::PoprawGrdStawki() {
   });
 }
 
-void KVADFakturaRU::PoprawStawke(const std::string& line_rate, double amount,
+void KVADFakturaRU::PoprawStawke(const std::string& line_rate, const numbers::Decimal& amount,
                                  const std::string& code) {
   RunTotalsStep("PoprawStawke", [&] {
     forms::Grid& rates = surface_.grdStawki;
     const int basis = edition_.rate_basis_col;
-    auto fmt = [this](double value) { return numbers::FormatDecimals(value, AmountDecimals); };
+    auto fmt = [this](const numbers::Decimal& value) { return value.Text(AmountDecimals); };
     // One row per rate, however the line's rate was written ("18" beside "18,00").
     const std::string rate = ListedRate(line_rate);
     for (int r = 1; r < rates.Rows(); ++r) {
@@ -156,16 +157,16 @@ void KVADFakturaRU::PoprawGrdSuma() {
     const forms::Grid& rates = surface_.grdStawki;
     grid::ClearGrdSuma(totals, edition_.cleared_total_cols);
     const bool torvane = IsTorvane();
-    double net = 0;
-    double tax = 0;
-    double basis = 0;
+    numbers::Decimal net;
+    numbers::Decimal tax;
+    numbers::Decimal basis;
     for (int r = 1; r < rates.Rows(); ++r) {
       if (rates.TextMatrix(r, kRateRate).empty()) continue;
-      net += CellNumber(rates.TextMatrix(r, kRateNetAmount));
-      tax += CellNumber(rates.TextMatrix(r, kRateTaxAmount));
-      if (torvane) basis += CellNumber(rates.TextMatrix(r, edition_.rate_basis_col));
+      net = net + CellNumber(rates.TextMatrix(r, kRateNetAmount));
+      tax = tax + CellNumber(rates.TextMatrix(r, kRateTaxAmount));
+      if (torvane) basis = basis + CellNumber(rates.TextMatrix(r, edition_.rate_basis_col));
     }
-    auto fmt = [this](double value) { return numbers::FormatDecimals(value, AmountDecimals); };
+    auto fmt = [this](const numbers::Decimal& value) { return value.Text(AmountDecimals); };
     totals.SetTextMatrix(1, kSumLines, std::to_string(CompleteLineCount));
     totals.SetTextMatrix(1, kSumNetAmount, fmt(net));
     totals.SetTextMatrix(1, kSumTaxAmount, fmt(tax));
@@ -200,7 +201,7 @@ void KVADFakturaRU::btnDodaj_Click() {
     d.opened_customs.Clear();
     // A new line: a price of its own and no ordered quantity to keep to.
     d.txtCenaNetto.SetEnabled(true);
-    d.orderquantity = -1;
+    d.orderquantity.reset();
     number = grid::NextLineNumber(g, LineCount, kColNumber);
     d.SetCaption("Добавить товарную позицию");
     d.lblPozycjaTow.SetCaption(kLineCaption + std::to_string(number));
@@ -254,7 +255,7 @@ void KVADFakturaRU::btnEdytuj_Click() {
     d.txtIloscWart.SetText(cell(kColQuantity));
     // A line without an ordered quantity has no limit.
     std::string ordered = cell(kColOrderedQuantity);
-    d.orderquantity = ordered.empty() ? -1 : MyDouble(ordered);
+    d.orderquantity = ordered.empty() ? std::nullopt : std::optional(MyDecimal(ordered));
     edition_.edit_prices(*this, row);
     d.VatKod = cell(kColRateCode);
     if (!cell(kColBuyerCode).empty()) d.txtKodKup.SetText(cell(kColBuyerCode));

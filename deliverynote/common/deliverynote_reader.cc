@@ -15,6 +15,7 @@
 #include "deliverynote/common/kvad_faktura_ru.h"
 #include "deliverynote/common/shared_columns.h"
 #include "framework/numbers/cdn.h"
+#include "framework/numbers/decimal.h"
 #include "framework/numbers/document_date.h"
 #include "framework/numbers/numbers.h"
 #include "framework/numbers/picker_dates.h"
@@ -72,7 +73,7 @@ struct OrderedLine {
   std::string ean;
   std::string number;    // the order's LineNumber, trimmed
   std::string position;  // 1 for the order's first line
-  double quantity;
+  numbers::Decimal quantity;
   bool taken = false;
 };
 
@@ -84,8 +85,8 @@ struct NoteLineKey {
 };
 
 struct MatchResult {
-  // Each note line's ordered quantity, -1 for a product the order does not hold.
-  std::vector<double> quantities;
+  // Each note line's ordered quantity, nothing for a product the order does not hold.
+  std::vector<std::optional<numbers::Decimal>> quantities;
   // An EAN the note holds on more lines than the order does: no line can be told its own.
   std::optional<std::string> unmatched_ean;
 };
@@ -97,7 +98,8 @@ struct MatchResult {
 // quantity.
 MatchResult MatchOrderLines(std::vector<OrderedLine>& ordered,
                             const std::vector<NoteLineKey>& keys) {
-  MatchResult result{.quantities = std::vector<double>(keys.size(), -1), .unmatched_ean = {}};
+  MatchResult result{.quantities = std::vector<std::optional<numbers::Decimal>>(keys.size()),
+                     .unmatched_ean = {}};
   std::vector<bool> matched(keys.size(), false);
   const auto take = [&](std::size_t i, OrderedLine& line) {
     line.taken = true;
@@ -171,7 +173,7 @@ std::optional<xml::Document> KVADFakturaRU::OrderToDeliveryNote(const xml::Docum
           {.ean = portal::GetNodeValue(line, "Line-Item/EAN", true),
            .number = text::Trim(portal::GetNodeValue(line, "Line-Item/LineNumber", true)),
            .position = std::to_string(ordered.size() + 1),
-           .quantity = MyDouble(quantity)});
+           .quantity = MyDecimal(quantity)});
     }
     const std::vector<xml::Node> lines = portal::ElementChildren(portal::RequiredNode(
         note.DocumentNode(), "/Document-Invoice/Invoice-Lines", portal::kNoObject));
@@ -193,12 +195,13 @@ std::optional<xml::Document> KVADFakturaRU::OrderToDeliveryNote(const xml::Docum
       return;
     }
     for (std::size_t i = 0; i < lines.size(); ++i) {
-      const double quantity = match.quantities[i];
-      // With "." as the separator, so the filter reads a fractional quantity in any locale.
+      const std::optional<numbers::Decimal>& quantity = match.quantities[i];
+      // With "." as the separator, so the filter reads a fractional quantity in any locale; -1
+      // for a product the order does not hold.
       xml::Document part;
       part.LoadXml(std::string("<") + kQuantityFull + ">" +
-                   numbers::CommaToDot(numbers::DoubleToText(quantity)) + "</" + kQuantityFull +
-                   ">");
+                   (quantity ? numbers::CommaToDot(quantity->OwnText()) : "-1") + "</" +
+                   kQuantityFull + ">");
       portal::RequiredNode(lines[i], "Line-Item", portal::kNoObject).AppendChild(part.Root());
     }
     result = std::move(note);

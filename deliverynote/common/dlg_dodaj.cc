@@ -18,6 +18,7 @@
 #include "framework/lists/name_list.h"
 #include "framework/lists/product_lists.h"
 #include "framework/log/debug_log.h"
+#include "framework/numbers/decimal.h"
 #include "framework/numbers/numbers.h"
 #include "invoice/common/rate_list.h"
 #include "platform/container/container.h"
@@ -334,13 +335,15 @@ void DlgDodaj::cboxStawkaVAT_Change() {
       [&] {
         if (txtCenaBrutto.Text().empty() || cboxStawkaVAT.ListIndex() < 0) return;
         std::string gross_text = txtCenaBrutto.Text();
-        const double gross = services_.my_double(gross_text);
-        Trace("MATMA: CENA BRUTTO Z dlgDodaj: " + numbers::DoubleToText(gross));
+        const numbers::Decimal gross = services_.my_decimal(gross_text);
+        Trace("MATMA: CENA BRUTTO Z dlgDodaj: " + gross.OwnText());
         Trace("MATMA: STAWKA VAT Z dlgDodaj: " + cboxStawkaVAT.Text());
         // The untaxed entry is the rate 0, a choice of the list and no number to convert.
         std::string rate_text = cboxStawkaVAT.Text();
-        const double rate = rate_text == kUntaxed ? 0.0 : services_.my_double(rate_text);
-        txtCenaNetto.SetText(numbers::FormatDecimals(gross / (1 + rate / 100), 3));
+        const numbers::Decimal rate =
+            rate_text == kUntaxed ? numbers::Decimal() : services_.my_decimal(rate_text);
+        txtCenaNetto.SetText(
+            gross.DividedBy(*numbers::Decimal::FromText("1") + rate.Percent(), 3).Text(3));
       });
 }
 
@@ -356,7 +359,7 @@ void DlgDodaj::cboxStawkaVAT_Validate() {
           Vat = numbers::NormalizeNumber(zero, 2);
         } else if (numbers::IsLocaleNumber(text)) {
           Vat = text;
-          VatKod = services_.my_double(Vat) == 0 ? "Z" : "S";
+          VatKod = services_.my_decimal(Vat) == numbers::Decimal() ? "Z" : "S";
         }
       });
 }
@@ -393,9 +396,9 @@ bool DlgDodaj::Walidacja(bool quiet_mode, bool /*korekta*/) {
   }
   dialog::TidyBox(txtIloscWart, dialog::NumberTidy(3));
   std::string quantity = txtIloscWart.Text();
-  const bool limited = orderquantity != -1 && !IsTorvane();
-  if (!numbers::IsLocaleNumber(quantity) || services_.my_double(quantity) < 0 ||
-      (limited && services_.my_double(quantity) > orderquantity)) {
+  const bool limited = orderquantity && !IsTorvane();
+  if (!numbers::IsLocaleNumber(quantity) || services_.my_decimal(quantity).IsNegative() ||
+      (limited && services_.my_decimal(quantity) > *orderquantity)) {
     return refuse("Отсутствует или некорректное значение поля 'Количество по накладной'",
                   &txtIloscWart);
   }

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "framework/dialog/cdn_boxes.h"
 #include "framework/dialog/line_mode.h"
 #include "framework/lists/key_sort.h"
+#include "framework/numbers/decimal.h"
 #include "order/common/product_catalogue.h"
 #include "platform/forms/forms.h"
 
@@ -41,8 +43,8 @@ class DlgDodaj : public forms::Form {
     // The partner's GLN and the note's price decimals, as the control holds them now.
     std::function<std::string()> partner_iln;
     std::function<int()> price_decimals;
-    // A text read as a number, with the control's conversion box.
-    std::function<double(std::string&)> my_double;
+    // A text read as a number, exact, with the control's conversion box.
+    std::function<numbers::Decimal(std::string&)> my_decimal;
     // The control's language, which orders the lists.
     std::string language;
     // The trace lines of the dialog's activation, its loading and its check (the list change
@@ -62,8 +64,8 @@ class DlgDodaj : public forms::Form {
   std::string Vat;       // the chosen rate as a number text
   std::string VatKod;    // "E", "Z" or "S"
   std::int16_t bOK = 0;  // 0 closed, 1 a line to add, 2 a line changed
-  // The quantity the delivered one may not exceed; -1: no limit.
-  double orderquantity = 0;
+  // The quantity the delivered one may not exceed; nothing: no limit.
+  std::optional<numbers::Decimal> orderquantity;
 
   // Set by the road that opens the dialog; an accepted OK reports it in bOK.
   void SetMode(dialog::LineMode mode) { mode_ = mode; }

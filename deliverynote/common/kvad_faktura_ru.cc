@@ -8,6 +8,7 @@
 #include "deliverynote/common/line_numbers.h"
 #include "framework/grid/column_walk.h"
 #include "framework/grid/grid_cells.h"
+#include "framework/numbers/decimal.h"
 #include "framework/numbers/numbers.h"
 #include "framework/numbers/picker_dates.h"
 #include "framework/portal/line_values.h"
@@ -170,9 +171,9 @@ bool KVADFakturaRU::IsTorvane() const { return edition_.torvane_rule && PartnerI
 
 bool KVADFakturaRU::IsSolmar() const { return edition_.solmar_rule && PartnerILN == kSolmarIln; }
 
-double KVADFakturaRU::MyDouble(std::string& text) {
-  return numbers::MyDouble(text, &Page(),
-                           {.before = "Bі№d konwersji [", .title = "KVAD: MyDouble"});
+numbers::Decimal KVADFakturaRU::MyDecimal(std::string& text) {
+  return numbers::MyDecimal(text, &Page(),
+                            {.before = "Bі№d konwersji [", .title = "KVAD: MyDouble"});
 }
 
 bool KVADFakturaRU::IsPriceColumn(int column) const {
@@ -216,7 +217,7 @@ std::unique_ptr<DlgDodaj> KVADFakturaRU::MakeLineDialog() {
   };
   services.partner_iln = [this] { return PartnerILN; };
   services.price_decimals = [this] { return PriceDecimals; };
-  services.my_double = [this](std::string& text) { return MyDouble(text); };
+  services.my_decimal = [this](std::string& text) { return MyDecimal(text); };
   services.language = Language();
   services.activation_traces = edition_.dialog_traces;
   services.partner_rules = edition_.torvane_rule;

@@ -23,6 +23,7 @@
 #include "deliverynote/common/partner_rules.h"
 #include "framework/dialog/dlg_wczytaj_zapisz.h"
 #include "framework/grid/cell_editor.h"
+#include "framework/numbers/decimal.h"
 #include "framework/shell/document_control_base.h"
 #include "platform/xml/document.h"
 
@@ -127,8 +128,8 @@ class KVADFakturaRU : public shell::DocumentControlBase {
   bool FirstEmptyLineField(int row);
   // What the writer and the line check read of the grids.
   NoteGrids Grids() const;
-  // A text read as a number with this control's conversion box (0 when it is none).
-  double MyDouble(std::string& text);
+  // A text read as a number, exact, with this control's conversion box (0 when it is none).
+  numbers::Decimal MyDecimal(std::string& text);
 
   // --- Lines, rates and totals ---
   // While true, the line-edit command checks and rewrites the current line without the dialog.
@@ -141,7 +142,8 @@ class KVADFakturaRU : public shell::DocumentControlBase {
   // Rebuilds grdStawki from the complete lines, counting them; each rate's tax from its net sum.
   void PoprawGrdStawki();
   // Adds one line's net amount to the row of its rate, a new row for a new rate.
-  void PoprawStawke(const std::string& rate, double amount, const std::string& code);
+  void PoprawStawke(const std::string& rate, const numbers::Decimal& amount,
+                    const std::string& code);
   // Rebuilds row 1 of grdSuma from grdStawki.
   void PoprawGrdSuma();
   void btnDodaj_Click();
@@ -243,7 +245,7 @@ class KVADFakturaRU : public shell::DocumentControlBase {
   // True for the lines grid's columns that hold a unit price.
   bool IsPriceColumn(int column) const;
   // A cell's number as the grid shows it; a text that is no number is a run-time error.
-  static double CellNumber(const std::string& cell);
+  static numbers::Decimal CellNumber(const std::string& cell);
   // Shades a line's data columns: white when complete, pink otherwise.
   void ShadeLine(int row, bool complete);
   // A line commit or a step of the recalculation under its routine's box; one that ends in its

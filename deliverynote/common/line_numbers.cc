@@ -1,7 +1,5 @@
 #include "deliverynote/common/line_numbers.h"
 
-#include <cmath>
-
 #include "deliverynote/common/shared_columns.h"
 #include "framework/numbers/decimal.h"
 #include "framework/numbers/numbers.h"
@@ -9,15 +7,17 @@
 
 namespace kvad::deliverynote {
 
-bool AmountFits(double a, double b, int decimals) {
-  const double amount = a * b;
-  // Beyond 15 significant digits the amount's last decimals would no longer be its own.
-  return std::isfinite(amount) && std::fabs(amount) < std::pow(10.0, 15 - decimals);
+numbers::Decimal RoundedAmount(const numbers::Decimal& a, const numbers::Decimal& b, int decimals) {
+  return (a * b).Rounded(decimals);
 }
 
-double RoundedAmount(double a, double b, int decimals) {
-  if (!AmountFits(a, b, decimals)) throw numbers::NumberError("Overflow");
-  return numbers::RoundedProduct(a, b, decimals);
+bool AmountFits(const numbers::Decimal& a, const numbers::Decimal& b, int decimals) {
+  try {
+    RoundedAmount(a, b, decimals);
+    return true;
+  } catch (const numbers::NumberError&) {
+    return false;
+  }
 }
 
 std::string KeptPrice(const std::string& price, int min_decimals) {
@@ -30,14 +30,14 @@ std::string KeptPriceXml(const std::string& price, int min_decimals) {
       text, numbers::KeptDecimals(price, min_decimals, numbers::kMostKeptDecimals));
 }
 
-std::optional<double> PriceValue(const std::string& price) {
-  return numbers::ToDoubleWithEitherSeparator(price);
+std::optional<numbers::Decimal> PriceValue(const std::string& price) {
+  return numbers::DecimalWithEitherSeparator(price);
 }
 
-std::optional<double> RateValue(const std::string& text) {
-  if (text == kUntaxed) return 0.0;
-  const std::optional<double> rate = numbers::ToLocaleDouble(text);
-  if (!rate || *rate < 0) return std::nullopt;
+std::optional<numbers::Decimal> RateValue(const std::string& text) {
+  if (text == kUntaxed) return numbers::Decimal();
+  const std::optional<numbers::Decimal> rate = numbers::ToLocaleDecimal(text);
+  if (!rate || rate->IsNegative()) return std::nullopt;
   return rate;
 }
 

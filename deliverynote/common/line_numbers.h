@@ -5,16 +5,15 @@
 #include <optional>
 #include <string>
 
+#include "framework/numbers/decimal.h"
+
 namespace kvad::deliverynote {
 
-// True when a × b is an amount that keeps that many decimals within a number's 15 significant
-// digits (below a million million with 3 decimals, ten thousand million with 5).
-bool AmountFits(double a, double b, int decimals);
-
-// The amount a × b of the decimals a and b were read from, exact, rounded once, half away from
-// zero, to that many decimals; NumberError
-// ("Overflow") when it does not fit (AmountFits).
-double RoundedAmount(double a, double b, int decimals);
+// The amount a × b, exact, rounded once, half away from zero, to that many decimals;
+// NumberError("Overflow") when the product passes what an exact decimal holds.
+numbers::Decimal RoundedAmount(const numbers::Decimal& a, const numbers::Decimal& b, int decimals);
+// True when RoundedAmount(a, b, decimals) gives an amount.
+bool AmountFits(const numbers::Decimal& a, const numbers::Decimal& b, int decimals);
 
 // A unit price as the note keeps it, read, fetched or typed: in the user's form, with the
 // decimals it has beyond the note's price decimals, which are the fewest it shows. So the amounts
@@ -24,11 +23,11 @@ std::string KeptPrice(const std::string& price, int min_decimals);
 std::string KeptPriceXml(const std::string& price, int min_decimals);
 // The value of a price the line shows or a box holds, with either separator; nothing for a text
 // that is no number.
-std::optional<double> PriceValue(const std::string& price);
+std::optional<numbers::Decimal> PriceValue(const std::string& price);
 
 // The rate a line's rate text stands for: 0 for the untaxed entry, the number otherwise;
 // nothing for an empty text, one that is no number, or a negative number (no rate at all).
-std::optional<double> RateValue(const std::string& text);
+std::optional<numbers::Decimal> RateValue(const std::string& text);
 
 // A rate in the rate list's form: the untaxed entry as it is, a number with 2 decimals in the
 // user's form ("18" typed is "18,00"), so one rate is one text; a text that is no rate stays as

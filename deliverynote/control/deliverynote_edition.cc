@@ -12,6 +12,7 @@
 #include "deliverynote/common/kvad_faktura_ru.h"
 #include "deliverynote/common/line_numbers.h"
 #include "deliverynote/control/deliverynote_layout.h"
+#include "framework/numbers/decimal.h"
 #include "framework/numbers/numbers.h"
 #include "framework/portal/row_elements.h"
 #include "platform/text/text.h"
@@ -56,21 +57,17 @@ std::vector<grid::ColumnSpec> Written(std::span<const grid::ColumnSpec> columns,
 // price, the amounts as they stand and the tax of the net amount at the rate, each rounded with
 // the note's decimals.
 std::string FirstPriceFieldFailing(const NoteGrids& grids, int row) {
-  auto number = [&](int col) { return numbers::ToLocaleDouble(grids.lines.TextMatrix(row, col)); };
+  auto number = [&](int col) { return numbers::ToLocaleDecimal(grids.lines.TextMatrix(row, col)); };
   const int decimals = grids.amount_decimals;
-  const std::optional<double> price = number(kColNetPrice);
+  const std::optional<numbers::Decimal> price = number(kColNetPrice);
   if (!price) return "Cena netto";
-  const std::optional<double> rate = RateValue(grids.lines.TextMatrix(row, kColRate));
+  const std::optional<numbers::Decimal> rate = RateValue(grids.lines.TextMatrix(row, kColRate));
   if (!rate) return "Stawka VAT";
-  const std::optional<double> tax = number(kColTaxAmount);
-  if (!tax || !AmountFits(*tax, 1, decimals)) return "Wartosc VAT";
-  const std::optional<double> net = number(kColNetAmount);
-  const std::optional<double> quantity = number(kColQuantity);
-  if (!net || !AmountFits(*net, 1, decimals) || !quantity ||
-      !AmountFits(*quantity, *price, decimals)) {
-    return "Wartosc Netto";
-  }
-  if (!AmountFits(*net, *rate / 100, decimals)) return "Stawka VAT";
+  if (!number(kColTaxAmount)) return "Wartosc VAT";
+  const std::optional<numbers::Decimal> net = number(kColNetAmount);
+  const std::optional<numbers::Decimal> quantity = number(kColQuantity);
+  if (!net || !quantity || !AmountFits(*quantity, *price, decimals)) return "Wartosc Netto";
+  if (!AmountFits(*net, rate->Percent(), decimals)) return "Stawka VAT";
   return "";
 }
 
@@ -119,15 +116,16 @@ void CommitNetPrices(KVADFakturaRU& note, int row) {
   const std::string rate = ListedRate(d.cboxStawkaVAT.Text());
   g.SetTextMatrix(row, kColRate, rate);
   std::string quantity_text = d.txtIloscWart.Text();
-  const double quantity = note.MyDouble(quantity_text);
+  const numbers::Decimal quantity = note.MyDecimal(quantity_text);
   // The price enters the amount as the line keeps it, with all its decimals.
   std::string price_text = d.txtCenaNetto.Text();
-  const std::optional<double> shown = PriceValue(g.TextMatrix(row, kColNetPrice));
-  const double price = shown ? *shown : note.MyDouble(price_text);
-  const double net = RoundedAmount(quantity, price, note.AmountDecimals);
-  const double tax = RoundedAmount(net, RateValue(rate).value_or(0) / 100, note.AmountDecimals);
-  g.SetTextMatrix(row, kColTaxAmount, numbers::FormatDecimals(tax, note.AmountDecimals));
-  g.SetTextMatrix(row, kColNetAmount, numbers::FormatDecimals(net, note.AmountDecimals));
+  const std::optional<numbers::Decimal> shown = PriceValue(g.TextMatrix(row, kColNetPrice));
+  const numbers::Decimal price = shown ? *shown : note.MyDecimal(price_text);
+  const numbers::Decimal net = RoundedAmount(quantity, price, note.AmountDecimals);
+  const numbers::Decimal tax = RoundedAmount(
+      net, RateValue(rate).value_or(numbers::Decimal()).Percent(), note.AmountDecimals);
+  g.SetTextMatrix(row, kColTaxAmount, tax.Text(note.AmountDecimals));
+  g.SetTextMatrix(row, kColNetAmount, net.Text(note.AmountDecimals));
 }
 
 // The net price box and the rate from the line, the order's gross price beside them.
@@ -140,9 +138,9 @@ void EditNetPrices(KVADFakturaRU& note, int row) {
   d.txtCenaBrutto.SetText(gross);
   note.Log().WriteLogLine("CENA BRUTTO Z GLOWNEGO OKIENKA: " + gross, debuglog::kLevelTrace);
   // The SOLMAR partner's net price follows the order's gross price, when there is one.
-  const std::optional<double> gross_value = numbers::ToLocaleDouble(gross);
+  const std::optional<numbers::Decimal> gross_value = numbers::ToLocaleDecimal(gross);
   if (note.IsSolmar() && gross_value) {
-    d.txtCenaNetto.SetText(numbers::FormatDecimals(*gross_value / 1.18, 3));
+    d.txtCenaNetto.SetText(gross_value->DividedBy(*numbers::Decimal::FromText("1.18"), 3).Text(3));
   }
   // A line with the order's gross price keeps the net price it gives.
   d.txtCenaNetto.SetEnabled(gross_cell.empty());

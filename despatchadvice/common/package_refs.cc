@@ -4,6 +4,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "framework/numbers/decimal.h"
 #include "framework/numbers/numbers.h"
 #include "framework/portal/protocol.h"
 
@@ -69,14 +70,14 @@ std::string RemoveOldPackRef(const std::string& refs, const std::vector<std::str
 
 std::string GetPackedQuantity(const std::string& refs, debuglog::DebugLog* log) {
   Trace(log, "GetPackedQuantity - INPUT: " + refs);
-  double sum = 0;
+  numbers::Decimal sum;
   for (const std::vector<std::string>& fields : SplitPackRefs(refs)) {
     if (!HasQuantity(fields)) continue;
-    const std::optional<double> quantity = numbers::ToLocaleDouble(fields[3]);
+    const std::optional<numbers::Decimal> quantity = numbers::ToLocaleDecimal(fields[3]);
     if (!quantity) throw std::invalid_argument("Type mismatch");
-    sum += *quantity;
+    sum = sum + *quantity;
   }
-  std::string text = numbers::DoubleToText(sum);
+  std::string text = sum.OwnText();
   Trace(log, "GetPackedQuantity - OUTPUT: " + text);
   return numbers::NormalizeNumber(text, 3);
 }

@@ -11,6 +11,7 @@
 #include "despatchadvice/control/despatch_layout.h"
 #include "framework/grid/grid_cells.h"
 #include "framework/grid/line_steps.h"
+#include "framework/numbers/decimal.h"
 #include "framework/numbers/numbers.h"
 #include "framework/numbers/picker_dates.h"
 #include "platform/text/text.h"
@@ -20,26 +21,30 @@ namespace {
 
 constexpr char kLinesErrorTitlePrefix[] = "Произошла ошибка в  ";
 
+using numbers::Decimal;
+
 // A cell's value for a sum: a cell that is no number (a file may hold "NaN") adds nothing; its
 // line fails the line check.
-double CellValue(const std::string& cell) { return numbers::ToLocaleDouble(cell).value_or(0); }
+Decimal CellValue(const std::string& cell) {
+  return numbers::ToLocaleDecimal(cell).value_or(Decimal());
+}
 
 }  // namespace
 
 std::string AwizoWysylki::NormalizeDespatchedQuantity(const std::string& text) const {
   std::string typed = text;
   std::string s = numbers::NormalizeNumber(typed, 3);
-  const std::optional<double> value = numbers::ToLocaleDouble(s);
+  const std::optional<Decimal> value = numbers::ToLocaleDecimal(s);
   if (value) {
-    if (*value < 0) s = "0";
+    if (value->IsNegative()) s = "0";
     const forms::Grid& grid = surface_.grdPozycje;
     const bool in_grid = EditRow >= 1 && EditRow < grid.Rows();
     // A line typed without an ordered quantity has no upper bound.
     if (in_grid && !text::Trim(grid.TextMatrix(EditRow, kColOrdered)).empty()) {
-      const std::optional<double> cell =
-          numbers::ToLocaleDouble(grid.TextMatrix(EditRow, kColOrdered));
-      const double ordered = cell && *cell > 0 ? *cell : 0;
-      if (*value > ordered) s = numbers::DoubleToText(ordered);
+      const std::optional<Decimal> cell =
+          numbers::ToLocaleDecimal(grid.TextMatrix(EditRow, kColOrdered));
+      const Decimal ordered = cell && *cell > Decimal() ? *cell : Decimal();
+      if (*value > ordered) s = ordered.OwnText();
     }
   } else {
     s.clear();
@@ -50,10 +55,10 @@ std::string AwizoWysylki::NormalizeDespatchedQuantity(const std::string& text) c
 bool AwizoWysylki::NotBelowPacked(const std::string& quantity) const {
   const forms::Grid& grid = surface_.grdPozycje;
   if (EditRow < 1 || EditRow >= grid.Rows()) return true;
-  const std::optional<double> despatched = numbers::ToLocaleDouble(quantity);
-  const std::optional<double> packed =
-      numbers::ToLocaleDouble(grid.TextMatrix(EditRow, kColPacked));
-  return !despatched || !packed || *despatched >= *packed;
+  const std::optional<Decimal> despatched = numbers::ToLocaleDecimal(quantity);
+  const std::optional<Decimal> packed =
+      numbers::ToLocaleDecimal(grid.TextMatrix(EditRow, kColPacked));
+  return !despatched || !packed || !(*despatched < *packed);
 }
 
 void AwizoWysylki::DespatchedQuantityCommitted() {
@@ -118,16 +123,14 @@ void AwizoWysylki::PoprawGrdSuma() {
         const forms::Grid& lines = surface_.grdPozycje;
         forms::Grid& totals = surface_.grdSuma;
         totals.SetTextMatrix(1, kSumLines, std::to_string(LineCount));
-        double despatched = 0;
-        double amount = 0;
+        Decimal despatched;
+        Decimal amount;
         for (int r = 1; r <= LineCount; ++r) {
-          const std::string& quantity = lines.TextMatrix(r, kColDespatched);
-          if (!quantity.empty()) despatched += CellValue(quantity);
-          const std::string& net = lines.TextMatrix(r, kColAmount);
-          if (!net.empty()) amount += CellValue(net);
+          despatched = despatched + CellValue(lines.TextMatrix(r, kColDespatched));
+          amount = amount + CellValue(lines.TextMatrix(r, kColAmount));
         }
-        totals.SetTextMatrix(1, kSumDespatched, numbers::FormatDecimals(despatched, 3));
-        totals.SetTextMatrix(1, kSumAmount, numbers::FormatDecimals(amount, 2));
+        totals.SetTextMatrix(1, kSumDespatched, despatched.Text(3));
+        totals.SetTextMatrix(1, kSumAmount, amount.Text(2));
       },
       kLinesErrorTitlePrefix);
 }

@@ -34,6 +34,12 @@ DecimalUnits Plus(DecimalUnits a, DecimalUnits b) {
   return out;
 }
 
+// 10^n, or an overflow when it passes the digits the units hold.
+DecimalUnits Pow10Checked(int n) {
+  if (n > kMostDigits) Overflow();
+  return Pow10(n);
+}
+
 DecimalUnits Magnitude(DecimalUnits units) { return units < 0 ? -units : units; }
 
 // The digits of a magnitude, most significant first; "0" for 0.
@@ -58,15 +64,21 @@ std::optional<Decimal> Decimal::FromText(std::string_view text) {
   int scale = 0;
   int digits = 0;
   bool in_fraction = false;
+  // Zeros after the last other digit, whole ones and decimals: taken in only when another digit
+  // follows, so that trailing zeros of the decimals never take a place of the 38.
+  int zeros = 0;
+  int zero_decimals = 0;
   for (; i < n; ++i) {
     if (IsDigit(text[i])) {
       ++digits;
-      if (units == 0 && text[i] == '0') {
-        if (in_fraction) ++scale;
+      if (in_fraction) ++scale;
+      if (text[i] == '0') {
+        if (units != 0) ++(in_fraction ? zero_decimals : zeros);
         continue;
       }
-      units = Plus(Times(units, 10), text[i] - '0');
-      if (in_fraction) ++scale;
+      units = Plus(Times(units, Pow10Checked(zeros + zero_decimals + 1)), text[i] - '0');
+      zeros = 0;
+      zero_decimals = 0;
     } else if ((text[i] == ',' || text[i] == '.') && !in_fraction) {
       in_fraction = true;
     } else {
@@ -74,6 +86,8 @@ std::optional<Decimal> Decimal::FromText(std::string_view text) {
     }
   }
   if (digits == 0) return std::nullopt;
+  units = Times(units, Pow10Checked(zeros));
+  scale -= zero_decimals;
   if (i < n && (text[i] == 'e' || text[i] == 'E')) {
     ++i;
     bool exponent_negative = false;
@@ -131,7 +145,33 @@ Decimal Decimal::operator-(const Decimal& other) const {
 
 Decimal Decimal::Percent() const { return Decimal(units_, scale_ + 2).Rounded(scale_ + 2); }
 
-Decimal Decimal::Rounded(int decimals) const {
+Decimal Decimal::DividedBy(const Decimal& divisor, int decimals) const {
+  if (divisor.units_ == 0) throw NumberError("Division by zero");
+  if (decimals < 0 || decimals > kMostDigits)
+    throw NumberError("Invalid procedure call or argument");
+  // units_ / 10^scale_ / (divisor.units_ / 10^divisor.scale_), as units of 10^-decimals.
+  DecimalUnits numerator = units_;
+  DecimalUnits denominator = divisor.units_;
+  const int shift = divisor.scale_ + decimals - scale_;
+  if (shift >= 0) {
+    if (shift > kMostDigits) Overflow();
+    numerator = Times(numerator, Pow10(shift));
+  } else {
+    if (-shift > kMostDigits) return Decimal();
+    denominator = Times(denominator, Pow10(-shift));
+  }
+  DecimalUnits quotient = numerator / denominator;
+  const DecimalUnits rest = Magnitude(numerator % denominator);
+  if (rest >= Magnitude(denominator) - rest)
+    quotient += (numerator < 0) != (denominator < 0) ? -1 : 1;
+  return Decimal(quotient, decimals).Rounded(decimals);
+}
+
+Decimal Decimal::Rounded(int decimals) const { return RoundedAt(decimals, false); }
+
+Decimal Decimal::RoundedHalfEven(int decimals) const { return RoundedAt(decimals, true); }
+
+Decimal Decimal::RoundedAt(int decimals, bool half_even) const {
   DecimalUnits units = units_;
   int scale = scale_;
   if (scale > decimals) {
@@ -141,7 +181,8 @@ Decimal Decimal::Rounded(int decimals) const {
     const DecimalUnits power = Pow10(cut);
     DecimalUnits kept = units / power;
     const DecimalUnits rest = Magnitude(units % power);
-    if (rest >= power - rest) kept += units < 0 ? -1 : 1;
+    const bool tie = rest == power - rest;
+    if (tie ? !half_even || kept % 2 != 0 : rest > power - rest) kept += units < 0 ? -1 : 1;
     units = kept;
     scale = decimals;
   }

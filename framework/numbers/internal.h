@@ -1,6 +1,7 @@
 #pragma once
 // Shared by the number, date and customs-declaration-number routines; not for other modules.
 
+#include <optional>
 #include <string>
 
 namespace kvad::numbers::detail {
@@ -11,5 +12,10 @@ std::string FirstChar(const std::string& text);
 // An ASCII digit, and a blank that may stand around a number.
 inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 inline bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// The number a text shows in the user's locale (blanks around it, a sign, digits with at most the
+// locale's separator, an exponent) in the plain form "-12.5e3"; nothing for a text that is no
+// number so read.
+std::optional<std::string> PlainNumber(const std::string& text);
 
 }  // namespace kvad::numbers::detail

@@ -7,6 +7,7 @@
 #include <system_error>
 #include <utility>
 
+#include "framework/numbers/decimal.h"
 #include "framework/numbers/internal.h"
 #include "platform/locale/locale.h"
 
@@ -63,10 +64,6 @@ DecimalDigits SignificantDigits(double value) {
   return d;
 }
 
-bool AllZero(const std::string& digits) {
-  return digits.find_first_not_of('0') == std::string::npos;
-}
-
 // Keeps `decimals` digits after the point, rounding half away from zero on the next digit.
 void RoundHalfAwayFromZero(DecimalDigits& d, int decimals) {
   long keep = static_cast<long>(d.point) + decimals;
@@ -93,26 +90,18 @@ char DigitAt(const DecimalDigits& d, long i) {
   return i >= 0 && i < static_cast<long>(d.digits.size()) ? d.digits[i] : '0';
 }
 
-std::string WritePattern(double value, const NumberPattern& pattern, const std::string& sep) {
-  DecimalDigits d = SignificantDigits(value);
-  RoundHalfAwayFromZero(d, pattern.decimals);
-  std::string integer;
-  for (long i = 0; i < d.point; ++i) integer.push_back(DigitAt(d, i));
-  size_t first = integer.find_first_not_of('0');
-  integer.erase(0, first == std::string::npos ? integer.size() : first);
-  if (integer.size() < static_cast<size_t>(pattern.min_integer_digits)) {
-    integer.insert(0, pattern.min_integer_digits - integer.size(), '0');
+// A number text as Decimal::Text writes it ("-0,50"), its whole part padded with zeros to at
+// least that many digits, or with no digit at all for 0 ("-,50" with 0).
+std::string WithIntegerDigits(std::string text, int min_integer_digits) {
+  const size_t start = text.starts_with('-') ? 1 : 0;
+  size_t end = start;
+  while (end < text.size() && IsDigit(text[end])) ++end;
+  if (min_integer_digits == 0 && end - start == 1 && text[start] == '0') {
+    text.erase(start, 1);
+  } else if (end - start < static_cast<size_t>(min_integer_digits)) {
+    text.insert(start, min_integer_digits - (end - start), '0');
   }
-  std::string fraction;
-  for (long i = d.point; i < static_cast<long>(d.point) + pattern.decimals; ++i) {
-    fraction.push_back(DigitAt(d, i));
-  }
-  std::string out;
-  if (d.negative && !(AllZero(integer) && AllZero(fraction))) out = "-";
-  out += integer;
-  if (pattern.decimals > 0 || pattern.zero_decimals == ZeroDecimals::kKeepSeparator) out += sep;
-  out += fraction;
-  return out;
+  return text;
 }
 
 }  // namespace
@@ -136,7 +125,9 @@ std::string GetDecimalSeparator() {
   return sep.empty() ? "." : sep;
 }
 
-std::optional<double> ToLocaleDouble(const std::string& text) {
+namespace detail {
+
+std::optional<std::string> PlainNumber(const std::string& text) {
   const std::string sep = GetDecimalSeparator();
   size_t i = 0;
   const size_t n = text.size();
@@ -192,17 +183,44 @@ std::optional<double> ToLocaleDouble(const std::string& text) {
   }
   while (i < n && IsBlank(text[i])) ++i;
   if (i != n) return std::nullopt;
+  return plain;
+}
+
+}  // namespace detail
+
+std::optional<double> ToLocaleDouble(const std::string& text) {
+  const std::optional<std::string> plain = detail::PlainNumber(text);
+  if (!plain) return std::nullopt;
   double value = 0;
-  auto [end, ec] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
-  if (ec != std::errc() || end != plain.data() + plain.size()) return std::nullopt;
+  auto [end, ec] = std::from_chars(plain->data(), plain->data() + plain->size(), value);
+  if (ec != std::errc() || end != plain->data() + plain->size()) return std::nullopt;
   return value;
 }
 
-bool IsLocaleNumber(const std::string& text) { return ToLocaleDouble(text).has_value(); }
+std::optional<Decimal> ToLocaleDecimal(const std::string& text) {
+  const std::optional<std::string> plain = detail::PlainNumber(text);
+  if (!plain) return std::nullopt;
+  try {
+    const Decimal value = *Decimal::FromText(*plain);
+    // Decimals beyond those the digits hold cannot be added to a whole number exactly.
+    if (value.Decimals() > kMostKeptDecimals) return std::nullopt;
+    return value;
+  } catch (const NumberError&) {
+    return std::nullopt;  // beyond the digits an exact decimal holds
+  }
+}
+
+std::optional<Decimal> DecimalWithEitherSeparator(const std::string& text) {
+  std::string value = text;
+  TakeEitherSeparator(value);
+  return ToLocaleDecimal(value);
+}
+
+bool IsLocaleNumber(const std::string& text) { return ToLocaleDecimal(text).has_value(); }
 
 bool IsNonNegativeNumber(const std::string& text) {
-  const std::optional<double> value = ToLocaleDouble(text);
-  return value && *value >= 0;
+  const std::optional<Decimal> value = ToLocaleDecimal(text);
+  return value && !value->IsNegative();
 }
 
 std::string DoubleToText(double value) {
@@ -234,10 +252,13 @@ std::string FormatNumber(const std::string& value, const NumberPattern& pattern)
     throw NumberError(kInvalidCall);
   }
   if (value.empty()) return value;
-  std::optional<double> number = ToLocaleDouble(value);
+  const std::optional<Decimal> number = ToLocaleDecimal(value);
   if (!number) return value;
-  if (pattern.min_integer_digits == 0 && pattern.decimals == 0) return DoubleToText(*number);
-  return WritePattern(*number, pattern, GetDecimalSeparator());
+  if (pattern.min_integer_digits == 0 && pattern.decimals == 0) {
+    return number->Text(number->Decimals(), ZeroDecimals::kNoSeparator);
+  }
+  return WithIntegerDigits(number->Text(pattern.decimals, pattern.zero_decimals),
+                           pattern.min_integer_digits);
 }
 
 std::string FormatDecimals(const std::string& value, int decimals, ZeroDecimals zero_decimals) {
@@ -249,12 +270,9 @@ std::string FormatDecimals(double value, int decimals, ZeroDecimals zero_decimal
 }
 
 int KeptDecimals(const std::string& value, int min_decimals, int max_decimals) {
-  const std::optional<double> v = ToLocaleDouble(value);
-  if (!v || *v == 0 || !std::isfinite(*v)) return min_decimals;
-  DecimalDigits d = SignificantDigits(*v);
-  d.digits.erase(d.digits.find_last_not_of('0') + 1);
-  const long own = static_cast<long>(d.digits.size()) - d.point;
-  return static_cast<int>(std::clamp<long>(own, min_decimals, max_decimals));
+  const std::optional<Decimal> v = ToLocaleDecimal(value);
+  if (!v) return min_decimals;
+  return std::clamp(v->Decimals(), min_decimals, std::max(min_decimals, max_decimals));
 }
 
 double RoundDecimal(double value, int decimals) {
@@ -287,7 +305,7 @@ std::string WithUserSeparator(std::string text) {
 }
 
 bool IsNumberWithEitherSeparator(const std::string& text) {
-  return ToDoubleWithEitherSeparator(text).has_value();
+  return DecimalWithEitherSeparator(text).has_value();
 }
 
 std::optional<double> ToDoubleWithEitherSeparator(const std::string& text) {
@@ -316,13 +334,17 @@ std::string FormatNumberXml(std::string& text, int decimals, EmptyNumber empty,
 }
 
 double MyDouble(std::string& text, forms::FormHost* warnings, const ConversionBox& box) {
-  std::optional<double> value = ToLocaleDouble(NormalizeNumber(text, 3));
+  return MyDecimal(text, warnings, box).ToDouble();
+}
+
+Decimal MyDecimal(std::string& text, forms::FormHost* warnings, const ConversionBox& box) {
+  std::optional<Decimal> value = ToLocaleDecimal(NormalizeNumber(text, 3));
   if (value) return *value;
   if (warnings != nullptr) {
     warnings->ShowMessage(forms::MessageBox{box.before + text + box.after, box.title,
                                             forms::MsgIcon::kCritical, forms::MsgButtons::kOk});
   }
-  return 0;
+  return Decimal();
 }
 
 bool MyIsInStr(const std::string& text, const std::string& part) {

@@ -32,8 +32,11 @@ std::string GetDecimalSeparator();
 // The text read as a number the way the user's locale reads it: blanks around it, an optional
 // sign, digits with at most one decimal separator (the locale's only), an optional exponent
 // ("1E3"). Digit grouping is not accepted: "1,234.5" is no number in a "." locale. Empty when
-// the text is no number or lies outside the double range.
+// the text is no number or lies outside the double range. A double keeps 15 significant digits:
+// an amount, a quantity or a price is read with ToLocaleDecimal (decimal.h) instead.
 std::optional<double> ToLocaleDouble(const std::string& text);
+// True when the text reads as a number the controls hold exactly (ToLocaleDecimal): a number
+// past an exact decimal's 38 digits is none, so the checks refuse it instead of writing it cut.
 bool IsLocaleNumber(const std::string& text);
 // A number so read that is not below 0: what a quantity, a price or a weight of a line may be.
 bool IsNonNegativeNumber(const std::string& text);
@@ -44,10 +47,10 @@ bool IsNumberWithEitherSeparator(const std::string& text);
 // is no number so read.
 std::optional<double> ToDoubleWithEitherSeparator(const std::string& text);
 
-// The value as text in the user's locale, as the controls turn a computed number into text
-// before formatting it: up to 15 significant digits, no trailing zeros, the locale separator,
-// an exponent below 1E-4 or from 1E+15 on ("1E-05", "1E+15"). Throws NumberError("Overflow")
-// for infinity or NaN.
+// The value as text in the user's locale, as the controls turn a computed number that is no
+// amount, quantity or price (a weight per piece, an interval) into text before formatting it: up to
+// 15 significant digits, no trailing zeros, the locale separator, an exponent below 1E-4 or from
+// 1E+15 on ("1E-05", "1E+15"). Throws NumberError("Overflow") for infinity or NaN.
 std::string DoubleToText(double value);
 
 // How a number with zero decimals is written.
@@ -65,10 +68,12 @@ struct NumberPattern {
 };
 
 // The one formatter behind FormatDecimals, NormalizeNumber, FormatNumberXml and PadCDNPart.
-// The text is read with ToLocaleDouble and written with the pattern: no grouping, a leading "-"
-// for a negative value (none when every written digit is 0), rounded half away from zero at the
-// last written decimal from its 15 significant digits. Empty text gives empty text; text that is
-// no number is returned unchanged. Throws NumberError for a count below 0 or above 255.
+// The text is read exactly (ToLocaleDecimal) and written with the pattern: no grouping, a leading
+// "-" for a negative value (none when every written digit is 0), rounded once, half away from
+// zero, at the last written decimal from every digit the text gives, so 1.004999999999996 with
+// 2 decimals is 1.00. min_integer_digits 0 and no decimals write the number with all its own
+// decimals. Empty text gives empty text; text that is no number (or past an exact decimal's
+// reach) is returned unchanged. Throws NumberError for a count below 0 or above 255.
 std::string FormatNumber(const std::string& value, const NumberPattern& pattern);
 
 // The value with exactly that many decimals: FormatDecimals("2,5", 0) is "3," in a "," locale
@@ -81,8 +86,8 @@ std::string FormatDecimals(double value, int decimals,
                            ZeroDecimals zero_decimals = ZeroDecimals::kKeepSeparator);
 
 // How many decimals a number is written with when it keeps its own: the decimals its text
-// shows (read as FormatNumber reads it, up to its 15 significant digits, trailing zeros not
-// counted), but at least min_decimals and at most max_decimals. So with 2 and 5, "12.5" gives 2,
+// shows (read exactly, as FormatNumber reads it, trailing zeros not counted), but at least
+// min_decimals and at most max_decimals. So with 2 and 5, "12.5" gives 2,
 // "0.3125" 4 and "1.234567" 5. A text that is no number, or empty, gives min_decimals.
 int KeptDecimals(const std::string& value, int min_decimals, int max_decimals);
 
@@ -102,11 +107,10 @@ std::string NormalizeNumber(std::string& text, int decimals,
 
 // A copy of the text with "," or "." as the user's separator (as NormalizeNumber takes it),
 // written with the decimals it keeps (KeptDecimals): "12.5" gives "12,50" and "0.3125" gives
-// "0,3125" in a "," locale with at least 2. The most, by default, is what a number's 15
-// significant digits can show, so that nothing a user, a file or the portal gave is rounded
-// away. An empty text stays empty; a text that is no number comes back with only its separators
-// changed.
-inline constexpr int kMostKeptDecimals = 15;
+// "0,3125" in a "," locale with at least 2. The most, by default, is every decimal an exact
+// decimal holds, so that nothing a user, a file or the portal gave is rounded away. An empty text
+// stays empty; a text that is no number comes back with only its separators changed.
+inline constexpr int kMostKeptDecimals = 38;
 std::string NormalizedKeepingDecimals(std::string text, int min_decimals,
                                       int max_decimals = kMostKeptDecimals);
 

@@ -7,6 +7,7 @@
 #include "framework/grid/column_titles.h"
 #include "framework/grid/column_walk.h"
 #include "framework/numbers/dates.h"
+#include "framework/numbers/decimal.h"
 #include "framework/numbers/numbers.h"
 #include "framework/numbers/picker_dates.h"
 #include "framework/portal/xml_helpers.h"
@@ -58,7 +59,9 @@ grid::CellEditorOptions KVADZamowienieV::QuantityEditorOptions() {
   // that is no number, and the cell keeps what it held.
   options.accept = {.accepts =
                         [this](const std::string& text) {
-                          if (numbers::ToLocaleDouble(text).value_or(0) >= 0) return true;
+                          const std::optional<numbers::Decimal> quantity =
+                              numbers::ToLocaleDecimal(text);
+                          if (!quantity || !quantity->IsNegative()) return true;
                           MessageKey("MsgBox26", forms::MsgIcon::kExclamation);
                           return false;
                         },

@@ -17,16 +17,18 @@
 namespace kvad::order {
 namespace {
 
-// A number from its user's-locale text; nothing when the text is no number.
-std::optional<double> Number(const std::string& text) { return numbers::ToLocaleDouble(text); }
+using numbers::Decimal;
 
-// Price times quantity, exact, from the decimals they were read from.
-numbers::Decimal Product(double price, double quantity) {
-  return numbers::Decimal::FromDouble(price) * numbers::Decimal::FromDouble(quantity);
-}
+// A number from its user's-locale text, exact; nothing when the text is no number.
+std::optional<Decimal> Number(const std::string& text) { return numbers::ToLocaleDecimal(text); }
+
+// A number that is there and not below 0.
+bool NonNegative(const std::optional<Decimal>& value) { return value && !value->IsNegative(); }
 
 // The line value: price times quantity rounded once to two decimals.
-std::string LineValue(double price, double quantity) { return Product(price, quantity).Text(2); }
+std::string LineValue(const Decimal& price, const Decimal& quantity) {
+  return (price * quantity).Text(2);
+}
 
 }  // namespace
 
@@ -126,8 +128,8 @@ void KVADZamowienieV::ZatwierdzPozycje(int row) {
     grid.SetTextMatrix(row, kColUnit, dlg.symbolJednostkiMiary(dlg.cboxJednostkaMiary.ListIndex()));
     grid.SetTextMatrix(row, kColPackSize, dlg.txtIloscWOpak.Text());
     // A line without a usable price or quantity has no value yet; the line check marks it.
-    const std::optional<double> p = Number(price);
-    const std::optional<double> q = Number(grid.TextMatrix(row, kColQuantity));
+    const std::optional<Decimal> p = Number(price);
+    const std::optional<Decimal> q = Number(grid.TextMatrix(row, kColQuantity));
     grid.SetTextMatrix(row, kColValue, p && q ? LineValue(*p, *q) : "");
     grid.SetRow(row);
     CountCompleteLines();
@@ -144,26 +146,26 @@ bool KVADZamowienieV::PozycjaKompletna(int row) {
     return false;
   }
   const std::string quantity = RegionalNumber(grid.TextMatrix(row, kColQuantity));
-  if (Number(quantity).value_or(-1) < 0) {
+  if (!NonNegative(Number(quantity))) {
     LineErrorField = "Zamawiana ilosc";
     return false;
   }
   const std::string price = RegionalNumber(grid.TextMatrix(row, kColPrice));
-  if (Number(price).value_or(-1) < 0) {
+  if (!NonNegative(Number(price))) {
     LineErrorField = "Cena netto";
     return false;
   }
   // The pack size is optional; when given it must be a positive number.
   const std::string pack = text::Trim(grid.TextMatrix(row, kColPackSize));
   if (!pack.empty()) {
-    const std::optional<double> size = Number(pack);
-    if (!size || *size <= 0) {
+    const std::optional<Decimal> size = Number(pack);
+    if (!NonNegative(size) || *size == Decimal()) {
       LineErrorField = "Ilosc sztuk w opakowaniu handlowym";
       return false;
     }
   }
-  const std::optional<double> q = Number(quantity);
-  const std::optional<double> p = Number(price);
+  const std::optional<Decimal> q = Number(quantity);
+  const std::optional<Decimal> p = Number(price);
   try {
     if (q && p) {
       surface_.grdPozycje.SetTextMatrix(row, kColValue, LineValue(*p, *q));
@@ -195,15 +197,15 @@ void KVADZamowienieV::PoprawGrdSuma() {
     ClearGrdSuma();
     totals.SetTextMatrix(1, kSumLines, std::to_string(CompleteLineCount));
     // Every line with usable numbers counts, also one that fails the check for another reason.
-    double quantity_sum = 0;
-    numbers::Decimal amount;
+    Decimal quantity_sum;
+    Decimal amount;
     for (int i = 1; i <= LineCount; ++i) {
-      const std::optional<double> q = Number(RegionalNumber(grid.TextMatrix(i, kColQuantity)));
-      const std::optional<double> p = Number(RegionalNumber(grid.TextMatrix(i, kColPrice)));
-      if (q) quantity_sum += *q;
-      if (q && p) amount = amount + Product(*p, *q);
+      const std::optional<Decimal> q = Number(RegionalNumber(grid.TextMatrix(i, kColQuantity)));
+      const std::optional<Decimal> p = Number(RegionalNumber(grid.TextMatrix(i, kColPrice)));
+      if (q) quantity_sum = quantity_sum + *q;
+      if (q && p) amount = amount + *p * *q;
     }
-    totals.SetTextMatrix(1, kSumQuantity, numbers::FormatDecimals(quantity_sum, 3));
+    totals.SetTextMatrix(1, kSumQuantity, quantity_sum.Text(3));
     totals.SetTextMatrix(1, kSumAmount, amount.Text(2));
     grid.SetRow(LineCount);
     grid.SetCol(kColPrice);

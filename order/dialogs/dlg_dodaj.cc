@@ -5,6 +5,7 @@
 
 #include "framework/dialog/box_tidy.h"
 #include "framework/lists/code_tables.h"
+#include "framework/numbers/decimal.h"
 #include "framework/numbers/numbers.h"
 #include "order/common/form_layout.h"
 #include "platform/forms/error_box.h"
@@ -195,8 +196,7 @@ bool DlgDodaj::Walidacja() {
   }
   dialog::TidyBox(txtIloscWart, kQuantityTidy);
   // Nobody orders less than nothing.
-  const std::optional<double> quantity = numbers::ToLocaleDouble(txtIloscWart.Text());
-  if (!quantity || *quantity < 0) {
+  if (!numbers::IsNonNegativeNumber(txtIloscWart.Text())) {
     Refuse("MsgBox32");
     if (txtIloscWart.CanTakeFocus()) txtIloscWart.SetFocus();
     return false;
@@ -204,12 +204,12 @@ bool DlgDodaj::Walidacja() {
   dialog::TidyBox(txtIloscWOpak, kQuantityTidy);
   const std::string pack = text::Trim(txtIloscWOpak.Text());
   if (!pack.empty()) {
-    const std::optional<double> size = numbers::ToLocaleDouble(pack);
+    const std::optional<numbers::Decimal> size = numbers::ToLocaleDecimal(pack);
     if (!size) {
       Refuse("MsgBox34");
       return false;
     }
-    if (*size <= 0) {
+    if (size->IsNegative() || *size == numbers::Decimal()) {
       Refuse("MsgBox33");
       return false;
     }
@@ -217,7 +217,7 @@ bool DlgDodaj::Walidacja() {
   dialog::TidyBox(txtCenaNetto, kPriceTidy);
   // Nobody is paid for taking goods: a price below nothing is refused as one that is no number.
   const std::string& price = txtCenaNetto.Text();
-  if (!price.empty() && numbers::ToLocaleDouble(price).value_or(-1) < 0) {
+  if (!price.empty() && !numbers::IsNonNegativeNumber(price)) {
     Refuse("MsgBox35");
     if (txtCenaNetto.CanTakeFocus()) txtCenaNetto.SetFocus();
     return false;

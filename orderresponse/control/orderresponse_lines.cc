@@ -7,6 +7,7 @@
 
 #include "framework/grid/grid_cells.h"
 #include "framework/grid/line_steps.h"
+#include "framework/numbers/decimal.h"
 #include "framework/numbers/locale_dates.h"
 #include "framework/numbers/numbers.h"
 #include "framework/numbers/picker_dates.h"
@@ -21,9 +22,9 @@ constexpr char kAboveOrderedText[] =
     "Не возможно подтвердить большее, чем указано в заказе  количество товара";
 
 // A quantity or price as typed or loaded, with "," or "." as its decimal separator.
-std::optional<double> EitherSeparatorValue(const std::string& text) {
+std::optional<numbers::Decimal> EitherSeparatorValue(const std::string& text) {
   if (!numbers::IsNumberWithEitherSeparator(text)) return std::nullopt;
-  return numbers::ToLocaleDouble(numbers::NormalizedNumber(text, 3));
+  return numbers::ToLocaleDecimal(numbers::NormalizedNumber(text, 3));
 }
 
 // An empty cell, or a number with either separator ("NaN", "1e309" and "." are none).
@@ -42,25 +43,25 @@ std::string TitleOf(int column) {
 // An empty price, or one that is a number not below 0.
 bool EmptyOrNonNegativeNumber(const std::string& cell) {
   if (!EmptyOrNumber(cell)) return false;
-  const std::optional<double> value = EitherSeparatorValue(cell);
-  return !value || *value >= 0;
+  const std::optional<numbers::Decimal> value = EitherSeparatorValue(cell);
+  return !value || !value->IsNegative();
 }
 
 // A confirmed quantity: a number, never below 0.
 bool IsConfirmableQuantity(const std::string& text) {
-  const std::optional<double> value = EitherSeparatorValue(text);
-  return value && *value >= 0;
+  const std::optional<numbers::Decimal> value = EitherSeparatorValue(text);
+  return value && !value->IsNegative();
 }
 
 }  // namespace
 
 bool PotwierdzenieZam::ConfirmedWithinOrdered(const std::string& ordered,
                                               const std::string& confirmed) const {
-  const std::optional<double> ordered_value = EitherSeparatorValue(ordered);
-  const std::optional<double> confirmed_value = EitherSeparatorValue(confirmed);
+  const std::optional<numbers::Decimal> ordered_value = EitherSeparatorValue(ordered);
+  const std::optional<numbers::Decimal> confirmed_value = EitherSeparatorValue(confirmed);
   if (!ordered_value || !confirmed_value) return true;  // nothing to compare
   if (CurrentPartnerILN() == kUnlimitedQuantityIln) return true;
-  return *confirmed_value <= *ordered_value;
+  return !(*confirmed_value > *ordered_value);
 }
 
 bool PotwierdzenieZam::CheckConfirmedQuantity(const std::string& ordered,
@@ -72,10 +73,11 @@ bool PotwierdzenieZam::CheckConfirmedQuantity(const std::string& ordered,
 
 bool PotwierdzenieZam::ConfirmedAsTypeSays(int row) const {
   const forms::Grid& grid = surface_.grdPozycje;
-  const std::optional<double> confirmed = EitherSeparatorValue(grid.TextMatrix(row, kColConfirmed));
+  const std::optional<numbers::Decimal> confirmed =
+      EitherSeparatorValue(grid.TextMatrix(row, kColConfirmed));
   switch (surface_.cboxTyp.ListIndex()) {
     case kTypeRefused:
-      return confirmed && *confirmed == 0;
+      return confirmed && *confirmed == numbers::Decimal();
     case kTypeAccepted:
       return confirmed && confirmed == EitherSeparatorValue(grid.TextMatrix(row, kColOrdered));
     default:
@@ -138,15 +140,15 @@ void PotwierdzenieZam::PoprawGrdSuma() {
     forms::Grid& lines = surface_.grdPozycje;
     forms::Grid& totals = surface_.grdSuma;
     totals.SetTextMatrix(1, kSumLines, std::to_string(LineCount));
-    double sum = 0;
+    numbers::Decimal sum;
     for (int r = 1; r <= LineCount; ++r) {
       // A quantity that is no number (a file or an order may bring "NaN") adds nothing: its
       // line fails the line check, and the answer does not leave until it is mended.
-      const std::optional<double> value =
-          numbers::ToLocaleDouble(lines.TextMatrix(r, kColConfirmed));
-      if (value) sum += *value;
+      const std::optional<numbers::Decimal> value =
+          numbers::ToLocaleDecimal(lines.TextMatrix(r, kColConfirmed));
+      if (value) sum = sum + *value;
     }
-    totals.SetTextMatrix(1, kSumConfirmed, numbers::FormatDecimals(sum, 3));
+    totals.SetTextMatrix(1, kSumConfirmed, sum.Text(3));
     lines.SetRow(LineCount);
     lines.SetCol(kColConfirmed);
   });

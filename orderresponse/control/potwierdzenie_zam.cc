@@ -8,6 +8,7 @@
 #include "framework/grid/column_titles.h"
 #include "framework/grid/column_walk.h"
 #include "framework/grid/grid_cells.h"
+#include "framework/numbers/decimal.h"
 #include "framework/numbers/numbers.h"
 #include "framework/numbers/picker_dates.h"
 #include "framework/shell/russian_texts.h"
@@ -72,17 +73,18 @@ void PotwierdzenieZam::ConnectHandlers() {
   lines.numeric.text = despatch::kNumericCheckText;
   lines.error_title_prefix = kErrorTitlePrefix;
   lines.enter_moves_down = true;
-  lines.accept = {.accepts =
-                      [this](const std::string& text) {
-                        if (numbers::ToLocaleDouble(text).value_or(0) < 0) {
-                          Message(despatch::kNumericCheckText, forms::MsgIcon::kExclamation);
-                          return false;
-                        }
-                        const forms::Grid& grid = surface_.grdPozycje;
-                        return CheckConfirmedQuantity(grid.TextMatrix(grid.Row(), kColOrdered),
-                                                      text, false);
-                      },
-                  .refusal_text = ""};
+  lines.accept = {
+      .accepts =
+          [this](const std::string& text) {
+            const std::optional<numbers::Decimal> quantity = numbers::ToLocaleDecimal(text);
+            if (quantity && quantity->IsNegative()) {
+              Message(despatch::kNumericCheckText, forms::MsgIcon::kExclamation);
+              return false;
+            }
+            const forms::Grid& grid = surface_.grdPozycje;
+            return CheckConfirmedQuantity(grid.TextMatrix(grid.Row(), kColOrdered), text, false);
+          },
+      .refusal_text = ""};
   lines.after_commit = [this] {
     ShadeCompleteLines();
     CountCompleteLines();

@@ -116,8 +116,7 @@ bool DlgDodaj::Walidacja() {
   if (!txtIloscPotw.Locked()) {
     dialog::TidyBox(txtIloscPotw, kQuantityTidy);
     // A quantity to deliver is never below 0.
-    const std::optional<double> quantity = numbers::ToLocaleDouble(txtIloscPotw.Text());
-    if (!quantity || *quantity < 0) {
+    if (!numbers::IsNonNegativeNumber(txtIloscPotw.Text())) {
       Refuse("Brak lub bікdna wartoњж dla pola 'Potwierdzana iloњж'", txtIloscPotw);
       return false;
     }
@@ -128,8 +127,7 @@ bool DlgDodaj::Walidacja() {
   }
   dialog::TidyBox(txtCenaNetto, kPriceTidy);
   // A price is never below 0: a negative one is refused as one that is no number.
-  const std::optional<double> price = numbers::ToLocaleDouble(txtCenaNetto.Text());
-  if (!txtCenaNetto.Text().empty() && (!price || *price < 0)) {
+  if (!txtCenaNetto.Text().empty() && !numbers::IsNonNegativeNumber(txtCenaNetto.Text())) {
     Refuse("Bікdna wartoњж dla pola 'Cena Netto'", txtCenaNetto);
     return false;
   }

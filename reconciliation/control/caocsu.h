@@ -15,6 +15,7 @@
 
 #include "framework/dialog/dlg_wczytaj_zapisz.h"
 #include "framework/grid/cell_editor.h"
+#include "framework/numbers/decimal.h"
 #include "framework/shell/document_control_base.h"
 #include "platform/xml/document.h"
 #include "reconciliation/control/reconciliation_surface.h"
@@ -125,7 +126,7 @@ class CAOCSU : public shell::DocumentControlBase {
   // Numbers the lines afresh and rebuilds the summary and the totals.
   void Przelicz();
   // The sum of two amount texts, each a number with either separator or 0.
-  static double AddAmountTexts(const std::string& a, const std::string& b);
+  static numbers::Decimal AddAmountTexts(const std::string& a, const std::string& b);
   // True when the line's date and amounts are acceptable.
   bool CheckLine(int row) const;
   // The name of the first field of the line that holds no date or no number where one belongs;

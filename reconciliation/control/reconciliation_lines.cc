@@ -10,6 +10,7 @@
 
 #include "framework/grid/column_walk.h"
 #include "framework/grid/grid_cells.h"
+#include "framework/numbers/decimal.h"
 #include "framework/numbers/locale_dates.h"
 #include "framework/numbers/numbers.h"
 #include "platform/container/container.h"
@@ -20,41 +21,16 @@
 namespace kvad::reconciliation {
 namespace {
 
-// The value rounded to three decimals, a value exactly halfway going to the even last digit.
-// Halfway is decided on the decimal digits the value shows (its 15 significant digits), as the
-// amounts were typed, not on the binary double: 1.0005 is a tie and gives 1.000.
-std::string RoundedHalfEven(double value) {
-  const std::string text = numbers::DoubleToText(value);
-  const std::string separator = numbers::GetDecimalSeparator();
-  const std::size_t point = text.find(separator);
-  // Below 1E-4 or from 1E15 on, and values with three decimals or fewer, need no rounding here.
-  if (text.find('E') != std::string::npos || point == std::string::npos ||
-      text.size() - point - separator.size() <= 3) {
-    return text;
-  }
-  const bool negative = text.front() == '-';
-  const std::string whole = text.substr(negative ? 1 : 0, point - (negative ? 1 : 0));
-  const std::string decimals = text.substr(point + separator.size());
-  std::int64_t thousandths =
-      (whole.empty() ? 0 : std::stoll(whole)) * 1000 + std::stoll(decimals.substr(0, 3));
-  const char next = decimals[3];
-  const bool beyond_half = decimals.find_first_not_of('0', 4) != std::string::npos;
-  if (next > '5' || (next == '5' && (beyond_half || thousandths % 2 == 1))) ++thousandths;
-  const std::string digits = std::to_string(thousandths);
-  const std::string padded = std::string(digits.size() < 4 ? 4 - digits.size() : 0, '0') + digits;
-  return (negative ? "-" : "") + padded.substr(0, padded.size() - 3) + separator +
-         padded.substr(padded.size() - 3);
-}
-
-// F of the recalculation: rounded, in the user's form with three decimals.
-std::string AmountText(double value) {
-  return numbers::NormalizedNumber(RoundedHalfEven(value), kAmountDecimals);
+// F of the recalculation: rounded to three decimals, a value exactly halfway going to the even
+// last digit (1.0005 gives 1.000), in the user's form.
+std::string AmountText(const numbers::Decimal& value) {
+  return value.RoundedHalfEven(kAmountDecimals).Text(kAmountDecimals);
 }
 
 // An amount text's value, read with "," or "." as its separator: the opening balance stands as
 // the statement carries it, with ".", whatever the user's separator. Any other text counts 0.
-double AmountOf(const std::string& text) {
-  return numbers::ToDoubleWithEitherSeparator(text).value_or(0);
+numbers::Decimal AmountOf(const std::string& text) {
+  return numbers::DecimalWithEitherSeparator(text).value_or(numbers::Decimal());
 }
 
 // How a refusal names a line's field: the title of its column, or the element of a column the
@@ -68,9 +44,8 @@ std::string FieldName(int col) {
 
 }  // namespace
 
-double CAOCSU::AddAmountTexts(const std::string& a, const std::string& b) {
-  const double sum = AmountOf(a) + AmountOf(b);
-  return std::isfinite(sum) ? sum : 0;
+numbers::Decimal CAOCSU::AddAmountTexts(const std::string& a, const std::string& b) {
+  return AmountOf(a) + AmountOf(b);
 }
 
 void CAOCSU::Przelicz() {
@@ -107,14 +82,13 @@ void CAOCSU::Przelicz() {
     // The closing balance is the turnover's difference alone, without the opening balance.
     summary.SetTextMatrix(kSummaryClosing, kSummaryDebit, "");
     summary.SetTextMatrix(kSummaryClosing, kSummaryCredit, "");
-    double closing = AmountOf(summary.TextMatrix(kSummaryTurnover, kSummaryDebit)) -
-                     AmountOf(summary.TextMatrix(kSummaryTurnover, kSummaryCredit));
-    // A difference beyond the double range fails as a sum does: it counts 0.
-    if (!std::isfinite(closing)) closing = 0;
-    if (closing >= 0) {
+    const numbers::Decimal closing = AmountOf(summary.TextMatrix(kSummaryTurnover, kSummaryDebit)) -
+                                     AmountOf(summary.TextMatrix(kSummaryTurnover, kSummaryCredit));
+    if (!closing.IsNegative()) {
       summary.SetTextMatrix(kSummaryClosing, kSummaryDebit, AmountText(closing));
     } else {
-      summary.SetTextMatrix(kSummaryClosing, kSummaryCredit, AmountText(-closing));
+      summary.SetTextMatrix(kSummaryClosing, kSummaryCredit,
+                            AmountText(numbers::Decimal() - closing));
     }
 
     // The buyer's totals include the opening balance; the supplier's are the line sums alone.

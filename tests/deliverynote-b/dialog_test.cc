@@ -66,7 +66,10 @@ TEST_P(CheckTest, TheGrossPriceAndTheQuantityLimit) {
   StartWithCatalogue(k.partner);
   d().txtEANProd.SetText("4600000000017");
   d().txtIloscWart.SetText(k.quantity);
-  d().orderquantity = k.orderquantity;
+  // -1: no limit.
+  d().orderquantity = k.orderquantity == -1
+                          ? std::nullopt
+                          : std::optional(numbers::Decimal::FromDouble(k.orderquantity));
   d().lblGrossPriceValue.SetCaption(k.gross);
   // Neither net price nor rate is asked for.
   d().lblNetPriceValue.SetCaption("");

@@ -81,6 +81,29 @@ INSTANTIATE_TEST_SUITE_P(
                                      "23,600", ""}),
     [](const ::testing::TestParamInfo<ArithmeticCase>& info) { return info.param.name; });
 
+// The rate rows and the totals are exact sums of the lines.
+TEST_F(OffLineGrossTest, TheRateRowsAndTotalsAreExactSums) {
+  const char* prices[] = {"999999999999,999", "0,002"};
+  for (int r = 1; r <= 2; ++r) {
+    PutRow(w().grdPozycje, r,
+           {{kColNumber, std::to_string(r)},
+            {kColEan, r == 1 ? "4600000000017" : "4600000000024"},
+            {kColQuantity, "1"},
+            {kColNetPrice, prices[r - 1]},
+            {kColRate, kUntaxed},
+            {kColGrossPrice, prices[r - 1]},
+            {kColUnit, "PCE"}});
+  }
+  c().LineCount = 2;
+  c().btnPrzelicz_Click();
+  EXPECT_THAT(page_.Messages(), IsEmpty());
+  EXPECT_EQ(w().grdStawki.TextMatrix(1, kRateNetAmount), "1000000000000,001");
+  const forms::Grid& totals = w().grdSuma;
+  EXPECT_EQ(totals.TextMatrix(1, kSumNetAmount), "1000000000000,001");
+  EXPECT_EQ(totals.TextMatrix(1, kSumGrossAmount), "1000000000000,001");
+  EXPECT_EQ(c().CompleteLineCount, 2);
+}
+
 TEST_F(OffLineGrossTest, AGrossAmountThatIsNoNumberIsLeftOutOfTheGrossTotal) {
   PutRow(w().grdPozycje, 1,
          {{kColEan, "4600000000017"}, {kColQuantity, "1,000"}, {kColGrossAmount, "5,000"}});
@@ -309,18 +332,19 @@ TEST_P(UnusableNumberTest, TheLineIsIncompleteAndNothingIsSavedOrSent) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, UnusableNumberTest,
-    ::testing::Values(UnusableCase{"RateBeyondTheRounding", "2", "10", "99999999999999999999",
-                                   "11,8", "Stawka VAT"},
-                      UnusableCase{"RateNaN", "2", "10", "NaN", "11,8", "Stawka VAT"},
-                      UnusableCase{"RateBeyondDouble", "2", "10", "1e309", "11,8", "Stawka VAT"},
-                      UnusableCase{"NetPriceWithCurrency", "2", "10,00 руб", "18", "11,8",
-                                   "Cena netto"},
-                      UnusableCase{"NetPriceGrouped", "2", "1,234.50", "18", "11,8", "Cena netto"},
-                      UnusableCase{"GrossAmountBeyondTheRounding", "1000", "10", "18",
-                                   "9999999999999", "Wartosc Brutto"},
-                      // Each line fits; the rate's tax on their sum does not.
-                      UnusableCase{"RateTaxBeyondTheRounding", "1", "600000000000", "100",
-                                   "600000000000", "", 2}),
+    // Past the 38 digits of an exact amount.
+    ::testing::Values(
+        UnusableCase{"RateBeyondTheRounding", "2", "10", "9999999999999999999999999999999999999",
+                     "11,8", "Stawka VAT"},
+        UnusableCase{"RateNaN", "2", "10", "NaN", "11,8", "Stawka VAT"},
+        UnusableCase{"RateBeyondDouble", "2", "10", "1e309", "11,8", "Stawka VAT"},
+        UnusableCase{"NetPriceWithCurrency", "2", "10,00 руб", "18", "11,8", "Cena netto"},
+        UnusableCase{"NetPriceGrouped", "2", "1,234.50", "18", "11,8", "Cena netto"},
+        UnusableCase{"GrossAmountBeyondTheRounding", "1000", "10", "18",
+                     "999999999999999999999999999999999999", "Wartosc Brutto"},
+        // Each line fits; the rate's sum of them does not.
+        UnusableCase{"RateTaxBeyondTheRounding", "1", "100000000000000000000000000000000000000",
+                     "100", "100000000000000000000000000000000000000", "", 2}),
     [](const ::testing::TestParamInfo<UnusableCase>& info) { return info.param.name; });
 
 // The dialog's commit shows no rate list to validate, so it traces no such step either.

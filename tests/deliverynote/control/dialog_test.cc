@@ -160,7 +160,9 @@ class WalidacjaTest : public DialogTest, public ::testing::WithParamInterface<Ch
     d().txtKodKup.SetText(k.buyer_code);
     d().txtKodSprzed.SetText("S-1");
     d().txtIloscWart.SetText(k.quantity);
-    d().orderquantity = k.limit;
+    // -1: no limit.
+    d().orderquantity =
+        k.limit == -1 ? std::nullopt : std::optional(numbers::Decimal::FromDouble(k.limit));
     d().txtCenaNetto.SetText("10");
     d().cboxStawkaVAT.SetText(k.rate);
     d().txtCDN1.SetText(k.cdn1);
@@ -217,7 +219,7 @@ TEST_F(DialogTest, TheTorvanePartnerHasNoQuantityLimit) {
   StartWithCatalogue(kTorvaneIln);
   d().txtEANProd.SetText("4600000000017");
   d().txtIloscWart.SetText("5");
-  d().orderquantity = 4;
+  d().orderquantity = numbers::Decimal::FromText("4");
   d().txtCenaNetto.SetText("1,23456");
   d().cboxStawkaVAT.SetText("18,00");
   EXPECT_TRUE(d().Walidacja(true, false));

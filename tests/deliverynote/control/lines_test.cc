@@ -116,6 +116,21 @@ INSTANTIATE_TEST_SUITE_P(
                        kPartnerIln,
                        {{"1234,567", "0,989041097", "18,00"}},
                        {{0, 1, kColNetAmount, "1221,037"}, {0, 1, kColTaxAmount, "219,787"}}},
+        // The rate rows and the totals are exact sums.
+        ArithmeticCase{
+            "SumsAreExact",
+            kPartnerIln,
+            {{"1", "999999999999,999", kUntaxed}, {"1", "0,002", kUntaxed, "4600000000024"}},
+            {{1, 1, kRateNetAmount, "1000000000000,001"},
+             {2, 1, kSumNetAmount, "1000000000000,001"},
+             {2, 1, kSumGrossAmount, "1000000000000,001"}}},
+        ArithmeticCase{"RateRowsTaxTheExactSum",
+                       kPartnerIln,
+                       {{"1", "4115226300410,41", "18,00"},
+                        {"2", "4115226300410,41", "18,00", "4600000000024"}},
+                       {{1, 1, kRateNetAmount, "12345678901231,230"},
+                        {1, 1, kRateTaxAmount, "2222222202221,621"},
+                        {2, 1, kSumGrossAmount, "14567901103452,851"}}},
         ArithmeticCase{
             "TorvanesExactProduct",
             kTorvaneIln,
@@ -179,7 +194,7 @@ TEST_F(CommandsTest, EditingALineWithAGrossPriceAndThenAddingStartsClean) {
     // The line's own net price stays: the gross price derives one only for a line without.
     EXPECT_EQ(d.txtCenaNetto.Text(), "95");
     EXPECT_FALSE(d.txtCenaNetto.Enabled());
-    EXPECT_EQ(d.orderquantity, 2);
+    EXPECT_EQ(d.orderquantity, numbers::Decimal::FromText("2"));
     EXPECT_EQ(d.txtCDN1.Text(), "10130010");
     EXPECT_EQ(d.dpCDN2.Value(), forms::DateTime::Date(2009, 12, 25));
     EXPECT_EQ(d.txtCDN3.Text(), "0001234");
@@ -192,7 +207,7 @@ TEST_F(CommandsTest, EditingALineWithAGrossPriceAndThenAddingStartsClean) {
   page_.OnModalAs<DlgDodaj>("DlgDodaj", [](DlgDodaj& d) {
     EXPECT_EQ(d.txtCenaBrutto.Text(), "");
     EXPECT_TRUE(d.txtCenaNetto.Enabled());
-    EXPECT_EQ(d.orderquantity, -1);
+    EXPECT_FALSE(d.orderquantity);  // no limit
     d.ImageZamknij.UserClick();
   });
   c().btnDodaj_Click();

@@ -155,15 +155,19 @@ TEST_P(UnusableNumberTest, TheLineIsIncompleteAndNothingIsSavedOrSent) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, UnusableNumberTest,
     ::testing::Values(
-        UnusableCase{"RateBeyondTheRounding", "2", "10,5", "99999999999999999999", "Stawka VAT"},
+        // Past the 38 digits of an exact amount.
+        UnusableCase{"RateBeyondTheRounding", "2", "10,5", "9999999999999999999999999999999999999",
+                     "Stawka VAT"},
         UnusableCase{"RateNaN", "2", "10,5", "NaN", "Stawka VAT"},
         UnusableCase{"RateBeyondDouble", "2", "10,5", "1e309", "Stawka VAT"},
         UnusableCase{"RateNegative", "2", "10,5", "-1,00", "Stawka VAT"},
         UnusableCase{"PriceBeyondDouble", "2", "1e309", "18", "Cena netto"},
-        UnusableCase{"AmountBeyondTheRounding", "1000", "9999999999", "18", "Wartosc Netto"},
+        UnusableCase{"AmountBeyondTheRounding", "1000", "999999999999999999999999999999999999",
+                     "18", "Wartosc Netto"},
         UnusableCase{"QuantityNaN", "NaN", "10,5", "18", "Zafakturowana ilosc"},
-        // Each line fits; the rate's tax on their sum does not.
-        UnusableCase{"RateTaxBeyondTheRounding", "1", "600000000000", "100", "", 2}),
+        // Each line fits; the rate's sum of them does not.
+        UnusableCase{"RateTaxBeyondTheRounding", "1", "100000000000000000000000000000000000000",
+                     "100", "", 2}),
     [](const ::testing::TestParamInfo<UnusableCase>& info) { return info.param.name; });
 
 }  // namespace

@@ -53,6 +53,24 @@ TEST_F(LineValuesTest, CalcAmountWritesTwoDecimalsWithAPointInAnyLocale) {
   }
 }
 
+// The line's amount as the grid shows it keeps every digit of the exact product.
+TEST_F(LineValuesTest, LineAmountKeepsEveryDigitOfTheProduct) {
+  const struct {
+    const char* sep;
+    const char* quantity;
+    const char* price;
+    const char* amount;
+  } cases[] = {
+      {",", "3", "4115226300410,41", "12345678901231,23"},
+      {".", "3,000", "4115226300410.41", "12345678901231.23"},
+      {",", "1000000000000,001", "1", "1000000000000,00"},
+  };
+  for (const auto& c : cases) {
+    UseSeparator(c.sep);
+    EXPECT_EQ(LineAmount(c.quantity, c.price), c.amount) << c.quantity << " x " << c.price;
+  }
+}
+
 TEST_F(LineValuesTest, APriceKeepsItsOwnDecimalsAndAtLeastTwo) {
   const struct {
     const char* sep;

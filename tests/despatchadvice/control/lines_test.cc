@@ -79,6 +79,35 @@ TEST_F(LinesTest, ACommitRecountsAndEscRefreshesTheTotals) {
   EXPECT_EQ(w().grdSuma.TextMatrix(1, kSumDespatched), "4,250");
 }
 
+// The totals are the exact sums of the cells.
+TEST_F(LinesTest, TheTotalsAddTheCellsExactly) {
+  const struct {
+    const char* despatched[2];
+    const char* amount[2];
+    const char* total_despatched;
+    const char* total_amount;
+  } cases[] = {
+      {{"123456789012,345", "900000000000,001"},
+       {"9999999999999,99", "0,02"},
+       "1023456789012,346",
+       "10000000000000,01"},
+      {{"999999999999,999", "0,002"}, {"0,10", "0,20"}, "1000000000000,001", "0,30"},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.total_amount);
+    forms::Grid& g = w().grdPozycje;
+    for (int r = 1; r <= 2; ++r) {
+      g.SetTextMatrix(r, kColDespatched, k.despatched[r - 1]);
+      g.SetTextMatrix(r, kColAmount, k.amount[r - 1]);
+    }
+    g.SetTextMatrix(3, kColDespatched, "");
+    g.SetTextMatrix(3, kColAmount, "");
+    c().PoprawGrdSuma();
+    EXPECT_EQ(w().grdSuma.TextMatrix(1, kSumDespatched), k.total_despatched);
+    EXPECT_EQ(w().grdSuma.TextMatrix(1, kSumAmount), k.total_amount);
+  }
+}
+
 TEST_F(LinesTest, TheAmountFollowsAQuantityChangedInPlaceThatStaysAbovethePacked) {
   forms::Grid& g = w().grdPozycje;
   g.SetTextMatrix(1, kColPrice, "120,50");

@@ -125,6 +125,45 @@ TEST_F(NumbersTest, NormalizedKeepingDecimalsTakesEitherSeparatorAndKeepsTheValu
   }
 }
 
+// Every digit a text gives is read and written: a double would keep 15 significant digits and
+// round there first (1.004999999999996 to 1.005, 12345678901231.23 to 12345678901231.2).
+TEST_F(NumbersTest, NumbersKeepEveryDigitTheirTextGives) {
+  struct Case {
+    const char* sep;
+    const char* text;
+    int decimals;  // -1: its own decimals, at least 2 (NormalizedKeepingDecimals)
+    const char* expected;
+  } cases[] = {
+      {".", "1.004999999999996", 2, "1.00"},
+      {",", "1.004999999999996", -1, "1,004999999999996"},
+      {",", "12345678901231.23", 2, "12345678901231,23"},
+      {".", "1000000000000,001", 3, "1000000000000.001"},
+      {",", "123456789012,345", 3, "123456789012,345"},
+      {".", "9999999999999.995", 2, "10000000000000.00"},
+      {".", "0.1234567890123456789", -1, "0.1234567890123456789"},
+      {",", "-99999999999999999.999", 2, "-100000000000000000,00"},
+      // Past the 38 digits an exact decimal holds: no number, left as it came.
+      {".", "1234567890123456789012345678901234567890", 2,
+       "1234567890123456789012345678901234567890"},
+      {".", "1E300", 2, "1E300"},
+  };
+  for (const Case& c : cases) {
+    UseSeparator(c.sep);
+    EXPECT_EQ(c.decimals < 0 ? NormalizedKeepingDecimals(c.text, 2)
+                             : NormalizedNumber(c.text, c.decimals),
+              c.expected)
+        << "'" << c.text << "' in a '" << c.sep << "' locale";
+  }
+  UseSeparator(",");
+  EXPECT_EQ(KeptDecimals("1,004999999999996", 2, kMostKeptDecimals), 15);
+  EXPECT_EQ(KeptDecimals("0,00000000000000001", 2, kMostKeptDecimals), 17);
+  EXPECT_FALSE(IsLocaleNumber("1E300"));
+  EXPECT_FALSE(IsNonNegativeNumber("1234567890123456789012345678901234567890"));
+  EXPECT_TRUE(IsNonNegativeNumber("12345678901234567890123456,123"));
+  EXPECT_EQ(FormatNumber("-0,5", {0, 2}), "-,50");
+  EXPECT_EQ(FormatNumber("1,50", {0, 0}), "1,5");
+}
+
 TEST_F(NumbersTest, WithUserSeparatorChangesTheSeparatorOfANumberAndNothingElse) {
   struct Case {
     const char* sep;

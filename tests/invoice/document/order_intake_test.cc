@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -81,10 +82,13 @@ TEST_F(OrderIntakeTest, AnOrderPriceEntersTheAmountsWithItsDecimals) {
     const char* net;
     const char* tax;
     const char* gross;
+    const char* written;  // the price as the invoice carries it
   } cases[] = {
-      {"120", "85.12345", "85,12345", "10214,81", "1838,67", "12053,48"},
-      {"100000", "0.123456", "0,123456", "12345,60", "2222,21", "14567,81"},
-      {"3", "12.5", "12,50000", "37,50", "6,75", "44,25"},
+      {"120", "85.12345", "85,12345", "10214,81", "1838,67", "12053,48", "85.12345"},
+      {"100000", "0.123456", "0,123456", "12345,60", "2222,21", "14567,81", "0.123456"},
+      {"3", "12.5", "12,50000", "37,50", "6,75", "44,25", "12.50"},
+      // Every decimal as given, not the 1.005 of a double's 15 digits (net 1,01, gross 1,19).
+      {"1", "1.004999999999996", "1,004999999999996", "1,00", "0,18", "1,18", "1.004999999999996"},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.price);
@@ -104,6 +108,10 @@ TEST_F(OrderIntakeTest, AnOrderPriceEntersTheAmountsWithItsDecimals) {
     EXPECT_EQ(g.TextMatrix(1, kColTaxAmount), k.tax);
     EXPECT_EQ(g.TextMatrix(1, kColGrossAmount), k.gross);
     EXPECT_EQ(c().CompleteLineCount, 1);
+    const std::optional<xml::Document> invoice = c().MakeInvoice();
+    ASSERT_TRUE(invoice.has_value());
+    EXPECT_THAT(invoice->Xml(), ::testing::HasSubstr(std::string("<InvoiceUnitNetPrice>") +
+                                                     k.written + "</InvoiceUnitNetPrice>"));
   }
 }
 

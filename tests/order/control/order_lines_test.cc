@@ -88,6 +88,39 @@ TEST_F(OrderControlTest, ALinesValueIsTheExactProductRoundedOnce) {
   EXPECT_EQ(Total(2), "20055004,21");  // the exact products' sum, rounded once
 }
 
+// The totals are the exact sums of the lines, on screen and in the order.
+TEST_F(OrderControlTest, TheTotalsAddTheLinesExactly) {
+  const struct {
+    const char* quantity[2];
+    const char* price;
+    const char* total_quantity;
+    const char* total_value;
+    const char* written;
+  } cases[] = {
+      {{"123456789012,345", "900000000000,001"},
+       "1",
+       "1023456789012,346",
+       "1023456789012,35",
+       "<TotalOrderedAmount>1023456789012.346</TotalOrderedAmount>"},
+      {{"999999999999,999", "0,002"},
+       "0,01",
+       "1000000000000,001",
+       "10000000000,00",
+       "<TotalOrderedAmount>1000000000000.001</TotalOrderedAmount>"},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.total_quantity);
+    KVADZamowienieV& c = Start();
+    AddLine({.ean = "5901234123457", .quantity = k.quantity[0], .price = k.price});
+    AddLine({.ean = "5901234123464", .quantity = k.quantity[1], .price = k.price});
+    EXPECT_EQ(Total(1), k.total_quantity);
+    EXPECT_EQ(Total(2), k.total_value);
+    std::optional<xml::Document> order = c.MakeOrder();
+    ASSERT_TRUE(order.has_value());
+    EXPECT_THAT(order->Xml(), ::testing::HasSubstr(k.written));
+  }
+}
+
 TEST_F(OrderControlTest, ClosingTheLineDialogAddsNothingEvenAfterAnAcceptedOne) {
   KVADZamowienieV& c = Start();
   AddLine({});

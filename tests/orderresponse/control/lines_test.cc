@@ -121,6 +121,24 @@ TEST_F(LinesTest, AQuantityAboveTheOrderedOneIsRefusedInPlace) {
   EXPECT_EQ(Cell(1, kColConfirmed), "5,000");
 }
 
+// The total confirmed quantity is the exact sum of the lines'.
+TEST_F(LinesTest, TheTotalConfirmedQuantityIsTheExactSum) {
+  const struct {
+    const char* confirmed[2];
+    const char* total;
+  } cases[] = {
+      {{"999999999999,999", "0,002"}, "1000000000000,001"},
+      {{"123456789012,345", "900000000000,001"}, "1023456789012,346"},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.total);
+    PutLines({{k.confirmed[0], k.confirmed[0]}, {k.confirmed[1], k.confirmed[1]}});
+    c().CountCompleteLines();
+    EXPECT_EQ(c().CompleteLineCount, 2);
+    EXPECT_EQ(w().grdSuma.TextMatrix(1, kSumConfirmed), k.total);
+  }
+}
+
 TEST_F(LinesTest, AnAcceptedQuantityIsShadedRecountedAndEnterMovesDown) {
   PutLines({{"5,000", "5,000"}, {"3,000", "3,000"}});
   // A line made incomplete shows in the settled colour until it is complete again.

@@ -52,6 +52,17 @@ TEST_F(EntryTest, AnAddedLineAndTheResetEntryRow) {
   EXPECT_EQ(Colour(3, kColSupplierCredit), kFaultyLineColor);
 }
 
+// The totals on screen are the exact sums of the amounts.
+TEST_F(EntryTest, TheTotalsAreTheExactSums) {
+  Add(3, "ПП-1", "999999999999,999", "");
+  Add(3, "ПП-2", "0,002", "");
+  Add(3, "ПП-3", "", "9999999999999,99");
+  Add(3, "ПП-4", "", "0,02");
+  EXPECT_THAT(page_.Messages(), ::testing::IsEmpty());
+  EXPECT_EQ(Total(kSumSupplierDebit), "1000000000000,001");
+  EXPECT_EQ(Total(kSumSupplierCredit), "10000000000120,510");  // with the line of 120,5
+}
+
 TEST_F(EntryTest, AddingLeavesTheCurrentLinesBalanceTypeAlone) {
   // The received line's supplier credit is its amount; its empty debit cell is current.
   ASSERT_TRUE(page_.ClickCell(w().grdPozycje, 1, kColSupplierDebit));
