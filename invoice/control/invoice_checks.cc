@@ -6,6 +6,7 @@
 #include "framework/numbers/numbers.h"
 #include "invoice/common/country_picking.h"
 #include "invoice/control/kvad_faktura_ru.h"
+#include "invoice/dialogs/line_fields.h"
 #include "platform/text/text.h"
 
 namespace kvad::invoice {
@@ -82,10 +83,10 @@ bool KVADFakturaRU::FirstEmptyLineField(int row) {
   // The line dialog's rules, whichever road the line came by: a line names its product's EAN,
   // neither its quantity nor its price is below 0 or too large for its box, and the amounts
   // they make with the rate fit theirs. A line the dialog refuses is refused here too, so a
-  // line a recalculation could not bring up to date never leaves with its old amounts.
-  const std::string& ean = cell(kColEan);
-  if (!IsNumber(ean) || Length(ean) >= 15) return fail("EAN produktu");
-  if (IsBlank(cell(kColName)) || Length(cell(kColName)) >= 71) return fail("ItemDescription");
+  // line a recalculation could not bring up to date never leaves with its old amounts; the text
+  // fields are judged by the very rules the dialog judges them by.
+  if (!IsLineEan(cell(kColEan))) return fail("EAN produktu");
+  if (!IsLineName(cell(kColName))) return fail("ItemDescription");
   if (!IsLineQuantity(cell(kColQuantity))) return fail("InvoiceQuantity");
   if (!IsLinePrice(cell(kColPrice))) return fail("InvoiceUnitNetPrice");
   if (!IsLineRate(cell(kColRate))) return fail("TaxRate");
@@ -103,16 +104,15 @@ bool KVADFakturaRU::FirstEmptyLineField(int row) {
     case LineAmountField::kNone:
       break;
   }
-  if (Length(cell(kColBuyerCode)) >= 19) return fail("BuyerItemCode");
-  if (IsBlank(cell(kColSupplierCode)) || Length(cell(kColSupplierCode)) >= 19)
-    return fail("SupplierItemCode");
+  if (!IsBuyerItemCode(cell(kColBuyerCode))) return fail("BuyerItemCode");
+  if (!IsSupplierItemCode(cell(kColSupplierCode))) return fail("SupplierItemCode");
   // A country of origin is optional; a given one is a code of the ISO list, as the dialog takes
   // it.
   if (Length(cell(kColCountry)) >= 4 || !IsListedCountry(cell(kColCountry))) {
     return fail("CountryOfOriginCode");
   }
   if (Length(cell(kColCustomsNumber)) >= 71) return fail("CustomsDeclarationNumber");
-  if (IsBlank(cell(kColUnit)) || Length(cell(kColUnit)) >= 4) return fail("Jednostka miary");
+  if (!IsLineUnit(cell(kColUnit))) return fail("Jednostka miary");
 
   // A customs declaration number is optional; a given one must be well formed part by part.
   const std::string customs = numbers::CdnFieldFailing(cell(kColCustomsNumber), &Log());

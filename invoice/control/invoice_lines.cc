@@ -81,7 +81,7 @@ void KVADFakturaRU::ZatwierdzPozycje(int row, int /*mode*/) {
     lines.SetTextMatrix(row, kColSupplierCode, d.txtKodSprzed.Text());
     lines.SetTextMatrix(row, kColItemType, d.ckbOpakZwrotne.Value() == 1 ? "RC" : "CU");
     step = "symbolJednostkiMiary";
-    lines.SetTextMatrix(row, kColUnit, d.symbolJednostkiMiary(d.cboxJednostkaMiary.ListIndex()));
+    lines.SetTextMatrix(row, kColUnit, d.UnitCode());
     step = "comboCountry";
     lines.SetTextMatrix(row, kColCountry,
                         DlgDodaj::symbolKraj(d.comboCountry.ListIndex(), d.comboCountry.Text()));

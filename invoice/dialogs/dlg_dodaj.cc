@@ -20,9 +20,9 @@
 #include "invoice/common/code_tables.h"
 #include "invoice/common/rate_list.h"
 #include "invoice/dialogs/invoice_layout.h"
+#include "invoice/dialogs/line_fields.h"
 #include "platform/container/container.h"
 #include "platform/forms/error_box.h"
-#include "platform/text/text.h"
 
 namespace kvad::invoice {
 namespace {
@@ -33,9 +33,15 @@ constexpr char kAddCaption[] = "&Dodaj";
 // Field messages of the line check.
 constexpr char kMsgNoEan[] = "Не задано поле 'EAN продукта'";
 constexpr char kMsgBadEan[] = "Некорректное значение поля 'EAN продукта'";
+constexpr char kMsgNoName[] = "Не задано поле 'Название продукта'";
+constexpr char kMsgBadName[] = "Некорректное значение поля 'Название продукта'";
+constexpr char kMsgBadBuyerCode[] = "Некорректное значение поля 'Внутренний код покупателя'";
+constexpr char kMsgNoSupplierCode[] = "Не задано поле 'Внутренний код продавца'";
+constexpr char kMsgBadSupplierCode[] = "Некорректное значение поля 'Внутренний код продавца'";
 constexpr char kMsgNetAmount[] = "Некорректное значение поля 'Сума без НДС'";
 constexpr char kMsgGrossAmount[] = "Некорректное значение поля 'Сума с НДС'";
 constexpr char kMsgUnit[] = "Не задано поле 'Единица измерения'";
+constexpr char kMsgBadUnit[] = "Некорректное значение поля 'Единица измерения'";
 constexpr char kMsgCdn[] = "ГТД - обязательный";
 
 constexpr int kQuantityDecimals = 3;
@@ -348,6 +354,10 @@ std::string DlgDodaj::symbolJednostkiMiary(int index) const {
   return lists::SymbolAt(UnitTable(), index, cboxJednostkaMiary.Text());
 }
 
+std::string DlgDodaj::UnitCode() const {
+  return symbolJednostkiMiary(cboxJednostkaMiary.ListIndex());
+}
+
 int DlgDodaj::indexJednostkiMiary(const std::string& symbol) {
   return lists::IndexOfSymbol(UnitTable(), symbol);
 }
@@ -490,8 +500,10 @@ bool DlgDodaj::Walidacja(bool quietMode, std::int16_t /*korekta*/) {
     }
     return false;
   };
+  // Each text field is judged, as it will be written into the line, by the rule the line check
+  // of a save judges it by: a line this check takes is a line the save takes.
   if (txtEANProd.Text().empty()) return fail(kMsgNoEan, txtEANProd);
-  if (!numbers::IsLocaleNumber(txtEANProd.Text())) return fail(kMsgBadEan, txtEANProd);
+  if (!IsLineEan(txtEANProd.Text())) return fail(kMsgBadEan, txtEANProd);
   // A negative quantity or price is none: it would make the amounts negative.
   LeaveNumberBox(txtIloscWart, kQuantityDecimals);
   if (!HoldsLineNumber(txtIloscWart.Text(), kQuantityDecimals)) {
@@ -508,18 +520,30 @@ bool DlgDodaj::Walidacja(bool quietMode, std::int16_t /*korekta*/) {
   if (!IsLineRate(rate)) return fail(kRateMessage, cboxStawkaVAT);
   // The amounts follow from quantity, price and rate; one too large for its box is refused
   // rather than cut, with the focus on the quantity (the amount boxes take no focus).
-  if (Overflows(txtNetAmount.Text(), kAmountDecimals)) return fail(kMsgNetAmount, txtIloscWart);
-  if (Overflows(txtTaxAmount.Text(), kAmountDecimals) ||
-      Overflows(txtGrossAmount.Text(), kAmountDecimals)) {
+  if (!IsLineAmount(txtNetAmount.Text())) return fail(kMsgNetAmount, txtIloscWart);
+  if (!IsLineAmount(txtTaxAmount.Text()) || !IsLineAmount(txtGrossAmount.Text())) {
     return fail(kMsgGrossAmount, txtIloscWart);
   }
-  if (text::Trim(cboxJednostkaMiary.Text()).empty()) return fail(kMsgUnit, cboxJednostkaMiary);
+  const std::string unit = UnitCode();
+  if (!IsLineUnit(unit)) {
+    return fail(IsBlankField(unit) ? kMsgUnit : kMsgBadUnit, cboxJednostkaMiary);
+  }
   if (forms::TextBox* part = opened_customs.PartAtFault(CustomsBoxes())) {
     return fail(kMsgCdn, *part);
   }
   const IsoCodeCheck country = CheckCountry(services_.countries, comboCountry.Text());
   if (!country.found) return fail(kMsgBadIsoCode, comboCountry);
   comboCountry.SetText(country.code);
+  // The name and the item codes come last, so that a line the steps above refuse keeps their
+  // message.
+  const std::string& name = txtNazwaProd.Text();
+  if (!IsLineName(name)) return fail(IsBlankField(name) ? kMsgNoName : kMsgBadName, txtNazwaProd);
+  if (!IsBuyerItemCode(txtKodKup.Text())) return fail(kMsgBadBuyerCode, txtKodKup);
+  const std::string& supplier_code = txtKodSprzed.Text();
+  if (!IsSupplierItemCode(supplier_code)) {
+    return fail(IsBlankField(supplier_code) ? kMsgNoSupplierCode : kMsgBadSupplierCode,
+                txtKodSprzed);
+  }
   return true;
 }
 

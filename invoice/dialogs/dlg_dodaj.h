@@ -112,6 +112,8 @@ class DlgDodaj : public forms::Form {
   dialog::OpenedCdn opened_customs;
   // The unit code of a position of the unit list (-1: the combo's typed text).
   std::string symbolJednostkiMiary(int index) const;
+  // The unit code the line takes: that of the unit picked, or the text typed.
+  std::string UnitCode() const;
   static int indexJednostkiMiary(const std::string& symbol);
   // The country code of a position of the country list (-1: country_text).
   static std::string symbolKraj(int index, const std::string& country_text);

@@ -197,6 +197,96 @@ TEST_F(LineCheckTest, EachFieldOfALineIsChecked) {
   }
 }
 
+// The line dialog and the line check of a save judge a line alike: a line the dialog refuses,
+// shown (its message, the focus on the field) or quietly (a recalculation leaves the line as it
+// was), is a line the save refuses, and a line the dialog takes is one the save takes, so that no
+// accepted line is shaded afterwards and refused by the save.
+TEST_F(LineCheckTest, TheLineDialogRefusesWhatTheLineCheckRefuses) {
+  struct Case {
+    const char* name;
+    int col;
+    std::string value;
+    const char* missing;  // the line check's field; nullptr: both take the line
+    const char* message;  // the dialog's
+    const char* focus;
+  };
+  const Case cases[] = {
+      {"complete", 2, "Труба стальная", nullptr, nullptr, ""},
+      {"name of 70 characters", 2, Repeat("Ж", 70), nullptr, nullptr, ""},
+      {"no EAN", 1, "", "EAN produktu", "Не задано поле 'EAN продукта'", "txtEANProd"},
+      {"EAN of 15 digits", 1, "460700123456789", "EAN produktu",
+       "Некорректное значение поля 'EAN продукта'", "txtEANProd"},
+      {"blank name", 2, "   ", "ItemDescription", "Не задано поле 'Название продукта'",
+       "txtNazwaProd"},
+      {"name of 71 characters", 2, Repeat("Ж", 71), "ItemDescription",
+       "Некорректное значение поля 'Название продукта'", "txtNazwaProd"},
+      {"negative quantity", 3, "-5,000", "InvoiceQuantity",
+       "Отсутствует или некорректное значение поля 'Количество по счету-фактуре'", "txtIloscWart"},
+      {"no rate", 5, "", "TaxRate", "Отсутствует или некорректное значение поля 'Ставка НДС'",
+       "cboxStawkaVAT"},
+      {"net beyond its box", 3, "99999999999,000", "NetAmount",
+       "Некорректное значение поля 'Сума без НДС'", "txtIloscWart"},
+      {"buyer code of 19 characters", 17, std::string(19, '1'), "BuyerItemCode",
+       "Некорректное значение поля 'Внутренний код покупателя'", "txtKodKup"},
+      {"no supplier code", 18, "", "SupplierItemCode", "Не задано поле 'Внутренний код продавца'",
+       "txtKodSprzed"},
+      {"supplier code of 19 characters", 18, std::string(19, '1'), "SupplierItemCode",
+       "Некорректное значение поля 'Внутренний код продавца'", "txtKodSprzed"},
+      {"country the ISO list lacks", 20, "XK", "CountryOfOriginCode", "Код ISO неправильный",
+       "comboCountry"},
+      {"no unit", 22, "", "Jednostka miary", "Не задано поле 'Единица измерения'",
+       "cboxJednostkaMiary"},
+      {"unit code of 4 characters", 22, "PCES", "Jednostka miary",
+       "Некорректное значение поля 'Единица измерения'", "cboxJednostkaMiary"},
+  };
+  for (const Case& lc : cases) {
+    SCOPED_TRACE(lc.name);
+    MakeControl();
+    // Amounts the dialog recomputes (10 x 12,55 is 125,50): a line written back shows it.
+    std::vector<std::string> line = CompleteLine(1);
+    line[static_cast<std::size_t>(lc.col)] = lc.value;
+    PutLines({line});
+    const bool refused = lc.missing != nullptr;
+
+    c().MissingFieldName = "previous";
+    EXPECT_EQ(c().FirstEmptyLineField(1), !refused);
+    EXPECT_EQ(c().MissingFieldName, refused ? lc.missing : "previous");
+
+    // Shown: accepting the line as it was opened.
+    page_.ClearMessages();
+    lines().SetRow(1);
+    std::string focus;
+    std::vector<std::string> messages;
+    page_.OnModalAs<DlgDodaj>("DlgDodaj", [this, &focus, &messages](DlgDodaj& d) {
+      page_.Click(d.ImageModyfikuj);
+      messages = page_.MessageTexts();
+      if (!d.Visible()) return;
+      focus = d.ActiveControl() != nullptr ? d.ActiveControl()->Name() : "";
+      page_.Click(d.ImageZamknij);
+    });
+    page_.Click(w().btnEdytuj);
+    if (refused) {
+      EXPECT_EQ(messages, std::vector<std::string>{lc.message});
+      EXPECT_EQ(focus, lc.focus);
+      EXPECT_EQ(Row(lines(), 1), line);
+    } else {
+      EXPECT_TRUE(page_.Messages().empty());
+      EXPECT_EQ(lines().TextMatrix(1, 8), "125,50");
+      EXPECT_EQ(lines().FormatAt(1, 1).back_color, forms::kWhite);
+    }
+
+    // Quiet: the recalculation writes back only a line the dialog's check takes.
+    PutLines({line});
+    page_.ClearMessages();
+    c().btnPrzelicz_Click();
+    EXPECT_TRUE(page_.Messages().empty());
+    EXPECT_EQ(lines().TextMatrix(1, 8), refused ? "126,00" : "125,50");
+    EXPECT_EQ(c().FirstEmptyLineField(1), !refused);
+    EXPECT_EQ(lines().FormatAt(1, 1).back_color, refused ? kIncompleteLine : forms::kWhite);
+    EXPECT_TRUE(page_.Problems().empty());
+  }
+}
+
 // The line dialog cannot show such a number in its parts: accepted unchanged, the line keeps it,
 // for the line check to refuse, instead of losing it.
 TEST_F(LineCheckTest, AnUnchangedEditKeepsACustomsNumberThatCannotBeSplit) {

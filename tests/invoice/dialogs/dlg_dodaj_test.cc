@@ -21,7 +21,9 @@ class DlgDodajTest : public testing::DialogsTest {
   std::unique_ptr<DlgDodaj> ShownWithValidLine(const std::string& catalog_xml = "") {
     auto dlg = MakeLineDialog(catalog_xml);
     dlg->Show();
+    dlg->txtNazwaProd.SetText("Труба стальная");
     dlg->txtEANProd.SetText("5901234123457");
+    dlg->txtKodSprzed.SetText("S-1");
     dlg->txtIloscWart.SetText("10");
     dlg->txtInvoiceUnitNetPrice.SetText("12,55");
     dlg->cboxStawkaVAT.SetText("18,00");
