@@ -171,6 +171,12 @@ TEST_F(LineRoadsTest, WalidacjaStopsAtTheFirstBadField) {
        MsgIcon::kCritical},
       {"more than ordered", [](DlgDodaj& x) { x.txtIloscPotw.SetText("12"); }, "",
        "Подтверждённое количество больше заказанного количества товара", MsgIcon::kCritical},
+      {"more by a thousandth past a double's digits",
+       [](DlgDodaj& x) {
+         x.txtIloscZam.SetText("1234567890123456,788");
+         x.txtIloscPotw.SetText("1234567890123456,789");
+       },
+       "", "Подтверждённое количество больше заказанного количества товара", MsgIcon::kCritical},
       {"more, exempt partner", [](DlgDodaj& x) { x.txtIloscPotw.SetText("12"); }, "2938150627489",
        nullptr, MsgIcon::kNone},
       {"more, other exempt", [](DlgDodaj& x) { x.txtIloscPotw.SetText("12"); }, "2918356204714",
