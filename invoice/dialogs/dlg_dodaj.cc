@@ -44,11 +44,11 @@ constexpr int kAmountDecimals = 3;
 constexpr int kDocumentDecimals = 2;  // a line's amounts are billed in kopecks
 
 // A number box that holds a number too large for it: a number in the user's form that the box
-// cannot carry with its decimals, or one beyond every exact decimal.
+// cannot carry with its decimals. (A text past every exact decimal is no number: its own check
+// refuses it.)
 bool Overflows(const std::string& text, int decimals) {
-  if (!numbers::IsLocaleNumber(text)) return false;
   const std::optional<numbers::Decimal> value = numbers::ToLocaleDecimal(text);
-  return !value || !FitsNumberBox(*value, decimals);
+  return value && !FitsNumberBox(*value, decimals);
 }
 
 // A number box holding a number that fits it.
