@@ -19,6 +19,7 @@
 #include "despatchadvice/dialogs/dlg_szczegoly.h"
 #include "framework/dialog/dlg_wczytaj_zapisz.h"
 #include "framework/grid/cell_editor.h"
+#include "framework/numbers/decimal.h"
 #include "framework/shell/document_control_base.h"
 #include "invoice/common/dlg_iso_codes.h"
 #include "order/common/product_picker.h"
@@ -190,7 +191,8 @@ class AwizoWysylki : public shell::DocumentControlBase {
   // The weight of all lines; sets AllWeighted and the warning label.
   std::string MyCalculateWeight();
   // The weight of one line, 0 (and AllWeighted false) without a usable weight.
-  double MyCalculatePartWeight(const std::string& quantityDespatched, const std::string& weight);
+  numbers::Decimal MyCalculatePartWeight(const std::string& quantityDespatched,
+                                         const std::string& weight);
   bool AllWeighted = false;
 
   // --- Packages ---

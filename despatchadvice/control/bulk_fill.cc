@@ -8,6 +8,7 @@
 #include "despatchadvice/control/awizo_wysylki.h"
 #include "despatchadvice/control/despatch_layout.h"
 #include "despatchadvice/control/internal.h"
+#include "framework/numbers/decimal.h"
 #include "framework/numbers/numbers.h"
 #include "invoice/common/country_codes.h"
 #include "invoice/common/country_picking.h"
@@ -22,8 +23,8 @@ constexpr char kChangesWarning[] = "\rВ этом случае текущие з
 bool EmptyCell(const std::string& cell) { return cell.empty() || cell == "-1"; }
 
 // A number as NormalizeNumber shows it with that many decimals; nothing when it is none.
-std::optional<double> Rounded(const std::string& text, int decimals) {
-  return numbers::ToLocaleDouble(numbers::NormalizedNumber(text, decimals));
+std::optional<numbers::Decimal> Rounded(const std::string& text, int decimals) {
+  return numbers::ToLocaleDecimal(numbers::NormalizedNumber(text, decimals));
 }
 
 }  // namespace
@@ -100,28 +101,28 @@ void AwizoWysylki::btnNadpisz2_Click() { FillCountries(true); }
 void AwizoWysylki::btnUzupelnij_Click() { FillLines(false); }
 void AwizoWysylki::btnNadpisz_Click() { FillLines(true); }
 
-double AwizoWysylki::MyCalculatePartWeight(const std::string& quantityDespatched,
-                                           const std::string& weight) {
-  const std::optional<double> q = Rounded(quantityDespatched, 3);
-  const std::optional<double> w = Rounded(weight, 2);
-  if (!q || !w || *w <= 0) {
+numbers::Decimal AwizoWysylki::MyCalculatePartWeight(const std::string& quantityDespatched,
+                                                     const std::string& weight) {
+  const std::optional<numbers::Decimal> q = Rounded(quantityDespatched, 3);
+  const std::optional<numbers::Decimal> w = Rounded(weight, 2);
+  if (!q || !w || !(*w > numbers::Decimal())) {
     AllWeighted = false;
-    return 0;
+    return numbers::Decimal();
   }
-  return Rounded(numbers::FormatDecimals(*w * *q, 6), 3).value_or(0);
+  return (*w * *q).Rounded(3);
 }
 
 std::string AwizoWysylki::MyCalculateWeight() {
   AllWeighted = true;
-  double total = 0;
+  numbers::Decimal total;
   forms::Grid& grid = surface_.grdPozycje;
   for (int r = 1; r <= LineCount; ++r) {
     grid.SetRow(r);
-    total +=
-        MyCalculatePartWeight(grid.TextMatrix(r, kColDespatched), grid.TextMatrix(r, kColWeight));
+    total = total + MyCalculatePartWeight(grid.TextMatrix(r, kColDespatched),
+                                          grid.TextMatrix(r, kColWeight));
   }
   surface_.lblNiepelnaWagaKom.SetCaption(AllWeighted ? "" : "Не для всех позиций указан вес");
-  return numbers::DoubleToText(total);
+  return total.Rounded(3).OwnText();
 }
 
 }  // namespace kvad::despatch

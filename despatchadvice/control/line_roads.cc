@@ -13,6 +13,7 @@
 #include "framework/grid/grid_cells.h"
 #include "framework/grid/line_steps.h"
 #include "framework/numbers/dates.h"
+#include "framework/numbers/decimal.h"
 #include "framework/numbers/numbers.h"
 #include "framework/numbers/picker_dates.h"
 #include "invoice/common/code_tables.h"
@@ -119,7 +120,7 @@ void AwizoWysylki::btnDodaj_Click() {
     d.txtCDN4.SetText("");
     d.dpCDN2.SetValueText(numbers::FormatXmlDate(numbers::Today()));
     d.opened_customs.Clear();
-    d.lblPackedQuantityValue.SetCaption(numbers::FormatDecimals(0.0, 3));
+    d.lblPackedQuantityValue.SetCaption(numbers::Decimal().Text(3));
     d.ClearPackageGrid();
     d.Command1.SetEnabled(false);
     d.Command2.SetEnabled(false);

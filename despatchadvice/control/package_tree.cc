@@ -10,6 +10,7 @@
 #include "despatchadvice/control/awizo_wysylki.h"
 #include "despatchadvice/control/despatch_layout.h"
 #include "framework/grid/grid_cells.h"
+#include "framework/numbers/decimal.h"
 #include "framework/numbers/numbers.h"
 
 namespace kvad::despatch {
@@ -233,8 +234,8 @@ void AwizoWysylki::CheckAllPacked() {
     const std::string& packed = lines.TextMatrix(r, kColPacked);
     if (despatched == packed) continue;
     // Equal numbers written differently ("5,000" and "5,00") are fully packed.
-    const std::optional<double> a = numbers::ToLocaleDouble(despatched);
-    const std::optional<double> b = numbers::ToLocaleDouble(packed);
+    const std::optional<numbers::Decimal> a = numbers::ToLocaleDecimal(despatched);
+    const std::optional<numbers::Decimal> b = numbers::ToLocaleDecimal(packed);
     if (a && b && *a == *b) continue;
     AllPacked = false;
     return;

@@ -10,6 +10,7 @@
 #include "framework/lists/code_tables.h"
 #include "framework/lists/key_press.h"
 #include "framework/lists/key_sort.h"
+#include "framework/numbers/decimal.h"
 #include "framework/numbers/numbers.h"
 #include "framework/numbers/picker_dates.h"
 #include "invoice/common/code_tables.h"
@@ -39,8 +40,8 @@ enum PackageColumn : int {
 constexpr std::array<std::string_view, 2> kOverDeliveryPartners = {"2938150627489",
                                                                    "2918356204714"};
 
-double Silent(std::string text) {
-  return numbers::MyDouble(text, /*warnings=*/nullptr);  // 0 stands for no value here
+numbers::Decimal Silent(std::string text) {
+  return numbers::MyDecimal(text, /*warnings=*/nullptr);  // 0 stands for no value here
 }
 
 }  // namespace
@@ -388,7 +389,7 @@ bool DlgDodaj::Walidacja() {
       return false;
     }
   }
-  if (GetMaxQuantity() < 0) {
+  if (GetMaxQuantity().IsNegative()) {
     Refuse(kBelowPackedText, MsgIcon::kCritical, nullptr);
     return false;
   }
@@ -435,11 +436,11 @@ void DlgDodaj::btnDodaj_Click() {
   }
   if (cboxNazwaProd.Enabled() && cboxNazwaProd.CanTakeFocus()) cboxNazwaProd.SetFocus();
   if (Command1.Enabled() || Command3.Enabled()) {
-    double packed = 0;
+    numbers::Decimal packed;
     for (int r = 1; r < grdPozycje.Rows(); ++r) {
       const std::string& cell = grdPozycje.TextMatrix(r, kPackQuantity);
       if (cell.empty()) continue;
-      packed += Silent(numbers::NormalizedNumber(text::Replace(cell, ",", "."), 2));
+      packed = packed + Silent(numbers::NormalizedNumber(text::Replace(cell, ",", "."), 2));
     }
     if (Silent(txtIloscPotw.Text()) > packed)
       container_.Message("Отгруженный товар упакован не полностью", "DesAdvPcRU",
@@ -503,32 +504,33 @@ void DlgDodaj::StringToGrid(const std::string& refs) {
   }
 }
 
-double DlgDodaj::GetMaxQuantity() {
+numbers::Decimal DlgDodaj::GetMaxQuantity() {
   Trace("GetMaxQuantity lblPackedQuantityValue = " + lblPackedQuantityValue.Caption());
   Trace("GetMaxQuantity txtIloscPotw = " + txtIloscPotw.Text());
   return Silent(text::Trim(txtIloscPotw.Text())) - Silent(lblPackedQuantityValue.Caption());
 }
 
 void DlgDodaj::RefreshPackedQuantity() {
-  double sum = 0;
+  numbers::Decimal sum;
   for (int r = 1; r < grdPozycje.Rows(); ++r)
-    sum += Silent(grdPozycje.TextMatrix(r, kPackQuantity));
-  lblPackedQuantityValue.SetCaption(numbers::FormatDecimals(sum, 3));
+    sum = sum + Silent(grdPozycje.TextMatrix(r, kPackQuantity));
+  lblPackedQuantityValue.SetCaption(sum.Text(3));
 }
 
 void DlgDodaj::SetButtons() {
-  const double k = GetMaxQuantity();
-  const double x = Silent(text::Trim(txtIloscPotw.Text()));
+  const numbers::Decimal k = GetMaxQuantity();
+  const numbers::Decimal x = Silent(text::Trim(txtIloscPotw.Text()));
   const int packages = context_.package_count ? context_.package_count() : 0;
-  Command1.SetEnabled(packages >= 1 && k > 0);
-  Command2.SetEnabled(packages >= 1 && x != k);
-  Command3.SetEnabled(packages >= 1 && x != k);
-  Trace("SetButtons k = " + numbers::FormatDecimals(k, 3));
-  Trace("SetButtons x = " + numbers::FormatDecimals(x, 3));
+  Command1.SetEnabled(packages >= 1 && k > numbers::Decimal());
+  Command2.SetEnabled(packages >= 1 && !(x == k));
+  Command3.SetEnabled(packages >= 1 && !(x == k));
+  Trace("SetButtons k = " + k.Text(3));
+  Trace("SetButtons x = " + x.Text(3));
 }
 
-bool DlgDodaj::AskPackage(const std::string& caption, const std::string& button, double maximum,
-                          const std::string& quantity, const std::string& description) {
+bool DlgDodaj::AskPackage(const std::string& caption, const std::string& button,
+                          const numbers::Decimal& maximum, const std::string& quantity,
+                          const std::string& description) {
   DlgdodajPule& d = QuantityDialog();
   d.SetCaption(caption);
   d.btnDodaj.SetCaption(button);
@@ -566,9 +568,8 @@ void DlgDodaj::WriteChosenPackage(int row) {
 }
 
 void DlgDodaj::Command1_Click() {
-  const double free = GetMaxQuantity();
-  const bool accepted = AskPackage("Добавь товар в упаковку", "&Добавить", free,
-                                   numbers::FormatDecimals(free, 3), "");
+  const numbers::Decimal free = GetMaxQuantity();
+  const bool accepted = AskPackage("Добавь товар в упаковку", "&Добавить", free, free.Text(3), "");
   if (accepted) {
     int row = 1;
     if (!(grdPozycje.Rows() == 2 && grdPozycje.TextMatrix(1, kPackId).empty())) {
@@ -595,9 +596,9 @@ void DlgDodaj::Command2_Click() {
 
 void DlgDodaj::Command3_Click() {
   const int row = grdPozycje.Rows() == 2 ? 1 : grdPozycje.Row();
-  const double in_row = Silent(grdPozycje.TextMatrix(row, kPackQuantity));
+  const numbers::Decimal in_row = Silent(grdPozycje.TextMatrix(row, kPackQuantity));
   if (AskPackage("Изменить упаковку, к которой приписан товар", "&Подтвердить",
-                 GetMaxQuantity() + in_row, numbers::FormatDecimals(in_row, 3),
+                 GetMaxQuantity() + in_row, in_row.Text(3),
                  grdPozycje.TextMatrix(row, kPackDescription)))
     WriteChosenPackage(row);
   RefreshPackedQuantity();

@@ -20,6 +20,7 @@
 #include "despatchadvice/dialogs/dlg_szczegoly.h"
 #include "framework/dialog/cdn_boxes.h"
 #include "framework/log/debug_log.h"
+#include "framework/numbers/decimal.h"
 #include "invoice/common/country_picking.h"
 #include "order/common/product_picker.h"
 #include "platform/container/container.h"
@@ -157,7 +158,7 @@ class DlgDodaj : public forms::Form {
   void StringToGrid(const std::string& refs);
   // The header row and one empty row.
   void ClearPackageGrid();
-  double GetMaxQuantity();
+  numbers::Decimal GetMaxQuantity();
   void RefreshPackedQuantity();
   void SetButtons();
   void Command1_Click();
@@ -181,8 +182,9 @@ class DlgDodaj : public forms::Form {
   void Trace(std::string_view message) const;
   void Refuse(const char* text, forms::MsgIcon icon, forms::Widget* focus);
   // Offers the package rows in DlgdodajPule's list and shows it; true when accepted.
-  bool AskPackage(const std::string& caption, const std::string& button, double maximum,
-                  const std::string& quantity, const std::string& description);
+  bool AskPackage(const std::string& caption, const std::string& button,
+                  const numbers::Decimal& maximum, const std::string& quantity,
+                  const std::string& description);
   // Writes the package chosen in DlgdodajPule and its quantity into a row.
   void WriteChosenPackage(int row);
 

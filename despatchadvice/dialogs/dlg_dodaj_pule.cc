@@ -1,7 +1,8 @@
 #include "despatchadvice/dialogs/dlg_dodaj_pule.h"
 
-#include <cmath>
+#include <climits>
 #include <optional>
+#include <string>
 
 #include "framework/numbers/numbers.h"
 #include "platform/text/text.h"
@@ -11,14 +12,18 @@ namespace {
 
 constexpr char kPoolTitle[] = "KVAD";
 
-std::string Shown(double value) { return numbers::FormatDecimals(value, 3); }
+std::string Shown(const numbers::Decimal& value) { return value.Text(3); }
 
-// The text as a number of thousandths, read as NormalizeNumber with 3 decimals shows it.
-std::optional<long long> Thousandths(const std::string& text) {
-  const std::optional<double> q =
-      numbers::ToLocaleDouble(numbers::NormalizedNumber(text::Trim(text), 3));
-  if (!q) return std::nullopt;
-  return std::llround(*q * 1000);
+// The text as a quantity, read as NormalizeNumber with 3 decimals shows it.
+std::optional<numbers::Decimal> Quantity(const std::string& text) {
+  return numbers::ToLocaleDecimal(numbers::NormalizedNumber(text::Trim(text), 3));
+}
+
+// The whole units of a quantity, as many as an up-down counts at most.
+int WholeUnits(const numbers::Decimal& value) {
+  const std::optional<long long> whole = value.WholeUnits();
+  if (!whole || *whole > INT_MAX) return value.IsNegative() ? 0 : INT_MAX;
+  return static_cast<int>(*whole);
 }
 
 }  // namespace
@@ -59,9 +64,9 @@ DlgdodajPule::DlgdodajPule(container::Container& container)
   txtQuantity.on_change.Connect([this] { txtQuantity_Change(); });
 }
 
-void DlgdodajPule::SetRange(double maximum) {
+void DlgdodajPule::SetRange(const numbers::Decimal& maximum) {
   maximum_ = maximum;
-  const int whole = static_cast<int>(std::floor(maximum + 1e-9));
+  const int whole = WholeUnits(maximum);
   UpDown1.SetMin(1);
   UpDown1.SetMax(whole < 1 ? 1 : whole);
   UpDown1.SetEnabled(whole >= 1);
@@ -78,19 +83,19 @@ void DlgdodajPule::Refuse(const std::string& text, forms::Widget& focus) {
 }
 
 bool DlgdodajPule::InRange(const std::string& text) const {
-  const std::optional<long long> q = Thousandths(text);
-  return q && *q >= std::llround(minimum_ * 1000) && *q <= std::llround(maximum_ * 1000);
+  const std::optional<numbers::Decimal> q = Quantity(text);
+  return q && !(*q < minimum_) && !(*q > maximum_);
 }
 
 void DlgdodajPule::txtQuantity_Change() {
   if (resetting_) return;
   const std::string text = txtQuantity.Text();
   if (text.empty()) return;
-  const std::optional<long long> q = Thousandths(text);
+  const std::optional<numbers::Decimal> q = Quantity(text);
   // While typing only the upper bound is held against the text ("0,5" starts as "0"); the
   // accept check holds the lower one.
   const bool numeric = q.has_value();
-  if (numeric && *q >= 0 && *q <= std::llround(maximum_ * 1000)) return;
+  if (numeric && !q->IsNegative() && !(*q > maximum_)) return;
   resetting_ = true;
   txtQuantity.SetText(Shown(maximum_));
   resetting_ = false;

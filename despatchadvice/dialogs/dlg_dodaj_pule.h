@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "framework/numbers/decimal.h"
 #include "platform/container/container.h"
 #include "platform/forms/forms.h"
 
@@ -29,9 +30,9 @@ class DlgdodajPule : public forms::Form {
 
   // The quantities the box accepts, 0.001 to `maximum` (3 decimals), and the up-down's whole
   // steps within them; the up-down is disabled when no whole unit fits.
-  void SetRange(double maximum);
-  double Minimum() const { return minimum_; }
-  double Maximum() const { return maximum_; }
+  void SetRange(const numbers::Decimal& maximum);
+  const numbers::Decimal& Minimum() const { return minimum_; }
+  const numbers::Decimal& Maximum() const { return maximum_; }
   // "Введено неправильное значение (... от <min> до <max>)." with the bounds as shown.
   std::string RangeMessage() const;
 
@@ -44,8 +45,8 @@ class DlgdodajPule : public forms::Form {
   bool InRange(const std::string& text) const;
 
   container::Container& container_;
-  double minimum_ = 0.001;
-  double maximum_ = 0;
+  numbers::Decimal minimum_ = *numbers::Decimal::FromText("0.001");
+  numbers::Decimal maximum_;
   // Set while the change handler resets the box, so the reset is not checked again.
   bool resetting_ = false;
 };

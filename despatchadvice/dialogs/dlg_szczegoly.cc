@@ -8,6 +8,7 @@
 #include "framework/dialog/box_tidy.h"
 #include "framework/lists/code_tables.h"
 #include "framework/lists/key_sort.h"
+#include "framework/numbers/decimal.h"
 #include "framework/numbers/numbers.h"
 #include "framework/portal/localizations.h"
 #include "platform/forms/error_box.h"
@@ -241,8 +242,8 @@ bool DlgSzczegoly::Walidacja() {
     NormalizeMeasure(*measure.box);
     // A measure is never below zero: a negative one is refused as one that is no number.
     const std::string value = text::Trim(measure.box->Text());
-    const std::optional<double> number = numbers::ToLocaleDouble(value);
-    if (!value.empty() && (!number || *number < 0)) {
+    const std::optional<numbers::Decimal> number = numbers::ToLocaleDecimal(value);
+    if (!value.empty() && (!number || number->IsNegative())) {
       return Refuse(measure.message, measure.box);
     }
   }

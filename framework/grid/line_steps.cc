@@ -1,8 +1,11 @@
 #include "framework/grid/line_steps.h"
 
+#include <algorithm>
+#include <climits>
 #include <optional>
 #include <string>
 
+#include "framework/numbers/decimal.h"
 #include "framework/numbers/numbers.h"
 
 namespace kvad::grid {
@@ -29,10 +32,13 @@ int DeleteCurrentLine(forms::Grid& grid, int& line_count, const LineDeletion& de
 }
 
 int NextLineNumber(const forms::Grid& grid, int line_count, int number_col) {
-  long highest = 0;
+  long long highest = 0;
   for (int r = 1; r <= line_count && r < grid.Rows(); ++r) {
-    const std::optional<double> n = numbers::ToLocaleDouble(grid.TextMatrix(r, number_col));
-    if (n && *n > highest) highest = static_cast<long>(*n);
+    const std::optional<numbers::Decimal> n =
+        numbers::ToLocaleDecimal(grid.TextMatrix(r, number_col));
+    const std::optional<long long> whole = n ? n->WholeUnits() : std::nullopt;
+    // A number past what a line number holds counts as the highest one.
+    if (whole && *whole > highest) highest = std::min<long long>(*whole, INT_MAX - 1);
   }
   return static_cast<int>(highest + 1);
 }

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <system_error>
 
 #include "framework/numbers/internal.h"
@@ -12,7 +13,7 @@ namespace {
 using detail::IsBlank;
 using detail::IsDigit;
 
-constexpr int kMostDigits = 38;  // 10^38 is the largest power of ten 128 bits hold
+constexpr int kMostDigits = kExactDigits;  // 10^38 is the largest power of ten 128 bits hold
 
 [[noreturn]] void Overflow() { throw NumberError("Overflow"); }
 
@@ -217,6 +218,17 @@ double Decimal::ToDouble() const {
   double value = 0;
   std::from_chars(text.data(), text.data() + text.size(), value);
   return value;
+}
+
+std::optional<long long> Decimal::WholeUnits() const {
+  // Units below 10^39 over 10^39 or more leave no whole unit.
+  if (scale_ > kMostDigits) return 0;
+  const DecimalUnits whole = units_ / Pow10(scale_);
+  if (whole > std::numeric_limits<long long>::max() ||
+      whole < std::numeric_limits<long long>::min()) {
+    return std::nullopt;
+  }
+  return static_cast<long long>(whole);
 }
 
 bool Decimal::operator==(const Decimal& other) const {

@@ -15,6 +15,9 @@ namespace kvad::numbers {
 
 __extension__ typedef __int128 DecimalUnits;
 
+// The digits, whole and decimal together, an exact decimal holds.
+inline constexpr int kExactDigits = 38;
+
 // A decimal number: units / 10^scale, exact. Every operation throws NumberError("Overflow")
 // when its result does not fit 38 digits.
 class Decimal {
@@ -50,6 +53,9 @@ class Decimal {
   std::string OwnText() const { return Text(scale_, ZeroDecimals::kNoSeparator); }
   // The nearest double.
   double ToDouble() const;
+  // The whole units of the number, toward zero (2 for 2,9, -2 for -2,9), when they fit a long
+  // long.
+  std::optional<long long> WholeUnits() const;
   // The decimals the number shows, trailing zeros not counted: 2 for 12,50, 0 for 100.
   int Decimals() const { return scale_; }
   bool IsNegative() const { return units_ < 0; }

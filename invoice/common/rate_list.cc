@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "framework/numbers/decimal.h"
 #include "framework/numbers/numbers.h"
 #include "platform/text/text.h"
 
@@ -48,8 +49,8 @@ std::string RateInListForm(const std::string& typed) {
 }
 
 bool SameRate(const std::string& a, const std::string& b) {
-  const std::optional<double> x = numbers::ToDoubleWithEitherSeparator(a);
-  const std::optional<double> y = numbers::ToDoubleWithEitherSeparator(b);
+  const std::optional<numbers::Decimal> x = numbers::DecimalWithEitherSeparator(a);
+  const std::optional<numbers::Decimal> y = numbers::DecimalWithEitherSeparator(b);
   if (x && y) return *x == *y;
   return a == b;
 }

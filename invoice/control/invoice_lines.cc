@@ -173,7 +173,7 @@ void KVADFakturaRU::PoprawGrdSuma() {
     forms::Grid& rates = surface_.grdStawki;
     forms::Grid& totals = surface_.grdSuma;
     grid::ClearGrdSuma(totals);
-    Amount sums[kRateCols] = {0, 0, 0, 0, 0};
+    Amount sums[kRateCols] = {};
     for (int r = 1; r < rates.Rows(); ++r) {
       if (rates.TextMatrix(r, kRateRate).empty()) continue;
       for (int c = kRateTaxAmount; c <= kRateGrossAmount; ++c) {

@@ -286,7 +286,7 @@ class KVADFakturaRU : public shell::DocumentControlBase {
   // gross), kept as amounts so each line adds without reading and writing text.
   struct RateRow {
     std::string rate;
-    Amount sums[4] = {0, 0, 0, 0};
+    Amount sums[4] = {};
   };
   std::vector<RateRow> rate_rows_;
   // While set, writing a row leaves the totals to the end of the full recalculation.

@@ -1,6 +1,6 @@
 #include "invoice/dialogs/dlg_dodaj.h"
 
-#include <cmath>
+#include <algorithm>
 #include <exception>
 #include <optional>
 #include <stdexcept>
@@ -49,24 +49,35 @@ constexpr int kPriceDecimals = 5;
 constexpr int kAmountDecimals = 3;
 constexpr int kDocumentDecimals = 2;  // a line's amounts are billed in kopecks
 
-// A number box that holds a number too large for it.
+// A number box that holds a number too large for it: a number in the user's form that the box
+// cannot carry with its decimals. (A text past every exact decimal is no number: its own check
+// refuses it.)
 bool Overflows(const std::string& text, int decimals) {
-  std::optional<double> value = numbers::ToLocaleDouble(text);
+  const std::optional<numbers::Decimal> value = numbers::ToLocaleDecimal(text);
   return value && !FitsNumberBox(*value, decimals);
 }
 
 // A number box holding a number that fits it.
 bool HoldsNumber(const std::string& text, int decimals) {
-  std::optional<double> value = numbers::ToLocaleDouble(text);
+  const std::optional<numbers::Decimal> value = numbers::ToLocaleDecimal(text);
   return value && FitsNumberBox(*value, decimals);
 }
 
 // An amount as a line keeps it: its exact value rounded once to kopecks, shown with the box's
 // decimals; one beyond the box stays unrounded, and the check refuses it.
 std::string LineAmount(const numbers::Decimal& exact) {
-  const double value = exact.ToDouble();
-  if (!FitsNumberBox(value, kAmountDecimals)) return numbers::DoubleToText(value);
+  if (!FitsNumberBox(exact, kAmountDecimals)) return exact.OwnText();
   return exact.Rounded(kDocumentDecimals).Text(kAmountDecimals);
+}
+
+// What compute gives, or nothing when an amount on the way passes what an exact decimal holds.
+template <typename Compute>
+auto WithinReach(Compute compute) -> decltype(compute()) {
+  try {
+    return compute();
+  } catch (const numbers::NumberError&) {
+    return std::nullopt;
+  }
 }
 
 // The number a box holds, in the user's form.
@@ -80,15 +91,24 @@ bool HoldsLineNumber(const std::string& text, int decimals) {
   return HoldsNumber(text, decimals) && IsLineNumber(text);
 }
 
-// The exact net of a line: each value enters as the grid keeps it, the quantity with its 3
-// decimals, the price with its own (5 at least), so that a line's quantity x price gives the
-// net amount it is written with. Nothing while either is no number.
-std::optional<numbers::Decimal> ExactNet(const std::string& quantity, const std::string& price) {
-  const std::optional<numbers::Decimal> q =
-      BoxNumber(numbers::NormalizedNumber(quantity, kQuantityDecimals));
-  const std::optional<numbers::Decimal> p = BoxNumber(grid::ColumnNumber(PriceColumn(), price));
+// A line's quantity with its 3 decimals and its price with its own (5 at least), as the grid
+// keeps them; nothing while one is no number.
+std::optional<numbers::Decimal> QuantityValue(const std::string& quantity) {
+  return BoxNumber(numbers::NormalizedNumber(quantity, kQuantityDecimals));
+}
+
+std::optional<numbers::Decimal> PriceValue(const std::string& price) {
+  return BoxNumber(grid::ColumnNumber(PriceColumn(), price));
+}
+
+// The net amount of a line as its box shows it, from the exact product of quantity and price, so
+// that a line's quantity x price gives the net amount it is written with. Nothing while either is
+// no number, or when the product passes what an exact decimal holds.
+std::optional<std::string> NetText(const std::string& quantity, const std::string& price) {
+  const std::optional<numbers::Decimal> q = QuantityValue(quantity);
+  const std::optional<numbers::Decimal> p = PriceValue(price);
   if (!q || !p) return std::nullopt;
-  return *q * *p;
+  return WithinReach([&]() -> std::optional<std::string> { return LineAmount(*q * *p); });
 }
 
 // A line's rate as a number: 0 for the not-taxed text; nothing for a rate that is no number.
@@ -97,19 +117,20 @@ std::optional<numbers::Decimal> RateValue(const std::string& rate) {
 }
 
 // The VAT of a net amount at a rate, and the gross of a net and its VAT, as the boxes show them;
-// nothing while a value is no number.
+// nothing while a value is no number, or when the amount passes what an exact decimal holds.
 std::optional<std::string> TaxText(const std::string& rate, const std::string& net) {
   const std::optional<numbers::Decimal> r = RateValue(rate);
   const std::optional<numbers::Decimal> n = BoxNumber(net);
   if (!r || !n) return std::nullopt;
-  return LineAmount((*r * *n).Percent());
+  return WithinReach(
+      [&]() -> std::optional<std::string> { return LineAmount((*r * *n).Percent()); });
 }
 
 std::optional<std::string> GrossText(const std::string& tax, const std::string& net) {
   const std::optional<numbers::Decimal> t = BoxNumber(tax);
   const std::optional<numbers::Decimal> n = BoxNumber(net);
   if (!t || !n) return std::nullopt;
-  return LineAmount(*t + *n);
+  return WithinReach([&]() -> std::optional<std::string> { return LineAmount(*t + *n); });
 }
 
 }  // namespace
@@ -124,21 +145,24 @@ bool IsLineAmount(const std::string& text) { return HoldsNumber(text, kAmountDec
 
 LineAmountField AmountBeyondItsBox(const std::string& quantity, const std::string& price,
                                    const std::string& rate) {
-  const std::optional<numbers::Decimal> exact_net = ExactNet(quantity, price);
-  if (!exact_net) return LineAmountField::kNone;
-  const std::string net = LineAmount(*exact_net);
-  if (Overflows(net, kAmountDecimals)) return LineAmountField::kNet;
-  const std::optional<std::string> tax = TaxText(rate, net);
-  if (!tax) return LineAmountField::kNone;
-  if (Overflows(*tax, kAmountDecimals)) return LineAmountField::kTax;
-  const std::optional<std::string> gross = GrossText(*tax, net);
-  if (gross && Overflows(*gross, kAmountDecimals)) return LineAmountField::kGross;
+  if (!QuantityValue(quantity) || !PriceValue(price) || !RateValue(rate)) {
+    return LineAmountField::kNone;
+  }
+  // Every value is a number: an amount that cannot be computed is one beyond exact reach.
+  const std::optional<std::string> net = NetText(quantity, price);
+  if (!net || Overflows(*net, kAmountDecimals)) return LineAmountField::kNet;
+  const std::optional<std::string> tax = TaxText(rate, *net);
+  if (!tax || Overflows(*tax, kAmountDecimals)) return LineAmountField::kTax;
+  const std::optional<std::string> gross = GrossText(*tax, *net);
+  if (!gross || Overflows(*gross, kAmountDecimals)) return LineAmountField::kGross;
   return LineAmountField::kNone;
 }
 
-bool FitsNumberBox(double value, int decimals) {
-  return std::isfinite(value) &&
-         std::fabs(value) < std::pow(10.0, kMaxSignificantDigits - decimals);
+bool FitsNumberBox(const numbers::Decimal& value, int decimals) {
+  const std::string text = value.Rounded(decimals).Text(decimals);
+  const auto digits =
+      std::count_if(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+  return digits <= numbers::kExactDigits;
 }
 
 bool IsLineRate(const std::string& rate) { return rate == kNotTaxed || IsLineNumber(rate); }
@@ -375,13 +399,12 @@ int DlgDodaj::indexKraj(const std::string& symbol) {
 
 void DlgDodaj::txtIloscWart_Change() {
   if (txtIloscWart.Text().empty() || txtInvoiceUnitNetPrice.Text().empty()) return;
-  const std::optional<numbers::Decimal> net =
-      ExactNet(txtIloscWart.Text(), txtInvoiceUnitNetPrice.Text());
+  std::optional<std::string> net = NetText(txtIloscWart.Text(), txtInvoiceUnitNetPrice.Text());
   if (!net) {
     ClearAmounts();
     return;
   }
-  txtNetAmount.SetText(LineAmount(*net));
+  txtNetAmount.SetText(std::move(*net));
   cboxStawkaVAT_Change();
 }
 
@@ -519,10 +542,20 @@ bool DlgDodaj::Walidacja(bool quietMode, std::int16_t /*korekta*/) {
   if (rate != cboxStawkaVAT.Text()) cboxStawkaVAT.SetText(rate);
   if (!IsLineRate(rate)) return fail(kRateMessage, cboxStawkaVAT);
   // The amounts follow from quantity, price and rate; one too large for its box is refused
-  // rather than cut, with the focus on the quantity (the amount boxes take no focus).
+  // rather than cut, with the focus on the quantity (the amount boxes take no focus). The rules
+  // are the line check's, so that what one refuses the other refuses too.
   if (!IsLineAmount(txtNetAmount.Text())) return fail(kMsgNetAmount, txtIloscWart);
   if (!IsLineAmount(txtTaxAmount.Text()) || !IsLineAmount(txtGrossAmount.Text())) {
     return fail(kMsgGrossAmount, txtIloscWart);
+  }
+  switch (AmountBeyondItsBox(txtIloscWart.Text(), txtInvoiceUnitNetPrice.Text(), rate)) {
+    case LineAmountField::kNet:
+      return fail(kMsgNetAmount, txtIloscWart);
+    case LineAmountField::kTax:
+    case LineAmountField::kGross:
+      return fail(kMsgGrossAmount, txtIloscWart);
+    case LineAmountField::kNone:
+      break;
   }
   const std::string unit = UnitCode();
   if (!IsLineUnit(unit)) {

@@ -12,8 +12,9 @@
 // carries, from the exact product of the values as the line keeps them; the boxes show it with
 // their own decimals. A quantity or price being typed that is no number yet empties the amounts
 // without a word: its own check speaks when the box is left or the line accepted. A number too
-// large for its box (more whole digits than the box carries exactly, see kMaxSignificantDigits) is
-// never cut to fit: it stays as it is and the check refuses the line with the field's message.
+// large for its box (more digits with its decimals than an exact decimal carries, see
+// FitsNumberBox) is never cut to fit: it stays as it is and the check refuses the line with the
+// field's message.
 //
 // Made on first use and afterwards only hidden and shown again, so fields and lists keep their
 // contents between uses; the product dictionary is loaded once (dic_sorted).
@@ -26,6 +27,7 @@
 #include "framework/dialog/cdn_boxes.h"
 #include "framework/dialog/line_mode.h"
 #include "framework/lists/key_sort.h"
+#include "framework/numbers/decimal.h"
 #include "invoice/common/country_picking.h"
 #include "invoice/dialogs/product_catalog.h"
 #include "platform/forms/forms.h"
@@ -42,12 +44,10 @@ class Document;
 
 namespace kvad::invoice {
 
-// Whole digits and decimals of a number box together: the digits the number routines carry
-// exactly. A quantity (3 decimals) may so have 12 whole digits, a unit price (5 decimals) 10.
-inline constexpr int kMaxSignificantDigits = 15;
-
-// True when the value fits a number box with that many decimals.
-bool FitsNumberBox(double value, int decimals);
+// True when the value fits a number box with that many decimals: its whole digits and those
+// decimals together within what an exact decimal holds (numbers::kExactDigits), so that a
+// quantity (3 decimals) may have 35 whole digits and a unit price (5 decimals) 33.
+bool FitsNumberBox(const numbers::Decimal& value, int decimals);
 
 // The message of a line's VAT rate that is missing or no rate, in the dialog and in the grid.
 inline constexpr char kRateMessage[] = "Отсутствует или некорректное значение поля 'Ставка НДС'";

@@ -110,8 +110,8 @@ bool DlgDodaj::Walidacja() {
     return Refuse(&txtPipeNumber, Invalid("Номер трубы"));
   }
   for (auto [box, field, highest] :
-       {std::tuple<forms::TextBox*, const char*, double>{&txtPipeWeight, "Вес трубы",
-                                                         kMaxPipeWeight},
+       {std::tuple<forms::TextBox*, const char*, const char*>{&txtPipeWeight, "Вес трубы",
+                                                              kMaxPipeWeight},
         {&txtRwTariff, "ЖД тариф по накладной в рублях", kMaxRwTariff}}) {
     if (!numbers::IsLocaleNumber(box->Text())) return Refuse(box, Missing(field));
     if (!NumberWithin(box->Text(), highest)) return Refuse(box, Invalid(field));

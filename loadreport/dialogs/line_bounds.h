@@ -5,17 +5,17 @@
 #include <optional>
 #include <string>
 
-#include "framework/numbers/numbers.h"
+#include "framework/numbers/decimal.h"
 
 namespace kvad::loadreport {
 
-inline constexpr double kMaxPipeWeight = 70000;
-inline constexpr double kMaxRwTariff = 100000000;
+inline constexpr char kMaxPipeWeight[] = "70000";
+inline constexpr char kMaxRwTariff[] = "100000000";
 
-// True when the text is a number of the user's form from 0 to `highest`.
-inline bool NumberWithin(const std::string& text, double highest) {
-  const std::optional<double> value = numbers::ToLocaleDouble(text);
-  return value && *value >= 0 && *value <= highest;
+// True when the text is a number of the user's form from 0 to `highest`, every digit counted.
+inline bool NumberWithin(const std::string& text, const char* highest) {
+  const std::optional<numbers::Decimal> value = numbers::ToLocaleDecimal(text);
+  return value && !value->IsNegative() && !(*value > *numbers::Decimal::FromText(highest));
 }
 
 }  // namespace kvad::loadreport

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "framework/dialog/box_tidy.h"
+#include "framework/numbers/decimal.h"
 #include "framework/numbers/digit_codes.h"
 #include "framework/numbers/numbers.h"
 #include "platform/text/text.h"
@@ -23,8 +24,8 @@ std::string FieldMessage(const char* field) {
 }
 
 bool IsNegativeNumber(const std::string& text) {
-  std::optional<double> value = numbers::ToLocaleDouble(text);
-  return value && *value < 0;
+  const std::optional<numbers::Decimal> value = numbers::ToLocaleDecimal(text);
+  return value && value->IsNegative();
 }
 
 // The text the user gave a unit-group field, combo or box.

@@ -76,7 +76,7 @@ TEST_F(BulkFillTest, AnUnknownCodeIsRefusedBeforeAnyLineIsFilled) {
 }
 
 TEST_F(BulkFillTest, WeightsTakeTheUnitWeightWithTwoDecimals) {
-  EXPECT_EQ(c().MyCalculatePartWeight("3", "1.2345"), 3.69);
+  EXPECT_EQ(c().MyCalculatePartWeight("3", "1.2345").Text(2), "3,69");
   forms::Grid& g = w().grdPozycje;
   g.SetTextMatrix(1, kColDespatched, "3,000");
   g.SetTextMatrix(1, kColWeight, "1.2345");
@@ -89,6 +89,29 @@ TEST_F(BulkFillTest, WeightsTakeTheUnitWeightWithTwoDecimals) {
   EXPECT_EQ(c().MyCalculateWeight(), "4,19");
   EXPECT_FALSE(c().AllWeighted);
   EXPECT_EQ(w().lblNiepelnaWagaKom.Caption(), "Не для всех позиций указан вес");
+}
+
+// Every digit of a weight and of the lines' sum stays: no 15-digit double between them.
+TEST_F(BulkFillTest, WeightsAreExactWhateverTheirDigits) {
+  const struct {
+    const char* despatched;
+    const char* weight;
+    const char* total;  // with the other two lines' 0,5 each
+  } cases[] = {
+      {"3,000", "4115226300410,41", "12345678901232,23"},
+      {"1,000", "99999999999999,99", "100000000000000,99"},
+      {"0,001", "0,01", "1"},  // 0,00001 rounds to no weight at all
+  };
+  forms::Grid& g = w().grdPozycje;
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.weight);
+    g.SetTextMatrix(1, kColDespatched, k.despatched);
+    g.SetTextMatrix(1, kColWeight, k.weight);
+    g.SetTextMatrix(2, kColWeight, "0,5");
+    g.SetTextMatrix(3, kColWeight, "0,5");
+    EXPECT_EQ(c().MyCalculateWeight(), k.total);
+    EXPECT_TRUE(c().AllWeighted);
+  }
 }
 
 }  // namespace

@@ -171,6 +171,12 @@ TEST_F(LineRoadsTest, WalidacjaStopsAtTheFirstBadField) {
        MsgIcon::kCritical},
       {"more than ordered", [](DlgDodaj& x) { x.txtIloscPotw.SetText("12"); }, "",
        "Подтверждённое количество больше заказанного количества товара", MsgIcon::kCritical},
+      {"more by a thousandth past a double's digits",
+       [](DlgDodaj& x) {
+         x.txtIloscZam.SetText("1234567890123456,788");
+         x.txtIloscPotw.SetText("1234567890123456,789");
+       },
+       "", "Подтверждённое количество больше заказанного количества товара", MsgIcon::kCritical},
       {"more, exempt partner", [](DlgDodaj& x) { x.txtIloscPotw.SetText("12"); }, "2938150627489",
        nullptr, MsgIcon::kNone},
       {"more, other exempt", [](DlgDodaj& x) { x.txtIloscPotw.SetText("12"); }, "2918356204714",
@@ -525,12 +531,13 @@ TEST_F(PackingTest, AddProposesTheFreeQuantityAndRefusesMore) {
 }
 
 TEST_F(PackingTest, FractionsPackInFull) {
-  for (const char* despatched : {"2,500", "0,500"}) {
+  // Past a double's 15 digits too: the free quantity offered is the line's, to the last digit.
+  for (const char* despatched : {"2,500", "0,500", "1234567890123,457", "98765432109876543,211"}) {
     Line(despatched, "");
     page_.ClearMessages();
     page_.OnModalAs<DlgdodajPule>("DlgdodajPule", [despatched](DlgdodajPule& q) {
       EXPECT_EQ(q.txtQuantity.Text(), despatched);
-      EXPECT_EQ(q.UpDown1.Enabled(), std::string(despatched) == "2,500");
+      EXPECT_EQ(q.UpDown1.Enabled(), std::string(despatched) != "0,500");
       q.btnDodaj.UserClick();
     });
     d().Command1_Click();
@@ -544,7 +551,7 @@ TEST_F(PackingTest, ChangeOffersTheRowsQuantityBackAndRemoveEmpties) {
   Line("10,000", "2@Паллета 1@1@4,000");
   d().grdPozycje.SetRow(1);
   page_.OnModalAs<DlgdodajPule>("DlgdodajPule", [](DlgdodajPule& q) {
-    EXPECT_EQ(q.Maximum(), 10);
+    EXPECT_EQ(q.Maximum().Text(3), "10,000");
     EXPECT_EQ(q.txtQuantity.Text(), "4,000");
     EXPECT_EQ(q.cboxPackages.Text(), "Паллета 1");
     q.txtQuantity.SetText("10");
@@ -557,6 +564,28 @@ TEST_F(PackingTest, ChangeOffersTheRowsQuantityBackAndRemoveEmpties) {
   EXPECT_EQ(d().lblPackedQuantityValue.Caption(), "0,000");
   EXPECT_TRUE(d().Command1.Enabled());
   EXPECT_FALSE(d().Command2.Enabled());
+}
+
+// A line is packed in full when its packed quantity is its despatched one, to the last digit.
+TEST_F(PackingTest, ALineIsAllPackedOnlyWhenEveryDigitIsPacked) {
+  const struct {
+    const char* despatched;
+    const char* packed;
+    bool all;
+  } cases[] = {
+      {"5,000", "5,00", true},
+      {"1234567890123456,789", "1234567890123456,788", false},
+      {"99999999999999999,000", "100000000000000000,000", false},
+      {"1234567890123456,789", "1234567890123456,7890", true},
+  };
+  PutLines({{"4000000000001", "1,000", "1,000"}});
+  for (const auto& k : cases) {
+    SCOPED_TRACE(std::string(k.despatched) + " " + k.packed);
+    w().grdPozycje.SetTextMatrix(1, kColDespatched, k.despatched);
+    w().grdPozycje.SetTextMatrix(1, kColPacked, k.packed);
+    c().CheckAllPacked();
+    EXPECT_EQ(c().AllPacked, k.all);
+  }
 }
 
 TEST_F(PackingTest, NoPackagesNoButtons) {

@@ -96,6 +96,7 @@ TEST(NextLineNumberTest, IsOneAboveTheHighestNumberInUse) {
       {{""}, 0, 1},
       {{"1", "9"}, 1, 2},  // only the lines count, not a row beyond them
       {{"1"}, 4, 2},       // a count beyond the grid's rows reads the rows there are
+      {{"1", "2,9999999999999999"}, 2, 3},  // every digit counts: it is 2 and a part
   };
   for (const Case& c : cases) {
     forms::Grid grid;

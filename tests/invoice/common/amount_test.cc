@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "framework/numbers/numbers.h"
 #include "platform/locale/locale.h"
 
@@ -12,13 +15,21 @@ class AmountTest : public ::testing::Test {
  protected:
   void TearDown() override { locale::ClearOverride(); }
   static void UseSeparator(const char* sep) { locale::Override({sep, "%d.%m.%Y", "%H:%M:%S"}); }
+  // An amount of that many ten-thousandths.
+  static Amount TenThousandths(long long units) {
+    return *numbers::Decimal::FromText(std::to_string(units) + "E-4");
+  }
+  static std::optional<Amount> TenThousandths(std::optional<long long> units) {
+    if (!units) return std::nullopt;
+    return TenThousandths(*units);
+  }
 };
 
 TEST_F(AmountTest, ReadsLocaleTextIntoTenThousandths) {
   struct Case {
     const char* sep;
     const char* text;
-    std::optional<Amount> value;
+    std::optional<long long> value;
   };
   const Case cases[] = {
       {",", "12,34", 123400},
@@ -35,15 +46,19 @@ TEST_F(AmountTest, ReadsLocaleTextIntoTenThousandths) {
   };
   for (const Case& c : cases) {
     UseSeparator(c.sep);
-    EXPECT_EQ(ParseAmount(c.text), c.value) << c.sep << " " << c.text;
+    EXPECT_EQ(ParseAmount(c.text), TenThousandths(c.value)) << c.sep << " " << c.text;
   }
-  EXPECT_THROW(ParseAmount("1E20"), numbers::NumberError);
+  // As far as an exact decimal reaches, past what a 64-bit count of ten-thousandths held.
+  UseSeparator(",");
+  EXPECT_EQ(FormatAmount(*ParseAmount("1E20"), 2), "100000000000000000000,00");
+  EXPECT_EQ(FormatAmount(*ParseAmount("12345678901234567890123,45675"), 4),
+            "12345678901234567890123,4568");
 }
 
 TEST_F(AmountTest, WritesRoundedHalfAwayFromZero) {
   struct Case {
     const char* sep;
-    Amount value;
+    long long value;
     int decimals;
     const char* text;
   };
@@ -54,19 +69,21 @@ TEST_F(AmountTest, WritesRoundedHalfAwayFromZero) {
   };
   for (const Case& c : cases) {
     UseSeparator(c.sep);
-    EXPECT_EQ(FormatAmount(c.value, c.decimals), c.text) << c.value;
+    EXPECT_EQ(FormatAmount(TenThousandths(c.value), c.decimals), c.text) << c.value;
     // Rounding without writing gives what reading the written text back gives.
-    EXPECT_EQ(RoundAmount(c.value, c.decimals), *ParseAmount(c.text)) << c.value;
+    EXPECT_EQ(RoundAmount(TenThousandths(c.value), c.decimals), *ParseAmount(c.text)) << c.value;
   }
-  EXPECT_THROW(RoundAmount(INT64_MAX, 0), numbers::NumberError);
 }
 
 TEST_F(AmountTest, SumsStayExact) {
   UseSeparator(",");
-  Amount sum = 0;
+  Amount sum;
   for (int i = 0; i < 10; ++i) sum = AddAmounts(sum, *ParseAmount("0,1"));
   EXPECT_EQ(FormatAmount(sum, 2), "1,00");
-  EXPECT_THROW(AddAmounts(INT64_MAX, 1), numbers::NumberError);
+  sum = AddAmounts(*ParseAmount("999999999999999,99"), *ParseAmount("0,02"));
+  EXPECT_EQ(FormatAmount(sum, 2), "1000000000000000,01");
+  const Amount most = *ParseAmount(std::string(38, '9'));
+  EXPECT_THROW(AddAmounts(most, most), numbers::NumberError);
 }
 
 }  // namespace

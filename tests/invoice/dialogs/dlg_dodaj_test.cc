@@ -51,7 +51,7 @@ TEST_F(DlgDodajTest, WalidacjaStopsAtTheFirstBadFieldWithItsMessageAndFocus) {
       {"no quantity", [](DlgDodaj& d) { d.txtIloscWart.SetText(""); },
        "Отсутствует или некорректное значение поля 'Количество по счету-фактуре'", "txtIloscWart"},
       {"quantity too large for its box",
-       [](DlgDodaj& d) { d.txtIloscWart.SetText("1234567890123"); },
+       [](DlgDodaj& d) { d.txtIloscWart.SetText("123456789012345678901234567890123456"); },
        "Отсутствует или некорректное значение поля 'Количество по счету-фактуре'", "txtIloscWart"},
       {"negative quantity", [](DlgDodaj& d) { d.txtIloscWart.SetText("-5"); },
        "Отсутствует или некорректное значение поля 'Количество по счету-фактуре'", "txtIloscWart"},
@@ -77,10 +77,28 @@ TEST_F(DlgDodajTest, WalidacjaStopsAtTheFirstBadFieldWithItsMessageAndFocus) {
       {"not taxed", [](DlgDodaj& d) { d.cboxStawkaVAT.SetText("Неоподаткований"); }, "", ""},
       {"net amount too large",
        [](DlgDodaj& d) {
-         d.txtIloscWart.SetText("9999999999");
-         d.txtInvoiceUnitNetPrice.SetText("9999999999");
+         d.txtIloscWart.SetText("99999999999999999999");
+         d.txtInvoiceUnitNetPrice.SetText("99999999999999999");
        },
        "Некорректное значение поля 'Сума без НДС'", "txtIloscWart"},
+      {"net amount beyond every exact decimal",
+       [](DlgDodaj& d) {
+         d.txtIloscWart.SetText("99999999999999999999");
+         d.txtInvoiceUnitNetPrice.SetText("99999999999999999999");
+       },
+       "Некорректное значение поля 'Сума без НДС'", "txtIloscWart"},
+      {"gross amount too large",
+       [](DlgDodaj& d) {
+         d.txtIloscWart.SetText("90000000000000000000");
+         d.txtInvoiceUnitNetPrice.SetText("1000000000000000");
+       },
+       "Некорректное значение поля 'Сума с НДС'", "txtIloscWart"},
+      {"quantity and net past a double's 15 digits",
+       [](DlgDodaj& d) {
+         d.txtIloscWart.SetText("1234567890123456");
+         d.txtInvoiceUnitNetPrice.SetText("1");
+       },
+       "", ""},
       {"blank unit", [](DlgDodaj& d) { d.cboxJednostkaMiary.SetText("  "); },
        "Не задано поле 'Единица измерения'", "cboxJednostkaMiary"},
       {"customs part 3 missing", [](DlgDodaj& d) { d.txtCDN1.SetText("123"); },

@@ -182,10 +182,11 @@ TEST_F(SendSaveTest, ALineItsAmountsCannotFollowKeepsTheInvoiceIn) {
   const Case cases[] = {
       {"RU", kColQuantity, "3", nullptr, "30,30", "5,45"},
       {"RU", kColRate, "10", nullptr, "25,25", "2,53"},
+      {"RU", kColQuantity, "123456789012345", nullptr, "1246913569024684,50", "224444442424443,21"},
       {"XK", kColQuantity, "3", "CountryOfOriginCode", nullptr, nullptr},
       {"SU", kColRate, "10", "CountryOfOriginCode", nullptr, nullptr},
       {"EU", kColQuantity, "3", "CountryOfOriginCode", nullptr, nullptr},
-      {"RU", kColQuantity, "99999999999", "NetAmount", nullptr, nullptr},
+      {"RU", kColQuantity, "99999999999999999999999999999999999", "NetAmount", nullptr, nullptr},
   };
   forms::Grid& g = w().grdPozycje;
   for (const Case& k : cases) {
@@ -204,6 +205,7 @@ TEST_F(SendSaveTest, ALineItsAmountsCannotFollowKeepsTheInvoiceIn) {
       EXPECT_EQ(g.TextMatrix(1, kColTaxAmount), k.tax);
       EXPECT_EQ(g.CellBackColor(), forms::kWhite);
       EXPECT_EQ(c().CompleteLineCount, 2);
+      EXPECT_TRUE(page_.MessageTexts().empty()) << "the totals add every digit";
       continue;
     }
     EXPECT_EQ(g.CellBackColor(), kIncompleteLine);

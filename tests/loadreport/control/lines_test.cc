@@ -251,11 +251,24 @@ TEST_F(LinesTest, TheLineCheckNamesItsColumns) {
     bool complete;
   };
   const Case cases[] = {
-      {kColOldWagon, "9", false},       {kColWagon, "", false},      {kColStationDest, "", false},
-      {kColStationDestCode, "", false}, {kColConsigner, "", false},  {kColDateLoad, "", false},
-      {kColDateCustom, "", false},      {kColRwBill, "", false},     {kColPipeNumber, "", false},
-      {kColWeight, "70000,001", false}, {kColWeight, "70000", true}, {kColTariff, "x", false},
-      {kColTariff, "100000000", true},  {kColCertificate, "", true}, {kColSender, "", true},
+      {kColOldWagon, "9", false},
+      {kColWagon, "", false},
+      {kColStationDest, "", false},
+      {kColStationDestCode, "", false},
+      {kColConsigner, "", false},
+      {kColDateLoad, "", false},
+      {kColDateCustom, "", false},
+      {kColRwBill, "", false},
+      {kColPipeNumber, "", false},
+      {kColWeight, "70000,001", false},
+      {kColWeight, "70000", true},
+      {kColTariff, "x", false},
+      {kColTariff, "100000000", true},
+      {kColCertificate, "", true},
+      {kColSender, "", true},
+      // Past the bound by less than a double's 15 digits tell.
+      {kColWeight, "70000,0000000000001", false},
+      {kColTariff, "100000000,00000001", false},
   };
   for (const Case& c : cases) {
     const std::string kept = Cell(1, c.col);
