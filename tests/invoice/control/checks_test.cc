@@ -228,7 +228,7 @@ TEST_F(LineCheckTest, TheLineDialogRefusesWhatTheLineCheckRefuses) {
        "Отсутствует или некорректное значение поля 'Количество по счету-фактуре'", "txtIloscWart"},
       {"no rate", 5, "", "TaxRate", "Отсутствует или некорректное значение поля 'Ставка НДС'",
        "cboxStawkaVAT"},
-      {"net beyond its box", 3, "99999999999,000", "NetAmount",
+      {"net beyond its box", 3, "1" + std::string(34, '0') + ",000", "NetAmount",
        "Некорректное значение поля 'Сума без НДС'", "txtIloscWart"},
       {"buyer code of 19 characters", 17, std::string(19, '1'), "BuyerItemCode",
        "Некорректное значение поля 'Внутренний код покупателя'", "txtKodKup"},
