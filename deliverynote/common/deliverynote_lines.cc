@@ -33,7 +33,9 @@ void ClearRate(DlgDodaj& d) {
 }  // namespace
 
 numbers::Decimal KVADFakturaRU::CellNumber(const std::string& cell) {
-  const std::optional<numbers::Decimal> value = numbers::ToLocaleDecimal(cell);
+  // The rate rows' sums are the control's own and may pass the reach of a number read.
+  const std::optional<numbers::Decimal> value =
+      numbers::ToLocaleDecimal(cell, numbers::Reach::kComputed);
   if (!value) throw std::runtime_error("Type mismatch");
   return *value;
 }

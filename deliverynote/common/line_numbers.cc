@@ -12,12 +12,7 @@ numbers::Decimal RoundedAmount(const numbers::Decimal& a, const numbers::Decimal
 }
 
 bool AmountFits(const numbers::Decimal& a, const numbers::Decimal& b, int decimals) {
-  try {
-    RoundedAmount(a, b, decimals);
-    return true;
-  } catch (const numbers::NumberError&) {
-    return false;
-  }
+  return numbers::WithinReach(RoundedAmount(a, b, decimals), decimals);
 }
 
 std::string KeptPrice(const std::string& price, int min_decimals) {
@@ -36,9 +31,7 @@ std::optional<numbers::Decimal> PriceValue(const std::string& price) {
 
 std::optional<numbers::Decimal> RateValue(const std::string& text) {
   if (text == kUntaxed) return numbers::Decimal();
-  const std::optional<numbers::Decimal> rate = numbers::ToLocaleDecimal(text);
-  if (!rate || rate->IsNegative()) return std::nullopt;
-  return rate;
+  return numbers::PercentageValue(text);
 }
 
 std::string ListedRate(const std::string& rate) {

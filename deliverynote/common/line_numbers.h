@@ -9,10 +9,10 @@
 
 namespace kvad::deliverynote {
 
-// The amount a × b, exact, rounded once, half away from zero, to that many decimals;
-// NumberError("Overflow") when the product passes what an exact decimal holds.
+// The amount a × b, exact, rounded once, half away from zero, to that many decimals.
 numbers::Decimal RoundedAmount(const numbers::Decimal& a, const numbers::Decimal& b, int decimals);
-// True when RoundedAmount(a, b, decimals) gives an amount.
+// True when RoundedAmount(a, b, decimals) is an amount a line may hold: within the reach of a
+// number.
 bool AmountFits(const numbers::Decimal& a, const numbers::Decimal& b, int decimals);
 
 // A unit price as the note keeps it, read, fetched or typed: in the user's form, with the
@@ -25,8 +25,9 @@ std::string KeptPriceXml(const std::string& price, int min_decimals);
 // that is no number.
 std::optional<numbers::Decimal> PriceValue(const std::string& price);
 
-// The rate a line's rate text stands for: 0 for the untaxed entry, the number otherwise;
-// nothing for an empty text, one that is no number, or a negative number (no rate at all).
+// The rate a line's rate text stands for: 0 for the untaxed entry, the percentage otherwise;
+// nothing for an empty text, one that is no number, or a number outside 0 to 100 (no rate at
+// all).
 std::optional<numbers::Decimal> RateValue(const std::string& text);
 
 // A rate in the rate list's form: the untaxed entry as it is, a number with 2 decimals in the

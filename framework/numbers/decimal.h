@@ -9,27 +9,27 @@
 #include <string>
 #include <string_view>
 
+#include "framework/numbers/exact_units.h"
 #include "framework/numbers/numbers.h"
 
 namespace kvad::numbers {
 
-__extension__ typedef __int128 DecimalUnits;
-
-// The digits, whole and decimal together, an exact decimal holds.
-inline constexpr int kExactDigits = 38;
-
-// A decimal number: units / 10^scale, exact. Every operation throws NumberError("Overflow")
-// when its result does not fit 38 digits.
+// A decimal number: units / 10^scale, exact at any size (ExactUnits), so no sum, difference,
+// product or comparison fails or loses a digit; a number is rounded only where it is written with
+// fewer decimals, once, half away from zero.
 class Decimal {
  public:
   Decimal() = default;
 
   // The number a text shows: blanks around it, an optional sign, digits with at most one "," or
   // "." (either, whatever the locale), an optional exponent ("1E3"). Nothing for a text that is
-  // no number so read.
-  static std::optional<Decimal> FromText(std::string_view text);
+  // no number so read, or that passes the reach of a number (kMostWholeDigits whole digits,
+  // kMostKeptDecimals decimals): such a text is refused, never cut to fit.
+  // With Reach::kComputed the text is read at any size a computation makes.
+  static std::optional<Decimal> FromText(std::string_view text, Reach reach = Reach::kNumber);
   // The decimal a double was read from: its shortest text that reads back as the same double,
-  // so 0.989041097 is that number and not its binary neighbour. Throws for infinity or NaN.
+  // so 0.989041097 is that number and not its binary neighbour. Throws NumberError("Overflow")
+  // for infinity, NaN or a double past the reach of a number.
   static Decimal FromDouble(double value);
 
   Decimal operator*(const Decimal& other) const;
@@ -58,30 +58,48 @@ class Decimal {
   std::optional<long long> WholeUnits() const;
   // The decimals the number shows, trailing zeros not counted: 2 for 12,50, 0 for 100.
   int Decimals() const { return scale_; }
-  bool IsNegative() const { return units_ < 0; }
+  // The whole digits the number shows, leading zeros not counted: 3 for 123,4, 0 for 0,5.
+  int WholeDigits() const;
+  bool IsNegative() const { return units_.Sign() < 0; }
 
-  bool operator==(const Decimal& other) const;
-  bool operator<(const Decimal& other) const { return (*this - other).IsNegative(); }
-  bool operator>(const Decimal& other) const { return other < *this; }
+  bool operator==(const Decimal& other) const { return Compare(other) == 0; }
+  bool operator<(const Decimal& other) const { return Compare(other) < 0; }
+  bool operator>(const Decimal& other) const { return Compare(other) > 0; }
+  bool operator<=(const Decimal& other) const { return Compare(other) <= 0; }
+  bool operator>=(const Decimal& other) const { return Compare(other) >= 0; }
 
  private:
-  Decimal(DecimalUnits units, int scale) : units_(units), scale_(scale) {}
+  Decimal(ExactUnits units, int scale);
   // Rounded as Rounded, or half to even.
   Decimal RoundedAt(int decimals, bool half_even) const;
-  // The same number with at least that scale.
-  Decimal AtScale(int scale) const;
+  // The units of the same number at a scale not below its own.
+  ExactUnits UnitsAt(int scale) const;
+  // Below 0, 0 or above 0 as this number is below, equal to or above the other.
+  int Compare(const Decimal& other) const;
 
-  DecimalUnits units_ = 0;
+  // Kept without trailing zeros of the decimals, so that equal numbers have equal parts.
+  ExactUnits units_;
   int scale_ = 0;
 };
 
 // The number a text shows in the user's locale, read as ToLocaleDouble reads it (the locale's
 // separator only) but exactly: "1,004999999999996" is that number, not the double nearest it.
-// Nothing for a text that is no number so read, or whose digits or decimals pass the 38 an exact
-// decimal holds ("1E40", "1E-400"): such a text is refused as no number, never cut to fit.
-std::optional<Decimal> ToLocaleDecimal(const std::string& text);
+// Nothing for a text that is no number so read, or that passes the reach of a number ("1E40",
+// "1E-40"): such a text is refused as no number, never cut to fit.
+// Reach::kComputed reads a sum or another number the control computed and wrote, at any size.
+std::optional<Decimal> ToLocaleDecimal(const std::string& text, Reach reach = Reach::kNumber);
 // The same with "," and "." both taken as the separator, as NormalizeNumber reads a text.
-std::optional<Decimal> DecimalWithEitherSeparator(const std::string& text);
+std::optional<Decimal> DecimalWithEitherSeparator(const std::string& text,
+                                                  Reach reach = Reach::kNumber);
+
+// True when the value, written with that many decimals (rounded as Decimal::Text), stays within
+// the reach of a number: what a box with those decimals holds, and how far a computed amount may
+// go before its line is refused.
+bool WithinReach(const Decimal& value, int decimals);
+
+// A tax rate: a percentage from 0 to 100 in the user's form (ToLocaleDecimal). Nothing for a text
+// that is no number or a percentage outside that range, which is no rate.
+std::optional<Decimal> PercentageValue(const std::string& text);
 
 // MyDouble's reading, exact: NormalizeNumber(text, 3) as a decimal (text keeps the separator
 // replacement); a text that is no number gives 0 and shows the box as MyDouble does.
@@ -89,7 +107,7 @@ Decimal MyDecimal(std::string& text, forms::FormHost* warnings, const Conversion
 
 // The product a x b (x the factor, 1 by default) of two number texts (either separator), rounded
 // once to that many decimals, written in the user's form (Decimal::Text). Empty when a text is no
-// number. Throws NumberError("Overflow") when the product is beyond exact reach.
+// number.
 std::string RoundedProductText(const std::string& a, const std::string& b, int decimals);
 // The same for values held as doubles read from their texts (Decimal::FromDouble), as a double.
 double RoundedProduct(double a, double b, int decimals);

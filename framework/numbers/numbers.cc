@@ -197,23 +197,22 @@ std::optional<double> ToLocaleDouble(const std::string& text) {
   return value;
 }
 
-std::optional<Decimal> ToLocaleDecimal(const std::string& text) {
+std::optional<Decimal> ToLocaleDecimal(const std::string& text, Reach reach) {
   const std::optional<std::string> plain = detail::PlainNumber(text);
   if (!plain) return std::nullopt;
-  try {
-    const Decimal value = *Decimal::FromText(*plain);
-    // Decimals beyond those the digits hold cannot be added to a whole number exactly.
-    if (value.Decimals() > kMostKeptDecimals) return std::nullopt;
-    return value;
-  } catch (const NumberError&) {
-    return std::nullopt;  // beyond the digits an exact decimal holds
-  }
+  return Decimal::FromText(*plain, reach);
 }
 
-std::optional<Decimal> DecimalWithEitherSeparator(const std::string& text) {
+std::optional<Decimal> DecimalWithEitherSeparator(const std::string& text, Reach reach) {
   std::string value = text;
   TakeEitherSeparator(value);
-  return ToLocaleDecimal(value);
+  return ToLocaleDecimal(value, reach);
+}
+
+std::optional<Decimal> PercentageValue(const std::string& text) {
+  std::optional<Decimal> value = ToLocaleDecimal(text);
+  if (!value || value->IsNegative() || *value > *Decimal::FromText("100")) return std::nullopt;
+  return value;
 }
 
 bool IsLocaleNumber(const std::string& text) { return ToLocaleDecimal(text).has_value(); }
@@ -252,7 +251,7 @@ std::string FormatNumber(const std::string& value, const NumberPattern& pattern)
     throw NumberError(kInvalidCall);
   }
   if (value.empty()) return value;
-  const std::optional<Decimal> number = ToLocaleDecimal(value);
+  const std::optional<Decimal> number = ToLocaleDecimal(value, Reach::kComputed);
   if (!number) return value;
   if (pattern.min_integer_digits == 0 && pattern.decimals == 0) {
     return number->Text(number->Decimals(), ZeroDecimals::kNoSeparator);
@@ -270,7 +269,7 @@ std::string FormatDecimals(double value, int decimals, ZeroDecimals zero_decimal
 }
 
 int KeptDecimals(const std::string& value, int min_decimals, int max_decimals) {
-  const std::optional<Decimal> v = ToLocaleDecimal(value);
+  const std::optional<Decimal> v = ToLocaleDecimal(value, Reach::kComputed);
   if (!v) return min_decimals;
   return std::clamp(v->Decimals(), min_decimals, std::max(min_decimals, max_decimals));
 }

@@ -18,6 +18,23 @@
 
 namespace kvad::numbers {
 
+// How far a number may reach, whatever its kind (an amount, a quantity, a price, a weight, a
+// tariff), wherever it comes from (typed, in place, a file, the portal, an order, a dictionary):
+// at most kMostWholeDigits whole digits and kMostKeptDecimals decimals, leading zeros of the whole
+// digits and trailing zeros of the decimals not counted. That is far past any real document and
+// holds what a buyer's system writes (a .NET decimal quotient has 28 decimals). A text past it is
+// no number, refused where it comes in. Sums, products and quotients of numbers are exact at any
+// size, so they may pass it: a computed amount is held to its box by its line's check.
+inline constexpr int kMostWholeDigits = 38;
+inline constexpr int kMostKeptDecimals = 38;
+
+// Which numbers a reading takes.
+enum class Reach {
+  kNumber,   // a number that comes in: within the reach above, or none
+  kComputed  // one the control computed and wrote itself (a sum, a rate's total), with any
+             // whole digits a computation makes; its decimals are those of a number still
+};
+
 // A run-time failure of a number routine: "Overflow" for a value that is infinite or no number,
 // "Invalid procedure call or argument" for a negative count of decimals or digits. what() is
 // the description a caller's error box shows.
@@ -35,8 +52,8 @@ std::string GetDecimalSeparator();
 // the text is no number or lies outside the double range. A double keeps 15 significant digits:
 // an amount, a quantity or a price is read with ToLocaleDecimal (decimal.h) instead.
 std::optional<double> ToLocaleDouble(const std::string& text);
-// True when the text reads as a number the controls hold exactly (ToLocaleDecimal): a number
-// past an exact decimal's 38 digits is none, so the checks refuse it instead of writing it cut.
+// True when the text reads as a number within the reach of a number (ToLocaleDecimal): one past
+// it is none, so the checks refuse it instead of writing it cut.
 bool IsLocaleNumber(const std::string& text);
 // A number so read that is not below 0: what a quantity, a price or a weight of a line may be.
 bool IsNonNegativeNumber(const std::string& text);
@@ -68,12 +85,14 @@ struct NumberPattern {
 };
 
 // The one formatter behind FormatDecimals, NormalizeNumber, FormatNumberXml and PadCDNPart.
-// The text is read exactly (ToLocaleDecimal) and written with the pattern: no grouping, a leading
+// The text is read exactly (ToLocaleDecimal, Reach::kComputed: a sum past the reach of a number
+// is written as any other; a number that came in past it stays past it) and written with the
+// pattern: no grouping, a leading
 // "-" for a negative value (none when every written digit is 0), rounded once, half away from
 // zero, at the last written decimal from every digit the text gives, so 1.004999999999996 with
 // 2 decimals is 1.00. min_integer_digits 0 and no decimals write the number with all its own
-// decimals. Empty text gives empty text; text that is no number (or past an exact decimal's
-// reach) is returned unchanged. Throws NumberError for a count below 0 or above 255.
+// decimals. Empty text gives empty text; text that is no number (or past the reach of a
+// number) is returned unchanged. Throws NumberError for a count below 0 or above 255.
 std::string FormatNumber(const std::string& value, const NumberPattern& pattern);
 
 // The value with exactly that many decimals: FormatDecimals("2,5", 0) is "3," in a "," locale
@@ -107,10 +126,9 @@ std::string NormalizeNumber(std::string& text, int decimals,
 
 // A copy of the text with "," or "." as the user's separator (as NormalizeNumber takes it),
 // written with the decimals it keeps (KeptDecimals): "12.5" gives "12,50" and "0.3125" gives
-// "0,3125" in a "," locale with at least 2. The most, by default, is every decimal an exact
-// decimal holds, so that nothing a user, a file or the portal gave is rounded away. An empty text
-// stays empty; a text that is no number comes back with only its separators changed.
-inline constexpr int kMostKeptDecimals = 38;
+// "0,3125" in a "," locale with at least 2. The most, by default, is every decimal a number may
+// have, so that nothing a user, a file or the portal gave is rounded away. An empty text stays
+// empty; a text that is no number comes back with only its separators changed.
 std::string NormalizedKeepingDecimals(std::string text, int min_decimals,
                                       int max_decimals = kMostKeptDecimals);
 

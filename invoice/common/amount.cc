@@ -14,8 +14,8 @@ void CheckDecimals(int decimals) {
 
 }  // namespace
 
-std::optional<Amount> ParseAmount(const std::string& text) {
-  const std::optional<Amount> value = numbers::ToLocaleDecimal(text);
+std::optional<Amount> ParseAmount(const std::string& text, numbers::Reach reach) {
+  const std::optional<Amount> value = numbers::ToLocaleDecimal(text, reach);
   if (!value) return std::nullopt;
   return value->Rounded(kAmountDecimals);
 }

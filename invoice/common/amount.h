@@ -15,7 +15,8 @@ using Amount = numbers::Decimal;
 
 // The text read as a number in the user's locale (as the number routines read it), rounded
 // half away from zero to four decimals; nothing when it is no number.
-std::optional<Amount> ParseAmount(const std::string& text);
+std::optional<Amount> ParseAmount(const std::string& text,
+                                  numbers::Reach reach = numbers::Reach::kNumber);
 
 // The value with exactly `decimals` decimals (0 to 4) and the user's separator, rounded half
 // away from zero; no "-" when every written digit is 0. With 0 decimals no separator is written.
@@ -25,8 +26,7 @@ std::string FormatAmount(const Amount& value, int decimals);
 // 4).
 Amount RoundAmount(const Amount& value, int decimals);
 
-// a + b; throws numbers::NumberError("Overflow") when the sum passes what an exact decimal
-// holds.
+// a + b, exact at any size.
 Amount AddAmounts(const Amount& a, const Amount& b);
 
 }  // namespace kvad::invoice

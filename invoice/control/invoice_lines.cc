@@ -23,7 +23,8 @@ namespace kvad::invoice {
 namespace internal {
 
 Amount CellAmount(const std::string& cell) {
-  std::optional<Amount> value = ParseAmount(cell);
+  // A rate row's sum is the control's own and may pass the reach of a number read.
+  std::optional<Amount> value = ParseAmount(cell, numbers::Reach::kComputed);
   if (!value) throw std::runtime_error("Type mismatch");
   return *value;
 }

@@ -49,9 +49,9 @@ constexpr int kPriceDecimals = 5;
 constexpr int kAmountDecimals = 3;
 constexpr int kDocumentDecimals = 2;  // a line's amounts are billed in kopecks
 
-// A number box that holds a number too large for it: a number in the user's form that the box
-// cannot carry with its decimals. (A text past every exact decimal is no number: its own check
-// refuses it.)
+// A number box that holds a number too large for it: a number in the user's form that written
+// with the box's decimals passes the reach of a number. (A text past that reach is no number: its
+// own check refuses it.)
 bool Overflows(const std::string& text, int decimals) {
   const std::optional<numbers::Decimal> value = numbers::ToLocaleDecimal(text);
   return value && !FitsNumberBox(*value, decimals);
@@ -63,28 +63,14 @@ bool HoldsNumber(const std::string& text, int decimals) {
   return value && FitsNumberBox(*value, decimals);
 }
 
-// An amount as a line keeps it: its exact value rounded once to kopecks, shown with the box's
-// decimals; one beyond the box stays unrounded, and the check refuses it.
-std::string LineAmount(const numbers::Decimal& exact) {
-  if (!FitsNumberBox(exact, kAmountDecimals)) return exact.OwnText();
-  return exact.Rounded(kDocumentDecimals).Text(kAmountDecimals);
+// An amount as a line keeps it: its exact value rounded once to kopecks.
+numbers::Decimal LineAmount(const numbers::Decimal& exact) {
+  return exact.Rounded(kDocumentDecimals);
 }
 
-// What compute gives, or nothing when an amount on the way passes what an exact decimal holds.
-template <typename Compute>
-auto WithinReach(Compute compute) -> decltype(compute()) {
-  try {
-    return compute();
-  } catch (const numbers::NumberError&) {
-    return std::nullopt;
-  }
-}
-
-// The number a box holds, in the user's form.
-std::optional<numbers::Decimal> BoxNumber(const std::string& text) {
-  if (!numbers::IsLocaleNumber(text)) return std::nullopt;
-  return numbers::Decimal::FromText(text);
-}
+// An amount as its box shows it. One past the reach of a number is written whole: it is then no
+// number, and the line's check refuses it.
+std::string AmountText(const numbers::Decimal& amount) { return amount.Text(kAmountDecimals); }
 
 // A number box holding a number that fits it and is not below 0.
 bool HoldsLineNumber(const std::string& text, int decimals) {
@@ -94,43 +80,53 @@ bool HoldsLineNumber(const std::string& text, int decimals) {
 // A line's quantity with its 3 decimals and its price with its own (5 at least), as the grid
 // keeps them; nothing while one is no number.
 std::optional<numbers::Decimal> QuantityValue(const std::string& quantity) {
-  return BoxNumber(numbers::NormalizedNumber(quantity, kQuantityDecimals));
+  return numbers::ToLocaleDecimal(numbers::NormalizedNumber(quantity, kQuantityDecimals));
 }
 
 std::optional<numbers::Decimal> PriceValue(const std::string& price) {
-  return BoxNumber(grid::ColumnNumber(PriceColumn(), price));
+  return numbers::ToLocaleDecimal(grid::ColumnNumber(PriceColumn(), price));
 }
 
-// The net amount of a line as its box shows it, from the exact product of quantity and price, so
-// that a line's quantity x price gives the net amount it is written with. Nothing while either is
-// no number, or when the product passes what an exact decimal holds.
+// A line's rate as a number: 0 for the not-taxed text; nothing for a text that is no rate.
+std::optional<numbers::Decimal> RateValue(const std::string& rate) {
+  return rate == kNotTaxed ? numbers::Decimal() : numbers::PercentageValue(rate);
+}
+
+// The net amount of a line from the exact product of quantity and price, so that a line's
+// quantity x price gives the net amount it is written with; the VAT of a net amount at a rate;
+// the gross of a net and its VAT.
+numbers::Decimal NetValue(const numbers::Decimal& quantity, const numbers::Decimal& price) {
+  return LineAmount(quantity * price);
+}
+
+numbers::Decimal TaxValue(const numbers::Decimal& rate, const numbers::Decimal& net) {
+  return LineAmount((rate * net).Percent());
+}
+
+numbers::Decimal GrossValue(const numbers::Decimal& tax, const numbers::Decimal& net) {
+  return LineAmount(tax + net);
+}
+
+// The same as the boxes show them; nothing while a value is no number.
 std::optional<std::string> NetText(const std::string& quantity, const std::string& price) {
   const std::optional<numbers::Decimal> q = QuantityValue(quantity);
   const std::optional<numbers::Decimal> p = PriceValue(price);
   if (!q || !p) return std::nullopt;
-  return WithinReach([&]() -> std::optional<std::string> { return LineAmount(*q * *p); });
+  return AmountText(NetValue(*q, *p));
 }
 
-// A line's rate as a number: 0 for the not-taxed text; nothing for a rate that is no number.
-std::optional<numbers::Decimal> RateValue(const std::string& rate) {
-  return rate == kNotTaxed ? numbers::Decimal() : BoxNumber(rate);
-}
-
-// The VAT of a net amount at a rate, and the gross of a net and its VAT, as the boxes show them;
-// nothing while a value is no number, or when the amount passes what an exact decimal holds.
 std::optional<std::string> TaxText(const std::string& rate, const std::string& net) {
   const std::optional<numbers::Decimal> r = RateValue(rate);
-  const std::optional<numbers::Decimal> n = BoxNumber(net);
+  const std::optional<numbers::Decimal> n = numbers::ToLocaleDecimal(net);
   if (!r || !n) return std::nullopt;
-  return WithinReach(
-      [&]() -> std::optional<std::string> { return LineAmount((*r * *n).Percent()); });
+  return AmountText(TaxValue(*r, *n));
 }
 
 std::optional<std::string> GrossText(const std::string& tax, const std::string& net) {
-  const std::optional<numbers::Decimal> t = BoxNumber(tax);
-  const std::optional<numbers::Decimal> n = BoxNumber(net);
+  const std::optional<numbers::Decimal> t = numbers::ToLocaleDecimal(tax);
+  const std::optional<numbers::Decimal> n = numbers::ToLocaleDecimal(net);
   if (!t || !n) return std::nullopt;
-  return WithinReach([&]() -> std::optional<std::string> { return LineAmount(*t + *n); });
+  return AmountText(GrossValue(*t, *n));
 }
 
 }  // namespace
@@ -145,27 +141,23 @@ bool IsLineAmount(const std::string& text) { return HoldsNumber(text, kAmountDec
 
 LineAmountField AmountBeyondItsBox(const std::string& quantity, const std::string& price,
                                    const std::string& rate) {
-  if (!QuantityValue(quantity) || !PriceValue(price) || !RateValue(rate)) {
-    return LineAmountField::kNone;
-  }
-  // Every value is a number: an amount that cannot be computed is one beyond exact reach.
-  const std::optional<std::string> net = NetText(quantity, price);
-  if (!net || Overflows(*net, kAmountDecimals)) return LineAmountField::kNet;
-  const std::optional<std::string> tax = TaxText(rate, *net);
-  if (!tax || Overflows(*tax, kAmountDecimals)) return LineAmountField::kTax;
-  const std::optional<std::string> gross = GrossText(*tax, *net);
-  if (!gross || Overflows(*gross, kAmountDecimals)) return LineAmountField::kGross;
+  const std::optional<numbers::Decimal> q = QuantityValue(quantity);
+  const std::optional<numbers::Decimal> p = PriceValue(price);
+  const std::optional<numbers::Decimal> r = RateValue(rate);
+  if (!q || !p || !r) return LineAmountField::kNone;
+  const numbers::Decimal net = NetValue(*q, *p);
+  if (!FitsNumberBox(net, kAmountDecimals)) return LineAmountField::kNet;
+  const numbers::Decimal tax = TaxValue(*r, net);
+  if (!FitsNumberBox(tax, kAmountDecimals)) return LineAmountField::kTax;
+  if (!FitsNumberBox(GrossValue(tax, net), kAmountDecimals)) return LineAmountField::kGross;
   return LineAmountField::kNone;
 }
 
 bool FitsNumberBox(const numbers::Decimal& value, int decimals) {
-  const std::string text = value.Rounded(decimals).Text(decimals);
-  const auto digits =
-      std::count_if(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-  return digits <= numbers::kExactDigits;
+  return numbers::WithinReach(value, decimals);
 }
 
-bool IsLineRate(const std::string& rate) { return rate == kNotTaxed || IsLineNumber(rate); }
+bool IsLineRate(const std::string& rate) { return RateValue(rate).has_value(); }
 
 DlgDodaj::DlgDodaj(container::Container& container, Services services)
     : Form("DlgDodaj", &container), container_(container), services_(std::move(services)) {

@@ -12,7 +12,7 @@
 // carries, from the exact product of the values as the line keeps them; the boxes show it with
 // their own decimals. A quantity or price being typed that is no number yet empties the amounts
 // without a word: its own check speaks when the box is left or the line accepted. A number too
-// large for its box (more digits with its decimals than an exact decimal carries, see
+// large for its box (past the reach of a number once written with the box's decimals, see
 // FitsNumberBox) is never cut to fit: it stays as it is and the check refuses the line with the
 // field's message.
 //
@@ -44,15 +44,15 @@ class Document;
 
 namespace kvad::invoice {
 
-// True when the value fits a number box with that many decimals: its whole digits and those
-// decimals together within what an exact decimal holds (numbers::kExactDigits), so that a
-// quantity (3 decimals) may have 35 whole digits and a unit price (5 decimals) 33.
+// True when the value fits a number box with that many decimals: written with them, it stays within
+// the reach of a number (numbers::WithinReach).
 bool FitsNumberBox(const numbers::Decimal& value, int decimals);
 
 // The message of a line's VAT rate that is missing or no rate, in the dialog and in the grid.
 inline constexpr char kRateMessage[] = "Отсутствует или некорректное значение поля 'Ставка НДС'";
 
-// True for a line's VAT rate: the not-taxed text, or a number (in the user's locale) not below 0.
+// True for a line's VAT rate: the not-taxed text, or a percentage from 0 to 100 (in the user's
+// locale).
 bool IsLineRate(const std::string& rate);
 
 // True for a line's quantity or unit price: a number (in the user's locale) not below 0.

@@ -28,9 +28,11 @@ std::string AmountText(const numbers::Decimal& value) {
 }
 
 // An amount text's value, read with "," or "." as its separator: the opening balance stands as
-// the statement carries it, with ".", whatever the user's separator. Any other text counts 0.
+// the statement carries it, with ".", whatever the user's separator. A running sum is read at
+// any size it reaches. Any other text counts 0.
 numbers::Decimal AmountOf(const std::string& text) {
-  return numbers::DecimalWithEitherSeparator(text).value_or(numbers::Decimal());
+  return numbers::DecimalWithEitherSeparator(text, numbers::Reach::kComputed)
+      .value_or(numbers::Decimal());
 }
 
 // How a refusal names a line's field: the title of its column, or the element of a column the
@@ -71,8 +73,10 @@ void CAOCSU::Przelicz() {
     };
     summary.SetTextMatrix(kSummaryTurnover, kSummaryDebit, "");
     summary.SetTextMatrix(kSummaryTurnover, kSummaryCredit, "");
+    // Every line is numbered before any sum is taken, so no step of the sums can leave lines
+    // with the numbers of another document.
+    for (int r = 1; r <= LineCount; ++r) lines.SetTextMatrix(r, kColNumber, std::to_string(r));
     for (int r = 1; r <= LineCount; ++r) {
-      lines.SetTextMatrix(r, kColNumber, std::to_string(r));
       add_into(summary, kSummaryTurnover, kSummaryDebit, lines.TextMatrix(r, kColBuyerDebit));
       add_into(summary, kSummaryTurnover, kSummaryCredit, lines.TextMatrix(r, kColBuyerCredit));
       add_into(totals, 1, kSumSupplierDebit, lines.TextMatrix(r, kColSupplierDebit));

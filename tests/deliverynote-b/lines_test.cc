@@ -332,19 +332,17 @@ TEST_P(UnusableNumberTest, TheLineIsIncompleteAndNothingIsSavedOrSent) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, UnusableNumberTest,
-    // Past the 38 digits of an exact amount.
     ::testing::Values(
-        UnusableCase{"RateBeyondTheRounding", "2", "10", "9999999999999999999999999999999999999",
-                     "11,8", "Stawka VAT"},
+        // A rate is a percentage, from 0 to 100.
+        UnusableCase{"RatePastAWhole", "2", "10", "99999999999999999999", "11,8", "Stawka VAT"},
+        UnusableCase{"RateJustPastAWhole", "2", "10", "100,01", "11,8", "Stawka VAT"},
         UnusableCase{"RateNaN", "2", "10", "NaN", "11,8", "Stawka VAT"},
         UnusableCase{"RateBeyondDouble", "2", "10", "1e309", "11,8", "Stawka VAT"},
         UnusableCase{"NetPriceWithCurrency", "2", "10,00 руб", "18", "11,8", "Cena netto"},
         UnusableCase{"NetPriceGrouped", "2", "1,234.50", "18", "11,8", "Cena netto"},
-        UnusableCase{"GrossAmountBeyondTheRounding", "1000", "10", "18",
-                     "999999999999999999999999999999999999", "Wartosc Brutto"},
-        // Each line fits; the rate's sum of them does not.
-        UnusableCase{"RateTaxBeyondTheRounding", "1", "100000000000000000000000000000000000000",
-                     "100", "100000000000000000000000000000000000000", "", 2}),
+        // Past the 38 whole digits a number reaches: the amount a price makes.
+        UnusableCase{"GrossAmountPastTheReach", "1000", "10", "18",
+                     "999999999999999999999999999999999999", "Wartosc Brutto"}),
     [](const ::testing::TestParamInfo<UnusableCase>& info) { return info.param.name; });
 
 // The dialog's commit shows no rate list to validate, so it traces no such step either.

@@ -155,20 +155,49 @@ TEST_P(UnusableNumberTest, TheLineIsIncompleteAndNothingIsSavedOrSent) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, UnusableNumberTest,
     ::testing::Values(
-        // Past the 38 digits of an exact amount.
-        UnusableCase{"RateBeyondTheRounding", "2", "10,5", "9999999999999999999999999999999999999",
-                     "Stawka VAT"},
+        // A rate is a percentage, from 0 to 100.
+        UnusableCase{"RatePastAWhole", "2", "10,5", "99999999999999999999", "Stawka VAT"},
+        UnusableCase{"RateJustPastAWhole", "2", "10,5", "100,01", "Stawka VAT"},
         UnusableCase{"RateNaN", "2", "10,5", "NaN", "Stawka VAT"},
         UnusableCase{"RateBeyondDouble", "2", "10,5", "1e309", "Stawka VAT"},
         UnusableCase{"RateNegative", "2", "10,5", "-1,00", "Stawka VAT"},
         UnusableCase{"PriceBeyondDouble", "2", "1e309", "18", "Cena netto"},
-        UnusableCase{"AmountBeyondTheRounding", "1000", "999999999999999999999999999999999999",
-                     "18", "Wartosc Netto"},
-        UnusableCase{"QuantityNaN", "NaN", "10,5", "18", "Zafakturowana ilosc"},
-        // Each line fits; the rate's sum of them does not.
-        UnusableCase{"RateTaxBeyondTheRounding", "1", "100000000000000000000000000000000000000",
-                     "100", "", 2}),
+        // Past the 38 whole digits a number reaches: the price, or the amounts it makes, which
+        // the recalculation writes exactly and the check names from the tax on.
+        UnusableCase{"PricePastTheReach", "2", "100000000000000000000000000000000000000", "18",
+                     "Cena netto"},
+        UnusableCase{"AmountPastTheReach", "1000", "999999999999999999999999999999999999", "18",
+                     "Wartosc VAT"},
+        UnusableCase{"QuantityNaN", "NaN", "10,5", "18", "Zafakturowana ilosc"}),
     [](const ::testing::TestParamInfo<UnusableCase>& info) { return info.param.name; });
+
+// Lines at the reach of a number make sums past it, which are exact in what is sent.
+TEST_F(SendTest, SumsPastTheReachOfANumberAreSentExact) {
+  for (int r = 1; r <= 2; ++r) {
+    PutRow(w().grdPozycje, r,
+           {{kColNumber, std::to_string(r)},
+            {kColEan, "4600000000017"},
+            {kColQuantity, "1,000"},
+            {kColNetPrice, std::string(38, '9')},
+            {kColRate, "100"}});
+  }
+  c().LineCount = 2;
+  ASSERT_TRUE(page_.Click(w().btnPrzelicz));
+  EXPECT_TRUE(c().FirstEmptyLineField(2));
+  std::vector<std::string> texts;
+  AnswerForms(texts, 1, Press::kYes);
+  page_.ClearMessages();
+  ASSERT_TRUE(page_.Click(w().btnPrzeslij));
+  EXPECT_THAT(page_.MessageTexts(), ElementsAre("Документ отправлен.\rSubmission handle: \rH-9"));
+  ASSERT_EQ(Uploads(), 1);
+  const std::string body = portal_.Requests().back().body;
+  const std::string net_sum = "1" + std::string(37, '9') + "8.000";
+  const std::string gross_sum = "3" + std::string(37, '9') + "6.000";
+  EXPECT_NE(body.find("<TotalNetAmount>" + net_sum + "</TotalNetAmount>"), std::string::npos)
+      << body;
+  EXPECT_NE(body.find("<TotalGrossAmount>" + gross_sum + "</TotalGrossAmount>"), std::string::npos)
+      << body;
+}
 
 }  // namespace
 }  // namespace kvad::deliverynote

@@ -67,12 +67,82 @@ TEST_F(DecimalTest, SumsAndRatesStayExact) {
   EXPECT_EQ(Decimal::FromText("2,5")->Text(0, ZeroDecimals::kNoSeparator), "3");
 }
 
-TEST_F(DecimalTest, BeyondExactReachIsAnOverflow) {
-  const Decimal big = *Decimal::FromText("99999999999999999999");
-  EXPECT_THROW(big * big, NumberError);
-  EXPECT_THROW(Decimal::FromText("1E40"), NumberError);
-  EXPECT_EQ(Decimal::FromText("1E-60")->Text(2), "0,00");
-  EXPECT_THROW(big.Text(-1), NumberError);
+// Sums, products, differences, comparisons and quotients far past 128 bits stay exact: nothing
+// fails for size, and a value is rounded once where it is written.
+TEST_F(DecimalTest, ArithmeticIsExactAtAnySize) {
+  const auto d = [](const char* text) { return *Decimal::FromText(text); };
+  const Decimal nines = d("99999999999999999999999999999999999999");  // 38 digits
+  EXPECT_EQ((nines * nines).Text(0, ZeroDecimals::kNoSeparator),
+            "9999999999999999999999999999999999999800000000000000000000000000000000000001");
+  EXPECT_EQ((nines + d("1")).Text(0, ZeroDecimals::kNoSeparator),
+            "100000000000000000000000000000000000000");
+  EXPECT_EQ((nines + d("1") - nines).Text(2), "1,00");
+  EXPECT_EQ((d("-1") - nines).Text(0, ZeroDecimals::kNoSeparator),
+            "-100000000000000000000000000000000000000");
+  struct Product {
+    const char* a;
+    const char* b;
+    int decimals;
+    const char* expected;
+  } products[] = {
+      // A .NET decimal quotient has 28 decimals; a buyer's system writes such prices.
+      {"123456789.123", "0.123456789012345678901234567891", 2, "15241578,77"},
+      {"99999999999999999.999", "0.99999999999999999999", 2, "100000000000000000,00"},
+      {"123456.789", "0.98765432109876543210987654321098", 2, "121932,63"},
+      {"123456789012.123", "0.12345678901234567890123456789", 2, "15241578753,21"},
+      {"3", "0,3333333333333333333333333333", 2, "1,00"},
+      {"1000000000000000000000", "1000000000000000000,5", 0,
+       "1000000000000000000500000000000000000000,"},
+      // The rounding digit lies past 38 digits of the product.
+      {"0.00000000000000000001", "0.0000000000000000000000000000000000005", 2, "0,00"},
+      {"12345678901234567890.12345678901234567", "-1.5", 30,
+       "-18518518351851851835,185185183518518505000000000000"},
+  };
+  for (const Product& p : products) {
+    EXPECT_EQ(RoundedProductText(p.a, p.b, p.decimals), p.expected) << p.a << " x " << p.b;
+  }
+  EXPECT_TRUE(d("37000000000000000000000000000000000000") < nines);
+  EXPECT_TRUE(d("0.001") < d("12345678901234567890123456789012345678"));
+  EXPECT_TRUE(d("-12345678901234567890123456789012345678") < d("-0.001"));
+  EXPECT_EQ(d("1").DividedBy(d("3"), 28).Text(28), "0,3333333333333333333333333333");
+  EXPECT_EQ(nines.DividedBy(d("0.00000000000000000000000000000000000001"), 0)
+                .Text(0, ZeroDecimals::kNoSeparator),
+            "9999999999999999999999999999999999999900000000000000000000000000000000000000");
+  EXPECT_EQ(nines.WholeUnits(), std::nullopt);
+  EXPECT_EQ(d("-12,9").WholeUnits(), -12);
+  EXPECT_THROW(nines.DividedBy(Decimal(), 2), NumberError);
+  EXPECT_THROW(nines.Text(-1), NumberError);
+}
+
+// A number reaches 38 whole digits and 38 decimals, wherever it comes from: one past either is no
+// number, whatever its form; zeros that say nothing do not count.
+TEST_F(DecimalTest, ANumberReachesItsDigitsAndDecimals) {
+  struct Case {
+    const char* text;
+    bool is_number;
+  } cases[] = {
+      {"99999999999999999999999999999999999999", true},    // 38 whole digits
+      {"100000000000000000000000000000000000000", false},  // 39
+      {"170000000000000000000000000000000000000", false},
+      {"180000000000000000000000000000000000000", false},
+      {"-99999999999999999999999999999999999999,5", true},
+      {"000099999999999999999999999999999999999999", true},
+      {"0,00000000000000000000000000000000000001", true},    // 38 decimals
+      {"0,000000000000000000000000000000000000001", false},  // 39
+      {"1,50000000000000000000000000000000000000000000", true},
+      {"99999999999999999999999999999999999999,99999999999999999999999999999999999999", true},
+      {"1E37", true},
+      {"1E38", false},
+      {"1E-38", true},
+      {"1E-40", false},
+      {"0E99999999", true},
+      {"1E99999999999", false},
+      {"1E-99999999999", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Decimal::FromText(c.text).has_value(), c.is_number) << c.text;
+    EXPECT_EQ(ToLocaleDecimal(c.text).has_value(), c.is_number) << c.text;
+  }
 }
 
 }  // namespace

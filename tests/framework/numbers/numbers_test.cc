@@ -142,10 +142,16 @@ TEST_F(NumbersTest, NumbersKeepEveryDigitTheirTextGives) {
       {".", "9999999999999.995", 2, "10000000000000.00"},
       {".", "0.1234567890123456789", -1, "0.1234567890123456789"},
       {",", "-99999999999999999.999", 2, "-100000000000000000,00"},
-      // Past the 38 digits an exact decimal holds: no number, left as it came.
+      // Past the 38 whole digits of a number: written as a sum would be, digit for digit, and
+      // still no number for any check; past what a computation reaches, left as it came; past the
+      // 38 decimals, never rounded into a number.
       {".", "1234567890123456789012345678901234567890", 2,
-       "1234567890123456789012345678901234567890"},
+       "1234567890123456789012345678901234567890.00"},
       {".", "1E300", 2, "1E300"},
+      {".", "0.000000000000000000000000000000000000001", 2,
+       "0.000000000000000000000000000000000000001"},
+      {".", "0.000000000000000000000000000000000000001", -1,
+       "0.000000000000000000000000000000000000001"},
   };
   for (const Case& c : cases) {
     UseSeparator(c.sep);

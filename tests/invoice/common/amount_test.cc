@@ -83,7 +83,8 @@ TEST_F(AmountTest, SumsStayExact) {
   sum = AddAmounts(*ParseAmount("999999999999999,99"), *ParseAmount("0,02"));
   EXPECT_EQ(FormatAmount(sum, 2), "1000000000000000,01");
   const Amount most = *ParseAmount(std::string(38, '9'));
-  EXPECT_THROW(AddAmounts(most, most), numbers::NumberError);
+  // Sums go past what a number read may reach, exactly.
+  EXPECT_EQ(FormatAmount(AddAmounts(most, most), 2), "1" + std::string(37, '9') + "8,00");
 }
 
 }  // namespace

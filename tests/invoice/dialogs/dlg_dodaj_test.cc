@@ -50,8 +50,17 @@ TEST_F(DlgDodajTest, WalidacjaStopsAtTheFirstBadFieldWithItsMessageAndFocus) {
        "Некорректное значение поля 'EAN продукта'", "txtEANProd"},
       {"no quantity", [](DlgDodaj& d) { d.txtIloscWart.SetText(""); },
        "Отсутствует или некорректное значение поля 'Количество по счету-фактуре'", "txtIloscWart"},
-      {"quantity too large for its box",
-       [](DlgDodaj& d) { d.txtIloscWart.SetText("123456789012345678901234567890123456"); },
+      {"quantity of the most whole digits a number has",
+       [](DlgDodaj& d) {
+         d.txtIloscWart.SetText("12345678901234567890123456789012345678");
+         d.txtInvoiceUnitNetPrice.SetText("0,00001");
+       },
+       "", ""},
+      {"quantity past the whole digits a number has",
+       [](DlgDodaj& d) { d.txtIloscWart.SetText("123456789012345678901234567890123456789"); },
+       "Отсутствует или некорректное значение поля 'Количество по счету-фактуре'", "txtIloscWart"},
+      {"quantity that its box's decimals carry past them",
+       [](DlgDodaj& d) { d.txtIloscWart.SetText("99999999999999999999999999999999999999,9999"); },
        "Отсутствует или некорректное значение поля 'Количество по счету-фактуре'", "txtIloscWart"},
       {"negative quantity", [](DlgDodaj& d) { d.txtIloscWart.SetText("-5"); },
        "Отсутствует или некорректное значение поля 'Количество по счету-фактуре'", "txtIloscWart"},
@@ -74,11 +83,14 @@ TEST_F(DlgDodajTest, WalidacjaStopsAtTheFirstBadFieldWithItsMessageAndFocus) {
        "Отсутствует или некорректное значение поля 'Ставка НДС'", "cboxStawkaVAT"},
       {"negative rate", [](DlgDodaj& d) { d.cboxStawkaVAT.SetText("-10,00"); },
        "Отсутствует или некорректное значение поля 'Ставка НДС'", "cboxStawkaVAT"},
+      {"rate of a whole", [](DlgDodaj& d) { d.cboxStawkaVAT.SetText("100"); }, "", ""},
+      {"rate past a whole", [](DlgDodaj& d) { d.cboxStawkaVAT.SetText("100,01"); },
+       "Отсутствует или некорректное значение поля 'Ставка НДС'", "cboxStawkaVAT"},
       {"not taxed", [](DlgDodaj& d) { d.cboxStawkaVAT.SetText("Неоподаткований"); }, "", ""},
       {"net amount too large",
        [](DlgDodaj& d) {
          d.txtIloscWart.SetText("99999999999999999999");
-         d.txtInvoiceUnitNetPrice.SetText("99999999999999999");
+         d.txtInvoiceUnitNetPrice.SetText("9999999999999999999");
        },
        "Некорректное значение поля 'Сума без НДС'", "txtIloscWart"},
       {"net amount beyond every exact decimal",
@@ -90,7 +102,7 @@ TEST_F(DlgDodajTest, WalidacjaStopsAtTheFirstBadFieldWithItsMessageAndFocus) {
       {"gross amount too large",
        [](DlgDodaj& d) {
          d.txtIloscWart.SetText("90000000000000000000");
-         d.txtInvoiceUnitNetPrice.SetText("1000000000000000");
+         d.txtInvoiceUnitNetPrice.SetText("1000000000000000000");
        },
        "Некорректное значение поля 'Сума с НДС'", "txtIloscWart"},
       {"quantity and net past a double's 15 digits",

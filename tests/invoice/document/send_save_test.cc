@@ -186,7 +186,7 @@ TEST_F(SendSaveTest, ALineItsAmountsCannotFollowKeepsTheInvoiceIn) {
       {"XK", kColQuantity, "3", "CountryOfOriginCode", nullptr, nullptr},
       {"SU", kColRate, "10", "CountryOfOriginCode", nullptr, nullptr},
       {"EU", kColQuantity, "3", "CountryOfOriginCode", nullptr, nullptr},
-      {"RU", kColQuantity, "99999999999999999999999999999999999", "NetAmount", nullptr, nullptr},
+      {"RU", kColQuantity, "99999999999999999999999999999999999999", "NetAmount", nullptr, nullptr},
   };
   forms::Grid& g = w().grdPozycje;
   for (const Case& k : cases) {
