@@ -4,7 +4,6 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
-#include <exception>
 
 #include "framework/numbers/dates.h"
 #include "framework/numbers/decimal.h"
@@ -57,15 +56,11 @@ std::string PriceAsShown(const std::string& price) {
 }
 
 std::string CalcAmount(const std::string& quantity, const std::string& price) {
-  try {
-    std::string q_text = quantity;
-    const std::string q = numbers::NormalizeNumber(q_text, 3);
-    const std::string p = PriceAsShown(price);
-    if (!numbers::IsLocaleNumber(q) || !numbers::IsLocaleNumber(p)) return "";
-    return numbers::CommaToDot(numbers::RoundedProductText(q, p, 2));
-  } catch (const std::exception&) {
-    return "";
-  }
+  std::string q_text = quantity;
+  const std::string q = numbers::NormalizeNumber(q_text, 3);
+  const std::string p = PriceAsShown(price);
+  if (!numbers::IsLocaleNumber(q) || !numbers::IsLocaleNumber(p)) return "";
+  return numbers::CommaToDot(numbers::RoundedProductText(q, p, 2));
 }
 
 std::string LineAmount(const std::string& quantity, const std::string& price) {

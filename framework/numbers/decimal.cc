@@ -163,8 +163,10 @@ std::string Decimal::Text(int decimals, ZeroDecimals zero_decimals) const {
 }
 
 double Decimal::ToDouble() const {
-  const std::string text =
-      (IsNegative() ? "-" : "") + units_.MagnitudeDigits() + "e-" + std::to_string(scale_);
+  std::string text = IsNegative() ? "-" : "";
+  text += units_.MagnitudeDigits();
+  text += "e-";
+  text += std::to_string(scale_);
   double value = 0;
   std::from_chars(text.data(), text.data() + text.size(), value);
   return value;
@@ -173,7 +175,8 @@ double Decimal::ToDouble() const {
 std::optional<long long> Decimal::WholeUnits() const {
   const std::string digits = units_.MagnitudeDigits();
   if (static_cast<int>(digits.size()) <= scale_) return 0;
-  const std::string whole = (IsNegative() ? "-" : "") + digits.substr(0, digits.size() - scale_);
+  std::string whole = IsNegative() ? "-" : "";
+  whole.append(digits, 0, digits.size() - scale_);
   long long value = 0;
   auto [end, ec] = std::from_chars(whole.data(), whole.data() + whole.size(), value);
   if (ec != std::errc()) return std::nullopt;

@@ -164,18 +164,9 @@ bool KVADZamowienieV::PozycjaKompletna(int row) {
       return false;
     }
   }
-  const std::optional<Decimal> q = Number(quantity);
-  const std::optional<Decimal> p = Number(price);
-  try {
-    if (q && p) {
-      surface_.grdPozycje.SetTextMatrix(row, kColValue, LineValue(*p, *q));
-      return true;
-    }
-  } catch (const numbers::NumberError&) {
-    // A value out of range is no value.
-  }
-  LineErrorField = "Bі№d liczenia wartosci.";
-  return false;
+  // Both are numbers by now, and their value is exact at any size.
+  surface_.grdPozycje.SetTextMatrix(row, kColValue, LineValue(*Number(price), *Number(quantity)));
+  return true;
 }
 
 void KVADZamowienieV::CountCompleteLines() {
