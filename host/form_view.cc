@@ -393,6 +393,7 @@ bool FormView::HandleKey(QObject* watched, QKeyEvent* event) {
   auto it = watched_.find(watched);
   const bool pass = mirror != nullptr && !routed && it != watched_.end() && it->second == mirror &&
                     mirror->PassKeyToQt(key);
+  if (routed && mirror != nullptr) mirror->Settle();
   QPointer<FormView> self(this);
   Guard([this, &key] { form_->PressKey(key.key_code, key.shift, key.ch); });
   if (self == nullptr || form_ == nullptr) return true;
@@ -429,6 +430,10 @@ bool FormView::eventFilter(QObject* watched, QEvent* event) {
     return false;
   }
   if (type == QEvent::KeyPress) return HandleKey(watched, static_cast<QKeyEvent*>(event));
+  if (Mirror* active = MirrorOf(form_->ActiveControl());
+      type == QEvent::MouseButtonPress && active != nullptr && active != mirror) {
+    active->Settle();
+  }
   if (mirror == nullptr) return false;
   return mirror->Mouse(watched, static_cast<QMouseEvent*>(event));
 }

@@ -14,9 +14,10 @@
 // Input. The model is the truth for the focus: Qt widgets never take the focus themselves; the
 // view gives the Qt focus to the widget the model names. Every key goes to Form::PressKey (the
 // model edits text boxes, moves grid cells, routes Enter, Esc, Tab and access keys); only what
-// the model leaves to the toolkit (date editing, clipboard keys) also reaches Qt. A mouse press
-// moves the model's focus first, and is dropped when Validate refuses. Clicks, picks and edits
-// go to the widgets' User* methods.
+// the model leaves to the toolkit (date editing, clipboard keys) also reaches Qt. Before a key
+// the form routes and before a press on another widget, the widget with the focus settles what
+// the user typed into it (Mirror::Settle). A mouse press moves the model's focus first, and is
+// dropped when Validate refuses. Clicks, picks and edits go to the widgets' User* methods.
 //
 // Widgets added to the form after the view was made get their Qt widgets with the form's next
 // change notice.

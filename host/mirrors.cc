@@ -674,46 +674,72 @@ class DriveMirror : public Mirror {
   forms::DriveList& drives_;
 };
 
-// A date-time edit that tells the text the user types. Qt reads a typed two-digit year in the
-// century of the date the box held, and moves the day to one that century's calendar has
-// ("00" over 29.02.96 shows 28.02.00); it leaves a year typed with one digit pending and, when
-// the focus leaves, commits it in that century too. The user's short date reads the year as the
-// one of its century nearest today, so the box reads the text itself: each key that changes the
-// text hands over the text as typed, before Qt's reading redraws it, and Qt's own readings
-// while a key is typed or the focus leaves are not the user's doing.
+// A date-time edit that keeps what the user types. Qt reads the text at every key: it reads a
+// typed two-digit year in the century of the date the box held, pads a year begun with 0 to
+// "0000" and takes no more digits, moves the day to one the month has before the year is typed
+// ("29" then "02" over 2023 is 28 February), cannot tell the fields of a partly typed date
+// without separators apart ("1" in "ddMMyy" is the 10th), and reads a separator typed after a
+// field it moved on from as a move to the field after. So where the fields are all numbers, the
+// box does the typing itself (DateTyping), and Qt reads nothing until the typing is over; where
+// they are not (names, AM/PM), Qt types and the box reads the text each key makes before Qt's
+// reading redraws it. Either way Qt's own value changes while the user types are not the
+// user's.
 class TypedDateEdit : public QDateTimeEdit {
  public:
   using QDateTimeEdit::QDateTimeEdit;
   // Qt is reading a typed text its own way: its value changes are not the user's.
-  bool QtReading() const { return typing_ || leaving_; }
+  bool QtReading() const { return qt_typing_ || leaving_; }
   // The text is the user's typing since the box was last drawn from its value or left.
   bool Edited() const { return edited_; }
-  // Shows the value, the user's typing given up.
-  void SetFromValue(const QDateTime& value) {
-    const bool typed = edited_;
+  // The date and time the text typed stands for, what the format does not show taken from
+  // `otherwise`.
+  std::optional<QDateTime> Means(const QDateTime& otherwise) const {
+    if (typing_) return typing_->Means(otherwise);
+    std::optional<QDateTime> read = ReadDateText(typed_, displayFormat(), otherwise);
+    return read ? read : ReadDateText(text(), displayFormat(), otherwise);
+  }
+  // The typing is over: the next drawing of the value shows it whatever was typed.
+  void StopTyping() {
     edited_ = false;
-    if (typed || dateTime() != value) setDateTime(value);
+    typing_.reset();
+  }
+  // Shows the value, the user's typing given up, in the field the user was typing in.
+  void SetFromValue(const QDateTime& value) {
+    const int field = typing_ ? typing_->Field() : -1;
+    StopTyping();
+    if (dateTime() != value || text() != textFromDateTime(value)) setDateTime(value);
+    if (field >= 0 && hasFocus()) setSelectedSection(sectionAt(field));
   }
 
-  std::function<void(const QString&)> on_typed;  // the text as typed
+  std::function<void()> on_typed;
+  // The user turns to something else while typing: a key Qt handles, the box left.
+  std::function<void()> on_done;
   std::function<void()> on_left;
 
  protected:
+  QValidator::State validate(QString& input, int& pos) const override {
+    if (typing_) return QValidator::Intermediate;  // the box reads it once the typing is over
+    return QDateTimeEdit::validate(input, pos);
+  }
   void keyPressEvent(QKeyEvent* event) override {
+    if (TypeItself(*event)) return;
+    if (typing_ && on_done) on_done();
     if (event->text().isEmpty()) {  // a step or a move: Qt's value is the user's
       QDateTimeEdit::keyPressEvent(event);
       return;
     }
     const QString before = text();
     const QString typed = Typed(*event);
-    typing_ = true;
+    qt_typing_ = true;
     QDateTimeEdit::keyPressEvent(event);
-    typing_ = false;
+    qt_typing_ = false;
     if (text() == before) return;  // refused, or a separator that moved to the next field
     edited_ = true;
-    if (on_typed) on_typed(typed.isEmpty() ? text() : typed);
+    typed_ = typed.isEmpty() ? text() : typed;
+    if (on_typed) on_typed();
   }
   void focusOutEvent(QFocusEvent* event) override {
+    if (edited_ && on_done) on_done();
     leaving_ = true;
     QDateTimeEdit::focusOutEvent(event);
     leaving_ = false;
@@ -722,6 +748,34 @@ class TypedDateEdit : public QDateTimeEdit {
   }
 
  private:
+  // A printable key or Backspace in a box whose fields are all numbers: typed by the box.
+  bool TypeItself(const QKeyEvent& event) {
+    const bool backspace = event.key() == Qt::Key_Backspace;
+    const QString key = event.text();
+    if ((event.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) ||
+        (!backspace && (key.isEmpty() || !key.at(0).isPrint()))) {
+      return false;
+    }
+    if (!typing_) typing_ = DateTyping::Begin(displayFormat(), text());
+    if (!typing_) return false;
+    QLineEdit* line = lineEdit();
+    const bool selected = line->hasSelectedText();
+    if (!typing_->Key(backspace ? QChar(u'\b') : key.at(0),
+                      selected ? line->selectionStart() : line->cursorPosition(),
+                      selected ? line->selectedText().size() : 0, line->cursorPosition())) {
+      if (!edited_) typing_.reset();
+      return true;
+    }
+    {
+      // Qt hears nothing of it: its reading would redraw the text.
+      const QSignalBlocker quiet(line);
+      line->setText(typing_->Text());
+      line->setSelection(typing_->SelectionStart(), typing_->SelectionLength());
+    }
+    edited_ = true;
+    if (on_typed) on_typed();
+    return true;
+  }
   // The text a printable key makes, where it goes in: over the selection or at the cursor
   // (empty for other keys, whose result only Qt knows).
   QString Typed(const QKeyEvent& event) const {
@@ -734,7 +788,9 @@ class TypedDateEdit : public QDateTimeEdit {
     return QString(line->text()).replace(at, line->selectedText().size(), key);
   }
 
-  bool typing_ = false;
+  std::optional<DateTyping> typing_;  // the box's own typing
+  QString typed_;                     // Qt's typing: the text as the last key made it
+  bool qt_typing_ = false;
   bool leaving_ = false;
   bool edited_ = false;
 };
@@ -743,8 +799,10 @@ class TypedDateEdit : public QDateTimeEdit {
 // null value shows the last date greyed out. A format with a two-digit year shows a date whose
 // two digits would read as another century with its year in full. What the user types is read
 // as the box shows it, a year of one or two digits as the year of its century nearest today,
-// and the picker takes that date as soon as the text means one; the text stays as typed until
-// the box is left or the date is changed by other means.
+// and the picker holds the date the text means from the key that made it on; while the text
+// means no date, the date it held before the typing. The text stays as typed until the user
+// turns from the box (leaves it, or presses a key the form routes, such as Enter for the
+// default button) or the date is changed by other means: then it shows the picker's date.
 class DateMirror : public Mirror {
  public:
   DateMirror(MirrorHost& host, forms::DatePicker& model, QWidget* parent)
@@ -767,14 +825,11 @@ class DateMirror : public Mirror {
       const forms::DateTime date = FromQDateTime(value);
       RunUser([this, date] { picker_.UserSetValue(date); });
     });
-    edit_->on_typed = [this](const QString& typed) {
-      std::optional<forms::DateTime> date = TextMeans(typed);
-      if (!date) date = TextMeans(edit_->text());
-      RunUser([this, date] {
-        if (date) picker_.UserSetValue(*date);
-        typed_over_ = picker_.Displayed();
-      });
+    edit_->on_typed = [this] {
+      typed_over_ = TextMeans().value_or(before_typing_);
+      RunUser([this] { picker_.UserSetValue(typed_over_); });
     };
+    edit_->on_done = [this] { Settle(); };
     edit_->on_left = [this] {
       if (host_.Attached()) SyncAll();
     };
@@ -788,6 +843,16 @@ class DateMirror : public Mirror {
   // The whole date in the format shown, with the check box when there is one: the widths the
   // controls give were made for a narrower face, and a cut date reads as another date.
   int MinimumWidth() const override { return outer_->sizeHint().width(); }
+  void Settle() override {
+    if (!edit_->Edited()) return;
+    edit_->StopTyping();
+    if (host_.Attached()) SyncAll();
+  }
+  // A press on the box itself ends the typing too: the cursor it places is Qt's.
+  bool Mouse(QObject* watched, QMouseEvent* event) override {
+    if (event->type() == QEvent::MouseButtonPress) Settle();
+    return Mirror::Mouse(watched, event);
+  }
 
  protected:
   void SyncOwn() override {
@@ -797,7 +862,8 @@ class DateMirror : public Mirror {
       SetFormat();
       edit_->setCalendarPopup(picker_.Format() != forms::DateFormat::kTime &&
                               (edit_->displayedSections() & QDateTimeEdit::DateSections_Mask));
-      edit_->SetFromValue(ToQDateTime(picker_.Displayed()));
+      before_typing_ = picker_.Displayed();
+      edit_->SetFromValue(ToQDateTime(before_typing_));
     }
     check_->setVisible(picker_.CheckBox());
     check_->setChecked(!picker_.IsNull());
@@ -808,22 +874,19 @@ class DateMirror : public Mirror {
   }
 
  private:
-  // The date the box's text stands for, when it is one a picker can hold.
-  std::optional<forms::DateTime> TextMeans(const QString& text) const {
-    const std::optional<QDateTime> read =
-        ReadDateText(text, edit_->displayFormat(), ToQDateTime(picker_.Displayed()));
+  // The date the typed text stands for, when it is one a picker can hold.
+  std::optional<forms::DateTime> TextMeans() const {
+    const std::optional<QDateTime> read = edit_->Means(ToQDateTime(before_typing_));
     if (!read) return std::nullopt;
     const forms::DateTime date = FromQDateTime(*read);
     if (!date.IsValid()) return std::nullopt;
     return date;
   }
-  // Whether the text the user is typing stays as it is: it means the picker's date, or means
-  // none yet while the picker still holds the date it held at the last key. Redrawn from the
-  // date, a partly typed field would lose its digits and the field its place.
+  // Whether the text the user is typing stays as it is: the picker holds the date the last key
+  // gave it. Redrawn from the date, a partly typed field would lose its digits and the field its
+  // place.
   bool KeepsTyping() const {
-    if (!edit_->Edited()) return false;
-    const std::optional<forms::DateTime> means = TextMeans(edit_->text());
-    return means ? *means == picker_.Displayed() : typed_over_ == picker_.Displayed();
+    return edit_->Edited() && !picker_.IsNull() && picker_.Displayed() == typed_over_;
   }
 
   // The picker's format, or when Qt cannot show it, a plain one of the same kind: a time
@@ -864,7 +927,8 @@ class DateMirror : public Mirror {
   QCheckBox* check_;
   TypedDateEdit* edit_;
   forms::DatePicker& picker_;
-  forms::DateTime typed_over_;  // the picker's date after the last key typed
+  forms::DateTime before_typing_;  // the picker's date when the box was last drawn from it
+  forms::DateTime typed_over_;     // the date the last key gave the picker
 };
 
 // Two arrow buttons; the value shows in the buddy text box.

@@ -65,6 +65,10 @@ class Mirror {
   // After the form took a key while this widget had the focus: what the Qt widget adds to
   // the model's own key handling (opening a drop-down, moving in a file list).
   virtual void AfterKey(const ModelKey& /*key*/) {}
+  // The user turns from the widget (a key the form routes, such as Tab or Enter, or a press on
+  // another widget) before the form sees it: what the user was typing in the Qt widget and the
+  // model has not taken as it is shows the model's state again.
+  virtual void Settle() {}
   // A mouse event on one of the mirror's widgets, before Qt sees it; true eats it. By default a
   // press on a widget that takes the focus moves the model's focus there first, and is eaten
   // when the model refuses (Validate of the widget left cancelled: the click is dropped).

@@ -613,6 +613,7 @@ TEST_F(FormViewTest, AClickOnARowsHeadingSelectsTheRow) {
   EXPECT_EQ(grid.ColSel(), grid.Cols() - 1);
 }
 
+// A date picker, other widgets to go to, and an OK button that Enter clicks, as in a dialog.
 class PickerForm : public forms::Form {
  public:
   explicit PickerForm(forms::FormHost* host) : Form("PickerForm", host, forms::FormKind::kSurface) {
@@ -625,12 +626,15 @@ class PickerForm : public forms::Form {
     lstCodes.AddItem("B2");
     updQty.SetBuddy(&txtQty);
     updQty.SetMax(5);
+    cmdOK.SetCaption("OK");
+    cmdOK.SetDefault(true);
   }
   forms::DatePicker& dtpDate = Add<forms::DatePicker>("dtpDate");
   forms::ComboBox& cboUnit = Add<forms::ComboBox>("cboUnit");
   forms::ListBox& lstCodes = Add<forms::ListBox>("lstCodes");
   forms::TextBox& txtQty = Add<forms::TextBox>("txtQty");
   forms::UpDown& updQty = Add<forms::UpDown>("updQty");
+  forms::CommandButton& cmdOK = Add<forms::CommandButton>("cmdOK");
 };
 
 class OtherWidgetsTest : public ::testing::Test {
@@ -698,12 +702,17 @@ TEST_F(OtherWidgetsTest, DatePickerShowsTheKindOfValueItsFormatNames) {
   locale::ClearOverride();
 }
 
-// Under a short date with a two-digit year, a year typed with one or two digits is the year of
-// its century nearest today, whatever century the box held; a date whose two digits would read as
-// another century shows its year in full. The box holds the date its text means from the key that
-// made the text on, so the widget's own leaving events see it, and leaving the box, however it is
-// left, neither changes that date nor keeps the focus. Today is fixed, so the window does not move.
-TEST_F(OtherWidgetsTest, ATwoDigitYearIsTheOneOfItsCenturyNearestToday) {
+// The date a box gives is the date its text means, read when the box is left (by Tab,
+// Shift+Tab, a click elsewhere or Enter, which clicks the dialog's default button): typed with
+// its separators or without, a separator after a field typed whole goes on to the next field
+// only, and no field is corrected before the rest of the date is typed (29 February waits for its
+// year). A text that means no date (a year partly typed) gives the date the box held before, and
+// the box shows the date it gives. Under a short date with a two-digit year, a year typed with
+// one or two digits is the year of its century nearest today, whatever century the box held, in
+// a box showing four digits too; a date whose two digits would read as another century shows its
+// year in full. The box holds the date its text means from the key that made the text on, so the
+// widget's own leaving events see it. Today is fixed, so the window does not move.
+TEST_F(OtherWidgetsTest, ADateBoxGivesTheDateItsTextMeans) {
   locale::OverrideNow(std::chrono::sys_days{std::chrono::year{2026} / 6 / 15});
   auto* edit = view_.QtWidget(form_.dtpDate)->findChild<QDateTimeEdit*>();
   ASSERT_NE(edit, nullptr);
@@ -718,16 +727,24 @@ TEST_F(OtherWidgetsTest, ATwoDigitYearIsTheOneOfItsCenturyNearestToday) {
   };
   std::string on_leaving;
   form_.dtpDate.on_lost_focus.Connect([&] { on_leaving = text(form_.dtpDate.Value()); });
+  std::string clicked_with;
+  std::string shown_when_clicked;
+  form_.cmdOK.on_click.Connect([&] {
+    clicked_with = text(form_.dtpDate.Value());
+    shown_when_clicked = edit->text().toStdString();
+  });
   enum class Leave { kStay, kTab, kShiftTab, kClick, kEnter };
   struct Case {
-    const char* short_date;
+    const char* format;  // the short date ("%d.%m.%y"), else the picker's custom format
     forms::DateTime before;
-    const char* typed;  // into the year; nothing: the date as it shows
+    const char* typed;  // "\b" is Backspace; nothing: the date as it shows
     Leave leave;
     forms::DateTime after;
-    const char* shown;  // null: not looked at
+    const char* shown;                                         // null: not looked at
+    QDateTimeEdit::Section from = QDateTimeEdit::YearSection;  // where the typing starts
   };
   using forms::DateTime;
+  constexpr QDateTimeEdit::Section kDay = QDateTimeEdit::DaySection;
   const Case cases[] = {
       {"%d.%m.%y", DateTime::Date(2026, 12, 15), "99", Leave::kStay, DateTime::Date(1999, 12, 15),
        "15.12.99"},
@@ -776,22 +793,71 @@ TEST_F(OtherWidgetsTest, ATwoDigitYearIsTheOneOfItsCenturyNearestToday) {
        nullptr},
       {"%d.%m.%Y", DateTime::Date(1931, 12, 15), "", Leave::kStay, DateTime::Date(1931, 12, 15),
        "15.12.1931"},
+      // A year of four digits begun with 0: the two digits typed are a two-digit year.
+      {"%d.%m.%Y", DateTime::Date(1980, 4, 25), "05", Leave::kTab, DateTime::Date(2005, 4, 25),
+       "25.04.2005"},
+      {"yyyy-MM-dd", DateTime::Date(1980, 4, 25), "05", Leave::kClick, DateTime::Date(2005, 4, 25),
+       "2005-04-25"},
+      // A year partly typed is no date: the date held before, whichever way the box is left.
+      {"%d.%m.%Y", DateTime::Date(1980, 4, 25), "198", Leave::kStay, DateTime::Date(1980, 4, 25),
+       "25.04.198"},
+      {"%d.%m.%Y", DateTime::Date(1980, 4, 25), "198", Leave::kTab, DateTime::Date(1980, 4, 25),
+       "25.04.1980"},
+      {"%d.%m.%Y", DateTime::Date(1980, 4, 25), "203", Leave::kShiftTab,
+       DateTime::Date(1980, 4, 25), "25.04.1980"},
+      {"%d.%m.%Y", DateTime::Date(1980, 4, 25), "999", Leave::kClick, DateTime::Date(1980, 4, 25),
+       "25.04.1980"},
+      {"%d.%m.%Y", DateTime::Date(1980, 4, 25), "198", Leave::kEnter, DateTime::Date(1980, 4, 25),
+       "25.04.1980"},
+      {"%d.%m.%y", DateTime::Date(2077, 4, 25), "207", Leave::kTab, DateTime::Date(2077, 4, 25),
+       "25.04.2077"},
+      // A whole date typed with its separators, or with those of a day typed with one digit.
+      {"%d.%m.%Y", DateTime::Date(1980, 4, 25), "15.03.2024", Leave::kTab,
+       DateTime::Date(2024, 3, 15), "15.03.2024", kDay},
+      {"%d.%m.%y", DateTime::Date(1980, 4, 25), "15.03.24", Leave::kShiftTab,
+       DateTime::Date(2024, 3, 15), "15.03.24", kDay},
+      {"%m/%d/%y", DateTime::Date(1980, 4, 25), "03/15/24", Leave::kClick,
+       DateTime::Date(2024, 3, 15), "03/15/24", QDateTimeEdit::MonthSection},
+      {"yyyy-MM-dd", DateTime::Date(1980, 4, 25), "2024-03-15", Leave::kEnter,
+       DateTime::Date(2024, 3, 15), "2024-03-15"},
+      {"%d.%m.%Y", DateTime::Date(2023, 4, 25), "5.3.2024", Leave::kTab, DateTime::Date(2024, 3, 5),
+       "05.03.2024", kDay},
+      {"%d.%m.%Y", DateTime::Date(2023, 4, 25), "1.3.05", Leave::kEnter, DateTime::Date(2005, 3, 1),
+       "01.03.2005", kDay},
+      // Backspace right after a field typed whole takes back its last digit.
+      {"%d.%m.%Y", DateTime::Date(2023, 4, 25), "5.4\b3.2024", Leave::kTab,
+       DateTime::Date(2024, 3, 5), "05.03.2024", kDay},
+      // Without separators, as the customs date is shown.
+      {"ddMMyy", DateTime::Date(2003, 4, 25), "150330", Leave::kTab, DateTime::Date(2030, 3, 15),
+       "150330", kDay},
+      {"ddMMyy", DateTime::Date(2003, 4, 25), "15.03.30", Leave::kEnter,
+       DateTime::Date(2030, 3, 15), "150330", kDay},
+      // 29 February typed day first over a year without one, then a year with one.
+      {"%d.%m.%Y", DateTime::Date(2023, 4, 25), "29.02.2024", Leave::kTab,
+       DateTime::Date(2024, 2, 29), "29.02.2024", kDay},
+      {"%d.%m.%Y", DateTime::Date(2023, 4, 25), "29022024", Leave::kClick,
+       DateTime::Date(2024, 2, 29), "29.02.2024", kDay},
+      {"%d.%m.%Y", DateTime::Date(2023, 4, 25), "2902", Leave::kTab, DateTime::Date(2023, 4, 25),
+       "25.04.2023", kDay},
   };
   for (const Case& c : cases) {
     static const char* const kLeaving[] = {"stays", "Tab", "Shift+Tab", "click", "Enter"};
-    SCOPED_TRACE(std::string(c.short_date) + " " + c.typed + ", then " +
-                 kLeaving[static_cast<int>(c.leave)]);
-    locale::Override({",", c.short_date, "%T"});
+    static const char* const kFocus[] = {"dtpDate", "cboUnit", "cmdOK", "txtQty", "dtpDate"};
+    const int leave = static_cast<int>(c.leave);
+    SCOPED_TRACE(std::string(c.format) + " " + c.typed + ", then " + kLeaving[leave]);
+    locale::Override({",", *c.format == '%' ? c.format : "%d.%m.%Y", "%T"});
     form_.dtpDate.SetFormat(forms::DateFormat::kCustom);
-    form_.dtpDate.SetFormat(forms::DateFormat::kShortDate);
+    form_.dtpDate.SetCustomFormat(*c.format == '%' ? "" : c.format);
+    if (*c.format == '%') form_.dtpDate.SetFormat(forms::DateFormat::kShortDate);
     form_.dtpDate.SetValue(c.before);
     form_.dtpDate.SetFocus();
     ASSERT_TRUE(edit->hasFocus());
     if (*c.typed != 0) {
-      edit->setSelectedSection(QDateTimeEdit::YearSection);
+      edit->setSelectedSection(c.from);
       QTest::keyClicks(edit, QString::fromUtf8(c.typed));
     }
     on_leaving.clear();
+    clicked_with.clear();
     switch (c.leave) {
       case Leave::kStay:
         break;
@@ -812,10 +878,16 @@ TEST_F(OtherWidgetsTest, ATwoDigitYearIsTheOneOfItsCenturyNearestToday) {
     if (c.shown != nullptr) {
       EXPECT_EQ(edit->text().toStdString(), c.shown);
     }
-    const bool left = c.leave != Leave::kStay && c.leave != Leave::kEnter;
-    EXPECT_EQ(form_.ActiveControl() != &form_.dtpDate, left) << "the focus went where it was sent";
-    if (left) {
+    ASSERT_NE(form_.ActiveControl(), nullptr);
+    EXPECT_EQ(form_.ActiveControl()->Name(), kFocus[leave]) << "the focus went where it was sent";
+    if (c.leave != Leave::kStay && c.leave != Leave::kEnter) {
       EXPECT_EQ(on_leaving, c.after.ToString()) << "the box held the date when it was left";
+    }
+    if (c.leave == Leave::kEnter) {
+      EXPECT_EQ(clicked_with, c.after.ToString()) << "the default button saw the date";
+      if (c.shown != nullptr) {
+        EXPECT_EQ(shown_when_clicked, c.shown) << "the box showed the date when clicked";
+      }
     }
   }
   locale::ClearOverride();
