@@ -450,7 +450,8 @@ TEST_F(SendSaveTest, AnOrderLineWithoutItsNumberOrQuantityKeepsTheAnswerIn) {
   const Case cases[] = {
       {no_number, kColLineNumber, "Позиция в строке 2, поле '№ п.п'.",
        "Позиция в строке 2, поле '№ п.п'."},
-      {no_quantity, kColOrdered, "Позиция номер 2, поле 'Подтверждённое количество'.",
+      // Its confirmed quantity is empty only as a copy of the ordered one the order lacks.
+      {no_quantity, kColOrdered, "Позиция номер 2, поле 'Количество заказа'.",
        "Позиция номер 2, поле 'Количество заказа'."},
   };
   for (const Case& k : cases) {
