@@ -650,6 +650,39 @@ TEST_F(ReaderTest, AMissingAmountIsMendedFromTheOthersOrKeepsTheLineIn) {
   }
 }
 
+// A net or a VAT the file lacks is mended from the amounts as the file gives them, rounded once,
+// never from the other two already rounded to kopecks (12106.81 - 1846.80 would be 10260.01);
+// a missing gross is the net plus the VAT as the line keeps them.
+TEST_F(ReaderTest, AMissingAmountIsMendedFromTheAmountsAsGivenRoundedOnce) {
+  struct Case {
+    const char* amounts;
+    int mended_col;
+    const char* mended;
+  };
+  const Case cases[] = {
+      {"<TaxAmount>1846.80090</TaxAmount><GrossAmount>12106.80589</GrossAmount>", kColNetAmount,
+       "10260,00"},
+      {"<NetAmount>10260.00499</NetAmount><GrossAmount>12106.80589</GrossAmount>", kColTaxAmount,
+       "1846,80"},
+      {"<NetAmount>10260.00499</NetAmount><TaxAmount>1846.80090</TaxAmount>", kColGrossAmount,
+       "12106,80"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.amounts);
+    page_.ClearMessages();
+    Load(InvoiceFile(Header(), OneLine(std::string("<LineNumber>1</LineNumber><EAN>4607000001001"
+                                                   "</EAN><ItemDescription>Чай</ItemDescription>"
+                                                   "<InvoiceQuantity>120.000</InvoiceQuantity>"
+                                                   "<InvoiceUnitNetPrice>85.50004"
+                                                   "</InvoiceUnitNetPrice><TaxRate>18</TaxRate>") +
+                                       k.amounts +
+                                       "<SupplierItemCode>S</SupplierItemCode>"
+                                       "<UnitOfMeasure>PCE</UnitOfMeasure>")));
+    EXPECT_TRUE(page_.MessageTexts().empty());
+    EXPECT_EQ(w().grdPozycje.TextMatrix(1, k.mended_col), k.mended);
+  }
+}
+
 // Files written in the old code page carry no declaration; they still load.
 TEST_F(ReaderTest, FileOfTheOldCodePageLoads) {
   // A file without declaration is read in the code page of the user's language where it names
