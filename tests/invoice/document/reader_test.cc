@@ -655,9 +655,9 @@ TEST_F(ReaderTest, AMissingAmountIsMendedFromTheOthersOrKeepsTheLineIn) {
 // a missing gross is the net plus the VAT as the line keeps them.
 TEST_F(ReaderTest, AMissingAmountIsMendedFromTheAmountsAsGivenRoundedOnce) {
   struct Case {
-    const char* amounts;
+    std::string amounts;
     int mended_col;
-    const char* mended;
+    std::string mended;
   };
   const Case cases[] = {
       {"<TaxAmount>1846.80090</TaxAmount><GrossAmount>12106.80589</GrossAmount>", kColNetAmount,
@@ -666,6 +666,10 @@ TEST_F(ReaderTest, AMissingAmountIsMendedFromTheAmountsAsGivenRoundedOnce) {
        "1846,80"},
       {"<NetAmount>10260.00499</NetAmount><TaxAmount>1846.80090</TaxAmount>", kColGrossAmount,
        "12106,80"},
+      // Two amounts whose difference, exact, has more digits than an exact decimal holds: the
+      // kopecks mend it.
+      {"<TaxAmount>0.00001</TaxAmount><GrossAmount>1" + std::string(35, '0') + ".00</GrossAmount>",
+       kColNetAmount, "1" + std::string(35, '0') + ",00"},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.amounts);
