@@ -255,9 +255,11 @@ void KVADFakturaRU::btnEdytuj_Click() {
     if (d.cboxEANProd.FindItem(d.txtEANProd.Text()) >= 0) d.cboxEANProd.SetText(cell(kColEan));
     d.txtNazwaProd.SetText(cell(kColName));
     d.txtIloscWart.SetText(cell(kColQuantity));
-    // A line without an ordered quantity has no limit.
+    // A line without an ordered quantity has no limit: its cell is empty, or holds the -1 of a
+    // note loaded without its order (or of a product the order does not hold).
     std::string ordered = cell(kColOrderedQuantity);
     d.orderquantity = ordered.empty() ? std::nullopt : std::optional(MyDecimal(ordered));
+    if (d.orderquantity == numbers::Decimal::FromText("-1")) d.orderquantity.reset();
     edition_.edit_prices(*this, row);
     d.VatKod = cell(kColRateCode);
     if (!cell(kColBuyerCode).empty()) d.txtKodKup.SetText(cell(kColBuyerCode));

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <exception>
+#include <optional>
 #include <utility>
 
 #include "despatchadvice/common/line_values.h"
@@ -436,13 +437,8 @@ void DlgDodaj::btnDodaj_Click() {
   }
   if (cboxNazwaProd.Enabled() && cboxNazwaProd.CanTakeFocus()) cboxNazwaProd.SetFocus();
   if (Command1.Enabled() || Command3.Enabled()) {
-    numbers::Decimal packed;
-    for (int r = 1; r < grdPozycje.Rows(); ++r) {
-      const std::string& cell = grdPozycje.TextMatrix(r, kPackQuantity);
-      if (cell.empty()) continue;
-      packed = packed + Silent(numbers::NormalizedNumber(text::Replace(cell, ",", "."), 2));
-    }
-    if (Silent(txtIloscPotw.Text()) > packed)
+    // The packages as they hold the goods, to the last decimal, as the save counts them.
+    if (Silent(txtIloscPotw.Text()) > PackedQuantity())
       container_.Message("Отгруженный товар упакован не полностью", "DesAdvPcRU",
                          forms::MsgIcon::kNone);
   }
@@ -510,11 +506,19 @@ numbers::Decimal DlgDodaj::GetMaxQuantity() {
   return Silent(text::Trim(txtIloscPotw.Text())) - Silent(lblPackedQuantityValue.Caption());
 }
 
-void DlgDodaj::RefreshPackedQuantity() {
+numbers::Decimal DlgDodaj::PackedQuantity() const {
+  // Each quantity as it stands, never rounded before the sum; a text that is no number adds 0.
   numbers::Decimal sum;
-  for (int r = 1; r < grdPozycje.Rows(); ++r)
-    sum = sum + Silent(grdPozycje.TextMatrix(r, kPackQuantity));
-  lblPackedQuantityValue.SetCaption(sum.Text(3));
+  for (int r = 1; r < grdPozycje.Rows(); ++r) {
+    const std::optional<numbers::Decimal> quantity =
+        numbers::DecimalWithEitherSeparator(grdPozycje.TextMatrix(r, kPackQuantity));
+    if (quantity) sum = sum + *quantity;
+  }
+  return sum;
+}
+
+void DlgDodaj::RefreshPackedQuantity() {
+  lblPackedQuantityValue.SetCaption(PackedQuantity().Text(3));
 }
 
 void DlgDodaj::SetButtons() {

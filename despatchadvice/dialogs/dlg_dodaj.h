@@ -159,6 +159,8 @@ class DlgDodaj : public forms::Form {
   // The header row and one empty row.
   void ClearPackageGrid();
   numbers::Decimal GetMaxQuantity();
+  // The sum of the package grid's quantities.
+  numbers::Decimal PackedQuantity() const;
   void RefreshPackedQuantity();
   void SetButtons();
   void Command1_Click();

@@ -7,6 +7,7 @@
 
 #include "framework/numbers/decimal.h"
 #include "framework/numbers/numbers.h"
+#include "platform/text/text.h"
 
 namespace kvad::grid {
 
@@ -51,13 +52,30 @@ int CountCompleteLines(int line_count, const std::function<bool(int row)>& compl
   return complete_lines;
 }
 
+namespace {
+
+// The line of that row as NamingFirstIncompleteLine names it.
+std::string LineNamed(const forms::Grid& grid, int line_count, int number_col, int row) {
+  const std::string number = text::Trim(grid.TextMatrix(row, number_col));
+  // No number (or the -1 a missing one reads as) names no line: its row does.
+  if (number.empty() || number == "-1") return "Позиция в строке " + std::to_string(row);
+  for (int r = 1; r <= line_count; ++r) {
+    if (r != row && text::Trim(grid.TextMatrix(r, number_col)) == number) {
+      return "Позиция номер " + number + " в строке " + std::to_string(row);
+    }
+  }
+  return "Позиция номер " + number;
+}
+
+}  // namespace
+
 std::string NamingFirstIncompleteLine(std::string text, const forms::Grid& grid, int line_count,
                                       int number_col,
                                       const std::function<std::string(int row)>& failed_field) {
   for (int r = 1; r <= line_count; ++r) {
     const std::string field = failed_field(r);
     if (!field.empty()) {
-      return text + "\rПозиция номер " + grid.TextMatrix(r, number_col) + ", поле '" + field + "'.";
+      return text + "\r" + LineNamed(grid, line_count, number_col, r) + ", поле '" + field + "'.";
     }
   }
   return text;

@@ -36,9 +36,12 @@ int NextLineNumber(const forms::Grid& grid, int line_count, int number_col);
 int CountCompleteLines(int line_count, const std::function<bool(int row)>& complete);
 
 // The text of the box that refuses a send or save for its incomplete lines: `text`, then on a
-// line of its own the first line among rows 1 to line_count that the line check refuses, named
-// by its number in number_col and the field `failed_field` gives for it ("" when it passes):
-// "Позиция номер 2, поле 'EAN'.". Just `text` when every line passes.
+// line of its own the first line among rows 1 to line_count that the line check refuses and the
+// field `failed_field` gives for it ("" when it passes): "Позиция номер 2, поле 'EAN'.". The line
+// is named so that the user finds it: by its number in number_col; by its row where it has no
+// number, or the -1 a missing one reads as ("Позиция в строке 3, ..."); by both where another
+// line has the same number ("Позиция номер 1 в строке 2, ..."). Just `text` when every line
+// passes.
 std::string NamingFirstIncompleteLine(std::string text, const forms::Grid& grid, int line_count,
                                       int number_col,
                                       const std::function<std::string(int row)>& failed_field);

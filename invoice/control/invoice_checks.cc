@@ -107,10 +107,9 @@ bool KVADFakturaRU::FirstEmptyLineField(int row) {
   if (!IsBuyerItemCode(cell(kColBuyerCode))) return fail("BuyerItemCode");
   if (!IsSupplierItemCode(cell(kColSupplierCode))) return fail("SupplierItemCode");
   // A country of origin is optional; a given one is a code of the ISO list, as the dialog takes
-  // it.
-  if (Length(cell(kColCountry)) >= 4 || !IsListedCountry(cell(kColCountry))) {
-    return fail("CountryOfOriginCode");
-  }
+  // it: without the blanks a file may carry beside it ("RU "), which the document leaves out.
+  const std::string country = text::Trim(cell(kColCountry));
+  if (Length(country) >= 4 || !IsListedCountry(country)) return fail("CountryOfOriginCode");
   if (Length(cell(kColCustomsNumber)) >= 71) return fail("CustomsDeclarationNumber");
   if (!IsLineUnit(cell(kColUnit))) return fail("Jednostka miary");
 

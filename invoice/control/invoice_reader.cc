@@ -83,33 +83,48 @@ void ShowNotTaxedRate(forms::Grid& lines, int row, const portal::LineValues& v) 
 // A file's line amounts take the invoice's kopecks, each on its own; the gross is then the net
 // plus the VAT as the line keeps them, so that a file of more decimals (10.00499 + 1.80090 =
 // 11.80589) is kept and sent with gross = net + VAT on the line, in its rate row and in the
-// totals. An amount the file lacks is mended from the other two where they give it (net =
-// gross - VAT, VAT = gross - net); otherwise its cell stays empty, and the line check refuses
-// the line. It never shows, and is never written, as the "-1" a missing value reads as.
+// totals. A net or a VAT the file lacks is mended from the other two as the file gives them
+// (net = gross - VAT, VAT = gross - net), rounded once: 12106.80589 - 1846.80090 is 10260.00,
+// where the difference of the kopecks would give 10260.01. A gross the file lacks is the net
+// plus the VAT, as with all three given. Otherwise its cell stays empty, and the line check
+// refuses the line. It never shows, and is never written, as the "-1" a missing value reads as.
 void MendAmounts(forms::Grid& lines, int row, const portal::LineValues& v) {
   const int cols[] = {kColNetAmount, kColTaxAmount, kColGrossAmount};
   const char* elements[] = {"NetAmount", "TaxAmount", "GrossAmount"};
-  std::optional<numbers::Decimal> values[3];
+  std::optional<numbers::Decimal> kept[3];   // as the cells show them, in kopecks
+  std::optional<numbers::Decimal> given[3];  // as the file gives them
   int missing = 0;
   int worked_out = 2;  // with all three given, the gross
   for (int i = 0; i < 3; ++i) {
-    if (!v.Present(elements[i])) {
+    const std::optional<std::string> value = v.Present(elements[i]);
+    if (!value) {
       lines.SetTextMatrix(row, cols[i], "");
       ++missing;
       worked_out = i;
       continue;
     }
     const std::string& cell = lines.TextMatrix(row, cols[i]);
-    if (numbers::IsLocaleNumber(cell)) values[i] = numbers::Decimal::FromText(cell);
+    if (!numbers::IsLocaleNumber(cell)) continue;
+    kept[i] = numbers::Decimal::FromText(cell);
+    given[i] = numbers::DecimalWithEitherSeparator(*value);
+    if (!given[i]) given[i] = kept[i];
   }
   // One that is given but no number stays as it is, for the line check to refuse.
   for (int i = 0; i < 3; ++i) {
-    if (i != worked_out && !values[i]) return;
+    if (i != worked_out && !kept[i]) return;
   }
-  if (missing > 1 || (missing == 0 && !values[2])) return;
-  const numbers::Decimal mended = worked_out == 0   ? *values[2] - *values[1]
-                                  : worked_out == 1 ? *values[2] - *values[0]
-                                                    : *values[0] + *values[1];
+  if (missing > 1 || (missing == 0 && !kept[2])) return;
+  // The gross less the other as given; as kept where the two as given are beyond exact reach
+  // together (digits of both sizes and decimals).
+  auto gross_less = [&kept, &given](int other) {
+    try {
+      return *given[2] - *given[other];
+    } catch (const numbers::NumberError&) {
+      return *kept[2] - *kept[other];
+    }
+  };
+  const numbers::Decimal mended =
+      worked_out == 2 ? *kept[0] + *kept[1] : gross_less(1 - worked_out);
   lines.SetTextMatrix(row, cols[worked_out], mended.Text(2));
 }
 

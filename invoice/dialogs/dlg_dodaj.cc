@@ -23,6 +23,7 @@
 #include "invoice/dialogs/line_fields.h"
 #include "platform/container/container.h"
 #include "platform/forms/error_box.h"
+#include "platform/text/text.h"
 
 namespace kvad::invoice {
 namespace {
@@ -556,7 +557,8 @@ bool DlgDodaj::Walidacja(bool quietMode, std::int16_t /*korekta*/) {
   if (forms::TextBox* part = opened_customs.PartAtFault(CustomsBoxes())) {
     return fail(kMsgCdn, *part);
   }
-  const IsoCodeCheck country = CheckCountry(services_.countries, comboCountry.Text());
+  // The code as the line check takes it, without blanks beside it ("RU " of a loaded line).
+  const IsoCodeCheck country = CheckCountry(services_.countries, text::Trim(comboCountry.Text()));
   if (!country.found) return fail(kMsgBadIsoCode, comboCountry);
   comboCountry.SetText(country.code);
   // The name and the item codes come last, so that a line the steps above refuse keeps their

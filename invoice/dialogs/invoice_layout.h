@@ -103,7 +103,7 @@ inline constexpr grid::ColumnSpec kLineItemColumns[] = {
      .keeps_own_decimals = true,
      .intake = grid::Intake::kNumber,
      .intake_element = "OrderedUnitNetPrice"},
-    {.column = kColCountry, .title = "", .element = "CountryOfOriginCode"},
+    {.column = kColCountry, .title = "", .element = "CountryOfOriginCode", .trim = true},
     // A line of category "E" shows the not-taxed text instead of its rate.
     {.column = kColRate,
      .title = "НДС",

@@ -628,5 +628,38 @@ TEST_F(PackingTest, OkWarnsWhenPackingIsShort) {
   EXPECT_EQ(c().LineCount, 1);
 }
 
+// The warning weighs the packages as they hold the goods, to the last thousandth: a line packed
+// whole is never "not fully packed", whatever the decimals or the size of its quantities.
+TEST_F(PackingTest, OkWarnsOnlyWhenTheExactPackedSumIsShort) {
+  const struct {
+    const char* ean;
+    const char* despatched;
+    const char* refs;
+    bool warned;
+  } cases[] = {
+      {"5901234123457", "1,004", "2@Паллета 1@1@1,004", false},
+      {"5901234123464", "10000000000000000,001",
+       "2@Паллета 1@1@10000000000000000,000$3@Коробка 1@2@0,001", false},
+      {"5901234123471", "5,000", "2@Паллета 1@1@2,5$3@Коробка 1@2@2,499", true},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.despatched);
+    page_.ClearMessages();
+    page_.OnModalAs<DlgDodaj>("DlgDodaj", [&k](DlgDodaj& dlg) {
+      Simple(dlg, k.ean, k.despatched);
+      dlg.StringToGrid(k.refs);
+      dlg.RefreshPackedQuantity();
+      dlg.SetButtons();
+      dlg.btnDodaj.UserClick();
+    });
+    ASSERT_TRUE(page_.Click(w().btnDodaj));
+    if (k.warned) {
+      EXPECT_THAT(page_.MessageTexts(), ElementsAre("Отгруженный товар упакован не полностью"));
+    } else {
+      EXPECT_THAT(page_.MessageTexts(), IsEmpty());
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kvad::despatch

@@ -199,6 +199,13 @@ TEST_F(RefusedAdviceTest, AnIncompleteLineIsNamedAndNothingLeaves) {
       "Не все товарные позиции заполнены правильно.\rПозиция номер 1, поле 'OrderedQuantity'.");
   w().grdPozycje.SetTextMatrix(1, kColOrdered, "5,000");
   ExpectRefusedBoth("Не все товарные позиции заполнены правильно.\rПозиция номер 2, поле 'EAN'.");
+  // A number another line has too, or none, names the line's row as well.
+  w().grdPozycje.SetTextMatrix(2, kColLineNumber, "1");
+  ExpectRefusedBoth(
+      "Не все товарные позиции заполнены правильно.\rПозиция номер 1 в строке 2, поле 'EAN'.");
+  w().grdPozycje.SetTextMatrix(2, kColLineNumber, "");
+  ExpectRefusedBoth(
+      "Не все товарные позиции заполнены правильно.\rПозиция в строке 2, поле 'EAN'.");
 }
 
 TEST_F(RefusedAdviceTest, APackageWhoseSerialNumberTheDialogWouldRefuseIsNamed) {

@@ -118,6 +118,49 @@ TEST(CountCompleteLinesTest, CountsTheLinesTheCheckTakesAmongTheLines) {
   EXPECT_EQ(CountCompleteLines(0, [](int) { return true; }), 0);
 }
 
+// The refusal names the first line the check refuses so that the user can find it: by its
+// number, or by its row where the number is missing or another line has it too.
+TEST(NamingFirstIncompleteLineTest, NamesTheLineByItsNumberOrWhereThatFailsByItsRow) {
+  struct Case {
+    std::vector<std::string> numbers;
+    int line_count;
+    int refused;  // the first row the check refuses; 0: none
+    const char* named;
+  };
+  const Case cases[] = {
+      {{"1", "2", "3"}, 3, 2, "Позиция номер 2"},
+      {{"1", "-1", "3"}, 3, 2, "Позиция в строке 2"},
+      {{"1", "", "3"}, 3, 2, "Позиция в строке 2"},
+      {{"1", " -1 ", "3"}, 3, 2, "Позиция в строке 2"},
+      {{"1", "1"}, 2, 2, "Позиция номер 1 в строке 2"},
+      {{"1", "1"}, 2, 1, "Позиция номер 1 в строке 1"},
+      {{"1", " 1"}, 2, 2, "Позиция номер 1 в строке 2"},
+      {{"1", " 2 "}, 2, 2, "Позиция номер 2"},
+      // Only lines count: a row past the line count shares nothing.
+      {{"1", "2", "2"}, 2, 2, "Позиция номер 2"},
+      {{"1", "2"}, 2, 0, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.numbers) + " " + std::to_string(c.refused));
+    forms::Grid grid;
+    FillLines(grid, c.numbers);
+    std::vector<int> asked;
+    const std::string text = NamingFirstIncompleteLine(
+        "Не все товарные позиции заполнены правильно.", grid, c.line_count, kNumber,
+        [&c, &asked](int row) {
+          asked.push_back(row);
+          return row >= c.refused && c.refused > 0 ? std::string("EAN") : std::string();
+        });
+    if (c.named == nullptr) {
+      EXPECT_EQ(text, "Не все товарные позиции заполнены правильно.");
+      EXPECT_THAT(asked, ElementsAreArray({1, 2}));
+      continue;
+    }
+    EXPECT_EQ(text, std::string("Не все товарные позиции заполнены правильно.\r") + c.named +
+                        ", поле 'EAN'.");
+  }
+}
+
 TEST(KeepingCurrentCellTest, PutsTheCurrentCellBackAfterTheStep) {
   forms::Grid grid;
   FillLines(grid, {"1", "2", "3"});

@@ -155,6 +155,9 @@ TEST_F(LineCheckTest, EachFieldOfALineIsChecked) {
       {18, std::string(19, '1'), "SupplierItemCode"},
       {20, "RU", nullptr},
       {20, "", nullptr},
+      // A code with a blank beside it, as a file may carry it, is the code.
+      {20, "RU ", nullptr},
+      {20, " RU", nullptr},
       {20, "RUSS", "CountryOfOriginCode"},
       // A code the line dialog refuses: not in the ISO list.
       {20, "XK", "CountryOfOriginCode"},
@@ -247,6 +250,8 @@ TEST_F(LineCheckTest, TheLineDialogRefusesWhatTheLineCheckRefuses) {
        "Некорректное значение поля 'Внутренний код продавца'", "txtKodSprzed"},
       {"country the ISO list lacks", 20, "XK", "CountryOfOriginCode", "Код ISO неправильный",
        "comboCountry"},
+      {"country with a blank after it", 20, "RU ", nullptr, nullptr, ""},
+      {"country with a blank before it", 20, " RU", nullptr, nullptr, ""},
       {"no unit", 22, "", "Jednostka miary", "Не задано поле 'Единица измерения'",
        "cboxJednostkaMiary"},
       {"unit code of 4 characters", 22, "PCES", "Jednostka miary",

@@ -650,6 +650,43 @@ TEST_F(ReaderTest, AMissingAmountIsMendedFromTheOthersOrKeepsTheLineIn) {
   }
 }
 
+// A net or a VAT the file lacks is mended from the amounts as the file gives them, rounded once,
+// never from the other two already rounded to kopecks (12106.81 - 1846.80 would be 10260.01);
+// a missing gross is the net plus the VAT as the line keeps them.
+TEST_F(ReaderTest, AMissingAmountIsMendedFromTheAmountsAsGivenRoundedOnce) {
+  struct Case {
+    std::string amounts;
+    int mended_col;
+    std::string mended;
+  };
+  const Case cases[] = {
+      {"<TaxAmount>1846.80090</TaxAmount><GrossAmount>12106.80589</GrossAmount>", kColNetAmount,
+       "10260,00"},
+      {"<NetAmount>10260.00499</NetAmount><GrossAmount>12106.80589</GrossAmount>", kColTaxAmount,
+       "1846,80"},
+      {"<NetAmount>10260.00499</NetAmount><TaxAmount>1846.80090</TaxAmount>", kColGrossAmount,
+       "12106,80"},
+      // Two amounts whose difference, exact, has more digits than an exact decimal holds: the
+      // kopecks mend it.
+      {"<TaxAmount>0.00001</TaxAmount><GrossAmount>1" + std::string(35, '0') + ".00</GrossAmount>",
+       kColNetAmount, "1" + std::string(35, '0') + ",00"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.amounts);
+    page_.ClearMessages();
+    Load(InvoiceFile(Header(), OneLine(std::string("<LineNumber>1</LineNumber><EAN>4607000001001"
+                                                   "</EAN><ItemDescription>Чай</ItemDescription>"
+                                                   "<InvoiceQuantity>120.000</InvoiceQuantity>"
+                                                   "<InvoiceUnitNetPrice>85.50004"
+                                                   "</InvoiceUnitNetPrice><TaxRate>18</TaxRate>") +
+                                       k.amounts +
+                                       "<SupplierItemCode>S</SupplierItemCode>"
+                                       "<UnitOfMeasure>PCE</UnitOfMeasure>")));
+    EXPECT_TRUE(page_.MessageTexts().empty());
+    EXPECT_EQ(w().grdPozycje.TextMatrix(1, k.mended_col), k.mended);
+  }
+}
+
 // Files written in the old code page carry no declaration; they still load.
 TEST_F(ReaderTest, FileOfTheOldCodePageLoads) {
   // A file without declaration is read in the code page of the user's language where it names

@@ -127,25 +127,57 @@ TEST_F(SendSaveTest, UnreachablePortalGivesTheRequestBoxThenTheError) {
 }
 
 TEST_F(SendSaveTest, IncompleteInvoicesAreNeitherSentNorSaved) {
-  // One line of two incomplete (no unit), then no lines at all.
+  // One line of two incomplete, then no lines at all. The refusal names the line so that the
+  // user finds it: by its row where its number is missing or another line has it too.
   struct Case {
     const char* name;
     bool no_lines;
+    const char* second_number;
+    int emptied_col;
+    const char* field;
     std::vector<std::string> send_messages, save_messages;
   };
   const Case cases[] = {
       {"an incomplete line",
        false,
+       "2",
+       22,
+       "Jednostka miary",
        {"Не все товарные позиции отгружены целиком.\rПозиция номер 2, поле 'Jednostka miary'."},
        {"Не все товарные позиции отгружены целиком.\rПозиция номер 2, поле 'Jednostka miary'."}},
-      {"no lines", true, {"Нет товарных позиции в высланной счете-фактуре."}, {}},
+      {"a line without its number",
+       false,
+       "-1",
+       18,
+       "SupplierItemCode",
+       {"Не все товарные позиции отгружены целиком.\rПозиция в строке 2, поле 'SupplierItemCode'."},
+       {"Не все товарные позиции отгружены целиком.\rПозиция в строке 2, поле "
+        "'SupplierItemCode'."}},
+      {"two lines numbered 1",
+       false,
+       "1",
+       22,
+       "Jednostka miary",
+       {"Не все товарные позиции отгружены целиком.\rПозиция номер 1 в строке 2, поле 'Jednostka "
+        "miary'."},
+       {"Не все товарные позиции отгружены целиком.\rПозиция номер 1 в строке 2, поле 'Jednostka "
+        "miary'."}},
+      {"no lines",
+       true,
+       nullptr,
+       0,
+       nullptr,
+       {"Нет товарных позиции в высланной счете-фактуре."},
+       {}},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);
     if (test.no_lines) {
       c().ClearGrids();
     } else {
-      w().grdPozycje.SetTextMatrix(2, 22, "");
+      FillInvoice();
+      w().grdPozycje.SetTextMatrix(2, kColNumber, test.second_number);
+      w().grdPozycje.SetTextMatrix(2, test.emptied_col, "");
       c().RecalculateTotals();
     }
     page_.ClearMessages();
@@ -153,7 +185,7 @@ TEST_F(SendSaveTest, IncompleteInvoicesAreNeitherSentNorSaved) {
     EXPECT_EQ(page_.MessageTexts(), test.send_messages);
     if (!test.no_lines) {
       EXPECT_NE(ReadFile(Path("ACMEFaktura.log"))
-                    .find("Pozycja nr 2: Nie wypelnione pole Jednostka miary"),
+                    .find(std::string("Pozycja nr 2: Nie wypelnione pole ") + test.field),
                 std::string::npos);
     }
     page_.ClearMessages();

@@ -141,6 +141,7 @@ TEST_F(WriterTest, CellValueForms) {
               "",         "CU",
               "",         "10702030/140324/0012345",
               "KGM"});
+  w().grdPozycje.SetTextMatrix(2, kColCountry, " RU ");
   xml::Document doc = Make();
   const xml::Node line = doc.SelectSingleNode("/Document-Invoice/Invoice-Lines/Line[2]/Line-Item");
   ASSERT_TRUE(line);
@@ -149,6 +150,7 @@ TEST_F(WriterTest, CellValueForms) {
   EXPECT_EQ(GetNodeValue(line, "TaxAmount", false), "-1");
   EXPECT_EQ(GetNodeValue(line, "TaxRate", false), kNotTaxed);
   EXPECT_EQ(GetNodeValue(line, "CustomsDeclarationNumber", false), "10702030/140324/0012345");
+  EXPECT_EQ(GetNodeValue(line, "CountryOfOriginCode", false), "RU");  // without its blanks
   EXPECT_TRUE(line.SelectSingleNode("SupplierItemCode"));
   EXPECT_FALSE(line.SelectSingleNode("BuyerItemCode"));
   // A blank rate row still becomes a tax summary line, of -1 values.

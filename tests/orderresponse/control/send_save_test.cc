@@ -448,8 +448,10 @@ TEST_F(SendSaveTest, AnOrderLineWithoutItsNumberOrQuantityKeepsTheAnswerIn) {
     const char* named_once_confirmed;
   };
   const Case cases[] = {
-      {no_number, kColLineNumber, "Позиция номер , поле '№ п.п'.", "Позиция номер , поле '№ п.п'."},
-      {no_quantity, kColOrdered, "Позиция номер 2, поле 'Подтверждённое количество'.",
+      {no_number, kColLineNumber, "Позиция в строке 2, поле '№ п.п'.",
+       "Позиция в строке 2, поле '№ п.п'."},
+      // Its confirmed quantity is empty only as a copy of the ordered one the order lacks.
+      {no_quantity, kColOrdered, "Позиция номер 2, поле 'Количество заказа'.",
        "Позиция номер 2, поле 'Количество заказа'."},
   };
   for (const Case& k : cases) {
@@ -477,7 +479,7 @@ TEST_F(SendSaveTest, AnOrderLineWithoutItsNumberOrQuantityKeepsTheAnswerIn) {
   page_.ClearMessages();
   Load(Path("no-number.xml"));
   EXPECT_THAT(page_.Messages(), IsEmpty());
-  ExpectNeitherLeaves("Позиция номер -1, поле '№ п.п'.");
+  ExpectNeitherLeaves("Позиция в строке 1, поле '№ п.п'.");
 }
 
 // A price keeps the decimals it has beyond the answer's three, fetched, read or typed, and goes
