@@ -60,7 +60,7 @@ void KVADFakturaRU::btnPrzeslij_Click() {
     if (form.Result != 2) return;
   }
   SendDocument(*note, number, UploadUrl,
-               {.changed_question = "",  // asked by DlgKomunikat
+               {.changed_question = std::nullopt,  // asked by DlgKomunikat
                 .same_number_question =
                     "Необходимо переслать накладную с тем же номером еще раз.\rПродолжить?",
                 .repaint_after_same_number = true,

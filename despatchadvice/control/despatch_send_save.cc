@@ -68,7 +68,9 @@ void AwizoWysylki::btnPrzeslij_Click() {
   // about all the same.
   SendDocument(*advice, surface_.txtNrAwiza.Text(), UploadUrl,
                {.changed_question =
-                    SendConfirmed ? "" : "Выслать составленный документ подтверждения отгрузки?",
+                    SendConfirmed ? std::nullopt
+                                  : std::optional<std::string>(
+                                        "Выслать составленный документ подтверждения отгрузки?"),
                 .same_number_question =
                     "Вы пытаетесь отослать документ с уже существующим номером.\rПродолжить?",
                 .repaint_after_same_number = true,

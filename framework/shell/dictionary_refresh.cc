@@ -19,18 +19,18 @@ RefreshedDictionary DocumentControlBase::RefreshDictionaryFile(const DictionaryR
                                        refresh.date_from, refresh.direction));
   RefreshedDictionary result{portal::ReadDictionaryAnswer(answer), std::nullopt};
   const portal::DictionaryOutcome outcome = result.verdict.outcome;
-  if (outcome == portal::DictionaryOutcome::kNoStatus && !refresh.no_status_box.empty()) {
-    Message(refresh.no_status_box, forms::MsgIcon::kExclamation);
+  if (outcome == portal::DictionaryOutcome::kNoStatus && refresh.no_status_box) {
+    Message(*refresh.no_status_box, forms::MsgIcon::kExclamation);
   }
-  if (outcome == portal::DictionaryOutcome::kError && !refresh.error_box.empty()) {
-    Message(refresh.error_box, forms::MsgIcon::kInformation);
+  if (outcome == portal::DictionaryOutcome::kError && refresh.error_box) {
+    Message(*refresh.error_box, forms::MsgIcon::kInformation);
   }
   if (result.verdict.outcome != portal::DictionaryOutcome::kChanged) return result;
   if (refresh.before_keeping) refresh.before_keeping(answer);
   // A kept copy is the only one the control has off line: an answer it cannot start from never
   // takes its place.
   if (refresh.usable && !refresh.usable(answer)) {
-    if (!refresh.refused_box.empty()) Message(refresh.refused_box, forms::MsgIcon::kExclamation);
+    if (refresh.refused_box) Message(*refresh.refused_box, forms::MsgIcon::kExclamation);
     result.refused = true;
     return result;
   }

@@ -39,11 +39,12 @@ struct DictionaryRefresh {
   // start from is not kept: the kept copy stays, and `refused_box` (exclamation, when given)
   // tells the user that the refresh failed. None: every changed dictionary is kept.
   std::function<bool(const xml::Document&)> usable = {};
-  std::string refused_box = {};
+  std::optional<std::string> refused_box = {};
   // The boxes the refresh shows itself, when given: for an answer without a status
-  // (exclamation) and for the portal's error (information).
-  std::string no_status_box = {};
-  std::string error_box = {};
+  // (exclamation) and for the portal's error (information). A box given is shown whatever its
+  // text; none (nullopt) leaves telling the user to the control.
+  std::optional<std::string> no_status_box = {};
+  std::optional<std::string> error_box = {};
 };
 
 struct RefreshedDictionary {

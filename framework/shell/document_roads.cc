@@ -37,9 +37,10 @@ std::optional<xml::Document> DocumentControlBase::LoadDocumentFile(const std::st
 bool DocumentControlBase::SendDocument(const xml::Document& document, const std::string& number,
                                        const std::string& upload_url, const SendTexts& texts) {
   const bool same_number = number == LastSentNumber;
-  const std::string& question = same_number ? texts.same_number_question : texts.changed_question;
-  if (!question.empty() && Message(question, forms::MsgIcon::kQuestion,
-                                   forms::MsgButtons::kYesNo) != forms::MsgAnswer::kYes) {
+  const std::optional<std::string>& question =
+      same_number ? texts.same_number_question : texts.changed_question;
+  if (question && Message(*question, forms::MsgIcon::kQuestion, forms::MsgButtons::kYesNo) !=
+                      forms::MsgAnswer::kYes) {
     return false;
   }
   if (same_number && texts.repaint_after_same_number) Paint();

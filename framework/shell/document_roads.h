@@ -4,6 +4,7 @@
 // their texts, already in the control's language (its own texts, or those of its keys).
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/xml/document.h"
@@ -21,9 +22,10 @@ struct LoadTexts {
 
 struct SendTexts {
   // The questions before sending a number not sent yet from this page, and before sending the
-  // last sent number again; an empty question is not asked (the user agreed to this send).
-  std::string changed_question;
-  std::string same_number_question;
+  // last sent number again. A question given is asked whatever its text, and No sends nothing;
+  // none (nullopt) is a send the control has already had agreed to (its own dialog asked).
+  std::optional<std::string> changed_question;
+  std::optional<std::string> same_number_question;
   bool repaint_after_same_number = false;  // the form is repainted once the user agreed
   std::string sent;                        // then handle_prefix and the handle
   bool show_handle = true;                 // false: `sent` alone

@@ -14,6 +14,11 @@ constexpr char kNotXml[] = "Faili ei saa lugeda: see ei ole korrektne XML-fail."
 constexpr char kNotCatalogue[] = "Fail ei ole tootekataloog.";
 constexpr char kCatalogueRefused[] =
     "Tootekataloogi ei saa laadida: see ei ole kasutaja kataloog või on vigane.";
+// The questions before a send, in the control's words where the translation has none: a catalogue
+// goes only once the user has agreed.
+constexpr char kSendQuestion[] = "Kas saata tootekataloog?";
+constexpr char kSendAgainQuestion[] =
+    "Selle numbriga tootekataloog on juba saadetud. Kas saata uuesti?";
 
 }  // namespace
 
@@ -78,8 +83,8 @@ void KVADProdukty::btnPrzeslij_Click() {
   const std::optional<xml::Document> catalogue = MakeProductCatalog();
   if (IsOffLineMode() || !catalogue) return;
   SendDocument(*catalogue, surface_.txtNrProd.Text(), UploadUrl,
-               {.changed_question = Translate("MsgBox5"),
-                .same_number_question = Translate("MsgBox4"),
+               {.changed_question = translations_.TextOr("MsgBox5", kSendQuestion),
+                .same_number_question = translations_.TextOr("MsgBox4", kSendAgainQuestion),
                 .repaint_after_same_number = true,
                 .sent = Translate("MsgBox6"),
                 .handle_prefix = "",

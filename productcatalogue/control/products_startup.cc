@@ -45,6 +45,11 @@ void TurnRenewedCatalogue(xml::Document& answer, bool exchange_parties) {
 constexpr char kKeptCatalogueUnusable[] =
     "Salvestatud tootekataloogi ei saa kasutada: see ei ole kasutaja kataloog või on vigane.";
 
+// What a refresh of the dictionary tells where the translation has no text: an answer the
+// control cannot use, and the portal's error.
+constexpr char kDictionaryAnswerFaulty[] = "Portaali vastus tootekataloogi päringule on vigane.";
+constexpr char kNoDictionary[] = "Portaalis ei ole selle partneri tootekataloogi.";
+
 }  // namespace
 
 void KVADProdukty::Show() {
@@ -147,9 +152,9 @@ void KVADProdukty::RefreshDictionary() {
       .file = DictionaryFile(),
       .before_keeping = [out](xml::Document& answer) { TurnRenewedCatalogue(answer, !out); },
       .usable = [this](const xml::Document& answer) { return CanStartFrom(answer); },
-      .refused_box = Translate("MsgBox18"),
-      .no_status_box = Translate("MsgBox18"),
-      .error_box = Translate("MsgBox17")};
+      .refused_box = translations_.TextOr("MsgBox18", kDictionaryAnswerFaulty),
+      .no_status_box = translations_.TextOr("MsgBox18", kDictionaryAnswerFaulty),
+      .error_box = translations_.TextOr("MsgBox17", kNoDictionary)};
   shell::RefreshedDictionary refreshed = RefreshDictionaryFile(refresh);
   if (!refreshed.dictionary) return;
   DictionaryDoc = std::move(*refreshed.dictionary);

@@ -1,8 +1,11 @@
 // A certificate read into the emptied form: the header of its first ROW and one line per
 // PipeCoatingDetails of every ROW.
 
+#include <optional>
+#include <stdexcept>
 #include <string>
 
+#include "framework/numbers/document_date.h"
 #include "framework/numbers/numbers.h"
 #include "framework/numbers/picker_dates.h"
 #include "framework/portal/xml_helpers.h"
@@ -19,19 +22,27 @@ std::string HeaderValue(const xml::Document& doc, const char* element) {
 
 constexpr const char* kHeaderDates[] = {"RWBillDate", "QualityPipeCoatingSertificatesDate"};
 
-// A date the certificate carries, or today when it carries none; a text that is no date is the
-// reader's error (the load refuses such a file before it reads it).
-forms::DateTime HeaderDate(const xml::Document& doc, const char* element) {
+// The day a header date of the certificate names (a time of day or a zone after it say nothing
+// more about it), or today when the certificate has no such element; nothing when the element
+// holds no date, empty included (the load refuses such a file before it reads it).
+std::optional<forms::DateTime> HeaderDate(const xml::Document& doc, const char* element) {
   const xml::Node node = doc.SelectSingleNode(std::string(kRow) + element);
-  return node ? numbers::ReadDate(node.Text()) : numbers::PickerToday();
+  if (!node) return numbers::PickerToday();
+  return numbers::ReadDocumentDate(node.Text()).date;
+}
+
+// The header date for its picker; one that is no date is the reader's error.
+forms::DateTime HeaderDateOrError(const xml::Document& doc, const char* element) {
+  const std::optional<forms::DateTime> date = HeaderDate(doc, element);
+  if (!date) throw std::runtime_error("Type mismatch");
+  return *date;
 }
 
 }  // namespace
 
 bool KVADQualityPipeCert::HeaderDatesHold(const xml::Document& doc) const {
   for (const char* element : kHeaderDates) {
-    const xml::Node node = doc.SelectSingleNode(std::string(kRow) + element);
-    if (node && !forms::ParseDateTime(node.Text())) return false;
+    if (!HeaderDate(doc, element)) return false;
   }
   return true;
 }
@@ -42,9 +53,9 @@ bool KVADQualityPipeCert::Wczytaj_QualityPipeCert(const xml::Document& doc) {
     s.txtQualityPipeCoatingSertificateNo.SetText(
         HeaderValue(doc, "QualityPipeCoatingSertificateNo"));
     s.txtRwBillNo.SetText(HeaderValue(doc, "RwBillNo"));
-    s.txtRWBillDate.SetValue(HeaderDate(doc, "RWBillDate"));
+    s.txtRWBillDate.SetValue(HeaderDateOrError(doc, "RWBillDate"));
     s.txtQualityPipeCoatingSertificatesDate.SetValue(
-        HeaderDate(doc, "QualityPipeCoatingSertificatesDate"));
+        HeaderDateOrError(doc, "QualityPipeCoatingSertificatesDate"));
     for (auto [box, element] :
          {std::pair<forms::TextBox*, const char*>{&s.txtPipeCoatingProduser, "PipeCoatingProduser"},
           {&s.txtConsigner, "Consigner"},

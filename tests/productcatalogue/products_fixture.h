@@ -93,6 +93,17 @@ inline std::string AllTexts() {
   return TranslationAnswer(items);
 }
 
+// Every key's text but those of `missing`: a translation that lacks them.
+inline std::string AllTextsBut(const std::vector<std::string>& missing) {
+  std::string texts = AllTexts();
+  for (const std::string& key : missing) {
+    const std::string item = "<" + key + ">" + T(key) + "</" + key + ">";
+    const std::size_t at = texts.find(item);
+    if (at != std::string::npos) texts.erase(at, item.size());
+  }
+  return texts;
+}
+
 // A partners answer (also the form of userinfo.xml and of the partner file).
 inline std::string PartnerAnswer(const std::string& iln, const std::string& name) {
   return support::PartnerAnswer(

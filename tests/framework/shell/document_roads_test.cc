@@ -181,10 +181,50 @@ TEST_F(DocumentRoadsTest, SendAsksPostsAndReportsTheVerdict) {
   }
 }
 
-TEST_F(DocumentRoadsTest, SendVariantsAreTheControlsTexts) {
-  // No question, the verdict without the handle, and its own text for an answer without status.
+// A question with no words (a translation without its text) is still a question: the document
+// goes only on Yes.
+TEST_F(DocumentRoadsTest, AQuestionWithoutTextIsStillAsked) {
   const SendTexts texts{.changed_question = "",
                         .same_number_question = "",
+                        .sent = "sent",
+                        .show_handle = false,
+                        .failed = "refused: "};
+  portal_.Answer(kUploadPage,
+                 "<send-document-response><submission-status>OK</submission-status>"
+                 "</send-document-response>");
+  struct Case {
+    const char* name;
+    std::string last_sent;
+    forms::MsgAnswer answer;
+    std::vector<std::string> boxes;
+    size_t requests;
+  };
+  const Case cases[] = {
+      {"a new number, no", "", forms::MsgAnswer::kNo, {""}, 0},
+      {"the last sent number, no", "N-1", forms::MsgAnswer::kNo, {""}, 0},
+      {"a new number, yes", "", forms::MsgAnswer::kYes, {"", "sent"}, 1},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    BareControl& c = Control();
+    c.LastSentNumber = k.last_sent;
+    page_.ClearMessages();
+    portal_.ClearRequests();
+    page_.QueueAnswer(k.answer);
+    c.SendDocument(Doc("<Doc/>"), "N-1", portal_.Url(kUploadPage), texts);
+    EXPECT_EQ(page_.MessageTexts(), k.boxes);
+    ASSERT_FALSE(page_.Messages().empty());
+    EXPECT_EQ(page_.Messages()[0].icon, forms::MsgIcon::kQuestion);
+    EXPECT_EQ(page_.Messages()[0].buttons, forms::MsgButtons::kYesNo);
+    EXPECT_EQ(page_.Messages()[0].title, "KVAD");
+    EXPECT_EQ(portal_.RequestCount(), k.requests);
+  }
+}
+
+TEST_F(DocumentRoadsTest, SendVariantsAreTheControlsTexts) {
+  // No question, the verdict without the handle, and its own text for an answer without status.
+  const SendTexts texts{.changed_question = std::nullopt,
+                        .same_number_question = std::nullopt,
                         .sent = "sent",
                         .show_handle = false,
                         .unexpected = "no status",
@@ -203,8 +243,8 @@ TEST_F(DocumentRoadsTest, SendVariantsAreTheControlsTexts) {
 
 TEST_F(DocumentRoadsTest, TheHandleFollowsTheControlsOwnPrefix) {
   // A control whose text runs straight into the handle.
-  const SendTexts texts{.changed_question = "",
-                        .same_number_question = "",
+  const SendTexts texts{.changed_question = std::nullopt,
+                        .same_number_question = std::nullopt,
                         .sent = "sent: ",
                         .handle_prefix = "",
                         .failed = "refused: "};

@@ -510,6 +510,38 @@ TEST_F(StartupStepsTest, TheRefreshShowsTheBoxItsVerdictCallsFor) {
   }
 }
 
+// A box given without words (a translation without its text) is still shown, so the user learns
+// that the dictionary was not renewed; one not given is left to the control.
+TEST_F(StartupStepsTest, ABoxWithoutTextIsStillShown) {
+  struct Case {
+    const char* name;
+    std::string answer;
+    bool given;
+    std::vector<std::string> boxes;
+  };
+  const Case cases[] = {
+      {"no status", "<dictionary-response/>", true, {""}},
+      {"refused", "<dictionary-response><status>ERROR</status></dictionary-response>", true, {""}},
+      {"not usable", kChangedDictionary, true, {""}},
+      {"no status, no box", "<dictionary-response/>", false, {}},
+      {"not usable, no box", kChangedDictionary, false, {}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    page_.ClearMessages();
+    portal_.Answer(kDictionaryPage, k.answer);
+    DictionaryRefresh refresh = Dictionary();
+    refresh.usable = [](const xml::Document&) { return false; };
+    if (k.given) {
+      refresh.no_status_box = "";
+      refresh.error_box = "";
+      refresh.refused_box = "";
+    }
+    control_.RefreshDictionaryFile(refresh);
+    EXPECT_EQ(page_.MessageTexts(), k.boxes);
+  }
+}
+
 TEST_F(StartupStepsTest, AChangedDictionaryWithoutAFileNameKeepsNothingAndRemovesNothing) {
   Write("old.xml", "<old/>");
   portal_.Answer(kDictionaryPage, kChangedDictionary);

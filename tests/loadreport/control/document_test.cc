@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "framework/numbers/picker_dates.h"
 #include "tests/loadreport/control/loadreport_fixture.h"
 
 namespace kvad::loadreport {
@@ -267,6 +268,64 @@ TEST_F(DocumentTest, LoadingTakesOnlyAReportAndReadsWhatItHolds) {
   g.SetRow(1);
   g.SetCol(kColWagon);
   EXPECT_EQ(g.CellBackColor(), forms::Rgb(255, 192, 192));
+}
+
+// A partner's system may give a line's dates with a time of day or a zone: the line is read by
+// those days, so it is complete, its dialog offers them, and the report is written back with
+// the days alone.
+TEST_F(DocumentTest, ALineDateWithATimeOrAZoneIsReadByItsDay) {
+  struct Case {
+    const char* load;
+    const char* custom;
+    bool complete;
+  };
+  const Case cases[] = {
+      {"2024-01-02+03:00", "2024-01-03Z", true},
+      {"2024-01-02T10:30:00", "2024-01-03 10:30", true},
+      {"2024-01-02T10:30:00.25-0500", "2024-01-03T23:59:59Z", true},
+      // A day that is none stays a line to mend.
+      {"2024-01-02T10:30:00", "2024-01-32T10:30:00", false},
+  };
+  StartWithLists(false);
+  for (const Case& k : cases) {
+    SCOPED_TRACE(std::string(k.load) + " " + k.custom);
+    ASSERT_TRUE(page_.Click(w().btnNowy));
+    w().cboxStationSend.SetListIndex(0);
+    page_.ClearMessages();
+    WriteFile("in.xml",
+              std::string("<LoadReport GeneratedDate=\"2024-01-04\"><ROW><WagonOld>00000000"
+                          "</WagonOld><Wagon>52047321</Wagon><pipeNum>T9</pipeNum>"
+                          "<StationSend>Челябинск</StationSend><StationDest>Москва</StationDest>"
+                          "<StationDestCode>181607</StationDestCode><Sender>ООО «Трубы»</Sender>"
+                          "<Consigner>АО «Получатель»</Consigner><DateLoad>") +
+                  k.load + "</DateLoad><Weight>1250.5</Weight><DateCustom>" + k.custom +
+                  "</DateCustom><RwBillNo>B</RwBillNo><RwTariff>10.5</RwTariff></ROW>"
+                  "</LoadReport>");
+    ChooseFile(Path("in.xml"));
+    ASSERT_TRUE(page_.Click(w().btnWczytaj));
+    EXPECT_THAT(page_.MessageTexts(), IsEmpty());
+    ASSERT_EQ(c().LineCount, 1);
+    EXPECT_EQ(c().CompleteLineCount, k.complete ? 1 : 0);
+    forms::Grid& g = w().grdPozycje;
+    g.SetRow(1);
+    g.SetCol(kColWagon);
+    EXPECT_EQ(g.CellBackColor() == forms::Rgb(255, 192, 192), !k.complete);
+    if (!k.complete) continue;
+    EXPECT_THAT(Made(), testing::HasSubstr("<DateLoad>2024-01-02</DateLoad>"));
+    EXPECT_THAT(Made(), testing::HasSubstr("<DateCustom>2024-01-03</DateCustom>"));
+
+    // The dialog offers the line's own days, and accepting it keeps them.
+    page_.OnModalAs<DlgDodaj>("DlgDodaj", [](DlgDodaj& d) {
+      EXPECT_EQ(numbers::PickerXmlDate(*d.txtLoadDate.Value()), "2024-01-02");
+      EXPECT_EQ(numbers::PickerXmlDate(*d.txtDateCustom.Value()), "2024-01-03");
+      d.btnDodaj.UserClick();
+    });
+    ASSERT_TRUE(page_.Click(w().btnEdytuj));
+    EXPECT_THAT(page_.MessageTexts(), IsEmpty());
+    EXPECT_EQ(c().LineDialogState().bOK, 2);
+    EXPECT_THAT(Made(), testing::HasSubstr("<DateLoad>2024-01-02</DateLoad>"));
+    EXPECT_THAT(Made(), testing::HasSubstr("<DateCustom>2024-01-03</DateCustom>"));
+  }
 }
 
 TEST_F(DocumentTest, AGeneratedDateThatIsNoDateIsRefusedBeforeTheFormChanges) {

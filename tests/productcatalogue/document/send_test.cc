@@ -96,6 +96,56 @@ TEST_F(SendTest, EachCaseOfThisControl) {
   }
 }
 
+// A translation without the questions before a send: the catalogue still goes only once the
+// user agreed, asked in the control's own words.
+TEST_F(SendTest, AQuestionTheTranslationLacksIsAskedInTheControlsWords) {
+  constexpr char kSendQuestion[] = "Kas saata tootekataloog?";
+  constexpr char kSendAgainQuestion[] =
+      "Selle numbriga tootekataloog on juba saadetud. Kas saata uuesti?";
+  WriteParties();
+  AnswerPortal();
+  portal_.Answer(kTranslationPage, AllTextsBut({"MsgBox4", "MsgBox5"}));
+  Start();
+  PutLines({{{kColName, "Milk"}, {kColPrice, "1,00"}, {kColVatRate, "20"}}});
+  portal_.Answer(kUploadPage, kAccepted);
+  struct Case {
+    const char* name;
+    std::string last_sent;
+    forms::MsgAnswer answer;
+    std::vector<std::string> boxes;
+    bool sent;
+  };
+  const Case cases[] = {
+      {"a new number, no", "", forms::MsgAnswer::kNo, {kSendQuestion}, false},
+      {"the number sent last, no", "K-1", forms::MsgAnswer::kNo, {kSendAgainQuestion}, false},
+      {"a new number, yes",
+       "",
+       forms::MsgAnswer::kYes,
+       {kSendQuestion, T("MsgBox6") + "H-7"},
+       true},
+      {"the number sent last, yes",
+       "K-1",
+       forms::MsgAnswer::kYes,
+       {kSendAgainQuestion, T("MsgBox6") + "H-7"},
+       true},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    w().txtNrProd.SetText("K-1");
+    c().LastSentNumber = k.last_sent;
+    portal_.ClearRequests();
+    page_.ClearMessages();
+    page_.QueueAnswer(k.answer);
+    w().btnPrzeslij.Face().UserClick();
+    EXPECT_EQ(page_.MessageTexts(), k.boxes);
+    ASSERT_FALSE(page_.Messages().empty());
+    EXPECT_EQ(page_.Messages()[0].title, "KVAD");
+    EXPECT_EQ(page_.Messages()[0].icon, forms::MsgIcon::kQuestion);
+    EXPECT_EQ(page_.Messages()[0].buttons, forms::MsgButtons::kYesNo);
+    EXPECT_EQ(portal_.RequestCount(), k.sent ? 1u : 0u);
+  }
+}
+
 TEST_F(SendTest, OffLineTheCatalogueIsBuiltAndNothingSent) {
   WriteParties();
   StartOffLine();

@@ -174,6 +174,40 @@ TEST_F(StartupTest, TheDictionaryByDirectionAndAnswer) {
   }
 }
 
+// A translation without the refresh's boxes: the user still hears that the dictionary was not
+// renewed, in the control's own words.
+TEST_F(StartupTest, ABoxTheTranslationLacksIsShownInTheControlsWords) {
+  constexpr char kAnswerFaulty[] = "Portaali vastus tootekataloogi päringule on vigane.";
+  constexpr char kNoDictionary[] = "Portaalis ei ole selle partneri tootekataloogi.";
+  struct Case {
+    const char* name;
+    std::string answer;
+    std::string box;
+    forms::MsgIcon icon;
+  };
+  const Case cases[] = {
+      {"refused", "<dictionary-response><status>ERROR</status></dictionary-response>",
+       kNoDictionary, forms::MsgIcon::kInformation},
+      {"no status", "<html/>", kAnswerFaulty, forms::MsgIcon::kExclamation},
+      {"renewed without a catalogue", support::DictionaryAnswer("CHANGED", "", "<Other/>"),
+       kAnswerFaulty, forms::MsgIcon::kExclamation},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    WriteParties();
+    WriteCache(Kept(), kDates);
+    AnswerPortal(k.answer);
+    portal_.Answer(kTranslationPage, AllTextsBut({"MsgBox17", "MsgBox18"}));
+    page_.ClearMessages();
+    Start();
+    EXPECT_EQ(page_.MessageTexts(), std::vector<std::string>{k.box});
+    ASSERT_EQ(page_.Messages().size(), 1u);
+    EXPECT_EQ(page_.Messages()[0].title, "KVAD");
+    EXPECT_EQ(page_.Messages()[0].icon, k.icon);
+    EXPECT_EQ(w().txtNrProd.Text(), "C-1");
+  }
+}
+
 // The order keeps the supplier's catalogue under the same file name: for this control it is no
 // catalogue, so the whole one is asked for, and a start without any says so.
 TEST_F(StartupTest, TheSuppliersCatalogueKeptUnderTheSameNameCountsAsNone) {

@@ -173,6 +173,32 @@ TEST_F(DocumentTest, AHeaderDateThatIsNoDateIsRefusedBeforeTheFormChanges) {
   }
 }
 
+// A partner's system may give a header date with a time of day or a zone: the certificate is
+// read by that day, and written back with the day alone.
+TEST_F(DocumentTest, AHeaderDateWithATimeOrAZoneIsReadByItsDay) {
+  const char* const forms[] = {"2023-12-31+03:00", "2023-12-31Z", "2023-12-31T10:30:00",
+                               "2023-12-31 10:30", "2023-12-31T23:59:59.5-05:00"};
+  StartWithHeader(false);
+  for (const char* element : {"RWBillDate", "QualityPipeCoatingSertificatesDate"}) {
+    for (const char* form : forms) {
+      SCOPED_TRACE(std::string(element) + " " + form);
+      ASSERT_TRUE(page_.Click(w().btnNowy));
+      page_.ClearMessages();
+      Load(std::string("<QualityPipeCoatingSertificates><ROW><Wagon>18</Wagon><") + element + ">" +
+           form + "</" + element + "><PipeCoatingDetails><pipeNum>T9</pipeNum>" +
+           "</PipeCoatingDetails></ROW></QualityPipeCoatingSertificates>");
+      EXPECT_THAT(page_.MessageTexts(), IsEmpty());
+      EXPECT_EQ(w().txtWagon.Text(), "18");
+      const forms::DatePicker& picker = std::string(element) == "RWBillDate"
+                                            ? w().txtRWBillDate
+                                            : w().txtQualityPipeCoatingSertificatesDate;
+      EXPECT_EQ(Date(picker), "2023-12-31");
+      EXPECT_THAT(Made(),
+                  testing::HasSubstr(std::string("<") + element + ">2023-12-31</" + element + ">"));
+    }
+  }
+}
+
 TEST_F(DocumentTest, LoadingTakesOnlyACertificateAndReadsWhatItHolds) {
   const std::string kLine =
       "<PipeCoatingDetails><pipeNum>T9</pipeNum><Length>12.5</Length><Weight>1000</Weight>"
