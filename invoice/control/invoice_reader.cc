@@ -114,17 +114,8 @@ void MendAmounts(forms::Grid& lines, int row, const portal::LineValues& v) {
     if (i != worked_out && !kept[i]) return;
   }
   if (missing > 1 || (missing == 0 && !kept[2])) return;
-  // The gross less the other as given; as kept where the two as given are beyond exact reach
-  // together (digits of both sizes and decimals).
-  auto gross_less = [&kept, &given](int other) {
-    try {
-      return *given[2] - *given[other];
-    } catch (const numbers::NumberError&) {
-      return *kept[2] - *kept[other];
-    }
-  };
   const numbers::Decimal mended =
-      worked_out == 2 ? *kept[0] + *kept[1] : gross_less(1 - worked_out);
+      worked_out == 2 ? *kept[0] + *kept[1] : *given[2] - *given[1 - worked_out];
   lines.SetTextMatrix(row, cols[worked_out], mended.Text(2));
 }
 

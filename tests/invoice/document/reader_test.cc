@@ -666,8 +666,7 @@ TEST_F(ReaderTest, AMissingAmountIsMendedFromTheAmountsAsGivenRoundedOnce) {
        "1846,80"},
       {"<NetAmount>10260.00499</NetAmount><TaxAmount>1846.80090</TaxAmount>", kColGrossAmount,
        "12106,80"},
-      // Two amounts whose difference, exact, has more digits than an exact decimal holds: the
-      // kopecks mend it.
+      // Two amounts whose exact difference passes 128 bits: still exact, rounded once.
       {"<TaxAmount>0.00001</TaxAmount><GrossAmount>1" + std::string(35, '0') + ".00</GrossAmount>",
        kColNetAmount, "1" + std::string(35, '0') + ",00"},
   };
