@@ -52,9 +52,16 @@ std::string DeclarationlessCodePage(std::string_view documents_code_page) {
   return encoding.empty() ? std::string(documents_code_page) : encoding;
 }
 
-bool ReadDocumentBytes(xml::Document& doc, std::string_view bytes, std::string_view code_page) {
+bool ReadDocumentBytes(xml::Document& doc, std::string_view bytes, std::string_view code_page,
+                       bool* read_in_code_page) {
+  if (read_in_code_page != nullptr) *read_in_code_page = false;
   if (NamesItsEncoding(bytes)) return doc.LoadBytes(bytes) || doc.LoadXml(bytes);
   if (IsAscii(bytes) || text::ReadsAsUtf8(bytes)) return doc.LoadBytes(bytes);
+  if (read_in_code_page != nullptr) *read_in_code_page = true;
+  return ReadInCodePage(doc, bytes, code_page);
+}
+
+bool ReadInCodePage(xml::Document& doc, std::string_view bytes, std::string_view code_page) {
   return doc.LoadBytes("<?xml version=\"1.0\" encoding=\"" + std::string(code_page) + "\"?>" +
                        std::string(bytes));
 }

@@ -53,12 +53,18 @@ std::optional<std::string> PostRequest(const RequestContext& context, const std:
 // An answer's bytes as a document, by the one reading rule of documents (ReadDocumentBytes): in
 // the encoding their declaration or byte order mark names, else as UTF-8 or, where they do not
 // read as UTF-8, in the code page the portal writes in, kRussianCodePage, whatever the user's
-// locale. Empty when they cannot be read. Logged at level 4.
+// locale, but for an answer that names its language (a translation answer's `lang`), which is
+// read in that language's code page where it names one (locale::CodePageOfLanguage). Empty when
+// they cannot be read. Logged at level 4.
 xml::Document ReadAnswer(const RequestContext& context, std::string_view response,
                          const RequestVariant& variant = {});
 
-// Whether the bytes of an answer held an XML document rather than a page the server answers with
-// when it errs (an HTML page, a bare text, nothing).
+// Whether the bytes of an answer held a document of the portal's rather than a page the server
+// answers with when it errs, judged by what the answer is, not by its first character: its first
+// element, past a byte order mark, the declaration, comments and a DOCTYPE, is none of HTML's
+// ("html", "head", "body"), or, where it holds no element, it declares itself XML or gives a
+// DOCTYPE, which names no HTML page. An HTML page (an XHTML one with a declaration included), a
+// bare text and nothing are no document of the portal's.
 bool HeldXml(std::string_view response);
 
 // PostRequest, then ReadAnswer: the request's XML text posted and the answer parsed into a new

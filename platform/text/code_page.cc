@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/text/code_page.h"
 #include "platform/text/text.h"
 #include "platform/text/utf8.h"
 
@@ -102,6 +103,12 @@ std::string SanitizedUtf8(std::string_view s) {
 }
 
 }  // namespace
+
+const std::array<char32_t, 256>& CodePageChars(std::string_view code_page) {
+  const CodePage page = Parse(code_page);
+  if (page == CodePage::kUtf8) throw std::runtime_error("UTF-8 is no single-byte code page");
+  return TableOf(page).to_unicode;
+}
 
 std::string ToUtf8(std::string_view bytes, std::string_view code_page) {
   const CodePage page = Parse(code_page);

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/text/reading.h"
 #include "platform/text/utf8.h"
 
 namespace kvad::text {
@@ -275,8 +276,8 @@ bool ReadsAsUtf8(std::string_view bytes) {
   // another script, or a Cyrillic letter inside a Latin word, nothing (a code page's capital and
   // the sign after it make one easily).
   std::size_t weight = 0;
-  std::size_t weightless = 0;  // well-formed characters beyond ASCII that weigh nothing
-  std::size_t broken = 0;      // bytes that begin no well-formed sequence, a cut character one
+  bool beyond_ascii = false;  // some well-formed character is beyond ASCII
+  std::size_t broken = 0;     // bytes that begin no well-formed sequence, a cut character one
   // Whether each of them is damage as UTF-8 shows it (a character cut short, a byte UTF-8 never
   // uses) rather than what a code page's text is made of beside a chance pair: a sign standing
   // alone (the "«" of "«Д»"), or a capital before another letter.
@@ -291,17 +292,14 @@ bool ReadsAsUtf8(std::string_view bytes) {
       continue;
     }
     if (ch.size > 1) {
-      const std::size_t w = Weight(bytes, i, ch);
-      weight += w;
-      if (w == 0) ++weightless;
+      beyond_ascii = true;
+      weight += Weight(bytes, i, ch);
     }
     i += ch.size;
   }
-  // Well-formed throughout: the characters that weigh stand against those that weigh nothing,
-  // which are a code page's chance pairs ("ÓŁ" of "PÓŁKA" in windows-1250 is U+04E3, "ЛЁ" of
-  // "ЛЁД»" in windows-1251 U+02E8 beside the "Д»" of U+013B). A tie is no UTF-8: nothing is
-  // damaged, so nothing speaks for UTF-8 gone wrong.
-  if (broken == 0) return weight > weightless;
+  // Well-formed throughout: the bytes read whole both as UTF-8 and in a code page, and the two
+  // readings are compared.
+  if (broken == 0) return beyond_ascii && !reading::ACodePageReadsPlainlyBetter(bytes);
   if (weight != broken) return weight > broken;
   // A tie does not decide: the broken bytes do.
   return all_damage;

@@ -73,24 +73,27 @@ std::string FromUtf8(std::string_view text, std::string_view code_page);
 
 // True when s is well-formed UTF-8.
 bool IsValidUtf8(std::string_view s);
-// True when bytes read as UTF-8, damaged here and there, rather than as text in a single-byte
-// code page: the well-formed characters beyond ASCII outweigh the broken bytes (a character cut
-// short counting once), or, where no byte is broken, those that weigh nothing. A pair
-// of the documents' languages (Latin with marks, Slavic Cyrillic, dashes, quotes, currency signs,
-// "№") weighs one, a sign of three bytes (dashes, "€", "№", arrows, dingbats) or a character of
-// four two, another character of three bytes one, a pair of another script nothing: the letters
-// of a single-byte code page stand side by side and break UTF-8 at nearly every byte, and where
-// they happen to form a UTF-8 character, it is mostly one of another script (a capital and the
-// sign after it: a combining mark, historic Cyrillic, N'Ko; a small letter and two signs: CJK, a
-// private use). A Cyrillic letter inside a Latin word weighs nothing either: it is a Central
-// European capital and the dash or ellipsis after it ("POZNAŃ–KRAKÓW"). A tie reads as UTF-8
-// only when every broken byte is damage as UTF-8 shows it (a character cut short by ASCII or the
-// end, a byte UTF-8 never uses), not a code page's sign or letter standing alone ("«Д»" in
-// windows-1251: "Д»" is a chance pair, "«" the broken byte; "«её»": "её»" a chance triple).
-// Well-formed bytes are no UTF-8 by that alone: "PÓŁKA" in windows-1250 is well-formed, its "ÓŁ"
-// a character of another script that weighs nothing, and so is "ЛЁД»" in windows-1251, whose
-// "Д»" weighs one against the nothing of "ЛЁ"; where no byte is broken a tie is no UTF-8. Bytes
-// of ASCII alone do not read as UTF-8.
+// True when bytes read as UTF-8 rather than as text in a single-byte code page. Bytes that are
+// well-formed UTF-8 read whole both ways, and the two readings are compared: each is judged by how
+// much of it is the documents' own writing (words whose letters one language of the documents
+// writes, in one script and one case shape, their signs), and the bytes are taken for a code
+// page's text only where one of the documents' code pages (windows-1250, -1251, -1257) reads them
+// plainly better ("PÓŁKA" in windows-1250 reads "PӣKA" in UTF-8, "ЛЁД»" in windows-1251 "˨Ļ");
+// a Cyrillic letter typed in a Latin code ("XМ-10"), a letter past Latin Extended-A ("ț"), a
+// combining mark or Greek stays UTF-8. Bytes with some that are not well-formed read as UTF-8,
+// damaged here and there, where the well-formed characters beyond ASCII outweigh the broken bytes
+// (a character cut short counting once): a pair of the documents' languages (Latin with marks,
+// Slavic Cyrillic, dashes, quotes, currency signs, "№") weighs one, a sign of three bytes (dashes,
+// "€", "№", arrows, dingbats) or a character of four two, another character of three bytes one, a
+// pair of another script nothing: the letters of a single-byte code page stand side by side and
+// break UTF-8 at nearly every byte, and where they happen to form a UTF-8 character, it is mostly
+// one of another script (a capital and the sign after it: a combining mark, historic Cyrillic,
+// N'Ko; a small letter and two signs: CJK, a private use). A Cyrillic letter inside a Latin word
+// weighs nothing either: it is a Central European capital and the dash or ellipsis after it
+// ("POZNAŃ–KRAKÓW"). A tie reads as UTF-8 only when every broken byte is damage as UTF-8 shows it
+// (a character cut short by ASCII or the end, a byte UTF-8 never uses), not a code page's sign or
+// letter standing alone ("«Д»" in windows-1251: "Д»" is a chance pair, "«" the broken byte;
+// "«её»": "её»" a chance triple). Bytes of ASCII alone do not read as UTF-8.
 bool ReadsAsUtf8(std::string_view bytes);
 
 // Whether XML allows the character in a document: tab, line feed, carriage return and every

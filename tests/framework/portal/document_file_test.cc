@@ -189,6 +189,41 @@ TEST_F(DocumentFileTest, ACodePageFileWithFewLettersBeyondASCIILoads) {
   EXPECT_TRUE(container_.Messages().empty());
 }
 
+// A file of well-formed UTF-8 whose letters weigh nothing alone, and its twin as the code page of
+// the user's language writes it, each load as written: the UTF-8 one was read in the code page
+// ("Ељruba XРњ-10") or, where the code page leaves a byte undefined, refused.
+TEST_F(DocumentFileTest, AWellFormedUtf8FileAndItsCodePageTwinEachLoadAsWritten) {
+  struct Case {
+    const char* language;
+    const char* code_page;
+    const char* utf8;
+    const char* twin;
+  };
+  const Case cases[] = {
+      {"ru", "windows-1251", "Śruba XМ-10", "Болт XМ-10"},
+      {"pl", "windows-1250", "Śruba XМ-10", "Śruba XM-10"},
+      {"ru", "windows-1251", "Ștefan cel Mare, Iași", "Штефан чел Маре, Яссы"},
+      {"pl", "windows-1250", "Constanța", "Constanţa"},
+      {"ru", "windows-1251", "ЕЁ", "ЕЁ"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.language) + " " + c.utf8);
+    locale::OverrideLanguage(c.language);
+    const auto invoice = [](const std::string& street) {
+      return "<Document-Invoice><Buyer><StreetAndNumber>" + street +
+             "</StreetAndNumber></Buyer></Document-Invoice>";
+    };
+    for (const auto& [bytes, text] : {std::pair<std::string, std::string>{invoice(c.utf8), c.utf8},
+                                      {invoice(text::FromUtf8(c.twin, c.code_page)), c.twin}}) {
+      xml::Document doc;
+      ASSERT_TRUE(LoadDocument(container_, doc, Write("invoice.xml", bytes), c.code_page)) << text;
+      EXPECT_EQ(doc.SelectSingleNode("/Document-Invoice/Buyer/StreetAndNumber").Text(), text);
+    }
+  }
+  locale::ClearLanguageOverride();
+  EXPECT_TRUE(container_.Messages().empty());
+}
+
 TEST_F(DocumentFileTest, MissingFileShowsItsDescription) {
   xml::Document doc;
   EXPECT_FALSE(LoadDocument(container_, doc, (dir_ / "none.xml").string(), "windows-1250"));

@@ -38,6 +38,14 @@ class RequestTest : public ::testing::Test {
     EXPECT_TRUE(doc.LoadXml(text));
     return doc;
   }
+  // The text at `path` of the answer a page of the portal gives with `bytes`.
+  std::string AnsweredText(const std::string& page, const std::string& bytes,
+                           const std::string& path) {
+    support::FakePortal portal;
+    portal.Answer(page, bytes);
+    RequestContext context{container_, nullptr, "c"};
+    return GetNodeValue(SendXMLDOMRequest(context, portal.Url(page), Request("<x/>")), path, true);
+  }
 
   headless::HeadlessContainer container_;
   debuglog::DebugLog log_;
@@ -109,13 +117,59 @@ TEST_F(RequestTest, AnswersWithoutADeclarationAreReadAsThePortalWritesThem) {
     for (const std::string& name : names) {
       for (const char* encoding : {"UTF-8", "windows-1251"}) {
         SCOPED_TRACE(std::string(language) + " " + name + " " + encoding);
-        support::FakePortal portal;
-        portal.Answer("/app/Partners.aspx", "<a><n>" + text::FromUtf8(name, encoding) + "</n></a>");
-        RequestContext context{container_, nullptr, "c"};
-        xml::Document answer =
-            SendXMLDOMRequest(context, portal.Url("/app/Partners.aspx"), Request("<x/>"));
-        EXPECT_EQ(GetNodeValue(answer, "/a/n", true), name);
+        EXPECT_EQ(AnsweredText("/app/Partners.aspx",
+                               "<a><n>" + text::FromUtf8(name, encoding) + "</n></a>", "/a/n"),
+                  name);
       }
+    }
+  }
+  locale::ClearLanguageOverride();
+  EXPECT_TRUE(container_.Messages().empty());
+}
+
+// Well-formed UTF-8 whose letters weigh nothing alone is read as UTF-8 by the portal's answers
+// too, whatever the language; it was read in the Cyrillic code page ("ConstanИ›a").
+TEST_F(RequestTest, AWellFormedUtf8AnswerIsReadAsUtf8) {
+  for (const char* language : {"ru", "pl"}) {
+    locale::OverrideLanguage(language);
+    for (const char* name : {"Śruba XМ-10", "Constanța", "Αθήνα"}) {
+      SCOPED_TRACE(std::string(language) + " " + name);
+      EXPECT_EQ(
+          AnsweredText("/app/Partners.aspx", "<a><n>" + std::string(name) + "</n></a>", "/a/n"),
+          name);
+    }
+  }
+  locale::ClearLanguageOverride();
+  EXPECT_TRUE(container_.Messages().empty());
+}
+
+// An answer that names its language, a translation, is read without a declaration in that
+// language's code page, as a file of that language is: a Polish one in windows-1250 ("Usuń", not
+// "Usuс"), a Lithuanian one in windows-1257. One that declares its encoding, or is UTF-8, is read
+// so whatever it names.
+TEST_F(RequestTest, AnAnswerThatNamesItsLanguageIsReadInThatLanguagesCodePage) {
+  struct Case {
+    const char* lang;
+    const char* encoding;
+    const char* declaration;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"pl", "windows-1250", "", "Usuń, Prześlij, Łącznie, SZTUKĘ"},
+      {"lt", "windows-1257", "", "Ištrinti, Siųsti, Iš viso"},
+      {"pl", "UTF-8", "", "Usuń, Prześlij, Łącznie, SZTUKĘ"},
+      {"pl", "windows-1251", "<?xml version=\"1.0\" encoding=\"windows-1251\"?>", "Удалить"},
+  };
+  for (const char* language : {"ru", "pl"}) {
+    locale::OverrideLanguage(language);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(language) + " " + c.lang + " " + c.encoding);
+      EXPECT_EQ(AnsweredText("/app/Translation.aspx",
+                             std::string(c.declaration) + "<translation-response><lang>" + c.lang +
+                                 "</lang><item><t>" + text::FromUtf8(c.text, c.encoding) +
+                                 "</t></item></translation-response>",
+                             "/translation-response/item/t"),
+                c.text);
     }
   }
   locale::ClearLanguageOverride();
@@ -140,6 +194,22 @@ TEST_F(RequestTest, AnAnswerThatCannotBeReadSaysSo) {
       {"cut short", "<dictionary-response><status>CHANGED</status>", true},
       {"an HTML page", "<!DOCTYPE html><html><body>Ошибка<br></body></html>", false},
       {"an HTML page in capitals", "<HTML><BODY>Error<BR></BODY></HTML>", false},
+      // What the answer is decides, not its first character: a page of the server's own with a
+      // declaration, a byte order mark or no "html" element says nothing, a document of the
+      // portal's cut short behind a comment or a DOCTYPE says so.
+      {"an XHTML page with its declaration",
+       "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML "
+       "1.0 Strict//EN\" \"http://www.w3.org/TR/xhtml1/DTD/xhtml1-strict.dtd\">\n<html "
+       "xmlns=\"http://www.w3.org/1999/xhtml\"><head><title>503 Service Unavailable</title>"
+       "</head><body><h1>Service Unavailable</h1></body></html>",
+       false},
+      {"an HTML page behind a byte order mark", "\xEF\xBB\xBF<html><body>Error<br></body></html>",
+       false},
+      {"an HTML page without its html element", "<head><title>Error</title></head><body>", false},
+      {"cut short behind a comment",
+       "<!-- KVAD portal --><translation-response><lang>ru</lang><item><btnDodaj>Добав", true},
+      {"cut short behind a DOCTYPE",
+       "<!DOCTYPE dictionary-response><dictionary-response><status>CHANGED</status>", true},
       {"a bare text", "Service Unavailable", false},
       {"nothing", "", false},
   };

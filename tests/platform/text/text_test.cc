@@ -276,6 +276,34 @@ TEST(CodePageTest, AFewCodePageWordsAmongASCIIAreNoUtf8) {
   }
 }
 
+// Bytes that are well-formed UTF-8 read whole two ways, and the better reading is taken: a name
+// in UTF-8 whose letters weigh nothing alone (a Cyrillic letter typed in a Latin model code, a
+// letter past Latin Extended-A, a combining mark, Greek) stays UTF-8, and its twin as a code page
+// writes it stays in the code page, even where its bytes too are well-formed UTF-8 ("ЕЁ").
+TEST(CodePageTest, WellFormedBytesTakeTheBetterOfTheirTwoReadings) {
+  struct Case {
+    const char* utf8;
+    const char* twin;
+    const char* code_page;
+  };
+  const Case cases[] = {
+      {"Śruba XМ-10", "Śruba XM-10", "windows-1250"},  // a Cyrillic М in the UTF-8 one
+      {"Constanța", "Constanţa", "windows-1250"},
+      {"Ștefan cel Mare, Iași", "Ştefan cel Mare, Iaşi", "windows-1250"},
+      {"Cafe\u0301 Złota", "Café Złota", "windows-1250"},  // "e" and a combining acute
+      {"Αθήνα", "Афины", "windows-1251"},
+      {"ЕЁ", "ЕЁ", "windows-1251"},
+  };
+  const auto order = [](const std::string& name) {
+    return "<Order><Line><Name>" + name + "</Name><EAN>4600000000017</EAN></Line></Order>";
+  };
+  for (const Case& c : cases) {
+    EXPECT_TRUE(ReadsAsUtf8(order(c.utf8))) << c.utf8;
+    EXPECT_FALSE(ReadsAsUtf8(order(FromUtf8(c.twin, c.code_page))))
+        << c.twin << " in " << c.code_page;
+  }
+}
+
 TEST(CodePageTest, UnknownCodePageThrows) {
   EXPECT_THROW(ToUtf8("a", "koi8-r"), std::runtime_error);
   EXPECT_THROW(FromUtf8("a", ""), std::runtime_error);

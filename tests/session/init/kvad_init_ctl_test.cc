@@ -149,6 +149,18 @@ TEST_F(KvadInitCtlTest, PortalAnswersDecideFilesMessagesAndTheNextPage) {
        kToError3,
        false,
        false},
+      // The server's XHTML page is no answer of the portal's: the initialiser's own message alone.
+      {"XHTML 503 page with its declaration",
+       "<?xml version=\"1.0\" encoding=\"utf-8\"?><!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 "
+       "Strict//EN\" \"http://www.w3.org/TR/xhtml1/DTD/xhtml1-strict.dtd\"><html "
+       "xmlns=\"http://www.w3.org/1999/xhtml\"><head><title>503</title></head><body>Service "
+       "Unavailable</body></html>",
+       kGoodRelations,
+       {kBadUserInfo},
+       kToError3,
+       false,
+       false,
+       503},
       {"relations without relation-id",
        kGoodUserInfo,
        "<relation-response/>",
