@@ -13,8 +13,9 @@ namespace {
 using detail::IsBlank;
 using detail::IsDigit;
 
-// An exponent beyond this puts every digit past the reach of a number either way.
-constexpr long kFarExponent = 100000;
+// An exponent beyond this moves a digit further than any text has digits: past the reach of a
+// number either way.
+constexpr long kFarExponent = 1000000000000000;
 // The whole digits a computed number may reach: far past any sum or product of numbers that came
 // in, yet short of a text that would take a computation's memory and time.
 constexpr int kMostComputedDigits = 100;
@@ -67,10 +68,23 @@ std::optional<Decimal> Decimal::FromText(std::string_view text, Reach reach) {
     if (i < n && (text[i] == '+' || text[i] == '-')) exponent_negative = text[i++] == '-';
     const size_t start = i;
     long exponent = 0;
+    bool far = false;
     for (; i < n && IsDigit(text[i]); ++i) {
-      if (exponent < kFarExponent) exponent = exponent * 10 + (text[i] - '0');
+      if (exponent < kFarExponent) {
+        exponent = exponent * 10 + (text[i] - '0');
+      } else {
+        far = true;
+      }
     }
     if (i == start) return std::nullopt;
+    // No text holds as many digits as such an exponent moves: any digit but 0 lands past the
+    // reach of a number.
+    if (far) {
+      while (i < n && IsBlank(text[i])) ++i;
+      if (i != n) return std::nullopt;
+      if (digits.empty()) return Decimal();
+      return std::nullopt;
+    }
     scale += exponent_negative ? exponent : -exponent;
   }
   while (i < n && IsBlank(text[i])) ++i;

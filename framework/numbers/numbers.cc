@@ -174,9 +174,10 @@ std::optional<std::string> PlainNumber(const std::string& text) {
     const size_t exponent_digits = i - digits_start;
     if (exponent_digits == 0) {
       plain += '0';
-    } else if (exponent_digits > 6) {
-      // Far beyond the double range either way; keeps the exponent parse bounded.
-      plain += "999999";
+    } else if (exponent_digits > 18) {
+      // Far beyond any reach either way, yet further than any text has digits; keeps the exponent
+      // parse bounded.
+      plain += "999999999999999999";
     } else {
       plain.append(text, digits_start, exponent_digits);
     }

@@ -143,6 +143,15 @@ TEST_F(DecimalTest, ANumberReachesItsDigitsAndDecimals) {
     EXPECT_EQ(Decimal::FromText(c.text).has_value(), c.is_number) << c.text;
     EXPECT_EQ(ToLocaleDecimal(c.text).has_value(), c.is_number) << c.text;
   }
+  // An exponent of many digits moves as many digits as a long text gives, exactly.
+  const std::string zeros(1000000, '0');
+  EXPECT_EQ(ToLocaleDecimal("1" + zeros + "E-1000000")->Text(3), "1,000");
+  EXPECT_EQ(ToLocaleDecimal("0," + zeros + "1E1000001")->Text(3), "1,000");
+  EXPECT_EQ(ToLocaleDecimal("0," + zeros + "1E1000000")->Text(3), "0,100");
+  EXPECT_FALSE(ToLocaleDecimal("0," + zeros + "1E1234567").has_value());
+  EXPECT_FALSE(ToLocaleDecimal("1E1234567890123456789").has_value());
+  EXPECT_FALSE(ToLocaleDecimal("1E-1234567890123456789").has_value());
+  EXPECT_EQ(ToLocaleDecimal("0E1234567890123456789")->Text(0), "0,");
 }
 
 }  // namespace
