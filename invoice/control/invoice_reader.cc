@@ -85,8 +85,9 @@ void ShowNotTaxedRate(forms::Grid& lines, int row, const portal::LineValues& v) 
 // 11.80589) is kept and sent with gross = net + VAT on the line, in its rate row and in the
 // totals. A net or a VAT the file lacks is mended from the other two as the file gives them
 // (net = gross - VAT, VAT = gross - net), rounded once: 12106.80589 - 1846.80090 is 10260.00,
-// where the difference of the kopecks would give 10260.01. A gross the file lacks is the net
-// plus the VAT, as with all three given. Otherwise its cell stays empty, and the line check
+// where the difference of the kopecks would give 10260.01; the gross is then the net plus the VAT
+// as the line keeps them (12106.80), as with all three given. A gross the file lacks is the net
+// plus the VAT, alike. Otherwise its cell stays empty, and the line check
 // refuses the line. It never shows, and is never written, as the "-1" a missing value reads as.
 void MendAmounts(forms::Grid& lines, int row, const portal::LineValues& v) {
   const int cols[] = {kColNetAmount, kColTaxAmount, kColGrossAmount};
@@ -114,9 +115,14 @@ void MendAmounts(forms::Grid& lines, int row, const portal::LineValues& v) {
     if (i != worked_out && !kept[i]) return;
   }
   if (missing > 1 || (missing == 0 && !kept[2])) return;
-  const numbers::Decimal mended =
-      worked_out == 2 ? *kept[0] + *kept[1] : *given[2] - *given[1 - worked_out];
-  lines.SetTextMatrix(row, cols[worked_out], mended.Text(2));
+  if (worked_out != 2) {
+    const int other = 1 - worked_out;
+    const numbers::Decimal mended = (*given[2] - *given[other]).Rounded(2);
+    lines.SetTextMatrix(row, cols[worked_out], mended.Text(2));
+    kept[worked_out] = mended;
+  }
+  // The gross the line keeps is its net plus its VAT as they stand, mended or given.
+  lines.SetTextMatrix(row, kColGrossAmount, (*kept[0] + *kept[1]).Text(2));
 }
 
 // The cells of one file line: the document's columns, and the ones a file does not carry.

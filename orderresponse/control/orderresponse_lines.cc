@@ -94,13 +94,15 @@ std::string PotwierdzenieZam::IncompleteLineField(int row) const {
   // file's missing number reads as) would answer no line of the order.
   const std::string number = text::Trim(cell(kColLineNumber));
   if (number.empty() || number == "-1") return TitleOf(kColLineNumber);
-  // A line the order gave no quantity is named by it: its confirmed quantity, a copy of the
-  // missing one, is empty only for that, and no typing can mend the line.
-  if (text::Trim(cell(kColOrdered)).empty()) return TitleOf(kColOrdered);
+  // A line the order gave no usable quantity is named by it: its confirmed quantity, a copy of
+  // the ordered one, is wrong only for that, and no typing can mend the line. The ordered
+  // quantity goes into the answer too, and every answer line carries it: one the order did not
+  // give (empty, or the -1 a missing value reads as) would go out as a made-up number, one that
+  // is no number as it stands.
+  const std::optional<numbers::Decimal> ordered =
+      EitherSeparatorValue(text::Trim(cell(kColOrdered)));
+  if (!ordered || *ordered == *numbers::Decimal::FromText("-1")) return TitleOf(kColOrdered);
   if (!IsConfirmableQuantity(cell(kColConfirmed))) return TitleOf(kColConfirmed);
-  // The ordered quantity goes into the answer too, and every answer line carries it: one the
-  // order did not give would go out as a made-up number, one that is no number as it stands.
-  if (!EitherSeparatorValue(text::Trim(cell(kColOrdered)))) return TitleOf(kColOrdered);
   if (!ConfirmedWithinOrdered(cell(kColOrdered), cell(kColConfirmed))) {
     return TitleOf(kColConfirmed);
   }

@@ -16,6 +16,7 @@ constexpr char kCatalogueRefused[] =
     "Tootekataloogi ei saa laadida: see ei ole kasutaja kataloog või on vigane.";
 // The questions before a send, in the control's words where the translation has none: a catalogue
 // goes only once the user has agreed.
+constexpr char kEmptyQuestion[] = "Tootekataloogis pole ühtegi toodet. Kas saata see ikkagi?";
 constexpr char kSendQuestion[] = "Kas saata tootekataloog?";
 constexpr char kSendAgainQuestion[] =
     "Selle numbriga tootekataloog on juba saadetud. Kas saata uuesti?";
@@ -73,8 +74,9 @@ void KVADProdukty::btnZapisz_Click() {
 void KVADProdukty::btnPrzeslij_Click() {
   CommitCellEdit();
   if (!SprawdzNaglowek()) return;
-  if (LineCount < 1 && Message(Translate("MsgBox2"), forms::MsgIcon::kQuestion,
-                               forms::MsgButtons::kYesNo) != forms::MsgAnswer::kYes) {
+  if (LineCount < 1 &&
+      Message(translations_.TextOr("MsgBox2", kEmptyQuestion), forms::MsgIcon::kQuestion,
+              forms::MsgButtons::kYesNo) != forms::MsgAnswer::kYes) {
     return;
   }
   if (!LinesReady(LineCount, CompleteLineCount, std::nullopt, Translate("MsgBox3"))) return;

@@ -658,17 +658,20 @@ TEST_F(ReaderTest, AMissingAmountIsMendedFromTheAmountsAsGivenRoundedOnce) {
     std::string amounts;
     int mended_col;
     std::string mended;
+    std::string gross;  // the line's gross: its net plus its VAT as it keeps them
   };
   const Case cases[] = {
       {"<TaxAmount>1846.80090</TaxAmount><GrossAmount>12106.80589</GrossAmount>", kColNetAmount,
-       "10260,00"},
+       "10260,00", "12106,80"},
       {"<NetAmount>10260.00499</NetAmount><GrossAmount>12106.80589</GrossAmount>", kColTaxAmount,
-       "1846,80"},
+       "1846,80", "12106,80"},
       {"<NetAmount>10260.00499</NetAmount><TaxAmount>1846.80090</TaxAmount>", kColGrossAmount,
-       "12106,80"},
+       "12106,80", "12106,80"},
+      {"<TaxAmount>-1846.80090</TaxAmount><GrossAmount>-12106.80589</GrossAmount>", kColNetAmount,
+       "-10260,00", "-12106,80"},
       // Two amounts whose exact difference passes 128 bits: still exact, rounded once.
       {"<TaxAmount>0.00001</TaxAmount><GrossAmount>1" + std::string(35, '0') + ".00</GrossAmount>",
-       kColNetAmount, "1" + std::string(35, '0') + ",00"},
+       kColNetAmount, "1" + std::string(35, '0') + ",00", "1" + std::string(35, '0') + ",00"},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.amounts);
@@ -683,6 +686,7 @@ TEST_F(ReaderTest, AMissingAmountIsMendedFromTheAmountsAsGivenRoundedOnce) {
                                        "<UnitOfMeasure>PCE</UnitOfMeasure>")));
     EXPECT_TRUE(page_.MessageTexts().empty());
     EXPECT_EQ(w().grdPozycje.TextMatrix(1, k.mended_col), k.mended);
+    EXPECT_EQ(w().grdPozycje.TextMatrix(1, kColGrossAmount), k.gross);
   }
 }
 

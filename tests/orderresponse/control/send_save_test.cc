@@ -423,11 +423,16 @@ TEST_F(SendSaveTest, ANumberThatIsNoFiniteNumberKeepsTheAnswerIn) {
     EXPECT_EQ(c().LineCount, 2);
     EXPECT_EQ(w().cboxTyp.ListIndex(), kTypeChange);
     EXPECT_EQ(w().grdSuma.TextMatrix(1, kSumConfirmed), "2,000");
-    ExpectNeitherLeaves("Позиция номер 2, поле 'Подтверждённое количество'.");
-    // Refused, the answer still names the ordered quantity that is no number.
+    // The confirmed quantity only copies the ordered one: the line is named by the field at
+    // fault, changed or refused.
+    ExpectNeitherLeaves("Позиция номер 2, поле 'Количество заказа'.");
     w().cboxTyp.SetListIndex(kTypeRefused);
     ExpectNeitherLeaves("Позиция номер 2, поле 'Количество заказа'.");
   }
+  // The -1 a missing value reads as is no ordered quantity either.
+  StartWithOrder(support::Order(UnitLine("1", "2") + UnitLine("2", "-1")));
+  w().cboxTyp.SetListIndex(kTypeChange);
+  ExpectNeitherLeaves("Позиция номер 2, поле 'Количество заказа'.");
 }
 
 // An order line without its number or its quantity comes in without it, never as a "-1" the

@@ -151,8 +151,30 @@ TEST_F(SendTest, OffLineTheCatalogueIsBuiltAndNothingSent) {
   StartOffLine();
   w().txtNrProd.SetText("K-1");
   c().btnPrzeslij_Click();
-  EXPECT_EQ(page_.MessageTexts(), std::vector<std::string>{""});  // the empty MsgBox2 question
+  // The question of a catalogue without lines, in the control's words: off line no translation
+  // gives it.
+  EXPECT_EQ(page_.MessageTexts(),
+            std::vector<std::string>{"Tootekataloogis pole ühtegi toodet. Kas saata see ikkagi?"});
   EXPECT_EQ(portal_.RequestCount(), 0u);
+}
+
+TEST_F(SendTest, ACatalogueWithoutLinesIsSentOnlyOnYesToItsQuestion) {
+  WriteParties();
+  AnswerPortal();
+  portal_.Answer(kTranslationPage, AllTextsBut({"MsgBox2"}));
+  Start();
+  portal_.Answer(kUploadPage, kAccepted);
+  for (const forms::MsgAnswer answer : {forms::MsgAnswer::kNo, forms::MsgAnswer::kYes}) {
+    w().txtNrProd.SetText("K-1");
+    portal_.ClearRequests();
+    page_.ClearMessages();
+    page_.QueueAnswer(answer);
+    page_.QueueAnswer(forms::MsgAnswer::kYes);
+    w().btnPrzeslij.Face().UserClick();
+    ASSERT_FALSE(page_.MessageTexts().empty());
+    EXPECT_EQ(page_.MessageTexts()[0], "Tootekataloogis pole ühtegi toodet. Kas saata see ikkagi?");
+    EXPECT_EQ(portal_.RequestCount(), answer == forms::MsgAnswer::kYes ? 1u : 0u);
+  }
 }
 
 }  // namespace
