@@ -703,12 +703,19 @@ class TypedDateEdit : public QDateTimeEdit {
     edited_ = false;
     typing_.reset();
   }
+  // The field the box's own typing is in; -1 when it types nothing.
+  int TypingField() const { return typing_ ? typing_->Field() : -1; }
+  // Qt takes that field as the user's, as the box shows it selected, so that a key Qt handles
+  // next (Up, Down, Right) acts on it.
+  void SelectField(int field) {
+    if (field >= 0 && hasFocus()) setSelectedSection(sectionAt(field));
+  }
   // Shows the value, the user's typing given up, in the field the user was typing in.
   void SetFromValue(const QDateTime& value) {
-    const int field = typing_ ? typing_->Field() : -1;
+    const int field = TypingField();
     StopTyping();
     if (dateTime() != value || text() != textFromDateTime(value)) setDateTime(value);
-    if (field >= 0 && hasFocus()) setSelectedSection(sectionAt(field));
+    SelectField(field);
   }
 
   std::function<void()> on_typed;
@@ -845,8 +852,10 @@ class DateMirror : public Mirror {
   int MinimumWidth() const override { return outer_->sizeHint().width(); }
   void Settle() override {
     if (!edit_->Edited()) return;
+    const int field = edit_->TypingField();
     edit_->StopTyping();
     if (host_.Attached()) SyncAll();
+    edit_->SelectField(field);
   }
   // A press on the box itself ends the typing too: the cursor it places is Qt's.
   bool Mouse(QObject* watched, QMouseEvent* event) override {

@@ -935,5 +935,46 @@ TEST_F(OtherWidgetsTest, ListBoxAndUpDownReachTheModel) {
   EXPECT_EQ(view_.QtWidget(form_.txtQty)->findChild<QLineEdit*>()->text(), QStringLiteral("2"));
 }
 
+// After the box's own typing has moved to the next field, a key Qt handles acts on the field the
+// box shows selected, not on the one the typing began in.
+TEST_F(OtherWidgetsTest, AnArrowAfterTypingActsOnTheFieldShownSelected) {
+  locale::OverrideNow(std::chrono::sys_days{std::chrono::year{2026} / 6 / 15});
+  auto* edit = view_.QtWidget(form_.dtpDate)->findChild<QDateTimeEdit*>();
+  ASSERT_NE(edit, nullptr);
+  view_.activateWindow();
+  QCoreApplication::processEvents();
+  struct Step {
+    const char* typed;
+    Qt::Key key;
+    const char* shown;
+    const char* value;
+  };
+  const Step steps[] = {
+      {"15", Qt::Key_Up, "15.05.1980", "1980-05-15 00:00:00"},  // on to the month: it steps
+      {"15", Qt::Key_Down, "15.03.1980", "1980-03-15 00:00:00"},
+      {"1503", Qt::Key_Up, "15.03.1981", "1981-03-15 00:00:00"},  // on to the year
+      {"1", Qt::Key_Up, "02.04.1980", "1980-04-02 00:00:00"},     // still in the day
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(std::string(step.typed) + " then key " + std::to_string(step.key));
+    locale::Override({",", "%d.%m.%Y", "%T"});
+    form_.dtpDate.SetFormat(forms::DateFormat::kCustom);
+    form_.dtpDate.SetCustomFormat("");
+    form_.dtpDate.SetFormat(forms::DateFormat::kShortDate);
+    form_.dtpDate.SetValue(forms::DateTime::Date(1980, 4, 25));
+    form_.dtpDate.SetFocus();
+    ASSERT_TRUE(edit->hasFocus());
+    edit->setSelectedSection(QDateTimeEdit::DaySection);
+    QTest::keyClicks(edit, QString::fromUtf8(step.typed));
+    QTest::keyClick(edit, step.key);
+    EXPECT_EQ(edit->text().toStdString(), step.shown);
+    ASSERT_TRUE(form_.dtpDate.Value().has_value());
+    EXPECT_EQ(form_.dtpDate.Value()->ToString(), step.value);
+    QTest::keyClick(edit, Qt::Key_Tab);
+  }
+  locale::ClearOverride();
+  locale::ClearNowOverride();
+}
+
 }  // namespace
 }  // namespace kvad::host
