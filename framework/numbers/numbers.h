@@ -31,8 +31,8 @@ inline constexpr int kMostKeptDecimals = 38;
 // Which numbers a reading takes.
 enum class Reach {
   kNumber,   // a number that comes in: within the reach above, or none
-  kComputed  // one the control computed and wrote itself (a sum, a rate's total), with any
-             // whole digits a computation makes; its decimals are those of a number still
+  kComputed  // one the control computed and wrote itself (a sum, a rate's total), with the
+             // whole digits a computation makes (up to 100); its decimals are a number's still
 };
 
 // A run-time failure of a number routine: "Overflow" for a value that is infinite or no number,
