@@ -134,6 +134,10 @@ void WriteLineCells(forms::Grid& lines, int row, const portal::LineValues& v) {
   lines.SetTextMatrix(row, kColDeliveryDate, "-1");
   lines.SetTextMatrix(row, kColItemType, "-1");
   portal::ReadRowCells(lines, row, v, kLineItemColumns);
+  // A country of origin is a code of the ISO list: a file's, laid out with blanks, tabs or line
+  // breaks around it, or in small letters, is that code, as the line dialog writes it.
+  lines.SetTextMatrix(row, kColCountry,
+                      text::UCase(text::TrimWhiteSpace(lines.TextMatrix(row, kColCountry))));
   MendAmounts(lines, row, v);
   ShowNotTaxedRate(lines, row, v);
 }

@@ -690,6 +690,33 @@ TEST_F(ReaderTest, AMissingAmountIsMendedFromTheAmountsAsGivenRoundedOnce) {
   }
 }
 
+// A file's country of origin is the ISO code however the file lays it out.
+TEST_F(ReaderTest, ACountryOfOriginIsReadAsItsCode) {
+  const struct {
+    const char* given;
+    const char* cell;
+  } cases[] = {{"RU", "RU"}, {" RU ", "RU"}, {"\tRU\n", "RU"}, {"\n        ru\n      ", "RU"},
+               {"Ru", "RU"}, {"", ""},       {"XK", "XK"}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.given);
+    page_.ClearMessages();
+    Load(InvoiceFile(Header(),
+                     OneLine(std::string("<LineNumber>1</LineNumber><EAN>4607000001001</EAN>"
+                                         "<ItemDescription>Чай</ItemDescription>"
+                                         "<InvoiceQuantity>2.000</InvoiceQuantity>"
+                                         "<InvoiceUnitNetPrice>10.00</InvoiceUnitNetPrice>"
+                                         "<TaxRate>18</TaxRate><TaxAmount>3.60</TaxAmount>"
+                                         "<NetAmount>20.00</NetAmount>"
+                                         "<GrossAmount>23.60</GrossAmount>"
+                                         "<SupplierItemCode>S</SupplierItemCode>"
+                                         "<UnitOfMeasure>PCE</UnitOfMeasure>"
+                                         "<CountryOfOriginCode>") +
+                             k.given + "</CountryOfOriginCode>")));
+    EXPECT_TRUE(page_.MessageTexts().empty());
+    EXPECT_EQ(w().grdPozycje.TextMatrix(1, kColCountry), k.cell);
+  }
+}
+
 // Files written in the old code page carry no declaration; they still load.
 TEST_F(ReaderTest, FileOfTheOldCodePageLoads) {
   // A file without declaration is read in the code page of the user's language where it names
