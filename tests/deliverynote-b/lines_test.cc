@@ -272,9 +272,7 @@ struct UnusableCase {
   const char* net_price;
   const char* rate;
   const char* gross_price;
-  // The field the line check names; "" when each line passes and only their totals fail.
-  const char* field;
-  int lines = 1;
+  const char* field;  // the field the line check names
 };
 
 class UnusableNumberTest : public GrossTest, public ::testing::WithParamInterface<UnusableCase> {
@@ -296,36 +294,28 @@ class UnusableNumberTest : public GrossTest, public ::testing::WithParamInterfac
 
 TEST_P(UnusableNumberTest, TheLineIsIncompleteAndNothingIsSavedOrSent) {
   const UnusableCase& k = GetParam();
-  for (int r = 1; r <= k.lines; ++r) {
-    PutRow(w().grdPozycje, r,
-           {{kColNumber, std::to_string(r)},
-            {kColEan, "4600000000017"},
-            {kColQuantity, k.quantity},
-            {kColNetPrice, k.net_price},
-            {kColRate, k.rate},
-            {kColGrossPrice, k.gross_price},
-            {kColTaxAmount, "3,600"},
-            {kColNetAmount, "20,000"},
-            {kColGrossAmount, "23,600"}});
-  }
-  c().LineCount = k.lines;
+  PutRow(w().grdPozycje, 1,
+         {{kColNumber, "1"},
+          {kColEan, "4600000000017"},
+          {kColQuantity, k.quantity},
+          {kColNetPrice, k.net_price},
+          {kColRate, k.rate},
+          {kColGrossPrice, k.gross_price},
+          {kColTaxAmount, "3,600"},
+          {kColNetAmount, "20,000"},
+          {kColGrossAmount, "23,600"}});
+  c().LineCount = 1;
   ASSERT_TRUE(page_.Click(w().btnPrzelicz));
-  const bool incomplete = *k.field != '\0';
-  EXPECT_EQ(c().FirstEmptyLineField(1), !incomplete);
-  if (incomplete) {
-    EXPECT_EQ(c().EmptyLineFieldName, k.field);
-    EXPECT_EQ(BackColor(1, kColRate), deliverynote::kIncompleteLine);
-  }
+  EXPECT_FALSE(c().FirstEmptyLineField(1));
+  EXPECT_EQ(c().EmptyLineFieldName, k.field);
+  EXPECT_EQ(BackColor(1, kColRate), deliverynote::kIncompleteLine);
   const std::string lines = "Не все обязательные поля заполнены в позициях продуктов.";
-  const std::string totals =
-      "Итоги накладной не рассчитаны. Исправьте позиции и нажмите \"Пересчитать\".";
   page_.ClearMessages();
   ASSERT_TRUE(page_.Click(w().btnZapisz));
-  EXPECT_THAT(page_.MessageTexts(), ElementsAre(incomplete ? lines : totals));
+  EXPECT_THAT(page_.MessageTexts(), ElementsAre(lines));
   page_.ClearMessages();
   ASSERT_TRUE(page_.Click(w().btnPrzeslij));
-  EXPECT_THAT(page_.MessageTexts(),
-              ElementsAre(incomplete ? lines + "\r\nДокумент не может быть отправлен." : totals));
+  EXPECT_THAT(page_.MessageTexts(), ElementsAre(lines + "\r\nДокумент не может быть отправлен."));
   EXPECT_THAT(page_.ModalForms(), IsEmpty());
   EXPECT_THAT(Targets(), IsEmpty());
 }

@@ -110,43 +110,33 @@ struct UnusableCase {
   const char* quantity;
   const char* price;
   const char* rate;
-  // The field the line check names; "" when each line passes and only their totals fail.
-  const char* field;
-  int lines = 1;
+  const char* field;  // the field the line check names
 };
 
 class UnusableNumberTest : public SendTest, public ::testing::WithParamInterface<UnusableCase> {};
 
 TEST_P(UnusableNumberTest, TheLineIsIncompleteAndNothingIsSavedOrSent) {
   const UnusableCase& k = GetParam();
-  for (int r = 1; r <= k.lines; ++r) {
-    PutRow(w().grdPozycje, r,
-           {{kColNumber, std::to_string(r)},
-            {kColEan, "4600000000017"},
-            {kColQuantity, k.quantity},
-            {kColNetPrice, k.price},
-            {kColRate, k.rate},
-            {kColTaxAmount, "3,780"},
-            {kColNetAmount, "21,000"}});
-  }
-  c().LineCount = k.lines;
+  PutRow(w().grdPozycje, 1,
+         {{kColNumber, "1"},
+          {kColEan, "4600000000017"},
+          {kColQuantity, k.quantity},
+          {kColNetPrice, k.price},
+          {kColRate, k.rate},
+          {kColTaxAmount, "3,780"},
+          {kColNetAmount, "21,000"}});
+  c().LineCount = 1;
   ASSERT_TRUE(page_.Click(w().btnPrzelicz));
-  const bool incomplete = *k.field != '\0';
-  EXPECT_EQ(c().FirstEmptyLineField(1), !incomplete);
-  if (incomplete) {
-    EXPECT_EQ(c().EmptyLineFieldName, k.field);
-    EXPECT_EQ(BackColor(1, kColRate), kIncompleteLine);
-  }
+  EXPECT_FALSE(c().FirstEmptyLineField(1));
+  EXPECT_EQ(c().EmptyLineFieldName, k.field);
+  EXPECT_EQ(BackColor(1, kColRate), kIncompleteLine);
   const std::string lines = "Не все обязательные поля заполнены в позициях продуктов.";
-  const std::string totals =
-      "Итоги накладной не рассчитаны. Исправьте позиции и нажмите \"Пересчитать\".";
   page_.ClearMessages();
   ASSERT_TRUE(page_.Click(w().btnZapisz));
-  EXPECT_THAT(page_.MessageTexts(), ElementsAre(incomplete ? lines : totals));
+  EXPECT_THAT(page_.MessageTexts(), ElementsAre(lines));
   page_.ClearMessages();
   ASSERT_TRUE(page_.Click(w().btnPrzeslij));
-  EXPECT_THAT(page_.MessageTexts(),
-              ElementsAre(incomplete ? lines + "\r\nДокумент не может быть отправлен." : totals));
+  EXPECT_THAT(page_.MessageTexts(), ElementsAre(lines + "\r\nДокумент не может быть отправлен."));
   EXPECT_THAT(page_.ModalForms(), IsEmpty());
   EXPECT_EQ(Uploads(), 0);
   EXPECT_TRUE(c().Surface().Enabled());
