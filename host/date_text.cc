@@ -373,6 +373,9 @@ bool DateTyping::Key(QChar key, qsizetype selection_start, qsizetype selection_l
   }
   if (key >= u'0' && key <= u'9') {
     if (appends) {
+      // A digit that would take the field past its largest value ("15" for a month) is refused,
+      // as the box refuses a letter: the field keeps what it shows.
+      if (item.field != u'y' && (item.text + key).toInt() > Largest(item.field)) return false;
       item.text += key;
     } else if (selection_length > 0 || item.text.size() < MostDigits(item) || !last) {
       item.text = key;

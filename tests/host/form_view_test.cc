@@ -796,6 +796,10 @@ TEST_F(OtherWidgetsTest, ADateBoxGivesTheDateItsTextMeans) {
       // A year of four digits begun with 0: the two digits typed are a two-digit year.
       {"%d.%m.%Y", DateTime::Date(1980, 4, 25), "05", Leave::kTab, DateTime::Date(2005, 4, 25),
        "25.04.2005"},
+      // A digit that would take a field past its largest value is refused: "15" in a month is
+      // the "1" the box shows.
+      {"%d.%m.%Y", DateTime::Date(1980, 4, 25), "15", Leave::kTab, DateTime::Date(1980, 1, 25),
+       "25.01.1980", QDateTimeEdit::MonthSection},
       {"yyyy-MM-dd", DateTime::Date(1980, 4, 25), "05", Leave::kClick, DateTime::Date(2005, 4, 25),
        "2005-04-25"},
       // A year partly typed is no date: the date held before, whichever way the box is left.
