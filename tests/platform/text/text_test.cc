@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
 
@@ -278,45 +279,50 @@ TEST(CodePageTest, AFewCodePageWordsAmongASCIIAreNoUtf8) {
   }
 }
 
+// A name in well-formed UTF-8, the code page its file would be read in otherwise, and beside it a
+// guard: a name as that code page writes it, which must keep the code page (nullptr: none).
+struct TwoReadings {
+  const char* utf8;
+  const char* code_page;
+  const char* guard;
+};
+
+// An order whose one name is each UTF-8 one reads as UTF-8, one whose name is its guard in the
+// code page.
+void ExpectEachReadAsWritten(std::initializer_list<TwoReadings> cases) {
+  const auto order = [](const std::string& name) {
+    return "<Order><Line><Name>" + name + "</Name><EAN>4600000000017</EAN></Line></Order>";
+  };
+  for (const TwoReadings& c : cases) {
+    EXPECT_TRUE(ReadsAsUtf8(order(c.utf8), c.code_page)) << c.utf8 << " against " << c.code_page;
+    if (c.guard != nullptr) {
+      EXPECT_FALSE(ReadsAsUtf8(order(FromUtf8(c.guard, c.code_page)), c.code_page))
+          << c.guard << " in " << c.code_page;
+    }
+  }
+}
+
 // Bytes that are well-formed UTF-8 read whole two ways, and the better reading is taken: a name
 // in UTF-8 whose letters weigh nothing alone (a Cyrillic letter typed in a Latin model code, a
 // letter past Latin Extended-A, a combining mark, Greek) stays UTF-8, and its twin as a code page
 // writes it stays in the code page, even where its bytes too are well-formed UTF-8 ("ЕЁ").
 TEST(CodePageTest, WellFormedBytesTakeTheBetterOfTheirTwoReadings) {
-  struct Case {
-    const char* utf8;
-    const char* twin;
-    const char* code_page;
-  };
-  const Case cases[] = {
-      {"Śruba XМ-10", "Śruba XM-10", "windows-1250"},  // a Cyrillic М in the UTF-8 one
-      {"Constanța", "Constanţa", "windows-1250"},
-      {"Ștefan cel Mare, Iași", "Ştefan cel Mare, Iaşi", "windows-1250"},
-      {"Cafe\u0301 Złota", "Café Złota", "windows-1250"},  // "e" and a combining acute
-      {"Αθήνα", "Афины", "windows-1251"},
-      {"ЕЁ", "ЕЁ", "windows-1251"},
-  };
-  const auto order = [](const std::string& name) {
-    return "<Order><Line><Name>" + name + "</Name><EAN>4600000000017</EAN></Line></Order>";
-  };
-  for (const Case& c : cases) {
-    EXPECT_TRUE(ReadsAsUtf8(order(c.utf8), c.code_page)) << c.utf8;
-    EXPECT_FALSE(ReadsAsUtf8(order(FromUtf8(c.twin, c.code_page)), c.code_page))
-        << c.twin << " in " << c.code_page;
-  }
+  ExpectEachReadAsWritten({
+      {"Śruba XМ-10", "windows-1250", "Śruba XM-10"},  // a Cyrillic М in the UTF-8 one
+      {"Constanța", "windows-1250", "Constanţa"},
+      {"Ștefan cel Mare, Iași", "windows-1250", "Ştefan cel Mare, Iaşi"},
+      {"Cafe\u0301 Złota", "windows-1250", "Café Złota"},  // "e" and a combining acute
+      {"Αθήνα", "windows-1251", "Афины"},
+      {"ЕЁ", "windows-1251", "ЕЁ"},
+  });
 }
 
-// Well-formed UTF-8 whose only letters beyond ASCII are in a word that mixes a Latin look-alike
-// with Cyrillic letters, or a unit written with a capital inside, stays UTF-8 whichever code page
-// it would be read in otherwise ("AБ-12" was read "AР‘-12"); beside each, a text of like shape as
-// that code page writes it keeps its code page.
+// A name whose only letters beyond ASCII are in a word that mixes a Latin look-alike with
+// Cyrillic letters, or a unit written with a capital inside, stays UTF-8 whichever code page its
+// file would be read in otherwise ("AБ-12" was read "AР‘-12"); beside each, a name of like shape
+// as that code page writes it keeps its code page.
 TEST(CodePageTest, AWordMixingScriptsInUtf8StaysUtf8) {
-  struct Case {
-    const char* utf8;
-    const char* code_page;
-    const char* guard;  // nullptr: none
-  };
-  const Case cases[] = {
+  ExpectEachReadAsWritten({
       {"AБ-12", "windows-1251", "AБ-12"},
       // "Ń–" is "і" in UTF-8: a small Cyrillic letter after Latin capitals is no look-alike.
       {"AБ-12", "windows-1250", "POZNAŃ–KIELCE"},
@@ -328,43 +334,23 @@ TEST(CodePageTest, AWordMixingScriptsInUtf8StaysUtf8) {
       {"КAMAZ", "windows-1257", nullptr},
       {"Motor 5,5 кВт", "windows-1251", nullptr},
       {"МВт", "windows-1251", nullptr},
-  };
-  const auto note = [](const std::string& number) {
-    return "<Document-DeliveryNote><Number>" + number + "</Number></Document-DeliveryNote>";
-  };
-  for (const Case& c : cases) {
-    EXPECT_TRUE(ReadsAsUtf8(note(c.utf8), c.code_page)) << c.utf8 << " against " << c.code_page;
-    if (c.guard != nullptr) {
-      EXPECT_FALSE(ReadsAsUtf8(note(FromUtf8(c.guard, c.code_page)), c.code_page))
-          << c.guard << " in " << c.code_page;
-    }
-  }
+  });
 }
 
 // Uzbek and Kazakh words in well-formed UTF-8 stay UTF-8: their letters are the documents' own,
 // also where no one alphabet holds the whole word ("ЎЗБЕКИСТОН": "Ў" is Belarusian and Uzbek,
 // "И" not Belarusian); the same word as windows-1251 writes it, where it can, keeps the code page.
 TEST(CodePageTest, UzbekAndKazakhWordsInUtf8StayUtf8) {
-  struct Case {
-    const char* utf8;
-    const char* code_page;
-    bool code_page_writes_it;
-  };
-  const Case cases[] = {
-      {"ЎЗБЕКИСТОН", "windows-1251", true}, {"ЎРИК", "windows-1251", true},
-      {"ҒЎЗА", "windows-1251", false},      {"ҚОҒАМ", "windows-1251", false},
-      {"Қ-1", "windows-1251", false},       {"ҮЙ", "windows-1251", false},
-      {"Шұжық", "windows-1251", false},     {"Жаңа", "windows-1250", false},
-  };
-  const auto order = [](const std::string& name) {
-    return "<Order><Line><Name>" + name + "</Name></Line></Order>";
-  };
-  for (const Case& c : cases) {
-    EXPECT_TRUE(ReadsAsUtf8(order(c.utf8), c.code_page)) << c.utf8;
-    if (c.code_page_writes_it) {
-      EXPECT_FALSE(ReadsAsUtf8(order(FromUtf8(c.utf8, c.code_page)), c.code_page)) << c.utf8;
-    }
-  }
+  ExpectEachReadAsWritten({
+      {"ЎЗБЕКИСТОН", "windows-1251", "ЎЗБЕКИСТОН"},
+      {"ЎРИК", "windows-1251", "ЎРИК"},
+      {"ҒЎЗА", "windows-1251", nullptr},
+      {"ҚОҒАМ", "windows-1251", nullptr},
+      {"Қ-1", "windows-1251", nullptr},
+      {"ҮЙ", "windows-1251", nullptr},
+      {"Шұжық", "windows-1251", nullptr},
+      {"Жаңа", "windows-1250", nullptr},
+  });
 }
 
 // Bytes damaged at one byte are weighed by the same letters as well-formed ones: a Romanian "ș"
