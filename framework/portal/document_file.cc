@@ -56,7 +56,7 @@ bool ReadDocumentBytes(xml::Document& doc, std::string_view bytes, std::string_v
                        bool* read_in_code_page) {
   if (read_in_code_page != nullptr) *read_in_code_page = false;
   if (NamesItsEncoding(bytes)) return doc.LoadBytes(bytes) || doc.LoadXml(bytes);
-  if (IsAscii(bytes) || text::ReadsAsUtf8(bytes)) return doc.LoadBytes(bytes);
+  if (IsAscii(bytes) || text::ReadsAsUtf8(bytes, code_page)) return doc.LoadBytes(bytes);
   if (read_in_code_page != nullptr) *read_in_code_page = true;
   return ReadInCodePage(doc, bytes, code_page);
 }

@@ -29,8 +29,9 @@ std::string DeclarationlessCodePage(std::string_view documents_code_page);
 // The one reading rule of a document's bytes, a file's or a portal answer's: bytes that begin
 // with a declaration or a byte order mark are read in the encoding it names (one the parser does
 // not know leaves UTF-8, the portal's own); bytes without either are read as UTF-8 when they are
-// ASCII or read as UTF-8 (text::ReadsAsUtf8), else in `code_page`. Well-formed UTF-8 is no proof:
-// a code page's text can happen to be, and then the better of the two readings decides. Bytes
+// ASCII or read as UTF-8 rather than in `code_page` (text::ReadsAsUtf8), else in `code_page`.
+// Well-formed UTF-8 is no proof: a code page's text can happen to be, and then the better of the
+// two readings, UTF-8's and that code page's, decides. Bytes
 // that read as UTF-8 damaged at a byte stay refused: read in a code page, every letter would be
 // garbled and nothing said. Returns whether doc now holds them; `read_in_code_page`, where given,
 // whether they were read in the code page.

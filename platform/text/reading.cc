@@ -1,8 +1,9 @@
 #include "platform/text/reading.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "platform/text/code_page.h"
@@ -42,7 +43,10 @@ constexpr Alphabet kAlphabets[] = {
     {"АБВГДЂЕЖЗИЈКЛЉМНЊОПРСТЋУФХЦЧЏШ", "абвгдђежзијклљмнњопрстћуфхцчџш", false},      // Serbian
     {"АБВГДЃЕЀЖЗЅИЍЈКЛЉМНЊОПРСТЌУФХЦЧЏШ", "абвгдѓеѐжзѕиѝјклљмнњопрстќуфхцчџш",
      false},  // Macedonian
-    {"ΑΆΒΓΔΕΈΖΗΉΘΙΊΪΚΛΜΝΞΟΌΠΡΣΤΥΎΫΦΧΨΩΏ", "αάβγδεέζηήθιίϊΐκλμνξοόπρσςτυύϋΰφχψωώ", false},  // Greek
+    {"АӘБВГҒДЕЁЖЗИЙКҚЛМНҢОӨПРСТУҰҮФХҺЦЧШЩЪЫІЬЭЮЯ", "аәбвгғдеёжзийкқлмнңоөпрстуұүфхһцчшщъыіьэюя",
+     false},  // Kazakh, and so Kyrgyz
+    {"АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЪЬЭЮЯЎҚҒҲ", "абвгдеёжзийклмнопрстуфхцчшъьэюяўқғҳ", false},  // Uzbek
+    {"ΑΆΒΓΔΕΈΖΗΉΘΙΊΪΚΛΜΝΞΟΌΠΡΣΤΥΎΫΦΧΨΩΏ", "αάβγδεέζηήθιίϊΐκλμνξοόπρσςτυύϋΰφχψωώ", false},   // Greek
 };
 using Languages = std::uint32_t;
 static_assert(std::size(kAlphabets) <= 32);
@@ -150,17 +154,30 @@ CodePageTable CodePageReading(std::string_view code_page) {
 }
 
 // How much of a stretch of a reading is the documents' writing, in bytes: each character beyond
-// ASCII counts its bytes for, or against, or not at all. For: a letter of a word whose letters
-// one language writes, a sign, a character of three or four bytes (a code page makes one only
-// from a small letter and two signs). Against: a capital after a small letter of its word, a
-// small letter after two capitals (a word is written in capitals, in small letters, or with a
-// capital first), a sign other than a hyphen, dash or apostrophe between two letters, a combining
+// ASCII counts its bytes for, or against, or not at all. For: a letter (in a code page's reading,
+// only of a word whose letters one language writes), a sign, a character of three or four bytes
+// (a code page makes one only from a small letter and two signs). Against: a letter out of its
+// word's shape, a sign other than a hyphen, dash or apostrophe between two letters, a combining
 // mark on no letter, a stray character (a letter of no language of the documents, as a code
-// page's capital and the sign after it read in UTF-8 mostly are). Not at all: a letter of a word
-// no one language writes (a Cyrillic letter typed among Latin ones, "XМ-10"), a combining mark on
-// a letter (it stands for a letter with a mark, but so does a code page's capital before it), a
-// blank. The letters of ASCII read alike in every reading and count nothing themselves.
-int Score(const std::vector<Char>& chars) {
+// page's capital and the sign after it read in UTF-8 mostly are). Not at all: in a code page's
+// reading a letter of a word no one language writes, a combining mark on a letter (it stands for
+// a letter with a mark, but so does a code page's capital before it), a blank. The letters of
+// ASCII read alike in every reading and count nothing themselves.
+//
+// UTF-8's letters count one by one, by the alphabets that hold each: UTF-8 writes every alphabet,
+// and real names mix them, a Latin look-alike in a Cyrillic word or the reverse ("Cтол", "AБ-12",
+// "КAMAZ") or letters of two Cyrillic alphabets ("ЎЗБЕКИСТОН"). A code page's letters count by
+// the word: its reading of UTF-8 strings together letters of alphabets no language writes side
+// by side ("AĐ‘", "Р‘", "CС‚РѕР»").
+//
+// A code page's word is written in capitals, in small letters, or with a capital first: a capital
+// after a small letter and a small letter after two capitals are out of shape, as the capitals
+// and small letters of its reading of UTF-8 alternate ("РєР’С‚"). UTF-8 also writes units and
+// names with capitals inside ("кВт", "МВт", "ЭкоНива"): only a small letter after two capitals
+// that no alphabet writes with the capital before it is out of shape there, as a code page's
+// capital and the sign after it read in UTF-8 make one ("POZNAх" of "POZNAŃ…" in windows-1250).
+enum class Reading { kUtf8, kCodePage };
+int Score(const std::vector<Char>& chars, Reading reading) {
   const auto in_word = [&](std::size_t k) {
     return k < chars.size() && (chars[k].kind == Kind::kLetter || chars[k].kind == Kind::kMark);
   };
@@ -184,15 +201,20 @@ int Score(const std::vector<Char>& chars) {
     }
     bool after_letter = false;
     bool after_small = false;
-    int capitals = 0;  // the capitals just before, in a row
+    int capitals = 0;       // the capitals just before, in a row
+    Languages capital = 0;  // the alphabets of the last of them
     for (std::size_t k = start; k < end; ++k) {
       const Char& ch = chars[k];
       int value;
       if (ch.kind == Kind::kMark) {
         value = after_letter ? 0 : -1;
       } else {
-        const bool shapeless = (ch.capital && after_small) || (ch.small && capitals >= 2);
-        value = shapeless ? -1 : languages != 0 ? 1 : 0;
+        const bool utf8 = reading == Reading::kUtf8;
+        const bool shapeless =
+            (ch.capital && after_small && !utf8) ||
+            (ch.small && capitals >= 2 && (!utf8 || (ch.languages & capital) == 0));
+        value = shapeless ? -1 : (utf8 || languages != 0) ? 1 : 0;
+        if (ch.capital) capital = ch.languages;
         capitals = ch.capital ? capitals + 1 : ch.small ? 0 : capitals;
         after_small = ch.small || (after_small && !ch.capital);
         after_letter = true;
@@ -226,16 +248,41 @@ void ForEachStretch(std::string_view bytes, Visit visit) {
   }
 }
 
-// By how many bytes a code page's reading must outdo UTF-8's to be taken: more than one, so that
-// a tie or a lone byte never takes well-formed UTF-8 for a code page's text.
+// By how many bytes the code page's reading must outdo UTF-8's to be taken: more than one, so
+// that a tie or a lone byte never takes well-formed UTF-8 for a code page's text.
 constexpr int kPlainly = 1;
+
+// The reading of each byte in the code page, one table per code page, made on first use.
+const CodePageTable& ReadingIn(std::string_view code_page) {
+  struct Known {
+    const std::array<char32_t, 256>* chars;
+    CodePageTable table;
+  };
+  static const std::array<Known, 4> known = [] {
+    std::array<Known, 4> all{};
+    std::size_t k = 0;
+    for (const std::string_view name :
+         {"windows-1250", "windows-1251", "windows-1252", "windows-1257"}) {
+      all[k++] = {&CodePageChars(name), CodePageReading(name)};
+    }
+    return all;
+  }();
+  const std::array<char32_t, 256>* chars = &CodePageChars(code_page);
+  for (const Known& page : known) {
+    if (page.chars == chars) return page.table;
+  }
+  throw std::runtime_error("No reading of the code page " + std::string(code_page));
+}
 
 }  // namespace
 
-bool ACodePageReadsPlainlyBetter(std::string_view bytes) {
-  static const std::array<CodePageTable, 3> code_pages = {CodePageReading("windows-1250"),
-                                                          CodePageReading("windows-1251"),
-                                                          CodePageReading("windows-1257")};
+bool WrittenInDocuments(char32_t code_point, std::size_t bytes) {
+  const Kind kind = Classify(code_point, bytes).kind;
+  return kind == Kind::kLetter || kind == Kind::kSign || kind == Kind::kBlank;
+}
+
+bool ReadsPlainlyBetterIn(std::string_view bytes, std::string_view code_page) {
+  const CodePageTable& page = ReadingIn(code_page);
   const LetterTable& letters = Letters();
   std::vector<Char> chars;
   // UTF-8's reading of a stretch, and whether it is the documents' writing whole.
@@ -249,33 +296,28 @@ bool ACodePageReadsPlainlyBetter(std::string_view bytes) {
       best += chars.back().bytes;
       i += ch.size;
     }
-    const int score = Score(chars);
+    const int score = Score(chars, Reading::kUtf8);
     whole = score == best;
     return score;
   };
-  // By how much each code page's reading of the stretches outdoes UTF-8's: first over those UTF-8
-  // does not read whole, then, only where a code page outdoes it there, over all; a code page
-  // reads a stretch at best whole, so where UTF-8 does, none reads it better.
-  std::array<int, 3> leads{};
-  const auto add_leads = [&](bool whole_ones) {
+  // By how much the code page's reading of the stretches outdoes UTF-8's: first over those UTF-8
+  // does not read whole, then, only where the code page outdoes it there, over all; a code page
+  // reads a stretch at best whole, so where UTF-8 does, it reads it no better.
+  int lead = 0;
+  const auto add_lead = [&](bool whole_ones) {
     ForEachStretch(bytes, [&](std::string_view stretch) {
       bool whole = false;
       const int score = utf8_score(stretch, whole);
       if (whole != whole_ones) return;
-      for (std::size_t t = 0; t < code_pages.size(); ++t) {
-        chars.clear();
-        for (const char c : stretch) chars.push_back(code_pages[t][static_cast<unsigned char>(c)]);
-        leads[t] += Score(chars) - score;
-      }
+      chars.clear();
+      for (const char c : stretch) chars.push_back(page[static_cast<unsigned char>(c)]);
+      lead += Score(chars, Reading::kCodePage) - score;
     });
   };
-  const auto plainly_better = [&] {
-    return std::any_of(leads.begin(), leads.end(), [](int lead) { return lead > kPlainly; });
-  };
-  add_leads(false);
-  if (!plainly_better()) return false;
-  add_leads(true);
-  return plainly_better();
+  add_lead(false);
+  if (lead <= kPlainly) return false;
+  add_lead(true);
+  return lead > kPlainly;
 }
 
 }  // namespace kvad::text::reading

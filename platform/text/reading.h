@@ -1,13 +1,20 @@
 #pragma once
-// The two readings of well-formed UTF-8 bytes without a declaration, the UTF-8 one and a code
-// page's, judged by how much of each is the documents' own writing. Internal to kvad_text.
+// The documents' writing: which characters are theirs, and the two readings of well-formed UTF-8
+// bytes without a declaration, the UTF-8 one and a code page's, judged by how much of each is
+// that writing. Internal to kvad_text.
 
+#include <cstddef>
 #include <string_view>
 
 namespace kvad::text::reading {
 
-// Whether one of the documents' code pages (windows-1250, windows-1251, windows-1257) reads the
-// bytes, well-formed UTF-8, plainly better than UTF-8 does.
-bool ACodePageReadsPlainlyBetter(std::string_view bytes);
+// Whether a character beyond ASCII of `bytes` bytes in UTF-8 is of the documents' writing: a
+// letter of one of their alphabets, a sign they write, a blank. The one list of their letters,
+// for bytes well-formed throughout and for damaged ones alike.
+bool WrittenInDocuments(char32_t code_point, std::size_t bytes);
+
+// Whether `code_page` (windows-1250, -1251, -1252 or -1257), the one the bytes would be read in
+// when not as UTF-8, reads them, well-formed UTF-8, plainly better than UTF-8 does.
+bool ReadsPlainlyBetterIn(std::string_view bytes, std::string_view code_page);
 
 }  // namespace kvad::text::reading

@@ -1,5 +1,6 @@
 #include "platform/text/text.h"
 
+#include <algorithm>
 #include <cctype>
 #include <stdexcept>
 #include <vector>
@@ -210,19 +211,6 @@ bool IsValidUtf8(std::string_view s) {
 
 namespace {
 
-// Characters beyond ASCII that the documents' own languages write: Latin letters with marks and
-// the signs of Latin-1, the Cyrillic of the Slavic languages, dashes, quotes, currency signs and
-// "№". A capital of a single-byte code page followed by one of its signs can happen to form a
-// well-formed UTF-8 character ("Мё" in windows-1251 is U+0338, "ÓŁ" in windows-1250 is U+04E3),
-// but such pairs mostly land on combining marks, phonetic letters, historic or non-Slavic
-// Cyrillic, Hebrew or N'Ko. A few land here ("Д»" is U+013B, "Р»" U+043B): alone, beside the
-// broken byte of the opening sign, they make a tie, which the broken bytes decide.
-bool WrittenInDocuments(char32_t cp) {
-  return (cp >= 0xA0 && cp <= 0x17F) || (cp >= 0x400 && cp <= 0x45F) || cp == 0x490 ||
-         cp == 0x491 || (cp >= 0x2000 && cp <= 0x206F) || (cp >= 0x20A0 && cp <= 0x20CF) ||
-         (cp >= 0x2100 && cp <= 0x214F);
-}
-
 // The bytes of a character cut short at `i` by ASCII or by the end of the text (its lead and the
 // continuation bytes it kept), as a UTF-8 text cut in the middle of a character ends; 0 when the
 // byte there is no lead so cut.
@@ -242,8 +230,6 @@ std::size_t CutShortAt(std::string_view bytes, std::size_t i) {
 // A byte UTF-8 never uses: C0, C1 and F5 to FF.
 bool NeverInUtf8(unsigned char b) { return b == 0xC0 || b == 0xC1 || b >= 0xF5; }
 
-bool IsAsciiLetter(unsigned char b) { return (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z'); }
-
 // The signs of three bytes the documents write: punctuation, currency and letterlike signs ("—",
 // "€", "№"), arrows, mathematical and technical signs, box drawing, shapes, symbols and dingbats.
 // A small letter of a code page and two signs after it form a character of three bytes too
@@ -255,29 +241,47 @@ bool SignOfDocuments(char32_t cp) { return cp >= 0x2000 && cp <= 0x2BFF; }
 std::size_t Weight(std::string_view bytes, std::size_t i, const utf8::Char& ch) {
   if (ch.size > 3) return 2;
   if (ch.size == 3) return SignOfDocuments(ch.code_point) ? 2 : 1;
-  if (!WrittenInDocuments(ch.code_point)) return 0;
-  // A Cyrillic letter inside a Latin word is a Central European capital and the sign after it
-  // ("Ń–" in windows-1250 is "і", "Ń…" is "х": "POZNAŃ–KRAKÓW"); UTF-8 writes words of one script.
+  // A pair of the documents' writing: a code page's capital and the sign after it can happen to
+  // make one ("Д»" in windows-1251 is "Ļ"), but mostly make a letter of no language of theirs
+  // ("ЛЁ" is U+02E8, "ЦІ" U+05B2, "ÓŁ" in windows-1250 U+04E3): alone, beside the broken byte of
+  // an opening sign, such a pair makes a tie, which the broken bytes decide.
+  if (!reading::WrittenInDocuments(ch.code_point, ch.size)) return 0;
+  // A Cyrillic letter out of shape beside Latin letters is a Central European capital and the
+  // sign after it ("Ń–" in windows-1250 is "і", "Ń…" is "х": "POZNAŃ–KRAKÓW" reads "POZNAіKRAK"):
+  // a small letter after two capitals or before a capital, a capital after a small letter. A
+  // look-alike typed into a word keeps the word's shape ("AБ-12", "КAMAZ", "Cтол") and counts.
   if (ch.code_point >= 0x400 && ch.code_point <= 0x4FF) {
-    const bool letter_before = i > 0 && IsAsciiLetter(static_cast<unsigned char>(bytes[i - 1]));
-    const bool letter_after =
-        i + ch.size < bytes.size() && IsAsciiLetter(static_cast<unsigned char>(bytes[i + ch.size]));
-    if (letter_before || letter_after) return 0;
+    const auto ascii = [&](std::size_t k) { return static_cast<unsigned char>(bytes[k]); };
+    const auto capital = [&](std::size_t k) { return ascii(k) >= 'A' && ascii(k) <= 'Z'; };
+    const auto small = [&](std::size_t k) { return ascii(k) >= 'a' && ascii(k) <= 'z'; };
+    const std::size_t after = i + ch.size;
+    const bool is_small = Upper(ch.code_point) != ch.code_point;
+    const bool is_capital = Lower(ch.code_point) != ch.code_point;
+    const bool out_of_shape = is_small ? (i >= 2 && capital(i - 1) && capital(i - 2)) ||
+                                             (after < bytes.size() && capital(after))
+                                       : is_capital && i >= 1 && small(i - 1);
+    if (out_of_shape) return 0;
   }
   return 1;
 }
 
 }  // namespace
 
-bool ReadsAsUtf8(std::string_view bytes) {
+bool ReadsAsUtf8(std::string_view bytes, std::string_view code_page) {
+  // Well-formed throughout: the bytes read whole both as UTF-8 and in the code page, and the two
+  // readings are compared.
+  if (IsValidUtf8(bytes)) {
+    const bool beyond_ascii = std::any_of(
+        bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    return beyond_ascii && !reading::ReadsPlainlyBetterIn(bytes, code_page);
+  }
   // The weight of the well-formed characters beyond ASCII (Weight): a pair of the documents'
-  // languages counts one, a sign of three bytes or a character of four two, another character of
-  // three bytes one (a code page makes one from a small letter and two signs in a row), a pair of
-  // another script, or a Cyrillic letter inside a Latin word, nothing (a code page's capital and
+  // writing counts one, a sign of three bytes or a character of four two, another character of
+  // three bytes one (a code page makes one from a small letter and two signs in a row), another
+  // pair, or a Cyrillic letter out of shape beside Latin ones, nothing (a code page's capital and
   // the sign after it make one easily).
   std::size_t weight = 0;
-  bool beyond_ascii = false;  // some well-formed character is beyond ASCII
-  std::size_t broken = 0;     // bytes that begin no well-formed sequence, a cut character one
+  std::size_t broken = 0;  // bytes that begin no well-formed sequence, a cut character one
   // Whether each of them is damage as UTF-8 shows it (a character cut short, a byte UTF-8 never
   // uses) rather than what a code page's text is made of beside a chance pair: a sign standing
   // alone (the "«" of "«Д»"), or a capital before another letter.
@@ -291,15 +295,9 @@ bool ReadsAsUtf8(std::string_view bytes) {
       i += cut > 0 ? cut : 1;
       continue;
     }
-    if (ch.size > 1) {
-      beyond_ascii = true;
-      weight += Weight(bytes, i, ch);
-    }
+    if (ch.size > 1) weight += Weight(bytes, i, ch);
     i += ch.size;
   }
-  // Well-formed throughout: the bytes read whole both as UTF-8 and in a code page, and the two
-  // readings are compared.
-  if (broken == 0) return beyond_ascii && !reading::ACodePageReadsPlainlyBetter(bytes);
   if (weight != broken) return weight > broken;
   // A tie does not decide: the broken bytes do.
   return all_damage;

@@ -125,6 +125,8 @@ TEST_F(DocumentFileTest, DamagedUtf8IsRefusedNotReadInTheCodePage) {
       {"U+FFFE", file("\xEF\xBF\xBE")},
       {"a Kazakh letter and a sign, then a stray byte",
        "<Certificate><No>1</No><Name>Қ✅\xFF</Name></Certificate>"},
+      {"a Romanian letter, then one cut short",
+       "<Certificate><No>Iași-5\xD0</No><Name>Oțel</Name></Certificate>"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.damage);
@@ -189,9 +191,10 @@ TEST_F(DocumentFileTest, ACodePageFileWithFewLettersBeyondASCIILoads) {
   EXPECT_TRUE(container_.Messages().empty());
 }
 
-// A file of well-formed UTF-8 whose letters weigh nothing alone, and its twin as the code page of
-// the user's language writes it, each load as written: the UTF-8 one was read in the code page
-// ("Ељruba XРњ-10") or, where the code page leaves a byte undefined, refused.
+// A file of well-formed UTF-8 whose letters weigh nothing alone or mix alphabets in a word, and
+// its twin as the code page of the user's language writes it, each load as written: the UTF-8 one
+// was read in the code page ("Ељruba XРњ-10", "AР‘-12") or, where the code page leaves a byte
+// undefined, refused ("ЎЗБЕКИСТОН").
 TEST_F(DocumentFileTest, AWellFormedUtf8FileAndItsCodePageTwinEachLoadAsWritten) {
   struct Case {
     const char* language;
@@ -205,6 +208,9 @@ TEST_F(DocumentFileTest, AWellFormedUtf8FileAndItsCodePageTwinEachLoadAsWritten)
       {"ru", "windows-1251", "Ștefan cel Mare, Iași", "Штефан чел Маре, Яссы"},
       {"pl", "windows-1250", "Constanța", "Constanţa"},
       {"ru", "windows-1251", "ЕЁ", "ЕЁ"},
+      {"ru", "windows-1251", "AБ-12", "AБ-12"},
+      {"pl", "windows-1250", "Mолоко 3,2%", "Mleko 3,2% SPÓŁKA"},
+      {"ru", "windows-1251", "ЎЗБЕКИСТОН", "ЎЗБЕКИСТОН"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.language) + " " + c.utf8);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
 
@@ -206,7 +207,9 @@ TEST(CodePageTest, DamagedUtf8IsToldFromTextInACodePage) {
       {"nothing", "", false},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(ReadsAsUtf8(c.bytes), c.utf8) << c.name;
+    for (const char* code_page : {"windows-1250", "windows-1251", "windows-1257"}) {
+      EXPECT_EQ(ReadsAsUtf8(c.bytes, code_page), c.utf8) << c.name << " against " << code_page;
+    }
   }
 }
 
@@ -269,10 +272,33 @@ TEST(CodePageTest, AFewCodePageWordsAmongASCIIAreNoUtf8) {
   for (const Case& c : cases) {
     const std::string order = "<Order><Line><Name>" + FromUtf8(c.text, c.code_page) +
                               "</Name><EAN>4600000000017</EAN></Line></Order>";
-    EXPECT_FALSE(ReadsAsUtf8(order)) << c.text << " in " << c.code_page;
+    EXPECT_FALSE(ReadsAsUtf8(order, c.code_page)) << c.text << " in " << c.code_page;
     // The same text in UTF-8 stays UTF-8, whole or damaged.
-    EXPECT_TRUE(ReadsAsUtf8("<Name>" + std::string(c.text) + "</Name>")) << c.text;
-    EXPECT_TRUE(ReadsAsUtf8("<Name>" + std::string(c.text) + "\xD0</Name>")) << c.text;
+    EXPECT_TRUE(ReadsAsUtf8("<Name>" + std::string(c.text) + "</Name>", c.code_page)) << c.text;
+    EXPECT_TRUE(ReadsAsUtf8("<Name>" + std::string(c.text) + "\xD0</Name>", c.code_page)) << c.text;
+  }
+}
+
+// A name in well-formed UTF-8, the code page its file would be read in otherwise, and beside it a
+// guard: a name as that code page writes it, which must keep the code page (nullptr: none).
+struct TwoReadings {
+  const char* utf8;
+  const char* code_page;
+  const char* guard;
+};
+
+// An order whose one name is each UTF-8 one reads as UTF-8, one whose name is its guard in the
+// code page.
+void ExpectEachReadAsWritten(std::initializer_list<TwoReadings> cases) {
+  const auto order = [](const std::string& name) {
+    return "<Order><Line><Name>" + name + "</Name><EAN>4600000000017</EAN></Line></Order>";
+  };
+  for (const TwoReadings& c : cases) {
+    EXPECT_TRUE(ReadsAsUtf8(order(c.utf8), c.code_page)) << c.utf8 << " against " << c.code_page;
+    if (c.guard != nullptr) {
+      EXPECT_FALSE(ReadsAsUtf8(order(FromUtf8(c.guard, c.code_page)), c.code_page))
+          << c.guard << " in " << c.code_page;
+    }
   }
 }
 
@@ -281,26 +307,72 @@ TEST(CodePageTest, AFewCodePageWordsAmongASCIIAreNoUtf8) {
 // letter past Latin Extended-A, a combining mark, Greek) stays UTF-8, and its twin as a code page
 // writes it stays in the code page, even where its bytes too are well-formed UTF-8 ("ЕЁ").
 TEST(CodePageTest, WellFormedBytesTakeTheBetterOfTheirTwoReadings) {
+  ExpectEachReadAsWritten({
+      {"Śruba XМ-10", "windows-1250", "Śruba XM-10"},  // a Cyrillic М in the UTF-8 one
+      {"Constanța", "windows-1250", "Constanţa"},
+      {"Ștefan cel Mare, Iași", "windows-1250", "Ştefan cel Mare, Iaşi"},
+      {"Cafe\u0301 Złota", "windows-1250", "Café Złota"},  // "e" and a combining acute
+      {"Αθήνα", "windows-1251", "Афины"},
+      {"ЕЁ", "windows-1251", "ЕЁ"},
+  });
+}
+
+// A name whose only letters beyond ASCII are in a word that mixes a Latin look-alike with
+// Cyrillic letters, or a unit written with a capital inside, stays UTF-8 whichever code page its
+// file would be read in otherwise ("AБ-12" was read "AР‘-12"); beside each, a name of like shape
+// as that code page writes it keeps its code page.
+TEST(CodePageTest, AWordMixingScriptsInUtf8StaysUtf8) {
+  ExpectEachReadAsWritten({
+      {"AБ-12", "windows-1251", "AБ-12"},
+      // "Ń–" is "і" in UTF-8: a small Cyrillic letter after Latin capitals is no look-alike.
+      {"AБ-12", "windows-1250", "POZNAŃ–KIELCE"},
+      {"AБ-77", "windows-1257", nullptr},
+      {"Cтол", "windows-1251", "Cтол"},
+      {"Кinder Chocolate", "windows-1251", "Кinder Chocolate"},
+      {"Mолоко", "windows-1251", "Mолоко"},
+      {"OOO Pомашка", "windows-1250", "TORUŃ…"},
+      {"КAMAZ", "windows-1257", nullptr},
+      {"Motor 5,5 кВт", "windows-1251", nullptr},
+      {"МВт", "windows-1251", nullptr},
+  });
+}
+
+// Uzbek and Kazakh words in well-formed UTF-8 stay UTF-8: their letters are the documents' own,
+// also where no one alphabet holds the whole word ("ЎЗБЕКИСТОН": "Ў" is Belarusian and Uzbek,
+// "И" not Belarusian); the same word as windows-1251 writes it, where it can, keeps the code page.
+TEST(CodePageTest, UzbekAndKazakhWordsInUtf8StayUtf8) {
+  ExpectEachReadAsWritten({
+      {"ЎЗБЕКИСТОН", "windows-1251", "ЎЗБЕКИСТОН"},
+      {"ЎРИК", "windows-1251", "ЎРИК"},
+      {"ҒЎЗА", "windows-1251", nullptr},
+      {"ҚОҒАМ", "windows-1251", nullptr},
+      {"Қ-1", "windows-1251", nullptr},
+      {"ҮЙ", "windows-1251", nullptr},
+      {"Шұжық", "windows-1251", nullptr},
+      {"Жаңа", "windows-1250", nullptr},
+  });
+}
+
+// Bytes damaged at one byte are weighed by the same letters as well-formed ones: a Romanian "ș"
+// or "ț", a Kazakh letter or a look-alike in its word's shape is UTF-8 as the cut byte is damage
+// ("Iași-5" was read "IaИ™i-5Р"), and a code page's capital and sign that make a letter of no
+// language of the documents ("ДІ" is U+0132) weigh nothing against the byte left alone.
+TEST(CodePageTest, DamagedBytesWeighTheLettersOfWellFormedOnes) {
   struct Case {
-    const char* utf8;
-    const char* twin;
+    std::string bytes;
     const char* code_page;
+    bool utf8;
   };
   const Case cases[] = {
-      {"Śruba XМ-10", "Śruba XM-10", "windows-1250"},  // a Cyrillic М in the UTF-8 one
-      {"Constanța", "Constanţa", "windows-1250"},
-      {"Ștefan cel Mare, Iași", "Ştefan cel Mare, Iaşi", "windows-1250"},
-      {"Cafe\u0301 Złota", "Café Złota", "windows-1250"},  // "e" and a combining acute
-      {"Αθήνα", "Афины", "windows-1251"},
-      {"ЕЁ", "ЕЁ", "windows-1251"},
-  };
-  const auto order = [](const std::string& name) {
-    return "<Order><Line><Name>" + name + "</Name><EAN>4600000000017</EAN></Line></Order>";
+      {"<No>Iași-5\xD0</No>", "windows-1251", true},
+      {"<No>Țara\xD0</No>", "windows-1250", true},
+      {"<No>Қ-1\xD0</No>", "windows-1251", true},
+      {"<No>AБ-12\xD0</No>", "windows-1251", true},
+      {"<Name>" + FromUtf8("Дім", "windows-1251") + "</Name>", "windows-1251", false},
+      {"<Name>" + FromUtf8("ДІМ", "windows-1251") + "</Name>", "windows-1251", false},
   };
   for (const Case& c : cases) {
-    EXPECT_TRUE(ReadsAsUtf8(order(c.utf8))) << c.utf8;
-    EXPECT_FALSE(ReadsAsUtf8(order(FromUtf8(c.twin, c.code_page))))
-        << c.twin << " in " << c.code_page;
+    EXPECT_EQ(ReadsAsUtf8(c.bytes, c.code_page), c.utf8) << ToUtf8(c.bytes, c.code_page);
   }
 }
 
