@@ -87,8 +87,8 @@ std::vector<dialog::UnreadDate> KVADLoadReport::UnreadLineDates(int row) {
   DlgDodaj& d = LineDialog();
   const forms::Grid& lines = surface_.grdPozycje;
   std::vector<dialog::UnreadDate> unread;
-  for (const auto& [col, label] : {std::pair{kColDateLoad, &d.lblLoadDate},
-                                   std::pair{kColDateCustom, &d.lblDateCustom}}) {
+  for (const auto& [col, label] :
+       {std::pair{kColDateLoad, &d.lblLoadDate}, std::pair{kColDateCustom, &d.lblDateCustom}}) {
     const std::string& cell = lines.TextMatrix(row, col);
     if (!ReportDate(cell)) unread.push_back({FieldOf(*label), cell});
   }

@@ -17,7 +17,8 @@ constexpr char kCatalogueRefused[] =
     "Загруженный каталог продуктов неправилен, либо не является каталогом пользователя.";
 // The questions before a send, in the control's words where the translation has none: a catalogue
 // goes only once the user has agreed, and the user must be able to read the question.
-constexpr char kEmptyQuestion[] = "Нехватка продуктов в пересылаемом каталоге продуктов.\rПродолжить?";
+constexpr char kEmptyQuestion[] =
+    "Нехватка продуктов в пересылаемом каталоге продуктов.\rПродолжить?";
 constexpr char kSendQuestion[] = "Выслать образованный каталог продуктов?";
 constexpr char kSendAgainQuestion[] =
     "Вы пытаетесь отослать документ с уже существующим номером.\rПродолжить?";

@@ -737,15 +737,19 @@ TEST_F(ReaderTest, ANumberPastReachIsShownAsTheFileGaveIt) {
     std::string quantity = "2.000";
     std::string price = "10.00";
     (std::string(k.element) == "InvoiceQuantity" ? quantity : price) = k.given;
-    Load(InvoiceFile(Header(),
-                     OneLine("<LineNumber>1</LineNumber><EAN>4607000001001</EAN>"
-                             "<ItemDescription>Чай</ItemDescription>"
-                             "<InvoiceQuantity>" + quantity + "</InvoiceQuantity>"
-                             "<InvoiceUnitNetPrice>" + price + "</InvoiceUnitNetPrice>"
-                             "<TaxRate>18</TaxRate><TaxAmount>3.60</TaxAmount>"
-                             "<NetAmount>20.00</NetAmount><GrossAmount>23.60</GrossAmount>"
-                             "<SupplierItemCode>S</SupplierItemCode>"
-                             "<UnitOfMeasure>PCE</UnitOfMeasure>")));
+    Load(
+        InvoiceFile(Header(), OneLine("<LineNumber>1</LineNumber><EAN>4607000001001</EAN>"
+                                      "<ItemDescription>Чай</ItemDescription>"
+                                      "<InvoiceQuantity>" +
+                                      quantity +
+                                      "</InvoiceQuantity>"
+                                      "<InvoiceUnitNetPrice>" +
+                                      price +
+                                      "</InvoiceUnitNetPrice>"
+                                      "<TaxRate>18</TaxRate><TaxAmount>3.60</TaxAmount>"
+                                      "<NetAmount>20.00</NetAmount><GrossAmount>23.60</GrossAmount>"
+                                      "<SupplierItemCode>S</SupplierItemCode>"
+                                      "<UnitOfMeasure>PCE</UnitOfMeasure>")));
     const forms::Grid& g = w().grdPozycje;
     const int col = std::string(k.element) == "InvoiceQuantity" ? kColQuantity : kColPrice;
     EXPECT_EQ(g.TextMatrix(1, col), k.given);
