@@ -1,8 +1,10 @@
 #include "framework/grid/column_walk.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "framework/grid/column_titles.h"
+#include "framework/numbers/decimal.h"
 #include "framework/numbers/numbers.h"
 
 namespace kvad::grid {
@@ -41,9 +43,29 @@ std::vector<int> RequiredColumns(std::span<const ColumnSpec> columns) {
   return required;
 }
 
+namespace {
+
+// `shown`, a number read into the user's form with `decimals`, unless that form carries it past
+// the reach of a number (38 nines and ".9996" with 3 decimals, 1e38): then it is none, and the
+// text is shown as it came, never as a number made from it.
+std::string ShownWithinReach(std::string shown, const std::string& given, int decimals) {
+  const std::optional<numbers::Decimal> number =
+      numbers::ToLocaleDecimal(shown, numbers::Reach::kComputed);
+  if (number && !numbers::WithinReach(*number, decimals)) return given;
+  return shown;
+}
+
+}  // namespace
+
 std::string ColumnNumber(const ColumnSpec& column, const std::string& value) {
-  if (column.keeps_own_decimals) return numbers::NormalizedKeepingDecimals(value, column.decimals);
-  return numbers::NormalizedNumber(value, column.decimals);
+  return ShownWithinReach(column.keeps_own_decimals
+                              ? numbers::NormalizedKeepingDecimals(value, column.decimals)
+                              : numbers::NormalizedNumber(value, column.decimals),
+                          value, column.decimals);
+}
+
+std::string NumberCell(const std::string& value, int decimals) {
+  return ShownWithinReach(numbers::NormalizedNumber(value, decimals), value, decimals);
 }
 
 }  // namespace kvad::grid

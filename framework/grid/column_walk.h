@@ -25,8 +25,11 @@ std::string_view ElementOf(std::span<const ColumnSpec> columns, int column);
 
 // A number text in a column's form: the user's separator and the column's decimals, or more
 // when the column keeps a number's own decimals (a price); a text that is no number comes back
-// with only its separators changed.
+// with only its separators changed, and one whose number in that form passes the reach of a
+// number comes back as it is.
 std::string ColumnNumber(const ColumnSpec& column, const std::string& value);
+// The same for a number of `decimals` decimals outside a column table.
+std::string NumberCell(const std::string& value, int decimals);
 
 // The columns a document requires, in the table's order.
 std::vector<int> RequiredColumns(std::span<const ColumnSpec> columns);

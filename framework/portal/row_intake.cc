@@ -17,10 +17,10 @@ std::string IntakeCell(const LineValues& line, const grid::ColumnSpec& column, i
     case grid::Intake::kTextOrMinusOne:
       return line.Get(name, false);
     case grid::Intake::kNumber3:
-      return numbers::NormalizedNumber(line.Get(name, true), 3);
+      return grid::NumberCell(line.Get(name, true), 3);
     case grid::Intake::kNumber2:
     case grid::Intake::kAmount:
-      return numbers::NormalizedNumber(line.Get(name, true), 2);
+      return grid::NumberCell(line.Get(name, true), 2);
     case grid::Intake::kNumber:
       return grid::ColumnNumber(column, line.Get(name, true));
     case grid::Intake::kProductionDate:

@@ -91,9 +91,9 @@ bool KVADFakturaRU::FirstEmptyLineField(int row) {
   if (!IsLinePrice(cell(kColPrice))) return fail("InvoiceUnitNetPrice");
   if (!IsLineRate(cell(kColRate))) return fail("TaxRate");
   const std::string gross_field = "GrossAmount [" + cell(kColGrossAmount) + "]";
-  if (!IsLineAmount(cell(kColTaxAmount))) return fail("TaxAmount");
-  if (!IsLineAmount(cell(kColNetAmount))) return fail("NetAmount");
-  if (!IsLineAmount(cell(kColGrossAmount))) return fail(gross_field);
+  // An amount that quantity, price and rate carry past its box is the cause, named before the
+  // cells: a line whose amounts could not be computed (an order's line taken in) holds them
+  // empty, and the empty cell is no fault of its own.
   switch (AmountBeyondItsBox(cell(kColQuantity), cell(kColPrice), cell(kColRate))) {
     case LineAmountField::kNet:
       return fail("NetAmount");
@@ -104,6 +104,9 @@ bool KVADFakturaRU::FirstEmptyLineField(int row) {
     case LineAmountField::kNone:
       break;
   }
+  if (!IsLineAmount(cell(kColTaxAmount))) return fail("TaxAmount");
+  if (!IsLineAmount(cell(kColNetAmount))) return fail("NetAmount");
+  if (!IsLineAmount(cell(kColGrossAmount))) return fail(gross_field);
   if (!IsBuyerItemCode(cell(kColBuyerCode))) return fail("BuyerItemCode");
   if (!IsSupplierItemCode(cell(kColSupplierCode))) return fail("SupplierItemCode");
   // A country of origin is optional; a given one is a code of the ISO list, as the dialog takes

@@ -263,8 +263,14 @@ void DlgDodaj::Connect() {
   on_activate.Connect([this] { Form_Activate(); });
   on_query_unload.Connect([this](bool&, int) { DialogResult = 0; });
 
-  txtIloscWart.on_change.Connect([this] { txtIloscWart_Change(); });
-  txtInvoiceUnitNetPrice.on_change.Connect([this] { txtIloscWart_Change(); });
+  txtIloscWart.on_change.Connect([this] {
+    named_.erase(&txtIloscWart);
+    txtIloscWart_Change();
+  });
+  txtInvoiceUnitNetPrice.on_change.Connect([this] {
+    named_.erase(&txtInvoiceUnitNetPrice);
+    txtIloscWart_Change();
+  });
   cboxStawkaVAT.on_change.Connect([this] { cboxStawkaVAT_Change(); });
   txtTaxAmount.on_change.Connect([this] { txtTaxAmount_Change(); });
 
@@ -313,6 +319,7 @@ void DlgDodaj::Form_Load() {
 }
 
 void DlgDodaj::Form_Activate() {
+  named_.clear();  // each use names its own texts
   if (dic_sorted) return;
   dic_sorted = true;
   SortAndLoadDictionaries();
@@ -442,7 +449,20 @@ void DlgDodaj::LeaveNumberBox(forms::TextBox& box, int decimals) {
 
 void DlgDodaj::LeaveLineNumberBox(forms::TextBox& box, int decimals, const char* message) {
   LeaveNumberBox(box, decimals);
-  if (!box.Text().empty() && !IsLineNumber(box.Text())) Box(message, forms::MsgIcon::kExclamation);
+  if (closing_ || box.Text().empty() || IsLineNumber(box.Text())) return;
+  if (named_.contains(&box)) return;
+  named_[&box] = Named::kOnLeave;
+  Box(message, forms::MsgIcon::kExclamation);
+}
+
+bool DlgDodaj::RefuseLineNumber(forms::TextBox& box, const char* message, bool quiet) {
+  if (quiet) return false;
+  const auto named = named_.find(&box);
+  const bool heard = named != named_.end() && named->second == Named::kOnLeave;
+  named_[&box] = Named::kOnAccept;
+  if (!heard) Box(message, forms::MsgIcon::kExclamation);
+  if (box.CanTakeFocus()) box.SetFocus();
+  return false;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -523,11 +543,11 @@ bool DlgDodaj::Walidacja(bool quietMode, std::int16_t /*korekta*/) {
   // A negative quantity or price is none: it would make the amounts negative.
   LeaveNumberBox(txtIloscWart, kQuantityDecimals);
   if (!HoldsLineNumber(txtIloscWart.Text(), kQuantityDecimals)) {
-    return fail(kQuantityMessage, txtIloscWart);
+    return RefuseLineNumber(txtIloscWart, kQuantityMessage, quietMode);
   }
   LeaveNumberBox(txtInvoiceUnitNetPrice, kPriceDecimals);
   if (!HoldsLineNumber(txtInvoiceUnitNetPrice.Text(), kPriceDecimals)) {
-    return fail(kPriceMessage, txtInvoiceUnitNetPrice);
+    return RefuseLineNumber(txtInvoiceUnitNetPrice, kPriceMessage, quietMode);
   }
   // A typed rate takes the form of the rate list, so that one rate is one rate wherever it
   // shows; a negative rate is no rate: it would make the tax negative.
@@ -583,7 +603,10 @@ void DlgDodaj::Accept() {
 
 void DlgDodaj::Close() {
   DialogResult = 0;
+  // Nothing typed is judged on the way out: the line is not taken.
+  closing_ = true;
   FocusProductName();
+  closing_ = false;
   Hide();
 }
 

@@ -21,6 +21,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -183,8 +184,12 @@ class DlgDodaj : public forms::Form {
   // for the box, which stays as typed.
   void LeaveNumberBox(forms::TextBox& box, int decimals);
   // Leaving the quantity or the price box: tidied as LeaveNumberBox does, then a text that is
-  // there but is no quantity or price is named by the field's own message.
+  // there but is no quantity or price is named by the field's own message, once: the same text
+  // left again, or the dialog being closed, says nothing more.
   void LeaveLineNumberBox(forms::TextBox& box, int decimals, const char* message);
+  // The accept's refusal of a quantity or price: its message, unless leaving the box has just
+  // named this very text (the user has heard it; the focus going there says the rest).
+  bool RefuseLineNumber(forms::TextBox& box, const char* message, bool quiet);
   // Empties the three amounts while quantity or price is no number.
   void ClearAmounts();
   void Accept();
@@ -198,6 +203,10 @@ class DlgDodaj : public forms::Form {
   Services services_;
   dialog::LineMode mode_ = dialog::LineMode::kAdd;
   std::int16_t combo_sync_mode_ = 0;
+  // The quantity or price texts already named, and by what; a box's change forgets its own.
+  enum class Named { kOnLeave, kOnAccept };
+  std::map<const forms::TextBox*, Named> named_;
+  bool closing_ = false;  // a close moves the focus without judging the box it leaves
   std::vector<CatalogItem> products_;
   lists::SortedColumn ean_order_;
   lists::SortedColumn name_order_;

@@ -8,7 +8,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "framework/dialog/unread_dates.h"
 #include "framework/store/control_profile.h"
 #include "loadreport/common/catalogues.h"
 #include "loadreport/common/report_control.h"
@@ -101,6 +103,8 @@ class KVADLoadReport : private LoadReportSurfaceOwner, public ReportControl {
 
  private:
   void ConnectHandlers();
+  // The line's dates that its dialog cannot show, named as the dialog names them.
+  std::vector<dialog::UnreadDate> UnreadLineDates(int row);
 
   forms::LazyForm<DlgDodaj> line_dialog_;
   TypeAhead station_type_ahead_{surface_.cboxStationSend, TypedTextCase::kExact};

@@ -2,7 +2,9 @@
 // line check.
 
 #include <string>
+#include <vector>
 
+#include "framework/dialog/unread_dates.h"
 #include "framework/numbers/numbers.h"
 #include "framework/numbers/picker_dates.h"
 #include "loadreport/common/catalogues.h"
@@ -15,9 +17,17 @@ namespace kvad::loadreport {
 namespace {
 
 // The cell's date for a picker; a cell that holds no date (a line read from a report without
-// it, or with a text that is none) offers today, so the line can still be opened.
+// it, or with a text that is none) offers today, so the line can still be opened and mended. A
+// change says so first (UnreadLineDates); a new line merely starts from the current one's days.
 forms::DateTime DateOrToday(const std::string& cell) {
   return ReportDate(cell).value_or(numbers::PickerToday());
+}
+
+// A picker's field as its label names it, without the colon.
+std::string FieldOf(const forms::Label& label) {
+  std::string field = label.Caption();
+  if (!field.empty() && field.back() == ':') field.pop_back();
+  return field;
 }
 
 }  // namespace
@@ -69,6 +79,20 @@ void KVADLoadReport::PrefillLine(int row) {
   d.txtPipeNumber.SetText(lines.TextMatrix(row, kColPipeNumber));
   d.txtPipeWeight.SetText(lines.TextMatrix(row, kColWeight));
   d.txtRwTariff.SetText(lines.TextMatrix(row, kColTariff));
+  const std::string word = dialog::UnreadDatesWord(UnreadLineDates(row));
+  if (!word.empty()) Message(word, forms::MsgIcon::kExclamation);
+}
+
+std::vector<dialog::UnreadDate> KVADLoadReport::UnreadLineDates(int row) {
+  DlgDodaj& d = LineDialog();
+  const forms::Grid& lines = surface_.grdPozycje;
+  std::vector<dialog::UnreadDate> unread;
+  for (const auto& [col, label] :
+       {std::pair{kColDateLoad, &d.lblLoadDate}, std::pair{kColDateCustom, &d.lblDateCustom}}) {
+    const std::string& cell = lines.TextMatrix(row, col);
+    if (!ReportDate(cell)) unread.push_back({FieldOf(*label), cell});
+  }
+  return unread;
 }
 
 void KVADLoadReport::CopyDialogIntoRow(int row) {

@@ -69,8 +69,9 @@ void KVADZamowienieV::LoadOrderFile(const std::string& path) {
 
   if (mapped.foreign_ship_from) {
     const auto& [seller, ship_from] = *mapped.foreign_ship_from;
-    Message("Zamówienie innego sprzedawcy (ILN " + seller + "): ILN punktu wysyłki " + ship_from +
-                " zastąpiono ILN-em sprzedawcy " + PartnerILN + ".",
+    // No translation carries this word: it is said in the system's own language.
+    Message("Заказ другого продавца (ILN " + seller + "): ILN пункта отгрузки " + ship_from +
+                " заменён на ILN продавца " + PartnerILN + ".",
             forms::MsgIcon::kExclamation);
   }
   if (mapped.unknown_delivery_point) {

@@ -1,14 +1,17 @@
 // The line dialog's road: the edit button shows the current line in the dialog, and an accepted
 // dialog is written back into the line, which then turns white and is counted again.
 
+#include <optional>
 #include <string>
 
+#include "framework/dialog/unread_dates.h"
 #include "framework/grid/grid_cells.h"
 #include "framework/numbers/locale_dates.h"
 #include "framework/numbers/numbers.h"
 #include "framework/numbers/picker_dates.h"
 #include "orderresponse/control/orderresponse_layout.h"
 #include "orderresponse/control/potwierdzenie_zam.h"
+#include "platform/text/text.h"
 
 namespace kvad::orderresponse {
 
@@ -35,9 +38,15 @@ void PotwierdzenieZam::btnEdytuj_Click() {
   dialog.txtCenaNetto.SetText(grid.TextMatrix(r, kColPrice));
   dialog.txtRabat.SetText(grid.TextMatrix(r, kColDiscount));
   // The line's date as the response date (in the user's short form) or the dialog ("yyyy-mm-dd")
-  // wrote it; a text that is no date opens with today, so that the user can give one.
-  dialog.dtDataDostawy.SetValue(numbers::ReadLocaleDate(grid.TextMatrix(r, kColDeliveryDate))
-                                    .value_or(numbers::PickerToday()));
+  // wrote it; a text that is no date opens with today, so that the user can give one, and the
+  // user is told first, so that today never replaces it unseen.
+  const std::string& date = grid.TextMatrix(r, kColDeliveryDate);
+  const std::optional<forms::DateTime> day = numbers::ReadLocaleDate(date);
+  dialog.dtDataDostawy.SetValue(day.value_or(numbers::PickerToday()));
+  if (!day && !text::Trim(date).empty()) {
+    Message(dialog::UnreadDatesWord({{grid.TextMatrix(0, kColDeliveryDate), date}}),
+            forms::MsgIcon::kExclamation);
+  }
   dialog.lblPozycjaTow.SetCaption("Позиция номер " + grid.TextMatrix(r, kColLineNumber));
   dialog.bOK = 0;
   dialog.Show(forms::ShowMode::kModal, &surface_);

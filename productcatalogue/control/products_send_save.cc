@@ -9,17 +9,19 @@
 namespace kvad::products {
 namespace {
 
-// What a refused file is told where the translation gives no text (off line, none is fetched).
-constexpr char kNotXml[] = "Faili ei saa lugeda: see ei ole korrektne XML-fail.";
-constexpr char kNotCatalogue[] = "Fail ei ole tootekataloog.";
+// What a refused file is told where the translation gives no text (off line, none is fetched),
+// in the words the other controls tell it with.
+constexpr char kNotXml[] = "Неправильный формат файла XML.";
+constexpr char kNotCatalogue[] = "Несоответствие документа со спецификацией каталога продуктов.";
 constexpr char kCatalogueRefused[] =
-    "Tootekataloogi ei saa laadida: see ei ole kasutaja kataloog või on vigane.";
+    "Загруженный каталог продуктов неправилен, либо не является каталогом пользователя.";
 // The questions before a send, in the control's words where the translation has none: a catalogue
-// goes only once the user has agreed.
-constexpr char kEmptyQuestion[] = "Tootekataloogis pole ühtegi toodet. Kas saata see ikkagi?";
-constexpr char kSendQuestion[] = "Kas saata tootekataloog?";
+// goes only once the user has agreed, and the user must be able to read the question.
+constexpr char kEmptyQuestion[] =
+    "Нехватка продуктов в пересылаемом каталоге продуктов.\rПродолжить?";
+constexpr char kSendQuestion[] = "Выслать образованный каталог продуктов?";
 constexpr char kSendAgainQuestion[] =
-    "Selle numbriga tootekataloog on juba saadetud. Kas saata uuesti?";
+    "Вы пытаетесь отослать документ с уже существующим номером.\rПродолжить?";
 
 }  // namespace
 

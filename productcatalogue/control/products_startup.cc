@@ -43,12 +43,16 @@ void TurnRenewedCatalogue(xml::Document& answer, bool exchange_parties) {
 // copy under the same name) and nothing replaced it; the texts of the translation are empty off
 // line, so this one is the control's own.
 constexpr char kKeptCatalogueUnusable[] =
-    "Salvestatud tootekataloogi ei saa kasutada: see ei ole kasutaja kataloog või on vigane.";
+    "Сохранённый каталог продуктов нельзя использовать: он неправилен, либо не является "
+    "каталогом пользователя.";
 
-// What a refresh of the dictionary tells where the translation has no text: an answer the
-// control cannot use, and the portal's error.
-constexpr char kDictionaryAnswerFaulty[] = "Portaali vastus tootekataloogi päringule on vigane.";
-constexpr char kNoDictionary[] = "Portaalis ei ole selle partneri tootekataloogi.";
+// What a refresh of the dictionary tells where the translation has no text, in the words of the
+// extended catalogue: an answer without a status, a changed one the control cannot use, and the
+// portal's error.
+constexpr char kDictionaryNoStatus[] = "Неправильный формат XML словаря продуктов.";
+constexpr char kDictionaryAnswerFaulty[] =
+    "Словарь продуктов не актуализирован: ответ портала ошибочный.";
+constexpr char kNoDictionary[] = "В системе KVAD нет словаря продуктов.";
 
 }  // namespace
 
@@ -153,7 +157,7 @@ void KVADProdukty::RefreshDictionary() {
       .before_keeping = [out](xml::Document& answer) { TurnRenewedCatalogue(answer, !out); },
       .usable = [this](const xml::Document& answer) { return CanStartFrom(answer); },
       .refused_box = translations_.TextOr("MsgBox18", kDictionaryAnswerFaulty),
-      .no_status_box = translations_.TextOr("MsgBox18", kDictionaryAnswerFaulty),
+      .no_status_box = translations_.TextOr("MsgBox18", kDictionaryNoStatus),
       .error_box = translations_.TextOr("MsgBox17", kNoDictionary)};
   shell::RefreshedDictionary refreshed = RefreshDictionaryFile(refresh);
   if (!refreshed.dictionary) return;

@@ -211,6 +211,36 @@ TEST_F(LineCheckTest, EachFieldOfALineIsChecked) {
   }
 }
 
+// A line whose amounts are empty because quantity x price passes the reach of a number (an
+// order's line taken in with quantity and price of 20 digits each) is named by its net amount,
+// the cause, as a line edited in place is.
+TEST_F(LineCheckTest, AmountsLeftEmptyByAProductPastReachNameTheNetAmount) {
+  const std::string digits20 = "12345678901234567890";
+  struct Case {
+    std::string quantity;
+    std::string price;
+    std::string tax, net, gross;
+    const char* missing;
+  };
+  const Case cases[] = {
+      {digits20 + ",000", digits20 + ",00000", "", "", "", "NetAmount"},
+      {"1" + std::string(19, '0') + ",000", "1" + std::string(19, '0') + ",00000", "", "", "",
+       "NetAmount"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.quantity + " x " + k.price);
+    std::vector<std::string> line = CompleteLine(1);
+    line[kColQuantity] = k.quantity;
+    line[kColPrice] = k.price;
+    line[kColTaxAmount] = k.tax;
+    line[kColNetAmount] = k.net;
+    line[kColGrossAmount] = k.gross;
+    PutLines({line});
+    EXPECT_FALSE(c().FirstEmptyLineField(1));
+    EXPECT_EQ(c().MissingFieldName, k.missing);
+  }
+}
+
 // The line dialog and the line check of a save judge a line alike: a line the dialog refuses,
 // shown (its message, the focus on the field) or quietly (a recalculation leaves the line as it
 // was), is a line the save refuses, and a line the dialog takes is one the save takes, so that no

@@ -342,6 +342,34 @@ TEST_F(DlgDodajTest, ANumberBeingTypedRaisesNoBox) {
   EXPECT_EQ(page.MessageTexts(), std::vector<std::string>{quantity});
 }
 
+// A quantity or price that is none is named once, whichever way the user goes on: leaving its
+// box and then accepting the line, or accepting it and then closing the dialog.
+TEST_F(DlgDodajTest, AQuantityOrPriceThatIsNoneIsNamedOnce) {
+  enum class Road { kLeaveThenAccept, kAcceptThenClose };
+  const std::string quantity =
+      "Отсутствует или некорректное значение поля 'Количество по счету-фактуре'";
+  const std::string price = "Нет или ошибочная величина для поля 'Цена нетто'";
+  for (const char* typed : {"-5", "1e38", "1E-39", " "}) {
+    for (bool in_price : {false, true}) {
+      for (Road road : {Road::kLeaveThenAccept, Road::kAcceptThenClose}) {
+        SCOPED_TRACE(std::string("\"") + typed + "\" in " + (in_price ? "price" : "quantity") +
+                     (road == Road::kLeaveThenAccept ? ", left, accepted" : ", accepted, closed"));
+        auto dlg = ShownWithValidLine();
+        forms::TextBox& box = in_price ? dlg->txtInvoiceUnitNetPrice : dlg->txtIloscWart;
+        box.SetText("");
+        page.ClearMessages();
+        page.Type(box, typed);
+        if (road == Road::kLeaveThenAccept) page.Focus(dlg->txtKodSprzed);
+        page.Click(dlg->ImageDodaj);
+        EXPECT_EQ(Focused(*dlg), box.Name());
+        EXPECT_TRUE(dlg->Visible());
+        if (road == Road::kAcceptThenClose) page.Click(dlg->ImageZamknij);
+        EXPECT_EQ(page.MessageTexts(), std::vector<std::string>{in_price ? price : quantity});
+      }
+    }
+  }
+}
+
 TEST_F(DlgDodajTest, ARateThatIsNoNumberLeavesNoAmountsBehind) {
   auto dlg = MakeLineDialog("");
   dlg->txtIloscWart.SetText("1");

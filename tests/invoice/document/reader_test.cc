@@ -717,6 +717,48 @@ TEST_F(ReaderTest, ACountryOfOriginIsReadAsItsCode) {
   }
 }
 
+// A quantity or price that its column's decimals carry past the reach of a number is shown as
+// the file gave it, never as a number made from it, and its line is shaded and named.
+TEST_F(ReaderTest, ANumberPastReachIsShownAsTheFileGaveIt) {
+  const std::string nines = std::string(38, '9');
+  const struct {
+    const char* element;
+    std::string given;
+    const char* missing;
+  } cases[] = {
+      {"InvoiceQuantity", nines + ".9996", "InvoiceQuantity"},
+      {"InvoiceQuantity", "1e38", "InvoiceQuantity"},
+      {"InvoiceQuantity", "1E38", "InvoiceQuantity"},
+      {"InvoiceUnitNetPrice", "1e38", "InvoiceUnitNetPrice"},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(std::string(k.element) + " " + k.given);
+    page_.ClearMessages();
+    std::string quantity = "2.000";
+    std::string price = "10.00";
+    (std::string(k.element) == "InvoiceQuantity" ? quantity : price) = k.given;
+    Load(
+        InvoiceFile(Header(), OneLine("<LineNumber>1</LineNumber><EAN>4607000001001</EAN>"
+                                      "<ItemDescription>Чай</ItemDescription>"
+                                      "<InvoiceQuantity>" +
+                                      quantity +
+                                      "</InvoiceQuantity>"
+                                      "<InvoiceUnitNetPrice>" +
+                                      price +
+                                      "</InvoiceUnitNetPrice>"
+                                      "<TaxRate>18</TaxRate><TaxAmount>3.60</TaxAmount>"
+                                      "<NetAmount>20.00</NetAmount><GrossAmount>23.60</GrossAmount>"
+                                      "<SupplierItemCode>S</SupplierItemCode>"
+                                      "<UnitOfMeasure>PCE</UnitOfMeasure>")));
+    const forms::Grid& g = w().grdPozycje;
+    const int col = std::string(k.element) == "InvoiceQuantity" ? kColQuantity : kColPrice;
+    EXPECT_EQ(g.TextMatrix(1, col), k.given);
+    EXPECT_EQ(g.FormatAt(1, col).back_color, kIncompleteLine);
+    EXPECT_FALSE(c().FirstEmptyLineField(1));
+    EXPECT_EQ(c().MissingFieldName, k.missing);
+  }
+}
+
 // Files written in the old code page carry no declaration; they still load.
 TEST_F(ReaderTest, FileOfTheOldCodePageLoads) {
   // A file without declaration is read in the code page of the user's language where it names

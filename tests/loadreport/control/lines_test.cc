@@ -5,6 +5,7 @@
 
 #include "framework/grid/grid_cells.h"
 #include "framework/numbers/picker_dates.h"
+#include "loadreport/control/date_cells.h"
 #include "tests/loadreport/control/loadreport_fixture.h"
 
 namespace kvad::loadreport {
@@ -191,23 +192,85 @@ TEST_F(LinesTest, AChangeKeepsItsOwnPipeAndTurnsAPinkLineWhite) {
   }
 }
 
-TEST_F(LinesTest, ALineWithoutDatesOpensWithToday) {
-  AddLine({});
-  w().grdPozycje.SetTextMatrix(1, kColDateLoad, "");
-  w().grdPozycje.SetTextMatrix(1, kColDateCustom, "2024-01-05");
-  w().grdPozycje.SetCol(1);
-  c().CountCompleteLines();
-  EXPECT_EQ(Count(), "0");
-  page_.OnModalAs<DlgDodaj>("DlgDodaj", [](DlgDodaj& d) {
-    EXPECT_EQ(numbers::PickerXmlDate(*d.txtLoadDate.Value()), "2024-03-15");
-    EXPECT_EQ(numbers::PickerXmlDate(*d.txtDateCustom.Value()), "2024-01-05");
-    d.btnDodaj.UserClick();
-  });
-  ASSERT_TRUE(page_.Click(w().btnEdytuj));
-  EXPECT_THAT(page_.Messages(), IsEmpty());
-  EXPECT_EQ(Cell(1, kColDateLoad), "15.03.2024");
-  EXPECT_EQ(Cell(1, kColDateCustom), "05.01.2024");
-  EXPECT_EQ(Count(), "1");
+// A line whose date cannot be shown (none, or a text that names no day under the user's
+// dd.mm.yyyy) still opens for its change on every road, but the user is told, before the dialog
+// offers today in its place, which date it is; an accepted change then writes the day the dialog
+// held, and a closed one leaves the line as it was.
+TEST_F(LinesTest, ALineWhoseDateCannotBeShownIsNamedBeforeTheDialogOffersToday) {
+  enum class Road { kEditButton, kDoubleClick, kEnter };
+  struct Case {
+    const char* load;
+    const char* custom;
+    std::string word;
+  };
+  const std::string today_offered = "Окно строки предложит сегодняшнюю дату; выберите нужную.";
+  const Case cases[] = {
+      {"", "2024-01-05", "Не задано поле 'Дата отгрузки'.\r" + today_offered},
+      {"2024-02-30", "05.01.2024",
+       "Не удалось прочитать поле 'Дата отгрузки': \"2024-02-30\".\r" + today_offered},
+      {"0000-00-00", "05.01.2024",
+       "Не удалось прочитать поле 'Дата отгрузки': \"0000-00-00\".\r" + today_offered},
+      {"05.01.2024", "2024-13-01",
+       "Не удалось прочитать поле 'Дата на штампе выпуск разрешен': \"2024-13-01\".\r" +
+           today_offered},
+      {"20240315", "31.04.2024",
+       "Не удалось прочитать поле 'Дата отгрузки': \"20240315\".\r"
+       "Не удалось прочитать поле 'Дата на штампе выпуск разрешен': \"31.04.2024\".\r" +
+           today_offered},
+  };
+  forms::Grid& g = w().grdPozycje;
+  for (Road road : {Road::kEditButton, Road::kDoubleClick, Road::kEnter}) {
+    for (const Case& k : cases) {
+      for (bool accept : {true, false}) {
+        SCOPED_TRACE(std::string(k.load) + " / " + k.custom + " road " +
+                     std::to_string(static_cast<int>(road)) + (accept ? " accepted" : " closed"));
+        ASSERT_TRUE(page_.Click(w().btnNowy));
+        AddLine({});
+        g.SetTextMatrix(1, kColDateLoad, k.load);
+        g.SetTextMatrix(1, kColDateCustom, k.custom);
+        g.SetTextMatrix(1, kColWeight, "1250,500");
+        page_.ClearMessages();
+        std::vector<std::string> told_before_dialog;
+        page_.OnModalAs<DlgDodaj>("DlgDodaj", [&](DlgDodaj& d) {
+          told_before_dialog = page_.MessageTexts();
+          const auto offered = [](const forms::DatePicker& p) {
+            return numbers::PickerXmlDate(*p.Value());
+          };
+          EXPECT_EQ(offered(d.txtLoadDate), ReportDate(k.load) ? "2024-01-05" : "2024-03-15");
+          EXPECT_EQ(offered(d.txtDateCustom), ReportDate(k.custom) ? "2024-01-05" : "2024-03-15");
+          d.txtPipeWeight.SetText("1300");
+          (accept ? d.btnDodaj : d.btnZamknij).UserClick();
+        });
+        g.SetRow(1);
+        g.SetCol(2);
+        switch (road) {
+          case Road::kEditButton:
+            ASSERT_TRUE(page_.Click(w().btnEdytuj));
+            break;
+          case Road::kDoubleClick:
+            page_.DblClick(g);
+            break;
+          case Road::kEnter:
+            page_.PressKey(g, forms::kKeyReturn);
+            break;
+        }
+        EXPECT_EQ(told_before_dialog, std::vector<std::string>{k.word});
+        ASSERT_EQ(page_.Messages().size(), 1u);
+        EXPECT_EQ(page_.Messages()[0].icon, forms::MsgIcon::kExclamation);
+        EXPECT_EQ(page_.Messages()[0].title, "KVAD");
+        if (accept) {
+          EXPECT_EQ(Cell(1, kColDateLoad), ReportDate(k.load) ? "05.01.2024" : "15.03.2024");
+          EXPECT_EQ(Cell(1, kColDateCustom), ReportDate(k.custom) ? "05.01.2024" : "15.03.2024");
+          EXPECT_EQ(Cell(1, kColWeight), "1300,000");
+          EXPECT_EQ(Count(), "1");
+        } else {
+          EXPECT_EQ(Cell(1, kColDateLoad), k.load);
+          EXPECT_EQ(Cell(1, kColDateCustom), k.custom);
+          EXPECT_EQ(Cell(1, kColWeight), "1250,500");
+        }
+      }
+    }
+  }
 }
 
 TEST_F(LinesTest, DeletingRenumbersTheRestAndTheOnlyLineEmptiesTheGrids) {

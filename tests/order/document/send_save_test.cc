@@ -628,8 +628,8 @@ TEST_F(OrderSendLoadTest, AnotherSellersShipFromGivesWayToThePartnersOwn) {
   };
   const Case cases[] = {
       {with("<Seller><ILN>4600000000088</ILN></Seller>", "4600000000088"),
-       {"Zamówienie innego sprzedawcy (ILN 4600000000088): ILN punktu wysyłki 4600000000088 "
-        "zastąpiono ILN-em sprzedawcy 5907777777777."},
+       {"Заказ другого продавца (ILN 4600000000088): ILN пункта отгрузки 4600000000088 "
+        "заменён на ILN продавца 5907777777777."},
        kPartnerIln},
       {with("<Seller><ILN>4600000000088</ILN></Seller>", kPartnerIln), {}, kPartnerIln},
       {with("<Seller><ILN>5907777777777</ILN></Seller>", "5907777777770"), {}, "5907777777770"},

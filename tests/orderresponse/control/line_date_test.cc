@@ -1,6 +1,7 @@
 // A line's date kept in the user's own short-date form (the response date copied into the
 // lines) read back under each pattern: by the line check, by the line dialog's prefill and by
-// the save; a text there that is no date fails its line without a "Type mismatch".
+// the save; a text there that is no date fails its line without a "Type mismatch", and the
+// dialog names it before it offers today in its place.
 
 #include <gmock/gmock.h>
 
@@ -87,6 +88,12 @@ TEST_F(LineDateTest, ALineDateThatIsNoDateFailsItsLine) {
       });
       ASSERT_TRUE(page_.Click(w().btnEdytuj));
       EXPECT_EQ(shown, forms::DateTime::Date(2024, 3, 15)) << "opens with today";
+      // ... having said so first: today never replaces the line's text unseen.
+      EXPECT_THAT(page_.MessageTexts(),
+                  ElementsAre("Не удалось прочитать поле 'Подтверждённая дата поставки': \"" +
+                              std::string(text) +
+                              "\".\rОкно строки предложит сегодняшнюю дату; выберите нужную."));
+      page_.ClearMessages();
       ASSERT_TRUE(page_.Click(w().btnZapisz));
       EXPECT_THAT(page_.MessageTexts(),
                   ElementsAre("Не все товарные позиции заполнены правильно.\rПозиция номер 2, "

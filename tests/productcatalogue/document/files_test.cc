@@ -118,11 +118,13 @@ TEST_F(FilesTest, EachKindOfFileAndWhatIsLeftOfTheCatalogue) {
 // Off line no translation is fetched: a refused file is told in the control's own words, never
 // with an empty box, and the user's catalogue stays.
 TEST_F(FilesTest, OffLineARefusedFileIsToldInTheControlsOwnWords) {
-  constexpr char kNotXml[] = "Faili ei saa lugeda: see ei ole korrektne XML-fail.";
-  constexpr char kNotCatalogue[] = "Fail ei ole tootekataloog.";
+  // The system speaks Russian: the words the other controls tell the same with.
+  constexpr char kNotXml[] = "Неправильный формат файла XML.";
+  constexpr char kNotCatalogue[] = "Несоответствие документа со спецификацией каталога продуктов.";
   constexpr char kRefused[] =
-      "Tootekataloogi ei saa laadida: see ei ole kasutaja kataloog või on vigane.";
-  constexpr char kUnreadable[] = "Tootekataloogi ei saa lugeda: selles on vigane väärtus.";
+      "Загруженный каталог продуктов неправилен, либо не является каталогом пользователя.";
+  constexpr char kUnreadable[] =
+      "Введенный документ заполнен некорректно или не содержит значения всех требуемых полей.";
   const std::string lines = CompleteLine("4600000000017", "Milk");
   const std::string whole = CatalogueXml(NumberedHeader("K-9"), lines);
   struct Case {

@@ -12,6 +12,9 @@ namespace {
 
 using SendTest = ProductsTest;
 
+// The question before a catalogue without lines goes when the translation has none, in Russian.
+constexpr char kNoLinesQuestion[] =
+    "Нехватка продуктов в пересылаемом каталоге продуктов.\rПродолжить?";
 constexpr char kAccepted[] =
     "<send-document-response><submission-status>OK</submission-status>"
     "<submission-handle>H-7</submission-handle></send-document-response>";
@@ -99,9 +102,10 @@ TEST_F(SendTest, EachCaseOfThisControl) {
 // A translation without the questions before a send: the catalogue still goes only once the
 // user agreed, asked in the control's own words.
 TEST_F(SendTest, AQuestionTheTranslationLacksIsAskedInTheControlsWords) {
-  constexpr char kSendQuestion[] = "Kas saata tootekataloog?";
+  // Asked in Russian, the system's language: a user who cannot read a question cannot answer it.
+  constexpr char kSendQuestion[] = "Выслать образованный каталог продуктов?";
   constexpr char kSendAgainQuestion[] =
-      "Selle numbriga tootekataloog on juba saadetud. Kas saata uuesti?";
+      "Вы пытаетесь отослать документ с уже существующим номером.\rПродолжить?";
   WriteParties();
   AnswerPortal();
   portal_.Answer(kTranslationPage, AllTextsBut({"MsgBox4", "MsgBox5"}));
@@ -153,8 +157,7 @@ TEST_F(SendTest, OffLineTheCatalogueIsBuiltAndNothingSent) {
   c().btnPrzeslij_Click();
   // The question of a catalogue without lines, in the control's words: off line no translation
   // gives it.
-  EXPECT_EQ(page_.MessageTexts(),
-            std::vector<std::string>{"Tootekataloogis pole ühtegi toodet. Kas saata see ikkagi?"});
+  EXPECT_EQ(page_.MessageTexts(), std::vector<std::string>{kNoLinesQuestion});
   EXPECT_EQ(portal_.RequestCount(), 0u);
 }
 
@@ -172,7 +175,7 @@ TEST_F(SendTest, ACatalogueWithoutLinesIsSentOnlyOnYesToItsQuestion) {
     page_.QueueAnswer(forms::MsgAnswer::kYes);
     w().btnPrzeslij.Face().UserClick();
     ASSERT_FALSE(page_.MessageTexts().empty());
-    EXPECT_EQ(page_.MessageTexts()[0], "Tootekataloogis pole ühtegi toodet. Kas saata see ikkagi?");
+    EXPECT_EQ(page_.MessageTexts()[0], kNoLinesQuestion);
     EXPECT_EQ(portal_.RequestCount(), answer == forms::MsgAnswer::kYes ? 1u : 0u);
   }
 }

@@ -19,7 +19,8 @@ namespace {
 using StartupTest = ProductsTest;
 
 constexpr char kKeptUnusable[] =
-    "Salvestatud tootekataloogi ei saa kasutada: see ei ole kasutaja kataloog või on vigane.";
+    "Сохранённый каталог продуктов нельзя использовать: он неправилен, либо не является "
+    "каталогом пользователя.";
 constexpr char kDates[] =
     "<send-date>2024-01-01</send-date><receive-date>2024-02-02</receive-date>";
 
@@ -177,8 +178,9 @@ TEST_F(StartupTest, TheDictionaryByDirectionAndAnswer) {
 // A translation without the refresh's boxes: the user still hears that the dictionary was not
 // renewed, in the control's own words.
 TEST_F(StartupTest, ABoxTheTranslationLacksIsShownInTheControlsWords) {
-  constexpr char kAnswerFaulty[] = "Portaali vastus tootekataloogi päringule on vigane.";
-  constexpr char kNoDictionary[] = "Portaalis ei ole selle partneri tootekataloogi.";
+  constexpr char kNoStatus[] = "Неправильный формат XML словаря продуктов.";
+  constexpr char kAnswerFaulty[] = "Словарь продуктов не актуализирован: ответ портала ошибочный.";
+  constexpr char kNoDictionary[] = "В системе KVAD нет словаря продуктов.";
   struct Case {
     const char* name;
     std::string answer;
@@ -188,7 +190,7 @@ TEST_F(StartupTest, ABoxTheTranslationLacksIsShownInTheControlsWords) {
   const Case cases[] = {
       {"refused", "<dictionary-response><status>ERROR</status></dictionary-response>",
        kNoDictionary, forms::MsgIcon::kInformation},
-      {"no status", "<html/>", kAnswerFaulty, forms::MsgIcon::kExclamation},
+      {"no status", "<html/>", kNoStatus, forms::MsgIcon::kExclamation},
       {"renewed without a catalogue", support::DictionaryAnswer("CHANGED", "", "<Other/>"),
        kAnswerFaulty, forms::MsgIcon::kExclamation},
   };
@@ -356,7 +358,8 @@ TEST_F(StartupTest, ARefusedStartingCatalogueLeavesANewOne) {
       {"no date",
        CatalogueXml("<ProductCatalogueDate>2024-02-30</ProductCatalogueDate>", lines),
        // The reader's own box, in the control's words off line.
-       {"Tootekataloogi ei saa lugeda: selles on vigane väärtus.", kKeptUnusable}},
+       {"Введенный документ заполнен некорректно или не содержит значения всех требуемых полей.",
+        kKeptUnusable}},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
