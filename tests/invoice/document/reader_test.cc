@@ -759,6 +759,41 @@ TEST_F(ReaderTest, ANumberOnALineOfItsOwnIsThatNumber) {
   }
 }
 
+// A date of the file is read as every document's date is: by its day, a two-digit year in the
+// documents' order; a dash date in another order names no day and stops the reading.
+TEST_F(ReaderTest, DatesAreReadInTheDocumentsOrder) {
+  const struct {
+    const char* invoice_date;
+    const char* order_date;
+    const char* invoice_day;  // nullptr: the reading stops at the invoice's date
+    const char* order_day;
+  } cases[] = {
+      {"24-03-14", "24-03-10", "2024-03-14 00:00:00", "2024-03-10 00:00:00"},
+      {"24-3-4T09:00:00Z", "\n24-02-29\n", "2024-03-04 00:00:00", "2024-02-29 00:00:00"},
+      {"4-3-24", "2024-03-10", nullptr, nullptr},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.invoice_date);
+    page_.ClearMessages();
+    std::string file = InvoiceFile(
+        Header("RUB", "O", std::string("<InvoiceDate>") + k.invoice_date + "</InvoiceDate>"),
+        CompleteLine());
+    file.replace(file.find("<Order><BuyerOrderNumber/></Order>"),
+                 std::string("<Order><BuyerOrderNumber/></Order>").size(),
+                 std::string("<Order><BuyerOrderNumber>Z-3</BuyerOrderNumber><BuyerOrderDate>") +
+                     k.order_date + "</BuyerOrderDate></Order>");
+    Load(file);
+    if (k.invoice_day == nullptr) {
+      EXPECT_EQ(page_.MessageTexts(), std::vector<std::string>{kIncorrect});
+      EXPECT_EQ(c().LineCount, 0);
+      continue;
+    }
+    EXPECT_TRUE(page_.MessageTexts().empty());
+    EXPECT_EQ(w().txtDataFakt.Value()->ToString(), k.invoice_day);
+    EXPECT_EQ(w().dtpBuyerOrderDate.Value()->ToString(), k.order_day);
+  }
+}
+
 // Files written in the old code page carry no declaration; they still load.
 TEST_F(ReaderTest, FileOfTheOldCodePageLoads) {
   // A file without declaration is read in the code page of the user's language where it names
