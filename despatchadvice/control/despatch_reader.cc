@@ -20,6 +20,7 @@
 #include "despatchadvice/control/internal.h"
 #include "framework/dialog/dlg_wczytaj_zapisz.h"
 #include "framework/numbers/dates.h"
+#include "framework/numbers/document_date.h"
 #include "framework/numbers/numbers.h"
 #include "framework/numbers/picker_dates.h"
 #include "framework/portal/line_values.h"
@@ -66,9 +67,8 @@ std::string Text(const xml::Node& node, const std::string& path) {
   return portal::GetNodeValue(node, path, true);
 }
 
-// A date or time of the file: nothing when it is missing or blank; a text that is none ends
-// the reading.
-std::optional<forms::DateTime> OptionalDate(const std::string& text) {
+// A time of the file: nothing when it is missing or blank; a text that is none ends the reading.
+std::optional<forms::DateTime> OptionalTime(const std::string& text) {
   if (!Valid(text) || text::Trim(text).empty()) return std::nullopt;
   const std::optional<forms::DateTime> value = forms::ParseDateTime(text);
   if (!value) throw std::runtime_error("Type mismatch");
@@ -117,16 +117,20 @@ void ReadHeader(const xml::Node& root, AdviceContent& content) {
     content.number.clear();
     content.complete = false;
   }
-  content.advice_date = OptionalDate(marker("DespatchAdviceDate")).value_or(today);
+  // A date is read by the rule of every document date: by its day, in the documents' order
+  // also with a two-digit year.
+  content.advice_date =
+      numbers::ReadOptionalDocumentDay(marker("DespatchAdviceDate")).value_or(today);
   content.order_number = marker("BuyerOrderNumber");
   if (!Valid(content.order_number)) {
     content.order_number.clear();
     content.complete = false;
   }
-  content.order_date = OptionalDate(text("BuyerOrderDate"));
-  content.delivery_date = OptionalDate(marker("EstimatedDeliveryDate")).value_or(today);
-  content.delivery_time = OptionalDate(text("EstimatedDeliveryTime"));
-  content.advice_time = OptionalDate(text("DespatchAdviceTime"));
+  content.order_date = numbers::ReadOptionalDocumentDay(text("BuyerOrderDate"));
+  content.delivery_date =
+      numbers::ReadOptionalDocumentDay(marker("EstimatedDeliveryDate")).value_or(today);
+  content.delivery_time = OptionalTime(text("EstimatedDeliveryTime"));
+  content.advice_time = OptionalTime(text("DespatchAdviceTime"));
   content.currency = text("Currency");
   const std::string point =
       portal::GetNodeValue(root, "DespatchAdvice-Parties/DeliveryPoint/ILN", false);

@@ -1,8 +1,12 @@
 #include "framework/numbers/document_date.h"
 
 #include <cctype>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
+#include "framework/numbers/picker_dates.h"
+#include "platform/locale/locale.h"
 #include "platform/text/text.h"
 
 namespace kvad::numbers {
@@ -53,6 +57,39 @@ std::optional<forms::DateTime> TimeOfDay(std::string_view text) {
   return forms::ParseDateTime(text);
 }
 
+// The day a date part names. Documents write the year first, and one written with a two-digit
+// year keeps that order: "24-03-14" is 2024-03-14, its century as every date field takes a
+// two-digit year (locale::FullYear). Read day first, it would be a day nobody wrote. A dash date
+// whose first part is no such year ("4-3-14") names no day; one with its year last in full
+// ("14-03-2024") and the day-first forms with dots and slashes ("14.03.24") read as the date
+// fields read them.
+std::optional<forms::DateTime> DayOf(std::string_view text) {
+  std::vector<std::string_view> parts;
+  for (std::size_t start = 0;;) {
+    const std::size_t dash = text.find('-', start);
+    parts.push_back(text.substr(start, dash - start));
+    if (dash == std::string_view::npos) break;
+    start = dash + 1;
+  }
+  const bool year_first_short = parts.size() == 3 && parts[0].size() != 4 && parts[2].size() != 4 &&
+                                AllDigits(parts[0]) && AllDigits(parts[1]) && AllDigits(parts[2]);
+  if (!year_first_short) {
+    const std::optional<forms::DateTime> date = forms::ParseDateTime(text);
+    if (!date) return std::nullopt;
+    return forms::DateTime::Date(date->year, date->month, date->day);
+  }
+  if (parts[0].size() != 2 || parts[1].size() > 2 || parts[2].size() > 2) return std::nullopt;
+  const auto number = [](std::string_view digits) {
+    int value = 0;
+    for (const char c : digits) value = value * 10 + (c - '0');
+    return value;
+  };
+  const forms::DateTime date =
+      forms::DateTime::Date(locale::FullYear(number(parts[0])), number(parts[1]), number(parts[2]));
+  if (!date.IsValid()) return std::nullopt;
+  return date;
+}
+
 }  // namespace
 
 DocumentDate ReadDocumentDate(std::string_view text) {
@@ -75,10 +112,26 @@ DocumentDate ReadDocumentDate(std::string_view text) {
     rest = WithoutZone(rest);
     if (!rest.empty() && !TimeOfDay(rest)) return read;
   }
-  if (const std::optional<forms::DateTime> date = forms::ParseDateTime(day)) {
-    read.date = forms::DateTime::Date(date->year, date->month, date->day);
-  }
+  read.date = DayOf(day);
   return read;
+}
+
+forms::DateTime ReadDocumentDay(std::string_view text) {
+  const std::optional<forms::DateTime> day = ReadDocumentDate(text).date;
+  if (!day) throw std::runtime_error("Type mismatch");
+  return *day;
+}
+
+std::optional<forms::DateTime> ReadOptionalDocumentDay(std::string_view text) {
+  const DocumentDate read = ReadDocumentDate(text);
+  if (read.NoDate()) throw std::runtime_error("Type mismatch");
+  return read.date;
+}
+
+std::string DocumentDateCell(std::string_view text) {
+  const DocumentDate date = ReadDocumentDate(text);
+  if (date.date) return PickerXmlDate(*date.date);
+  return date.present ? std::string(text) : "";
 }
 
 std::optional<forms::DateTime> ReadDocumentTime(std::string_view text) {

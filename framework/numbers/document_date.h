@@ -6,6 +6,7 @@
 // refuse a file holding it, or take in an order without that date.
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/forms/date_picker.h"
@@ -21,10 +22,25 @@ struct DocumentDate {
   bool NoDate() const { return present && !date; }
 };
 
-// A date element's text: the date part of "yyyy-mm-dd" (or of the day-first forms the date
-// fields read), alone or followed by a time of day ("T09:00:00", " 09:00", fractions of a
-// second) and a zone ("Z", "+03:00", "-0500"). Anything else after the date makes it no date.
+// A date element's text: the date part of "yyyy-mm-dd" (also with a two-digit year, in the same
+// order: "24-03-14" is 2024-03-14; or of the day-first forms with dots or slashes the date fields
+// read), alone or followed by a time of day ("T09:00:00", " 09:00", fractions of a second) and a
+// zone ("Z", "+03:00", "-0500"). Anything else after the date makes it no date, and so does a
+// dash date in any other order with a short year ("4-3-14").
 DocumentDate ReadDocumentDate(std::string_view text);
+
+// The day a date element's text names (ReadDocumentDate); a text that names none, blank and
+// missing included, is the run-time error "Type mismatch" that refuses the file holding it.
+forms::DateTime ReadDocumentDay(std::string_view text);
+
+// The same for an optional element: nothing when it is missing or blank.
+std::optional<forms::DateTime> ReadOptionalDocumentDay(std::string_view text);
+
+// A date element's text as a line's cell keeps it: "yyyy-mm-dd" of the day it names, whatever
+// form, time or zone it was written with, so that the cell reads back as that day in any user's
+// date form; a text that names no day stays as it is, for the line check to name; a missing one
+// is "".
+std::string DocumentDateCell(std::string_view text);
 
 // A time element's text ("hh:mm" or "hh:mm:ss", with a fraction of a second or a zone) as a time
 // of day on the zero date; nothing when it is missing, blank, "-1" or no time.

@@ -301,7 +301,9 @@ std::string NormalizedKeepingDecimals(std::string text, int min_decimals, int ma
 std::string WithUserSeparator(std::string text) {
   if (!IsNumberWithEitherSeparator(text)) return text;
   TakeEitherSeparator(text);
-  return text;
+  const auto first = std::find_if_not(text.begin(), text.end(), IsBlank);
+  const auto last = std::find_if_not(text.rbegin(), text.rend(), IsBlank).base();
+  return std::string(first, last);
 }
 
 bool IsNumberWithEitherSeparator(const std::string& text) {

@@ -46,7 +46,8 @@ class NumberError : public std::runtime_error {
 // The user's decimal separator: one character, "," or "." (or whatever the locale uses).
 std::string GetDecimalSeparator();
 
-// The text read as a number the way the user's locale reads it: blanks around it, an optional
+// The text read as a number the way the user's locale reads it: blanks around it (spaces, tabs
+// and line breaks, as a file lays a value out on a line of its own), an optional
 // sign, digits with at most one decimal separator (the locale's only), an optional exponent
 // ("1E3"). Digit grouping is not accepted: "1,234.5" is no number in a "." locale. Empty when
 // the text is no number or lies outside the double range. A double keeps 15 significant digits:
@@ -133,7 +134,8 @@ std::string NormalizedKeepingDecimals(std::string text, int min_decimals,
                                       int max_decimals = kMostKeptDecimals);
 
 // A number written with either separator ("10.5", "10,5") with the user's separator in its place
-// and its digits as written: "10.50" stays "10,50" in a "," locale and "18" stays "18", so that a
+// and its digits as written, without the blanks around them: "10.50" stays "10,50" in a ","
+// locale and "18" (or "\t18\n" as a file lays it out) is "18", so that a
 // value kept as its text (a tax rate) is shown as the grid's other numbers are and goes back into
 // a document as it came. A text that is no number so read comes back unchanged.
 std::string WithUserSeparator(std::string text);

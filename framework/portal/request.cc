@@ -1,13 +1,13 @@
 #include "framework/portal/request.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <exception>
 
+#include "framework/portal/answer_markup.h"
 #include "framework/portal/document_file.h"
 #include "framework/portal/protocol.h"
 #include "framework/portal/xml_helpers.h"
@@ -15,7 +15,6 @@
 #include "platform/http/transport.h"
 #include "platform/locale/locale.h"
 #include "platform/settings/settings.h"
-#include "platform/text/text.h"
 
 namespace kvad::portal {
 namespace {
@@ -38,73 +37,6 @@ void Failed(const RequestContext& context, const RequestVariant& variant, const 
     context.log->WriteLogLine(variant.log_prefix + what, debuglog::kLevelError);
   }
   context.container.Message(what, variant.error_title, forms::MsgIcon::kCritical);
-}
-
-// What an answer's markup begins with: its first element's name, past a byte order mark, the
-// declaration, comments, processing instructions and a DOCTYPE; the name the DOCTYPE gives; and
-// whether it declares itself XML (a declaration or a byte order mark).
-struct AnswerMarkup {
-  std::string root;
-  std::string doctype;
-  bool declared = false;
-};
-
-AnswerMarkup MarkupOf(std::string_view response) {
-  AnswerMarkup markup;
-  std::string narrow;  // a UTF-16 answer's characters, those beyond ASCII as 0x80
-  if (response.starts_with("\xFF\xFE") || response.starts_with("\xFE\xFF")) {
-    const bool little_endian = response[0] == '\xFF';
-    for (std::size_t i = 2; i + 1 < response.size(); i += 2) {
-      const auto low = static_cast<unsigned char>(response[little_endian ? i : i + 1]);
-      const auto high = static_cast<unsigned char>(response[little_endian ? i + 1 : i]);
-      narrow += high == 0 && low < 0x80 ? static_cast<char>(low) : '\x80';
-    }
-    response = narrow;
-    markup.declared = true;
-  } else if (response.starts_with("\xEF\xBB\xBF")) {
-    response.remove_prefix(3);
-    markup.declared = true;
-  }
-  const auto name_at = [&](std::size_t i) {
-    if (i >= response.size()) return std::string();
-    std::size_t end = i;
-    while (end < response.size() && !std::isspace(static_cast<unsigned char>(response[end])) &&
-           response[end] != '>' && response[end] != '/' && response[end] != '[') {
-      ++end;
-    }
-    return std::string(response.substr(i, end - i));
-  };
-  for (;;) {
-    response = text::TrimWhiteSpace(response);
-    std::size_t end = std::string_view::npos;
-    if (response.starts_with("<?")) {
-      markup.declared = markup.declared || response.starts_with("<?xml");
-      end = response.find("?>");
-      if (end != std::string_view::npos) end += 2;
-    } else if (response.starts_with("<!--")) {
-      end = response.find("-->");
-      if (end != std::string_view::npos) end += 3;
-    } else if (response.size() > 9 && text::UCase(response.substr(0, 9)) == "<!DOCTYPE") {
-      markup.doctype = name_at(response.find_first_not_of(" \t\r\n", 9));
-      // The DOCTYPE ends at the first ">" past its internal subset, if it has one.
-      const std::size_t subset = response.find('[');
-      const std::size_t close = response.find('>');
-      end = subset < close ? response.find("]", subset) : close;
-      if (end != std::string_view::npos) end = response.find('>', end);
-      if (end != std::string_view::npos) end += 1;
-    } else if (response.size() > 1 && response[0] == '<') {
-      const auto first = static_cast<unsigned char>(response[1]);
-      // An element's name begins with a letter, "_", ":" or a character beyond ASCII.
-      if (std::isalpha(first) || first == '_' || first == ':' || first >= 0x80) {
-        markup.root = name_at(1);
-      }
-      return markup;
-    } else {
-      return markup;
-    }
-    if (end == std::string_view::npos || end > response.size()) return markup;
-    response.remove_prefix(end);
-  }
 }
 
 }  // namespace
@@ -188,16 +120,6 @@ xml::Document ReadAnswer(const RequestContext& context, std::string_view respons
     log->WriteLogNode("ResponseParsed: ", debuglog::Excerpt(answer.Xml()), debuglog::kLevelTrace);
   }
   return answer;
-}
-
-bool HeldXml(std::string_view response) {
-  const AnswerMarkup markup = MarkupOf(response);
-  const auto of_html = [](std::string_view name) {
-    const std::string local = text::LCase(name.substr(name.find(':') + 1));
-    return local == "html" || local == "head" || local == "body";
-  };
-  if (!markup.root.empty()) return !of_html(markup.root);
-  return (markup.declared || !markup.doctype.empty()) && !of_html(markup.doctype);
 }
 
 xml::Document SendXMLDOMRequest(const RequestContext& context, const std::string& address,

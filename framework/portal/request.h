@@ -59,19 +59,11 @@ std::optional<std::string> PostRequest(const RequestContext& context, const std:
 xml::Document ReadAnswer(const RequestContext& context, std::string_view response,
                          const RequestVariant& variant = {});
 
-// Whether the bytes of an answer held a document of the portal's rather than a page the server
-// answers with when it errs, judged by what the answer is, not by its first character: its first
-// element, past a byte order mark, the declaration, comments and a DOCTYPE, is none of HTML's
-// ("html", "head", "body"), or, where it holds no element, it declares itself XML or gives a
-// DOCTYPE, which names no HTML page. An HTML page (an XHTML one with a declaration included), a
-// bare text and nothing are no document of the portal's.
-bool HeldXml(std::string_view response);
-
 // PostRequest, then ReadAnswer: the request's XML text posted and the answer parsed into a new
 // document.
-// A text that is no XML (an HTML error page) gives an empty document without a message; a failed
-// send, an empty document after its box. An answer that held XML the rule cannot read gives an
-// empty document after a critical box that says so with the parser's description, as a failed
+// A text that is no XML (an HTML error page: HeldXml) gives an empty document without a message; a
+// failed send, an empty document after its box. An answer that held XML the rule cannot read gives
+// an empty document after a critical box that says so with the parser's description, as a failed
 // send's does (the caller then tells what it missed).
 xml::Document SendXMLDOMRequest(const RequestContext& context, const std::string& address,
                                 const xml::Document& request, const RequestVariant& variant = {});

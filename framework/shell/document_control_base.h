@@ -139,9 +139,10 @@ class DocumentControlBase : public registry::Control, public SafeForScripting {
                               const std::function<void(const xml::Document&)>& read);
   // Asks the portal for the document waiting for the page: an order, or else an order
   // response; both are empty when nothing waits. The answer is read as a document file is (one
-  // in the old code page without a declaration too); an answer that holds a document but cannot
-  // be read, which the portal has let go all the same, is told in a box naming the order where
-  // its bytes name it. An error page the server answers with holds none and is not told.
+  // in the old code page without a declaration too); an answer that held a document but cannot
+  // be read (portal::HeldXml: cut short anywhere, even within its root's name, or damaged), which
+  // the portal has let go all the same, is told in a box naming the order where its bytes name
+  // it. An error page the server answers with holds none and is not told.
   WaitingDocument PickUpWaitingDocument(const std::string& order_data_url);
   // Posts `request` to the order-data address and gives the answer's element at `path` as a
   // document of its own; nothing when the answer has none (nothing waits, or it cannot be read,

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <utility>
 
+#include "framework/portal/answer_markup.h"
 #include "framework/portal/document_file.h"
 #include "framework/portal/protocol.h"
 #include "framework/portal/request.h"
@@ -137,17 +138,6 @@ std::string NamedOrderNumber(std::string_view bytes) {
   return std::string(text::TrimWhiteSpace(number));
 }
 
-// Whether the bytes of an answer that could not be read held a document: the pick-up's answer,
-// its content, a document's root element or an order's number. A page the server answers with
-// when it errs (an HTML error page, a bare text) held none, so nothing waited that was let go.
-bool HeldADocument(std::string_view bytes) {
-  for (const std::string_view mark :
-       {"receive-document-response", "document-content", "<Document-", "<OrderNumber>"}) {
-    if (bytes.find(mark) != std::string_view::npos) return true;
-  }
-  return false;
-}
-
 // The element at `path` of the answer as a document of its own; nothing when it is not there.
 std::optional<xml::Document> PartOf(const xml::Document& answer, std::string_view path) {
   xml::Node node = answer.SelectSingleNode(path);
@@ -168,8 +158,9 @@ xml::Document DocumentControlBase::ReadWaitingAnswer(const std::string& order_da
       portal::PostRequest(context, order_data_url, std::string(request), request_variant);
   if (!bytes) return xml::Document();  // the failed send said so in its box
   xml::Document answer = portal::ReadAnswer(context, *bytes, request_variant);
-  // The portal let the document go when it answered: the user must ask for it again.
-  if (answer.Empty() && HeldADocument(*bytes)) {
+  // The portal let the document go when it answered: the user must ask for it again, whatever
+  // the answer was cut short or damaged within. A page the server errs with held none.
+  if (answer.Empty() && portal::HeldXml(*bytes)) {
     const std::string number = NamedOrderNumber(*bytes);
     Message(number.empty() ? kUnreadableWaitingDocument
                            : kUnreadableWaitingOrder + number + kAskForItAgain,

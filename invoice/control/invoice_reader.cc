@@ -12,8 +12,8 @@
 #include <utility>
 
 #include "framework/numbers/decimal.h"
+#include "framework/numbers/document_date.h"
 #include "framework/numbers/numbers.h"
-#include "framework/numbers/picker_dates.h"
 #include "framework/portal/document_file.h"
 #include "framework/portal/line_values.h"
 #include "framework/portal/row_cells.h"
@@ -177,7 +177,7 @@ void KVADFakturaRU::LoadInvoiceFile(const std::string& path) {
     if (date == "-1") {
       complete = false;
     } else {
-      s.txtDataFakt.SetValue(numbers::ReadDate(date));
+      s.txtDataFakt.SetValue(numbers::ReadDocumentDay(date));
     }
     const std::string currency =
         portal::GetNodeValue(doc, "/Document-Invoice/Invoice-Header/InvoiceCurrency", false);
@@ -201,7 +201,7 @@ void KVADFakturaRU::LoadInvoiceFile(const std::string& path) {
     const std::string order_date =
         portal::GetNodeValue(doc, "/Document-Invoice/Order/BuyerOrderDate", true);
     if (!text::Trim(order_date).empty()) {
-      s.dtpBuyerOrderDate.SetValue(numbers::ReadDate(order_date));
+      s.dtpBuyerOrderDate.SetValue(numbers::ReadDocumentDay(order_date));
     }
     s.txtDefNrDost.SetText(
         portal::GetNodeValue(doc, "/Document-Invoice/Delivery/DeliveryNoteNumber", true));

@@ -45,6 +45,14 @@ bool KVADLoadReport::Wczytaj_LoadReport(const xml::Document& doc) {
     SelectEqualEntryOrKeepText(s.cboxPipeProducer,
                                portal::GetNodeValue(doc, "/LoadReport/ROW/PipeProducer", true));
     ReadLines(report.SelectNodes("ROW"), "ROW");
+    // A line's dates as the documents write them, read by the rule of every document date, so
+    // that a cell reads back as the day the report names in any user's date form.
+    forms::Grid& lines = s.grdPozycje;
+    for (int row = 1; row <= LineCount; ++row) {
+      for (const int col : {kColDateLoad, kColDateCustom}) {
+        lines.SetTextMatrix(row, col, numbers::DocumentDateCell(lines.TextMatrix(row, col)));
+      }
+    }
     return true;
   });
 }

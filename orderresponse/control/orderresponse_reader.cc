@@ -43,14 +43,6 @@ std::string WrittenNumberCell(const portal::LineValues& values, const grid::Colu
 
 constexpr std::string_view kLineDateElement = "ExpectedDeliveryDate";
 
-// A line's date as "yyyy-mm-dd", whatever time or zone follows it; a text that names no day
-// stays as it is, so that the line check names it.
-std::string LineDateCell(const std::string& value) {
-  const numbers::DocumentDate date = numbers::ReadDocumentDate(value);
-  if (date.date) return numbers::PickerXmlDate(*date.date);
-  return date.present ? value : "";
-}
-
 }  // namespace
 
 bool PotwierdzenieZam::LoadOrderResponseFile(const std::string& path) {
@@ -150,8 +142,9 @@ bool PotwierdzenieZam::LoadOrderResponseFile(const std::string& path) {
           grid.SetTextMatrix(row, spec->column, WrittenNumberCell(values, *spec));
         }
         grid.SetTextMatrix(row, kColPrice, PriceCell(values));
-        grid.SetTextMatrix(row, kColDeliveryDate,
-                           LineDateCell(values.Get(kLineDateElement, /*empty_if_missing=*/true)));
+        grid.SetTextMatrix(
+            row, kColDeliveryDate,
+            numbers::DocumentDateCell(values.Get(kLineDateElement, /*empty_if_missing=*/true)));
         if (text::Trim(grid.TextMatrix(row, kColUnit)).empty()) {
           grid.SetTextMatrix(row, kColUnit, kDefaultUnit);
         }

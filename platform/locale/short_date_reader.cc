@@ -18,8 +18,6 @@ struct Fields {
   int year = -1;
   int month = -1;
   int day = -1;
-  // How many digits a full year ("%Y") was written with.
-  int year_digits = 0;
 };
 
 // The composite conversions a C library's date formats use, spelled out.
@@ -131,9 +129,9 @@ bool Walk(std::string_view pattern, std::string_view text, Fields* f) {
         if (!ReadNumber(text, &pos, 2, &f->month)) return false;
         break;
       case 'Y': {
+        // A year in full is four digits: "24-03-10" is no date of the year 24.
         const std::size_t start = pos;
-        if (!ReadNumber(text, &pos, 4, &f->year)) return false;
-        f->year_digits = static_cast<int>(pos - start);
+        if (!ReadNumber(text, &pos, 4, &f->year) || pos - start != 4) return false;
         break;
       }
       case 'y':
@@ -199,16 +197,11 @@ std::optional<year_month_day> ReadShortDate(std::string_view text) {
   // written), then the documents' form. A year in full is four digits: "1.2.24" is no date of
   // the year 24.
   const std::string full_year = WithFullYear(pattern);
-  struct Form {
-    const std::string& pattern;
-    bool year_in_full;
-  };
   const std::string iso = "%Y-%m-%d";
-  for (const Form& form : {Form{pattern, false}, Form{full_year, true}, Form{iso, false}}) {
-    if (form.year_in_full && form.pattern == pattern) continue;
+  for (const std::string* form : {&pattern, &full_year, &iso}) {
+    if (form == &full_year && full_year == pattern) continue;
     Fields f;
-    if (!Walk(form.pattern, text, &f)) continue;
-    if (form.year_in_full && f.year_digits != 4) continue;
+    if (!Walk(*form, text, &f)) continue;
     if (std::optional<year_month_day> date = ToDate(f)) return date;
   }
   return std::nullopt;

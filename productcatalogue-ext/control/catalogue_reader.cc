@@ -33,14 +33,6 @@ constexpr char kLinesOfTheCatalogue[] =
     "Document-ProductCatalogue/ProductCatalogue-Lines/Line/Line-Item[LineType != '2']";
 constexpr int kReadCols = col::kLinkEan + 1;
 
-// A header date read by its day, also when given with a time or a zone ("2024-02-28+03:00"):
-// missing or blank gives nothing; one that names no day ends the reading.
-std::optional<forms::DateTime> OptionalDate(const std::string& text) {
-  const numbers::DocumentDate read = numbers::ReadDocumentDate(text);
-  if (read.NoDate()) throw std::runtime_error("Type mismatch");
-  return read.date;
-}
-
 // The start time; a text that is none ends the reading.
 forms::DateTime ReadTime(const std::string& text) {
   std::optional<forms::DateTime> value = forms::ParseDateTime(text);
@@ -204,12 +196,15 @@ std::optional<CatalogueContent> KVADProdukty::ReadCatalogue(const xml::Document&
     content.payee = read_party("Payee");
 
     content.number = portal::GetNodeValue(doc, header + "ProductCatalogueNumber", true);
-    content.date = OptionalDate(portal::GetNodeValue(doc, header + "ProductCatalogueDate", false))
+    content.date = numbers::ReadOptionalDocumentDay(
+                       portal::GetNodeValue(doc, header + "ProductCatalogueDate", false))
                        .value_or(numbers::PickerToday());
-    content.start_date = OptionalDate(portal::GetNodeValue(doc, header + "PeriodStartDate", false));
+    content.start_date = numbers::ReadOptionalDocumentDay(
+        portal::GetNodeValue(doc, header + "PeriodStartDate", false));
     const std::string start_time = portal::GetNodeValue(doc, header + "PeriodStartTime", true);
     if (!start_time.empty()) content.start_time = ReadTime(start_time);
-    content.end_date = OptionalDate(portal::GetNodeValue(doc, header + "PeriodEndDate", false));
+    content.end_date = numbers::ReadOptionalDocumentDay(
+        portal::GetNodeValue(doc, header + "PeriodEndDate", false));
     content.currency = portal::GetNodeValue(doc, header + "CatalogueCurrency", true);
     content.comment = portal::GetNodeValue(doc, header + "Comment/Text", true);
     content.language = portal::GetNodeValue(doc, header + "Comment/LanguageCode", true);

@@ -3,7 +3,6 @@
 // form changes.
 
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -35,13 +34,6 @@ std::string CellOf(const portal::LineValues& values, const grid::ColumnSpec& col
   std::string value = values.Get(column.element, /*empty_if_missing=*/true);
   if (column.decimals == grid::kText) return value;
   return numbers::NormalizedKeepingDecimals(std::move(value), column.decimals);
-}
-
-// The day a header date names; any other text is the run-time error that refuses the file.
-forms::DateTime DayOf(const std::string& text) {
-  const std::optional<forms::DateTime> day = numbers::ReadDocumentDate(text).date;
-  if (!day) throw std::runtime_error("Type mismatch");
-  return *day;
 }
 
 // Columns 0 to 15 of one line: its row number, then each group's values.
@@ -102,7 +94,7 @@ std::optional<ProductsContent> KVADProdukty::ReadCatalogue(const xml::Document& 
     // ("2024-03-01+03:00"); one that names no day (30 February, 0000-00-00, an empty element)
     // ends the reading.
     const std::string date = portal::GetNodeValue(doc, header + "ProductCatalogueDate", false);
-    content.date = date == "-1" ? numbers::PickerToday() : DayOf(date);
+    content.date = date == "-1" ? numbers::PickerToday() : numbers::ReadDocumentDay(date);
 
     const std::vector<xml::Node> lines =
         portal::ElementChildren(doc.SelectSingleNode(catalogue::kLinesPath));

@@ -107,6 +107,27 @@ TEST_F(ReaderTest, ASavedAdviceComesBackWithItsPackagesAndReferences) {
   EXPECT_EQ(Save(), saved);
 }
 
+// The file's dates are read as every document's date is: a two-digit year keeps the documents'
+// order, and a time of day or a zone says nothing more; the advice is written back with the
+// days alone, as it was saved.
+TEST_F(ReaderTest, TheFilesDatesAreReadInTheDocumentsOrder) {
+  FillAdvice();
+  const std::string saved = Save();
+  std::string file =
+      text::Replace(saved, "<DespatchAdviceDate>2024-03-15", "<DespatchAdviceDate>24-03-15");
+  file = text::Replace(file, "<EstimatedDeliveryDate>2024-03-20",
+                       "<EstimatedDeliveryDate>\n24-3-20T10:00:00+03:00\n");
+  file = text::Replace(file, "<BuyerOrderDate>2024-03-10", "<BuyerOrderDate>24-03-10");
+  ASSERT_NE(file, saved);
+  WriteFile("short.xml", file);
+  Load("short.xml");
+  EXPECT_THAT(page_.MessageTexts(), IsEmpty());
+  EXPECT_EQ(w().txtDataAwiza.Value(), forms::DateTime::Date(2024, 3, 15));
+  EXPECT_EQ(w().txtEstimatedDeliveryDate.Value(), forms::DateTime::Date(2024, 3, 20));
+  EXPECT_EQ(w().dpDataZam.Value(), forms::DateTime::Date(2024, 3, 10));
+  EXPECT_EQ(Save(), saved);
+}
+
 TEST_F(ReaderTest, AnAdviceWithoutDeliveryPointShowsNoneAndIsWrittenWithout) {
   FillAdvice();
   c().DeliveryPointILN = "";
@@ -176,6 +197,8 @@ TEST_F(ReaderTest, AFileTheControlCannotTakeIsRefusedAfterItsGlnChecksWithTheFor
        replaced("<EstimatedDeliveryDate>2024-03-20", "<EstimatedDeliveryDate>20.03.2024x")},
       {"an order date of 30 February",
        replaced("<BuyerOrderDate>2024-03-10", "<BuyerOrderDate>2024-02-30")},
+      {"a delivery date with dashes and a short year, its day first",
+       replaced("<EstimatedDeliveryDate>2024-03-20", "<EstimatedDeliveryDate>5-3-24")},
       {"a time 25:61",
        replaced("</DespatchAdviceDate>",
                 "</DespatchAdviceDate><DespatchAdviceTime>25:61</DespatchAdviceTime>")},

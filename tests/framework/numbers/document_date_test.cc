@@ -4,6 +4,8 @@
 
 #include <optional>
 
+#include "tests/support/fixed_locale.h"
+
 namespace kvad::numbers {
 namespace {
 
@@ -46,6 +48,35 @@ TEST(DocumentDateTest, MissingADateOrNoDate) {
     EXPECT_EQ(read.present, k.present);
     EXPECT_EQ(read.date, k.date);
     EXPECT_EQ(read.NoDate(), k.present && !k.date);
+  }
+}
+
+// Documents write the year first, and one written with a two-digit year keeps that order: read
+// day first it would be a day nobody wrote. Its century is the one every date field takes, the
+// nearest today's; a dash date with a short year in any other order names no day.
+TEST(DocumentDateTest, ATwoDigitYearKeepsTheDocumentsOrder) {
+  support::FixedLocaleAndClock fixed(support::LocalTime(2026, 6, 15, 12, 0));
+  struct Case {
+    const char* text;
+    std::optional<DateTime> date;  // nothing: present, but no date
+  };
+  const Case cases[] = {
+      {"24-03-14", DateTime::Date(2024, 3, 14)},
+      {"24-3-4", DateTime::Date(2024, 3, 4)},
+      {"\n  24-03-14\t", DateTime::Date(2024, 3, 14)},
+      {"24-03-14T09:00:00+03:00", DateTime::Date(2024, 3, 14)},
+      {"24-03-14 09:00", DateTime::Date(2024, 3, 14)},
+      {"24-02-29", DateTime::Date(2024, 2, 29)},
+      {"00-01-01", DateTime::Date(2000, 1, 1)},
+      {"99-12-31", DateTime::Date(1999, 12, 31)},
+      {"23-02-29", std::nullopt},
+      {"4-3-14", std::nullopt},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.text);
+    const DocumentDate read = ReadDocumentDate(k.text);
+    EXPECT_TRUE(read.present);
+    EXPECT_EQ(read.date, k.date);
   }
 }
 

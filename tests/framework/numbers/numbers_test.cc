@@ -62,6 +62,10 @@ TEST_F(NumbersTest, FormatDecimalsWritesFixedDecimalsRoundedHalfAwayFromZero) {
       {".", ".5", 2, Z::kKeepSeparator, "0.50"},
       {".", "+5", 1, Z::kKeepSeparator, "5.0"},
       {",", " 12 ", 2, Z::kKeepSeparator, "12,00"},
+      // XML's white space around a number is a blank: a writer's value on a line of its own.
+      {",", "\t12\n", 2, Z::kKeepSeparator, "12,00"},
+      {".", "\r\n    10.5\r\n  ", 2, Z::kKeepSeparator, "10.50"},
+      {",", "12\n", 0, Z::kNoSeparator, "12"},
       {",", "12,", 2, Z::kKeepSeparator, "12,00"},
       {".", "1E3", 1, Z::kKeepSeparator, "1000.0"},
       {",", "1,5E-2", 3, Z::kKeepSeparator, "0,015"},
@@ -177,9 +181,18 @@ TEST_F(NumbersTest, WithUserSeparatorChangesTheSeparatorOfANumberAndNothingElse)
     const char* expected;
   };
   const Case cases[] = {
-      {",", "10.5", "10,5"}, {",", "10.50", "10,50"},     {".", "10,5", "10.5"},
-      {",", "18", "18"},     {",", "-1", "-1"},           {",", "", ""},
-      {",", "zw.", "zw."},   {",", "1.234,5", "1.234,5"},
+      {",", "10.5", "10,5"},
+      {",", "10.50", "10,50"},
+      {".", "10,5", "10.5"},
+      {",", "18", "18"},
+      {",", "-1", "-1"},
+      {",", "", ""},
+      {",", "zw.", "zw."},
+      {",", "1.234,5", "1.234,5"},
+      // The blanks around a number are no digits of it.
+      {",", " 18 ", "18"},
+      {",", "\t10.5\n", "10,5"},
+      {".", "\r\n18\r\n", "18"},
   };
   for (const Case& c : cases) {
     UseSeparator(c.sep);
@@ -223,9 +236,9 @@ TEST_F(NumbersTest, EitherSeparatorReadsANumberAsNormalizeNumberDoes) {
     const char* text;
     bool number;
   } cases[] = {
-      {"2.5", true},      {"2,5", true},   {" 7 ", true},    {"-3", true},
-      {"1.234,5", false}, {"1,234", true}, {"", false},      {" ", false},
-      {"2.5.", false},    {"abc", false},  {"1 000", false},
+      {"2.5", true},    {"2,5", true},   {" 7 ", true},         {"-3", true},    {"1.234,5", false},
+      {"1,234", true},  {"", false},     {" ", false},          {"2.5.", false}, {"abc", false},
+      {"1 000", false}, {"\t7\n", true}, {"\r\n2,5\r\n", true},
   };
   for (const char* sep : {",", "."}) {
     UseSeparator(sep);

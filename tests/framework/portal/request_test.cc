@@ -186,10 +186,10 @@ TEST_F(RequestTest, AnAnswerThatCannotBeReadSaysSo) {
     bool box;
   };
   const Case cases[] = {
-      {"damaged UTF-8", "<a><n>Поставщик \xD0</n></a>", true},
+      {"damaged UTF-8", "<partners-response><n>Поставщик \xD0</n></partners-response>", true},
       {"declared UTF-8 in windows-1251",
-       "<?xml version=\"1.0\" encoding=\"UTF-8\"?><a>" + text::FromUtf8("Чай", "windows-1251") +
-           "</a>",
+       "<?xml version=\"1.0\" encoding=\"UTF-8\"?><partners-response>" +
+           text::FromUtf8("Чай", "windows-1251") + "</partners-response>",
        true},
       {"cut short", "<dictionary-response><status>CHANGED</status>", true},
       {"an HTML page", "<!DOCTYPE html><html><body>Ошибка<br></body></html>", false},
@@ -210,6 +210,20 @@ TEST_F(RequestTest, AnAnswerThatCannotBeReadSaysSo) {
        "<!-- KVAD portal --><translation-response><lang>ru</lang><item><btnDodaj>Добав", true},
       {"cut short behind a DOCTYPE",
        "<!DOCTYPE dictionary-response><dictionary-response><status>CHANGED</status>", true},
+      // The server's page begins with any element of HTML, in any case; a portal's document
+      // cut short anywhere, even at the start of its declaration, says so.
+      {"an error page beginning with a heading", "<h1>Service Unavailable</h1><p>Try later</p>",
+       false},
+      {"an error page beginning with its title", "<title>Error</title><h1>Error</h1>", false},
+      {"an error page in capitals without html", "<TITLE>Error</TITLE><H1>Error</H1>", false},
+      {"an error page behind a comment", "<!-- IIS --><div class=err>Error<br></div>", false},
+      {"an error page with a declaration", "<?xml version=\"1.0\"?><p>Error<br></p>", false},
+      {"an error page of a paragraph", "<p>Try later", false},
+      {"an error page beginning with a style", "<style>body{}</style><b>Error</b>", false},
+      {"an error page beginning with a line break", "<br/>Error", false},
+      {"a namespaced XHTML element", "<h:table xmlns:h=\"http://www.w3.org/1999/xhtml\">", false},
+      {"cut at the start of a declaration", "<?xm", true},
+      {"UTF-16 cut within the root's name", std::string("<\0d\0i\0c\0t\0", 10), true},
       {"a bare text", "Service Unavailable", false},
       {"nothing", "", false},
   };

@@ -297,9 +297,22 @@ TEST_F(StartupStepsTest, AWaitingOrderInACodePageIsReadAndAnUnreadableAnswerIsTo
        "<show-document-response><document-content>",
        false,
        {unreadable}},
+      // Cut short anywhere, the answer held a document all the same.
+      {"cut off within the answer's name", "<receive-document-respo", false, {unreadable}},
+      {"a declaration, cut off within the answer's name",
+       "<?xml version=\"1.0\" encoding=\"windows-1251\"?>\r\n<receive-doc",
+       false,
+       {unreadable}},
+      {"cut off within the declaration", "<?xml version=\"1.0\" enc", false, {unreadable}},
+      {"cut off behind a byte order mark", "\xEF\xBB\xBF", false, {unreadable}},
+      {"UTF-16, cut off within the answer's name",
+       std::string("\xFF\xFE<\0r\0e\0c\0", 10),
+       false,
+       {unreadable}},
       // What the server answers with when it errs holds no document: nothing waited.
       {"an HTML error page", kHtmlErrorPage, false, {}},
       {"no XML", "plain text", false, {}},
+      {"a text that names the answer", "Error: receive-document-response not sent", false, {}},
   };
   // Every locale reads it as a Russian one does, whatever code page its language names.
   for (const char* language : {"ru", "", "en", "pl", "et"}) {

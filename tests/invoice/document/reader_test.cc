@@ -48,6 +48,12 @@ std::string OneLine(const std::string& items) {
   return "<Invoice-Lines><Line><Line-Item>" + items + "</Line-Item></Line></Invoice-Lines>";
 }
 
+// What the user sees of an invoice: the shown columns of the lines and the two sum grids.
+struct Visible {
+  std::vector<std::vector<std::string>> lines, rates, totals;
+  bool operator==(const Visible&) const = default;
+};
+
 class ReaderTest : public DocumentTest {
  protected:
   void SetUp() override {
@@ -63,17 +69,7 @@ class ReaderTest : public DocumentTest {
     ChooseFile(path);
     page_.Click(w().btnWczytaj);
   }
-};
-
-// What the user sees of an invoice: the shown columns of the lines and the two sum grids.
-struct Visible {
-  std::vector<std::vector<std::string>> lines, rates, totals;
-  bool operator==(const Visible&) const = default;
-};
-
-TEST_F(ReaderTest, SavedInvoiceReloadsWithTheSameCellsAndTotals) {
-  FillInvoice();
-  auto visible = [this] {
+  Visible Shown() {
     Visible v;
     for (int r = 1; r <= c().LineCount; ++r) {
       std::vector<std::string> cells;
@@ -85,8 +81,12 @@ TEST_F(ReaderTest, SavedInvoiceReloadsWithTheSameCellsAndTotals) {
     for (int r = 1; r < w().grdStawki.Rows(); ++r) v.rates.push_back(Row(w().grdStawki, r));
     v.totals.push_back(Row(w().grdSuma, 1));
     return v;
-  };
-  const Visible before = visible();
+  }
+};
+
+TEST_F(ReaderTest, SavedInvoiceReloadsWithTheSameCellsAndTotals) {
+  FillInvoice();
+  const Visible before = Shown();
   const std::string path = (root_ / "home" / "saved.xml").string();
   ChooseFile(path);
   page_.Click(w().btnZapisz);
@@ -97,7 +97,7 @@ TEST_F(ReaderTest, SavedInvoiceReloadsWithTheSameCellsAndTotals) {
   ChooseFile(path);
   page_.Click(w().btnWczytaj);
 
-  EXPECT_EQ(visible(), before);
+  EXPECT_EQ(Shown(), before);
   EXPECT_EQ(c().LineCount, 2);
   EXPECT_EQ(c().CompleteLineCount, 2);
   EXPECT_EQ(w().txtNrFakt.Text(), "F-2024/17");
@@ -756,6 +756,83 @@ TEST_F(ReaderTest, ANumberPastReachIsShownAsTheFileGaveIt) {
     EXPECT_EQ(g.FormatAt(1, col).back_color, kIncompleteLine);
     EXPECT_FALSE(c().FirstEmptyLineField(1));
     EXPECT_EQ(c().MissingFieldName, k.missing);
+  }
+}
+
+// A complete line of the file, each value as given.
+std::string CompleteLine(const std::string& quantity = "2.000", const std::string& rate = "18",
+                         const std::string& net = "20.00", const std::string& vat = "3.60",
+                         const std::string& price = "10.00") {
+  return OneLine(
+      "<LineNumber>1</LineNumber><EAN>4607000001001</EAN>"
+      "<ItemDescription>Чай</ItemDescription><InvoiceQuantity>" +
+      quantity + "</InvoiceQuantity><InvoiceUnitNetPrice>" + price +
+      "</InvoiceUnitNetPrice><TaxRate>" + rate + "</TaxRate><TaxAmount>" + vat +
+      "</TaxAmount><NetAmount>" + net +
+      "</NetAmount><GrossAmount>23.60</GrossAmount>"
+      "<SupplierItemCode>S</SupplierItemCode><UnitOfMeasure>PCE</UnitOfMeasure>");
+}
+
+// XML writers put a value on a line of its own: a number with tabs and line breaks around it is
+// that number, as one with blanks around it is, wherever the line's numbers are read.
+TEST_F(ReaderTest, ANumberOnALineOfItsOwnIsThatNumber) {
+  Load(InvoiceFile(Header(), CompleteLine()));
+  ASSERT_TRUE(page_.MessageTexts().empty());
+  const Visible plain = Shown();
+  const struct {
+    const char* name;
+    std::string line;
+  } cases[] = {
+      {"a rate between a tab and a line break", CompleteLine("2.000", "\t18\n")},
+      {"a rate before a line break", CompleteLine("2.000", "18\n")},
+      {"a net amount between a tab and a line break", CompleteLine("2.000", "18", "\t20.00\n")},
+      {"a quantity between a tab and a line break", CompleteLine("\t2.000\n")},
+      {"every number on a line of its own, CRLF",
+       CompleteLine("\r\n      2.000\r\n    ", "\r\n18\r\n", "\r\n20.00\r\n", "\n\t\t3.60\n\t",
+                    "\n10.00 \r\n")},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.name);
+    page_.ClearMessages();
+    Load(InvoiceFile(Header(), k.line));
+    EXPECT_TRUE(page_.MessageTexts().empty());
+    EXPECT_EQ(c().CompleteLineCount, 1);
+    EXPECT_EQ(Shown(), plain);
+  }
+}
+
+// A date of the file is read as every document's date is: by its day, a two-digit year in the
+// documents' order; a dash date in another order names no day and stops the reading.
+TEST_F(ReaderTest, DatesAreReadInTheDocumentsOrder) {
+  const struct {
+    const char* invoice_date;
+    const char* order_date;
+    const char* invoice_day;  // nullptr: the reading stops at the invoice's date
+    const char* order_day;
+  } cases[] = {
+      {"24-03-14", "24-03-10", "2024-03-14 00:00:00", "2024-03-10 00:00:00"},
+      {"24-3-4T09:00:00Z", "\n24-02-29\n", "2024-03-04 00:00:00", "2024-02-29 00:00:00"},
+      {"4-3-24", "2024-03-10", nullptr, nullptr},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.invoice_date);
+    page_.ClearMessages();
+    std::string file = InvoiceFile(
+        Header("RUB", "O", std::string("<InvoiceDate>") + k.invoice_date + "</InvoiceDate>"),
+        CompleteLine());
+    file.replace(file.find("<Order><BuyerOrderNumber/></Order>"),
+                 std::string("<Order><BuyerOrderNumber/></Order>").size(),
+                 std::string("<Order><BuyerOrderNumber>Z-3</BuyerOrderNumber><BuyerOrderDate>") +
+                     k.order_date + "</BuyerOrderDate></Order>");
+    Load(file);
+    if (k.invoice_day == nullptr) {
+      EXPECT_EQ(page_.MessageTexts(), std::vector<std::string>{kIncorrect});
+      EXPECT_EQ(c().LineCount, 0);
+      continue;
+    }
+    EXPECT_TRUE(page_.MessageTexts().empty());
+    EXPECT_EQ(w().txtDataFakt.Value()->ToString(), k.invoice_day);
+    EXPECT_EQ(w().dtpBuyerOrderDate.Value()->ToString(), k.order_day);
   }
 }
 

@@ -278,6 +278,7 @@ TEST_F(DocumentTest, ALineDateWithATimeOrAZoneIsReadByItsDay) {
     const char* load;
     const char* custom;
     bool complete;
+    const char* date_form = "%d.%m.%Y";  // the user's
   };
   const Case cases[] = {
       {"2024-01-02+03:00", "2024-01-03Z", true},
@@ -285,10 +286,15 @@ TEST_F(DocumentTest, ALineDateWithATimeOrAZoneIsReadByItsDay) {
       {"2024-01-02T10:30:00.25-0500", "2024-01-03T23:59:59Z", true},
       // A day that is none stays a line to mend.
       {"2024-01-02T10:30:00", "2024-01-32T10:30:00", false},
+      // A two-digit year in the documents' order is read in that order, as the generation
+      // date is, also where the user's own form writes the day first with dashes.
+      {"24-01-02", "24-01-03T10:30:00", true},
+      {"24-01-02", "24-1-3", true, "%d-%m-%y"},
   };
   StartWithLists(false);
   for (const Case& k : cases) {
-    SCOPED_TRACE(std::string(k.load) + " " + k.custom);
+    SCOPED_TRACE(std::string(k.load) + " " + k.custom + " " + k.date_form);
+    locale::Override({",", k.date_form, "%H:%M:%S"});
     ASSERT_TRUE(page_.Click(w().btnNowy));
     w().cboxStationSend.SetListIndex(0);
     page_.ClearMessages();
@@ -345,6 +351,10 @@ TEST_F(DocumentTest, AGeneratedDateThatIsNoDateIsRefusedBeforeTheFormChanges) {
       {"2024-03-14T10:30:00.5+03:00", false, "2024-03-14"},
       {"2024-03-14Z", false, "2024-03-14"},
       {"04.05.2010", false, "2010-05-04"},
+      // A two-digit year in the documents' order is that order's, never a day first.
+      {"24-03-01", false, "2024-03-01"},
+      {"24-3-1T10:30:00", false, "2024-03-01"},
+      {"4-3-24", true, "2024-03-15"},
       // Blank is none, as a missing date is.
       {"", false, "2024-03-15"},
       {nullptr, false, "2024-03-15"},

@@ -54,6 +54,26 @@ TEST_F(IntakeTest, TheHeaderAndTheLinesOfAnOrder) {
   EXPECT_TRUE(w().txtDataDost.Enabled());
 }
 
+// A buyer's system lays each value out on a line of its own: the numbers of a waiting order with
+// tabs and line breaks around them are those numbers, as they are with blanks around them.
+TEST_F(IntakeTest, AnOrdersNumbersOnLinesOfTheirOwnAreThoseNumbers) {
+  const std::string order =
+      OrderWith("<OrderNumber>З-77</OrderNumber><OrderDate>2024-03-10</OrderDate>",
+                OrderLine("1", "4607000001001", "\n      5.5\n    ",
+                          "<ItemDescription>Чай</ItemDescription><OrderedUnitNetPrice>\t12.345\n"
+                          "</OrderedUnitNetPrice><UnitOfMeasure>KGM</UnitOfMeasure>"
+                          "<OrderedUnitPacksize>\r\n6\r\n</OrderedUnitPacksize>"
+                          "<Discount>\t5.5\t</Discount>"));
+  PotwierdzenieZam& c = StartWithOrder(order);
+  EXPECT_THAT(page_.Messages(), IsEmpty());
+  ASSERT_EQ(c.LineCount, 1);
+  const struct {
+    int col;
+    const char* cell;
+  } cells[] = {{3, "5,500"}, {4, "5,500"}, {5, "12,345"}, {10, "6,000"}, {15, "5,50"}};
+  for (const auto& k : cells) EXPECT_EQ(Cell(1, k.col), k.cell) << k.col;
+}
+
 TEST_F(IntakeTest, WhatAnOrderLacksGetsItsDefault) {
   const std::string order =
       OrderWith("<ExpectedDeliveryDate>-1</ExpectedDeliveryDate>",

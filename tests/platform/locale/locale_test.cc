@@ -79,14 +79,15 @@ TEST_P(ShortDateReadingTest, AWrittenDateReadsBackAsTheSameDate) {
   }
 }
 
-// The documents' own form reads under every pattern; a text that is no date reads as nothing.
+// The documents' own form reads under every pattern; a text that is no date reads as nothing, nor
+// does a year short of its four digits in that form.
 TEST_P(ShortDateReadingTest, IsoFormReadsAndNoDateReadsAsNothing) {
   Override({",", GetParam(), "%H:%M:%S"});
   using std::chrono::year;
   EXPECT_EQ(ReadShortDate("2024-03-10"), year(2024) / 3 / 10);
   EXPECT_EQ(ReadShortDate(" 2024-03-10 "), year(2024) / 3 / 10);
   for (const char* text : {"", "abc", "2024-02-30", "2024-13-01", "32.01.2024", "01/32/2024",
-                           "2024-03-10x", "12345678/320124/1234567"}) {
+                           "2024-03-10x", "12345678/320124/1234567", "24-03-10", "4-3-10"}) {
     EXPECT_FALSE(ReadShortDate(text)) << text;
   }
 }

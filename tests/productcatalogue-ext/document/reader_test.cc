@@ -115,6 +115,11 @@ TEST_F(ReaderTest, HeaderDatesAreReadByTheirDay) {
        forms::DateTime::Date(2024, 12, 31)},
       {"30 February with a zone", "2024-02-30+03:00", "ProductCatalogueDate", std::nullopt},
       {"an end that names no day", "2024-13-01", "PeriodEndDate", std::nullopt},
+      // A two-digit year keeps the documents' order; a dash date in another order names no day.
+      {"a two-digit year", "24-03-05", "ProductCatalogueDate", forms::DateTime::Date(2024, 3, 5)},
+      {"a two-digit year with a time", "24-3-5T09:00:00", "PeriodStartDate",
+       forms::DateTime::Date(2024, 3, 5)},
+      {"a day first with dashes and a two-digit year", "5-3-24", "PeriodEndDate", std::nullopt},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);

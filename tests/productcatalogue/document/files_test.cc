@@ -181,6 +181,15 @@ TEST_F(FilesTest, TheHeaderDateIsReadByItsDayAndOneThatIsNoDateRefusesTheFile) {
        forms::DateTime::Date(2024, 3, 1)},
       {"a day and a time that is none",
        "<ProductCatalogueDate>2024-03-01T25:99</ProductCatalogueDate>", std::nullopt},
+      // A two-digit year keeps the documents' order; with dashes in another order it names no
+      // day.
+      {"a two-digit year", "<ProductCatalogueDate>24-03-05</ProductCatalogueDate>",
+       forms::DateTime::Date(2024, 3, 5)},
+      {"a two-digit year on a line of its own",
+       "<ProductCatalogueDate>\n  24-3-5\n</ProductCatalogueDate>",
+       forms::DateTime::Date(2024, 3, 5)},
+      {"a day first with dashes and a two-digit year",
+       "<ProductCatalogueDate>5-3-24</ProductCatalogueDate>", std::nullopt},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);

@@ -173,11 +173,13 @@ TEST_F(DocumentTest, AHeaderDateThatIsNoDateIsRefusedBeforeTheFormChanges) {
   }
 }
 
-// A partner's system may give a header date with a time of day or a zone: the certificate is
-// read by that day, and written back with the day alone.
+// A partner's system may give a header date with a time of day or a zone, or with a two-digit
+// year: the certificate is read by that day, and written back with the day alone.
 TEST_F(DocumentTest, AHeaderDateWithATimeOrAZoneIsReadByItsDay) {
   const char* const forms[] = {"2023-12-31+03:00", "2023-12-31Z", "2023-12-31T10:30:00",
-                               "2023-12-31 10:30", "2023-12-31T23:59:59.5-05:00"};
+                               "2023-12-31 10:30", "2023-12-31T23:59:59.5-05:00",
+                               // A two-digit year keeps the documents' order.
+                               "23-12-31", " 23-12-31T10:30:00\n"};
   StartWithHeader(false);
   for (const char* element : {"RWBillDate", "QualityPipeCoatingSertificatesDate"}) {
     for (const char* form : forms) {
