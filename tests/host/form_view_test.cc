@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -41,6 +43,53 @@ using testing::Trace;
 void TypeCharacter(QWidget* widget, const QString& text) {
   QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
   QApplication::sendEvent(widget, &press);
+}
+
+// Presses keys as a user does: characters, and "\b" Backspace, "\x7f" Delete, "\x01" Ctrl+A,
+// "\x16" Ctrl+V.
+void Keys(QWidget* widget, const char* keys) {
+  for (const QChar c : QString::fromUtf8(keys)) {
+    switch (c.unicode()) {
+      case u'\b':
+        QTest::keyClick(widget, Qt::Key_Backspace);
+        break;
+      case 0x7f:
+        QTest::keyClick(widget, Qt::Key_Delete);
+        break;
+      case 0x01:
+        QTest::keyClick(widget, Qt::Key_A, Qt::ControlModifier);
+        break;
+      case 0x16:
+        QTest::keyClick(widget, Qt::Key_V, Qt::ControlModifier);
+        break;
+      default:
+        QTest::keyClicks(widget, QString(c));
+    }
+  }
+}
+
+// The keys of Keys() as a reader of a test's trace sees them.
+std::string Spelled(const char* keys) {
+  std::string spelled;
+  for (const char* c = keys; *c != 0; ++c) {
+    switch (*c) {
+      case '\b':
+        spelled += "<Backspace>";
+        break;
+      case '\x7f':
+        spelled += "<Delete>";
+        break;
+      case '\x01':
+        spelled += "<Ctrl+A>";
+        break;
+      case '\x16':
+        spelled += "<Ctrl+V>";
+        break;
+      default:
+        spelled += *c;
+    }
+  }
+  return spelled;
 }
 
 class FormViewTest : public ::testing::Test {
@@ -737,11 +786,14 @@ TEST_F(OtherWidgetsTest, ADateBoxGivesTheDateItsTextMeans) {
   struct Case {
     const char* format;  // the short date ("%d.%m.%y"), else the picker's custom format
     forms::DateTime before;
-    const char* typed;  // "\b" is Backspace; nothing: the date as it shows
+    // The keys: "\b" is Backspace, "\x7f" Delete, "\x01" Ctrl+A, "\x16" Ctrl+V (pasting
+    // `clipboard`); nothing: the date as it shows.
+    const char* typed;
     Leave leave;
     forms::DateTime after;
     const char* shown;                                         // null: not looked at
     QDateTimeEdit::Section from = QDateTimeEdit::YearSection;  // where the typing starts
+    const char* clipboard = "";
   };
   using forms::DateTime;
   constexpr QDateTimeEdit::Section kDay = QDateTimeEdit::DaySection;
@@ -843,12 +895,63 @@ TEST_F(OtherWidgetsTest, ADateBoxGivesTheDateItsTextMeans) {
        DateTime::Date(2024, 2, 29), "29.02.2024", kDay},
       {"%d.%m.%Y", DateTime::Date(2023, 4, 25), "2902", Leave::kTab, DateTime::Date(2023, 4, 25),
        "25.04.2023", kDay},
+      // A year typed with four digits where the box writes two is that year, shown with two once
+      // the box is left; the text typed stays while the box is in use.
+      {"%d.%m.%y", DateTime::Date(2023, 4, 25), "15.03.2024", Leave::kTab,
+       DateTime::Date(2024, 3, 15), "15.03.24", kDay},
+      {"%d.%m.%y", DateTime::Date(2023, 4, 25), "15.03.2024", Leave::kStay,
+       DateTime::Date(2024, 3, 15), "15.03.2024", kDay},
+      {"%d.%m.%y", DateTime::Date(2023, 4, 25), "15032024", Leave::kClick,
+       DateTime::Date(2024, 3, 15), "15.03.24", kDay},
+      {"%m/%d/%y", DateTime::Date(2023, 4, 25), "03/15/2024", Leave::kTab,
+       DateTime::Date(2024, 3, 15), "03/15/24", QDateTimeEdit::MonthSection},
+      {"%d.%m.%y", DateTime::Date(2023, 4, 25), "29.02.2024", Leave::kEnter,
+       DateTime::Date(2024, 2, 29), "29.02.24", kDay},
+      {"%d.%m.%y", DateTime::Date(2023, 4, 25), "1999", Leave::kTab, DateTime::Date(1999, 4, 25),
+       "25.04.99"},
+      {"ddMMyy", DateTime::Date(2023, 4, 25), "15032024", Leave::kTab, DateTime::Date(2024, 3, 15),
+       "150324", kDay},
+      // Backspace in a box without separators keeps to the field it empties.
+      {"ddMMyy", DateTime::Date(2023, 4, 25), "150\b3", Leave::kTab, DateTime::Date(2023, 3, 15),
+       "150323", kDay},
+      {"ddMMyy", DateTime::Date(2023, 4, 25), "15033\b1", Leave::kTab, DateTime::Date(2001, 3, 15),
+       "150301", kDay},
+      {"ddMMyy", DateTime::Date(2023, 4, 25), "1503\b\b0330", Leave::kEnter,
+       DateTime::Date(2030, 3, 15), "150330", kDay},
+      // Backspace past the start of an emptied year goes back to the month, and what is typed
+      // next goes on into the year.
+      {"%d.%m.%y", DateTime::Date(2023, 4, 25), "202\b\b\b\b2024", Leave::kTab,
+       DateTime::Date(2024, 4, 25), "25.04.24"},
+      {"%d.%m.%Y", DateTime::Date(2023, 4, 25), "202\b\b\b\b2024", Leave::kTab,
+       DateTime::Date(2024, 4, 25), "25.04.2024"},
+      // A pasted date is read as the same text typed: over the whole text, or whole over a field.
+      {"%d.%m.%Y", DateTime::Date(2023, 4, 25), "\x01\x16", Leave::kTab,
+       DateTime::Date(2024, 3, 15), "15.03.2024", kDay, "15.03.24"},
+      {"%d.%m.%y", DateTime::Date(2023, 4, 25), "\x01\x16", Leave::kTab,
+       DateTime::Date(2024, 3, 15), "15.03.24", kDay, "15.03.2024"},
+      {"%m/%d/%y", DateTime::Date(2023, 4, 25), "\x01\x16", Leave::kClick,
+       DateTime::Date(2024, 3, 15), "03/15/24", kDay, "03/15/2024"},
+      {"%d.%m.%Y", DateTime::Date(2023, 4, 25), "\x16", Leave::kTab, DateTime::Date(2024, 3, 15),
+       "15.03.2024", kDay, "15.03.2024"},
+      {"%d.%m.%Y", DateTime::Date(2023, 4, 25), "\x01\x16", Leave::kEnter,
+       DateTime::Date(2024, 3, 15), "15.03.2024", kDay, " 15/03/2024 "},
+      {"%d.%m.%Y", DateTime::Date(2023, 4, 25), "\x16", Leave::kTab, DateTime::Date(2024, 3, 15),
+       "15.03.2024", kDay, "15-03-2024"},
+      {"ddMMyy", DateTime::Date(2023, 4, 25), "\x01\x16", Leave::kTab, DateTime::Date(2024, 3, 15),
+       "150324", kDay, "15.03.24"},
+      {"HH:mm", DateTime{2023, 4, 25, 17, 30, 0}, "\x16", Leave::kTab,
+       DateTime{2023, 4, 25, 9, 45, 0}, "09:45", QDateTimeEdit::HourSection, "09:45"},
+      // A day pasted over the day field, then the rest typed.
+      {"%d.%m.%y", DateTime::Date(2023, 4, 25), "\x16.03.2024", Leave::kTab,
+       DateTime::Date(2024, 3, 15), "15.03.24", kDay, "15"},
   };
   for (const Case& c : cases) {
     static const char* const kLeaving[] = {"stays", "Tab", "Shift+Tab", "click", "Enter"};
     static const char* const kFocus[] = {"dtpDate", "cboUnit", "cmdOK", "txtQty", "dtpDate"};
     const int leave = static_cast<int>(c.leave);
-    SCOPED_TRACE(std::string(c.format) + " " + c.typed + ", then " + kLeaving[leave]);
+    SCOPED_TRACE(std::string(c.format) + " " + Spelled(c.typed) +
+                 (*c.clipboard ? " pasting \"" : "") + c.clipboard + (*c.clipboard ? "\"" : "") +
+                 ", then " + kLeaving[leave]);
     locale::Override({",", *c.format == '%' ? c.format : "%d.%m.%Y", "%T"});
     form_.dtpDate.SetFormat(forms::DateFormat::kCustom);
     form_.dtpDate.SetCustomFormat(*c.format == '%' ? "" : c.format);
@@ -858,7 +961,8 @@ TEST_F(OtherWidgetsTest, ADateBoxGivesTheDateItsTextMeans) {
     ASSERT_TRUE(edit->hasFocus());
     if (*c.typed != 0) {
       edit->setSelectedSection(c.from);
-      QTest::keyClicks(edit, QString::fromUtf8(c.typed));
+      QGuiApplication::clipboard()->setText(QString::fromUtf8(c.clipboard));
+      Keys(edit, c.typed);
     }
     on_leaving.clear();
     clicked_with.clear();
