@@ -174,8 +174,9 @@ std::optional<DateTyping::Reading> DateTyping::Read(const QString& text, qsizety
   for (std::size_t i = 0; i < items_.size(); ++i) {
     const DateFormatItem& item = items_[i];
     if (item.field == QChar()) {
-      // Text before the first field or after the last may be left out.
-      const bool outside = i < fields_.front() || i > fields_.back();
+      // Text before the first field or after the last may be left out, and so may all that
+      // follows where the text ends (its fields empty).
+      const bool outside = i < fields_.front() || i > fields_.back() || at == text.size();
       if (!Between(text, at, item.text, outside)) return std::nullopt;
       continue;
     }
@@ -202,8 +203,19 @@ std::optional<DateTyping::Reading> DateTyping::Read(const QString& text, qsizety
 
 bool DateTyping::Replace(qsizetype from, qsizetype to, const QString& text) {
   const QString marked = Marked();
-  const std::optional<Reading> reading =
-      Read(marked.left(from) + text + marked.mid(to), from + text.size());
+  // What stands between the fields is the box's, not the user's to take: the text may go in
+  // with it kept (digits typed over a selection) or in its place (a date pasted with its own).
+  QString between;
+  for (const QChar c : QStringView(marked).mid(from, to - from)) {
+    if (!IsDigit(c)) between += c;
+  }
+  const QString replaced = marked.left(from) + text + marked.mid(to);
+  const QString kept = marked.left(from) + text + between + marked.mid(to);
+  const bool own_separators =
+      std::any_of(text.begin(), text.end(), [](QChar c) { return !IsDigit(c); });
+  const qsizetype caret = from + text.size();
+  std::optional<Reading> reading = Read(own_separators ? replaced : kept, caret);
+  if (!reading) reading = Read(own_separators ? kept : replaced, caret);
   if (!reading) return false;
   for (std::size_t f = 0; f < fields_.size(); ++f) FieldItem(f).text = reading->digits[f];
   MoveTo(reading->caret);
@@ -287,7 +299,7 @@ bool DateTyping::Key(QChar key, qsizetype selection_start, qsizetype selection_l
       }
     }
   }
-  if (moved_to == field && selection_length > 0) {
+  if (moved_to == field) {
     moved_to_.reset();  // the separator after the field just typed whole
     return true;
   }

@@ -758,10 +758,29 @@ class TypedDateEdit : public QDateTimeEdit {
       return;
     }
     const QString before = typing_->Text();
-    QDateTimeEdit::contextMenuEvent(event);
-    TakeLineEdit(before);
+    const QDateTime value = dateTime();
+    QLineEdit* line = lineEdit();
+    const bool selected = line->hasSelectedText();
+    const qsizetype start = selected ? line->selectionStart() : line->cursorPosition();
+    const qsizetype length = selected ? line->selectedText().size() : 0;
+    {
+      // Qt hears nothing of the line edit's edits: it would read the text at once, and redraw it
+      // from its value.
+      const QSignalBlocker quiet(line);
+      in_menu_ = true;
+      QDateTimeEdit::contextMenuEvent(event);
+      in_menu_ = false;
+    }
+    if (dateTime() != value || !typing_) {  // stepped from the menu: Qt's value is the user's
+      StopTyping();
+      return;
+    }
+    TakeLineEdit(before, start, length);
   }
   void focusOutEvent(QFocusEvent* event) override {
+    // The box's own menu takes the focus while it is open: the user is still in the box, and Qt
+    // would redraw the text from its value.
+    if (in_menu_) return;
     if (edited_ && on_done) on_done();
     leaving_ = true;
     QDateTimeEdit::focusOutEvent(event);
@@ -822,29 +841,36 @@ class TypedDateEdit : public QDateTimeEdit {
     Show();
     return true;
   }
-  // The line edit changed its text itself (from its menu): the edit is the part that differs,
-  // read as if pasted there; the text before when it cannot be read.
-  void TakeLineEdit(const QString& before) {
+  // The line edit changed its text itself (from its menu): the edit is what took the place of
+  // the selection (or went in at the cursor) it had before, else the part that differs, read as
+  // if pasted there; the text before when it cannot be read.
+  void TakeLineEdit(const QString& before, qsizetype start, qsizetype length) {
     const QString after = lineEdit()->text();
+    const qsizetype selection_start = start;
+    const qsizetype selection_length = length;
     if (after == before) {
       if (!edited_) typing_.reset();
       return;
     }
-    qsizetype same_start = 0;
-    while (same_start < before.size() && same_start < after.size() &&
-           before[same_start] == after[same_start]) {
-      ++same_start;
+    const qsizetype kept = before.size() - length;
+    if (after.size() < kept || !after.startsWith(before.left(start)) ||
+        !after.endsWith(before.mid(start + length))) {
+      start = 0;
+      while (start < before.size() && start < after.size() && before[start] == after[start]) {
+        ++start;
+      }
+      qsizetype same_end = 0;
+      while (same_end < before.size() - start && same_end < after.size() - start &&
+             before[before.size() - 1 - same_end] == after[after.size() - 1 - same_end]) {
+        ++same_end;
+      }
+      length = before.size() - start - same_end;
     }
-    qsizetype same_end = 0;
-    while (same_end < before.size() - same_start && same_end < after.size() - same_start &&
-           before[before.size() - 1 - same_end] == after[after.size() - 1 - same_end]) {
-      ++same_end;
-    }
-    const qsizetype removed = before.size() - same_start - same_end;
-    const QString inserted = after.mid(same_start, after.size() - same_start - same_end);
-    if (!typing_->Insert(inserted, same_start, removed, same_start + removed)) {
+    const QString inserted = after.mid(start, after.size() - (before.size() - length));
+    if (!typing_->Insert(inserted, start, length, start + length)) {
       const QSignalBlocker quiet(lineEdit());
       lineEdit()->setText(before);
+      lineEdit()->setSelection(selection_start, selection_length);
       if (!edited_) typing_.reset();
       return;
     }
@@ -878,6 +904,7 @@ class TypedDateEdit : public QDateTimeEdit {
   QString typed_;                     // Qt's typing: the text as the last key made it
   bool qt_typing_ = false;
   bool leaving_ = false;
+  bool in_menu_ = false;
   bool edited_ = false;
 };
 

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDateTimeEdit>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -13,12 +14,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <cstdlib>
 #include <memory>
@@ -1041,6 +1044,68 @@ TEST_F(OtherWidgetsTest, ListBoxAndUpDownReachTheModel) {
   EXPECT_EQ(form_.updQty.Value(), 2);
   EXPECT_EQ(form_.txtQty.Text(), "2");
   EXPECT_EQ(view_.QtWidget(form_.txtQty)->findChild<QLineEdit*>()->text(), QStringLiteral("2"));
+}
+
+// A date pasted from the box's own menu is read as the same text pasted by key: a whole date
+// over a field is the new date, a four-digit year where the box writes two is that year, and a
+// text that is no date leaves the box as it was.
+TEST_F(OtherWidgetsTest, ADatePastedFromTheBoxsMenuIsReadAsTyped) {
+  locale::OverrideNow(std::chrono::sys_days{std::chrono::year{2026} / 6 / 15});
+  auto* edit = view_.QtWidget(form_.dtpDate)->findChild<QDateTimeEdit*>();
+  ASSERT_NE(edit, nullptr);
+  view_.activateWindow();
+  QCoreApplication::processEvents();
+  struct Case {
+    const char* short_date;
+    QDateTimeEdit::Section section;
+    const char* pasted;
+    const char* value;
+    const char* shown;  // when the box is left
+  };
+  const Case cases[] = {
+      {"%d.%m.%Y", QDateTimeEdit::DaySection, "15.03.2024", "2024-03-15 00:00:00", "15.03.2024"},
+      {"%d.%m.%y", QDateTimeEdit::DaySection, "15.03.2024", "2024-03-15 00:00:00", "15.03.24"},
+      {"%d.%m.%Y", QDateTimeEdit::YearSection, "1999", "1999-04-25 00:00:00", "25.04.1999"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.pasted) + " under " + c.short_date);
+    locale::Override({",", c.short_date, "%T"});
+    form_.dtpDate.SetFormat(forms::DateFormat::kCustom);
+    form_.dtpDate.SetCustomFormat("");
+    form_.dtpDate.SetFormat(forms::DateFormat::kShortDate);
+    form_.dtpDate.SetValue(forms::DateTime::Date(2023, 4, 25));
+    view_.activateWindow();  // back from the menu of the case before
+    QCoreApplication::processEvents();
+    form_.dtpDate.SetFocus();
+    ASSERT_TRUE(edit->hasFocus());
+    edit->setSelectedSection(c.section);
+    QGuiApplication::clipboard()->setText(QString::fromUtf8(c.pasted));
+    // The menu is open while its event is handled: its Paste is chosen from inside.
+    bool pasted = false;
+    QTimer::singleShot(0, [&pasted] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (menu == nullptr) return;
+      for (QAction* action : menu->actions()) {
+        if (action->text().remove(u'&').startsWith(QStringLiteral("Paste"))) {
+          menu->close();
+          action->trigger();
+          pasted = true;
+          return;
+        }
+      }
+      menu->close();
+    });
+    QContextMenuEvent menu_key(QContextMenuEvent::Keyboard, QPoint(4, 4),
+                               edit->mapToGlobal(QPoint(4, 4)));
+    QApplication::sendEvent(edit, &menu_key);
+    ASSERT_TRUE(pasted) << "the box's menu offers Paste";
+    QTest::keyClick(edit, Qt::Key_Tab);
+    ASSERT_TRUE(form_.dtpDate.Value().has_value());
+    EXPECT_EQ(form_.dtpDate.Value()->ToString(), c.value);
+    EXPECT_EQ(edit->text().toStdString(), c.shown);
+  }
+  locale::ClearOverride();
+  locale::ClearNowOverride();
 }
 
 // After the box's own typing has moved to the next field, a key Qt handles acts on the field the
