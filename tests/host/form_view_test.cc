@@ -1065,7 +1065,7 @@ TEST_F(OtherWidgetsTest, ADatePastedFromTheBoxsMenuIsReadAsTyped) {
   const Case cases[] = {
       {"%d.%m.%Y", QDateTimeEdit::DaySection, "15.03.2024", "2024-03-15 00:00:00", "15.03.2024"},
       {"%d.%m.%y", QDateTimeEdit::DaySection, "15.03.2024", "2024-03-15 00:00:00", "15.03.24"},
-      {"%d.%m.%Y", QDateTimeEdit::YearSection, "1999", "1999-04-25 00:00:00", "25.04.1999"},
+      {"%d.%m.%y", QDateTimeEdit::YearSection, "1999", "1999-04-25 00:00:00", "25.04.99"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.pasted) + " under " + c.short_date);
