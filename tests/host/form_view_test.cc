@@ -695,6 +695,18 @@ class OtherWidgetsTest : public ::testing::Test {
     page_.SetRealTimeClock(false);
     view_.show();
   }
+  // The date box under the user's short date, showing `value`, with the keyboard focus.
+  void FocusDateBox(const char* short_date, const forms::DateTime& value) {
+    locale::Override({",", short_date, "%T"});
+    form_.dtpDate.SetFormat(forms::DateFormat::kCustom);
+    form_.dtpDate.SetCustomFormat("");
+    form_.dtpDate.SetFormat(forms::DateFormat::kShortDate);
+    form_.dtpDate.SetValue(value);
+    view_.activateWindow();
+    QCoreApplication::processEvents();
+    form_.dtpDate.SetFocus();
+  }
+
   QApplication& app_ = TestApp();
   QtContainer page_;
   PickerForm form_{&page_};
@@ -1047,14 +1059,11 @@ TEST_F(OtherWidgetsTest, ListBoxAndUpDownReachTheModel) {
 }
 
 // A date pasted from the box's own menu is read as the same text pasted by key: a whole date
-// over a field is the new date, a four-digit year where the box writes two is that year, and a
-// text that is no date leaves the box as it was.
+// over a field is the new date, a four-digit year where the box writes two is that year.
 TEST_F(OtherWidgetsTest, ADatePastedFromTheBoxsMenuIsReadAsTyped) {
   locale::OverrideNow(std::chrono::sys_days{std::chrono::year{2026} / 6 / 15});
   auto* edit = view_.QtWidget(form_.dtpDate)->findChild<QDateTimeEdit*>();
   ASSERT_NE(edit, nullptr);
-  view_.activateWindow();
-  QCoreApplication::processEvents();
   struct Case {
     const char* short_date;
     QDateTimeEdit::Section section;
@@ -1069,14 +1078,7 @@ TEST_F(OtherWidgetsTest, ADatePastedFromTheBoxsMenuIsReadAsTyped) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.pasted) + " under " + c.short_date);
-    locale::Override({",", c.short_date, "%T"});
-    form_.dtpDate.SetFormat(forms::DateFormat::kCustom);
-    form_.dtpDate.SetCustomFormat("");
-    form_.dtpDate.SetFormat(forms::DateFormat::kShortDate);
-    form_.dtpDate.SetValue(forms::DateTime::Date(2023, 4, 25));
-    view_.activateWindow();  // back from the menu of the case before
-    QCoreApplication::processEvents();
-    form_.dtpDate.SetFocus();
+    FocusDateBox(c.short_date, forms::DateTime::Date(2023, 4, 25));
     ASSERT_TRUE(edit->hasFocus());
     edit->setSelectedSection(c.section);
     QGuiApplication::clipboard()->setText(QString::fromUtf8(c.pasted));
@@ -1114,8 +1116,6 @@ TEST_F(OtherWidgetsTest, AnArrowAfterTypingActsOnTheFieldShownSelected) {
   locale::OverrideNow(std::chrono::sys_days{std::chrono::year{2026} / 6 / 15});
   auto* edit = view_.QtWidget(form_.dtpDate)->findChild<QDateTimeEdit*>();
   ASSERT_NE(edit, nullptr);
-  view_.activateWindow();
-  QCoreApplication::processEvents();
   struct Step {
     const char* typed;
     Qt::Key key;
@@ -1130,12 +1130,7 @@ TEST_F(OtherWidgetsTest, AnArrowAfterTypingActsOnTheFieldShownSelected) {
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(std::string(step.typed) + " then key " + std::to_string(step.key));
-    locale::Override({",", "%d.%m.%Y", "%T"});
-    form_.dtpDate.SetFormat(forms::DateFormat::kCustom);
-    form_.dtpDate.SetCustomFormat("");
-    form_.dtpDate.SetFormat(forms::DateFormat::kShortDate);
-    form_.dtpDate.SetValue(forms::DateTime::Date(1980, 4, 25));
-    form_.dtpDate.SetFocus();
+    FocusDateBox("%d.%m.%Y", forms::DateTime::Date(1980, 4, 25));
     ASSERT_TRUE(edit->hasFocus());
     edit->setSelectedSection(QDateTimeEdit::DaySection);
     QTest::keyClicks(edit, QString::fromUtf8(step.typed));
