@@ -10,7 +10,7 @@ namespace {
 constexpr QChar kMark(0xE000);
 
 bool IsDigit(QChar c) { return c >= u'0' && c <= u'9'; }
-bool IsBlank(QChar c) { return c.isSpace() || c == kMark; }
+bool IsBlank(QChar c) { return c.isSpace(); }
 // Anything a user writes between the numbers of a date: ".", "/", "-", ":", ",".
 bool IsSeparator(QChar c) { return c.isPrint() && !c.isLetterOrNumber() && !c.isSpace(); }
 
@@ -46,8 +46,8 @@ qsizetype Pad(DateFormatItem& item) {
   return zeros;
 }
 
-// Reads what stands between two fields at `at`: the format's own text or one separator, blanks
-// around it. Where the format has nothing there (`literal` empty), nothing may stand there.
+// Reads what stands between two fields at `at`: the format's own text, one separator or blanks,
+// with blanks around it; nothing at all only where `optional`.
 bool Between(const QString& text, qsizetype& at, const QString& literal, bool optional) {
   qsizetype k = at;
   while (k < text.size() && IsBlank(text[k])) ++k;
@@ -56,7 +56,7 @@ bool Between(const QString& text, qsizetype& at, const QString& literal, bool op
     k += own.size();
   } else if (k < text.size() && IsSeparator(text[k])) {
     ++k;
-  } else if (!optional && !(literal.isEmpty() || (own.isEmpty() && k > at))) {
+  } else if (k == at && !optional) {
     return false;
   }
   while (k < text.size() && IsBlank(text[k])) ++k;
@@ -112,6 +112,9 @@ qsizetype DateTyping::Start(std::size_t field) const {
 bool DateTyping::Whole(std::size_t field) const {
   const DateFormatItem& item = FieldItem(field);
   if (item.text.size() >= MostDigits(items_, fields_[field])) return true;
+  // A two-digit year with fields after it is typed with two ("240315" in "yy.MM.dd"); four come
+  // in pasted.
+  if (item.field == u'y' && item.run == 2 && !Last(field)) return item.text.size() >= 2;
   return item.field != u'y' && !item.text.isEmpty() && item.text.toInt() * 10 > Largest(item.field);
 }
 
@@ -180,7 +183,14 @@ std::optional<DateTyping::Reading> DateTyping::Read(const QString& text, qsizety
       if (!Between(text, at, item.text, outside)) return std::nullopt;
       continue;
     }
-    if (i > 0 && items_[i - 1].field != QChar()) Between(text, at, {}, true);
+    if (i > 0 && items_[i - 1].field != QChar()) {
+      // Where fields touch: the box's own mark, or what a user may have put there.
+      if (at < text.size() && text[at] == kMark) {
+        ++at;
+      } else {
+        Between(text, at, {}, true);
+      }
+    }
     qsizetype n = 0;
     const qsizetype most = MostDigits(items_, i);
     while (n < most && at + n < text.size() && IsDigit(text[at + n])) ++n;

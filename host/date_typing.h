@@ -16,7 +16,8 @@ namespace kvad::host {
 // reading of the text it makes: the fields are found between separators (any punctuation or
 // blank stands for the format's own), and where the format writes two fields with nothing
 // between them, by the digits each takes. A field takes as many digits as the format writes it
-// with, a year last or followed by a separator up to four (a year typed whole means that year).
+// with, a year last or followed by a separator up to four (a year typed whole means that year);
+// typing, a two-digit year with fields after it is whole at two.
 //
 // Keys keep to the field the cursor is in. A digit goes over the selection, or into the field at
 // the cursor; a field that takes no more digits (all of its width, or a day of 4 to 9) is whole,
