@@ -959,8 +959,10 @@ TEST_F(OtherWidgetsTest, ADateBoxGivesTheDateItsTextMeans) {
       {"%d.%m.%Y", DateTime::Date(2023, 4, 25), "\x01\x16", Leave::kTab,
        DateTime::Date(2024, 3, 15), "15.03.2024", kDay, "15 03 2024"},
       // A field emptied by Delete keeps its place; the whole text emptied keeps its separators.
-      {"ddMMyy", DateTime::Date(2023, 4, 25), "15\x7f" "3", Leave::kTab, DateTime::Date(2023, 3, 15),
-       "150323", kDay},
+      {"ddMMyy", DateTime::Date(2023, 4, 25),
+       "15\x7f"
+       "3",
+       Leave::kTab, DateTime::Date(2023, 3, 15), "150323", kDay},
       {"%d.%m.%Y", DateTime::Date(2023, 4, 25), "\x01\b15.03.2024", Leave::kTab,
        DateTime::Date(2024, 3, 15), "15.03.2024", kDay},
       // A day pasted over the day field, then the rest typed.
