@@ -71,6 +71,14 @@ struct DateTyping::Reading {
   Place caret;
 };
 
+struct DateTyping::Run {
+  DateTyping start;  // the box before the first key
+  qsizetype selection_start;
+  qsizetype selection_length;
+  qsizetype cursor;
+  QString keys;
+};
+
 DateTyping::DateTyping(std::vector<DateFormatItem> items) : items_(std::move(items)) {
   for (std::size_t i = 0; i < items_.size(); ++i) {
     if (items_[i].field != QChar()) fields_.push_back(i);
@@ -109,12 +117,18 @@ qsizetype DateTyping::Start(std::size_t field) const {
   return at;
 }
 
+qsizetype DateTyping::Most(std::size_t item) const {
+  return long_year_ && items_[item].field == u'y' ? 4 : MostDigits(items_, item);
+}
+
 bool DateTyping::Whole(std::size_t field) const {
   const DateFormatItem& item = FieldItem(field);
-  if (item.text.size() >= MostDigits(items_, fields_[field])) return true;
+  if (item.text.size() >= Most(fields_[field])) return true;
   // A two-digit year with fields after it is typed with two ("240315" in "yy.MM.dd"); four come
   // in pasted.
-  if (item.field == u'y' && item.run == 2 && !Last(field)) return item.text.size() >= 2;
+  if (item.field == u'y' && item.run == 2 && !Last(field) && !long_year_) {
+    return item.text.size() >= 2;
+  }
   return item.field != u'y' && !item.text.isEmpty() && item.text.toInt() * 10 > Largest(item.field);
 }
 
@@ -192,7 +206,7 @@ std::optional<DateTyping::Reading> DateTyping::Read(const QString& text, qsizety
       }
     }
     qsizetype n = 0;
-    const qsizetype most = MostDigits(items_, i);
+    const qsizetype most = Most(i);
     while (n < most && at + n < text.size() && IsDigit(text[at + n])) ++n;
     starts.push_back(at);
     reading.digits.push_back(text.mid(at, n));
@@ -255,6 +269,76 @@ bool DateTyping::Unmoved(qsizetype selection_start, qsizetype selection_length) 
 
 bool DateTyping::Key(QChar key, qsizetype selection_start, qsizetype selection_length,
                      qsizetype cursor) {
+  const bool typed = IsDigit(key) || IsSeparator(key) || key == u' ';
+  if (run_ && typed && Unmoved(selection_start, selection_length)) {
+    const std::shared_ptr<const Run> run = run_;
+    return Retype(*run, run->keys + key);
+  }
+  run_.reset();
+  if (IsDigit(key) && StartsRun(selection_start, selection_length, cursor)) {
+    return Retype({*this, selection_start, selection_length, cursor, {}}, key);
+  }
+  return Edit(key, selection_start, selection_length, cursor);
+}
+
+bool DateTyping::StartsRun(qsizetype selection_start, qsizetype selection_length,
+                           qsizetype cursor) const {
+  const Place place = PlaceAt(selection_length > 0 ? selection_start : cursor);
+  const DateFormatItem& item = FieldItem(place.field);
+  if (item.field != u'y' || item.run != 2 || Last(place.field) || place.offset != 0) {
+    return false;
+  }
+  const qsizetype start = Start(place.field);
+  if (selection_length > 0) {
+    return selection_start == start &&
+           selection_start + selection_length >= start + item.text.size();
+  }
+  return item.text.isEmpty();
+}
+
+bool DateTyping::Retype(const Run& run, const QString& keys) {
+  auto typed = [&](bool long_year) -> std::optional<DateTyping> {
+    DateTyping typing = run.start;
+    typing.long_year_ = long_year;
+    qsizetype start = run.selection_start;
+    qsizetype length = run.selection_length;
+    qsizetype cursor = run.cursor;
+    for (const QChar key : keys) {
+      if (!typing.Edit(key, start, length, cursor)) return std::nullopt;
+      start = typing.selection_start_;
+      length = typing.selection_length_;
+      cursor = start + length;
+    }
+    return typing;
+  };
+  std::optional<DateTyping> two = typed(false);
+  std::optional<DateTyping> four = typed(true);
+  qsizetype lead = 0;
+  while (lead < keys.size() && IsDigit(keys[lead])) ++lead;
+  if (two && four) {
+    const bool year_whole = lead == 4;
+    if (four->HoldsZero() || (!year_whole && !two->HoldsZero())) four.reset();
+  }
+  DateTyping* chosen = four ? &*four : two ? &*two : nullptr;
+  if (chosen == nullptr) return false;
+  *this = std::move(*chosen);
+  run_ = std::make_shared<const Run>(
+      Run{run.start, run.selection_start, run.selection_length, run.cursor, keys});
+  return true;
+}
+
+bool DateTyping::HoldsZero() const {
+  for (std::size_t f = 0; f < fields_.size(); ++f) {
+    const DateFormatItem& item = FieldItem(f);
+    if ((item.field == u'd' || item.field == u'M') && Whole(f) && item.text.toInt() == 0) {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool DateTyping::Edit(QChar key, qsizetype selection_start, qsizetype selection_length,
+                      qsizetype cursor) {
   const std::optional<std::size_t> moved_to =
       Unmoved(selection_start, selection_length) ? moved_to_ : std::nullopt;
   const qsizetype selection_end = selection_start + selection_length;
@@ -339,7 +423,7 @@ bool DateTyping::Digit(QChar digit, qsizetype selection_start, qsizetype selecti
       Pad(item);
       FieldItem(place.field + 1).text = digit;
       MoveTo({place.field + 1, 1});
-    } else if (item.text.size() < MostDigits(items_, fields_[place.field])) {
+    } else if (item.text.size() < Most(fields_[place.field])) {
       const QString digits = QString(item.text).insert(place.offset, digit);
       if (TooLarge({item.field, item.run, digits})) return false;
       item.text = digits;
@@ -362,6 +446,7 @@ bool DateTyping::Digit(QChar digit, qsizetype selection_start, qsizetype selecti
 
 bool DateTyping::Insert(const QString& text, qsizetype selection_start, qsizetype selection_length,
                         qsizetype cursor) {
+  run_.reset();
   // A whole date by itself: the new date, whatever was selected.
   if (const std::optional<Reading> whole = Read(text, text.size());
       whole && std::none_of(whole->digits.begin(), whole->digits.end(),

@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -18,6 +19,13 @@ namespace kvad::host {
 // between them, by the digits each takes. A field takes as many digits as the format writes it
 // with, a year last or followed by a separator up to four (a year typed whole means that year);
 // typing, a two-digit year with fields after it is whole at two.
+//
+// Where a two-digit year has fields after it ("yy.MM.dd", "yyMMdd"), the keys typed in a row from
+// the start of the emptied or selected year are read again after each key, with the year taking
+// two digits and taking four, and the box shows the reading that takes every key. Where both do,
+// four digits that begin the keys are a year typed whole ("2024", "2024.03.15"); fewer, or five
+// or six digits in all ("240315"), a two-digit year, unless that reading holds a zero month or
+// day ("20001231").
 //
 // Keys keep to the field the cursor is in. A digit goes over the selection, or into the field at
 // the cursor; a field that takes no more digits (all of its width, or a day of 4 to 9) is whole,
@@ -65,6 +73,7 @@ class DateTyping {
     qsizetype offset = 0;
   };
   struct Reading;
+  struct Run;
 
   explicit DateTyping(std::vector<DateFormatItem> items);
   DateFormatItem& FieldItem(std::size_t field) { return items_[fields_[field]]; }
@@ -73,6 +82,7 @@ class DateTyping {
   qsizetype Start(std::size_t field) const;  // where the field's digits start in the text
   qsizetype Position(const Place& place) const { return Start(place.field) + place.offset; }
   Place PlaceAt(qsizetype cursor) const;
+  qsizetype Most(std::size_t item) const;  // the digits the item `item` takes at most
   bool Whole(std::size_t field) const;
   // The text with a mark between fields that touch, and where a position of the text is in it
   // (before the marks there, or after them).
@@ -83,6 +93,11 @@ class DateTyping {
   // it is not the box's fields. `caret` is where the edit ends in it.
   std::optional<Reading> Read(const QString& text, qsizetype caret) const;
   bool Replace(qsizetype from, qsizetype to, const QString& text);
+  // A key by itself, as the rules above but for reading a run again.
+  bool Edit(QChar key, qsizetype selection_start, qsizetype selection_length, qsizetype cursor);
+  bool StartsRun(qsizetype selection_start, qsizetype selection_length, qsizetype cursor) const;
+  bool Retype(const Run& run, const QString& keys);
+  bool HoldsZero() const;  // a day or month typed whole as 0
   bool Digit(QChar digit, qsizetype selection_start, qsizetype selection_length, qsizetype cursor);
   void MoveTo(const Place& place);
   void MoveOnFrom(std::size_t field);  // the field whole: pads it and selects the next
@@ -96,6 +111,8 @@ class DateTyping {
   bool edited_ = false;                  // the box's selection is the one the last edit left
   std::optional<std::size_t> moved_to_;  // the field a whole field moved the user to
   qsizetype padded_ = 0;                 // the zeros that field was padded with
+  bool long_year_ = false;               // a two-digit year with fields after it takes four
+  std::shared_ptr<const Run> run_;       // the keys typed in a row from the start of the year
 };
 
 }  // namespace kvad::host

@@ -968,6 +968,39 @@ TEST_F(OtherWidgetsTest, ADateBoxGivesTheDateItsTextMeans) {
       // A day pasted over the day field, then the rest typed.
       {"%d.%m.%y", DateTime::Date(2023, 4, 25), "\x16.03.2024", Leave::kTab,
        DateTime::Date(2024, 3, 15), "15.03.24", kDay, "15"},
+      // A two-digit year with fields after it, typed with four digits, is that year: with
+      // separators or without, or alone (the month and day kept).
+      {"%y.%m.%d", DateTime::Date(2023, 4, 25), "2024.03.15", Leave::kTab,
+       DateTime::Date(2024, 3, 15), "24.03.15"},
+      {"%y.%m.%d", DateTime::Date(2023, 4, 25), "2024.03.15", Leave::kStay,
+       DateTime::Date(2024, 3, 15), "2024.03.15"},
+      {"%y-%m-%d", DateTime::Date(2023, 4, 25), "2024-3-5", Leave::kClick,
+       DateTime::Date(2024, 3, 5), "24-03-05"},
+      {"%y/%m/%d", DateTime::Date(2023, 4, 25), "1999/12/31", Leave::kEnter,
+       DateTime::Date(1999, 12, 31), "99/12/31"},
+      {"%y.%m.%d", DateTime::Date(2023, 4, 25), "20240315", Leave::kTab,
+       DateTime::Date(2024, 3, 15), "24.03.15"},
+      {"%y.%m.%d", DateTime::Date(2023, 4, 25), "20001231", Leave::kTab,
+       DateTime::Date(2000, 12, 31), "00.12.31"},
+      {"%y.%m.%d", DateTime::Date(2023, 4, 25), "2024", Leave::kTab, DateTime::Date(2024, 4, 25),
+       "24.04.25"},
+      {"%y.%m.%d", DateTime::Date(2023, 4, 25), "2012", Leave::kShiftTab,
+       DateTime::Date(2012, 4, 25), "12.04.25"},
+      {"%y.%m.%d", DateTime::Date(2023, 4, 25), "1975", Leave::kTab, DateTime::Date(1975, 4, 25),
+       "1975.04.25"},
+      {"%y.%m.%d", DateTime::Date(2023, 4, 25),
+       "\x01"
+       "2024.03.15",
+       Leave::kTab, DateTime::Date(2024, 3, 15), "24.03.15", kDay},
+      {"%y%m%d", DateTime::Date(2023, 4, 25), "20240315", Leave::kTab, DateTime::Date(2024, 3, 15),
+       "240315"},
+      {"%y%m%d", DateTime::Date(2023, 4, 25), "2024", Leave::kStay, DateTime::Date(2024, 4, 25),
+       "20240425"},
+      {"%d.%y.%m", DateTime::Date(2023, 4, 25), "15.2024.03", Leave::kTab,
+       DateTime::Date(2024, 3, 15), "15.24.03", kDay},
+      // Backspace after a four-digit year takes its last digit.
+      {"%y.%m.%d", DateTime::Date(2023, 4, 25), "2024\b5.03.15", Leave::kTab,
+       DateTime::Date(2025, 3, 15), "25.03.15"},
   };
   for (const Case& c : cases) {
     static const char* const kLeaving[] = {"stays", "Tab", "Shift+Tab", "click", "Enter"};
