@@ -71,9 +71,9 @@ QStringList WeekdayNames(const QLocale& locale) {
   return names;
 }
 
-// The items of a Qt format: quoted text and letters that are no field are literal ('' is a
-// quote), a run of one field letter is one field, "AP" and "ap" one AM/PM field.
-std::vector<DateFormatItem> FormatItems(const QString& format) {
+}  // namespace
+
+std::vector<DateFormatItem> DateFormatItems(const QString& format) {
   std::vector<DateFormatItem> items;
   auto literal = [&items](QChar c) {
     if (items.empty() || items.back().field != QChar()) items.push_back({});
@@ -113,8 +113,7 @@ std::vector<DateFormatItem> FormatItems(const QString& format) {
   return items;
 }
 
-// Whether a field is written with digits, and how many it takes at most.
-bool Numeric(const DateFormatItem& item) {
+bool IsNumberField(const DateFormatItem& item) {
   switch (item.field.unicode()) {
     case u'd':
     case u'M':
@@ -130,10 +129,15 @@ bool Numeric(const DateFormatItem& item) {
       return false;
   }
 }
-qsizetype MostDigits(const DateFormatItem& item) {
-  if (item.field == u'y') return item.run == 2 ? 2 : 4;
+
+qsizetype MostDigits(const std::vector<DateFormatItem>& items, std::size_t at) {
+  const DateFormatItem& item = items[at];
+  const bool touches = at + 1 < items.size() && items[at + 1].field != QChar();
+  if (item.field == u'y') return touches && item.run == 2 ? 2 : 4;
   return item.field == u'z' ? 3 : 2;
 }
+
+namespace {
 
 // The date and time a text names, field by field; what no field names stays as it was.
 class DateParts {
@@ -213,7 +217,9 @@ std::optional<QDateTime> ReadDateText(const QString& text, const QString& qt_for
   const QLocale locale;
   TextWalk walk(text);
   DateParts parts(otherwise);
-  for (const DateFormatItem& item : FormatItems(qt_format)) {
+  const std::vector<DateFormatItem> items = DateFormatItems(qt_format);
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const DateFormatItem& item = items[i];
     bool read = true;
     switch (item.field.unicode()) {
       case 0:
@@ -239,8 +245,8 @@ std::optional<QDateTime> ReadDateText(const QString& text, const QString& qt_for
       default:
         break;
     }
-    if (item.field != QChar() && Numeric(item)) {
-      const QString digits = walk.Digits(MostDigits(item));
+    if (item.field != QChar() && IsNumberField(item)) {
+      const QString digits = walk.Digits(MostDigits(items, i));
       read = !digits.isEmpty();
       parts.Number(item.field, digits);
     }
@@ -250,164 +256,11 @@ std::optional<QDateTime> ReadDateText(const QString& text, const QString& qt_for
   return parts.DateTime();
 }
 
-namespace {
-
-// The largest value a field takes, for telling when no further digit fits (the year has none).
-int Largest(QChar field) {
-  switch (field.unicode()) {
-    case u'd':
-      return 31;
-    case u'M':
-    case u'h':
-      return 12;
-    case u'H':
-      return 23;
-    case u'm':
-    case u's':
-      return 59;
-    default:
-      return 999;
-  }
-}
-
-// A field the user is done with: as wide as it is drawn (a day of "dd" "5" is "05"); a year
-// keeps the digits typed, which say which century it is in. How many zeros went in front.
-qsizetype Pad(DateFormatItem& item) {
-  if (item.field == u'y' || item.text.isEmpty() || item.run < 2) return 0;
-  const qsizetype zeros = (item.field == u'z' ? 3 : 2) - item.text.size();
-  if (zeros <= 0) return 0;
-  item.text = QString(zeros, u'0') + item.text;
-  return zeros;
-}
-
-bool Whole(const DateFormatItem& item) {
-  if (item.text.size() >= MostDigits(item)) return true;
-  return item.field != u'y' && !item.text.isEmpty() && item.text.toInt() * 10 > Largest(item.field);
-}
-
-}  // namespace
-
-std::optional<DateTyping> DateTyping::Begin(const QString& qt_format, const QString& text) {
-  std::vector<DateFormatItem> items = FormatItems(qt_format);
-  TextWalk walk(text);
-  bool fields = false;
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    DateFormatItem& item = items[i];
-    if (item.field == QChar()) {
-      for (QChar c : item.text) {
-        if (!walk.Literal(c)) return std::nullopt;
-      }
-      continue;
-    }
-    if (!Numeric(item)) return std::nullopt;
-    // A field of one letter is as wide as its value; touching another field, it has no end.
-    const bool variable = item.run == 1 && item.field != u'y';
-    if (variable && i + 1 < items.size() && items[i + 1].field != QChar()) return std::nullopt;
-    item.text = walk.Digits(MostDigits(item));
-    fields = true;
-  }
-  if (!fields || !walk.AtEnd()) return std::nullopt;
-  return DateTyping(std::move(items));
-}
-
-std::vector<DateTyping::Span> DateTyping::Spans() const {
-  std::vector<Span> spans;
-  qsizetype at = 0;
-  for (std::size_t i = 0; i < items_.size(); ++i) {
-    if (items_[i].field != QChar()) spans.push_back({i, at, at + items_[i].text.size()});
-    at += items_[i].text.size();
-  }
-  return spans;
-}
-
-QString DateTyping::Text() const {
-  QString text;
-  for (const DateFormatItem& item : items_) text += item.text;
-  return text;
-}
-
-int DateTyping::Field() const { return static_cast<int>(field_); }
-
-void DateTyping::Select(const Span& span, bool whole) {
-  selection_start_ = whole ? span.start : span.end;
-  selection_length_ = whole ? span.end - span.start : 0;
-}
-
-bool DateTyping::Key(QChar key, qsizetype selection_start, qsizetype selection_length,
-                     qsizetype cursor) {
-  const std::vector<Span> spans = Spans();
-  // The field the key goes to: the one the selection or the cursor is in, or the next after
-  // literal text; the selection, or a cursor not at the end of digits that may grow, is over it.
-  const qsizetype at = selection_length > 0 ? selection_start : cursor;
-  std::size_t field = spans.size() - 1;
-  for (std::size_t i = 0; i < spans.size(); ++i) {
-    if (selection_length > 0 ? at < spans[i].end : at <= spans[i].end) {
-      field = i;
-      break;
-    }
-  }
-  DateFormatItem& item = items_[spans[field].item];
-  const bool at_end = selection_length == 0 && cursor == spans[field].end;
-  const bool appends = at_end && item.text.size() < MostDigits(item);
-  const std::optional<std::size_t> moved_to = moved_to_;
-  moved_to_.reset();
-  field_ = field;
-  const bool last = field + 1 == spans.size();
-
-  if (key == u'\b') {
-    if (moved_to == field && selection_length > 0) {
-      field_ = field - 1;  // the last digit typed, which made the field before whole
-      QString& before = items_[spans[field_].item].text;
-      before = before.mid(padded_, before.size() - padded_ - 1);
-    } else if (selection_length > 0) {
-      item.text.clear();
-    } else if (at_end && !item.text.isEmpty()) {
-      item.text.chop(1);
-    } else if (at_end && field > 0) {
-      field_ = field - 1;  // an empty field: back to the end of the one before
-    } else {
-      return false;
-    }
-    Select(Spans()[field_], false);
-    return true;
-  }
-  if (key >= u'0' && key <= u'9') {
-    if (appends) {
-      // A digit that would take the field past its largest value ("15" for a month) is refused,
-      // as the box refuses a letter: the field keeps what it shows.
-      if (item.field != u'y' && (item.text + key).toInt() > Largest(item.field)) return false;
-      item.text += key;
-    } else if (selection_length > 0 || item.text.size() < MostDigits(item) || !last) {
-      item.text = key;
-    } else {
-      return false;  // the last field typed whole
-    }
-    padded_ = Whole(item) ? Pad(item) : 0;
-    if (Whole(item) && !last) {
-      field_ = field + 1;
-      moved_to_ = field_;
-      Select(Spans()[field_], true);
-    } else {
-      Select(Spans()[field], false);
-    }
-    return true;
-  }
-  if (key.isLetterOrNumber() || !key.isPrint()) return false;
-  if (moved_to == field && selection_length > 0) {
-    moved_to_.reset();  // the separator after the field just typed whole
-    return true;
-  }
-  if (last) return false;
-  Pad(item);
-  field_ = field + 1;
-  Select(Spans()[field_], true);
-  return true;
-}
-
-std::optional<QDateTime> DateTyping::Means(const QDateTime& otherwise) const {
+std::optional<QDateTime> DateOfFields(const std::vector<DateFormatItem>& items,
+                                      const QDateTime& otherwise) {
   DateParts parts(otherwise);
-  for (const DateFormatItem& item : items_) {
-    if (item.field == QChar()) continue;
+  for (const DateFormatItem& item : items) {
+    if (item.field == QChar() || !IsNumberField(item)) continue;
     if (item.text.isEmpty()) return std::nullopt;
     parts.Number(item.field, item.text);
   }

@@ -3,10 +3,13 @@
 #include <langinfo.h>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDateTimeEdit>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -26,6 +29,7 @@
 
 #include "host/date_formats.h"
 #include "host/date_text.h"
+#include "host/date_typing.h"
 #include "host/grid_view.h"
 #include "platform/locale/locale.h"
 
@@ -678,12 +682,13 @@ class DriveMirror : public Mirror {
 // typed two-digit year in the century of the date the box held, pads a year begun with 0 to
 // "0000" and takes no more digits, moves the day to one the month has before the year is typed
 // ("29" then "02" over 2023 is 28 February), cannot tell the fields of a partly typed date
-// without separators apart ("1" in "ddMMyy" is the 10th), and reads a separator typed after a
-// field it moved on from as a move to the field after. So where the fields are all numbers, the
-// box does the typing itself (DateTyping), and Qt reads nothing until the typing is over; where
-// they are not (names, AM/PM), Qt types and the box reads the text each key makes before Qt's
-// reading redraws it. Either way Qt's own value changes while the user types are not the
-// user's.
+// without separators apart ("1" in "ddMMyy" is the 10th), reads a separator typed after a field
+// it moved on from as a move to the field after, and takes a pasted text only in the exact form
+// it shows. So where the fields are all numbers, the box makes every edit itself (DateTyping):
+// keys, Backspace and Delete, paste and cut by key or from the box's menu, and Qt reads nothing
+// until the typing is over; where they are not (names, AM/PM), Qt types and the box reads the
+// text each key makes before Qt's reading redraws it. Either way Qt's own value changes while
+// the user types are not the user's.
 class TypedDateEdit : public QDateTimeEdit {
  public:
   using QDateTimeEdit::QDateTimeEdit;
@@ -729,7 +734,7 @@ class TypedDateEdit : public QDateTimeEdit {
     return QDateTimeEdit::validate(input, pos);
   }
   void keyPressEvent(QKeyEvent* event) override {
-    if (TypeItself(*event)) return;
+    if (EditItself(*event)) return;
     if (typing_ && on_done) on_done();
     if (event->text().isEmpty()) {  // a step or a move: Qt's value is the user's
       QDateTimeEdit::keyPressEvent(event);
@@ -745,7 +750,37 @@ class TypedDateEdit : public QDateTimeEdit {
     typed_ = typed.isEmpty() ? text() : typed;
     if (on_typed) on_typed();
   }
+  // The line edit's own menu pastes, cuts and deletes in the text itself; the box reads what it
+  // made as any other edit.
+  void contextMenuEvent(QContextMenuEvent* event) override {
+    if (!Typing()) {
+      QDateTimeEdit::contextMenuEvent(event);
+      return;
+    }
+    const QString before = typing_->Text();
+    const QDateTime value = dateTime();
+    QLineEdit* line = lineEdit();
+    const bool selected = line->hasSelectedText();
+    const qsizetype start = selected ? line->selectionStart() : line->cursorPosition();
+    const qsizetype length = selected ? line->selectedText().size() : 0;
+    {
+      // Qt hears nothing of the line edit's edits: it would read the text at once, and redraw it
+      // from its value.
+      const QSignalBlocker quiet(line);
+      in_menu_ = true;
+      QDateTimeEdit::contextMenuEvent(event);
+      in_menu_ = false;
+    }
+    if (dateTime() != value || !typing_) {  // stepped from the menu: Qt's value is the user's
+      StopTyping();
+      return;
+    }
+    TakeLineEdit(before, start, length);
+  }
   void focusOutEvent(QFocusEvent* event) override {
+    // The box's own menu takes the focus while it is open: the user is still in the box, and Qt
+    // would redraw the text from its value.
+    if (in_menu_) return;
     if (edited_ && on_done) on_done();
     leaving_ = true;
     QDateTimeEdit::focusOutEvent(event);
@@ -755,33 +790,103 @@ class TypedDateEdit : public QDateTimeEdit {
   }
 
  private:
-  // A printable key or Backspace in a box whose fields are all numbers: typed by the box.
-  bool TypeItself(const QKeyEvent& event) {
-    const bool backspace = event.key() == Qt::Key_Backspace;
-    const QString key = event.text();
-    if ((event.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) ||
-        (!backspace && (key.isEmpty() || !key.at(0).isPrint()))) {
-      return false;
-    }
+  // The box's own typing, begun on the text shown; false where the fields are not all numbers.
+  bool Typing() {
     if (!typing_) typing_ = DateTyping::Begin(displayFormat(), text());
-    if (!typing_) return false;
+    return typing_.has_value();
+  }
+  // A key that edits the text of a box whose fields are all numbers: made by the box. A
+  // printable key, Backspace, Delete, paste and cut; copy while typing copies the text shown.
+  bool EditItself(const QKeyEvent& event) {
     QLineEdit* line = lineEdit();
     const bool selected = line->hasSelectedText();
-    if (!typing_->Key(backspace ? QChar(u'\b') : key.at(0),
-                      selected ? line->selectionStart() : line->cursorPosition(),
-                      selected ? line->selectedText().size() : 0, line->cursorPosition())) {
+    const qsizetype start = selected ? line->selectionStart() : line->cursorPosition();
+    const qsizetype length = selected ? line->selectedText().size() : 0;
+    const qsizetype cursor = line->cursorPosition();
+    std::function<bool(DateTyping&)> edit;
+    if (event.matches(QKeySequence::Copy)) {
+      if (!typing_) return false;
+      if (selected) QGuiApplication::clipboard()->setText(line->selectedText());
+      return true;
+    }
+    if (event.matches(QKeySequence::Paste)) {
+      const QString pasted = QGuiApplication::clipboard()->text();
+      edit = [=](DateTyping& typing) { return typing.Insert(pasted, start, length, cursor); };
+    } else if (event.matches(QKeySequence::Cut)) {
+      if (!selected) return typing_ || DateTyping::Begin(displayFormat(), text());
+      QGuiApplication::clipboard()->setText(line->selectedText());
+      edit = [=](DateTyping& typing) {
+        return typing.Key(DateTyping::kDelete, start, length, cursor);
+      };
+    } else {
+      const bool plain = !(event.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier));
+      const QString key = event.text();
+      QChar typed;
+      if (plain && event.key() == Qt::Key_Backspace) {
+        typed = DateTyping::kBackspace;
+      } else if (plain && event.key() == Qt::Key_Delete) {
+        typed = DateTyping::kDelete;
+      } else if (plain && !key.isEmpty() && key.at(0).isPrint()) {
+        typed = key.at(0);
+      } else {
+        return false;
+      }
+      edit = [=](DateTyping& typing) { return typing.Key(typed, start, length, cursor); };
+    }
+    if (!Typing()) return false;
+    if (!edit(*typing_)) {
       if (!edited_) typing_.reset();
       return true;
     }
+    Show();
+    return true;
+  }
+  // The line edit changed its text itself (from its menu): the edit is what took the place of
+  // the selection (or went in at the cursor) it had before, else the part that differs, read as
+  // if pasted there; the text before when it cannot be read.
+  void TakeLineEdit(const QString& before, qsizetype start, qsizetype length) {
+    const QString after = lineEdit()->text();
+    const qsizetype selection_start = start;
+    const qsizetype selection_length = length;
+    if (after == before) {
+      if (!edited_) typing_.reset();
+      return;
+    }
+    const qsizetype kept = before.size() - length;
+    if (after.size() < kept || !after.startsWith(before.left(start)) ||
+        !after.endsWith(before.mid(start + length))) {
+      start = 0;
+      while (start < before.size() && start < after.size() && before[start] == after[start]) {
+        ++start;
+      }
+      qsizetype same_end = 0;
+      while (same_end < before.size() - start && same_end < after.size() - start &&
+             before[before.size() - 1 - same_end] == after[after.size() - 1 - same_end]) {
+        ++same_end;
+      }
+      length = before.size() - start - same_end;
+    }
+    const QString inserted = after.mid(start, after.size() - (before.size() - length));
+    if (!typing_->Insert(inserted, start, length, start + length)) {
+      const QSignalBlocker quiet(lineEdit());
+      lineEdit()->setText(before);
+      lineEdit()->setSelection(selection_start, selection_length);
+      if (!edited_) typing_.reset();
+      return;
+    }
+    Show();
+  }
+  // The box's typing as text, with its selection; Qt hears nothing of it: its reading would
+  // redraw the text.
+  void Show() {
     {
-      // Qt hears nothing of it: its reading would redraw the text.
+      QLineEdit* line = lineEdit();
       const QSignalBlocker quiet(line);
       line->setText(typing_->Text());
       line->setSelection(typing_->SelectionStart(), typing_->SelectionLength());
     }
     edited_ = true;
     if (on_typed) on_typed();
-    return true;
   }
   // The text a printable key makes, where it goes in: over the selection or at the cursor
   // (empty for other keys, whose result only Qt knows).
@@ -799,6 +904,7 @@ class TypedDateEdit : public QDateTimeEdit {
   QString typed_;                     // Qt's typing: the text as the last key made it
   bool qt_typing_ = false;
   bool leaving_ = false;
+  bool in_menu_ = false;
   bool edited_ = false;
 };
 
@@ -825,8 +931,7 @@ class DateMirror : public Mirror {
     layout->addWidget(edit_, 1);
     check_->setFocusPolicy(Qt::NoFocus);
     edit_->setFocusPolicy(Qt::NoFocus);
-    edit_->setMinimumDateTime(QDateTime(QDate(1601, 1, 1), QTime(0, 0)));
-    edit_->setMaximumDateTime(QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59)));
+    SetRange();
     QObject::connect(edit_, &QDateTimeEdit::dateTimeChanged, edit_, [this](const QDateTime& value) {
       if (edit_->QtReading()) return;
       const forms::DateTime date = FromQDateTime(value);
@@ -925,11 +1030,22 @@ class DateMirror : public Mirror {
         : picker_.Format() == forms::DateFormat::kCustom
             ? QDateTimeEdit::TimeSections_Mask | QDateTimeEdit::DateSections_Mask
             : QDateTimeEdit::DateSections_Mask;
+    const QString before = edit_->displayFormat();
     if (edit_->displayFormat() != format && !format.isEmpty()) edit_->setDisplayFormat(format);
     if (edit_->displayFormat() != format || (edit_->displayedSections() & wanted) == 0) {
       const QString plain = time ? QStringLiteral("HH:mm:ss") : QStringLiteral("yyyy-MM-dd");
       if (edit_->displayFormat() != plain) edit_->setDisplayFormat(plain);
     }
+    // Qt holds a box showing only a time to the day it showed then, and keeps that range when
+    // the box shows a date again.
+    if (edit_->displayFormat() != before &&
+        (edit_->displayedSections() & QDateTimeEdit::DateSections_Mask)) {
+      SetRange();
+    }
+  }
+  void SetRange() {
+    edit_->setDateTimeRange(QDateTime(QDate(1601, 1, 1), QTime(0, 0)),
+                            QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59)));
   }
 
   QWidget* outer_;

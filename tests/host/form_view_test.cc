@@ -4,19 +4,24 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDateTimeEdit>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <cstdlib>
 #include <memory>
@@ -41,6 +46,53 @@ using testing::Trace;
 void TypeCharacter(QWidget* widget, const QString& text) {
   QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
   QApplication::sendEvent(widget, &press);
+}
+
+// Presses keys as a user does: characters, and "\b" Backspace, "\x7f" Delete, "\x01" Ctrl+A,
+// "\x16" Ctrl+V.
+void Keys(QWidget* widget, const char* keys) {
+  for (const QChar c : QString::fromUtf8(keys)) {
+    switch (c.unicode()) {
+      case u'\b':
+        QTest::keyClick(widget, Qt::Key_Backspace);
+        break;
+      case 0x7f:
+        QTest::keyClick(widget, Qt::Key_Delete);
+        break;
+      case 0x01:
+        QTest::keyClick(widget, Qt::Key_A, Qt::ControlModifier);
+        break;
+      case 0x16:
+        QTest::keyClick(widget, Qt::Key_V, Qt::ControlModifier);
+        break;
+      default:
+        QTest::keyClicks(widget, QString(c));
+    }
+  }
+}
+
+// The keys of Keys() as a reader of a test's trace sees them.
+std::string Spelled(const char* keys) {
+  std::string spelled;
+  for (const char* c = keys; *c != 0; ++c) {
+    switch (*c) {
+      case '\b':
+        spelled += "<Backspace>";
+        break;
+      case '\x7f':
+        spelled += "<Delete>";
+        break;
+      case '\x01':
+        spelled += "<Ctrl+A>";
+        break;
+      case '\x16':
+        spelled += "<Ctrl+V>";
+        break;
+      default:
+        spelled += *c;
+    }
+  }
+  return spelled;
 }
 
 class FormViewTest : public ::testing::Test {
@@ -643,6 +695,18 @@ class OtherWidgetsTest : public ::testing::Test {
     page_.SetRealTimeClock(false);
     view_.show();
   }
+  // The date box under the user's short date, showing `value`, with the keyboard focus.
+  void FocusDateBox(const char* short_date, const forms::DateTime& value) {
+    locale::Override({",", short_date, "%T"});
+    form_.dtpDate.SetFormat(forms::DateFormat::kCustom);
+    form_.dtpDate.SetCustomFormat("");
+    form_.dtpDate.SetFormat(forms::DateFormat::kShortDate);
+    form_.dtpDate.SetValue(value);
+    view_.activateWindow();
+    QCoreApplication::processEvents();
+    form_.dtpDate.SetFocus();
+  }
+
   QApplication& app_ = TestApp();
   QtContainer page_;
   PickerForm form_{&page_};
@@ -737,11 +801,14 @@ TEST_F(OtherWidgetsTest, ADateBoxGivesTheDateItsTextMeans) {
   struct Case {
     const char* format;  // the short date ("%d.%m.%y"), else the picker's custom format
     forms::DateTime before;
-    const char* typed;  // "\b" is Backspace; nothing: the date as it shows
+    // The keys: "\b" is Backspace, "\x7f" Delete, "\x01" Ctrl+A, "\x16" Ctrl+V (pasting
+    // `clipboard`); nothing: the date as it shows.
+    const char* typed;
     Leave leave;
     forms::DateTime after;
     const char* shown;                                         // null: not looked at
     QDateTimeEdit::Section from = QDateTimeEdit::YearSection;  // where the typing starts
+    const char* clipboard = "";
   };
   using forms::DateTime;
   constexpr QDateTimeEdit::Section kDay = QDateTimeEdit::DaySection;
@@ -843,12 +910,105 @@ TEST_F(OtherWidgetsTest, ADateBoxGivesTheDateItsTextMeans) {
        DateTime::Date(2024, 2, 29), "29.02.2024", kDay},
       {"%d.%m.%Y", DateTime::Date(2023, 4, 25), "2902", Leave::kTab, DateTime::Date(2023, 4, 25),
        "25.04.2023", kDay},
+      // A year typed with four digits where the box writes two is that year, shown with two once
+      // the box is left; the text typed stays while the box is in use.
+      {"%d.%m.%y", DateTime::Date(2023, 4, 25), "15.03.2024", Leave::kTab,
+       DateTime::Date(2024, 3, 15), "15.03.24", kDay},
+      {"%d.%m.%y", DateTime::Date(2023, 4, 25), "15.03.2024", Leave::kStay,
+       DateTime::Date(2024, 3, 15), "15.03.2024", kDay},
+      {"%d.%m.%y", DateTime::Date(2023, 4, 25), "15032024", Leave::kClick,
+       DateTime::Date(2024, 3, 15), "15.03.24", kDay},
+      {"%m/%d/%y", DateTime::Date(2023, 4, 25), "03/15/2024", Leave::kTab,
+       DateTime::Date(2024, 3, 15), "03/15/24", QDateTimeEdit::MonthSection},
+      {"%d.%m.%y", DateTime::Date(2023, 4, 25), "29.02.2024", Leave::kEnter,
+       DateTime::Date(2024, 2, 29), "29.02.24", kDay},
+      {"%d.%m.%y", DateTime::Date(2023, 4, 25), "1999", Leave::kTab, DateTime::Date(1999, 4, 25),
+       "25.04.99"},
+      {"ddMMyy", DateTime::Date(2023, 4, 25), "15032024", Leave::kTab, DateTime::Date(2024, 3, 15),
+       "150324", kDay},
+      // Backspace in a box without separators keeps to the field it empties.
+      {"ddMMyy", DateTime::Date(2023, 4, 25), "150\b3", Leave::kTab, DateTime::Date(2023, 3, 15),
+       "150323", kDay},
+      {"ddMMyy", DateTime::Date(2023, 4, 25), "15033\b1", Leave::kTab, DateTime::Date(2001, 3, 15),
+       "150301", kDay},
+      {"ddMMyy", DateTime::Date(2023, 4, 25), "1503\b\b0330", Leave::kEnter,
+       DateTime::Date(2030, 3, 15), "150330", kDay},
+      // Backspace past the start of an emptied year goes back to the month, and what is typed
+      // next goes on into the year.
+      {"%d.%m.%y", DateTime::Date(2023, 4, 25), "202\b\b\b\b2024", Leave::kTab,
+       DateTime::Date(2024, 4, 25), "25.04.24"},
+      {"%d.%m.%Y", DateTime::Date(2023, 4, 25), "202\b\b\b\b2024", Leave::kTab,
+       DateTime::Date(2024, 4, 25), "25.04.2024"},
+      // A pasted date is read as the same text typed: over the whole text, or whole over a field.
+      {"%d.%m.%Y", DateTime::Date(2023, 4, 25), "\x01\x16", Leave::kTab,
+       DateTime::Date(2024, 3, 15), "15.03.2024", kDay, "15.03.24"},
+      {"%d.%m.%y", DateTime::Date(2023, 4, 25), "\x01\x16", Leave::kTab,
+       DateTime::Date(2024, 3, 15), "15.03.24", kDay, "15.03.2024"},
+      {"%m/%d/%y", DateTime::Date(2023, 4, 25), "\x01\x16", Leave::kClick,
+       DateTime::Date(2024, 3, 15), "03/15/24", kDay, "03/15/2024"},
+      {"%d.%m.%Y", DateTime::Date(2023, 4, 25), "\x16", Leave::kTab, DateTime::Date(2024, 3, 15),
+       "15.03.2024", kDay, "15.03.2024"},
+      {"%d.%m.%Y", DateTime::Date(2023, 4, 25), "\x01\x16", Leave::kEnter,
+       DateTime::Date(2024, 3, 15), "15.03.2024", kDay, " 15/03/2024 "},
+      {"%d.%m.%Y", DateTime::Date(2023, 4, 25), "\x16", Leave::kTab, DateTime::Date(2024, 3, 15),
+       "15.03.2024", kDay, "15-03-2024"},
+      {"ddMMyy", DateTime::Date(2023, 4, 25), "\x01\x16", Leave::kTab, DateTime::Date(2024, 3, 15),
+       "150324", kDay, "15.03.24"},
+      {"HH:mm", DateTime{2023, 4, 25, 17, 30, 0}, "\x16", Leave::kTab,
+       DateTime{2023, 4, 25, 9, 45, 0}, "09:45", QDateTimeEdit::HourSection, "09:45"},
+      {"%d.%m.%Y", DateTime::Date(2023, 4, 25), "\x01\x16", Leave::kTab,
+       DateTime::Date(2024, 3, 15), "15.03.2024", kDay, "15 03 2024"},
+      // A field emptied by Delete keeps its place; the whole text emptied keeps its separators.
+      {"ddMMyy", DateTime::Date(2023, 4, 25),
+       "15\x7f"
+       "3",
+       Leave::kTab, DateTime::Date(2023, 3, 15), "150323", kDay},
+      {"%d.%m.%Y", DateTime::Date(2023, 4, 25), "\x01\b15.03.2024", Leave::kTab,
+       DateTime::Date(2024, 3, 15), "15.03.2024", kDay},
+      // A day pasted over the day field, then the rest typed.
+      {"%d.%m.%y", DateTime::Date(2023, 4, 25), "\x16.03.2024", Leave::kTab,
+       DateTime::Date(2024, 3, 15), "15.03.24", kDay, "15"},
+      // A two-digit year with fields after it, typed with four digits, is that year: with
+      // separators or without, or alone (the month and day kept).
+      {"%y.%m.%d", DateTime::Date(2023, 4, 25), "2024.03.15", Leave::kTab,
+       DateTime::Date(2024, 3, 15), "24.03.15"},
+      {"%y.%m.%d", DateTime::Date(2023, 4, 25), "2024.03.15", Leave::kStay,
+       DateTime::Date(2024, 3, 15), "2024.03.15"},
+      {"%y-%m-%d", DateTime::Date(2023, 4, 25), "2024-3-5", Leave::kClick,
+       DateTime::Date(2024, 3, 5), "24-03-05"},
+      {"%y/%m/%d", DateTime::Date(2023, 4, 25), "1999/12/31", Leave::kEnter,
+       DateTime::Date(1999, 12, 31), "99/12/31"},
+      {"%y.%m.%d", DateTime::Date(2023, 4, 25), "20240315", Leave::kTab,
+       DateTime::Date(2024, 3, 15), "24.03.15"},
+      {"%y.%m.%d", DateTime::Date(2023, 4, 25), "20001231", Leave::kTab,
+       DateTime::Date(2000, 12, 31), "00.12.31"},
+      {"%y.%m.%d", DateTime::Date(2023, 4, 25), "2024", Leave::kTab, DateTime::Date(2024, 4, 25),
+       "24.04.25"},
+      {"%y.%m.%d", DateTime::Date(2023, 4, 25), "2012", Leave::kShiftTab,
+       DateTime::Date(2012, 4, 25), "12.04.25"},
+      {"%y.%m.%d", DateTime::Date(2023, 4, 25), "1975", Leave::kTab, DateTime::Date(1975, 4, 25),
+       "1975.04.25"},
+      {"%y.%m.%d", DateTime::Date(2023, 4, 25),
+       "\x01"
+       "2024.03.15",
+       Leave::kTab, DateTime::Date(2024, 3, 15), "24.03.15", kDay},
+      {"%y%m%d", DateTime::Date(2023, 4, 25), "20240315", Leave::kTab, DateTime::Date(2024, 3, 15),
+       "240315"},
+      {"%y%m%d", DateTime::Date(2023, 4, 25), "2024", Leave::kStay, DateTime::Date(2024, 4, 25),
+       "20240425"},
+      {"%d.%y.%m", DateTime::Date(2023, 4, 25), "15.2024.03", Leave::kTab,
+       DateTime::Date(2024, 3, 15), "15.24.03", kDay},
+      // Backspace after a four-digit year takes its last digit.
+      {"%y.%m.%d", DateTime::Date(2023, 4, 25), "2024\b5.03.15", Leave::kTab,
+       DateTime::Date(2025, 3, 15), "25.03.15"},
   };
   for (const Case& c : cases) {
     static const char* const kLeaving[] = {"stays", "Tab", "Shift+Tab", "click", "Enter"};
     static const char* const kFocus[] = {"dtpDate", "cboUnit", "cmdOK", "txtQty", "dtpDate"};
     const int leave = static_cast<int>(c.leave);
-    SCOPED_TRACE(std::string(c.format) + " " + c.typed + ", then " + kLeaving[leave]);
+    SCOPED_TRACE(std::string(c.format) + " " + Spelled(c.typed) +
+                 (*c.clipboard ? " pasting \"" : "") + c.clipboard + (*c.clipboard ? "\"" : "") +
+                 ", then " + kLeaving[leave]);
     locale::Override({",", *c.format == '%' ? c.format : "%d.%m.%Y", "%T"});
     form_.dtpDate.SetFormat(forms::DateFormat::kCustom);
     form_.dtpDate.SetCustomFormat(*c.format == '%' ? "" : c.format);
@@ -858,7 +1018,8 @@ TEST_F(OtherWidgetsTest, ADateBoxGivesTheDateItsTextMeans) {
     ASSERT_TRUE(edit->hasFocus());
     if (*c.typed != 0) {
       edit->setSelectedSection(c.from);
-      QTest::keyClicks(edit, QString::fromUtf8(c.typed));
+      QGuiApplication::clipboard()->setText(QString::fromUtf8(c.clipboard));
+      Keys(edit, c.typed);
     }
     on_leaving.clear();
     clicked_with.clear();
@@ -939,14 +1100,64 @@ TEST_F(OtherWidgetsTest, ListBoxAndUpDownReachTheModel) {
   EXPECT_EQ(view_.QtWidget(form_.txtQty)->findChild<QLineEdit*>()->text(), QStringLiteral("2"));
 }
 
+// A date pasted from the box's own menu is read as the same text pasted by key: a whole date
+// over a field is the new date, a four-digit year where the box writes two is that year.
+TEST_F(OtherWidgetsTest, ADatePastedFromTheBoxsMenuIsReadAsTyped) {
+  locale::OverrideNow(std::chrono::sys_days{std::chrono::year{2026} / 6 / 15});
+  auto* edit = view_.QtWidget(form_.dtpDate)->findChild<QDateTimeEdit*>();
+  ASSERT_NE(edit, nullptr);
+  struct Case {
+    const char* short_date;
+    QDateTimeEdit::Section section;
+    const char* pasted;
+    const char* value;
+    const char* shown;  // when the box is left
+  };
+  const Case cases[] = {
+      {"%d.%m.%Y", QDateTimeEdit::DaySection, "15.03.2024", "2024-03-15 00:00:00", "15.03.2024"},
+      {"%d.%m.%y", QDateTimeEdit::DaySection, "15.03.2024", "2024-03-15 00:00:00", "15.03.24"},
+      {"%d.%m.%y", QDateTimeEdit::YearSection, "1999", "1999-04-25 00:00:00", "25.04.99"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.pasted) + " under " + c.short_date);
+    FocusDateBox(c.short_date, forms::DateTime::Date(2023, 4, 25));
+    ASSERT_TRUE(edit->hasFocus());
+    edit->setSelectedSection(c.section);
+    QGuiApplication::clipboard()->setText(QString::fromUtf8(c.pasted));
+    // The menu is open while its event is handled: its Paste is chosen from inside.
+    bool pasted = false;
+    QTimer::singleShot(0, [&pasted] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (menu == nullptr) return;
+      for (QAction* action : menu->actions()) {
+        if (action->text().remove(u'&').startsWith(QStringLiteral("Paste"))) {
+          menu->close();
+          action->trigger();
+          pasted = true;
+          return;
+        }
+      }
+      menu->close();
+    });
+    QContextMenuEvent menu_key(QContextMenuEvent::Keyboard, QPoint(4, 4),
+                               edit->mapToGlobal(QPoint(4, 4)));
+    QApplication::sendEvent(edit, &menu_key);
+    ASSERT_TRUE(pasted) << "the box's menu offers Paste";
+    QTest::keyClick(edit, Qt::Key_Tab);
+    ASSERT_TRUE(form_.dtpDate.Value().has_value());
+    EXPECT_EQ(form_.dtpDate.Value()->ToString(), c.value);
+    EXPECT_EQ(edit->text().toStdString(), c.shown);
+  }
+  locale::ClearOverride();
+  locale::ClearNowOverride();
+}
+
 // After the box's own typing has moved to the next field, a key Qt handles acts on the field the
 // box shows selected, not on the one the typing began in.
 TEST_F(OtherWidgetsTest, AnArrowAfterTypingActsOnTheFieldShownSelected) {
   locale::OverrideNow(std::chrono::sys_days{std::chrono::year{2026} / 6 / 15});
   auto* edit = view_.QtWidget(form_.dtpDate)->findChild<QDateTimeEdit*>();
   ASSERT_NE(edit, nullptr);
-  view_.activateWindow();
-  QCoreApplication::processEvents();
   struct Step {
     const char* typed;
     Qt::Key key;
@@ -961,12 +1172,7 @@ TEST_F(OtherWidgetsTest, AnArrowAfterTypingActsOnTheFieldShownSelected) {
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(std::string(step.typed) + " then key " + std::to_string(step.key));
-    locale::Override({",", "%d.%m.%Y", "%T"});
-    form_.dtpDate.SetFormat(forms::DateFormat::kCustom);
-    form_.dtpDate.SetCustomFormat("");
-    form_.dtpDate.SetFormat(forms::DateFormat::kShortDate);
-    form_.dtpDate.SetValue(forms::DateTime::Date(1980, 4, 25));
-    form_.dtpDate.SetFocus();
+    FocusDateBox("%d.%m.%Y", forms::DateTime::Date(1980, 4, 25));
     ASSERT_TRUE(edit->hasFocus());
     edit->setSelectedSection(QDateTimeEdit::DaySection);
     QTest::keyClicks(edit, QString::fromUtf8(step.typed));

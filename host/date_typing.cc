@@ -1,0 +1,473 @@
+#include "host/date_typing.h"
+
+#include <algorithm>
+
+namespace kvad::host {
+namespace {
+
+// Stands between two fields that touch while an edit is read, so that an emptied field keeps its
+// place: a character no user types.
+constexpr QChar kMark(0xE000);
+
+bool IsDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+bool IsBlank(QChar c) { return c.isSpace(); }
+// Anything a user writes between the numbers of a date: ".", "/", "-", ":", ",".
+bool IsSeparator(QChar c) { return c.isPrint() && !c.isLetterOrNumber() && !c.isSpace(); }
+
+// The largest value a field takes, for telling when no further digit fits (the year has none).
+int Largest(QChar field) {
+  switch (field.unicode()) {
+    case u'd':
+      return 31;
+    case u'M':
+    case u'h':
+      return 12;
+    case u'H':
+      return 23;
+    case u'm':
+    case u's':
+      return 59;
+    default:
+      return 999;
+  }
+}
+
+bool TooLarge(const DateFormatItem& item) {
+  return item.field != u'y' && item.text.toInt() > Largest(item.field);
+}
+
+// A field the user is done with: as wide as it is drawn (a day of "dd" "5" is "05"); a year
+// keeps the digits typed, which say which century it is in. How many zeros went in front.
+qsizetype Pad(DateFormatItem& item) {
+  if (item.field == u'y' || item.text.isEmpty() || item.run < 2) return 0;
+  const qsizetype zeros = (item.field == u'z' ? 3 : 2) - item.text.size();
+  if (zeros <= 0) return 0;
+  item.text = QString(zeros, u'0') + item.text;
+  return zeros;
+}
+
+// Reads what stands between two fields at `at`: the format's own text, one separator or blanks,
+// with blanks around it; nothing at all only where `optional`.
+bool Between(const QString& text, qsizetype& at, const QString& literal, bool optional) {
+  qsizetype k = at;
+  while (k < text.size() && IsBlank(text[k])) ++k;
+  const QString own = literal.trimmed();
+  if (!own.isEmpty() && QStringView(text).mid(k).startsWith(own, Qt::CaseInsensitive)) {
+    k += own.size();
+  } else if (k < text.size() && IsSeparator(text[k])) {
+    ++k;
+  } else if (k == at && !optional) {
+    return false;
+  }
+  while (k < text.size() && IsBlank(text[k])) ++k;
+  at = k;
+  return true;
+}
+
+}  // namespace
+
+struct DateTyping::Reading {
+  std::vector<QString> digits;  // each field's
+  Place caret;
+};
+
+struct DateTyping::Run {
+  DateTyping start;  // the box before the first key
+  qsizetype selection_start;
+  qsizetype selection_length;
+  qsizetype cursor;
+  QString keys;
+};
+
+DateTyping::DateTyping(std::vector<DateFormatItem> items) : items_(std::move(items)) {
+  for (std::size_t i = 0; i < items_.size(); ++i) {
+    if (items_[i].field != QChar()) fields_.push_back(i);
+  }
+}
+
+std::optional<DateTyping> DateTyping::Begin(const QString& qt_format, const QString& text) {
+  std::vector<DateFormatItem> items = DateFormatItems(qt_format);
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const DateFormatItem& item = items[i];
+    if (item.field == QChar()) continue;
+    if (!IsNumberField(item)) return std::nullopt;
+    // A field of one letter is as wide as its value; touching another field, it has no end.
+    const bool variable = item.run == 1 && item.field != u'y';
+    if (variable && i + 1 < items.size() && items[i + 1].field != QChar()) return std::nullopt;
+  }
+  DateTyping typing(std::move(items));
+  if (typing.fields_.empty()) return std::nullopt;
+  const std::optional<Reading> reading = typing.Read(text, 0);
+  if (!reading) return std::nullopt;
+  for (std::size_t f = 0; f < typing.fields_.size(); ++f) {
+    typing.FieldItem(f).text = reading->digits[f];
+  }
+  return typing;
+}
+
+QString DateTyping::Text() const {
+  QString text;
+  for (const DateFormatItem& item : items_) text += item.text;
+  return text;
+}
+
+qsizetype DateTyping::Start(std::size_t field) const {
+  qsizetype at = 0;
+  for (std::size_t i = 0; i < fields_[field]; ++i) at += items_[i].text.size();
+  return at;
+}
+
+qsizetype DateTyping::Most(std::size_t item) const {
+  return long_year_ && items_[item].field == u'y' ? 4 : MostDigits(items_, item);
+}
+
+bool DateTyping::Whole(std::size_t field) const {
+  const DateFormatItem& item = FieldItem(field);
+  if (item.text.size() >= Most(fields_[field])) return true;
+  // A two-digit year with fields after it is typed with two ("240315" in "yy.MM.dd"); four come
+  // in pasted.
+  if (item.field == u'y' && item.run == 2 && !Last(field) && !long_year_) {
+    return item.text.size() >= 2;
+  }
+  return item.field != u'y' && !item.text.isEmpty() && item.text.toInt() * 10 > Largest(item.field);
+}
+
+// The cursor's field: the one the last edit left it in while it stays there; else the field it
+// is in, where fields touch the one that may still take a digit there, and in literal text the
+// field after it.
+DateTyping::Place DateTyping::PlaceAt(qsizetype cursor) const {
+  if (edited_ && selection_length_ == 0 && cursor == Position(place_)) return place_;
+  std::optional<Place> end_of_whole;
+  for (std::size_t f = 0; f < fields_.size(); ++f) {
+    const qsizetype start = Start(f);
+    const qsizetype size = FieldItem(f).text.size();
+    if (cursor < start) return end_of_whole.value_or(Place{f, 0});
+    if (cursor <= start + size) {
+      const Place place{f, cursor - start};
+      if (place.offset < size || !Whole(f) || Last(f)) return place;
+      if (!end_of_whole) end_of_whole = place;
+    }
+  }
+  return end_of_whole.value_or(
+      Place{fields_.size() - 1, FieldItem(fields_.size() - 1).text.size()});
+}
+
+QString DateTyping::Marked() const {
+  QString marked;
+  for (std::size_t i = 0; i < items_.size(); ++i) {
+    marked += items_[i].text;
+    if (items_[i].field != QChar() && i + 1 < items_.size() && items_[i + 1].field != QChar()) {
+      marked += kMark;
+    }
+  }
+  return marked;
+}
+
+qsizetype DateTyping::MarkedPosition(qsizetype position, bool after_marks) const {
+  const QString marked = Marked();
+  qsizetype seen = 0;
+  for (qsizetype k = 0; k < marked.size(); ++k) {
+    if (seen == position && (!after_marks || marked[k] != kMark)) return k;
+    if (marked[k] != kMark) ++seen;
+  }
+  return marked.size();
+}
+
+qsizetype DateTyping::MarkedPosition(const Place& place) const {
+  qsizetype at = 0;
+  for (std::size_t i = 0; i < fields_[place.field]; ++i) {
+    at += items_[i].text.size();
+    if (items_[i].field != QChar() && items_[i + 1].field != QChar()) ++at;
+  }
+  return at + place.offset;
+}
+
+std::optional<DateTyping::Reading> DateTyping::Read(const QString& text, qsizetype caret) const {
+  Reading reading;
+  std::vector<qsizetype> starts;
+  std::vector<qsizetype> ends;
+  qsizetype at = 0;
+  while (at < text.size() && IsBlank(text[at])) ++at;
+  for (std::size_t i = 0; i < items_.size(); ++i) {
+    const DateFormatItem& item = items_[i];
+    if (item.field == QChar()) {
+      // Text before the first field or after the last may be left out, and so may all that
+      // follows where the text ends (its fields empty).
+      const bool outside = i < fields_.front() || i > fields_.back() || at == text.size();
+      if (!Between(text, at, item.text, outside)) return std::nullopt;
+      continue;
+    }
+    if (i > 0 && items_[i - 1].field != QChar()) {
+      // Where fields touch: the box's own mark, or what a user may have put there.
+      if (at < text.size() && text[at] == kMark) {
+        ++at;
+      } else {
+        Between(text, at, {}, true);
+      }
+    }
+    qsizetype n = 0;
+    const qsizetype most = Most(i);
+    while (n < most && at + n < text.size() && IsDigit(text[at + n])) ++n;
+    starts.push_back(at);
+    reading.digits.push_back(text.mid(at, n));
+    at += n;
+    ends.push_back(at);
+  }
+  while (at < text.size() && IsBlank(text[at])) ++at;
+  if (at != text.size()) return std::nullopt;
+  reading.caret = {fields_.size() - 1, reading.digits.back().size()};
+  for (std::size_t f = 0; f < fields_.size(); ++f) {
+    if (caret <= ends[f]) {
+      reading.caret = {f, std::max<qsizetype>(0, caret - starts[f])};
+      break;
+    }
+  }
+  return reading;
+}
+
+bool DateTyping::Replace(qsizetype from, qsizetype to, const QString& text) {
+  const QString marked = Marked();
+  // What stands between the fields is the box's, not the user's to take: the text may go in
+  // with it kept (digits typed over a selection) or in its place (a date pasted with its own).
+  QString between;
+  for (const QChar c : QStringView(marked).mid(from, to - from)) {
+    if (!IsDigit(c)) between += c;
+  }
+  const QString replaced = marked.left(from) + text + marked.mid(to);
+  const QString kept = marked.left(from) + text + between + marked.mid(to);
+  const bool own_separators =
+      std::any_of(text.begin(), text.end(), [](QChar c) { return !IsDigit(c); });
+  const qsizetype caret = from + text.size();
+  std::optional<Reading> reading = Read(own_separators ? replaced : kept, caret);
+  if (!reading) reading = Read(own_separators ? kept : replaced, caret);
+  if (!reading) return false;
+  for (std::size_t f = 0; f < fields_.size(); ++f) FieldItem(f).text = reading->digits[f];
+  MoveTo(reading->caret);
+  return true;
+}
+
+void DateTyping::MoveTo(const Place& place) {
+  place_ = place;
+  selection_start_ = Position(place);
+  selection_length_ = 0;
+  moved_to_.reset();
+  edited_ = true;
+}
+
+void DateTyping::MoveOnFrom(std::size_t field) {
+  padded_ = Pad(FieldItem(field));
+  place_ = {field + 1, 0};
+  selection_start_ = Start(field + 1);
+  selection_length_ = FieldItem(field + 1).text.size();
+  moved_to_ = field + 1;
+  edited_ = true;
+}
+
+bool DateTyping::Unmoved(qsizetype selection_start, qsizetype selection_length) const {
+  return edited_ && selection_start == selection_start_ && selection_length == selection_length_;
+}
+
+bool DateTyping::Key(QChar key, qsizetype selection_start, qsizetype selection_length,
+                     qsizetype cursor) {
+  const bool typed = IsDigit(key) || IsSeparator(key) || key == u' ';
+  if (run_ && typed && Unmoved(selection_start, selection_length)) {
+    const std::shared_ptr<const Run> run = run_;
+    return Retype(*run, run->keys + key);
+  }
+  run_.reset();
+  if (IsDigit(key) && StartsRun(selection_start, selection_length, cursor)) {
+    return Retype({*this, selection_start, selection_length, cursor, {}}, key);
+  }
+  return Edit(key, selection_start, selection_length, cursor);
+}
+
+bool DateTyping::StartsRun(qsizetype selection_start, qsizetype selection_length,
+                           qsizetype cursor) const {
+  const Place place = PlaceAt(selection_length > 0 ? selection_start : cursor);
+  const DateFormatItem& item = FieldItem(place.field);
+  if (item.field != u'y' || item.run != 2 || Last(place.field) || place.offset != 0) {
+    return false;
+  }
+  const qsizetype start = Start(place.field);
+  if (selection_length > 0) {
+    return selection_start == start &&
+           selection_start + selection_length >= start + item.text.size();
+  }
+  return item.text.isEmpty();
+}
+
+bool DateTyping::Retype(const Run& run, const QString& keys) {
+  auto typed = [&](bool long_year) -> std::optional<DateTyping> {
+    DateTyping typing = run.start;
+    typing.long_year_ = long_year;
+    qsizetype start = run.selection_start;
+    qsizetype length = run.selection_length;
+    qsizetype cursor = run.cursor;
+    for (const QChar key : keys) {
+      if (!typing.Edit(key, start, length, cursor)) return std::nullopt;
+      start = typing.selection_start_;
+      length = typing.selection_length_;
+      cursor = start + length;
+    }
+    return typing;
+  };
+  std::optional<DateTyping> two = typed(false);
+  std::optional<DateTyping> four = typed(true);
+  qsizetype lead = 0;
+  while (lead < keys.size() && IsDigit(keys[lead])) ++lead;
+  if (two && four) {
+    const bool year_whole = lead == 4;
+    if (four->HoldsZero() || (!year_whole && !two->HoldsZero())) four.reset();
+  }
+  DateTyping* chosen = four ? &*four : two ? &*two : nullptr;
+  if (chosen == nullptr) return false;
+  *this = std::move(*chosen);
+  run_ = std::make_shared<const Run>(
+      Run{run.start, run.selection_start, run.selection_length, run.cursor, keys});
+  return true;
+}
+
+bool DateTyping::HoldsZero() const {
+  for (std::size_t f = 0; f < fields_.size(); ++f) {
+    const DateFormatItem& item = FieldItem(f);
+    if ((item.field == u'd' || item.field == u'M') && Whole(f) && item.text.toInt() == 0) {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool DateTyping::Edit(QChar key, qsizetype selection_start, qsizetype selection_length,
+                      qsizetype cursor) {
+  const std::optional<std::size_t> moved_to =
+      Unmoved(selection_start, selection_length) ? moved_to_ : std::nullopt;
+  const qsizetype selection_end = selection_start + selection_length;
+  if (IsDigit(key)) return Digit(key, selection_start, selection_length, cursor);
+
+  if (key == kBackspace || key == kDelete) {
+    if (key == kBackspace && moved_to && *moved_to > 0) {
+      // Right after a field typed whole moved on: the last digit typed, which made it whole.
+      const std::size_t field = *moved_to - 1;
+      QString& before = FieldItem(field).text;
+      before = before.mid(padded_, before.size() - padded_ - 1);
+      MoveTo({field, before.size()});
+      return true;
+    }
+    if (selection_length > 0) {
+      return Replace(MarkedPosition(selection_start, true), MarkedPosition(selection_end, false),
+                     {});
+    }
+    const Place place = PlaceAt(cursor);
+    QString& digits = FieldItem(place.field).text;
+    if (key == kBackspace) {
+      if (place.offset > 0) {
+        digits.remove(place.offset - 1, 1);
+        MoveTo({place.field, place.offset - 1});
+      } else if (place.field > 0) {  // over the text between: to the end of the field before
+        MoveTo({place.field - 1, FieldItem(place.field - 1).text.size()});
+      } else {
+        return false;
+      }
+    } else {
+      if (place.offset < digits.size()) {
+        digits.remove(place.offset, 1);
+        MoveTo(place);
+      } else if (!Last(place.field)) {  // over the text between: to the start of the next field
+        MoveTo({place.field + 1, 0});
+      } else {
+        return false;
+      }
+    }
+    return true;
+  }
+
+  if (!IsSeparator(key) && key != u' ') return false;
+  // The field the separator ends: the one selected, or the cursor's.
+  std::size_t field = PlaceAt(cursor).field;
+  if (selection_length > 0) {
+    field = fields_.size() - 1;
+    for (std::size_t f = 0; f < fields_.size(); ++f) {
+      if (selection_start < Start(f) + FieldItem(f).text.size()) {
+        field = f;
+        break;
+      }
+    }
+  }
+  if (moved_to == field) {
+    moved_to_.reset();  // the separator after the field just typed whole
+    return true;
+  }
+  if (Last(field)) return false;
+  MoveOnFrom(field);
+  return true;
+}
+
+bool DateTyping::Digit(QChar digit, qsizetype selection_start, qsizetype selection_length,
+                       qsizetype cursor) {
+  if (selection_length > 0) {
+    // Over the selection, as text; a field it would take past its largest value keeps what it
+    // shows.
+    const DateTyping before = *this;
+    if (!Replace(MarkedPosition(selection_start, true),
+                 MarkedPosition(selection_start + selection_length, false), QString(digit)) ||
+        TooLarge(FieldItem(place_.field))) {
+      *this = before;
+      return false;
+    }
+  } else {
+    const Place place = PlaceAt(cursor);
+    DateFormatItem& item = FieldItem(place.field);
+    const bool at_end = place.offset == item.text.size();
+    if (at_end && Whole(place.field) && !Last(place.field)) {
+      // On into the next field, over what it holds.
+      Pad(item);
+      FieldItem(place.field + 1).text = digit;
+      MoveTo({place.field + 1, 1});
+    } else if (item.text.size() < Most(fields_[place.field])) {
+      const QString digits = QString(item.text).insert(place.offset, digit);
+      if (TooLarge({item.field, item.run, digits})) return false;
+      item.text = digits;
+      MoveTo({place.field, place.offset + 1});
+    } else if (!at_end) {
+      item.text = digit;  // in a full field: the field begins anew
+      MoveTo({place.field, 1});
+    } else {
+      return false;  // the last field typed whole
+    }
+  }
+  const std::size_t field = place_.field;
+  if (place_.offset == FieldItem(field).text.size() && Whole(field) && !Last(field)) {
+    MoveOnFrom(field);
+  } else {
+    padded_ = 0;
+  }
+  return true;
+}
+
+bool DateTyping::Insert(const QString& text, qsizetype selection_start, qsizetype selection_length,
+                        qsizetype cursor) {
+  run_.reset();
+  // A whole date by itself: the new date, whatever was selected.
+  if (const std::optional<Reading> whole = Read(text, text.size());
+      whole && std::none_of(whole->digits.begin(), whole->digits.end(),
+                            [](const QString& digits) { return digits.isEmpty(); })) {
+    for (std::size_t f = 0; f < fields_.size(); ++f) {
+      FieldItem(f).text = whole->digits[f];
+      Pad(FieldItem(f));
+    }
+    MoveTo({fields_.size() - 1, FieldItem(fields_.size() - 1).text.size()});
+    return true;
+  }
+  if (selection_length > 0) {
+    return Replace(MarkedPosition(selection_start, true),
+                   MarkedPosition(selection_start + selection_length, false), text);
+  }
+  const qsizetype at = MarkedPosition(PlaceAt(cursor));
+  return Replace(at, at, text);
+}
+
+std::optional<QDateTime> DateTyping::Means(const QDateTime& otherwise) const {
+  return DateOfFields(items_, otherwise);
+}
+
+}  // namespace kvad::host

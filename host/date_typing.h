@@ -1,0 +1,118 @@
+#pragma once
+// The editing of a date box whose fields are all numbers ("dd.MM.yyyy", "ddMMyy", "HH:mm"), done
+// by the box itself so that no field is read before it is typed whole and no date is corrected
+// while the rest of it is still to come.
+
+#include <QDateTime>
+#include <QString>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "host/date_text.h"
+
+namespace kvad::host {
+
+// The box's text as fields of digits between the format's literal text. Every edit comes to one
+// reading of the text it makes: the fields are found between separators (any punctuation or
+// blank stands for the format's own), and where the format writes two fields with nothing
+// between them, by the digits each takes. A field takes as many digits as the format writes it
+// with, a year last or followed by a separator up to four (a year typed whole means that year);
+// typing, a two-digit year with fields after it is whole at two.
+//
+// Where a two-digit year has fields after it ("yy.MM.dd", "yyMMdd"), the keys typed in a row from
+// the start of the emptied or selected year are read again after each key, with the year taking
+// two digits and taking four, and the box shows the reading that takes every key. Where both do,
+// four digits that begin the keys are a year typed whole ("2024", "2024.03.15"); fewer, or five
+// or six digits in all ("240315"), a two-digit year, unless that reading holds a zero month or
+// day ("20001231").
+//
+// Keys keep to the field the cursor is in. A digit goes over the selection, or into the field at
+// the cursor; a field that takes no more digits (all of its width, or a day of 4 to 9) is whole,
+// and the next field is selected. A digit at the end of a whole field goes on into the next one;
+// one that would take a field past its largest value ("15" for a month) is refused. A separator
+// moves to the next field, except right after a field made whole moved there: then it is the
+// separator that field ends with. Backspace takes the digit before the cursor (right after a field
+// made whole moved on, that field's last), or the selection; at the start of a field it goes back
+// to the end of the one before. Delete takes the digit after the cursor, or the selection; at the
+// end of a field it goes on to the start of the next. A pasted text that is a whole date by
+// itself is the new date, over whatever was selected; other pasted text goes in as typed.
+class DateTyping {
+ public:
+  // Starts on the text the box shows; nothing when the format has a field that is no number
+  // (names, AM/PM), two fields of variable width touch, or the text does not follow the format.
+  static std::optional<DateTyping> Begin(const QString& qt_format, const QString& text);
+
+  // Keys: a printable character, Backspace (u'\b') or Delete (u'\x7f'), with the box's selection
+  // (length 0: none) and cursor. False when the key is refused; a separator taken as the one the
+  // field ends with changes nothing and is not refused.
+  static constexpr QChar kBackspace = u'\b';
+  static constexpr QChar kDelete = u'\x7f';
+  bool Key(QChar key, qsizetype selection_start, qsizetype selection_length, qsizetype cursor);
+  // Text put in by the user: pasted or dropped over the selection, or at the cursor. False when
+  // the text it makes cannot be read as the box's fields.
+  bool Insert(const QString& text, qsizetype selection_start, qsizetype selection_length,
+              qsizetype cursor);
+
+  QString Text() const;
+  // Where the box's selection goes after the edit (the cursor at its end).
+  qsizetype SelectionStart() const { return selection_start_; }
+  qsizetype SelectionLength() const { return selection_length_; }
+  // The field the user is in, counting the format's fields from 0.
+  int Field() const { return static_cast<int>(place_.field); }
+  // The date and time the fields stand for, a year of one or two digits as ReadDateText reads
+  // it; nothing while a field is empty or the fields name no real date.
+  std::optional<QDateTime> Means(const QDateTime& otherwise) const;
+
+ private:
+  // A place in the text: a field (counted among the fields) and how many of its digits are
+  // before it. Where fields touch, one position of the text is the end of one field and the start
+  // of the next; the place says which.
+  struct Place {
+    std::size_t field = 0;
+    qsizetype offset = 0;
+  };
+  struct Reading;
+  struct Run;
+
+  explicit DateTyping(std::vector<DateFormatItem> items);
+  DateFormatItem& FieldItem(std::size_t field) { return items_[fields_[field]]; }
+  const DateFormatItem& FieldItem(std::size_t field) const { return items_[fields_[field]]; }
+  bool Last(std::size_t field) const { return field + 1 == fields_.size(); }
+  qsizetype Start(std::size_t field) const;  // where the field's digits start in the text
+  qsizetype Position(const Place& place) const { return Start(place.field) + place.offset; }
+  Place PlaceAt(qsizetype cursor) const;
+  qsizetype Most(std::size_t item) const;  // the digits the item `item` takes at most
+  bool Whole(std::size_t field) const;
+  // The text with a mark between fields that touch, and where a position of the text is in it
+  // (before the marks there, or after them).
+  QString Marked() const;
+  qsizetype MarkedPosition(qsizetype position, bool after_marks) const;
+  qsizetype MarkedPosition(const Place& place) const;
+  // Reads a text made by an edit (marks and any separators between the fields); nothing when
+  // it is not the box's fields. `caret` is where the edit ends in it.
+  std::optional<Reading> Read(const QString& text, qsizetype caret) const;
+  bool Replace(qsizetype from, qsizetype to, const QString& text);
+  // A key by itself, as the rules above but for reading a run again.
+  bool Edit(QChar key, qsizetype selection_start, qsizetype selection_length, qsizetype cursor);
+  bool StartsRun(qsizetype selection_start, qsizetype selection_length, qsizetype cursor) const;
+  bool Retype(const Run& run, const QString& keys);
+  bool HoldsZero() const;  // a day or month typed whole as 0
+  bool Digit(QChar digit, qsizetype selection_start, qsizetype selection_length, qsizetype cursor);
+  void MoveTo(const Place& place);
+  void MoveOnFrom(std::size_t field);  // the field whole: pads it and selects the next
+  bool Unmoved(qsizetype selection_start, qsizetype selection_length) const;
+
+  std::vector<DateFormatItem> items_;
+  std::vector<std::size_t> fields_;  // the items that are fields
+  Place place_;                      // the field the user is in, where the cursor is
+  qsizetype selection_start_ = 0;
+  qsizetype selection_length_ = 0;
+  bool edited_ = false;                  // the box's selection is the one the last edit left
+  std::optional<std::size_t> moved_to_;  // the field a whole field moved the user to
+  qsizetype padded_ = 0;                 // the zeros that field was padded with
+  bool long_year_ = false;               // a two-digit year with fields after it takes four
+  std::shared_ptr<const Run> run_;       // the keys typed in a row from the start of the year
+};
+
+}  // namespace kvad::host
