@@ -4,6 +4,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "framework/grid/column_walk.h"
 #include "framework/numbers/decimal.h"
 #include "framework/numbers/numbers.h"
 #include "framework/portal/protocol.h"
@@ -74,6 +75,11 @@ std::string GetPackedQuantity(const std::string& refs, debuglog::DebugLog* log) 
   for (const std::vector<std::string>& fields : SplitPackRefs(refs)) {
     if (!HasQuantity(fields)) continue;
     const std::optional<numbers::Decimal> quantity = numbers::ToLocaleDecimal(fields[3]);
+    if (!quantity && grid::PastReach(fields[3], 3)) {
+      // No sum can be shown for it: the entry's own text stands, for the line check to name.
+      Trace(log, "GetPackedQuantity - OUTPUT: " + fields[3]);
+      return fields[3];
+    }
     if (!quantity) throw std::invalid_argument("Type mismatch");
     sum = sum + *quantity;
   }

@@ -25,8 +25,9 @@ std::string RemoveOldPackRef(const std::string& refs, const std::vector<std::str
                              debuglog::DebugLog* log);
 
 // The sum of the quantities of the entries that have one (a fourth field not empty), with 3
-// decimals in the user's format ("0,000" for none). Traces at level 4. Throws
-// std::invalid_argument for a quantity that is no number in the user's format.
+// decimals in the user's format ("0,000" for none); a quantity past the reach of a number (kept as
+// a file gave it) has no sum, and its own text comes back. Traces at level 4. Throws
+// std::invalid_argument for any other quantity that is no number in the user's format.
 std::string GetPackedQuantity(const std::string& refs, debuglog::DebugLog* log);
 
 // The Package-Reference elements of a line as document text: the package id and, for an entry

@@ -37,6 +37,9 @@ enum LineCol : int {
   kColPacked = 21,
   kLineCols = 23,  // column 22 is hidden and never written
 };
+// The packed quantity has no element of its own: the line check names it by the element its
+// parts come from.
+inline constexpr char kPackedQuantityField[] = "Package-Reference/Quantity";
 // The columns a line's shade covers (the line number keeps its colour).
 inline constexpr int kFirstShadedCol = kColEan;
 inline constexpr int kLastShadedCol = kColPacked;

@@ -19,6 +19,7 @@
 #include "despatchadvice/control/despatch_layout.h"
 #include "despatchadvice/control/internal.h"
 #include "framework/dialog/dlg_wczytaj_zapisz.h"
+#include "framework/grid/column_walk.h"
 #include "framework/numbers/dates.h"
 #include "framework/numbers/document_date.h"
 #include "framework/numbers/numbers.h"
@@ -251,7 +252,8 @@ void ReadPackages(const xml::Node& consignment, AdviceContent& content) {
 }
 
 // The line's package-reference string: per Package-Reference an entry with the description and
-// level of its package and, when the reference has a quantity that is a number, the quantity.
+// level of its package and, when the reference has a quantity that is a number (or one past the
+// reach of a number), the quantity.
 std::string ReadPackageRefs(const xml::Node& line, const AdviceContent& content) {
   std::string refs;
   for (const xml::Node& ref : ChildrenNamed(line, "Package-Reference")) {
@@ -268,8 +270,13 @@ std::string ReadPackageRefs(const xml::Node& line, const AdviceContent& content)
     }
     if (!refs.empty()) refs += kEntrySeparator;
     refs += id + kFieldSeparator + description + kFieldSeparator + level;
-    const std::string quantity = numbers::NormalizedNumber(Text(ref, "Quantity"), 3);
-    if (numbers::IsLocaleNumber(quantity)) refs += kFieldSeparator + quantity;
+    // A quantity past the reach of a number is kept as the advice gave it: the line check names
+    // it, so it is neither lost nor sent.
+    const std::string given = Text(ref, "Quantity");
+    const std::string quantity = grid::NumberCell(given, 3);
+    if (numbers::IsLocaleNumber(quantity) || grid::PastReach(given, 3)) {
+      refs += kFieldSeparator + quantity;
+    }
   }
   return refs;
 }

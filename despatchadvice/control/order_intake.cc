@@ -240,6 +240,8 @@ std::string AwizoWysylki::IncompleteLineField(int row) const {
   if (!numbers::IsNumberWithEitherSeparator(cell(kColDespatched))) return name(kColDespatched);
   if (!EmptyOrNumber(cell(kColPrice))) return name(kColPrice);
   if (!EmptyOrNumber(cell(kColAmount))) return name(kColAmount);
+  // A package's quantity past the reach of a number leaves the packed quantity no number.
+  if (grid::PastReach(cell(kColPacked), 3)) return std::string(kPackedQuantityField);
   // The customs number's check every control applies: a number that cannot be split into its
   // parts is incomplete too. The line names the column, whichever part is at fault.
   return numbers::CdnFieldFailing(cell(kColCdn), &Log()).empty() ? "" : name(kColCdn);

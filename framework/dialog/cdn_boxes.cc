@@ -78,23 +78,42 @@ void OpenedCdn::Show(const CdnBoxes& boxes, const std::string& number, debuglog:
   boxes.third.SetText(piece(2));
   boxes.fourth.SetText(rest);
   Open(boxes, number);
+  // Today stands in the picker only because it must show a day: the number keeps its own date
+  // part until the user picks another day.
+  if (!date.empty() && !numbers::CdnDate(date)) {
+    unread_date_ = date;
+    picked_at_open_ = PickedDate(boxes);
+  }
 }
 
 void OpenedCdn::Open(const CdnBoxes& boxes, std::string number) {
   open_ = true;
   number_ = std::move(number);
   shown_ = JoinedCdn(boxes, nullptr);
+  unread_date_.reset();
+  picked_at_open_.clear();
 }
 
 void OpenedCdn::Clear() {
   open_ = false;
   number_.clear();
   shown_.clear();
+  unread_date_.reset();
+  picked_at_open_.clear();
+}
+
+std::string OpenedCdn::PickedDate(const CdnBoxes& boxes) {
+  return numbers::FormatCDNDate(numbers::PickerDate(boxes.date), nullptr);
 }
 
 std::string OpenedCdn::Accepted(const CdnBoxes& boxes, debuglog::DebugLog* log) const {
   std::string joined = JoinedCdn(boxes, log);
-  return open_ && joined == shown_ ? number_ : joined;
+  if (open_ && joined == shown_) return number_;
+  if (unread_date_ && PickedDate(boxes) == picked_at_open_) {
+    return numbers::JoinCDN(boxes.first.Text(), *unread_date_, boxes.third.Text(),
+                            boxes.fourth.Text());
+  }
+  return joined;
 }
 
 forms::TextBox* OpenedCdn::PartAtFault(const CdnBoxes& boxes) const {

@@ -4,6 +4,7 @@
 // the dialog's check wants both well formed once either of them is typed and no part holding
 // the separator "/". A number the boxes cannot show whole is kept while they stay as opened.
 
+#include <optional>
 #include <string>
 
 #include "framework/log/debug_log.h"
@@ -37,14 +38,16 @@ std::string JoinedCdn(const CdnBoxes& boxes, debuglog::DebugLog* log);
 // The number a line dialog was opened with, beside what its boxes showed then. A number the
 // boxes cannot show whole (a part holding "/", a piece missing, a date part that is no date) is
 // written back as it was when the line is accepted with the boxes unchanged: an unchanged edit
-// never erases or rewrites it; the line check judges it.
+// never erases or rewrites it; the line check judges it. A date part that is no date is kept
+// while the picker stays on the day it opened with, even when another part changes: the picker
+// shows today only because it must show a day, and a day the user never picked is never written.
 class OpenedCdn {
  public:
   // Puts the line's `number` into the boxes and opens with it. Each piece between the
   // separators goes into its box as it is, the fourth box taking every piece after the third
   // (separators and all), so that a number the line check refuses shows what it holds and can be
   // corrected or emptied there; pieces missing leave their boxes empty. The date part is read
-  // as numbers::CdnDate reads it; one that is no date shows today. Traces
+  // as numbers::CdnDate reads it; one that is no date shows today and is kept (above). Traces
   // "Edycja: cdnTab(1)=<date part>" and, for a date, "Edycja-DD: ", "-MM: ", "-YY: " at level 4.
   void Show(const CdnBoxes& boxes, const std::string& number, debuglog::DebugLog* log);
   // The boxes now show the line's `number`.
@@ -59,9 +62,15 @@ class OpenedCdn {
   forms::TextBox* PartAtFault(const CdnBoxes& boxes) const;
 
  private:
+  // The picker's day in the number's form.
+  static std::string PickedDate(const CdnBoxes& boxes);
+
   bool open_ = false;
   std::string number_;
   std::string shown_;
+  // The number's date part that is no date, and the picker's day when it opened in its place.
+  std::optional<std::string> unread_date_;
+  std::string picked_at_open_;
 };
 
 }  // namespace kvad::dialog

@@ -48,11 +48,14 @@ namespace {
 // `shown`, a number read into the user's form with `decimals`, unless that form carries it past
 // the reach of a number (38 nines and ".9996" with 3 decimals, 1e38): then it is none, and the
 // text is shown as it came, never as a number made from it.
-std::string ShownWithinReach(std::string shown, const std::string& given, int decimals) {
+bool ShownPastReach(const std::string& shown, int decimals) {
   const std::optional<numbers::Decimal> number =
       numbers::ToLocaleDecimal(shown, numbers::Reach::kComputed);
-  if (number && !numbers::WithinReach(*number, decimals)) return given;
-  return shown;
+  return number && !numbers::WithinReach(*number, decimals);
+}
+
+std::string ShownWithinReach(std::string shown, const std::string& given, int decimals) {
+  return ShownPastReach(shown, decimals) ? given : shown;
 }
 
 }  // namespace
@@ -64,8 +67,14 @@ std::string ColumnNumber(const ColumnSpec& column, const std::string& value) {
                           value, column.decimals);
 }
 
-std::string NumberCell(const std::string& value, int decimals) {
-  return ShownWithinReach(numbers::NormalizedNumber(value, decimals), value, decimals);
+std::string NumberCell(const std::string& value, int decimals,
+                       numbers::ZeroDecimals zero_decimals) {
+  return ShownWithinReach(numbers::NormalizedNumber(value, decimals, zero_decimals), value,
+                          decimals);
+}
+
+bool PastReach(const std::string& value, int decimals) {
+  return ShownPastReach(numbers::NormalizedNumber(value, decimals), decimals);
 }
 
 }  // namespace kvad::grid

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "framework/grid/column_layout.h"
+#include "framework/numbers/numbers.h"
 #include "platform/forms/grid.h"
 
 namespace kvad::grid {
@@ -28,8 +29,14 @@ std::string_view ElementOf(std::span<const ColumnSpec> columns, int column);
 // with only its separators changed, and one whose number in that form passes the reach of a
 // number comes back as it is.
 std::string ColumnNumber(const ColumnSpec& column, const std::string& value);
-// The same for a number of `decimals` decimals outside a column table.
-std::string NumberCell(const std::string& value, int decimals);
+// The same for a number of `decimals` decimals outside a column table, written as `zero_decimals`
+// asks when it has none.
+std::string NumberCell(const std::string& value, int decimals,
+                       numbers::ZeroDecimals zero_decimals = numbers::ZeroDecimals::kKeepSeparator);
+// True when the text is a number that `decimals` decimals carry past the reach of a number, so
+// that NumberCell and ColumnNumber give it back as it came: such a text is none, yet a reader
+// keeps it, so that it is shown, named and never lost.
+bool PastReach(const std::string& value, int decimals);
 
 // The columns a document requires, in the table's order.
 std::vector<int> RequiredColumns(std::span<const ColumnSpec> columns);

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/grid/column_walk.h"
 #include "framework/numbers/numbers.h"
 #include "framework/portal/line_values.h"
 #include "loadreport/common/report_control.h"
@@ -41,11 +42,11 @@ void ReportControl::ReadLines(const std::vector<xml::Node>& nodes, std::string_v
     lines.SetTextMatrix(row, 0, std::to_string(row));
     for (const grid::ColumnSpec& spec : edition_.line_columns) {
       if (spec.element.empty()) continue;
-      // A value the line lacks is an empty cell (the line check then refuses the line).
+      // A value the line lacks is an empty cell (the line check then refuses the line); a number
+      // its decimals carry past the reach of a number stays as the report gave it.
       std::string value = values.Get(spec.element, true);
       if (spec.decimals != grid::kText) {
-        value =
-            numbers::NormalizedNumber(value, spec.decimals, numbers::ZeroDecimals::kNoSeparator);
+        value = grid::NumberCell(value, spec.decimals, numbers::ZeroDecimals::kNoSeparator);
       }
       lines.SetTextMatrix(row, spec.column, value);
     }

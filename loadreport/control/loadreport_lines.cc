@@ -17,8 +17,8 @@ namespace kvad::loadreport {
 namespace {
 
 // The cell's date for a picker; a cell that holds no date (a line read from a report without
-// it, or with a text that is none) offers today, so the line can still be opened and mended. A
-// change says so first (UnreadLineDates); a new line merely starts from the current one's days.
+// it, or with a text that is none) offers today, so the line can still be opened and mended. The
+// user is told so first (UnreadLineDates), for a change and for a new line alike.
 forms::DateTime DateOrToday(const std::string& cell) {
   return ReportDate(cell).value_or(numbers::PickerToday());
 }
@@ -57,6 +57,10 @@ void KVADLoadReport::PrefillNewLine(int current_row) {
     d.txtDateCustom.SetValue(DateOrToday(cell(kColDateCustom)));
     d.txtRwBillNumber.SetText(cell(kColRwBill));
     d.txtQualityPipeSertificateNo.SetText(cell(kColCertificate));
+    // A new line starts from the current one's days, a change keeps them: either way, a day that
+    // cannot be shown is named before the dialog offers today in its place.
+    const std::string word = dialog::UnreadDatesWord(UnreadLineDates(current_row));
+    if (!word.empty()) Message(word, forms::MsgIcon::kExclamation);
   } else {
     for (forms::TextBox* box : {&d.txtQualityPipeSertificateNo, &d.txtWagonNumber,
                                 &d.txtOldWagonNumber, &d.txtRwBillNumber, &d.txtRwTariff}) {
@@ -79,8 +83,6 @@ void KVADLoadReport::PrefillLine(int row) {
   d.txtPipeNumber.SetText(lines.TextMatrix(row, kColPipeNumber));
   d.txtPipeWeight.SetText(lines.TextMatrix(row, kColWeight));
   d.txtRwTariff.SetText(lines.TextMatrix(row, kColTariff));
-  const std::string word = dialog::UnreadDatesWord(UnreadLineDates(row));
-  if (!word.empty()) Message(word, forms::MsgIcon::kExclamation);
 }
 
 std::vector<dialog::UnreadDate> KVADLoadReport::UnreadLineDates(int row) {

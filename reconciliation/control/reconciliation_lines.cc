@@ -76,11 +76,16 @@ void CAOCSU::Przelicz() {
     // Every line is numbered before any sum is taken, so no step of the sums can leave lines
     // with the numbers of another document.
     for (int r = 1; r <= LineCount; ++r) lines.SetTextMatrix(r, kColNumber, std::to_string(r));
+    // An amount past the reach of a number is none: its line is refused, and no sum takes it.
+    auto line_amount = [&lines](int r, int col) -> std::string {
+      const std::string& amount = lines.TextMatrix(r, col);
+      return grid::PastReach(amount, kAmountDecimals) ? "" : amount;
+    };
     for (int r = 1; r <= LineCount; ++r) {
-      add_into(summary, kSummaryTurnover, kSummaryDebit, lines.TextMatrix(r, kColBuyerDebit));
-      add_into(summary, kSummaryTurnover, kSummaryCredit, lines.TextMatrix(r, kColBuyerCredit));
-      add_into(totals, 1, kSumSupplierDebit, lines.TextMatrix(r, kColSupplierDebit));
-      add_into(totals, 1, kSumSupplierCredit, lines.TextMatrix(r, kColSupplierCredit));
+      add_into(summary, kSummaryTurnover, kSummaryDebit, line_amount(r, kColBuyerDebit));
+      add_into(summary, kSummaryTurnover, kSummaryCredit, line_amount(r, kColBuyerCredit));
+      add_into(totals, 1, kSumSupplierDebit, line_amount(r, kColSupplierDebit));
+      add_into(totals, 1, kSumSupplierCredit, line_amount(r, kColSupplierCredit));
     }
 
     // The closing balance is the turnover's difference alone, without the opening balance.
@@ -113,11 +118,15 @@ std::string CAOCSU::IncompleteLineField(int row) const {
   // document's.
   const std::string& date = lines.TextMatrix(row, kColDocumentDate);
   if (!date.empty() && !numbers::ReadLocaleDate(date)) return FieldName(kColDocumentDate);
-  // A number that is no finite number ("NaN", "1e309") reads as none.
+  // A number that is no finite number ("NaN", "1e309") reads as none, and so does one that its
+  // decimals carry past the reach of a number.
   for (int c : {kColBuyerDebit, kColBuyerCredit, kColSupplierDebit, kColSupplierCredit,
                 kColBuyerTax, kColSupplierTax}) {
     const std::string& amount = lines.TextMatrix(row, c);
-    if (!amount.empty() && !numbers::IsNumberWithEitherSeparator(amount)) return FieldName(c);
+    if (amount.empty()) continue;
+    if (!numbers::IsNumberWithEitherSeparator(amount) || grid::PastReach(amount, kAmountDecimals)) {
+      return FieldName(c);
+    }
   }
   return "";
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/grid/column_walk.h"
 #include "framework/numbers/document_date.h"
 #include "framework/numbers/numbers.h"
 #include "framework/numbers/picker_dates.h"
@@ -31,9 +32,10 @@ std::string HeaderValue(const xml::Document& doc, const char* name, bool empty_i
   return portal::GetNodeValue(doc, std::string(kHeader) + name, empty_if_missing);
 }
 
-// An amount as the grid shows it; "" for an amount the line does not carry.
+// An amount as the grid shows it; "" for an amount the line does not carry, and the text as the
+// document gave it for one its decimals carry past the reach of a number.
 std::string Amount(const portal::LineValues& values, const char* name) {
-  return numbers::NormalizedNumber(values.Get(name, true), kAmountDecimals);
+  return grid::NumberCell(values.Get(name, true), kAmountDecimals);
 }
 
 // "yyyy-mm-dd" of a line's document date, read by its day as the header's date is (a time of day

@@ -304,6 +304,35 @@ TEST_F(ReaderTest, AQuantityThatIsNoFiniteNumberLeavesItsLineIncompleteWithoutAB
   }
 }
 
+// A package's quantity that its decimals carry past the reach of a number is kept as the file gave
+// it: the line shows it as its packed quantity, is shaded and named, and the save does not take the
+// advice (nor does the send, which makes the same check); the reference is never dropped.
+TEST_F(ReaderTest, APackedQuantityPastReachIsKeptShadedAndNamed) {
+  FillAdvice();
+  const std::string saved = Save();
+  for (const std::string& given : {std::string(38, '9') + ".9996", std::string("1e38")}) {
+    SCOPED_TRACE(given);
+    WriteFile("past_reach.xml",
+              text::Replace(saved, "<Quantity>2.500<", "<Quantity>" + given + "<"));
+    page_.ClearMessages();
+    Load("past_reach.xml");
+    EXPECT_THAT(page_.MessageTexts(), IsEmpty());
+    ASSERT_EQ(c().LineCount, 2);
+    EXPECT_EQ(Cell(2, kColPackRefs), "3@Коробка 2@2@" + given);
+    EXPECT_EQ(Cell(2, kColPacked), given);
+    EXPECT_EQ(c().IncompleteLineField(2), "Package-Reference/Quantity");
+    EXPECT_EQ(c().CompleteLineCount, 1);
+    EXPECT_EQ(w().grdPozycje.FormatAt(2, kColEan).back_color.value_or(forms::kWhite),
+              kIncompleteLine);
+    EXPECT_THAT(Save(), ::testing::HasSubstr("<Quantity>" + given + "</Quantity>"));
+    page_.ClearMessages();
+    ASSERT_TRUE(page_.Click(w().btnZapisz));
+    EXPECT_THAT(page_.MessageTexts(),
+                ElementsAre("Не все товарные позиции заполнены правильно.\rПозиция номер 2, "
+                            "поле 'Package-Reference/Quantity'."));
+  }
+}
+
 TEST_F(ReaderTest, AnIncompleteAdviceIsShownWithTheMessage) {
   FillAdvice();
   std::string saved = Save();

@@ -122,5 +122,34 @@ TEST_F(CdnBoxesTest, ShowPutsEachPieceInItsBox) {
   EXPECT_EQ(opened.PartAtFault(boxes_), &fourth_);
 }
 
+// A date part that is no date opens as today only because the picker must show a day: a change of
+// another part keeps the date part as the number had it, and only a day the user picks replaces it.
+TEST_F(CdnBoxesTest, ADatePartThatIsNoDateIsKeptUntilTheUserPicksADay) {
+  struct Case {
+    const char* number;
+    const char* third_changed;  // the number after the third part is changed to 0009999
+  } cases[] = {
+      {"10130010/320124/0004711", "10130010/320124/0009999"},
+      {"10130010/000000/0004711", "10130010/000000/0009999"},
+      {"10130010/310224/0004711/12", "10130010/310224/0009999/12"},
+      {"10130010/1503/0004711", "10130010/1503/0009999"},
+      {"10130010/ДАТА/0004711", "10130010/ДАТА/0009999"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.number);
+    OpenedCdn opened;
+    opened.Show(boxes_, c.number, nullptr);
+    ASSERT_EQ(date_.Value(), forms::DateTime::Date(2024, 3, 15));
+    third_.SetText("0009999");
+    EXPECT_EQ(opened.Accepted(boxes_, nullptr), c.third_changed);
+    date_.SetValue(forms::DateTime::Date(2024, 3, 1));
+    EXPECT_EQ(opened.Accepted(boxes_, nullptr).substr(0, 16), "10130010/010324/");
+    // Opened again on a good number, the next change writes what the boxes show.
+    opened.Show(boxes_, "10130010/010124/0004711", nullptr);
+    third_.SetText("0009999");
+    EXPECT_EQ(opened.Accepted(boxes_, nullptr), "10130010/010124/0009999");
+  }
+}
+
 }  // namespace
 }  // namespace kvad::dialog

@@ -14,6 +14,7 @@
 namespace kvad::loadreport {
 namespace {
 
+using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
@@ -76,14 +77,20 @@ TEST_F(DatesTest, EveryPatternReadsBackTheDatesItWrote) {
     EXPECT_EQ(Offered(), std::make_pair(std::string("2024-04-03"), std::string("2024-04-25")));
 
     // A text that is no date in the pattern: the line is incomplete, the report is still built
-    // and keeps the text, the dialog offers today for it.
+    // and keeps the text, the dialog offers today for it once the user is told so.
     for (const char* no_date : {"2024-04-31", "25/25/2024", "вчера"}) {
       SCOPED_TRACE(no_date);
       w().grdPozycje.SetTextMatrix(1, kColDateCustom, no_date);
       EXPECT_FALSE(c().PozycjaKompletna(1));
       EXPECT_THAT(Made(), HasSubstr(std::string("<DateCustom>") + no_date + "</DateCustom>"));
+      page_.ClearMessages();
       EXPECT_EQ(Offered(), std::make_pair(std::string("2024-04-03"), std::string("2024-03-15")));
-      EXPECT_THAT(page_.Messages(), IsEmpty());
+      EXPECT_THAT(
+          page_.MessageTexts(),
+          ElementsAre(std::string("Не удалось прочитать поле 'Дата на штампе выпуск "
+                                  "разрешен': \"") +
+                      no_date + "\".\rОкно строки предложит сегодняшнюю дату; выберите нужную."));
+      page_.ClearMessages();
     }
   }
 }

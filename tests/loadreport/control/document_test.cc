@@ -334,6 +334,55 @@ TEST_F(DocumentTest, ALineDateWithATimeOrAZoneIsReadByItsDay) {
   }
 }
 
+// A weight or tariff that its column's decimals carry past the reach of a number is shown as the
+// report gave it, never as the rounded number it is not; the line is shaded, and a saved report
+// keeps the text as it came.
+TEST_F(DocumentTest, ANumberPastReachIsShownAndKeptAsTheReportGaveIt) {
+  const std::string nines = std::string(38, '9');
+  struct Case {
+    const char* element;
+    int col;
+    std::string given;
+  };
+  const Case cases[] = {
+      {"Weight", kColWeight, nines + ".9996"},
+      {"Weight", kColWeight, "1e38"},
+      {"RwTariff", kColTariff, nines + ".996"},
+      {"RwTariff", kColTariff, "1E38"},
+  };
+  StartWithLists(false);
+  for (const Case& k : cases) {
+    SCOPED_TRACE(std::string(k.element) + " " + k.given);
+    ASSERT_TRUE(page_.Click(w().btnNowy));
+    w().cboxStationSend.SetListIndex(0);
+    page_.ClearMessages();
+    std::string weight = "1250.5";
+    std::string tariff = "10.5";
+    (k.col == kColWeight ? weight : tariff) = k.given;
+    WriteFile("in.xml",
+              "<LoadReport GeneratedDate=\"2024-01-04\"><ROW><WagonOld>00000000</WagonOld>"
+              "<Wagon>52047321</Wagon><pipeNum>T9</pipeNum><StationSend>Челябинск</StationSend>"
+              "<StationDest>Москва</StationDest><StationDestCode>181607</StationDestCode>"
+              "<Sender>ООО «Трубы»</Sender><Consigner>АО «Получатель»</Consigner>"
+              "<DateLoad>2024-01-02</DateLoad><Weight>" +
+                  weight +
+                  "</Weight><DateCustom>2024-01-03</DateCustom><RwBillNo>B</RwBillNo>"
+                  "<RwTariff>" +
+                  tariff + "</RwTariff></ROW></LoadReport>");
+    ChooseFile(Path("in.xml"));
+    ASSERT_TRUE(page_.Click(w().btnWczytaj));
+    EXPECT_THAT(page_.MessageTexts(), IsEmpty());
+    ASSERT_EQ(c().LineCount, 1);
+    EXPECT_EQ(Cell(1, k.col), k.given);
+    EXPECT_EQ(c().CompleteLineCount, 0);
+    forms::Grid& g = w().grdPozycje;
+    g.SetRow(1);
+    g.SetCol(kColWagon);
+    EXPECT_EQ(g.CellBackColor(), forms::Rgb(255, 192, 192));
+    EXPECT_THAT(Made(), testing::HasSubstr("<" + std::string(k.element) + ">" + k.given + "</"));
+  }
+}
+
 TEST_F(DocumentTest, AGeneratedDateThatIsNoDateIsRefusedBeforeTheFormChanges) {
   struct Case {
     const char* attribute;  // the root's GeneratedDate; nullptr: none

@@ -273,6 +273,52 @@ TEST_F(LinesTest, ALineWhoseDateCannotBeShownIsNamedBeforeTheDialogOffersToday) 
   }
 }
 
+// A new line starts from the current line's days: one that cannot be shown is named before the
+// dialog offers today in its place, so that the new line never takes a day nobody chose unseen;
+// the current line keeps its text.
+TEST_F(LinesTest, ANewLineFromALineWhoseDateCannotBeShownIsNamedFirst) {
+  struct Case {
+    const char* load;
+    const char* custom;
+    std::string word;
+  };
+  const std::string today_offered = "Окно строки предложит сегодняшнюю дату; выберите нужную.";
+  const Case cases[] = {
+      {"", "2024-01-05", "Не задано поле 'Дата отгрузки'.\r" + today_offered},
+      {"2024-02-30", "05.01.2024",
+       "Не удалось прочитать поле 'Дата отгрузки': \"2024-02-30\".\r" + today_offered},
+      {"05.01.2024", "2024-13-01",
+       "Не удалось прочитать поле 'Дата на штампе выпуск разрешен': \"2024-13-01\".\r" +
+           today_offered},
+  };
+  forms::Grid& g = w().grdPozycje;
+  for (const Case& k : cases) {
+    SCOPED_TRACE(std::string(k.load) + " / " + k.custom);
+    ASSERT_TRUE(page_.Click(w().btnNowy));
+    AddLine({});
+    g.SetTextMatrix(1, kColDateLoad, k.load);
+    g.SetTextMatrix(1, kColDateCustom, k.custom);
+    page_.ClearMessages();
+    std::vector<std::string> told_before_dialog;
+    page_.OnModalAs<DlgDodaj>("DlgDodaj", [&](DlgDodaj& d) {
+      told_before_dialog = page_.MessageTexts();
+      d.txtPipeNumber.SetText("T-NEW");
+      d.txtPipeWeight.SetText("1300");
+      d.txtRwTariff.SetText("10");
+      d.btnDodaj.UserClick();
+    });
+    g.SetRow(1);
+    ASSERT_TRUE(page_.Click(w().btnDodaj));
+    EXPECT_EQ(told_before_dialog, std::vector<std::string>{k.word});
+    EXPECT_EQ(page_.MessageTexts(), std::vector<std::string>{k.word});
+    ASSERT_EQ(c().LineCount, 2);
+    EXPECT_EQ(Cell(1, kColDateLoad), k.load);
+    EXPECT_EQ(Cell(1, kColDateCustom), k.custom);
+    EXPECT_EQ(Cell(2, kColDateLoad), ReportDate(k.load) ? "05.01.2024" : "15.03.2024");
+    EXPECT_EQ(Cell(2, kColDateCustom), ReportDate(k.custom) ? "05.01.2024" : "15.03.2024");
+  }
+}
+
 TEST_F(LinesTest, DeletingRenumbersTheRestAndTheOnlyLineEmptiesTheGrids) {
   for (const char* pipe : {"T1", "T2", "T3", "T4"}) AddLine({.pipe = pipe});
   forms::Grid& g = w().grdPozycje;
@@ -373,6 +419,9 @@ TEST_F(LinesTest, AnAddBeyondTheLastAddressableRowIsRefusedBeforeTheDialogOpens)
   // The last addressable line still opens.
   g.SetRows(2183);
   c().LineCount = 2182;
+  // The new line starts from the current one's days, which it can show.
+  g.SetTextMatrix(g.Row(), kColDateLoad, "05.01.2024");
+  g.SetTextMatrix(g.Row(), kColDateCustom, "05.01.2024");
   page_.ClearMessages();
   AddLine({.pipe = "T-last"});
   EXPECT_THAT(page_.Messages(), IsEmpty());

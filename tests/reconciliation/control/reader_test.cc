@@ -92,6 +92,23 @@ TEST_F(ReaderTest, EachStatementLineByTheBuyersRule) {
   }
 }
 
+// An amount that its decimals carry past the reach of a number is shown as the statement gave it,
+// never as the rounded number it is not; its line is shaded and refused, and no sum takes it.
+TEST_F(ReaderTest, AnAmountPastReachIsShownAsGivenAndLeftOutOfTheSums) {
+  for (const std::string& given : {std::string(38, '9') + ".9996", std::string("1e38")}) {
+    SCOPED_TRACE(given);
+    CAOCSU& a = StartWith(support::Statement(
+        StatementHeader(), BuyerLine("1", "1", "D", "120.5") + BuyerLine("2", "1", "D", given)));
+    EXPECT_THAT(page_.Messages(), IsEmpty());
+    ASSERT_EQ(a.LineCount, 2);
+    EXPECT_EQ(Cell(2, kColBuyerDebit), given);
+    EXPECT_EQ(Colour(2, kColOperation), kFaultyLineColor);
+    EXPECT_EQ(Colour(1, kColOperation), kReadOnlyColor);
+    EXPECT_EQ(a.IncompleteLineField(2), "По данным ТС - Дебет");
+    EXPECT_EQ(Summary(kSummaryTurnover, kSummaryDebit), "120,500");
+  }
+}
+
 TEST_F(ReaderTest, TheStatementsHeaderAndKeptValues) {
   CAOCSU& a = StartWith(support::Statement(
       StatementHeader("<OpeningBalance>10</OpeningBalance><OpeningBalanceType>D"
