@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "framework/grid/column_walk.h"
 #include "framework/numbers/document_date.h"
 #include "framework/numbers/numbers.h"
 #include "framework/numbers/picker_dates.h"
@@ -69,8 +70,8 @@ bool KVADQualityPipeCert::Wczytaj_QualityPipeCert(const xml::Document& doc) {
     }
     for (auto [box, element] : {std::pair<forms::TextBox*, const char*>{&s.txtDiameter, "Diameter"},
                                 {&s.txtThickness, "Thickness"}}) {
-      box->SetText(numbers::NormalizedNumber(HeaderValue(doc, element), 2,
-                                             numbers::ZeroDecimals::kNoSeparator));
+      box->SetText(
+          grid::NumberCell(HeaderValue(doc, element), 2, numbers::ZeroDecimals::kNoSeparator));
     }
     for (auto [box, element] :
          {std::pair<forms::TextBox*, const char*>{&s.txtBasicLayerMaterial, "BasicLayerMaterial"},

@@ -107,6 +107,22 @@ TEST_F(DocumentTest, ACertificateWithoutLinesKeepsItsMaterialsAndDate) {
   EXPECT_EQ(w().txtDiameter.Text(), "1020,00");
 }
 
+// A diameter or thickness that its two decimals carry past the reach of a number is shown as the
+// file gave it, never as a number made from it.
+TEST_F(DocumentTest, AHeaderNumberPastReachIsShownAsTheFileGaveIt) {
+  const std::string nines = std::string(38, '9') + ".996";
+  StartWithHeader(false);
+  for (const std::string& given : {nines, std::string("1e38")}) {
+    SCOPED_TRACE(given);
+    std::string header = kHeader;
+    header.replace(header.find("1020.00"), 7, given);
+    header.replace(header.find("12.50"), 5, given);
+    Load(std::string(kRoot) + header + kTrailer);
+    EXPECT_EQ(w().txtDiameter.Text(), given);
+    EXPECT_EQ(w().txtThickness.Text(), given);
+  }
+}
+
 TEST_F(DocumentTest, ASavedCertificateLoadsBackWithTheSameCells) {
   StartWithHeader(false);
   AddLine({.certificate = "", .length = "12,50"});
