@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "framework/dialog/unread_dates.h"
+#include "framework/grid/row_dates.h"
 #include "framework/store/control_profile.h"
 #include "loadreport/common/catalogues.h"
 #include "loadreport/common/report_control.h"
@@ -111,7 +112,7 @@ class KVADLoadReport : private LoadReportSurfaceOwner, public ReportControl {
   void LineRemoved(int row) override;
 
   forms::LazyForm<DlgDodaj> line_dialog_;
-  LineDateOrigins date_origins_;
+  grid::TypedDateRows date_origins_;
   TypeAhead station_type_ahead_{surface_.cboxStationSend, TypedTextCase::kExact};
   TypeAhead producer_type_ahead_{surface_.cboxPipeProducer, TypedTextCase::kExact};
 };

@@ -110,7 +110,7 @@ void KVADLoadReport::CopyDialogIntoRow(int row) {
   lines.SetTextMatrix(row, kColStationDestCode, d.cboxDestinationStationCode.Text());
   lines.SetTextMatrix(row, kColDateLoad, DateCellText(d.txtLoadDate));
   lines.SetTextMatrix(row, kColDateCustom, DateCellText(d.txtDateCustom));
-  date_origins_.Typed(row);
+  date_origins_.Set(row);
   lines.SetTextMatrix(row, kColWeight, numbers::FormatDecimals(d.txtPipeWeight.Text(), 3));
   lines.SetTextMatrix(row, kColTariff, numbers::FormatDecimals(d.txtRwTariff.Text(), 2));
 }
@@ -133,7 +133,7 @@ bool KVADLoadReport::PozycjaKompletna(int row) const {
 }
 
 std::optional<forms::DateTime> KVADLoadReport::CellDate(int row, int col) const {
-  return LineDate(surface_.grdPozycje.TextMatrix(row, col), date_origins_.IsTyped(row));
+  return grid::CellDate(surface_.grdPozycje.TextMatrix(row, col), date_origins_.IsTyped(row));
 }
 
 void KVADLoadReport::LineRemoved(int row) { date_origins_.Removed(row); }

@@ -4,8 +4,8 @@
 #include <gmock/gmock.h>
 
 #include "framework/grid/grid_cells.h"
+#include "framework/grid/row_dates.h"
 #include "framework/numbers/picker_dates.h"
-#include "loadreport/control/date_cells.h"
 #include "tests/loadreport/control/loadreport_fixture.h"
 
 namespace kvad::loadreport {
@@ -236,9 +236,10 @@ TEST_F(LinesTest, ALineWhoseDateCannotBeShownIsNamedBeforeTheDialogOffersToday) 
           const auto offered = [](const forms::DatePicker& p) {
             return numbers::PickerXmlDate(*p.Value());
           };
-          EXPECT_EQ(offered(d.txtLoadDate), LineDate(k.load, true) ? "2024-01-05" : "2024-03-15");
+          EXPECT_EQ(offered(d.txtLoadDate),
+                    grid::CellDate(k.load, true) ? "2024-01-05" : "2024-03-15");
           EXPECT_EQ(offered(d.txtDateCustom),
-                    LineDate(k.custom, true) ? "2024-01-05" : "2024-03-15");
+                    grid::CellDate(k.custom, true) ? "2024-01-05" : "2024-03-15");
           d.txtPipeWeight.SetText("1300");
           (accept ? d.btnDodaj : d.btnZamknij).UserClick();
         });
@@ -260,9 +261,10 @@ TEST_F(LinesTest, ALineWhoseDateCannotBeShownIsNamedBeforeTheDialogOffersToday) 
         EXPECT_EQ(page_.Messages()[0].icon, forms::MsgIcon::kExclamation);
         EXPECT_EQ(page_.Messages()[0].title, "KVAD");
         if (accept) {
-          EXPECT_EQ(Cell(1, kColDateLoad), LineDate(k.load, true) ? "05.01.2024" : "15.03.2024");
+          EXPECT_EQ(Cell(1, kColDateLoad),
+                    grid::CellDate(k.load, true) ? "05.01.2024" : "15.03.2024");
           EXPECT_EQ(Cell(1, kColDateCustom),
-                    LineDate(k.custom, true) ? "05.01.2024" : "15.03.2024");
+                    grid::CellDate(k.custom, true) ? "05.01.2024" : "15.03.2024");
           EXPECT_EQ(Cell(1, kColWeight), "1300,000");
           EXPECT_EQ(Count(), "1");
         } else {
