@@ -91,7 +91,7 @@ inline constexpr grid::ColumnSpec kTotalColumns[] = {
 // An order line's elements taken into the lines grid, the order's own line number among them.
 inline constexpr grid::ColumnSpec kOwnOrderIntakeColumns[] = {
     {.column = kColGrossPrice, .element = "OrderedUnitGrossPrice", .decimals = 3},
-    {.column = kColOrderLineNumber, .element = "LineNumber"},
+    {.column = kColOrderLineNumber, .element = "LineNumber", .code = true},
 };
 inline constexpr auto kOrderIntakeColumns = JoinColumns(kOrderIntakeShared, kOwnOrderIntakeColumns);
 

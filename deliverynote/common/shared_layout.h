@@ -128,7 +128,7 @@ constexpr grid::ColumnSpec TotalSpec(int column, const char* title, std::string_
 
 // --- An order line's elements both intakes take in ---
 inline constexpr grid::ColumnSpec kOrderIntakeShared[] = {
-    {.column = kColEan, .element = "EAN"},
+    {.column = kColEan, .element = "EAN", .code = true},
     {.column = kColName, .element = "ItemDescription"},
     {.column = kColQuantity, .element = "OrderedQuantity", .decimals = 3},
     {.column = kColNetPrice, .element = "OrderedUnitNetPrice", .decimals = 3},

@@ -91,7 +91,7 @@ inline constexpr grid::ColumnSpec kTotalColumns[] = {
 // the intake's own steps.
 inline constexpr grid::ColumnSpec kOwnOrderIntakeColumns[] = {
     {.column = kColGrossPrice, .element = "OrderedUnitGrossPrice"},
-    {.column = kColOrderLineNumber, .element = "LineNumber"},
+    {.column = kColOrderLineNumber, .element = "LineNumber", .code = true},
 };
 inline constexpr auto kOrderIntakeColumns = JoinColumns(kOrderIntakeShared, kOwnOrderIntakeColumns);
 

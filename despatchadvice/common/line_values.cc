@@ -91,7 +91,7 @@ std::string CalcExpiryDate(const std::chrono::year_month_day& production_date,
 }
 
 std::optional<double> MatchKey(const std::string& text) {
-  const std::string t = text::Trim(text);
+  const std::string_view t = text::TrimWhiteSpace(text);
   size_t i = 0;
   if (i < t.size() && t[i] == '-') ++i;
   size_t digits = 0;

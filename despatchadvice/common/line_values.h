@@ -43,9 +43,9 @@ std::string CalcExpiryDate(const std::chrono::year_month_day& production_date,
                            const std::string& period, const std::string& period_format);
 
 // The key by which two EANs or two GLNs match: the value of a text that reads as a decimal
-// number (blanks around it, an optional "-", digits with an optional "." part), so that
-// "05901234123457" finds "5901234123457". Nothing for an empty text or one that is no number:
-// such a text matches nothing.
+// number (blanks, tabs or line breaks around it, an optional "-", digits with an optional "."
+// part), so that "05901234123457" finds "5901234123457". Nothing for an empty text or one that is
+// no number: such a text matches nothing.
 std::optional<double> MatchKey(const std::string& text);
 
 }  // namespace kvad::despatch

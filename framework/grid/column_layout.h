@@ -48,7 +48,9 @@ struct ColumnSpec {
                                     // CDATA too), and only an empty cell counts as blank
   bool keeps_own_decimals = false;  // a number (a price) keeps the decimals it has beyond
                                     // `decimals`, so that an amount comes from it as given
-  Intake intake = Intake::kEmpty;   // how an intake of another document fills the column
+  bool code = false;  // a code (an EAN, a line number): a document's value is taken without the
+                      // white space an XML writer lays around a value on a line of its own
+  Intake intake = Intake::kEmpty;        // how an intake of another document fills the column
   std::string_view intake_element = {};  // the other document's element it reads, if any
 };
 

@@ -3,6 +3,7 @@
 #include "framework/grid/column_walk.h"
 #include "framework/numbers/numbers.h"
 #include "framework/portal/xml_helpers.h"
+#include "platform/text/text.h"
 
 namespace kvad::portal {
 
@@ -42,8 +43,14 @@ std::optional<std::string> LineValues::Present(std::string_view name) const {
   return value ? PresentValue(*value) : std::nullopt;
 }
 
+std::string LineValues::Text(const grid::ColumnSpec& column, std::string_view name,
+                             bool empty_if_missing) const {
+  std::string value = Get(name, empty_if_missing);
+  return column.code ? std::string(text::TrimWhiteSpace(value)) : value;
+}
+
 std::string LineValues::Cell(const grid::ColumnSpec& column) const {
-  std::string value = Get(column.element, !column.required);
+  std::string value = Text(column, column.element, !column.required);
   if (column.decimals == grid::kText) return value;
   return grid::ColumnNumber(column, value);
 }

@@ -29,6 +29,10 @@ class LineValues {
   // The value of a grid column's element as the grid shows it: a missing required one "-1", a
   // missing optional one "", a number with the column's decimals in the user's format.
   std::string Cell(const grid::ColumnSpec& column) const;
+  // The text of the column's element, "" or "-1" when missing as Get gives it: a code's
+  // without the white space around it (ColumnSpec::code).
+  std::string Text(const grid::ColumnSpec& column, std::string_view name,
+                   bool empty_if_missing) const;
 
  private:
   void Take(const xml::Node& parent);

@@ -13,9 +13,9 @@ std::string IntakeCell(const LineValues& line, const grid::ColumnSpec& column, i
     case grid::Intake::kRowNumber:
       return std::to_string(row);
     case grid::Intake::kText:
-      return line.Get(name, true);
+      return line.Text(column, name, true);
     case grid::Intake::kTextOrMinusOne:
-      return line.Get(name, false);
+      return line.Text(column, name, false);
     case grid::Intake::kNumber3:
       return grid::NumberCell(line.Get(name, true), 3);
     case grid::Intake::kNumber2:

@@ -60,6 +60,7 @@ inline constexpr grid::ColumnSpec kLineItemColumns[] = {
      .width = 1750,
      .element = "EAN",
      .required = true,
+     .code = true,
      .intake = grid::Intake::kText,
      .intake_element = "EAN"},
     {.column = kColBuyerCode,

@@ -260,9 +260,10 @@ void ReportControl::btnUsun_Click() {
   CommitCellEdit();
   forms::Grid& lines = widgets_.grdPozycje;
   lines.SetRedraw(false);
-  grid::DeleteCurrentLine(
+  const int removed = grid::DeleteCurrentLine(
       lines, LineCount,
       {.number_col = 0, .renumber = true, .clear_last = [this] { ClearGrids(); }});
+  if (removed > 0) LineRemoved(removed);
   CountCompleteLines();
   if (lines.CanTakeFocus()) lines.SetFocus();
   lines.SetRedraw(true);

@@ -175,6 +175,8 @@ class ReportControl : public shell::DocumentControlBase {
   virtual void PrefillLine(int row) = 0;
   // Writes the dialog's fields into the row.
   virtual void CopyDialogIntoRow(int row) = 0;
+  // The line in `row` was deleted, the lines below it moved up.
+  virtual void LineRemoved(int /*row*/) {}
   // The header fields of a new report (the line buttons are the core's).
   virtual void ResetHeader() = 0;
   // Runs at the end of the start-up road, after the header (the load report's catalogues).

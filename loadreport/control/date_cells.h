@@ -2,6 +2,8 @@
 // The two date columns of a line (loading, customs release): written in the user's short-date
 // form from the dialog's pickers, or as a file gives them, and read back by the same rule
 // wherever a line's date is used (the report written, the dialog filled, the line check).
+// A line the dialog wrote reads in the user's form, one from a file as documents write dates
+// (grid::CellDate).
 
 #include <optional>
 #include <string>
@@ -10,9 +12,7 @@
 
 namespace kvad::loadreport {
 
-// The date a cell or the generation date's label holds: the user's short-date form, or a date
-// as documents carry it ("yyyy-mm-dd", perhaps with a time of day or a zone that say nothing
-// more about the day), and a day a date picker can show; nothing for any other text.
+// The generation date's label, "yyyy-mm-dd" as the reader or the header sets it.
 std::optional<forms::DateTime> ReportDate(const std::string& text);
 
 // A picker's date as a date cell holds it.

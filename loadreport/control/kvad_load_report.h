@@ -11,10 +11,12 @@
 #include <vector>
 
 #include "framework/dialog/unread_dates.h"
+#include "framework/grid/row_dates.h"
 #include "framework/store/control_profile.h"
 #include "loadreport/common/catalogues.h"
 #include "loadreport/common/report_control.h"
 #include "loadreport/common/type_ahead.h"
+#include "loadreport/control/date_cells.h"
 #include "loadreport/control/loadreport_layout.h"
 #include "loadreport/control/loadreport_surface.h"
 #include "loadreport/dialogs/dlg_dodaj.h"
@@ -105,8 +107,12 @@ class KVADLoadReport : private LoadReportSurfaceOwner, public ReportControl {
   void ConnectHandlers();
   // The line's dates that its dialog cannot show, named as the dialog names them.
   std::vector<dialog::UnreadDate> UnreadLineDates(int row);
+  // The date a line's date cell holds, read by where the line came from.
+  std::optional<forms::DateTime> CellDate(int row, int col) const;
+  void LineRemoved(int row) override;
 
   forms::LazyForm<DlgDodaj> line_dialog_;
+  grid::TypedDateRows date_origins_;
   TypeAhead station_type_ahead_{surface_.cboxStationSend, TypedTextCase::kExact};
   TypeAhead producer_type_ahead_{surface_.cboxPipeProducer, TypedTextCase::kExact};
 };

@@ -1,6 +1,7 @@
 // The load report's lines: the line dialog filled from a line and written back into one, and the
 // line check.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,10 +18,17 @@ namespace kvad::loadreport {
 namespace {
 
 // The cell's date for a picker; a cell that holds no date (a line read from a report without
+<<<<<<< HEAD
 // it, or with a text that is none) offers today, so the line can still be opened and mended. The
 // user is told so first (UnreadLineDates), for a change and for a new line alike.
 forms::DateTime DateOrToday(const std::string& cell) {
   return ReportDate(cell).value_or(numbers::PickerToday());
+=======
+// it, or with a text that is none) offers today, so the line can still be opened and mended. A
+// change says so first (UnreadLineDates); a new line merely starts from the current one's days.
+forms::DateTime DateOrToday(const std::optional<forms::DateTime>& date) {
+  return date.value_or(numbers::PickerToday());
+>>>>>>> i82d
 }
 
 // A picker's field as its label names it, without the colon.
@@ -53,8 +61,8 @@ void KVADLoadReport::PrefillNewLine(int current_row) {
     // the line unchanged keeps it. A station's name, by contrast, only goes with a listed code.
     SelectEqualEntryOrKeepText(d.cboxConsigner, cell(kColConsigner));
     SelectEqualEntryOrKeepText(d.cboxSender, cell(kColSender));
-    d.txtLoadDate.SetValue(DateOrToday(cell(kColDateLoad)));
-    d.txtDateCustom.SetValue(DateOrToday(cell(kColDateCustom)));
+    d.txtLoadDate.SetValue(DateOrToday(CellDate(current_row, kColDateLoad)));
+    d.txtDateCustom.SetValue(DateOrToday(CellDate(current_row, kColDateCustom)));
     d.txtRwBillNumber.SetText(cell(kColRwBill));
     d.txtQualityPipeSertificateNo.SetText(cell(kColCertificate));
     // A new line starts from the current one's days, a change keeps them: either way, a day that
@@ -92,7 +100,7 @@ std::vector<dialog::UnreadDate> KVADLoadReport::UnreadLineDates(int row) {
   for (const auto& [col, label] :
        {std::pair{kColDateLoad, &d.lblLoadDate}, std::pair{kColDateCustom, &d.lblDateCustom}}) {
     const std::string& cell = lines.TextMatrix(row, col);
-    if (!ReportDate(cell)) unread.push_back({FieldOf(*label), cell});
+    if (!CellDate(row, col)) unread.push_back({FieldOf(*label), cell});
   }
   return unread;
 }
@@ -111,6 +119,7 @@ void KVADLoadReport::CopyDialogIntoRow(int row) {
   lines.SetTextMatrix(row, kColStationDestCode, d.cboxDestinationStationCode.Text());
   lines.SetTextMatrix(row, kColDateLoad, DateCellText(d.txtLoadDate));
   lines.SetTextMatrix(row, kColDateCustom, DateCellText(d.txtDateCustom));
+  date_origins_.Set(row);
   lines.SetTextMatrix(row, kColWeight, numbers::FormatDecimals(d.txtPipeWeight.Text(), 3));
   lines.SetTextMatrix(row, kColTariff, numbers::FormatDecimals(d.txtRwTariff.Text(), 2));
 }
@@ -126,10 +135,16 @@ bool KVADLoadReport::PozycjaKompletna(int row) const {
     if (cell(col).empty()) return false;
   }
   for (int col : {kColDateLoad, kColDateCustom}) {
-    if (!ReportDate(cell(col))) return false;
+    if (!CellDate(row, col)) return false;
   }
   return NumberWithin(cell(kColWeight), kMaxPipeWeight) &&
          NumberWithin(cell(kColTariff), kMaxRwTariff);
 }
+
+std::optional<forms::DateTime> KVADLoadReport::CellDate(int row, int col) const {
+  return grid::CellDate(surface_.grdPozycje.TextMatrix(row, col), date_origins_.IsTyped(row));
+}
+
+void KVADLoadReport::LineRemoved(int row) { date_origins_.Removed(row); }
 
 }  // namespace kvad::loadreport

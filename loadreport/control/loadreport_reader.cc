@@ -44,6 +44,7 @@ bool KVADLoadReport::Wczytaj_LoadReport(const xml::Document& doc) {
     // names it, so that saving and sending the report again keeps it.
     SelectEqualEntryOrKeepText(s.cboxPipeProducer,
                                portal::GetNodeValue(doc, "/LoadReport/ROW/PipeProducer", true));
+    date_origins_.AllFromDocument();
     ReadLines(report.SelectNodes("ROW"), "ROW");
     // A line's dates as the documents write them, read by the rule of every document date, so
     // that a cell reads back as the day the report names in any user's date form.

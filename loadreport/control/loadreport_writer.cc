@@ -23,11 +23,10 @@ struct HeaderElement {
   std::string value;
 };
 
-// A date cell as a ROW carries it: "yyyy-mm-dd"; any other text (an empty cell too) as it
-// stands, so that a saved report keeps it. The line check refuses such a line, so it is never
-// sent.
-std::string DocumentDate(const std::string& cell) {
-  const std::optional<forms::DateTime> date = ReportDate(cell);
+// A date cell as a ROW carries it: "yyyy-mm-dd" of the day it holds; any other text (an empty cell
+// too) as it stands, so that a saved report keeps it. The line check refuses such a line, so it is
+// never sent.
+std::string DocumentDate(const std::string& cell, const std::optional<forms::DateTime>& date) {
   return date ? numbers::PickerXmlDate(*date) : cell;
 }
 
@@ -39,9 +38,8 @@ std::string GeneratedDate(const std::string& label) {
   return numbers::PickerXmlDate(*date);
 }
 
-// The cell of a column as its ROW element holds it.
+// The cell of a column other than a date's as its ROW element holds it.
 std::string ElementValue(const grid::ColumnSpec& spec, const std::string& cell) {
-  if (spec.column == kColDateLoad || spec.column == kColDateCustom) return DocumentDate(cell);
   if (spec.decimals != grid::kText) return numbers::CommaToDot(cell);
   return cell;
 }
@@ -101,7 +99,10 @@ std::optional<xml::Document> KVADLoadReport::MakeLoadReport() {
                 AddElement(doc, row, h.element, h.value);
               }
             }
-            const std::string value = ElementValue(spec, lines.TextMatrix(r, spec.column));
+            const std::string& cell = lines.TextMatrix(r, spec.column);
+            const bool date = spec.column == kColDateLoad || spec.column == kColDateCustom;
+            const std::string value =
+                date ? DocumentDate(cell, CellDate(r, spec.column)) : ElementValue(spec, cell);
             if (spec.omit_if_blank && value.empty()) continue;
             // A weight the user never gave stays out of the report.
             if (spec.column == kColWeight && value == "-1") continue;

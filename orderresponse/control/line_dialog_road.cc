@@ -6,7 +6,6 @@
 
 #include "framework/dialog/unread_dates.h"
 #include "framework/grid/grid_cells.h"
-#include "framework/numbers/locale_dates.h"
 #include "framework/numbers/numbers.h"
 #include "framework/numbers/picker_dates.h"
 #include "orderresponse/control/orderresponse_layout.h"
@@ -37,11 +36,11 @@ void PotwierdzenieZam::btnEdytuj_Click() {
   dialog.txtIloscPotw.SetLocked(!ConfirmedQuantityEditable());
   dialog.txtCenaNetto.SetText(grid.TextMatrix(r, kColPrice));
   dialog.txtRabat.SetText(grid.TextMatrix(r, kColDiscount));
-  // The line's date as the response date (in the user's short form) or the dialog ("yyyy-mm-dd")
-  // wrote it; a text that is no date opens with today, so that the user can give one, and the
-  // user is told first, so that today never replaces it unseen.
+  // The line's date as the response date (in the user's short form), the dialog or a file
+  // ("yyyy-mm-dd") wrote it; a text that names no day opens with today, so that the user can give
+  // one, and the user is told first, so that today never replaces it unseen.
   const std::string& date = grid.TextMatrix(r, kColDeliveryDate);
-  const std::optional<forms::DateTime> day = numbers::ReadLocaleDate(date);
+  const std::optional<forms::DateTime> day = LineDate(r);
   dialog.dtDataDostawy.SetValue(day.value_or(numbers::PickerToday()));
   if (!day && !text::Trim(date).empty()) {
     Message(dialog::UnreadDatesWord({{grid.TextMatrix(0, kColDeliveryDate), date}}),
@@ -74,6 +73,7 @@ void PotwierdzenieZam::ZatwierdzPozycje(int row) {
         numbers::NormalizedKeepingDecimals(dialog.txtCenaNetto.Text(), PriceColumn().decimals));
     grid.SetTextMatrix(row, kColDiscount, numbers::FormatDecimals(dialog.txtRabat.Text(), 2));
     grid.SetTextMatrix(row, kColDeliveryDate, numbers::PickerXmlDateOrEmpty(dialog.dtDataDostawy));
+    typed_dates_.Set(row, false);
     grid.SetRow(row);
     CountCompleteLines();
   });

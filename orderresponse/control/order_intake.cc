@@ -90,6 +90,7 @@ void PotwierdzenieZam::Wczytaj_Zamowienie(const xml::Document& order) {
     LineCount = n;
     forms::RedrawOff redraw(grid);
     const std::string today = numbers::FormatXmlDate(numbers::Today());
+    typed_dates_.AllFromDocument();
     for (int i = 0; i < n; ++i) {
       const portal::LineValues values(lines[i], "Line", "Line-Item");
       const int row = i + 1;

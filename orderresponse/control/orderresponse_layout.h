@@ -71,8 +71,8 @@ inline constexpr grid::ColumnSpec kLineColumns[] = {
 // names a line without its number or its quantity. The price, the confirmed quantity, the unit
 // and the line's date are filled beside the walk.
 inline constexpr grid::ColumnSpec kOrderIntakeColumns[] = {
-    {.column = kColLineNumber, .element = "LineNumber"},
-    {.column = kColEan, .element = "EAN"},
+    {.column = kColLineNumber, .element = "LineNumber", .code = true},
+    {.column = kColEan, .element = "EAN", .code = true},
     {.column = kColName, .element = "ItemDescription"},
     {.column = kColOrdered, .element = "OrderedQuantity", .decimals = 3},
     {.column = kColBuyerCode, .element = "BuyerItemCode"},

@@ -111,10 +111,9 @@ std::string PotwierdzenieZam::IncompleteLineField(int row) const {
   if (!ConfirmedAsTypeSays(row)) return TitleOf(kColConfirmed);
   if (!EmptyOrNonNegativeNumber(cell(kColPrice))) return TitleOf(kColPrice);
   if (text::Trim(cell(kColUnit)).empty()) return TitleOf(kColUnit);
-  // The line's date as the response date or the line dialog left it, in the user's short form
-  // or as "yyyy-mm-dd"; a text that is neither is no date of the line.
-  const std::string& date = cell(kColDeliveryDate);
-  if (!text::Trim(date).empty() && !numbers::ReadLocaleDate(date)) {
+  // The line's date as the response date (in the user's short form), the line dialog or a file
+  // ("yyyy-mm-dd") left it; a text that names no day is no date of the line.
+  if (!text::Trim(cell(kColDeliveryDate)).empty() && !LineDate(row)) {
     return TitleOf(kColDeliveryDate);
   }
   return "";
@@ -202,7 +201,13 @@ void PotwierdzenieZam::txtDataPotw_Change() {
   for (int r = 1; r <= LineCount; ++r) {
     grid.SetRow(r);
     grid.SetTextMatrix(r, kColDeliveryDate, date);
+    typed_dates_.Set(r);
   }
+}
+
+std::optional<forms::DateTime> PotwierdzenieZam::LineDate(int row) const {
+  return grid::CellDate(surface_.grdPozycje.TextMatrix(row, kColDeliveryDate),
+                        typed_dates_.IsTyped(row));
 }
 
 void PotwierdzenieZam::btnUsun_Click() {
@@ -212,9 +217,10 @@ void PotwierdzenieZam::btnUsun_Click() {
   forms::RedrawOff redraw(grid);
   // The lines keep their numbers: each names its order line. The last line takes the answer
   // with it, all but the delivery point's name and address.
-  grid::DeleteCurrentLine(
+  const int removed = grid::DeleteCurrentLine(
       grid, LineCount,
       {.number_col = kColLineNumber, .renumber = false, .clear_last = [this] { ClearDocument(); }});
+  if (removed > 0) typed_dates_.Removed(removed);
   CountCompleteLines();
   grid.SetFocus();
 }

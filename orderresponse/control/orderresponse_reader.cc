@@ -134,6 +134,7 @@ bool PotwierdzenieZam::LoadOrderResponseFile(const std::string& path) {
       grid.SetRows(n == 0 ? 2 : n + 1);
       LineCount = n;
       forms::RedrawOff redraw(grid);
+      typed_dates_.AllFromDocument();
       for (int i = 0; i < n; ++i) {
         const portal::LineValues values(children[static_cast<size_t>(i)], "Line", "Line-Item");
         const int row = i + 1;

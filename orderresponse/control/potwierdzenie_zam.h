@@ -16,6 +16,7 @@
 #include "framework/dialog/dlg_wczytaj_zapisz.h"
 #include "framework/grid/cell_editor.h"
 #include "framework/grid/column_layout.h"
+#include "framework/grid/row_dates.h"
 #include "framework/shell/document_control_base.h"
 #include "framework/store/control_profile.h"
 #include "orderresponse/control/orderresponse_surface.h"
@@ -125,6 +126,8 @@ class PotwierdzenieZam : public shell::DocumentControlBase {
   void ClearDocument();
   void grdPozycje_DblClick();
   void txtDataPotw_Change();
+  // The day a line's date cell names, read by where its text came from; nothing for none.
+  std::optional<forms::DateTime> LineDate(int row) const;
   void btnUsun_Click();
 
   // --- Response type ---
@@ -204,6 +207,8 @@ class PotwierdzenieZam : public shell::DocumentControlBase {
   OrderResponseSurface surface_;
   // After the surface: the editors handle events of its grids and boxes.
   grid::GridCellEditor lines_editor_;
+  // The lines whose date the response date wrote in the user's form.
+  grid::TypedDateRows typed_dates_;
   grid::GridCellEditor totals_editor_;
   forms::LazyForm<DlgDodaj> line_dialog_;
   forms::LazyForm<dialog::DlgWczytajZapisz> file_dialog_;

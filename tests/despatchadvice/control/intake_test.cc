@@ -79,9 +79,11 @@ TEST_F(IntakeTest, LinesAreCompletedFromTheCatalogueByTheirEansValue) {
                             "</TaxRate>") +
                   OrderLine("4", "04607000001004", "1") + OrderLine("5", "", "1") +
                   OrderLine("6", "ABC", "1") +
-                  "<Line><Line-Item><EAN>4607000009999</EAN></Line-Item></Line>"));
+                  "<Line><Line-Item><EAN>4607000009999</EAN></Line-Item></Line>" +
+                  // A buyer's system lays each code out on a line of its own.
+                  OrderLine("\n  8\r\n", "\n\t4607000001004\n", "1")));
   EXPECT_THAT(page_.Messages(), IsEmpty());
-  ASSERT_EQ(c().LineCount, 7);
+  ASSERT_EQ(c().LineCount, 8);
   struct Expected {
     int row;
     int col;
@@ -121,6 +123,9 @@ TEST_F(IntakeTest, LinesAreCompletedFromTheCatalogueByTheirEansValue) {
       {7, kColOrderLine, ""},
       {7, kColTaxRate, "-1"},  // an unknown EAN appends nothing: the rate is missing
       {7, kColAmount, ""},     // no price, no amount
+      {8, kColEan, "4607000001004"},
+      {8, kColOrderLine, "8"},
+      {8, kColName, "Трос"},
   };
   for (const Expected& e : cells) {
     EXPECT_EQ(Cell(e.row, e.col), e.value) << "row " << e.row << " col " << e.col;

@@ -290,6 +290,12 @@ TEST_F(DocumentTest, ALineDateWithATimeOrAZoneIsReadByItsDay) {
       // date is, also where the user's own form writes the day first with dashes.
       {"24-01-02", "24-01-03T10:30:00", true},
       {"24-01-02", "24-1-3", true, "%d-%m-%y"},
+      // A file's text that names no day is none in every user's form, also where that form
+      // would read it as a day of its own.
+      {"24-02-30", "24-01-03", false, "%d-%m-%y"},
+      {"01-02-29", "24-01-03", false, "%d-%m-%y"},
+      {"4-3-24", "24-01-03", false, "%d-%m-%y"},
+      {"24-01-02", "01-02-29", false, "%m-%d-%y"},
   };
   StartWithLists(false);
   for (const Case& k : cases) {
@@ -380,6 +386,66 @@ TEST_F(DocumentTest, ANumberPastReachIsShownAndKeptAsTheReportGaveIt) {
     g.SetCol(kColWagon);
     EXPECT_EQ(g.CellBackColor(), forms::Rgb(255, 192, 192));
     EXPECT_THAT(Made(), testing::HasSubstr("<" + std::string(k.element) + ">" + k.given + "</"));
+  }
+}
+
+// Under a day-first dash form the dialog writes 2030-02-24 as "24-02-30", the very text of a
+// report's date that names no day: a line the dialog wrote reads as the day it gave, a line read
+// from the file as none, also once a deleted line above moved it up.
+TEST_F(DocumentTest, TheDialogsDayAndAFilesTextThatNamesNoneAreToldApart) {
+  struct Case {
+    int changed_row;  // the line the dialog writes 2030-02-24 into
+    int deleted_row;
+    bool left_complete;  // the line left
+  };
+  const Case cases[] = {
+      {2, 1, true},
+      {1, 1, false},
+  };
+  StartWithLists(false);
+  locale::Override({",", "%d-%m-%y", "%H:%M:%S"});
+  const auto row = [](const char* pipe, const char* day) {
+    return std::string("<ROW><WagonOld>00000000</WagonOld><Wagon>52047321</Wagon><pipeNum>") +
+           pipe +
+           "</pipeNum><StationSend>Челябинск</StationSend><StationDest>Москва</StationDest>"
+           "<StationDestCode>181607</StationDestCode><Sender>ООО «Трубы»</Sender>"
+           "<Consigner>АО «Получатель»</Consigner><DateLoad>" +
+           day +
+           "</DateLoad><Weight>1250.5</Weight><DateCustom>24-01-03</DateCustom>"
+           "<RwBillNo>B</RwBillNo><RwTariff>10.5</RwTariff></ROW>";
+  };
+  forms::Grid& g = w().grdPozycje;
+  for (const Case& k : cases) {
+    SCOPED_TRACE(std::to_string(k.changed_row) + " / " + std::to_string(k.deleted_row));
+    ASSERT_TRUE(page_.Click(w().btnNowy));
+    w().cboxStationSend.SetListIndex(0);
+    page_.ClearMessages();
+    WriteFile("in.xml", "<LoadReport GeneratedDate=\"2024-01-04\">" + row("T1", "24-01-02") +
+                            row("T2", "24-02-30") + "</LoadReport>");
+    ChooseFile(Path("in.xml"));
+    ASSERT_TRUE(page_.Click(w().btnWczytaj));
+    EXPECT_THAT(page_.MessageTexts(), IsEmpty());
+    ASSERT_EQ(c().LineCount, 2);
+    EXPECT_EQ(c().CompleteLineCount, 1);
+    EXPECT_THAT(Made(), testing::HasSubstr("<DateLoad>24-02-30</DateLoad>"));
+
+    page_.OnModalAs<DlgDodaj>("DlgDodaj", [](DlgDodaj& d) {
+      d.txtLoadDate.SetValue(forms::DateTime::Date(2030, 2, 24));
+      d.btnDodaj.UserClick();
+    });
+    g.SetRow(k.changed_row);
+    ASSERT_TRUE(page_.Click(w().btnEdytuj));
+    EXPECT_EQ(c().LineDialogState().bOK, 2);
+    EXPECT_EQ(Cell(k.changed_row, kColDateLoad), "24-02-30");
+    EXPECT_EQ(c().CompleteLineCount, k.changed_row == 2 ? 2 : 1);
+
+    g.SetRow(k.deleted_row);
+    ASSERT_TRUE(page_.Click(w().btnUsun));
+    ASSERT_EQ(c().LineCount, 1);
+    EXPECT_EQ(Cell(1, kColDateLoad), "24-02-30");
+    EXPECT_EQ(c().CompleteLineCount, k.left_complete ? 1 : 0);
+    EXPECT_THAT(Made(), testing::HasSubstr(k.left_complete ? "<DateLoad>2030-02-24</DateLoad>"
+                                                           : "<DateLoad>24-02-30</DateLoad>"));
   }
 }
 

@@ -4,8 +4,8 @@
 #include <gmock/gmock.h>
 
 #include "framework/grid/grid_cells.h"
+#include "framework/grid/row_dates.h"
 #include "framework/numbers/picker_dates.h"
-#include "loadreport/control/date_cells.h"
 #include "tests/loadreport/control/loadreport_fixture.h"
 
 namespace kvad::loadreport {
@@ -236,8 +236,10 @@ TEST_F(LinesTest, ALineWhoseDateCannotBeShownIsNamedBeforeTheDialogOffersToday) 
           const auto offered = [](const forms::DatePicker& p) {
             return numbers::PickerXmlDate(*p.Value());
           };
-          EXPECT_EQ(offered(d.txtLoadDate), ReportDate(k.load) ? "2024-01-05" : "2024-03-15");
-          EXPECT_EQ(offered(d.txtDateCustom), ReportDate(k.custom) ? "2024-01-05" : "2024-03-15");
+          EXPECT_EQ(offered(d.txtLoadDate),
+                    grid::CellDate(k.load, true) ? "2024-01-05" : "2024-03-15");
+          EXPECT_EQ(offered(d.txtDateCustom),
+                    grid::CellDate(k.custom, true) ? "2024-01-05" : "2024-03-15");
           d.txtPipeWeight.SetText("1300");
           (accept ? d.btnDodaj : d.btnZamknij).UserClick();
         });
@@ -259,8 +261,10 @@ TEST_F(LinesTest, ALineWhoseDateCannotBeShownIsNamedBeforeTheDialogOffersToday) 
         EXPECT_EQ(page_.Messages()[0].icon, forms::MsgIcon::kExclamation);
         EXPECT_EQ(page_.Messages()[0].title, "KVAD");
         if (accept) {
-          EXPECT_EQ(Cell(1, kColDateLoad), ReportDate(k.load) ? "05.01.2024" : "15.03.2024");
-          EXPECT_EQ(Cell(1, kColDateCustom), ReportDate(k.custom) ? "05.01.2024" : "15.03.2024");
+          EXPECT_EQ(Cell(1, kColDateLoad),
+                    grid::CellDate(k.load, true) ? "05.01.2024" : "15.03.2024");
+          EXPECT_EQ(Cell(1, kColDateCustom),
+                    grid::CellDate(k.custom, true) ? "05.01.2024" : "15.03.2024");
           EXPECT_EQ(Cell(1, kColWeight), "1300,000");
           EXPECT_EQ(Count(), "1");
         } else {

@@ -103,5 +103,35 @@ TEST_F(LineDateTest, ALineDateThatIsNoDateFailsItsLine) {
   }
 }
 
+// Under a day-first dash form the response date 2030-02-24 is "24-02-30" in the lines, the very
+// text of a file's line date that names no day: the file's reads as none in the line check, the
+// response date's as its day.
+TEST_F(LineDateTest, AFilesLineDateIsReadAsDocumentsWriteDates) {
+  // The file's second line's date.
+  for (const char* line_date : {"24-02-30", "01-02-29", "4-3-24"}) {
+    SCOPED_TRACE(line_date);
+    UsePattern("%d-%m-%y");
+    Save("answer.xml");
+    ASSERT_THAT(page_.Messages(), IsEmpty());
+    std::string file = ReadFile(Path("answer.xml"));
+    const std::string line_end = "</Line-Item>";
+    const std::size_t second = file.find(line_end, file.find(line_end) + 1);
+    ASSERT_NE(second, std::string::npos);
+    file.insert(second,
+                std::string("<ExpectedDeliveryDate>") + line_date + "</ExpectedDeliveryDate>");
+    WriteFile("with_dates.xml", file);
+    ChooseFile(Path("with_dates.xml"));
+    ASSERT_TRUE(page_.Click(w().btnWczytaj));
+    ASSERT_EQ(c().LineCount, 2);
+    ASSERT_EQ(Cell(2, kColDeliveryDate), line_date);
+    EXPECT_EQ(c().IncompleteLineField(2), "Подтверждённая дата поставки");
+    // The response date written into the lines in the user's form reads as its day.
+    w().txtDataPotw.SetValue(forms::DateTime::Date(2030, 2, 24));
+    ASSERT_EQ(Cell(1, kColDeliveryDate), "24-02-30");
+    EXPECT_EQ(c().IncompleteLineField(1), "");
+    EXPECT_EQ(c().IncompleteLineField(2), "");
+  }
+}
+
 }  // namespace
 }  // namespace kvad::orderresponse
