@@ -229,11 +229,15 @@ TEST_F(RequestTest, AnAnswerThatCannotBeReadSaysSo) {
       // A text where the root should be is the server's word, whatever precedes it; a name the
       // bytes end within may have been any of the portal's, whose names begin as HTML ones do.
       {"a text behind a byte order mark", "\xEF\xBB\xBFService Unavailable", false},
-      {"a JSON error behind a byte order mark",
-       "\xEF\xBB\xBF{\"error\":\"Service Unavailable\"}", false},
+      {"a JSON error behind a byte order mark", "\xEF\xBB\xBF{\"error\":\"Service Unavailable\"}",
+       false},
       {"a text behind a declaration",
        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\nService Unavailable", false},
-      {"UTF-16 with its byte order mark, a text", std::string("\xFF\xFE" "E\0r\0r\0", 8), false},
+      {"UTF-16 with its byte order mark, a text",
+       std::string("\xFF\xFE"
+                   "E\0r\0r\0",
+                   8),
+       false},
       {"cut within a root's first letter", "<s", true},
       {"cut within a root's first letter, p", "<p", true},
       {"cut within a root's second letter", "<tr", true},
