@@ -44,13 +44,22 @@ bool IsHtmlElement(std::string_view name) {
   return std::binary_search(std::begin(kHtmlElements), std::end(kHtmlElements), local);
 }
 
-// What an answer's markup begins with: its first element's name (as far as the bytes give it),
-// past a byte order mark, the declaration, comments, processing instructions and a DOCTYPE; the
-// name the DOCTYPE gives; and whether it declares itself XML (a declaration or a byte order mark).
+// Whether the name, in any case and without its namespace prefix, is the root of an HTML page.
+bool IsPageRoot(std::string_view name) {
+  return text::LCase(name.substr(name.find(':') + 1)) == "html";
+}
+
+// What an answer's markup begins with: its first element's name (as far as the bytes give it)
+// and whether the bytes end within that name, past a byte order mark, the declaration, comments,
+// processing instructions and a DOCTYPE; the name the DOCTYPE gives; whether it declares itself
+// XML (a declaration or a byte order mark); and whether a text stands where the first element
+// should.
 struct AnswerMarkup {
   std::string root;
+  bool root_cut = false;
   std::string doctype;
   bool declared = false;
+  bool text = false;
 };
 
 // A UTF-16 text's characters, those beyond ASCII as 0x80, from the byte `from` on.
@@ -80,17 +89,23 @@ AnswerMarkup MarkupOf(std::string_view response) {
     response.remove_prefix(3);
     markup.declared = true;
   }
-  const auto name_at = [&](std::size_t i) {
-    if (i >= response.size()) return std::string();
+  const auto name_end = [&](std::size_t i) {
     std::size_t end = i;
     while (end < response.size() && !std::isspace(static_cast<unsigned char>(response[end])) &&
            response[end] != '>' && response[end] != '/' && response[end] != '[') {
       ++end;
     }
-    return std::string(response.substr(i, end - i));
+    return end;
+  };
+  const auto name_at = [&](std::size_t i) {
+    if (i >= response.size()) return std::string();
+    return std::string(response.substr(i, name_end(i) - i));
   };
   for (;;) {
-    response = text::TrimWhiteSpace(response);
+    // Only the leading white space: white space after a name shows the name whole.
+    while (!response.empty() && std::isspace(static_cast<unsigned char>(response.front()))) {
+      response.remove_prefix(1);
+    }
     std::size_t end = std::string_view::npos;
     if (response.starts_with("<?")) {
       // A declaration, also one the answer was cut short within ("<?xm").
@@ -114,9 +129,13 @@ AnswerMarkup MarkupOf(std::string_view response) {
       // An element's name begins with a letter, "_", ":" or a character beyond ASCII.
       if (std::isalpha(first) || first == '_' || first == ':' || first >= 0x80) {
         markup.root = name_at(1);
+        markup.root_cut = name_end(1) == response.size();
       }
       return markup;
     } else {
+      // A text where the markup should begin ("Service Unavailable" behind a byte order mark or
+      // a declaration) is the server's word, not a document; nothing left is an answer cut short.
+      markup.text = !response.empty() && response != "<";
       return markup;
     }
     if (end == std::string_view::npos || end > response.size()) return markup;
@@ -128,7 +147,12 @@ AnswerMarkup MarkupOf(std::string_view response) {
 
 bool HeldXml(std::string_view response) {
   const AnswerMarkup markup = MarkupOf(response);
+  // A name the bytes end within was cut short and may have gone on to any name ("<s" of
+  // "<show-document-response>"): only a page's own root, which no document of the portal's
+  // begins with, tells a page.
+  if (markup.root_cut) return !IsPageRoot(markup.root);
   if (!markup.root.empty()) return !IsHtmlElement(markup.root);
+  if (markup.text) return false;
   return (markup.declared || !markup.doctype.empty()) && !IsHtmlElement(markup.doctype);
 }
 

@@ -226,6 +226,23 @@ TEST_F(RequestTest, AnAnswerThatCannotBeReadSaysSo) {
       {"UTF-16 cut within the root's name", std::string("<\0d\0i\0c\0t\0", 10), true},
       {"a bare text", "Service Unavailable", false},
       {"nothing", "", false},
+      // A text where the root should be is the server's word, whatever precedes it; a name the
+      // bytes end within may have been any of the portal's, whose names begin as HTML ones do.
+      {"a text behind a byte order mark", "\xEF\xBB\xBFService Unavailable", false},
+      {"a JSON error behind a byte order mark", "\xEF\xBB\xBF{\"error\":\"Service Unavailable\"}",
+       false},
+      {"a text behind a declaration",
+       "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\nService Unavailable", false},
+      {"UTF-16 with its byte order mark, a text",
+       std::string("\xFF\xFE"
+                   "E\0r\0r\0",
+                   8),
+       false},
+      {"cut within a root's first letter", "<s", true},
+      {"cut within a root's first letter, p", "<p", true},
+      {"cut within a root's second letter", "<tr", true},
+      {"a declaration, then cut within a root's first letter",
+       "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<s", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

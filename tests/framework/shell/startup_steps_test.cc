@@ -305,6 +305,11 @@ TEST_F(StartupStepsTest, AWaitingOrderInACodePageIsReadAndAnUnreadableAnswerIsTo
        {unreadable}},
       {"cut off within the declaration", "<?xml version=\"1.0\" enc", false, {unreadable}},
       {"cut off behind a byte order mark", "\xEF\xBB\xBF", false, {unreadable}},
+      {"cut off at the answer's first letter", "<s", false, {unreadable}},
+      {"a declaration, cut off at the answer's first letter",
+       "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<s",
+       false,
+       {unreadable}},
       {"UTF-16, cut off within the answer's name",
        std::string("\xFF\xFE<\0r\0e\0c\0", 10),
        false,
@@ -312,6 +317,11 @@ TEST_F(StartupStepsTest, AWaitingOrderInACodePageIsReadAndAnUnreadableAnswerIsTo
       // What the server answers with when it errs holds no document: nothing waited.
       {"an HTML error page", kHtmlErrorPage, false, {}},
       {"no XML", "plain text", false, {}},
+      {"a text behind a byte order mark", "\xEF\xBB\xBFService Unavailable", false, {}},
+      {"a text behind a declaration",
+       "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\nService Unavailable",
+       false,
+       {}},
       {"a text that names the answer", "Error: receive-document-response not sent", false, {}},
   };
   // Every locale reads it as a Russian one does, whatever code page its language names.
