@@ -18,17 +18,10 @@ namespace kvad::loadreport {
 namespace {
 
 // The cell's date for a picker; a cell that holds no date (a line read from a report without
-<<<<<<< HEAD
 // it, or with a text that is none) offers today, so the line can still be opened and mended. The
 // user is told so first (UnreadLineDates), for a change and for a new line alike.
-forms::DateTime DateOrToday(const std::string& cell) {
-  return ReportDate(cell).value_or(numbers::PickerToday());
-=======
-// it, or with a text that is none) offers today, so the line can still be opened and mended. A
-// change says so first (UnreadLineDates); a new line merely starts from the current one's days.
 forms::DateTime DateOrToday(const std::optional<forms::DateTime>& date) {
   return date.value_or(numbers::PickerToday());
->>>>>>> i82d
 }
 
 // A picker's field as its label names it, without the colon.
