@@ -117,6 +117,10 @@ qsizetype DateTyping::Start(std::size_t field) const {
   return at;
 }
 
+bool DateTyping::Touch(std::size_t field) const {
+  return !Last(field) && fields_[field + 1] == fields_[field] + 1;
+}
+
 qsizetype DateTyping::Most(std::size_t item) const {
   return long_year_ && items_[item].field == u'y' ? 4 : MostDigits(items_, item);
 }
@@ -247,6 +251,7 @@ bool DateTyping::Replace(qsizetype from, qsizetype to, const QString& text) {
 }
 
 void DateTyping::MoveTo(const Place& place) {
+  separated_.reset();
   place_ = place;
   selection_start_ = Position(place);
   selection_length_ = 0;
@@ -317,7 +322,7 @@ bool DateTyping::Retype(const Run& run, const QString& keys) {
   while (lead < keys.size() && IsDigit(keys[lead])) ++lead;
   if (two && four) {
     const bool year_whole = lead == 4;
-    if (four->HoldsZero() || (!year_whole && !two->HoldsZero())) four.reset();
+    if (four->HoldsNoValue() || (!year_whole && !two->HoldsNoValue())) four.reset();
   }
   DateTyping* chosen = four ? &*four : two ? &*two : nullptr;
   if (chosen == nullptr) return false;
@@ -327,12 +332,13 @@ bool DateTyping::Retype(const Run& run, const QString& keys) {
   return true;
 }
 
-bool DateTyping::HoldsZero() const {
+bool DateTyping::HoldsNoValue() const {
   for (std::size_t f = 0; f < fields_.size(); ++f) {
     const DateFormatItem& item = FieldItem(f);
     if ((item.field == u'd' || item.field == u'M') && Whole(f) && item.text.toInt() == 0) {
       return true;
     }
+    if (TooLarge(item)) return true;
   }
   return false;
 }
@@ -341,6 +347,9 @@ bool DateTyping::Edit(QChar key, qsizetype selection_start, qsizetype selection_
                       qsizetype cursor) {
   const std::optional<std::size_t> moved_to =
       Unmoved(selection_start, selection_length) ? moved_to_ : std::nullopt;
+  const std::optional<std::size_t> separated =
+      Unmoved(selection_start, selection_length) ? separated_ : std::nullopt;
+  separated_.reset();
   const qsizetype selection_end = selection_start + selection_length;
   if (IsDigit(key)) return Digit(key, selection_start, selection_length, cursor);
 
@@ -363,6 +372,12 @@ bool DateTyping::Edit(QChar key, qsizetype selection_start, qsizetype selection_
       if (place.offset > 0) {
         digits.remove(place.offset - 1, 1);
         MoveTo({place.field, place.offset - 1});
+      } else if (place.field > 0 && Touch(place.field - 1) &&
+                 !FieldItem(place.field - 1).text.isEmpty()) {
+        // Nothing between the fields: the digit before the cursor is the last of the field before.
+        QString& before = FieldItem(place.field - 1).text;
+        before.chop(1);
+        MoveTo({place.field - 1, before.size()});
       } else if (place.field > 0) {  // over the text between: to the end of the field before
         MoveTo({place.field - 1, FieldItem(place.field - 1).text.size()});
       } else {
@@ -372,6 +387,11 @@ bool DateTyping::Edit(QChar key, qsizetype selection_start, qsizetype selection_
       if (place.offset < digits.size()) {
         digits.remove(place.offset, 1);
         MoveTo(place);
+      } else if (!Last(place.field) && Touch(place.field) &&
+                 !FieldItem(place.field + 1).text.isEmpty()) {
+        // Nothing between the fields: the digit after the cursor is the first of the next field.
+        FieldItem(place.field + 1).text.remove(0, 1);
+        MoveTo({place.field + 1, 0});
       } else if (!Last(place.field)) {  // over the text between: to the start of the next field
         MoveTo({place.field + 1, 0});
       } else {
@@ -393,25 +413,25 @@ bool DateTyping::Edit(QChar key, qsizetype selection_start, qsizetype selection_
       }
     }
   }
-  if (moved_to == field) {
-    moved_to_.reset();  // the separator after the field just typed whole
+  if (moved_to == field || separated == field) {
+    // The separator after the field just typed whole, or more of those between two fields
+    // ("5. 3", "5..3"): the field after them is still to be typed.
+    moved_to_.reset();
+    separated_ = field;
     return true;
   }
   if (Last(field)) return false;
   MoveOnFrom(field);
+  separated_ = field + 1;
   return true;
 }
 
 bool DateTyping::Digit(QChar digit, qsizetype selection_start, qsizetype selection_length,
                        qsizetype cursor) {
   if (selection_length > 0) {
-    // Over the selection, as text; a field it would take past its largest value keeps what it
-    // shows.
-    const DateTyping before = *this;
+    // Over the selection, as text.
     if (!Replace(MarkedPosition(selection_start, true),
-                 MarkedPosition(selection_start + selection_length, false), QString(digit)) ||
-        TooLarge(FieldItem(place_.field))) {
-      *this = before;
+                 MarkedPosition(selection_start + selection_length, false), QString(digit))) {
       return false;
     }
   } else {
@@ -424,9 +444,9 @@ bool DateTyping::Digit(QChar digit, qsizetype selection_start, qsizetype selecti
       FieldItem(place.field + 1).text = digit;
       MoveTo({place.field + 1, 1});
     } else if (item.text.size() < Most(fields_[place.field])) {
-      const QString digits = QString(item.text).insert(place.offset, digit);
-      if (TooLarge({item.field, item.run, digits})) return false;
-      item.text = digits;
+      // Taken even past the field's largest value ("32" for a day): the text then means no
+      // date, where refusing the digit would send the keys after it into other fields.
+      item.text.insert(place.offset, digit);
       MoveTo({place.field, place.offset + 1});
     } else if (!at_end) {
       item.text = digit;  // in a full field: the field begins anew
