@@ -237,13 +237,17 @@ bool DateTyping::Replace(qsizetype from, qsizetype to, const QString& text) {
   for (const QChar c : QStringView(marked).mid(from, to - from)) {
     if (!IsDigit(c)) between += c;
   }
+  // A selection that begins between fields (".202" of "15.03.202") is typed over after it.
+  const bool between_first = from < to && !IsDigit(marked[from]);
   const QString replaced = marked.left(from) + text + marked.mid(to);
-  const QString kept = marked.left(from) + text + between + marked.mid(to);
+  const QString kept = between_first ? marked.left(from) + between + text + marked.mid(to)
+                                     : marked.left(from) + text + between + marked.mid(to);
   const bool own_separators =
       std::any_of(text.begin(), text.end(), [](QChar c) { return !IsDigit(c); });
   const qsizetype caret = from + text.size();
-  std::optional<Reading> reading = Read(own_separators ? replaced : kept, caret);
-  if (!reading) reading = Read(own_separators ? kept : replaced, caret);
+  const qsizetype kept_caret = caret + (between_first ? between.size() : 0);
+  std::optional<Reading> reading = own_separators ? Read(replaced, caret) : Read(kept, kept_caret);
+  if (!reading) reading = own_separators ? Read(kept, kept_caret) : Read(replaced, caret);
   if (!reading) return false;
   for (std::size_t f = 0; f < fields_.size(); ++f) FieldItem(f).text = reading->digits[f];
   MoveTo(reading->caret);

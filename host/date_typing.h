@@ -62,8 +62,8 @@ class DateTyping {
   // Where the box's selection goes after the edit (the cursor at its end).
   qsizetype SelectionStart() const { return selection_start_; }
   qsizetype SelectionLength() const { return selection_length_; }
-  // The field the user is in, counting the format's fields from 0.
-  int Field() const { return static_cast<int>(place_.field); }
+  // The field a cursor placed in the text is in, counting the format's fields from 0.
+  int FieldAt(qsizetype cursor) const { return static_cast<int>(PlaceAt(cursor).field); }
   // The date and time the fields stand for, a year of one or two digits as ReadDateText reads
   // it; nothing while a field is empty or the fields name no real date.
   std::optional<QDateTime> Means(const QDateTime& otherwise) const;

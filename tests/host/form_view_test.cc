@@ -71,6 +71,9 @@ void Keys(QWidget* widget, const char* keys) {
       case 0x15:
         QTest::keyClick(widget, Qt::Key_Up);
         break;
+      case 0x10:
+        QTest::keyClick(widget, Qt::Key_Left, Qt::ShiftModifier);
+        break;
       case 0x1f: {  // a click in the text, before the character whose place follows
         auto* line = widget->findChild<QLineEdit*>();
         const int at = all[++k].digitValue();
@@ -127,6 +130,9 @@ std::string Spelled(const char* keys) {
         break;
       case '\x15':
         spelled += "<Up>";
+        break;
+      case '\x10':
+        spelled += "<Shift+Left>";
         break;
       case '\x1f':
         spelled += std::string("<click before ") + *++c + ">";
@@ -1030,6 +1036,31 @@ TEST_F(OtherWidgetsTest, ADateBoxGivesTheDateItsTextMeans) {
        DateTime::Date(2024, 4, 25), "25.04.24"},
       {"%d.%m.%Y", DateTime::Date(2023, 4, 25), "202\b\b\b\b2024", Leave::kTab,
        DateTime::Date(2024, 4, 25), "25.04.2024"},
+      // Moving the cursor in the text being typed, by key or by a click in it, keeps the text.
+      {"%d.%m.%Y", DateTime::Date(2023, 4, 25),
+       "15.03.202\x1f"
+       "94",
+       Leave::kTab, DateTime::Date(2024, 3, 15), "15.03.2024", kDay},
+      {"%d.%m.%Y", DateTime::Date(2023, 4, 25),
+       "15.03.204\x11"
+       "2",
+       Leave::kTab, DateTime::Date(2024, 3, 15), "15.03.2024", kDay},
+      {"%d.%m.%Y", DateTime::Date(2023, 4, 25),
+       "1\x1f"
+       "15.03.2024",
+       Leave::kClick, DateTime::Date(2024, 3, 15), "15.03.2024", kDay},
+      {"%d.%m.%Y", DateTime::Date(2023, 4, 25),
+       "15.03.2\x13\x14"
+       "024",
+       Leave::kEnter, DateTime::Date(2024, 3, 15), "15.03.2024", kDay},
+      {"%d.%m.%Y", DateTime::Date(2023, 4, 25),
+       "15.03.202\x10\x10\x10\x10"
+       "2024",
+       Leave::kTab, DateTime::Date(2024, 3, 15), "15.03.2024", kDay},
+      {"ddMMyy", DateTime::Date(2023, 4, 25),
+       "1\x11\x12\x7f\x7f"
+       "03",
+       Leave::kTab, DateTime::Date(2023, 3, 1), "010323", kDay},
       // A pasted date is read as the same text typed: over the whole text, or whole over a field.
       {"%d.%m.%Y", DateTime::Date(2023, 4, 25), "\x01\x16", Leave::kTab,
        DateTime::Date(2024, 3, 15), "15.03.2024", kDay, "15.03.24"},
