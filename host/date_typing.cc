@@ -397,7 +397,12 @@ bool DateTyping::Edit(QChar key, qsizetype selection_start, qsizetype selection_
         FieldItem(place.field + 1).text.remove(0, 1);
         MoveTo({place.field + 1, 0});
       } else if (!Last(place.field)) {  // over the text between: to the start of the next field
-        MoveTo({place.field + 1, 0});
+        bool after = false;             // a digit to take after the cursor
+        for (std::size_t f = place.field + 1; f < fields_.size(); ++f) {
+          after = after || !FieldItem(f).text.isEmpty();
+        }
+        // Where nothing follows (the text emptied), the cursor stays where typing begins.
+        if (after) MoveTo({place.field + 1, 0});
       } else {
         return false;
       }
@@ -443,9 +448,15 @@ bool DateTyping::Digit(QChar digit, qsizetype selection_start, qsizetype selecti
     DateFormatItem& item = FieldItem(place.field);
     const bool at_end = place.offset == item.text.size();
     if (at_end && Whole(place.field) && !Last(place.field)) {
-      // On into the next field, over what it holds.
+      // On into the next field, before the digits it holds ("25.04.|23": "4" makes "423"), or
+      // anew where it takes no more.
       Pad(item);
-      FieldItem(place.field + 1).text = digit;
+      QString& next = FieldItem(place.field + 1).text;
+      if (next.size() < Most(fields_[place.field + 1])) {
+        next.insert(0, digit);
+      } else {
+        next = digit;
+      }
       MoveTo({place.field + 1, 1});
     } else if (item.text.size() < Most(fields_[place.field])) {
       // Taken even past the field's largest value ("32" for a day): the text then means no
@@ -482,12 +493,21 @@ bool DateTyping::Insert(const QString& text, qsizetype selection_start, qsizetyp
     MoveTo({fields_.size() - 1, FieldItem(fields_.size() - 1).text.size()});
     return true;
   }
-  if (selection_length > 0) {
-    return Replace(MarkedPosition(selection_start, true),
-                   MarkedPosition(selection_start + selection_length, false), text);
+  const qsizetype from = selection_length > 0 ? MarkedPosition(selection_start, true)
+                                              : MarkedPosition(PlaceAt(cursor));
+  const qsizetype to =
+      selection_length > 0 ? MarkedPosition(selection_start + selection_length, false) : from;
+  if (Replace(from, to, text)) return true;
+  // Otherwise the text is what its keys typed there make ("15032024" over the whole text).
+  DateTyping typing = *this;
+  for (const QChar key : text.trimmed()) {
+    if (!typing.Key(key, selection_start, selection_length, cursor)) return false;
+    selection_start = typing.selection_start_;
+    selection_length = typing.selection_length_;
+    cursor = selection_start + selection_length;
   }
-  const qsizetype at = MarkedPosition(PlaceAt(cursor));
-  return Replace(at, at, text);
+  *this = std::move(typing);
+  return true;
 }
 
 std::optional<QDateTime> DateTyping::Means(const QDateTime& otherwise) const {

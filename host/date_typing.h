@@ -40,7 +40,7 @@ namespace kvad::host {
 // Delete takes the digit after the cursor, or the selection; at the end of a field it goes on
 // to the start of the next, or where the fields touch takes that field's first digit. A pasted
 // text that is a whole date by itself is the new date, over whatever was selected; other pasted
-// text goes in as typed.
+// text goes in as it is where it reads as the box's fields, else as the same keys typed there.
 class DateTyping {
  public:
   // Starts on the text the box shows; nothing when the format has a field that is no number

@@ -1080,6 +1080,21 @@ TEST_F(OtherWidgetsTest, ADateBoxGivesTheDateItsTextMeans) {
        DateTime{2023, 4, 25, 9, 45, 0}, "09:45", QDateTimeEdit::HourSection, "09:45"},
       {"%d.%m.%Y", DateTime::Date(2023, 4, 25), "\x01\x16", Leave::kTab,
        DateTime::Date(2024, 3, 15), "15.03.2024", kDay, "15 03 2024"},
+      // Pasted without separators, as the same digits typed.
+      {"%d.%m.%Y", DateTime::Date(2023, 4, 25), "\x01\x16", Leave::kTab,
+       DateTime::Date(2024, 3, 15), "15.03.2024", kDay, "15032024"},
+      {"%d.%m.%y", DateTime::Date(2023, 4, 25), "\x01\x16", Leave::kClick,
+       DateTime::Date(2024, 3, 15), "15.03.24", kDay, "150324"},
+      {"%m/%d/%Y", DateTime::Date(2023, 4, 25), "\x01\x16", Leave::kEnter,
+       DateTime::Date(2024, 3, 15), "03/15/2024", kDay, "03152024"},
+      {"%d.%m.%Y", DateTime::Date(2023, 4, 25), "\x16", Leave::kTab, DateTime::Date(2024, 3, 15),
+       "15.03.2024", kDay, "15032024"},
+      {"%d.%m.%Y", DateTime::Date(2023, 4, 25), "\x16", Leave::kTab, DateTime::Date(2023, 3, 15),
+       "15.03.2023", kDay, "1503"},
+      {"HH:mm", DateTime{2023, 4, 25, 17, 30, 0}, "\x01\x16", Leave::kTab,
+       DateTime{2023, 4, 25, 9, 45, 0}, "09:45", QDateTimeEdit::HourSection, "0945"},
+      {"%d.%m.%Y", DateTime::Date(2023, 4, 25), "\x01\x16", Leave::kStay,
+       DateTime::Date(2023, 4, 25), "32.01.2024", kDay, "32012024"},
       // A field emptied by Delete keeps its place; the whole text emptied keeps its separators.
       {"ddMMyy", DateTime::Date(2023, 4, 25),
        "15\x7f"
@@ -1087,6 +1102,20 @@ TEST_F(OtherWidgetsTest, ADateBoxGivesTheDateItsTextMeans) {
        Leave::kTab, DateTime::Date(2023, 3, 15), "150323", kDay},
       {"%d.%m.%Y", DateTime::Date(2023, 4, 25), "\x01\b15.03.2024", Leave::kTab,
        DateTime::Date(2024, 3, 15), "15.03.2024", kDay},
+      // Delete with nothing after the cursor leaves it where the typing begins.
+      {"%d.%m.%Y", DateTime::Date(2023, 4, 25),
+       "\x01\x7f\x7f\x7f"
+       "15032024",
+       Leave::kTab, DateTime::Date(2024, 3, 15), "15.03.2024", kDay},
+      // A digit typed at the end of a whole field goes into the next before what it holds.
+      {"%d.%m.%Y", DateTime::Date(2023, 4, 25),
+       "\x14\x11\x11\b\b\b"
+       "4",
+       Leave::kStay, DateTime::Date(2023, 4, 25), "25.04.423", kDay},
+      {"%d.%m.%Y", DateTime::Date(2023, 4, 25),
+       "\x14\x11\x11\b\b\b"
+       "4",
+       Leave::kTab, DateTime::Date(2023, 4, 25), "25.04.2023", kDay},
       // A day pasted over the day field, then the rest typed.
       {"%d.%m.%y", DateTime::Date(2023, 4, 25), "\x16.03.2024", Leave::kTab,
        DateTime::Date(2024, 3, 15), "15.03.24", kDay, "15"},
@@ -1141,6 +1170,7 @@ TEST_F(OtherWidgetsTest, ADateBoxGivesTheDateItsTextMeans) {
     form_.dtpDate.SetFormat(forms::DateFormat::kCustom);
     form_.dtpDate.SetCustomFormat(*c.format == '%' ? "" : c.format);
     if (*c.format == '%') form_.dtpDate.SetFormat(forms::DateFormat::kShortDate);
+    form_.txtQty.SetFocus();  // a row that stays in the box ends its typing
     form_.dtpDate.SetValue(c.before);
     form_.dtpDate.SetFocus();
     ASSERT_TRUE(edit->hasFocus());
