@@ -233,19 +233,21 @@ bool DateTyping::Replace(qsizetype from, qsizetype to, const QString& text) {
   const QString marked = Marked();
   // What stands between the fields is the box's, not the user's to take: the text may go in
   // with it kept (digits typed over a selection) or in its place (a date pasted with its own).
+  // A selection that begins between fields (".202" of "15.03.202") is typed over after what
+  // stands there first.
+  QString leading;
   QString between;
-  for (const QChar c : QStringView(marked).mid(from, to - from)) {
-    if (!IsDigit(c)) between += c;
+  qsizetype k = from;
+  while (k < to && !IsDigit(marked[k])) leading += marked[k++];
+  for (; k < to; ++k) {
+    if (!IsDigit(marked[k])) between += marked[k];
   }
-  // A selection that begins between fields (".202" of "15.03.202") is typed over after it.
-  const bool between_first = from < to && !IsDigit(marked[from]);
   const QString replaced = marked.left(from) + text + marked.mid(to);
-  const QString kept = between_first ? marked.left(from) + between + text + marked.mid(to)
-                                     : marked.left(from) + text + between + marked.mid(to);
+  const QString kept = marked.left(from) + leading + text + between + marked.mid(to);
   const bool own_separators =
       std::any_of(text.begin(), text.end(), [](QChar c) { return !IsDigit(c); });
   const qsizetype caret = from + text.size();
-  const qsizetype kept_caret = caret + (between_first ? between.size() : 0);
+  const qsizetype kept_caret = caret + leading.size();
   std::optional<Reading> reading = own_separators ? Read(replaced, caret) : Read(kept, kept_caret);
   if (!reading) reading = own_separators ? Read(kept, kept_caret) : Read(replaced, caret);
   if (!reading) return false;

@@ -1057,6 +1057,14 @@ TEST_F(OtherWidgetsTest, ADateBoxGivesTheDateItsTextMeans) {
        "15.03.202\x10\x10\x10\x10"
        "2024",
        Leave::kTab, DateTime::Date(2024, 3, 15), "15.03.2024", kDay},
+      {"%d.%m.%Y", DateTime::Date(2023, 4, 25),
+       "\x14\x11\x11\x11\x11\x11\x10\x10\x10"
+       "03",
+       Leave::kTab, DateTime::Date(2023, 3, 25), "25.03.2023", kDay},
+      {"%d.%m.%Y", DateTime::Date(2023, 4, 25),
+       "15.03.202\x10\x10\x10\x10\x10\x10\x10"
+       "4.2024",
+       Leave::kTab, DateTime::Date(2024, 4, 15), "15.04.2024", kDay},
       {"ddMMyy", DateTime::Date(2023, 4, 25),
        "1\x11\x12\x7f\x7f"
        "03",
