@@ -117,6 +117,10 @@ qsizetype DateTyping::Start(std::size_t field) const {
   return at;
 }
 
+bool DateTyping::Touch(std::size_t field) const {
+  return !Last(field) && fields_[field + 1] == fields_[field] + 1;
+}
+
 qsizetype DateTyping::Most(std::size_t item) const {
   return long_year_ && items_[item].field == u'y' ? 4 : MostDigits(items_, item);
 }
@@ -229,17 +233,23 @@ bool DateTyping::Replace(qsizetype from, qsizetype to, const QString& text) {
   const QString marked = Marked();
   // What stands between the fields is the box's, not the user's to take: the text may go in
   // with it kept (digits typed over a selection) or in its place (a date pasted with its own).
+  // A selection that begins between fields (".202" of "15.03.202") is typed over after what
+  // stands there first.
+  QString leading;
   QString between;
-  for (const QChar c : QStringView(marked).mid(from, to - from)) {
-    if (!IsDigit(c)) between += c;
+  qsizetype k = from;
+  while (k < to && !IsDigit(marked[k])) leading += marked[k++];
+  for (; k < to; ++k) {
+    if (!IsDigit(marked[k])) between += marked[k];
   }
   const QString replaced = marked.left(from) + text + marked.mid(to);
-  const QString kept = marked.left(from) + text + between + marked.mid(to);
+  const QString kept = marked.left(from) + leading + text + between + marked.mid(to);
   const bool own_separators =
       std::any_of(text.begin(), text.end(), [](QChar c) { return !IsDigit(c); });
   const qsizetype caret = from + text.size();
-  std::optional<Reading> reading = Read(own_separators ? replaced : kept, caret);
-  if (!reading) reading = Read(own_separators ? kept : replaced, caret);
+  const qsizetype kept_caret = caret + leading.size();
+  std::optional<Reading> reading = own_separators ? Read(replaced, caret) : Read(kept, kept_caret);
+  if (!reading) reading = own_separators ? Read(kept, kept_caret) : Read(replaced, caret);
   if (!reading) return false;
   for (std::size_t f = 0; f < fields_.size(); ++f) FieldItem(f).text = reading->digits[f];
   MoveTo(reading->caret);
@@ -247,6 +257,7 @@ bool DateTyping::Replace(qsizetype from, qsizetype to, const QString& text) {
 }
 
 void DateTyping::MoveTo(const Place& place) {
+  separated_.reset();
   place_ = place;
   selection_start_ = Position(place);
   selection_length_ = 0;
@@ -317,7 +328,7 @@ bool DateTyping::Retype(const Run& run, const QString& keys) {
   while (lead < keys.size() && IsDigit(keys[lead])) ++lead;
   if (two && four) {
     const bool year_whole = lead == 4;
-    if (four->HoldsZero() || (!year_whole && !two->HoldsZero())) four.reset();
+    if (four->HoldsNoValue() || (!year_whole && !two->HoldsNoValue())) four.reset();
   }
   DateTyping* chosen = four ? &*four : two ? &*two : nullptr;
   if (chosen == nullptr) return false;
@@ -327,12 +338,13 @@ bool DateTyping::Retype(const Run& run, const QString& keys) {
   return true;
 }
 
-bool DateTyping::HoldsZero() const {
+bool DateTyping::HoldsNoValue() const {
   for (std::size_t f = 0; f < fields_.size(); ++f) {
     const DateFormatItem& item = FieldItem(f);
     if ((item.field == u'd' || item.field == u'M') && Whole(f) && item.text.toInt() == 0) {
       return true;
     }
+    if (TooLarge(item)) return true;
   }
   return false;
 }
@@ -341,6 +353,9 @@ bool DateTyping::Edit(QChar key, qsizetype selection_start, qsizetype selection_
                       qsizetype cursor) {
   const std::optional<std::size_t> moved_to =
       Unmoved(selection_start, selection_length) ? moved_to_ : std::nullopt;
+  const std::optional<std::size_t> separated =
+      Unmoved(selection_start, selection_length) ? separated_ : std::nullopt;
+  separated_.reset();
   const qsizetype selection_end = selection_start + selection_length;
   if (IsDigit(key)) return Digit(key, selection_start, selection_length, cursor);
 
@@ -363,6 +378,12 @@ bool DateTyping::Edit(QChar key, qsizetype selection_start, qsizetype selection_
       if (place.offset > 0) {
         digits.remove(place.offset - 1, 1);
         MoveTo({place.field, place.offset - 1});
+      } else if (place.field > 0 && Touch(place.field - 1) &&
+                 !FieldItem(place.field - 1).text.isEmpty()) {
+        // Nothing between the fields: the digit before the cursor is the last of the field before.
+        QString& before = FieldItem(place.field - 1).text;
+        before.chop(1);
+        MoveTo({place.field - 1, before.size()});
       } else if (place.field > 0) {  // over the text between: to the end of the field before
         MoveTo({place.field - 1, FieldItem(place.field - 1).text.size()});
       } else {
@@ -372,8 +393,18 @@ bool DateTyping::Edit(QChar key, qsizetype selection_start, qsizetype selection_
       if (place.offset < digits.size()) {
         digits.remove(place.offset, 1);
         MoveTo(place);
-      } else if (!Last(place.field)) {  // over the text between: to the start of the next field
+      } else if (!Last(place.field) && Touch(place.field) &&
+                 !FieldItem(place.field + 1).text.isEmpty()) {
+        // Nothing between the fields: the digit after the cursor is the first of the next field.
+        FieldItem(place.field + 1).text.remove(0, 1);
         MoveTo({place.field + 1, 0});
+      } else if (!Last(place.field)) {  // over the text between: to the start of the next field
+        bool after = false;             // a digit to take after the cursor
+        for (std::size_t f = place.field + 1; f < fields_.size(); ++f) {
+          after = after || !FieldItem(f).text.isEmpty();
+        }
+        // Where nothing follows (the text emptied), the cursor stays where typing begins.
+        if (after) MoveTo({place.field + 1, 0});
       } else {
         return false;
       }
@@ -393,25 +424,25 @@ bool DateTyping::Edit(QChar key, qsizetype selection_start, qsizetype selection_
       }
     }
   }
-  if (moved_to == field) {
-    moved_to_.reset();  // the separator after the field just typed whole
+  if (moved_to == field || separated == field) {
+    // The separator after the field just typed whole, or more of those between two fields
+    // ("5. 3", "5..3"): the field after them is still to be typed.
+    moved_to_.reset();
+    separated_ = field;
     return true;
   }
   if (Last(field)) return false;
   MoveOnFrom(field);
+  separated_ = field + 1;
   return true;
 }
 
 bool DateTyping::Digit(QChar digit, qsizetype selection_start, qsizetype selection_length,
                        qsizetype cursor) {
   if (selection_length > 0) {
-    // Over the selection, as text; a field it would take past its largest value keeps what it
-    // shows.
-    const DateTyping before = *this;
+    // Over the selection, as text.
     if (!Replace(MarkedPosition(selection_start, true),
-                 MarkedPosition(selection_start + selection_length, false), QString(digit)) ||
-        TooLarge(FieldItem(place_.field))) {
-      *this = before;
+                 MarkedPosition(selection_start + selection_length, false), QString(digit))) {
       return false;
     }
   } else {
@@ -419,14 +450,20 @@ bool DateTyping::Digit(QChar digit, qsizetype selection_start, qsizetype selecti
     DateFormatItem& item = FieldItem(place.field);
     const bool at_end = place.offset == item.text.size();
     if (at_end && Whole(place.field) && !Last(place.field)) {
-      // On into the next field, over what it holds.
+      // On into the next field, before the digits it holds ("25.04.|23": "4" makes "423"), or
+      // anew where it takes no more.
       Pad(item);
-      FieldItem(place.field + 1).text = digit;
+      QString& next = FieldItem(place.field + 1).text;
+      if (next.size() < Most(fields_[place.field + 1])) {
+        next.insert(0, digit);
+      } else {
+        next = digit;
+      }
       MoveTo({place.field + 1, 1});
     } else if (item.text.size() < Most(fields_[place.field])) {
-      const QString digits = QString(item.text).insert(place.offset, digit);
-      if (TooLarge({item.field, item.run, digits})) return false;
-      item.text = digits;
+      // Taken even past the field's largest value ("32" for a day): the text then means no
+      // date, where refusing the digit would send the keys after it into other fields.
+      item.text.insert(place.offset, digit);
       MoveTo({place.field, place.offset + 1});
     } else if (!at_end) {
       item.text = digit;  // in a full field: the field begins anew
@@ -458,12 +495,21 @@ bool DateTyping::Insert(const QString& text, qsizetype selection_start, qsizetyp
     MoveTo({fields_.size() - 1, FieldItem(fields_.size() - 1).text.size()});
     return true;
   }
-  if (selection_length > 0) {
-    return Replace(MarkedPosition(selection_start, true),
-                   MarkedPosition(selection_start + selection_length, false), text);
+  const qsizetype from = selection_length > 0 ? MarkedPosition(selection_start, true)
+                                              : MarkedPosition(PlaceAt(cursor));
+  const qsizetype to =
+      selection_length > 0 ? MarkedPosition(selection_start + selection_length, false) : from;
+  if (Replace(from, to, text)) return true;
+  // Otherwise the text is what its keys typed there make ("15032024" over the whole text).
+  DateTyping typing = *this;
+  for (const QChar key : text.trimmed()) {
+    if (!typing.Key(key, selection_start, selection_length, cursor)) return false;
+    selection_start = typing.selection_start_;
+    selection_length = typing.selection_length_;
+    cursor = selection_start + selection_length;
   }
-  const qsizetype at = MarkedPosition(PlaceAt(cursor));
-  return Replace(at, at, text);
+  *this = std::move(typing);
+  return true;
 }
 
 std::optional<QDateTime> DateTyping::Means(const QDateTime& otherwise) const {

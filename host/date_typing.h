@@ -25,18 +25,22 @@ namespace kvad::host {
 // two digits and taking four, and the box shows the reading that takes every key. Where both do,
 // four digits that begin the keys are a year typed whole ("2024", "2024.03.15"); fewer, or five
 // or six digits in all ("240315"), a two-digit year, unless that reading holds a zero month or
-// day ("20001231").
+// day ("20001231") or a field past its largest value ("199912").
 //
 // Keys keep to the field the cursor is in. A digit goes over the selection, or into the field at
 // the cursor; a field that takes no more digits (all of its width, or a day of 4 to 9) is whole,
-// and the next field is selected. A digit at the end of a whole field goes on into the next one;
-// one that would take a field past its largest value ("15" for a month) is refused. A separator
-// moves to the next field, except right after a field made whole moved there: then it is the
-// separator that field ends with. Backspace takes the digit before the cursor (right after a field
-// made whole moved on, that field's last), or the selection; at the start of a field it goes back
-// to the end of the one before. Delete takes the digit after the cursor, or the selection; at the
-// end of a field it goes on to the start of the next. A pasted text that is a whole date by
-// itself is the new date, over whatever was selected; other pasted text goes in as typed.
+// and the next field is selected. A digit at the end of a whole field goes on into the next one.
+// A digit that takes a field past its largest value ("15" for a month) is taken all the same:
+// the text shows what was typed and means no date, and the keys after it keep to their fields.
+// A separator or blank moves to the next field, except right after a field made whole moved
+// there or after a separator took the user there: then it belongs to the separator typed before.
+// Backspace takes the digit before the cursor (right after a field made whole moved on, that
+// field's last), or the selection; at the start of a field it goes back to the end of the one
+// before, over the text between them, or where the fields touch takes that field's last digit.
+// Delete takes the digit after the cursor, or the selection; at the end of a field it goes on
+// to the start of the next, or where the fields touch takes that field's first digit. A pasted
+// text that is a whole date by itself is the new date, over whatever was selected; other pasted
+// text goes in as it is where it reads as the box's fields, else as the same keys typed there.
 class DateTyping {
  public:
   // Starts on the text the box shows; nothing when the format has a field that is no number
@@ -58,8 +62,8 @@ class DateTyping {
   // Where the box's selection goes after the edit (the cursor at its end).
   qsizetype SelectionStart() const { return selection_start_; }
   qsizetype SelectionLength() const { return selection_length_; }
-  // The field the user is in, counting the format's fields from 0.
-  int Field() const { return static_cast<int>(place_.field); }
+  // The field a cursor placed in the text is in, counting the format's fields from 0.
+  int FieldAt(qsizetype cursor) const { return static_cast<int>(PlaceAt(cursor).field); }
   // The date and time the fields stand for, a year of one or two digits as ReadDateText reads
   // it; nothing while a field is empty or the fields name no real date.
   std::optional<QDateTime> Means(const QDateTime& otherwise) const;
@@ -79,6 +83,7 @@ class DateTyping {
   DateFormatItem& FieldItem(std::size_t field) { return items_[fields_[field]]; }
   const DateFormatItem& FieldItem(std::size_t field) const { return items_[fields_[field]]; }
   bool Last(std::size_t field) const { return field + 1 == fields_.size(); }
+  bool Touch(std::size_t field) const;       // nothing stands between the field and the next
   qsizetype Start(std::size_t field) const;  // where the field's digits start in the text
   qsizetype Position(const Place& place) const { return Start(place.field) + place.offset; }
   Place PlaceAt(qsizetype cursor) const;
@@ -97,7 +102,7 @@ class DateTyping {
   bool Edit(QChar key, qsizetype selection_start, qsizetype selection_length, qsizetype cursor);
   bool StartsRun(qsizetype selection_start, qsizetype selection_length, qsizetype cursor) const;
   bool Retype(const Run& run, const QString& keys);
-  bool HoldsZero() const;  // a day or month typed whole as 0
+  bool HoldsNoValue() const;  // a day or month typed whole as 0, a field past its largest
   bool Digit(QChar digit, qsizetype selection_start, qsizetype selection_length, qsizetype cursor);
   void MoveTo(const Place& place);
   void MoveOnFrom(std::size_t field);  // the field whole: pads it and selects the next
@@ -108,11 +113,12 @@ class DateTyping {
   Place place_;                      // the field the user is in, where the cursor is
   qsizetype selection_start_ = 0;
   qsizetype selection_length_ = 0;
-  bool edited_ = false;                  // the box's selection is the one the last edit left
-  std::optional<std::size_t> moved_to_;  // the field a whole field moved the user to
-  qsizetype padded_ = 0;                 // the zeros that field was padded with
-  bool long_year_ = false;               // a two-digit year with fields after it takes four
-  std::shared_ptr<const Run> run_;       // the keys typed in a row from the start of the year
+  bool edited_ = false;                   // the box's selection is the one the last edit left
+  std::optional<std::size_t> moved_to_;   // the field a whole field moved the user to
+  qsizetype padded_ = 0;                  // the zeros that field was padded with
+  std::optional<std::size_t> separated_;  // the field a separator just took the user to
+  bool long_year_ = false;                // a two-digit year with fields after it takes four
+  std::shared_ptr<const Run> run_;        // the keys typed in a row from the start of the year
 };
 
 }  // namespace kvad::host

@@ -708,8 +708,14 @@ class TypedDateEdit : public QDateTimeEdit {
     edited_ = false;
     typing_.reset();
   }
-  // The field the box's own typing is in; -1 when it types nothing.
-  int TypingField() const { return typing_ ? typing_->Field() : -1; }
+  bool InText(const QObject* object) const { return object == lineEdit(); }
+  // The field the box's own typing is in, where the cursor is; -1 when it types nothing.
+  int TypingField() const {
+    if (!typing_) return -1;
+    const QLineEdit* line = lineEdit();
+    return typing_->FieldAt(line->hasSelectedText() ? line->selectionStart()
+                                                    : line->cursorPosition());
+  }
   // Qt takes that field as the user's, as the box shows it selected, so that a key Qt handles
   // next (Up, Down, Right) acts on it.
   void SelectField(int field) {
@@ -724,7 +730,8 @@ class TypedDateEdit : public QDateTimeEdit {
   }
 
   std::function<void()> on_typed;
-  // The user turns to something else while typing: a key Qt handles, the box left.
+  // The user turns to something else while typing: a step or another key Qt handles, the box
+  // left.
   std::function<void()> on_done;
   std::function<void()> on_left;
 
@@ -734,8 +741,12 @@ class TypedDateEdit : public QDateTimeEdit {
     return QDateTimeEdit::validate(input, pos);
   }
   void keyPressEvent(QKeyEvent* event) override {
-    if (EditItself(*event)) return;
-    if (typing_ && on_done) on_done();
+    if (EditItself(*event) || MoveInTyping(*event)) return;
+    // A modifier pressed by itself (Shift before a ":" or a Shift+arrow) changes nothing yet.
+    const bool modifier = event->key() == Qt::Key_Shift || event->key() == Qt::Key_Control ||
+                          event->key() == Qt::Key_Alt || event->key() == Qt::Key_AltGr ||
+                          event->key() == Qt::Key_Meta;
+    if (typing_ && !modifier && on_done) on_done();
     if (event->text().isEmpty()) {  // a step or a move: Qt's value is the user's
       QDateTimeEdit::keyPressEvent(event);
       return;
@@ -794,6 +805,31 @@ class TypedDateEdit : public QDateTimeEdit {
   bool Typing() {
     if (!typing_) typing_ = DateTyping::Begin(displayFormat(), text());
     return typing_.has_value();
+  }
+  // A key that moves the cursor while the user types: it moves in the text typed, which Qt
+  // would redraw from its value, losing what is typed so far.
+  bool MoveInTyping(const QKeyEvent& event) {
+    if (!typing_ || !edited_) return false;
+    if (event.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) return false;
+    const bool mark = (event.modifiers() & Qt::ShiftModifier) != 0;
+    QLineEdit* line = lineEdit();
+    const QSignalBlocker quiet(line);
+    switch (event.key()) {
+      case Qt::Key_Left:
+        line->cursorBackward(mark);
+        return true;
+      case Qt::Key_Right:
+        line->cursorForward(mark);
+        return true;
+      case Qt::Key_Home:
+        line->home(mark);
+        return true;
+      case Qt::Key_End:
+        line->end(mark);
+        return true;
+      default:
+        return false;
+    }
   }
   // A key that edits the text of a box whose fields are all numbers: made by the box. A
   // printable key, Backspace, Delete, paste and cut; copy while typing copies the text shown.
@@ -962,9 +998,10 @@ class DateMirror : public Mirror {
     if (host_.Attached()) SyncAll();
     edit_->SelectField(field);
   }
-  // A press on the box itself ends the typing too: the cursor it places is Qt's.
+  // A press in the text places the cursor in what is being typed; elsewhere on the box (its
+  // arrows, its calendar button) it steps or picks Qt's way, and ends the typing.
   bool Mouse(QObject* watched, QMouseEvent* event) override {
-    if (event->type() == QEvent::MouseButtonPress) Settle();
+    if (event->type() == QEvent::MouseButtonPress && !edit_->InText(watched)) Settle();
     return Mirror::Mouse(watched, event);
   }
 

@@ -50,9 +50,37 @@ void TypeCharacter(QWidget* widget, const QString& text) {
 
 // Presses keys as a user does: characters, and "\b" Backspace, "\x7f" Delete, "\x01" Ctrl+A,
 // "\x16" Ctrl+V.
+// Keys typed into a widget: printable characters, and the keys named in Spelled().
 void Keys(QWidget* widget, const char* keys) {
-  for (const QChar c : QString::fromUtf8(keys)) {
+  const QString all = QString::fromUtf8(keys);
+  for (qsizetype k = 0; k < all.size(); ++k) {
+    const QChar c = all[k];
     switch (c.unicode()) {
+      case 0x11:
+        QTest::keyClick(widget, Qt::Key_Left);
+        break;
+      case 0x12:
+        QTest::keyClick(widget, Qt::Key_Right);
+        break;
+      case 0x13:
+        QTest::keyClick(widget, Qt::Key_Home);
+        break;
+      case 0x14:
+        QTest::keyClick(widget, Qt::Key_End);
+        break;
+      case 0x15:
+        QTest::keyClick(widget, Qt::Key_Up);
+        break;
+      case 0x10:
+        QTest::keyClick(widget, Qt::Key_Left, Qt::ShiftModifier);
+        break;
+      case 0x1f: {  // a click in the text, before the character whose place follows
+        auto* line = widget->findChild<QLineEdit*>();
+        const int at = all[++k].digitValue();
+        const int x = line->fontMetrics().horizontalAdvance(line->text().left(at)) + 3;
+        QTest::mouseClick(line, Qt::LeftButton, Qt::NoModifier, QPoint(x, line->height() / 2));
+        break;
+      }
       case u'\b':
         QTest::keyClick(widget, Qt::Key_Backspace);
         break;
@@ -87,6 +115,27 @@ std::string Spelled(const char* keys) {
         break;
       case '\x16':
         spelled += "<Ctrl+V>";
+        break;
+      case '\x11':
+        spelled += "<Left>";
+        break;
+      case '\x12':
+        spelled += "<Right>";
+        break;
+      case '\x13':
+        spelled += "<Home>";
+        break;
+      case '\x14':
+        spelled += "<End>";
+        break;
+      case '\x15':
+        spelled += "<Up>";
+        break;
+      case '\x10':
+        spelled += "<Shift+Left>";
+        break;
+      case '\x1f':
+        spelled += std::string("<click before ") + *++c + ">";
         break;
       default:
         spelled += *c;
@@ -863,10 +912,27 @@ TEST_F(OtherWidgetsTest, ADateBoxGivesTheDateItsTextMeans) {
       // A year of four digits begun with 0: the two digits typed are a two-digit year.
       {"%d.%m.%Y", DateTime::Date(1980, 4, 25), "05", Leave::kTab, DateTime::Date(2005, 4, 25),
        "25.04.2005"},
-      // A digit that would take a field past its largest value is refused: "15" in a month is
-      // the "1" the box shows.
-      {"%d.%m.%Y", DateTime::Date(1980, 4, 25), "15", Leave::kTab, DateTime::Date(1980, 1, 25),
-       "25.01.1980", QDateTimeEdit::MonthSection},
+      // A field typed past its largest value shows what was typed and means no date: the date
+      // held before, and the keys after it keep to their fields.
+      {"%d.%m.%Y", DateTime::Date(1980, 4, 25), "15", Leave::kStay, DateTime::Date(1980, 4, 25),
+       "25.15.1980", QDateTimeEdit::MonthSection},
+      {"%d.%m.%Y", DateTime::Date(1980, 4, 25), "15", Leave::kTab, DateTime::Date(1980, 4, 25),
+       "25.04.1980", QDateTimeEdit::MonthSection},
+      {"%d.%m.%Y", DateTime::Date(2023, 4, 25), "32.01.2024", Leave::kStay,
+       DateTime::Date(2023, 4, 25), "32.01.2024", kDay},
+      {"%d.%m.%Y", DateTime::Date(2023, 4, 25), "32.01.2024", Leave::kTab,
+       DateTime::Date(2023, 4, 25), "25.04.2023", kDay},
+      {"%m/%d/%y", DateTime::Date(2023, 4, 25), "13.03.2024", Leave::kClick,
+       DateTime::Date(2023, 4, 25), "04/25/23", QDateTimeEdit::MonthSection},
+      {"HH:mm", DateTime{2023, 4, 25, 17, 30, 0},
+       "\x01"
+       "24:00",
+       Leave::kTab, DateTime{2023, 4, 25, 17, 30, 0}, "17:30", QDateTimeEdit::HourSection},
+      {"HH:mm", DateTime{2023, 4, 25, 17, 30, 0}, "9:75", Leave::kEnter,
+       DateTime{2023, 4, 25, 17, 30, 0}, "17:30", QDateTimeEdit::HourSection},
+      // A two-digit year read with four digits past a month's largest value is a two-digit year.
+      {"%y.%m.%d", DateTime::Date(2023, 4, 25), "199912", Leave::kTab, DateTime::Date(1999, 12, 25),
+       "99.12.25"},
       {"yyyy-MM-dd", DateTime::Date(1980, 4, 25), "05", Leave::kClick, DateTime::Date(2005, 4, 25),
        "2005-04-25"},
       // A year partly typed is no date: the date held before, whichever way the box is left.
@@ -895,6 +961,23 @@ TEST_F(OtherWidgetsTest, ADateBoxGivesTheDateItsTextMeans) {
        "05.03.2024", kDay},
       {"%d.%m.%Y", DateTime::Date(2023, 4, 25), "1.3.05", Leave::kEnter, DateTime::Date(2005, 3, 1),
        "01.03.2005", kDay},
+      // Blanks and doubled separators between the fields, after a field of one digit or two.
+      {"%d.%m.%Y", DateTime::Date(2023, 4, 25), "5. 3. 2024", Leave::kClick,
+       DateTime::Date(2024, 3, 5), "05.03.2024", kDay},
+      {"%d.%m.%Y", DateTime::Date(2023, 4, 25), "5, 3, 2024", Leave::kClick,
+       DateTime::Date(2024, 3, 5), "05.03.2024", kDay},
+      {"%d.%m.%Y", DateTime::Date(2023, 4, 25), "5..3..2024", Leave::kTab,
+       DateTime::Date(2024, 3, 5), "05.03.2024", kDay},
+      {"%d/%m/%Y", DateTime::Date(2023, 4, 25), "5/ 3/ 2024", Leave::kEnter,
+       DateTime::Date(2024, 3, 5), "05/03/2024", kDay},
+      {"%d.%m.%Y", DateTime::Date(2023, 4, 25), "15. 03. 2024", Leave::kTab,
+       DateTime::Date(2024, 3, 15), "15.03.2024", kDay},
+      {"%d.%m.%Y", DateTime::Date(2023, 4, 25), "15..03..2024", Leave::kShiftTab,
+       DateTime::Date(2024, 3, 15), "15.03.2024", kDay},
+      {"%m/%d/%y", DateTime::Date(2023, 4, 25), "3/ 15/ 24", Leave::kTab,
+       DateTime::Date(2024, 3, 15), "03/15/24", QDateTimeEdit::MonthSection},
+      {"%d.%m.%Y", DateTime::Date(2023, 4, 25), "1 .3 .2024", Leave::kTab,
+       DateTime::Date(2024, 3, 1), "01.03.2024", kDay},
       // Backspace right after a field typed whole takes back its last digit.
       {"%d.%m.%Y", DateTime::Date(2023, 4, 25), "5.4\b3.2024", Leave::kTab,
        DateTime::Date(2024, 3, 5), "05.03.2024", kDay},
@@ -933,12 +1016,59 @@ TEST_F(OtherWidgetsTest, ADateBoxGivesTheDateItsTextMeans) {
        "150301", kDay},
       {"ddMMyy", DateTime::Date(2023, 4, 25), "1503\b\b0330", Leave::kEnter,
        DateTime::Date(2030, 3, 15), "150330", kDay},
+      // Where fields touch, Backspace takes the digit before the cursor and Delete the one after,
+      // the cursor at the end of one field and the start of the next alike.
+      {"ddMMyy", DateTime::Date(2023, 4, 25),
+       "\x13\x12\x12\b\b"
+       "15",
+       Leave::kTab, DateTime::Date(2023, 4, 15), "150423", kDay},
+      {"ddMMyy", DateTime::Date(2023, 4, 25),
+       "\x14\x11\x11\b\b"
+       "03",
+       Leave::kTab, DateTime::Date(2023, 3, 25), "250323", kDay},
+      {"HHmm", DateTime{2023, 4, 25, 17, 30, 0},
+       "\x14\x11\x11\b\b"
+       "09",
+       Leave::kEnter, DateTime{2023, 4, 25, 9, 30, 0}, "0930", QDateTimeEdit::HourSection},
       // Backspace past the start of an emptied year goes back to the month, and what is typed
       // next goes on into the year.
       {"%d.%m.%y", DateTime::Date(2023, 4, 25), "202\b\b\b\b2024", Leave::kTab,
        DateTime::Date(2024, 4, 25), "25.04.24"},
       {"%d.%m.%Y", DateTime::Date(2023, 4, 25), "202\b\b\b\b2024", Leave::kTab,
        DateTime::Date(2024, 4, 25), "25.04.2024"},
+      // Moving the cursor in the text being typed, by key or by a click in it, keeps the text.
+      {"%d.%m.%Y", DateTime::Date(2023, 4, 25),
+       "15.03.202\x1f"
+       "94",
+       Leave::kTab, DateTime::Date(2024, 3, 15), "15.03.2024", kDay},
+      {"%d.%m.%Y", DateTime::Date(2023, 4, 25),
+       "15.03.204\x11"
+       "2",
+       Leave::kTab, DateTime::Date(2024, 3, 15), "15.03.2024", kDay},
+      {"%d.%m.%Y", DateTime::Date(2023, 4, 25),
+       "1\x1f"
+       "15.03.2024",
+       Leave::kClick, DateTime::Date(2024, 3, 15), "15.03.2024", kDay},
+      {"%d.%m.%Y", DateTime::Date(2023, 4, 25),
+       "15.03.2\x13\x14"
+       "024",
+       Leave::kEnter, DateTime::Date(2024, 3, 15), "15.03.2024", kDay},
+      {"%d.%m.%Y", DateTime::Date(2023, 4, 25),
+       "15.03.202\x10\x10\x10\x10"
+       "2024",
+       Leave::kTab, DateTime::Date(2024, 3, 15), "15.03.2024", kDay},
+      {"%d.%m.%Y", DateTime::Date(2023, 4, 25),
+       "\x14\x11\x11\x11\x11\x11\x10\x10\x10"
+       "03",
+       Leave::kTab, DateTime::Date(2023, 3, 25), "25.03.2023", kDay},
+      {"%d.%m.%Y", DateTime::Date(2023, 4, 25),
+       "15.03.202\x10\x10\x10\x10\x10\x10\x10"
+       "4.2024",
+       Leave::kTab, DateTime::Date(2024, 4, 15), "15.04.2024", kDay},
+      {"ddMMyy", DateTime::Date(2023, 4, 25),
+       "1\x11\x12\x7f\x7f"
+       "03",
+       Leave::kTab, DateTime::Date(2023, 3, 1), "010323", kDay},
       // A pasted date is read as the same text typed: over the whole text, or whole over a field.
       {"%d.%m.%Y", DateTime::Date(2023, 4, 25), "\x01\x16", Leave::kTab,
        DateTime::Date(2024, 3, 15), "15.03.2024", kDay, "15.03.24"},
@@ -958,6 +1088,21 @@ TEST_F(OtherWidgetsTest, ADateBoxGivesTheDateItsTextMeans) {
        DateTime{2023, 4, 25, 9, 45, 0}, "09:45", QDateTimeEdit::HourSection, "09:45"},
       {"%d.%m.%Y", DateTime::Date(2023, 4, 25), "\x01\x16", Leave::kTab,
        DateTime::Date(2024, 3, 15), "15.03.2024", kDay, "15 03 2024"},
+      // Pasted without separators, as the same digits typed.
+      {"%d.%m.%Y", DateTime::Date(2023, 4, 25), "\x01\x16", Leave::kTab,
+       DateTime::Date(2024, 3, 15), "15.03.2024", kDay, "15032024"},
+      {"%d.%m.%y", DateTime::Date(2023, 4, 25), "\x01\x16", Leave::kClick,
+       DateTime::Date(2024, 3, 15), "15.03.24", kDay, "150324"},
+      {"%m/%d/%Y", DateTime::Date(2023, 4, 25), "\x01\x16", Leave::kEnter,
+       DateTime::Date(2024, 3, 15), "03/15/2024", kDay, "03152024"},
+      {"%d.%m.%Y", DateTime::Date(2023, 4, 25), "\x16", Leave::kTab, DateTime::Date(2024, 3, 15),
+       "15.03.2024", kDay, "15032024"},
+      {"%d.%m.%Y", DateTime::Date(2023, 4, 25), "\x16", Leave::kTab, DateTime::Date(2023, 3, 15),
+       "15.03.2023", kDay, "1503"},
+      {"HH:mm", DateTime{2023, 4, 25, 17, 30, 0}, "\x01\x16", Leave::kTab,
+       DateTime{2023, 4, 25, 9, 45, 0}, "09:45", QDateTimeEdit::HourSection, "0945"},
+      {"%d.%m.%Y", DateTime::Date(2023, 4, 25), "\x01\x16", Leave::kStay,
+       DateTime::Date(2023, 4, 25), "32.01.2024", kDay, "32012024"},
       // A field emptied by Delete keeps its place; the whole text emptied keeps its separators.
       {"ddMMyy", DateTime::Date(2023, 4, 25),
        "15\x7f"
@@ -965,6 +1110,20 @@ TEST_F(OtherWidgetsTest, ADateBoxGivesTheDateItsTextMeans) {
        Leave::kTab, DateTime::Date(2023, 3, 15), "150323", kDay},
       {"%d.%m.%Y", DateTime::Date(2023, 4, 25), "\x01\b15.03.2024", Leave::kTab,
        DateTime::Date(2024, 3, 15), "15.03.2024", kDay},
+      // Delete with nothing after the cursor leaves it where the typing begins.
+      {"%d.%m.%Y", DateTime::Date(2023, 4, 25),
+       "\x01\x7f\x7f\x7f"
+       "15032024",
+       Leave::kTab, DateTime::Date(2024, 3, 15), "15.03.2024", kDay},
+      // A digit typed at the end of a whole field goes into the next before what it holds.
+      {"%d.%m.%Y", DateTime::Date(2023, 4, 25),
+       "\x14\x11\x11\b\b\b"
+       "4",
+       Leave::kStay, DateTime::Date(2023, 4, 25), "25.04.423", kDay},
+      {"%d.%m.%Y", DateTime::Date(2023, 4, 25),
+       "\x14\x11\x11\b\b\b"
+       "4",
+       Leave::kTab, DateTime::Date(2023, 4, 25), "25.04.2023", kDay},
       // A day pasted over the day field, then the rest typed.
       {"%d.%m.%y", DateTime::Date(2023, 4, 25), "\x16.03.2024", Leave::kTab,
        DateTime::Date(2024, 3, 15), "15.03.24", kDay, "15"},
@@ -980,6 +1139,12 @@ TEST_F(OtherWidgetsTest, ADateBoxGivesTheDateItsTextMeans) {
        DateTime::Date(1999, 12, 31), "99/12/31"},
       {"%y.%m.%d", DateTime::Date(2023, 4, 25), "20240315", Leave::kTab,
        DateTime::Date(2024, 3, 15), "24.03.15"},
+      {"%y.%m.%d", DateTime::Date(2023, 4, 25), "240315", Leave::kTab, DateTime::Date(2024, 3, 15),
+       "24.03.15"},
+      {"%y.%m.%d", DateTime::Date(2023, 4, 25), "24.03.15", Leave::kTab,
+       DateTime::Date(2024, 3, 15), "24.03.15"},
+      {"yyMMdd", DateTime::Date(2023, 4, 25), "240315", Leave::kEnter, DateTime::Date(2024, 3, 15),
+       "240315"},
       {"%y.%m.%d", DateTime::Date(2023, 4, 25), "20001231", Leave::kTab,
        DateTime::Date(2000, 12, 31), "00.12.31"},
       {"%y.%m.%d", DateTime::Date(2023, 4, 25), "2024", Leave::kTab, DateTime::Date(2024, 4, 25),
@@ -1013,6 +1178,7 @@ TEST_F(OtherWidgetsTest, ADateBoxGivesTheDateItsTextMeans) {
     form_.dtpDate.SetFormat(forms::DateFormat::kCustom);
     form_.dtpDate.SetCustomFormat(*c.format == '%' ? "" : c.format);
     if (*c.format == '%') form_.dtpDate.SetFormat(forms::DateFormat::kShortDate);
+    form_.txtQty.SetFocus();  // a row that stays in the box ends its typing
     form_.dtpDate.SetValue(c.before);
     form_.dtpDate.SetFocus();
     ASSERT_TRUE(edit->hasFocus());
