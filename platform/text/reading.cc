@@ -12,13 +12,18 @@
 namespace kvad::text::reading {
 namespace {
 
-// The letters beyond ASCII of the documents' languages, capitals and small letters apart. A
-// language of Latin letters writes the letters of ASCII as well.
+// How a code page the documents come in holds an alphabet: its chief languages' words read
+// plainly; Serbian and Macedonian letters sit mostly where a code page's reading of UTF-8 puts
+// one by chance ("Тљ" of "Қ"); Kazakh, Uzbek and Greek only UTF-8 writes.
+enum class InCodePage : std::uint8_t { kChiefly, kByChance, kNever };
 struct Alphabet {
   std::string_view capitals;
   std::string_view smalls;
   bool latin;
+  InCodePage in_code_page = InCodePage::kChiefly;
 };
+// The letters beyond ASCII of the documents' languages, capitals and small letters apart. A
+// language of Latin letters writes the letters of ASCII as well.
 constexpr Alphabet kAlphabets[] = {
     {"ĄĆĘŁŃÓŚŹŻ", "ąćęłńóśźż", true},                  // Polish
     {"ÁČĎÉĚÍŇÓŘŠŤÚŮÝŽ", "áčďéěíňóřšťúůýž", true},      // Czech
@@ -40,16 +45,31 @@ constexpr Alphabet kAlphabets[] = {
     {"АБВГҐДЕЄЖЗИІЇЙКЛМНОПРСТУФХЦЧШЩЬЮЯ", "абвгґдеєжзиіїйклмнопрстуфхцчшщьюя", false},  // Ukrainian
     {"АБВГДЕЁЖЗІЙКЛМНОПРСТУЎФХЦЧШЫЬЭЮЯ", "абвгдеёжзійклмнопрстуўфхцчшыьэюя", false},  // Belarusian
     {"АБВГДЕЖЗИЍЙКЛМНОПРСТУФХЦЧШЩЪЬЮЯ", "абвгдежзиѝйклмнопрстуфхцчшщъьюя", false},    // Bulgarian
-    {"АБВГДЂЕЖЗИЈКЛЉМНЊОПРСТЋУФХЦЧЏШ", "абвгдђежзијклљмнњопрстћуфхцчџш", false},      // Serbian
+    {"АБВГДЂЕЖЗИЈКЛЉМНЊОПРСТЋУФХЦЧЏШ", "абвгдђежзијклљмнњопрстћуфхцчџш", false,
+     InCodePage::kByChance},  // Serbian
     {"АБВГДЃЕЀЖЗЅИЍЈКЛЉМНЊОПРСТЌУФХЦЧЏШ", "абвгдѓеѐжзѕиѝјклљмнњопрстќуфхцчџш",
-     false},  // Macedonian
+     false, InCodePage::kByChance},  // Macedonian
     {"АӘБВГҒДЕЁЖЗИЙКҚЛМНҢОӨПРСТУҰҮФХҺЦЧШЩЪЫІЬЭЮЯ", "аәбвгғдеёжзийкқлмнңоөпрстуұүфхһцчшщъыіьэюя",
-     false},  // Kazakh, and so Kyrgyz
-    {"АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЪЬЭЮЯЎҚҒҲ", "абвгдеёжзийклмнопрстуфхцчшъьэюяўқғҳ", false},  // Uzbek
-    {"ΑΆΒΓΔΕΈΖΗΉΘΙΊΪΚΛΜΝΞΟΌΠΡΣΤΥΎΫΦΧΨΩΏ", "αάβγδεέζηήθιίϊΐκλμνξοόπρσςτυύϋΰφχψωώ", false},   // Greek
+     false, InCodePage::kNever},  // Kazakh, and so Kyrgyz
+    {"АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЪЬЭЮЯЎҚҒҲ", "абвгдеёжзийклмнопрстуфхцчшъьэюяўқғҳ", false,
+     InCodePage::kNever},  // Uzbek
+    {"ΑΆΒΓΔΕΈΖΗΉΘΙΊΪΚΛΜΝΞΟΌΠΡΣΤΥΎΫΦΧΨΩΏ", "αάβγδεέζηήθιίϊΐκλμνξοόπρσςτυύϋΰφχψωώ", false,
+     InCodePage::kNever},  // Greek
 };
 using Languages = std::uint32_t;
 static_assert(std::size(kAlphabets) <= 32);
+
+constexpr Languages AlphabetsIn(InCodePage in_code_page) {
+  Languages languages = 0;
+  for (std::size_t k = 0; k < std::size(kAlphabets); ++k) {
+    if (kAlphabets[k].in_code_page == in_code_page) languages |= Languages{1} << k;
+  }
+  return languages;
+}
+// The code pages' chief languages, with the letters of ASCII among the Latin ones.
+constexpr Languages kChief = AlphabetsIn(InCodePage::kChiefly);
+// The languages no code page writes.
+constexpr Languages kNoCodePage = AlphabetsIn(InCodePage::kNever);
 
 // What a character of a reading is, for judging it.
 enum class Kind : std::uint8_t {
@@ -68,6 +88,9 @@ struct Char {
   bool joins = false;       // of a sign: a hyphen, a dash or an apostrophe, which may join letters
   std::uint8_t bytes = 0;   // beyond ASCII, the bytes it counts; 0 for ASCII
   Languages languages = 0;  // of a letter: the languages whose alphabet holds it
+  // Of a letter of UTF-8 no code page writes: the code page reads its two bytes as a letter of
+  // its chief languages and a letter of the same or a sign ("ТІ" of "Ҳ", "Т»" of "һ").
+  bool chance_pair = false;
 };
 
 // The letters of the documents' alphabets, by code point (all below kLettersEnd).
@@ -199,10 +222,20 @@ int Score(const std::vector<Char>& chars, Reading reading) {
     for (; in_word(end); ++end) {
       if (chars[end].kind == Kind::kLetter) languages &= chars[end].languages;
     }
+    // Whether another letter beyond ASCII of the word is of an alphabet of the one at `k`.
+    const auto kin = [&](std::size_t k) {
+      for (std::size_t j = start; j < end; ++j) {
+        if (j != k && chars[j].bytes > 0 && (chars[j].languages & chars[k].languages) != 0) {
+          return true;
+        }
+      }
+      return false;
+    };
     bool after_letter = false;
     bool after_small = false;
     int capitals = 0;       // the capitals just before, in a row
     Languages capital = 0;  // the alphabets of the last of them
+    bool ascii_capital = false;  // whether it is of ASCII
     for (std::size_t k = start; k < end; ++k) {
       const Char& ch = chars[k];
       int value;
@@ -210,11 +243,17 @@ int Score(const std::vector<Char>& chars, Reading reading) {
         value = after_letter ? 0 : -1;
       } else {
         const bool utf8 = reading == Reading::kUtf8;
+        const bool before_capital = k + 1 < end && chars[k + 1].capital;
         const bool shapeless =
             (ch.capital && after_small && !utf8) ||
-            (ch.small && capitals >= 2 && (!utf8 || (ch.languages & capital) == 0));
+            (ch.small && capitals >= 2 &&
+             (!utf8 || ascii_capital || before_capital || (ch.languages & capital) == 0));
         value = shapeless ? -1 : (utf8 || languages != 0) ? 1 : 0;
-        if (ch.capital) capital = ch.languages;
+        if (value > 0 && ch.chance_pair && !kin(k)) value = 0;
+        if (ch.capital) {
+          capital = ch.languages;
+          ascii_capital = ch.bytes == 0;
+        }
         capitals = ch.capital ? capitals + 1 : ch.small ? 0 : capitals;
         after_small = ch.small || (after_small && !ch.capital);
         after_letter = true;
@@ -224,6 +263,18 @@ int Score(const std::vector<Char>& chars, Reading reading) {
     start = end;
   }
   return score;
+}
+
+// Whether a letter of UTF-8 of two bytes `pair`, one no code page writes, is read by the code
+// page as a letter of its chief languages and a letter of the same or a sign: standing without
+// a letter of its alphabets beside it, it is more likely the code page's pair ("ТІ-77" is no
+// "Ҳ-77", "ÎŞI" no "ΪI") than a letter written alone.
+bool ChancePair(const Char& letter, const CodePageTable& page, std::string_view pair) {
+  if (letter.kind != Kind::kLetter || (letter.languages & ~kNoCodePage) != 0) return false;
+  const Char& first = page[static_cast<unsigned char>(pair[0])];
+  const Char& second = page[static_cast<unsigned char>(pair[1])];
+  if (first.kind != Kind::kLetter || (first.languages & kChief) == 0) return false;
+  return second.kind == Kind::kSign || (first.languages & second.languages & kChief) != 0;
 }
 
 // The stretches that hold a byte beyond ASCII, cut at the ASCII bytes other than letters: no
@@ -281,6 +332,34 @@ bool WrittenInDocuments(char32_t code_point, std::size_t bytes) {
   return kind == Kind::kLetter || kind == Kind::kSign || kind == Kind::kBlank;
 }
 
+bool LoneLetterIsACodePagePair(std::string_view bytes, std::size_t i, std::string_view code_page) {
+  const utf8::Char ch = utf8::DecodeAt(bytes, i);
+  if (ch.size != 2 || ch.code_point >= kLettersEnd) return false;
+  const Char& letter = Letters()[ch.code_point];
+  if (letter.kind != Kind::kLetter) return false;
+  const auto letter_at = [&](std::size_t k) {
+    const utf8::Char other = utf8::DecodeAt(bytes, k);
+    return other.size == 2 && other.code_point < kLettersEnd ? Letters()[other.code_point] : Char{};
+  };
+  const Char before = i >= 2 ? letter_at(i - 2) : Char{};
+  const Char after = i + 2 < bytes.size() ? letter_at(i + 2) : Char{};
+  if (((before.languages | after.languages) & letter.languages) != 0) return false;
+  const CodePageTable& page = ReadingIn(code_page);
+  const std::string_view pair = bytes.substr(i, 2);
+  if (ChancePair(letter, page, pair)) return true;
+  const auto ascii_letter = [&](std::size_t k) {
+    return k < bytes.size() && static_cast<unsigned char>(bytes[k]) < 0x80 &&
+           Letters()[static_cast<unsigned char>(bytes[k])].kind == Kind::kLetter;
+  };
+  if (ch.code_point < 0x400 || !(( i >= 1 && ascii_letter(i - 1)) || ascii_letter(i + 2))) {
+    return false;
+  }
+  const Char& first = page[static_cast<unsigned char>(pair[0])];
+  const Char& second = page[static_cast<unsigned char>(pair[1])];
+  return first.kind == Kind::kLetter && second.kind == Kind::kLetter &&
+         (first.languages & second.languages & kChief) != 0;
+}
+
 bool ReadsPlainlyBetterIn(std::string_view bytes, std::string_view code_page) {
   const CodePageTable& page = ReadingIn(code_page);
   const LetterTable& letters = Letters();
@@ -293,6 +372,9 @@ bool ReadsPlainlyBetterIn(std::string_view bytes, std::string_view code_page) {
       const utf8::Char ch = utf8::DecodeAt(stretch, i);
       chars.push_back(ch.code_point < 0x80 ? letters[ch.code_point]
                                            : Classify(ch.code_point, ch.size));
+      if (ch.size == 2) {
+        chars.back().chance_pair = ChancePair(chars.back(), page, stretch.substr(i, 2));
+      }
       best += chars.back().bytes;
       i += ch.size;
     }
