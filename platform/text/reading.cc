@@ -1,6 +1,7 @@
 #include "platform/text/reading.h"
 
 #include <array>
+#include <utility>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -70,6 +71,13 @@ constexpr Languages AlphabetsIn(InCodePage in_code_page) {
 constexpr Languages kChief = AlphabetsIn(InCodePage::kChiefly);
 // The languages no code page writes.
 constexpr Languages kNoCodePage = AlphabetsIn(InCodePage::kNever);
+constexpr Languages kGreek = [] {
+  for (std::size_t k = 0; k < std::size(kAlphabets); ++k) {
+    if (kAlphabets[k].capitals.starts_with("Α")) return Languages{1} << k;
+  }
+  return Languages{0};
+}();
+static_assert(kGreek != 0 && (kGreek & kNoCodePage) == kGreek);
 
 // What a character of a reading is, for judging it.
 enum class Kind : std::uint8_t {
@@ -176,6 +184,34 @@ CodePageTable CodePageReading(std::string_view code_page) {
   return table;
 }
 
+// The scripts of a letter: Latin, Cyrillic, Greek. UTF-8's word may mix a letter of ASCII with
+// letters of another script, a look-alike typed in ("AБ-12", "КAMAZ"), but hardly letters beyond
+// ASCII of two scripts ("òђ" of "ГІС’" in windows-1251).
+using Scripts = std::uint8_t;
+Scripts ScriptsOf(Languages languages) {
+  constexpr Languages kLatin = [] {
+    Languages latin = 0;
+    for (std::size_t k = 0; k < std::size(kAlphabets); ++k) {
+      if (kAlphabets[k].latin) latin |= Languages{1} << k;
+    }
+    return latin;
+  }();
+  constexpr Languages kCyrillic = ~(kLatin | kGreek);
+  return ((languages & kLatin) != 0 ? 1 : 0) | ((languages & kCyrillic) != 0 ? 2 : 0) |
+         ((languages & kGreek) != 0 ? 4 : 0);
+}
+
+// What a letter only UTF-8 writes counts with no letter of its alphabets beside it in its word.
+// A Greek one counts alone ("ω-3") and among letters of ASCII ("μm"), but for one there that the
+// code page reads as a letter of its chief languages and a letter or sign ("ΪI" of "ÎŞI"). A
+// Kazakh or Uzbek one among letters of ASCII, as none of their words is written, counts against;
+// alone it counts ("Қ-1"), but for such a chance pair ("Ҳ-77" of "ТІ-77").
+int Alone(const Char& letter, bool among_letters) {
+  if ((letter.languages & kGreek) != 0) return among_letters && letter.chance_pair ? 0 : 1;
+  if (among_letters) return -1;
+  return letter.chance_pair ? 0 : 1;
+}
+
 // How much of a stretch of a reading is the documents' writing, in bytes: each character beyond
 // ASCII counts its bytes for, or against, or not at all. For: a letter (in a code page's reading,
 // only of a word whose letters one language writes), a sign, a character of three or four bytes
@@ -219,8 +255,13 @@ int Score(const std::vector<Char>& chars, Reading reading) {
     }
     std::size_t end = start;
     Languages languages = ~Languages{0};
+    Scripts beyond_ascii = ~Scripts{0};  // of its letters beyond ASCII
+    std::size_t letters = 0;
     for (; in_word(end); ++end) {
-      if (chars[end].kind == Kind::kLetter) languages &= chars[end].languages;
+      if (chars[end].kind != Kind::kLetter) continue;
+      languages &= chars[end].languages;
+      if (chars[end].bytes > 0) beyond_ascii &= ScriptsOf(chars[end].languages);
+      ++letters;
     }
     // Whether another letter beyond ASCII of the word is of an alphabet of the one at `k`.
     const auto kin = [&](std::size_t k) {
@@ -248,8 +289,10 @@ int Score(const std::vector<Char>& chars, Reading reading) {
             (ch.capital && after_small && !utf8) ||
             (ch.small && capitals >= 2 &&
              (!utf8 || ascii_capital || before_capital || (ch.languages & capital) == 0));
-        value = shapeless ? -1 : (utf8 || languages != 0) ? 1 : 0;
-        if (value > 0 && ch.chance_pair && !kin(k)) value = 0;
+        value = shapeless ? -1 : (utf8 ? beyond_ascii != 0 : languages != 0) ? 1 : 0;
+        if (utf8 && value > 0 && (ch.languages & ~kNoCodePage) == 0 && !kin(k)) {
+          value = Alone(ch, letters > 1);
+        }
         if (ch.capital) {
           capital = ch.languages;
           ascii_capital = ch.bytes == 0;
@@ -337,27 +380,42 @@ bool LoneLetterIsACodePagePair(std::string_view bytes, std::size_t i, std::strin
   if (ch.size != 2 || ch.code_point >= kLettersEnd) return false;
   const Char& letter = Letters()[ch.code_point];
   if (letter.kind != Kind::kLetter) return false;
-  const auto letter_at = [&](std::size_t k) {
-    const utf8::Char other = utf8::DecodeAt(bytes, k);
-    return other.size == 2 && other.code_point < kLettersEnd ? Letters()[other.code_point] : Char{};
-  };
-  const Char before = i >= 2 ? letter_at(i - 2) : Char{};
-  const Char after = i + 2 < bytes.size() ? letter_at(i + 2) : Char{};
-  if (((before.languages | after.languages) & letter.languages) != 0) return false;
   const CodePageTable& page = ReadingIn(code_page);
-  const std::string_view pair = bytes.substr(i, 2);
-  if (ChancePair(letter, page, pair)) return true;
+  const auto pair_at = [&](std::size_t k) {
+    return std::pair{page[static_cast<unsigned char>(bytes[k])],
+                     page[static_cast<unsigned char>(bytes[k + 1])]};
+  };
+  // Two letters of one chief language of the code page.
+  const auto chief_word = [](const std::pair<Char, Char>& pair) {
+    return pair.first.kind == Kind::kLetter && pair.second.kind == Kind::kLetter &&
+           (pair.first.languages & pair.second.languages & kChief) != 0;
+  };
+  // A letter of its alphabets beside it, that the code page does not read as its own word's
+  // letters; or a character the end of the bytes cuts short, mostly a letter as well.
+  const auto kin_at = [&](std::size_t k) {
+    const utf8::Char other = utf8::DecodeAt(bytes, k);
+    if (other.code_point == utf8::kInvalid) {
+      const auto lead = static_cast<unsigned char>(bytes[k]);
+      std::size_t end = k + 1;
+      while (end < bytes.size() && (static_cast<unsigned char>(bytes[end]) & 0xC0) == 0x80) ++end;
+      return lead >= 0xC2 && lead <= 0xF4 && end == bytes.size() && end - k < 4;
+    }
+    return other.size == 2 && other.code_point < kLettersEnd &&
+           (Letters()[other.code_point].languages & letter.languages) != 0 &&
+           !chief_word(pair_at(k));
+  };
+  if ((i >= 2 && kin_at(i - 2)) || (i + 2 < bytes.size() && kin_at(i + 2))) return false;
   const auto ascii_letter = [&](std::size_t k) {
     return k < bytes.size() && static_cast<unsigned char>(bytes[k]) < 0x80 &&
            Letters()[static_cast<unsigned char>(bytes[k])].kind == Kind::kLetter;
   };
-  if (ch.code_point < 0x400 || !(( i >= 1 && ascii_letter(i - 1)) || ascii_letter(i + 2))) {
-    return false;
+  const bool beside_ascii_letter = (i >= 1 && ascii_letter(i - 1)) || ascii_letter(i + 2);
+  if ((letter.languages & ~kNoCodePage) == 0) {
+    // A Kazakh or Uzbek letter beside a letter of ASCII is no word of theirs.
+    if (beside_ascii_letter && (letter.languages & kGreek) == 0) return true;
+    return ChancePair(letter, page, bytes.substr(i, 2));
   }
-  const Char& first = page[static_cast<unsigned char>(pair[0])];
-  const Char& second = page[static_cast<unsigned char>(pair[1])];
-  return first.kind == Kind::kLetter && second.kind == Kind::kLetter &&
-         (first.languages & second.languages & kChief) != 0;
+  return ch.code_point >= 0x400 && beside_ascii_letter && chief_word(pair_at(i));
 }
 
 bool ReadsPlainlyBetterIn(std::string_view bytes, std::string_view code_page) {
