@@ -380,6 +380,13 @@ bool LoneLetterIsACodePagePair(std::string_view bytes, std::size_t i, std::strin
   if (ch.size != 2 || ch.code_point >= kLettersEnd) return false;
   const Char& letter = Letters()[ch.code_point];
   if (letter.kind != Kind::kLetter) return false;
+  const auto ascii_letter = [&](std::size_t k) {
+    return k < bytes.size() && static_cast<unsigned char>(bytes[k]) < 0x80 &&
+           Letters()[static_cast<unsigned char>(bytes[k])].kind == Kind::kLetter;
+  };
+  const bool beside_ascii_letter = (i >= 1 && ascii_letter(i - 1)) || ascii_letter(i + 2);
+  const bool only_utf8 = (letter.languages & ~kNoCodePage) == 0;
+  if (!only_utf8 && !(ch.code_point >= 0x400 && beside_ascii_letter)) return false;
   const CodePageTable& page = ReadingIn(code_page);
   const auto pair_at = [&](std::size_t k) {
     return std::pair{page[static_cast<unsigned char>(bytes[k])],
@@ -405,17 +412,12 @@ bool LoneLetterIsACodePagePair(std::string_view bytes, std::size_t i, std::strin
            !chief_word(pair_at(k));
   };
   if ((i >= 2 && kin_at(i - 2)) || (i + 2 < bytes.size() && kin_at(i + 2))) return false;
-  const auto ascii_letter = [&](std::size_t k) {
-    return k < bytes.size() && static_cast<unsigned char>(bytes[k]) < 0x80 &&
-           Letters()[static_cast<unsigned char>(bytes[k])].kind == Kind::kLetter;
-  };
-  const bool beside_ascii_letter = (i >= 1 && ascii_letter(i - 1)) || ascii_letter(i + 2);
-  if ((letter.languages & ~kNoCodePage) == 0) {
+  if (only_utf8) {
     // A Kazakh or Uzbek letter beside a letter of ASCII is no word of theirs.
     if (beside_ascii_letter && (letter.languages & kGreek) == 0) return true;
     return ChancePair(letter, page, bytes.substr(i, 2));
   }
-  return ch.code_point >= 0x400 && beside_ascii_letter && chief_word(pair_at(i));
+  return chief_word(pair_at(i));
 }
 
 bool ReadsPlainlyBetterIn(std::string_view bytes, std::string_view code_page) {
