@@ -1,10 +1,10 @@
 #include "platform/text/reading.h"
 
 #include <array>
-#include <utility>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/text/code_page.h"
@@ -48,8 +48,8 @@ constexpr Alphabet kAlphabets[] = {
     {"АБВГДЕЖЗИЍЙКЛМНОПРСТУФХЦЧШЩЪЬЮЯ", "абвгдежзиѝйклмнопрстуфхцчшщъьюя", false},    // Bulgarian
     {"АБВГДЂЕЖЗИЈКЛЉМНЊОПРСТЋУФХЦЧЏШ", "абвгдђежзијклљмнњопрстћуфхцчџш", false,
      InCodePage::kByChance},  // Serbian
-    {"АБВГДЃЕЀЖЗЅИЍЈКЛЉМНЊОПРСТЌУФХЦЧЏШ", "абвгдѓеѐжзѕиѝјклљмнњопрстќуфхцчџш",
-     false, InCodePage::kByChance},  // Macedonian
+    {"АБВГДЃЕЀЖЗЅИЍЈКЛЉМНЊОПРСТЌУФХЦЧЏШ", "абвгдѓеѐжзѕиѝјклљмнњопрстќуфхцчџш", false,
+     InCodePage::kByChance},  // Macedonian
     {"АӘБВГҒДЕЁЖЗИЙКҚЛМНҢОӨПРСТУҰҮФХҺЦЧШЩЪЫІЬЭЮЯ", "аәбвгғдеёжзийкқлмнңоөпрстуұүфхһцчшщъыіьэюя",
      false, InCodePage::kNever},  // Kazakh, and so Kyrgyz
     {"АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЪЬЭЮЯЎҚҒҲ", "абвгдеёжзийклмнопрстуфхцчшъьэюяўқғҳ", false,
@@ -274,8 +274,8 @@ int Score(const std::vector<Char>& chars, Reading reading) {
     };
     bool after_letter = false;
     bool after_small = false;
-    int capitals = 0;       // the capitals just before, in a row
-    Languages capital = 0;  // the alphabets of the last of them
+    int capitals = 0;            // the capitals just before, in a row
+    Languages capital = 0;       // the alphabets of the last of them
     bool ascii_capital = false;  // whether it is of ASCII
     for (std::size_t k = start; k < end; ++k) {
       const Char& ch = chars[k];
