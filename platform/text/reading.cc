@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/text/code_page.h"
@@ -12,13 +13,18 @@
 namespace kvad::text::reading {
 namespace {
 
-// The letters beyond ASCII of the documents' languages, capitals and small letters apart. A
-// language of Latin letters writes the letters of ASCII as well.
+// How a code page the documents come in holds an alphabet: its chief languages' words read
+// plainly; Serbian and Macedonian letters sit mostly where a code page's reading of UTF-8 puts
+// one by chance ("Тљ" of "Қ"); Kazakh, Uzbek and Greek only UTF-8 writes.
+enum class InCodePage : std::uint8_t { kChiefly, kByChance, kNever };
 struct Alphabet {
   std::string_view capitals;
   std::string_view smalls;
   bool latin;
+  InCodePage in_code_page = InCodePage::kChiefly;
 };
+// The letters beyond ASCII of the documents' languages, capitals and small letters apart. A
+// language of Latin letters writes the letters of ASCII as well.
 constexpr Alphabet kAlphabets[] = {
     {"ĄĆĘŁŃÓŚŹŻ", "ąćęłńóśźż", true},                  // Polish
     {"ÁČĎÉĚÍŇÓŘŠŤÚŮÝŽ", "áčďéěíňóřšťúůýž", true},      // Czech
@@ -40,16 +46,38 @@ constexpr Alphabet kAlphabets[] = {
     {"АБВГҐДЕЄЖЗИІЇЙКЛМНОПРСТУФХЦЧШЩЬЮЯ", "абвгґдеєжзиіїйклмнопрстуфхцчшщьюя", false},  // Ukrainian
     {"АБВГДЕЁЖЗІЙКЛМНОПРСТУЎФХЦЧШЫЬЭЮЯ", "абвгдеёжзійклмнопрстуўфхцчшыьэюя", false},  // Belarusian
     {"АБВГДЕЖЗИЍЙКЛМНОПРСТУФХЦЧШЩЪЬЮЯ", "абвгдежзиѝйклмнопрстуфхцчшщъьюя", false},    // Bulgarian
-    {"АБВГДЂЕЖЗИЈКЛЉМНЊОПРСТЋУФХЦЧЏШ", "абвгдђежзијклљмнњопрстћуфхцчџш", false},      // Serbian
-    {"АБВГДЃЕЀЖЗЅИЍЈКЛЉМНЊОПРСТЌУФХЦЧЏШ", "абвгдѓеѐжзѕиѝјклљмнњопрстќуфхцчџш",
-     false},  // Macedonian
+    {"АБВГДЂЕЖЗИЈКЛЉМНЊОПРСТЋУФХЦЧЏШ", "абвгдђежзијклљмнњопрстћуфхцчџш", false,
+     InCodePage::kByChance},  // Serbian
+    {"АБВГДЃЕЀЖЗЅИЍЈКЛЉМНЊОПРСТЌУФХЦЧЏШ", "абвгдѓеѐжзѕиѝјклљмнњопрстќуфхцчџш", false,
+     InCodePage::kByChance},  // Macedonian
     {"АӘБВГҒДЕЁЖЗИЙКҚЛМНҢОӨПРСТУҰҮФХҺЦЧШЩЪЫІЬЭЮЯ", "аәбвгғдеёжзийкқлмнңоөпрстуұүфхһцчшщъыіьэюя",
-     false},  // Kazakh, and so Kyrgyz
-    {"АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЪЬЭЮЯЎҚҒҲ", "абвгдеёжзийклмнопрстуфхцчшъьэюяўқғҳ", false},  // Uzbek
-    {"ΑΆΒΓΔΕΈΖΗΉΘΙΊΪΚΛΜΝΞΟΌΠΡΣΤΥΎΫΦΧΨΩΏ", "αάβγδεέζηήθιίϊΐκλμνξοόπρσςτυύϋΰφχψωώ", false},   // Greek
+     false, InCodePage::kNever},  // Kazakh, and so Kyrgyz
+    {"АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЪЬЭЮЯЎҚҒҲ", "абвгдеёжзийклмнопрстуфхцчшъьэюяўқғҳ", false,
+     InCodePage::kNever},  // Uzbek
+    {"ΑΆΒΓΔΕΈΖΗΉΘΙΊΪΚΛΜΝΞΟΌΠΡΣΤΥΎΫΦΧΨΩΏ", "αάβγδεέζηήθιίϊΐκλμνξοόπρσςτυύϋΰφχψωώ", false,
+     InCodePage::kNever},  // Greek
 };
 using Languages = std::uint32_t;
 static_assert(std::size(kAlphabets) <= 32);
+
+constexpr Languages AlphabetsIn(InCodePage in_code_page) {
+  Languages languages = 0;
+  for (std::size_t k = 0; k < std::size(kAlphabets); ++k) {
+    if (kAlphabets[k].in_code_page == in_code_page) languages |= Languages{1} << k;
+  }
+  return languages;
+}
+// The code pages' chief languages, with the letters of ASCII among the Latin ones.
+constexpr Languages kChief = AlphabetsIn(InCodePage::kChiefly);
+// The languages no code page writes.
+constexpr Languages kNoCodePage = AlphabetsIn(InCodePage::kNever);
+constexpr Languages kGreek = [] {
+  for (std::size_t k = 0; k < std::size(kAlphabets); ++k) {
+    if (kAlphabets[k].capitals.starts_with("Α")) return Languages{1} << k;
+  }
+  return Languages{0};
+}();
+static_assert(kGreek != 0 && (kGreek & kNoCodePage) == kGreek);
 
 // What a character of a reading is, for judging it.
 enum class Kind : std::uint8_t {
@@ -68,6 +96,9 @@ struct Char {
   bool joins = false;       // of a sign: a hyphen, a dash or an apostrophe, which may join letters
   std::uint8_t bytes = 0;   // beyond ASCII, the bytes it counts; 0 for ASCII
   Languages languages = 0;  // of a letter: the languages whose alphabet holds it
+  // Of a letter of UTF-8 no code page writes: the code page reads its two bytes as a letter of
+  // its chief languages and a letter of the same or a sign ("ТІ" of "Ҳ", "Т»" of "һ").
+  bool chance_pair = false;
 };
 
 // The letters of the documents' alphabets, by code point (all below kLettersEnd).
@@ -153,6 +184,34 @@ CodePageTable CodePageReading(std::string_view code_page) {
   return table;
 }
 
+// The scripts of a letter: Latin, Cyrillic, Greek. UTF-8's word may mix a letter of ASCII with
+// letters of another script, a look-alike typed in ("AБ-12", "КAMAZ"), but hardly letters beyond
+// ASCII of two scripts ("òђ" of "ГІС’" in windows-1251).
+using Scripts = std::uint8_t;
+Scripts ScriptsOf(Languages languages) {
+  constexpr Languages kLatin = [] {
+    Languages latin = 0;
+    for (std::size_t k = 0; k < std::size(kAlphabets); ++k) {
+      if (kAlphabets[k].latin) latin |= Languages{1} << k;
+    }
+    return latin;
+  }();
+  constexpr Languages kCyrillic = ~(kLatin | kGreek);
+  return ((languages & kLatin) != 0 ? 1 : 0) | ((languages & kCyrillic) != 0 ? 2 : 0) |
+         ((languages & kGreek) != 0 ? 4 : 0);
+}
+
+// What a letter only UTF-8 writes counts with no letter of its alphabets beside it in its word.
+// A Greek one counts alone ("ω-3") and among letters of ASCII ("μm"), but for one there that the
+// code page reads as a letter of its chief languages and a letter or sign ("ΪI" of "ÎŞI"). A
+// Kazakh or Uzbek one among letters of ASCII, as none of their words is written, counts against;
+// alone it counts ("Қ-1"), but for such a chance pair ("Ҳ-77" of "ТІ-77").
+int Alone(const Char& letter, bool among_letters) {
+  if ((letter.languages & kGreek) != 0) return among_letters && letter.chance_pair ? 0 : 1;
+  if (among_letters) return -1;
+  return letter.chance_pair ? 0 : 1;
+}
+
 // How much of a stretch of a reading is the documents' writing, in bytes: each character beyond
 // ASCII counts its bytes for, or against, or not at all. For: a letter (in a code page's reading,
 // only of a word whose letters one language writes), a sign, a character of three or four bytes
@@ -196,13 +255,28 @@ int Score(const std::vector<Char>& chars, Reading reading) {
     }
     std::size_t end = start;
     Languages languages = ~Languages{0};
+    Scripts beyond_ascii = ~Scripts{0};  // of its letters beyond ASCII
+    std::size_t letters = 0;
     for (; in_word(end); ++end) {
-      if (chars[end].kind == Kind::kLetter) languages &= chars[end].languages;
+      if (chars[end].kind != Kind::kLetter) continue;
+      languages &= chars[end].languages;
+      if (chars[end].bytes > 0) beyond_ascii &= ScriptsOf(chars[end].languages);
+      ++letters;
     }
+    // Whether another letter beyond ASCII of the word is of an alphabet of the one at `k`.
+    const auto kin = [&](std::size_t k) {
+      for (std::size_t j = start; j < end; ++j) {
+        if (j != k && chars[j].bytes > 0 && (chars[j].languages & chars[k].languages) != 0) {
+          return true;
+        }
+      }
+      return false;
+    };
     bool after_letter = false;
     bool after_small = false;
-    int capitals = 0;       // the capitals just before, in a row
-    Languages capital = 0;  // the alphabets of the last of them
+    int capitals = 0;            // the capitals just before, in a row
+    Languages capital = 0;       // the alphabets of the last of them
+    bool ascii_capital = false;  // whether it is of ASCII
     for (std::size_t k = start; k < end; ++k) {
       const Char& ch = chars[k];
       int value;
@@ -210,11 +284,19 @@ int Score(const std::vector<Char>& chars, Reading reading) {
         value = after_letter ? 0 : -1;
       } else {
         const bool utf8 = reading == Reading::kUtf8;
+        const bool before_capital = k + 1 < end && chars[k + 1].capital;
         const bool shapeless =
             (ch.capital && after_small && !utf8) ||
-            (ch.small && capitals >= 2 && (!utf8 || (ch.languages & capital) == 0));
-        value = shapeless ? -1 : (utf8 || languages != 0) ? 1 : 0;
-        if (ch.capital) capital = ch.languages;
+            (ch.small && capitals >= 2 &&
+             (!utf8 || ascii_capital || before_capital || (ch.languages & capital) == 0));
+        value = shapeless ? -1 : (utf8 ? beyond_ascii != 0 : languages != 0) ? 1 : 0;
+        if (utf8 && value > 0 && (ch.languages & ~kNoCodePage) == 0 && !kin(k)) {
+          value = Alone(ch, letters > 1);
+        }
+        if (ch.capital) {
+          capital = ch.languages;
+          ascii_capital = ch.bytes == 0;
+        }
         capitals = ch.capital ? capitals + 1 : ch.small ? 0 : capitals;
         after_small = ch.small || (after_small && !ch.capital);
         after_letter = true;
@@ -224,6 +306,18 @@ int Score(const std::vector<Char>& chars, Reading reading) {
     start = end;
   }
   return score;
+}
+
+// Whether a letter of UTF-8 of two bytes `pair`, one no code page writes, is read by the code
+// page as a letter of its chief languages and a letter of the same or a sign: standing without
+// a letter of its alphabets beside it, it is more likely the code page's pair ("ТІ-77" is no
+// "Ҳ-77", "ÎŞI" no "ΪI") than a letter written alone.
+bool ChancePair(const Char& letter, const CodePageTable& page, std::string_view pair) {
+  if (letter.kind != Kind::kLetter || (letter.languages & ~kNoCodePage) != 0) return false;
+  const Char& first = page[static_cast<unsigned char>(pair[0])];
+  const Char& second = page[static_cast<unsigned char>(pair[1])];
+  if (first.kind != Kind::kLetter || (first.languages & kChief) == 0) return false;
+  return second.kind == Kind::kSign || (first.languages & second.languages & kChief) != 0;
 }
 
 // The stretches that hold a byte beyond ASCII, cut at the ASCII bytes other than letters: no
@@ -281,6 +375,51 @@ bool WrittenInDocuments(char32_t code_point, std::size_t bytes) {
   return kind == Kind::kLetter || kind == Kind::kSign || kind == Kind::kBlank;
 }
 
+bool LoneLetterIsACodePagePair(std::string_view bytes, std::size_t i, std::string_view code_page) {
+  const utf8::Char ch = utf8::DecodeAt(bytes, i);
+  if (ch.size != 2 || ch.code_point >= kLettersEnd) return false;
+  const Char& letter = Letters()[ch.code_point];
+  if (letter.kind != Kind::kLetter) return false;
+  const auto ascii_letter = [&](std::size_t k) {
+    return k < bytes.size() && static_cast<unsigned char>(bytes[k]) < 0x80 &&
+           Letters()[static_cast<unsigned char>(bytes[k])].kind == Kind::kLetter;
+  };
+  const bool beside_ascii_letter = (i >= 1 && ascii_letter(i - 1)) || ascii_letter(i + 2);
+  const bool only_utf8 = (letter.languages & ~kNoCodePage) == 0;
+  if (!only_utf8 && !(ch.code_point >= 0x400 && beside_ascii_letter)) return false;
+  const CodePageTable& page = ReadingIn(code_page);
+  const auto pair_at = [&](std::size_t k) {
+    return std::pair{page[static_cast<unsigned char>(bytes[k])],
+                     page[static_cast<unsigned char>(bytes[k + 1])]};
+  };
+  // Two letters of one chief language of the code page.
+  const auto chief_word = [](const std::pair<Char, Char>& pair) {
+    return pair.first.kind == Kind::kLetter && pair.second.kind == Kind::kLetter &&
+           (pair.first.languages & pair.second.languages & kChief) != 0;
+  };
+  // A letter of its alphabets beside it, that the code page does not read as its own word's
+  // letters; or a character the end of the bytes cuts short, mostly a letter as well.
+  const auto kin_at = [&](std::size_t k) {
+    const utf8::Char other = utf8::DecodeAt(bytes, k);
+    if (other.code_point == utf8::kInvalid) {
+      const auto lead = static_cast<unsigned char>(bytes[k]);
+      std::size_t end = k + 1;
+      while (end < bytes.size() && (static_cast<unsigned char>(bytes[end]) & 0xC0) == 0x80) ++end;
+      return lead >= 0xC2 && lead <= 0xF4 && end == bytes.size() && end - k < 4;
+    }
+    return other.size == 2 && other.code_point < kLettersEnd &&
+           (Letters()[other.code_point].languages & letter.languages) != 0 &&
+           !chief_word(pair_at(k));
+  };
+  if ((i >= 2 && kin_at(i - 2)) || (i + 2 < bytes.size() && kin_at(i + 2))) return false;
+  if (only_utf8) {
+    // A Kazakh or Uzbek letter beside a letter of ASCII is no word of theirs.
+    if (beside_ascii_letter && (letter.languages & kGreek) == 0) return true;
+    return ChancePair(letter, page, bytes.substr(i, 2));
+  }
+  return chief_word(pair_at(i));
+}
+
 bool ReadsPlainlyBetterIn(std::string_view bytes, std::string_view code_page) {
   const CodePageTable& page = ReadingIn(code_page);
   const LetterTable& letters = Letters();
@@ -293,6 +432,9 @@ bool ReadsPlainlyBetterIn(std::string_view bytes, std::string_view code_page) {
       const utf8::Char ch = utf8::DecodeAt(stretch, i);
       chars.push_back(ch.code_point < 0x80 ? letters[ch.code_point]
                                            : Classify(ch.code_point, ch.size));
+      if (ch.size == 2) {
+        chars.back().chance_pair = ChancePair(chars.back(), page, stretch.substr(i, 2));
+      }
       best += chars.back().bytes;
       i += ch.size;
     }

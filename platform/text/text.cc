@@ -238,7 +238,8 @@ bool SignOfDocuments(char32_t cp) { return cp >= 0x2000 && cp <= 0x2BFF; }
 
 // The weight of a well-formed character beyond ASCII of `size` bytes at `i`, between the bytes
 // before and after it.
-std::size_t Weight(std::string_view bytes, std::size_t i, const utf8::Char& ch) {
+std::size_t Weight(std::string_view bytes, std::size_t i, const utf8::Char& ch,
+                   std::string_view code_page) {
   if (ch.size > 3) return 2;
   if (ch.size == 3) return SignOfDocuments(ch.code_point) ? 2 : 1;
   // A pair of the documents' writing: a code page's capital and the sign after it can happen to
@@ -246,6 +247,7 @@ std::size_t Weight(std::string_view bytes, std::size_t i, const utf8::Char& ch) 
   // ("ЛЁ" is U+02E8, "ЦІ" U+05B2, "ÓŁ" in windows-1250 U+04E3): alone, beside the broken byte of
   // an opening sign, such a pair makes a tie, which the broken bytes decide.
   if (!reading::WrittenInDocuments(ch.code_point, ch.size)) return 0;
+  if (reading::LoneLetterIsACodePagePair(bytes, i, code_page)) return 0;
   // A Cyrillic letter out of shape beside Latin letters is a Central European capital and the
   // sign after it ("Ń–" in windows-1250 is "і", "Ń…" is "х": "POZNAŃ–KRAKÓW" reads "POZNAіKRAK"):
   // a small letter after two capitals or before a capital, a capital after a small letter. A
@@ -295,7 +297,7 @@ bool ReadsAsUtf8(std::string_view bytes, std::string_view code_page) {
       i += cut > 0 ? cut : 1;
       continue;
     }
-    if (ch.size > 1) weight += Weight(bytes, i, ch);
+    if (ch.size > 1) weight += Weight(bytes, i, ch, code_page);
     i += ch.size;
   }
   if (weight != broken) return weight > broken;

@@ -211,6 +211,8 @@ TEST_F(DocumentFileTest, AWellFormedUtf8FileAndItsCodePageTwinEachLoadAsWritten)
       {"ru", "windows-1251", "AБ-12", "AБ-12"},
       {"pl", "windows-1250", "Mолоко 3,2%", "Mleko 3,2% SPÓŁKA"},
       {"ru", "windows-1251", "ЎЗБЕКИСТОН", "ЎЗБЕКИСТОН"},
+      {"pl", "windows-1250", "BUDURĂŞTI-12", "BUDURĂŞTI-12"},
+      {"ru", "windows-1251", "БТІ-12", "БТІ-12"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.language) + " " + c.utf8);

@@ -353,6 +353,32 @@ TEST(CodePageTest, UzbekAndKazakhWordsInUtf8StayUtf8) {
   });
 }
 
+// A word whose code page reading is a plain word of that code page's language keeps the code page
+// where its UTF-8 reading is a small letter amid capitals ("BUDURêTI-12" of "BUDURĂŞTI-12"), a
+// letter only UTF-8 writes standing alone or beside letters of ASCII ("Ҳ-77" of "ТІ-77", "ΪI" of
+// "ÎŞI"), or a look-alike beside bytes that break UTF-8 ("Mв" of "MРІЯ"); each word written in
+// UTF-8 stays UTF-8.
+TEST(CodePageTest, APlainCodePageWordKeepsItsCodePage) {
+  ExpectEachReadAsWritten({
+      {"BUDURĂŞTI-12", "windows-1250", "BUDURĂŞTI-12"},
+      {"ALMĂŞAN", "windows-1250", "ALMĂŞAN"},
+      {"ARMĂŞENI", "windows-1250", "ARMĂŞENI"},
+      {"ÎŞI", "windows-1250", "ÎŞI"},
+      {"AFRICĂ»", "windows-1250", "AFRICĂ»"},
+      {"ALIŇ°", "windows-1250", "ALIŇ°"},
+      {"БТІ-12", "windows-1251", "БТІ-12"},
+      {"ТІК", "windows-1251", "ТІК"},
+      {"ТІ-77", "windows-1251", "ТІ-77"},
+      {"СТІВІ", "windows-1251", "СТІВІ"},
+      {"«РІО»", "windows-1251", "«РІО»"},
+      {"«ГІТ»", "windows-1251", "«ГІТ»"},
+      {"ГІС’", "windows-1251", "ГІС’"},
+      {"MРІЯ", "windows-1251", "MРІЯ"},
+      {"TРЁТ", "windows-1251", "TРЁТ"},
+      {"ТІK", "windows-1251", "ТІK"},
+  });
+}
+
 // Bytes damaged at one byte are weighed by the same letters as well-formed ones: a Romanian "ș"
 // or "ț", a Kazakh letter or a look-alike in its word's shape is UTF-8 as the cut byte is damage
 // ("Iași-5" was read "IaИ™i-5Р"), and a code page's capital and sign that make a letter of no
