@@ -97,7 +97,11 @@ std::optional<DateTyping> DateTyping::Begin(const QString& qt_format, const QStr
   }
   DateTyping typing(std::move(items));
   if (typing.fields_.empty()) return std::nullopt;
-  const std::optional<Reading> reading = typing.Read(text, 0);
+  std::optional<Reading> reading = typing.Read(text, 0);
+  if (!reading) {  // a two-digit year shown in full for a date its two digits do not read as
+    typing.long_year_ = true;
+    reading = typing.Read(text, 0);
+  }
   if (!reading) return std::nullopt;
   for (std::size_t f = 0; f < typing.fields_.size(); ++f) {
     typing.FieldItem(f).text = reading->digits[f];
@@ -133,7 +137,14 @@ bool DateTyping::Whole(std::size_t field) const {
   if (item.field == u'y' && item.run == 2 && !Last(field) && !long_year_) {
     return item.text.size() >= 2;
   }
-  return item.field != u'y' && !item.text.isEmpty() && item.text.toInt() * 10 > Largest(item.field);
+  // Where nothing but the widths tells the field from the next, a first digit that no second one
+  // keeps within the largest value is the whole field ("3" of a month is "03"). Where a
+  // separator follows, the field takes a second digit even past its largest value: the text
+  // then means no date, and the digit stays where it was typed.
+  // While a year is typed with four digits, the fields after it are typed whole ("568863" is no
+  // month 06 of the year 5688).
+  return item.field != u'y' && Touch(field) && !long_year_ && !item.text.isEmpty() &&
+         item.text.toInt() * 10 > Largest(item.field);
 }
 
 // The cursor's field: the one the last edit left it in while it stays there; else the field it
@@ -280,7 +291,8 @@ bool DateTyping::Unmoved(qsizetype selection_start, qsizetype selection_length) 
 
 bool DateTyping::Key(QChar key, qsizetype selection_start, qsizetype selection_length,
                      qsizetype cursor) {
-  const bool typed = IsDigit(key) || IsSeparator(key) || key == u' ';
+  // Backspace takes back a key of the run, which is read again without it.
+  const bool typed = IsDigit(key) || IsSeparator(key) || key == u' ' || key == kBackspace;
   if (run_ && typed && Unmoved(selection_start, selection_length)) {
     const std::shared_ptr<const Run> run = run_;
     return Retype(*run, run->keys + key);
@@ -324,13 +336,31 @@ bool DateTyping::Retype(const Run& run, const QString& keys) {
   };
   std::optional<DateTyping> two = typed(false);
   std::optional<DateTyping> four = typed(true);
-  qsizetype lead = 0;
-  while (lead < keys.size() && IsDigit(keys[lead])) ++lead;
-  if (two && four) {
-    const bool year_whole = lead == 4;
-    if (four->HoldsNoValue() || (!year_whole && !two->HoldsNoValue())) four.reset();
+  QString plain;  // the keys with those Backspace took back
+  for (const QChar key : keys) {
+    if (key != kBackspace) {
+      plain += key;
+    } else if (!plain.isEmpty()) {
+      plain.chop(1);
+    }
   }
-  DateTyping* chosen = four ? &*four : two ? &*two : nullptr;
+  qsizetype lead = 0;
+  while (lead < plain.size() && IsDigit(plain[lead])) ++lead;
+  // Where both readings hold a date, four digits that begin the keys are a year typed whole. A
+  // reading that leaves a field past its largest value gives way to one that does not; where
+  // neither holds a date, the reading shown stays, so that the digit stays in its field.
+  const auto holds = [](const std::optional<DateTyping>& typing) {
+    return typing && !typing->HoldsNoValue();
+  };
+  bool take_four = false;
+  if (holds(two) != holds(four)) {
+    take_four = holds(four);
+  } else if (holds(two)) {
+    take_four = lead == 4;
+  } else {
+    take_four = long_year_;
+  }
+  DateTyping* chosen = take_four ? (four ? &*four : nullptr) : (two ? &*two : nullptr);
   if (chosen == nullptr) return false;
   *this = std::move(*chosen);
   run_ = std::make_shared<const Run>(
@@ -413,6 +443,15 @@ bool DateTyping::Edit(QChar key, qsizetype selection_start, qsizetype selection_
   }
 
   if (!IsSeparator(key) && key != u' ') return false;
+  if (selection_length == 0) {
+    // At the start of a field emptied after the text before it: the separator typed there
+    // already ("15.0", Backspace, ".03").
+    const Place place = PlaceAt(cursor);
+    if (place.field > 0 && place.offset == 0 && FieldItem(place.field).text.isEmpty() &&
+        !Touch(place.field - 1)) {
+      return true;
+    }
+  }
   // The field the separator ends: the one selected, or the cursor's.
   std::size_t field = PlaceAt(cursor).field;
   if (selection_length > 0) {
@@ -513,7 +552,20 @@ bool DateTyping::Insert(const QString& text, qsizetype selection_start, qsizetyp
 }
 
 std::optional<QDateTime> DateTyping::Means(const QDateTime& otherwise) const {
-  return DateOfFields(items_, otherwise);
+  // The text as the box shows it, read whole: where the fields touch, an edit may leave digits
+  // that the fields hold apart (a field emptied between two) read together, and the user sees
+  // the text. A two-digit year before other fields takes four digits where two leave some over.
+  const QString text = Text();
+  for (const bool long_year : {false, true}) {
+    DateTyping reader = *this;
+    reader.long_year_ = long_year;
+    const std::optional<Reading> reading = reader.Read(text, 0);
+    if (!reading) continue;
+    std::vector<DateFormatItem> items = items_;
+    for (std::size_t f = 0; f < fields_.size(); ++f) items[fields_[f]].text = reading->digits[f];
+    return DateOfFields(items, otherwise);
+  }
+  return std::nullopt;
 }
 
 }  // namespace kvad::host

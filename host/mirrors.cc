@@ -691,7 +691,12 @@ class DriveMirror : public Mirror {
 // the user types are not the user's.
 class TypedDateEdit : public QDateTimeEdit {
  public:
-  using QDateTimeEdit::QDateTimeEdit;
+  explicit TypedDateEdit(QWidget* parent) : QDateTimeEdit(parent) {
+    lineEdit()->installEventFilter(this);
+  }
+  // The format the box types in and reads: the picker's own, also where the box shows a
+  // two-digit year in full for a date those two digits would not read back as.
+  void SetTypingFormat(const QString& format) { typing_format_ = format; }
   // Qt is reading a typed text its own way: its value changes are not the user's.
   bool QtReading() const { return qt_typing_ || leaving_; }
   // The text is the user's typing since the box was last drawn from its value or left.
@@ -788,6 +793,23 @@ class TypedDateEdit : public QDateTimeEdit {
     }
     TakeLineEdit(before, start, length);
   }
+  // A click or a drag in the text while the user types places the cursor or selects in what is
+  // typed. Qt, told the cursor moved, would place it by the text it drew last, and redraw it.
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const QEvent::Type type = event->type();
+    const bool mouse = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
+                       type == QEvent::MouseButtonDblClick || type == QEvent::MouseMove;
+    if (mouse && watched == lineEdit() && typing_ && edited_ && !placing_) {
+      placing_ = true;
+      {
+        const QSignalBlocker quiet(lineEdit());
+        QCoreApplication::sendEvent(watched, event);
+      }
+      placing_ = false;
+      return true;
+    }
+    return QDateTimeEdit::eventFilter(watched, event);
+  }
   void focusOutEvent(QFocusEvent* event) override {
     // The box's own menu takes the focus while it is open: the user is still in the box, and Qt
     // would redraw the text from its value.
@@ -803,7 +825,7 @@ class TypedDateEdit : public QDateTimeEdit {
  private:
   // The box's own typing, begun on the text shown; false where the fields are not all numbers.
   bool Typing() {
-    if (!typing_) typing_ = DateTyping::Begin(displayFormat(), text());
+    if (!typing_) typing_ = DateTyping::Begin(TypingFormat(), text());
     return typing_.has_value();
   }
   // A key that moves the cursor while the user types: it moves in the text typed, which Qt
@@ -849,7 +871,7 @@ class TypedDateEdit : public QDateTimeEdit {
       const QString pasted = QGuiApplication::clipboard()->text();
       edit = [=](DateTyping& typing) { return typing.Insert(pasted, start, length, cursor); };
     } else if (event.matches(QKeySequence::Cut)) {
-      if (!selected) return typing_ || DateTyping::Begin(displayFormat(), text());
+      if (!selected) return typing_ || DateTyping::Begin(TypingFormat(), text());
       QGuiApplication::clipboard()->setText(line->selectedText());
       edit = [=](DateTyping& typing) {
         return typing.Key(DateTyping::kDelete, start, length, cursor);
@@ -936,8 +958,14 @@ class TypedDateEdit : public QDateTimeEdit {
     return QString(line->text()).replace(at, line->selectedText().size(), key);
   }
 
+  QString TypingFormat() const {
+    return typing_format_.isEmpty() ? displayFormat() : typing_format_;
+  }
+
   std::optional<DateTyping> typing_;  // the box's own typing
-  QString typed_;                     // Qt's typing: the text as the last key made it
+  QString typing_format_;
+  bool placing_ = false;  // a click in the text handed to the line edit alone
+  QString typed_;         // Qt's typing: the text as the last key made it
   bool qt_typing_ = false;
   bool leaving_ = false;
   bool in_menu_ = false;
@@ -1059,6 +1087,7 @@ class DateMirror : public Mirror {
         format = QtFormatOfCustom(picker_.CustomFormat());
         break;
     }
+    const QString own = format;
     if (ShowsTwoDigitYear(format) && !locale::ReadsBackFromTwoDigits(picker_.Displayed().year)) {
       format = WithYearInFull(format);
     }
@@ -1073,6 +1102,7 @@ class DateMirror : public Mirror {
       const QString plain = time ? QStringLiteral("HH:mm:ss") : QStringLiteral("yyyy-MM-dd");
       if (edit_->displayFormat() != plain) edit_->setDisplayFormat(plain);
     }
+    edit_->SetTypingFormat(edit_->displayFormat() == format ? own : QString());
     // Qt holds a box showing only a time to the day it showed then, and keeps that range when
     // the box shows a date again.
     if (edit_->displayFormat() != before &&

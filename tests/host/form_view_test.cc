@@ -1065,10 +1065,12 @@ TEST_F(OtherWidgetsTest, ADateBoxGivesTheDateItsTextMeans) {
        "15.03.202\x10\x10\x10\x10\x10\x10\x10"
        "4.2024",
        Leave::kTab, DateTime::Date(2024, 4, 15), "15.04.2024", kDay},
+      // The month's digits taken by Delete after a day of one digit: "10323" reads as it shows,
+      // month 32, no date.
       {"ddMMyy", DateTime::Date(2023, 4, 25),
        "1\x11\x12\x7f\x7f"
        "03",
-       Leave::kTab, DateTime::Date(2023, 3, 1), "010323", kDay},
+       Leave::kStay, DateTime::Date(2023, 4, 25), "10323", kDay},
       // A pasted date is read as the same text typed: over the whole text, or whole over a field.
       {"%d.%m.%Y", DateTime::Date(2023, 4, 25), "\x01\x16", Leave::kTab,
        DateTime::Date(2024, 3, 15), "15.03.2024", kDay, "15.03.24"},
@@ -1166,6 +1168,62 @@ TEST_F(OtherWidgetsTest, ADateBoxGivesTheDateItsTextMeans) {
       // Backspace after a four-digit year takes its last digit.
       {"%y.%m.%d", DateTime::Date(2023, 4, 25), "2024\b5.03.15", Leave::kTab,
        DateTime::Date(2025, 3, 15), "25.03.15"},
+      // A click in the text keeps what was typed: the box shows the date the control holds.
+      {"dd.MM.yyyy", DateTime::Date(2023, 4, 25),
+       "1\x1f"
+       "5",
+       Leave::kStay, DateTime::Date(2023, 4, 1), "1.04.2023", kDay},
+      {"dd.MM.yy", DateTime::Date(2023, 4, 25),
+       "9\x1f"
+       "0",
+       Leave::kStay, DateTime::Date(2009, 4, 25), "25.04.9"},
+      {"dd.MM.yy", DateTime::Date(2023, 4, 25),
+       "9\x1f"
+       "0",
+       Leave::kEnter, DateTime::Date(2009, 4, 25), "25.04.09"},
+      {"dd.MM.yyyy", DateTime::Date(2023, 4, 25),
+       "15\x1f"
+       "6",
+       Leave::kStay, DateTime::Date(2023, 4, 15), "15.04.2023", kDay},
+      {"HH:mm", DateTime{2023, 4, 25, 10, 30, 0},
+       "9\x1f"
+       "2",
+       Leave::kStay, DateTime{2023, 4, 25, 9, 30, 0}, "9:30", QDateTimeEdit::HourSection},
+      // A first digit that no second digit keeps within the field does not send the next key
+      // into the field after: the field is past its largest value, the text means no date.
+      {"HH:mm:ss", DateTime{2023, 4, 25, 17, 30, 0}, "10:75:30", Leave::kTab,
+       DateTime{2023, 4, 25, 17, 30, 0}, "17:30:00", QDateTimeEdit::HourSection},
+      {"HH:mm:ss", DateTime{2023, 4, 25, 17, 30, 0}, "9:60", Leave::kTab,
+       DateTime{2023, 4, 25, 17, 30, 0}, "17:30:00", QDateTimeEdit::HourSection},
+      {"dd.MM.yyyy", DateTime::Date(2023, 4, 25), "31.75.2024", Leave::kStay,
+       DateTime::Date(2023, 4, 25), "31.75.2024", kDay},
+      // A two-digit year first, over a year out of the window shown in full: the box's own short
+      // form typed is the date it writes.
+      {"yyMMdd", DateTime::Date(2077, 7, 28), "550302", Leave::kTab, DateTime::Date(2055, 3, 2),
+       "550302"},
+      {"yyMMdd", DateTime::Date(2077, 7, 28),
+       "\x01"
+       "550302",
+       Leave::kTab, DateTime::Date(2055, 3, 2), "550302"},
+      {"%y.%m.%d", DateTime::Date(2077, 7, 28), "240315", Leave::kTab, DateTime::Date(2024, 3, 15),
+       "24.03.15"},
+      // Backspace inside a year typed with more digits than it is drawn with.
+      {"yyMMdd", DateTime::Date(2024, 10, 7),
+       "\x01"
+       "2204\b219",
+       Leave::kTab, DateTime::Date(2022, 2, 19), "220219"},
+      {"yy.MM.dd", DateTime::Date(2023, 4, 25), "203\b24.03.15", Leave::kTab,
+       DateTime::Date(2024, 3, 15), "24.03.15"},
+      {"yyMMdd", DateTime::Date(2024, 10, 7), "568863", Leave::kTab, DateTime::Date(2024, 10, 7),
+       "241007"},
+      // Delete at the end of a field where fields touch: the text is read as it shows.
+      {"ddMMyy", DateTime::Date(2023, 6, 28),
+       "0\x7f"
+       "66",
+       Leave::kTab, DateTime::Date(2063, 6, 28), "280663", QDateTimeEdit::MonthSection},
+      // A separator right after Backspace emptied a field is the one before it.
+      {"dd.MM.yyyy", DateTime::Date(2023, 4, 25), "150\b.03.2024", Leave::kTab,
+       DateTime::Date(2024, 3, 15), "15.03.2024", kDay},
   };
   for (const Case& c : cases) {
     static const char* const kLeaving[] = {"stays", "Tab", "Shift+Tab", "click", "Enter"};

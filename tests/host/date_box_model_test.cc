@@ -1,0 +1,582 @@
+// The date box driven at random as a user drives it: keys, selections, clicks in the text, paste
+// and cut, steps, and every way of leaving it. After every step the box's text is read by a model
+// written here, apart from the box's own reader, and the control must hold what the text means
+// (or the date held before, where it means none); once left, the box shows the date it holds.
+//
+// A fixed seed runs in the suite. KVAD_DATE_BOX_SEED picks another seed and
+// KVAD_DATE_BOX_SEQUENCES how many sequences run (by hand: thousands more).
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDateTimeEdit>
+#include <QLineEdit>
+#include <QTest>
+#include <chrono>
+#include <cstdlib>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "host/form_view.h"
+#include "host/qt_container.h"
+#include "platform/forms/forms.h"
+#include "platform/locale/locale.h"
+#include "tests/host/qt_app.h"
+
+namespace kvad::host {
+namespace {
+
+using forms::DateTime;
+using testing::TestApp;
+
+constexpr int kTodaysYear = 2026;
+
+// ---------------------------------------------------------------------------------------------
+// The model: what a text means in a box of a numeric format.
+
+struct Piece {
+  char letter = 0;  // 0: literal text
+  int run = 0;
+  std::string literal;
+};
+
+std::vector<Piece> Pieces(const std::string& format) {
+  std::vector<Piece> pieces;
+  for (std::size_t i = 0; i < format.size();) {
+    const char c = format[i];
+    if (std::string("dMyHms").find(c) != std::string::npos) {
+      std::size_t run = 1;
+      while (i + run < format.size() && format[i + run] == c) ++run;
+      pieces.push_back({c, static_cast<int>(run), {}});
+      i += run;
+    } else {
+      if (pieces.empty() || pieces.back().letter != 0) pieces.push_back({});
+      pieces.back().literal += c;
+      ++i;
+    }
+  }
+  return pieces;
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// A year of one or two digits: the one of its century nearest today (fifty years back, forty-nine
+// on).
+int YearOf(const std::string& digits) {
+  const int value = std::stoi(digits);
+  if (digits.size() > 2) return value;
+  int year = kTodaysYear / 100 * 100 + value;
+  if (year > kTodaysYear + 49) year -= 100;
+  if (year < kTodaysYear - 50) year += 100;
+  return year;
+}
+
+// The digits each field of `format` holds in `text`: between the format's own separators, and
+// where fields touch, each as wide as it is drawn and the last of them the rest (a two-digit year
+// before other fields with four digits where there are more digits than drawn). Nothing when the
+// text does not follow the format.
+std::optional<std::vector<std::string>> FieldsOf(const std::string& format, std::string text) {
+  while (!text.empty() && text.front() == ' ') text.erase(0, 1);
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  const std::vector<Piece> pieces = Pieces(format);
+  std::vector<std::string> fields;
+  std::size_t at = 0;
+  for (std::size_t i = 0; i < pieces.size();) {
+    if (pieces[i].letter == 0) {
+      if (text.compare(at, pieces[i].literal.size(), pieces[i].literal) != 0) return std::nullopt;
+      at += pieces[i].literal.size();
+      ++i;
+      continue;
+    }
+    std::size_t end = i;
+    while (end < pieces.size() && pieces[end].letter != 0) ++end;
+    std::size_t digits = 0;
+    while (at + digits < text.size() && IsDigit(text[at + digits])) ++digits;
+    std::vector<std::size_t> widths;
+    std::size_t drawn = 0;
+    for (std::size_t k = i; k < end; ++k) {
+      widths.push_back(
+          static_cast<std::size_t>(pieces[k].letter == 'y' && pieces[k].run > 2 ? 4 : 2));
+      drawn += widths.back();
+    }
+    for (std::size_t k = i; k + 1 < end; ++k) {
+      if (pieces[k].letter == 'y' && digits > drawn) widths[k - i] = 4;
+    }
+    std::size_t taken = 0;
+    for (std::size_t k = i; k < end; ++k) {
+      const bool last = k + 1 == end;
+      const std::size_t most = pieces[k].letter == 'y' ? 4 : 2;
+      const std::size_t n = last ? digits - taken : widths[k - i];
+      if (taken + n > digits || n > most) return std::nullopt;
+      fields.push_back(text.substr(at + taken, n));
+      taken += n;
+    }
+    at += taken;
+    i = end;
+  }
+  if (at != text.size()) return std::nullopt;
+  return fields;
+}
+
+// The date and time the text means; what the format does not show is taken from `otherwise`.
+std::optional<DateTime> Means(const std::string& format, const std::string& text,
+                              const DateTime& otherwise) {
+  const std::optional<std::vector<std::string>> fields = FieldsOf(format, text);
+  if (!fields) return std::nullopt;
+  DateTime date = otherwise;
+  std::size_t f = 0;
+  for (const Piece& piece : Pieces(format)) {
+    if (piece.letter == 0) continue;
+    const std::string& digits = (*fields)[f++];
+    if (digits.empty()) return std::nullopt;
+    const int value = std::stoi(digits);
+    switch (piece.letter) {
+      case 'd':
+        date.day = value;
+        break;
+      case 'M':
+        date.month = value;
+        break;
+      case 'y':
+        date.year = YearOf(digits);
+        break;
+      case 'H':
+        date.hour = value;
+        break;
+      case 'm':
+        date.minute = value;
+        break;
+      case 's':
+        date.second = value;
+        break;
+      default:
+        break;
+    }
+  }
+  if (!date.IsValid()) return std::nullopt;
+  return date;
+}
+
+// Whether no two fields of the format touch: then the text says by itself which field a digit is
+// in, whatever was typed.
+bool Separated(const std::string& format) {
+  const std::vector<Piece> pieces = Pieces(format);
+  for (std::size_t i = 0; i + 1 < pieces.size(); ++i) {
+    if (pieces[i].letter != 0 && pieces[i + 1].letter != 0) return false;
+  }
+  return true;
+}
+
+// Where each field's digits are in a text that follows a separated format: [start, end).
+std::optional<std::vector<std::pair<int, int>>> Spans(const std::string& format,
+                                                      const std::string& text) {
+  std::vector<std::pair<int, int>> spans;
+  int at = 0;
+  while (at < static_cast<int>(text.size()) && text[at] == ' ') ++at;
+  for (const Piece& piece : Pieces(format)) {
+    if (piece.letter == 0) {
+      if (text.compare(at, piece.literal.size(), piece.literal) != 0) return std::nullopt;
+      at += static_cast<int>(piece.literal.size());
+      continue;
+    }
+    const int start = at;
+    while (at < static_cast<int>(text.size()) && IsDigit(text[at])) ++at;
+    spans.emplace_back(start, at);
+  }
+  return spans;
+}
+
+int ValueOf(const std::string& digits) { return digits.empty() ? -1 : std::stoi(digits); }
+
+// ---------------------------------------------------------------------------------------------
+// The box under test.
+
+class BoxForm : public forms::Form {
+ public:
+  explicit BoxForm(forms::FormHost* host) : Form("BoxForm", host, forms::FormKind::kSurface) {
+    cmdOK.SetCaption("OK");
+    cmdOK.SetDefault(true);
+    cmdCancel.SetCaption("Cancel");
+    cmdCancel.SetCancel(true);
+  }
+  forms::DatePicker& dtpDate = Add<forms::DatePicker>("dtpDate");
+  forms::TextBox& txtQty = Add<forms::TextBox>("txtQty");
+  forms::CommandButton& cmdOK = Add<forms::CommandButton>("cmdOK");
+  forms::CommandButton& cmdCancel = Add<forms::CommandButton>("cmdCancel");
+};
+
+// A numeric format the host can give a box: the picker's own, or the user's short date or time.
+struct BoxFormat {
+  forms::DateFormat kind;
+  const char* given;  // the picker's custom format, or the locale's strftime pattern
+  const char* own;    // the Qt format the box types in
+};
+
+const BoxFormat kFormats[] = {
+    {forms::DateFormat::kCustom, "dd.MM.yyyy", "dd.MM.yyyy"},
+    {forms::DateFormat::kCustom, "dd.MM.yy", "dd.MM.yy"},
+    {forms::DateFormat::kCustom, "yyyy-MM-dd", "yyyy-MM-dd"},
+    {forms::DateFormat::kCustom, "yyy-MM-dd", "yyyy-MM-dd"},
+    {forms::DateFormat::kCustom, "yyMMdd", "yyMMdd"},
+    {forms::DateFormat::kCustom, "yy.MM.dd", "yy.MM.dd"},
+    {forms::DateFormat::kCustom, "ddMMyy", "ddMMyy"},
+    {forms::DateFormat::kCustom, "MM/dd/yy", "MM/dd/yy"},
+    {forms::DateFormat::kCustom, "M/d/yyyy", "M/d/yyyy"},
+    {forms::DateFormat::kCustom, "d.M.yy", "d.M.yy"},
+    {forms::DateFormat::kCustom, "yyyyMMdd", "yyyyMMdd"},
+    {forms::DateFormat::kCustom, "HH:mm", "HH:mm"},
+    {forms::DateFormat::kCustom, "HH:mm:ss", "HH:mm:ss"},
+    {forms::DateFormat::kCustom, "HHmm", "HHmm"},
+    {forms::DateFormat::kShortDate, "%d.%m.%Y", "dd.MM.yyyy"},  // ru_RU, pl_PL
+    {forms::DateFormat::kShortDate, "%m/%d/%Y", "MM/dd/yyyy"},  // en_US
+    {forms::DateFormat::kShortDate, "%d.%m.%y", "dd.MM.yy"},
+    {forms::DateFormat::kShortDate, "%m/%d/%y", "MM/dd/yy"},
+    {forms::DateFormat::kShortDate, "%y.%m.%d", "yy.MM.dd"},
+    {forms::DateFormat::kShortDate, "%Y-%m-%d", "yyyy-MM-dd"},
+    {forms::DateFormat::kTime, "%T", "HH:mm:ss"},  // ru_RU, pl_PL
+    {forms::DateFormat::kTime, "%H:%M", "HH:mm"},
+};
+
+// Dates a box starts from: inside the two-digit window and out of it, month ends, leap days.
+const DateTime kStarts[] = {
+    {2023, 4, 25, 17, 30, 0},  {2024, 10, 7, 10, 30, 15}, {1980, 4, 25, 9, 5, 7},
+    {2077, 7, 28, 23, 59, 59}, {1975, 12, 31, 0, 0, 0},   {1996, 2, 29, 12, 0, 0},
+    {2003, 6, 28, 8, 15, 45},  {1931, 12, 15, 1, 2, 3},
+};
+
+class Driver {
+ public:
+  Driver(std::uint32_t seed, std::string* failure) : random_(seed), failure_(*failure) {
+    page_.SetRealTimeClock(false);
+    form_.cmdOK.on_click.Connect([this] { Pressed(); });
+    form_.cmdCancel.on_click.Connect([this] { Pressed(); });
+    form_.dtpDate.on_lost_focus.Connect([this] { Pressed(); });
+    Show();
+  }
+
+  // One sequence: a format and a date, keys and clicks, and a way of leaving at the end (and
+  // now and then on the way).
+  void Sequence() {
+    format_ = kFormats[Pick(std::size(kFormats))];
+    const bool short_date = format_.kind == forms::DateFormat::kShortDate;
+    const bool time = format_.kind == forms::DateFormat::kTime;
+    locale::Override({",", short_date ? format_.given : "%d.%m.%Y", time ? format_.given : "%T"});
+    form_.dtpDate.SetFormat(forms::DateFormat::kCustom);
+    form_.dtpDate.SetCustomFormat(format_.kind == forms::DateFormat::kCustom ? format_.given : "");
+    form_.dtpDate.SetFormat(format_.kind);
+    form_.txtQty.SetFocus();
+    form_.dtpDate.SetValue(kStarts[Pick(std::size(kStarts))]);
+    form_.dtpDate.SetFocus();
+    QCoreApplication::processEvents();
+    steps_.clear();
+    Note("start " + Shown() + " (" + format_.given + ")");
+    if (!Edit()->hasFocus()) return Fail("the box has no focus");
+    const QList<QDateTimeEdit::Section> sections = {
+        QDateTimeEdit::DaySection, QDateTimeEdit::MonthSection, QDateTimeEdit::YearSection,
+        QDateTimeEdit::HourSection, QDateTimeEdit::MinuteSection};
+    Edit()->setSelectedSection(sections[Pick(sections.size())]);
+    Note("selected " + Selection());
+    held_ = *form_.dtpDate.Value();
+    const int steps = 2 + Pick(14);
+    for (int i = 0; i < steps && failure_.empty(); ++i) {
+      if (Pick(12) == 0) {
+        Leave();
+      } else {
+        Step();
+      }
+    }
+    if (failure_.empty()) Leave();
+  }
+
+ private:
+  QDateTimeEdit* Edit() const {
+    return view_->QtWidget(form_.dtpDate)->findChild<QDateTimeEdit*>();
+  }
+  QLineEdit* Line() const { return Edit()->findChild<QLineEdit*>(); }
+  std::string Shown() const { return Line()->text().toStdString(); }
+  std::string Selection() const {
+    const QLineEdit* line = Line();
+    return "\"" + Shown() + "\" cursor " + std::to_string(line->cursorPosition()) +
+           (line->hasSelectedText() ? " selection " + std::to_string(line->selectionStart()) + "+" +
+                                          std::to_string(line->selectedText().size())
+                                    : "");
+  }
+  int Pick(std::size_t n) { return static_cast<int>(random_() % n); }
+  void Note(const std::string& step) { steps_.push_back(step); }
+  void Fail(const std::string& what) {
+    std::string all;
+    for (const std::string& step : steps_) all += "\n  " + step;
+    failure_ = std::string(format_.given) + ":" + all + "\n  => " + what;
+  }
+  std::string Text(const std::optional<DateTime>& date) const {
+    return date ? date->ToString() : "no date";
+  }
+  std::optional<DateTime> TextMeans(const std::string& text) const {
+    return Means(format_.own, text, held_);
+  }
+
+  void Show() {
+    view_ = std::make_unique<FormView>(form_);
+    view_->show();
+    view_->activateWindow();
+    QCoreApplication::processEvents();
+  }
+
+  // A button or the box's leaving event sees the date the box holds, and the box shows it.
+  void Pressed() {
+    seen_ = Text(form_.dtpDate.Value());
+    seen_shown_ = Shown();
+  }
+
+  // The control holds what the text shows.
+  void Holds(const std::string& after) {
+    const std::optional<DateTime> means = TextMeans(Shown());
+    const std::string wanted = Text(means ? means : held_);
+    if (Text(form_.dtpDate.Value()) != wanted) {
+      Fail("after " + after + " the box shows \"" + Shown() + "\" (" + Text(means) +
+           ") and the control holds " + Text(form_.dtpDate.Value()) + ", not " + wanted);
+    }
+  }
+
+  void Step() {
+    QDateTimeEdit* edit = Edit();
+    QLineEdit* line = Line();
+    const std::string before = Shown();
+    const int cursor = line->cursorPosition();
+    const int selection_start = line->hasSelectedText() ? line->selectionStart() : cursor;
+    const int selection_length = static_cast<int>(line->selectedText().size());
+    std::string step;
+    bool digit = false;
+    bool stepped = false;
+    const int kind = Pick(100);
+    if (kind < 45) {
+      const char c = static_cast<char>('0' + Pick(10));
+      step = std::string("'") + c + "'";
+      QTest::keyClicks(edit, QString(QChar(c)));
+      digit = true;
+    } else if (kind < 55) {
+      static const char kSeparators[] = {'.', '.', '/', ':', '-', ' ', ','};
+      const std::vector<Piece> pieces = Pieces(format_.own);
+      char c = kSeparators[Pick(sizeof kSeparators)];
+      for (const Piece& piece : pieces) {
+        if (piece.letter == 0 && Pick(2) == 0) c = piece.literal[0];
+      }
+      step = std::string("'") + c + "'";
+      QTest::keyClicks(edit, QString(QChar(c)));
+    } else if (kind < 63) {
+      step = "Backspace";
+      QTest::keyClick(edit, Qt::Key_Backspace);
+    } else if (kind < 68) {
+      step = "Delete";
+      QTest::keyClick(edit, Qt::Key_Delete);
+    } else if (kind < 70) {
+      step = "Ctrl+A";
+      QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+      stepped = true;  // a key Qt handles ends the typing: the box shows the date it holds
+    } else if (kind < 77) {
+      static const Qt::Key kMoves[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Home, Qt::Key_End};
+      static const char* const kNames[] = {"Left", "Right", "Home", "End"};
+      const int move = Pick(4);
+      const bool shift = Pick(3) == 0;
+      step = std::string(shift ? "Shift+" : "") + kNames[move];
+      QTest::keyClick(edit, kMoves[move], shift ? Qt::ShiftModifier : Qt::NoModifier);
+    } else if (kind < 85) {
+      const int at = Pick(before.size() + 1);
+      step = "click before " + std::to_string(at);
+      const int x = line->fontMetrics().horizontalAdvance(line->text().left(at)) + 3;
+      QTest::mouseClick(line, Qt::LeftButton, Qt::NoModifier, QPoint(x, line->height() / 2));
+    } else if (kind < 91) {
+      const std::string pasted = Pasted();
+      step = "paste \"" + pasted + "\"";
+      QGuiApplication::clipboard()->setText(QString::fromStdString(pasted));
+      QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    } else if (kind < 94) {
+      step = "Ctrl+X";
+      QTest::keyClick(edit, Qt::Key_X, Qt::ControlModifier);
+    } else {
+      const bool up = Pick(2) == 0;
+      step = up ? "Up" : "Down";
+      QTest::keyClick(edit, up ? Qt::Key_Up : Qt::Key_Down);
+      stepped = true;
+    }
+    QCoreApplication::processEvents();
+    Note(step + " -> " + Selection());
+    if (stepped) {
+      // Qt steps the date: the box shows the date the control holds.
+      const std::optional<DateTime> means = TextMeans(Shown());
+      if (Text(means) != Text(form_.dtpDate.Value())) {
+        return Fail(step + " shows \"" + Shown() + "\" (" + Text(means) +
+                    ") while the control holds " + Text(form_.dtpDate.Value()));
+      }
+      held_ = *form_.dtpDate.Value();
+      return;
+    }
+    Holds(step);
+    if (digit && failure_.empty()) KeptToItsField(before, selection_start, selection_length);
+  }
+
+  // A digit went into the field it was typed in (at the end of a field typed whole, the next one
+  // may take it); the fields before and after it keep their values.
+  void KeptToItsField(const std::string& before, int start, int length) {
+    if (!Separated(format_.own)) return;
+    const auto spans = Spans(format_.own, before);
+    const auto was = FieldsOf(format_.own, before);
+    const auto now = FieldsOf(format_.own, Shown());
+    if (!spans || !was) return;
+    if (!now) return Fail("the text no longer follows the format");
+    int field = -1;
+    for (std::size_t f = 0; f < spans->size(); ++f) {
+      if (start >= (*spans)[f].first && start + length <= (*spans)[f].second) {
+        field = static_cast<int>(f);
+      }
+    }
+    if (field < 0) return;  // over a separator, or over more than one field
+    const std::vector<Piece> pieces = Pieces(format_.own);
+    std::vector<const Piece*> fields;
+    for (const Piece& piece : pieces) {
+      if (piece.letter != 0) fields.push_back(&piece);
+    }
+    const std::string& digits = (*was)[field];
+    const bool last = field + 1 == static_cast<int>(fields.size());
+    const std::size_t full =
+        fields[field]->letter == 'y' && (fields[field]->run > 2 || last) ? 4 : 2;
+    const bool may_go_on = length == 0 && start == (*spans)[field].second && digits.size() >= full;
+    // Digits typed in a row from the start of a two-digit year with fields after it are read
+    // again as a year of four digits where two leave a field past its largest value ("2024" over
+    // "yy.MM.dd"), and as two again where the digits after them make a date ("240315").
+    if (fields[0]->letter == 'y' && fields[0]->run == 2 && fields.size() > 1 &&
+        ((*was)[0].size() > 2) != ((*now)[0].size() > 2)) {
+      return;
+    }
+    for (std::size_t f = 0; f < fields.size(); ++f) {
+      if (static_cast<int>(f) == field || (may_go_on && static_cast<int>(f) == field + 1)) continue;
+      if (ValueOf((*was)[f]) != ValueOf((*now)[f])) {
+        return Fail("a digit typed in field " + std::to_string(field) + " changed field " +
+                    std::to_string(f));
+      }
+    }
+  }
+
+  std::string Pasted() {
+    const DateTime date{1990 + Pick(60), 1 + Pick(12), 1 + Pick(28), Pick(24), Pick(60), Pick(60)};
+    const QDateTime qt(QDate(date.year, date.month, date.day),
+                       QTime(date.hour, date.minute, date.second));
+    switch (Pick(6)) {
+      case 0:
+        return qt.toString(QString::fromUtf8(format_.own)).toStdString();
+      case 1: {
+        QString own = QString::fromUtf8(format_.own);
+        own.replace(QStringLiteral("yy"), QStringLiteral("yyyy"))
+            .replace(QStringLiteral("yyyyyyyy"), QStringLiteral("yyyy"));
+        return qt.toString(own).toStdString();
+      }
+      case 2: {
+        std::string digits;
+        for (const char c : qt.toString(QString::fromUtf8(format_.own)).toStdString()) {
+          if (IsDigit(c)) digits += c;
+        }
+        return digits;
+      }
+      case 3:
+        return std::to_string(Pick(100));
+      case 4:
+        return std::to_string(Pick(10)) + "." + std::to_string(Pick(13));
+      default:
+        return "x1";
+    }
+  }
+
+  void Leave() {
+    const std::string text = Shown();
+    const std::optional<DateTime> means = TextMeans(text);
+    const std::string wanted = Text(means ? means : held_);
+    seen_.clear();
+    std::string how;
+    switch (Pick(6)) {
+      case 0:
+        how = "Tab";
+        QTest::keyClick(Edit(), Qt::Key_Tab);
+        break;
+      case 1:
+        how = "Shift+Tab";
+        QTest::keyClick(Edit(), Qt::Key_Backtab, Qt::ShiftModifier);
+        break;
+      case 2:
+        how = "Enter";
+        QTest::keyClick(Edit(), Qt::Key_Return);
+        break;
+      case 3:
+        how = "Esc";
+        QTest::keyClick(Edit(), Qt::Key_Escape);
+        break;
+      case 4: {
+        how = "a click elsewhere";
+        QTest::mouseClick(view_->QtWidget(form_.txtQty)->findChild<QLineEdit*>(), Qt::LeftButton);
+        break;
+      }
+      default:
+        how = "the form closing";
+        view_->close();
+        break;
+    }
+    QCoreApplication::processEvents();
+    Note(how + " -> " + Selection());
+    if (!seen_.empty() && (seen_ != wanted || Text(TextMeans(seen_shown_)) != wanted)) {
+      return Fail(how + ": the date seen on leaving is " + seen_ + " with \"" + seen_shown_ +
+                  "\" shown, not " + wanted);
+    }
+    if (Text(form_.dtpDate.Value()) != wanted) {
+      return Fail(how + " after \"" + text + "\": the control holds " +
+                  Text(form_.dtpDate.Value()) + ", not " + wanted);
+    }
+    const QString drawn = Edit()->dateTime().toString(Edit()->displayFormat());
+    if (Text(TextMeans(Shown())) != wanted || Line()->text() != drawn) {
+      return Fail(how + ": the box shows \"" + Shown() + "\", not the date held, " + wanted);
+    }
+    held_ = *form_.dtpDate.Value();
+    if (!view_->isVisible()) Show();
+    form_.dtpDate.SetFocus();
+    QCoreApplication::processEvents();
+  }
+
+  QApplication& app_ = TestApp();
+  std::mt19937 random_;
+  std::string& failure_;
+  QtContainer page_;
+  BoxForm form_{&page_};
+  std::unique_ptr<FormView> view_;
+  BoxFormat format_{};
+  DateTime held_;
+  std::vector<std::string> steps_;
+  std::string seen_;
+  std::string seen_shown_;
+};
+
+std::uint32_t FromEnvironment(const char* name, std::uint32_t otherwise) {
+  const char* value = std::getenv(name);
+  return value != nullptr && *value != 0 ? static_cast<std::uint32_t>(std::stoul(value))
+                                         : otherwise;
+}
+
+TEST(DateBoxModelTest, TheControlHoldsWhatTheBoxShowsAfterAnyEdits) {
+  locale::OverrideNow(std::chrono::sys_days{std::chrono::year{kTodaysYear} / 6 / 15});
+  const std::uint32_t seed = FromEnvironment("KVAD_DATE_BOX_SEED", 86);
+  const std::uint32_t sequences = FromEnvironment("KVAD_DATE_BOX_SEQUENCES", 1500);
+  std::vector<std::string> failures;
+  std::string failure;
+  Driver driver(seed, &failure);
+  for (std::uint32_t i = 0; i < sequences && failures.size() < 10; ++i) {
+    failure.clear();
+    driver.Sequence();
+    if (!failure.empty()) failures.push_back("sequence " + std::to_string(i) + " " + failure);
+  }
+  for (const std::string& f : failures) ADD_FAILURE() << "seed " << seed << ", " << f;
+  locale::ClearOverride();
+  locale::ClearNowOverride();
+}
+
+}  // namespace
+}  // namespace kvad::host
