@@ -21,19 +21,22 @@ namespace kvad::host {
 // typing, a two-digit year with fields after it is whole at two.
 //
 // Where a two-digit year has fields after it ("yy.MM.dd", "yyMMdd"), the keys typed in a row from
-// the start of the emptied or selected year are read again after each key, with the year taking
-// two digits and taking four, and the box shows the reading that takes every key. Where both do,
-// four digits that begin the keys are a year typed whole ("2024", "2024.03.15"); fewer, or five
-// or six digits in all ("240315"), a two-digit year, unless that reading holds a zero month or
-// day ("20001231") or a field past its largest value ("199912").
+// the start of the emptied or selected year (Backspace taking back the key before) are read again
+// after each key, with the year taking two digits and taking four, and the box shows the reading
+// that takes every key. A reading that holds a zero month or day or a field past its largest
+// value gives way to one that does not ("199912", "20001231"); where both hold a date, four
+// digits that begin the keys are a year typed whole ("2024", "2024.03.15"), fewer or more a
+// two-digit year ("240315"); where neither does, the reading shown stays.
 //
 // Keys keep to the field the cursor is in. A digit goes over the selection, or into the field at
-// the cursor; a field that takes no more digits (all of its width, or a day of 4 to 9) is whole,
+// the cursor; a field that takes no more digits (all of its width, or where it touches the next
+// field, a first digit no second one keeps within its largest value: "3" of a month) is whole,
 // and the next field is selected. A digit at the end of a whole field goes on into the next one.
-// A digit that takes a field past its largest value ("15" for a month) is taken all the same:
-// the text shows what was typed and means no date, and the keys after it keep to their fields.
-// A separator or blank moves to the next field, except right after a field made whole moved
-// there or after a separator took the user there: then it belongs to the separator typed before.
+// A digit that takes a field past its largest value ("15" for a month, "75" for minutes) is taken
+// all the same: the text shows what was typed and means no date, and the keys after it keep to
+// their fields. A separator or blank moves to the next field, except right after a field made
+// whole moved there, after a separator took the user there, or at the start of a field emptied
+// after the text before it: then it belongs to the separator typed before.
 // Backspace takes the digit before the cursor (right after a field made whole moved on, that
 // field's last), or the selection; at the start of a field it goes back to the end of the one
 // before, over the text between them, or where the fields touch takes that field's last digit.
@@ -64,8 +67,9 @@ class DateTyping {
   qsizetype SelectionLength() const { return selection_length_; }
   // The field a cursor placed in the text is in, counting the format's fields from 0.
   int FieldAt(qsizetype cursor) const { return static_cast<int>(PlaceAt(cursor).field); }
-  // The date and time the fields stand for, a year of one or two digits as ReadDateText reads
-  // it; nothing while a field is empty or the fields name no real date.
+  // The date and time the text shown stands for, read whole (where fields touch, by their widths:
+  // an emptied field between two is read as the digits show), a year of one or two digits as
+  // ReadDateText reads it; nothing while a field is empty or the text names no real date.
   std::optional<QDateTime> Means(const QDateTime& otherwise) const;
 
  private:
