@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/text/letter_case.h"
 #include "platform/text/reading.h"
 #include "platform/text/utf8.h"
 
@@ -48,47 +49,6 @@ bool MatchesAt(std::string_view s, size_t i, std::string_view find,
                const std::vector<bool>& boundary) {
   return s.size() - i >= find.size() && s.compare(i, find.size(), find) == 0 &&
          boundary[i + find.size()];
-}
-
-char32_t Upper(char32_t c) {
-  if (c < 0x80) return (c >= 'a' && c <= 'z') ? c - 0x20 : c;
-  if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 0x20;
-  if (c == 0xFF) return 0x178;
-  if (c >= 0x100 && c <= 0x17F) {
-    if (c == 0x131) return 'I';
-    if (c == 0x17F) return 'S';
-    if ((c <= 0x137 && c != 0x130) || (c >= 0x14A && c <= 0x177)) return (c & 1) ? c - 1 : c;
-    if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E)) return (c & 1) ? c : c - 1;
-    return c;
-  }
-  if (c >= 0x430 && c <= 0x44F) return c - 0x20;
-  if (c >= 0x450 && c <= 0x45F) return c - 0x50;
-  if ((c >= 0x460 && c <= 0x481) || (c >= 0x48A && c <= 0x4BF) || (c >= 0x4D0 && c <= 0x52F)) {
-    return (c & 1) ? c - 1 : c;
-  }
-  if (c >= 0x4C1 && c <= 0x4CE) return (c & 1) ? c : c - 1;
-  if (c == 0x4CF) return 0x4C0;
-  return c;
-}
-
-char32_t Lower(char32_t c) {
-  if (c < 0x80) return (c >= 'A' && c <= 'Z') ? c + 0x20 : c;
-  if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 0x20;
-  if (c == 0x178) return 0xFF;
-  if (c >= 0x100 && c <= 0x17F) {
-    if (c == 0x130) return 'i';
-    if ((c <= 0x137 && c != 0x131) || (c >= 0x14A && c <= 0x177)) return (c & 1) ? c : c + 1;
-    if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E)) return (c & 1) ? c + 1 : c;
-    return c;
-  }
-  if (c >= 0x410 && c <= 0x42F) return c + 0x20;
-  if (c >= 0x400 && c <= 0x40F) return c + 0x50;
-  if ((c >= 0x460 && c <= 0x481) || (c >= 0x48A && c <= 0x4BF) || (c >= 0x4D0 && c <= 0x52F)) {
-    return (c & 1) ? c : c + 1;
-  }
-  if (c >= 0x4C1 && c <= 0x4CE) return (c & 1) ? c + 1 : c;
-  if (c == 0x4C0) return 0x4CF;
-  return c;
 }
 
 template <typename Map>
@@ -248,11 +208,12 @@ std::size_t Weight(std::string_view bytes, std::size_t i, const utf8::Char& ch,
   // an opening sign, such a pair makes a tie, which the broken bytes decide.
   if (!reading::WrittenInDocuments(ch.code_point, ch.size)) return 0;
   if (reading::LoneLetterIsACodePagePair(bytes, i, code_page)) return 0;
-  // A Cyrillic letter out of shape beside Latin letters is a Central European capital and the
-  // sign after it ("Ń–" in windows-1250 is "і", "Ń…" is "х": "POZNAŃ–KRAKÓW" reads "POZNAіKRAK"):
-  // a small letter after two capitals or before a capital, a capital after a small letter. A
-  // look-alike typed into a word keeps the word's shape ("AБ-12", "КAMAZ", "Cтол") and counts.
-  if (ch.code_point >= 0x400 && ch.code_point <= 0x4FF) {
+  // A letter out of shape beside letters of ASCII is a code page's capital and the sign or letter
+  // after it ("Ń–" in windows-1250 is "і", "Ń…" is "х": "POZNAŃ–KRAKÓW" reads "POZNAіKRAK";
+  // "ĂŞ" is "ê": "ALMĂŞAN" reads "ALMêAN"): a small letter after two capitals or before a capital,
+  // a capital after a small letter. A look-alike typed into a word keeps the word's shape ("AБ-12",
+  // "КAMAZ", "Cтол") and counts.
+  if (ch.code_point >= 0xC0 && ch.code_point <= 0x4FF) {
     const auto ascii = [&](std::size_t k) { return static_cast<unsigned char>(bytes[k]); };
     const auto capital = [&](std::size_t k) { return ascii(k) >= 'A' && ascii(k) <= 'Z'; };
     const auto small = [&](std::size_t k) { return ascii(k) >= 'a' && ascii(k) <= 'z'; };
