@@ -12,6 +12,11 @@
 #include "platform/text/utf8.h"
 
 namespace kvad::text::reading {
+
+struct CodePageReading {
+  std::size_t index;  // of the code page among those read
+};
+
 namespace {
 
 // How a code page the documents come in holds an alphabet: its chief languages' words read
@@ -204,7 +209,8 @@ Char Classify(char32_t cp, std::size_t bytes) {
 
 // Each byte of a code page as a character, judged.
 using CodePageTable = std::array<Char, 256>;
-CodePageTable CodePageReading(std::string_view code_page) {
+
+CodePageTable ReadingTable(std::string_view code_page) {
   const std::array<char32_t, 256>& chars = CodePageChars(code_page);
   CodePageTable table{};
   for (std::size_t b = 0; b < 256; ++b) {
@@ -403,40 +409,49 @@ void ForEachStretch(std::string_view bytes, Visit visit) {
 constexpr int kPlainly = 1;
 
 // The reading of each byte in the code page, one table per code page, made on first use.
-const CodePageTable& ReadingIn(std::string_view code_page) {
-  struct Known {
-    const std::array<char32_t, 256>* chars;
-    CodePageTable table;
-  };
-  static const std::array<Known, 4> known = [] {
-    std::array<Known, 4> all{};
-    std::size_t k = 0;
-    for (const std::string_view name :
-         {"windows-1250", "windows-1251", "windows-1252", "windows-1257"}) {
-      all[k++] = {&CodePageChars(name), CodePageReading(name)};
-    }
+// The code pages' readings, made on first use.
+constexpr std::string_view kCodePages[] = {"windows-1250", "windows-1251", "windows-1252",
+                                           "windows-1257"};
+const std::array<CodePageTable, std::size(kCodePages)>& Readings() {
+  static const std::array<CodePageTable, std::size(kCodePages)> readings = [] {
+    std::array<CodePageTable, std::size(kCodePages)> all{};
+    for (std::size_t k = 0; k < all.size(); ++k) all[k] = ReadingTable(kCodePages[k]);
     return all;
   }();
-  const std::array<char32_t, 256>* chars = &CodePageChars(code_page);
-  for (const Known& page : known) {
-    if (page.chars == chars) return page.table;
-  }
-  throw std::runtime_error("No reading of the code page " + std::string(code_page));
+  return readings;
+}
+
+const CodePageTable& ReadingIn(std::string_view code_page) {
+  return Readings()[ReadingOf(code_page).index];
 }
 
 }  // namespace
+
+const CodePageReading& ReadingOf(std::string_view code_page) {
+  static const std::array<CodePageReading, std::size(kCodePages)> readings = [] {
+    std::array<CodePageReading, std::size(kCodePages)> all{};
+    for (std::size_t k = 0; k < all.size(); ++k) all[k].index = k;
+    return all;
+  }();
+  const std::array<char32_t, 256>* chars = &CodePageChars(code_page);
+  for (std::size_t k = 0; k < std::size(kCodePages); ++k) {
+    if (&CodePageChars(kCodePages[k]) == chars) return readings[k];
+  }
+  throw std::runtime_error("No reading of the code page " + std::string(code_page));
+}
 
 bool WrittenInDocuments(char32_t code_point, std::size_t bytes) {
   const Kind kind = Classify(code_point, bytes).kind;
   return kind == Kind::kLetter || kind == Kind::kSign || kind == Kind::kBlank;
 }
 
-bool LoneLetterIsACodePagePair(std::string_view bytes, std::size_t i, std::string_view code_page) {
+bool LoneLetterIsACodePagePair(std::string_view bytes, std::size_t i,
+                               const CodePageReading& reading) {
   const utf8::Char ch = utf8::DecodeAt(bytes, i);
   if (ch.size != 2 || ch.code_point >= kLettersEnd) return false;
   const Languages languages = Letters()[ch.code_point].languages;
   if (Letters()[ch.code_point].kind != Kind::kLetter) return false;
-  const CodePageTable& page = ReadingIn(code_page);
+  const CodePageTable& page = Readings()[reading.index];
   // Two letters of one chief language of the code page.
   const auto chief_word = [&](std::size_t k) {
     const Char& first = page[static_cast<unsigned char>(bytes[k])];

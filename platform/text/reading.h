@@ -8,6 +8,11 @@
 
 namespace kvad::text::reading {
 
+// How a code page reads each byte, looked up once for the many letters of one text.
+struct CodePageReading;
+// The reading of `code_page` (windows-1250, -1251, -1252 or -1257).
+const CodePageReading& ReadingOf(std::string_view code_page);
+
 // Whether a character beyond ASCII of `bytes` bytes in UTF-8 is of the documents' writing: a
 // letter of one of their alphabets or another Latin one, a sign they write, a blank. The one list
 // of their letters, for bytes well-formed throughout and for damaged ones alike.
@@ -19,7 +24,7 @@ bool WrittenInDocuments(char32_t code_point, std::size_t bytes);
 // no "Ҳ" and a broken byte, "MРІЯ" no "Mв" and one, "BRÂNZĂ…" no "BR", one and "NZÅ"), or a Kazakh
 // or Uzbek letter beside a letter of ASCII. Any other letter counts, whether or not the documents'
 // languages write it ("Ōzols" is no "ЕЊzols").
-bool LoneLetterIsACodePagePair(std::string_view bytes, std::size_t i, std::string_view code_page);
+bool LoneLetterIsACodePagePair(std::string_view bytes, std::size_t i, const CodePageReading& page);
 
 // Whether `code_page` (windows-1250, -1251, -1252 or -1257), the one the bytes would be read in
 // when not as UTF-8, reads them, well-formed UTF-8, plainly better than UTF-8 does.

@@ -199,7 +199,7 @@ bool SignOfDocuments(char32_t cp) { return cp >= 0x2000 && cp <= 0x2BFF; }
 // The weight of a well-formed character beyond ASCII of `size` bytes at `i`, between the bytes
 // before and after it.
 std::size_t Weight(std::string_view bytes, std::size_t i, const utf8::Char& ch,
-                   std::string_view code_page) {
+                   const reading::CodePageReading& page) {
   if (ch.size > 3) return 2;
   if (ch.size == 3) return SignOfDocuments(ch.code_point) ? 2 : 1;
   // A pair of the documents' writing: a code page's capital and the sign after it can happen to
@@ -207,7 +207,7 @@ std::size_t Weight(std::string_view bytes, std::size_t i, const utf8::Char& ch,
   // ("ЛЁ" is U+02E8, "ЦІ" U+05B2, "ÓŁ" in windows-1250 U+04E3): alone, beside the broken byte of
   // an opening sign, such a pair makes a tie, which the broken bytes decide.
   if (!reading::WrittenInDocuments(ch.code_point, ch.size)) return 0;
-  if (reading::LoneLetterIsACodePagePair(bytes, i, code_page)) return 0;
+  if (reading::LoneLetterIsACodePagePair(bytes, i, page)) return 0;
   // A letter out of shape beside letters of ASCII is a code page's capital and the sign or letter
   // after it ("Ń–" in windows-1250 is "і", "Ń…" is "х": "POZNAŃ–KRAKÓW" reads "POZNAіKRAK";
   // "ĂŞ" is "ê": "ALMĂŞAN" reads "ALMêAN"): a small letter after two capitals or before a capital,
@@ -241,25 +241,44 @@ bool ReadsAsUtf8(std::string_view bytes, std::string_view code_page) {
   // The weight of the well-formed characters beyond ASCII (Weight): a pair of the documents'
   // writing counts one, a sign of three bytes or a character of four two, another character of
   // three bytes one (a code page makes one from a small letter and two signs in a row), another
-  // pair, or a Cyrillic letter out of shape beside Latin ones, nothing (a code page's capital and
-  // the sign after it make one easily).
+  // pair, a letter out of shape beside letters of ASCII, or one the code page reads as a plain
+  // word of its own, nothing (a code page's capital and the sign after it make one easily). It is
+  // weighed only as far as it outweighs the broken bytes met so far, so a long file damaged at a
+  // byte is weighed at its first letters, and anew where the broken bytes catch up.
+  const reading::CodePageReading& page = reading::ReadingOf(code_page);
   std::size_t weight = 0;
   std::size_t broken = 0;  // bytes that begin no well-formed sequence, a cut character one
+  bool weighed_all = true;
   // Whether each of them is damage as UTF-8 shows it (a character cut short, a byte UTF-8 never
   // uses) rather than what a code page's text is made of beside a chance pair: a sign standing
   // alone (the "«" of "«Д»"), or a capital before another letter.
   bool all_damage = true;
-  for (std::size_t i = 0; i < bytes.size();) {
-    const utf8::Char ch = DecodeAt(bytes, i);
-    if (ch.code_point == utf8::kInvalid) {
-      ++broken;
-      const std::size_t cut = CutShortAt(bytes, i);
-      all_damage = all_damage && (cut > 0 || NeverInUtf8(static_cast<unsigned char>(bytes[i])));
-      i += cut > 0 ? cut : 1;
-      continue;
+  const auto weigh = [&](bool count_broken) {
+    for (std::size_t i = 0; i < bytes.size() && (count_broken || weight <= broken);) {
+      const utf8::Char ch = DecodeAt(bytes, i);
+      if (ch.code_point == utf8::kInvalid) {
+        const std::size_t cut = CutShortAt(bytes, i);
+        if (count_broken) {
+          ++broken;
+          all_damage = all_damage && (cut > 0 || NeverInUtf8(static_cast<unsigned char>(bytes[i])));
+        }
+        i += cut > 0 ? cut : 1;
+        continue;
+      }
+      if (ch.size > 1) {
+        if (!count_broken || weight <= broken) {
+          weight += Weight(bytes, i, ch, page);
+        } else {
+          weighed_all = false;
+        }
+      }
+      i += ch.size;
     }
-    if (ch.size > 1) weight += Weight(bytes, i, ch, code_page);
-    i += ch.size;
+  };
+  weigh(true);
+  if (!weighed_all && weight <= broken) {
+    weight = 0;
+    weigh(false);
   }
   if (weight != broken) return weight > broken;
   // A tie does not decide: the broken bytes do.
