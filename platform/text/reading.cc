@@ -8,9 +8,15 @@
 #include <vector>
 
 #include "platform/text/code_page.h"
+#include "platform/text/letter_case.h"
 #include "platform/text/utf8.h"
 
 namespace kvad::text::reading {
+
+struct CodePageReading {
+  std::size_t index;  // of the code page among those read
+};
+
 namespace {
 
 // How a code page the documents come in holds an alphabet: its chief languages' words read
@@ -56,6 +62,9 @@ constexpr Alphabet kAlphabets[] = {
      InCodePage::kNever},  // Uzbek
     {"ΑΆΒΓΔΕΈΖΗΉΘΙΊΪΚΛΜΝΞΟΌΠΡΣΤΥΎΫΦΧΨΩΏ", "αάβγδεέζηήθιίϊΐκλμνξοόπρσςτυύϋΰφχψωώ", false,
      InCodePage::kNever},  // Greek
+    // The other Latin letters of Latin-1 and Latin Extended-A (Latgalian "Ō", Maltese "Ġ",
+    // Vietnamese "ũ", Esperanto "ĉ"), as Letters() fills them in: UTF-8 writes every language.
+    {"", "", true, InCodePage::kNever},
 };
 using Languages = std::uint32_t;
 static_assert(std::size(kAlphabets) <= 32);
@@ -71,6 +80,14 @@ constexpr Languages AlphabetsIn(InCodePage in_code_page) {
 constexpr Languages kChief = AlphabetsIn(InCodePage::kChiefly);
 // The languages no code page writes.
 constexpr Languages kNoCodePage = AlphabetsIn(InCodePage::kNever);
+// The languages of Latin letters.
+constexpr Languages kLatin = [] {
+  Languages latin = 0;
+  for (std::size_t k = 0; k < std::size(kAlphabets); ++k) {
+    if (kAlphabets[k].latin) latin |= Languages{1} << k;
+  }
+  return latin;
+}();
 constexpr Languages kGreek = [] {
   for (std::size_t k = 0; k < std::size(kAlphabets); ++k) {
     if (kAlphabets[k].capitals.starts_with("Α")) return Languages{1} << k;
@@ -78,6 +95,7 @@ constexpr Languages kGreek = [] {
   return Languages{0};
 }();
 static_assert(kGreek != 0 && (kGreek & kNoCodePage) == kGreek);
+constexpr Languages kOtherLatin = Languages{1} << (std::size(kAlphabets) - 1);
 
 // What a character of a reading is, for judging it.
 enum class Kind : std::uint8_t {
@@ -96,10 +114,17 @@ struct Char {
   bool joins = false;       // of a sign: a hyphen, a dash or an apostrophe, which may join letters
   std::uint8_t bytes = 0;   // beyond ASCII, the bytes it counts; 0 for ASCII
   Languages languages = 0;  // of a letter: the languages whose alphabet holds it
-  // Of a letter of UTF-8 no code page writes: the code page reads its two bytes as a letter of
-  // its chief languages and a letter of the same or a sign ("ТІ" of "Ҳ", "Т»" of "һ").
+  // Of a letter of UTF-8 no code page writes: the code page reads its two bytes, with the
+  // letters around them, as a plain word of its chief languages ("ТІ" of "Ҳ", "ÎŞI" of "ΪI").
   bool chance_pair = false;
+  bool vowel = false;  // of a letter: a vowel that follows a consonant in a syllable
 };
+
+// The vowels beyond ASCII of the code pages' chief languages that follow a consonant in a
+// syllable (Ukrainian "є" and "ї" and Belarusian "ў" follow a vowel or an apostrophe).
+constexpr std::string_view kVowels =
+    "АЕЁИІОУЫЭЮЯаеёиіоуыэюяÁÀÂÃÄÅĂĄÆÉÈÊËĚĘĖĒÍÌÎÏĮĪÓÒÔÕÖŐØŒÚÙÛÜŮŰŲŪÝŸáàâãäåăąæéèêëěęėēíìîïįīóòôõöőøœ"
+    "úùûüůűųūýÿ";
 
 // The letters of the documents' alphabets, by code point (all below kLettersEnd).
 constexpr char32_t kLettersEnd = 0x530;
@@ -108,9 +133,7 @@ using LetterTable = std::array<Char, kLettersEnd>;
 const LetterTable& Letters() {
   static const LetterTable letters = [] {
     LetterTable table{};
-    Languages latin = 0;
     for (std::size_t k = 0; k < std::size(kAlphabets); ++k) {
-      if (kAlphabets[k].latin) latin |= Languages{1} << k;
       for (const bool capital : {true, false}) {
         const std::string_view s = capital ? kAlphabets[k].capitals : kAlphabets[k].smalls;
         for (std::size_t i = 0; i < s.size();) {
@@ -127,7 +150,18 @@ const LetterTable& Letters() {
     }
     for (char32_t c = 'A'; c <= 'z'; ++c) {
       const bool capital = c <= 'Z';
-      if (capital || c >= 'a') table[c] = {Kind::kLetter, capital, !capital, false, 0, latin};
+      if (capital || c >= 'a') table[c] = {Kind::kLetter, capital, !capital, false, 0, kLatin};
+    }
+    for (char32_t c = 0xC0; c <= 0x17F; ++c) {
+      if (table[c].kind == Kind::kLetter || c == U'×' || c == U'÷') continue;
+      table[c] = {Kind::kLetter, Lower(c) != c, Upper(c) != c, false, 2, kOtherLatin};
+    }
+    for (const std::string_view vowels : {std::string_view("AEIOUYaeiouy"), kVowels}) {
+      for (std::size_t i = 0; i < vowels.size();) {
+        const utf8::Char ch = utf8::DecodeAt(vowels, i);
+        table[ch.code_point].vowel = true;
+        i += ch.size;
+      }
     }
     return table;
   }();
@@ -175,7 +209,8 @@ Char Classify(char32_t cp, std::size_t bytes) {
 
 // Each byte of a code page as a character, judged.
 using CodePageTable = std::array<Char, 256>;
-CodePageTable CodePageReading(std::string_view code_page) {
+
+CodePageTable ReadingTable(std::string_view code_page) {
   const std::array<char32_t, 256>& chars = CodePageChars(code_page);
   CodePageTable table{};
   for (std::size_t b = 0; b < 256; ++b) {
@@ -189,13 +224,6 @@ CodePageTable CodePageReading(std::string_view code_page) {
 // ASCII of two scripts ("òђ" of "ГІС’" in windows-1251).
 using Scripts = std::uint8_t;
 Scripts ScriptsOf(Languages languages) {
-  constexpr Languages kLatin = [] {
-    Languages latin = 0;
-    for (std::size_t k = 0; k < std::size(kAlphabets); ++k) {
-      if (kAlphabets[k].latin) latin |= Languages{1} << k;
-    }
-    return latin;
-  }();
   constexpr Languages kCyrillic = ~(kLatin | kGreek);
   return ((languages & kLatin) != 0 ? 1 : 0) | ((languages & kCyrillic) != 0 ? 2 : 0) |
          ((languages & kGreek) != 0 ? 4 : 0);
@@ -205,9 +233,12 @@ Scripts ScriptsOf(Languages languages) {
 // A Greek one counts alone ("ω-3") and among letters of ASCII ("μm"), but for one there that the
 // code page reads as a letter of its chief languages and a letter or sign ("ΪI" of "ÎŞI"). A
 // Kazakh or Uzbek one among letters of ASCII, as none of their words is written, counts against;
-// alone it counts ("Қ-1"), but for such a chance pair ("Ҳ-77" of "ТІ-77").
+// alone it counts ("Қ-1"), but for such a chance pair ("Ҳ-77" of "ТІ-77"). Another Latin one
+// counts in a word of Latin letters ("Ħamrun"), but for such a chance pair, and alone nothing ("Ũ"
+// is rather "ЕЁ" of windows-1251).
 int Alone(const Char& letter, bool among_letters) {
   if ((letter.languages & kGreek) != 0) return among_letters && letter.chance_pair ? 0 : 1;
+  if ((letter.languages & kOtherLatin) != 0) return among_letters && !letter.chance_pair ? 1 : 0;
   if (among_letters) return -1;
   return letter.chance_pair ? 0 : 1;
 }
@@ -308,16 +339,47 @@ int Score(const std::vector<Char>& chars, Reading reading) {
   return score;
 }
 
-// Whether a letter of UTF-8 of two bytes `pair`, one no code page writes, is read by the code
-// page as a letter of its chief languages and a letter of the same or a sign: standing without
-// a letter of its alphabets beside it, it is more likely the code page's pair ("ТІ-77" is no
-// "Ҳ-77", "ÎŞI" no "ΪI") than a letter written alone.
-bool ChancePair(const Char& letter, const CodePageTable& page, std::string_view pair) {
-  if (letter.kind != Kind::kLetter || (letter.languages & ~kNoCodePage) != 0) return false;
-  const Char& first = page[static_cast<unsigned char>(pair[0])];
-  const Char& second = page[static_cast<unsigned char>(pair[1])];
-  if (first.kind != Kind::kLetter || (first.languages & kChief) == 0) return false;
-  return second.kind == Kind::kSign || (first.languages & second.languages & kChief) != 0;
+// Whether the code page reads the two bytes at `i` of `bytes`, with the letters around them, as a
+// plain word of its chief languages: a letter and a letter of its word, or the word's last letter
+// and a sign after it; its letters beyond ASCII of one chief language, in its shape, and one more
+// letter beside those two, or the two alone a syllable, a consonant and a vowel ("ТІ" of "Ҳ",
+// "ГІТ»" of "òһ", "BRÂNZĂ…" of "BR" and "NZÅ"). Letters of ASCII count as that one more only where
+// `ascii_letters_count`: a letter of the documents' languages among them is their own word
+// ("Śliwowski" is no "Ĺšliwowski"). A code page's text is made of such words, UTF-8 read in a code
+// page seldom: a capital and a sign ("Т’" of "Ғ"), two vowels ("УЁ" of "Ө"), letters of two
+// languages ("ЕЊzols" of "Ōzols"), a sign inside a word ("VЕ©ng" of "Vũng").
+bool ReadsAsACodePageWord(std::string_view bytes, std::size_t i, const CodePageTable& page,
+                          bool ascii_letters_count) {
+  const auto at = [&](std::size_t k) -> const Char& {
+    return page[static_cast<unsigned char>(bytes[k])];
+  };
+  const auto letter = [&](std::size_t k) {
+    return k < bytes.size() && at(k).kind == Kind::kLetter;
+  };
+  if (!letter(i) || i + 1 >= bytes.size()) return false;
+  std::size_t end = i + 1;
+  if (letter(end)) {
+    while (letter(end)) ++end;
+  } else if (at(end).kind != Kind::kSign || letter(end + 1)) {
+    return false;
+  }
+  std::size_t start = i;
+  while (start > 0 && letter(start - 1)) --start;
+  Languages languages = kChief;
+  std::size_t others = 0;  // letters of the word besides the two
+  bool after_small = false;
+  int capitals = 0;
+  for (std::size_t k = start; k < end; ++k) {
+    const Char& ch = at(k);
+    if ((ch.capital && after_small) || (ch.small && capitals >= 2)) return false;
+    after_small = ch.small;
+    capitals = ch.capital ? capitals + 1 : 0;
+    if (ch.bytes > 0) languages &= ch.languages;
+    if (k != i && k != i + 1 && (ch.bytes > 0 || ascii_letters_count)) ++others;
+  }
+  if (languages == 0) return false;
+  if (others > 0) return true;
+  return end - start == 2 && !at(i).vowel && at(i + 1).vowel;
 }
 
 // The stretches that hold a byte beyond ASCII, cut at the ASCII bytes other than letters: no
@@ -347,55 +409,55 @@ void ForEachStretch(std::string_view bytes, Visit visit) {
 constexpr int kPlainly = 1;
 
 // The reading of each byte in the code page, one table per code page, made on first use.
-const CodePageTable& ReadingIn(std::string_view code_page) {
-  struct Known {
-    const std::array<char32_t, 256>* chars;
-    CodePageTable table;
-  };
-  static const std::array<Known, 4> known = [] {
-    std::array<Known, 4> all{};
-    std::size_t k = 0;
-    for (const std::string_view name :
-         {"windows-1250", "windows-1251", "windows-1252", "windows-1257"}) {
-      all[k++] = {&CodePageChars(name), CodePageReading(name)};
-    }
+// The code pages' readings, made on first use.
+constexpr std::string_view kCodePages[] = {"windows-1250", "windows-1251", "windows-1252",
+                                           "windows-1257"};
+const std::array<CodePageTable, std::size(kCodePages)>& Readings() {
+  static const std::array<CodePageTable, std::size(kCodePages)> readings = [] {
+    std::array<CodePageTable, std::size(kCodePages)> all{};
+    for (std::size_t k = 0; k < all.size(); ++k) all[k] = ReadingTable(kCodePages[k]);
     return all;
   }();
-  const std::array<char32_t, 256>* chars = &CodePageChars(code_page);
-  for (const Known& page : known) {
-    if (page.chars == chars) return page.table;
-  }
-  throw std::runtime_error("No reading of the code page " + std::string(code_page));
+  return readings;
+}
+
+const CodePageTable& ReadingIn(std::string_view code_page) {
+  return Readings()[ReadingOf(code_page).index];
 }
 
 }  // namespace
+
+const CodePageReading& ReadingOf(std::string_view code_page) {
+  static const std::array<CodePageReading, std::size(kCodePages)> readings = [] {
+    std::array<CodePageReading, std::size(kCodePages)> all{};
+    for (std::size_t k = 0; k < all.size(); ++k) all[k].index = k;
+    return all;
+  }();
+  const std::array<char32_t, 256>* chars = &CodePageChars(code_page);
+  for (std::size_t k = 0; k < std::size(kCodePages); ++k) {
+    if (&CodePageChars(kCodePages[k]) == chars) return readings[k];
+  }
+  throw std::runtime_error("No reading of the code page " + std::string(code_page));
+}
 
 bool WrittenInDocuments(char32_t code_point, std::size_t bytes) {
   const Kind kind = Classify(code_point, bytes).kind;
   return kind == Kind::kLetter || kind == Kind::kSign || kind == Kind::kBlank;
 }
 
-bool LoneLetterIsACodePagePair(std::string_view bytes, std::size_t i, std::string_view code_page) {
+bool LoneLetterIsACodePagePair(std::string_view bytes, std::size_t i,
+                               const CodePageReading& reading) {
   const utf8::Char ch = utf8::DecodeAt(bytes, i);
   if (ch.size != 2 || ch.code_point >= kLettersEnd) return false;
-  const Char& letter = Letters()[ch.code_point];
-  if (letter.kind != Kind::kLetter) return false;
-  const auto ascii_letter = [&](std::size_t k) {
-    return k < bytes.size() && static_cast<unsigned char>(bytes[k]) < 0x80 &&
-           Letters()[static_cast<unsigned char>(bytes[k])].kind == Kind::kLetter;
-  };
-  const bool beside_ascii_letter = (i >= 1 && ascii_letter(i - 1)) || ascii_letter(i + 2);
-  const bool only_utf8 = (letter.languages & ~kNoCodePage) == 0;
-  if (!only_utf8 && !(ch.code_point >= 0x400 && beside_ascii_letter)) return false;
-  const CodePageTable& page = ReadingIn(code_page);
-  const auto pair_at = [&](std::size_t k) {
-    return std::pair{page[static_cast<unsigned char>(bytes[k])],
-                     page[static_cast<unsigned char>(bytes[k + 1])]};
-  };
+  const Languages languages = Letters()[ch.code_point].languages;
+  if (Letters()[ch.code_point].kind != Kind::kLetter) return false;
+  const CodePageTable& page = Readings()[reading.index];
   // Two letters of one chief language of the code page.
-  const auto chief_word = [](const std::pair<Char, Char>& pair) {
-    return pair.first.kind == Kind::kLetter && pair.second.kind == Kind::kLetter &&
-           (pair.first.languages & pair.second.languages & kChief) != 0;
+  const auto chief_word = [&](std::size_t k) {
+    const Char& first = page[static_cast<unsigned char>(bytes[k])];
+    const Char& second = page[static_cast<unsigned char>(bytes[k + 1])];
+    return first.kind == Kind::kLetter && second.kind == Kind::kLetter &&
+           (first.languages & second.languages & kChief) != 0;
   };
   // A letter of its alphabets beside it, that the code page does not read as its own word's
   // letters; or a character the end of the bytes cuts short, mostly a letter as well.
@@ -408,16 +470,18 @@ bool LoneLetterIsACodePagePair(std::string_view bytes, std::size_t i, std::strin
       return lead >= 0xC2 && lead <= 0xF4 && end == bytes.size() && end - k < 4;
     }
     return other.size == 2 && other.code_point < kLettersEnd &&
-           (Letters()[other.code_point].languages & letter.languages) != 0 &&
-           !chief_word(pair_at(k));
+           (Letters()[other.code_point].languages & languages) != 0 && !chief_word(k);
   };
   if ((i >= 2 && kin_at(i - 2)) || (i + 2 < bytes.size() && kin_at(i + 2))) return false;
-  if (only_utf8) {
-    // A Kazakh or Uzbek letter beside a letter of ASCII is no word of theirs.
-    if (beside_ascii_letter && (letter.languages & kGreek) == 0) return true;
-    return ChancePair(letter, page, bytes.substr(i, 2));
-  }
-  return chief_word(pair_at(i));
+  // A Kazakh or Uzbek letter beside a letter of ASCII is no word of theirs.
+  const auto ascii_letter = [&](std::size_t k) {
+    return k < bytes.size() && static_cast<unsigned char>(bytes[k]) < 0x80 &&
+           Letters()[static_cast<unsigned char>(bytes[k])].kind == Kind::kLetter;
+  };
+  const bool kazakh_or_uzbek = (languages & (kNoCodePage & ~kGreek & ~kOtherLatin)) == languages;
+  if (kazakh_or_uzbek && ((i >= 1 && ascii_letter(i - 1)) || ascii_letter(i + 2))) return true;
+  const bool only_utf8 = (languages & ~kNoCodePage) == 0 && (languages & kOtherLatin) == 0;
+  return ReadsAsACodePageWord(bytes, i, page, only_utf8);
 }
 
 bool ReadsPlainlyBetterIn(std::string_view bytes, std::string_view code_page) {
@@ -432,8 +496,10 @@ bool ReadsPlainlyBetterIn(std::string_view bytes, std::string_view code_page) {
       const utf8::Char ch = utf8::DecodeAt(stretch, i);
       chars.push_back(ch.code_point < 0x80 ? letters[ch.code_point]
                                            : Classify(ch.code_point, ch.size));
-      if (ch.size == 2) {
-        chars.back().chance_pair = ChancePair(chars.back(), page, stretch.substr(i, 2));
+      const Languages languages = chars.back().languages;
+      if (ch.size == 2 && (languages & ~kNoCodePage) == 0) {
+        chars.back().chance_pair =
+            ReadsAsACodePageWord(stretch, i, page, (languages & kOtherLatin) == 0);
       }
       best += chars.back().bytes;
       i += ch.size;

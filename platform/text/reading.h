@@ -8,17 +8,23 @@
 
 namespace kvad::text::reading {
 
+// How a code page reads each byte, looked up once for the many letters of one text.
+struct CodePageReading;
+// The reading of `code_page` (windows-1250, -1251, -1252 or -1257).
+const CodePageReading& ReadingOf(std::string_view code_page);
+
 // Whether a character beyond ASCII of `bytes` bytes in UTF-8 is of the documents' writing: a
-// letter of one of their alphabets, a sign they write, a blank. The one list of their letters,
-// for bytes well-formed throughout and for damaged ones alike.
+// letter of one of their alphabets or another Latin one, a sign they write, a blank. The one list
+// of their letters, for bytes well-formed throughout and for damaged ones alike.
 bool WrittenInDocuments(char32_t code_point, std::size_t bytes);
 
 // Whether the letter of UTF-8 of two bytes at `i` of damaged `bytes`, with no letter beyond
-// ASCII of its alphabets beside it, is rather a pair of characters of `code_page`: a letter no code
-// page writes that it reads as a letter of its chief languages and a letter of the same or a sign
-// ("ТІК" is no "Ҳ" and a broken byte), or a Cyrillic letter beside a letter of ASCII that it reads
-// as two letters of one chief language ("MРІЯ" is no "Mв" and a broken byte).
-bool LoneLetterIsACodePagePair(std::string_view bytes, std::size_t i, std::string_view code_page);
+// ASCII of its alphabets beside it, is rather a pair of characters of `code_page`: one that the
+// code page reads, with the letters around it, as a plain word of its chief languages ("ТІК" is
+// no "Ҳ" and a broken byte, "MРІЯ" no "Mв" and one, "BRÂNZĂ…" no "BR", one and "NZÅ"), or a Kazakh
+// or Uzbek letter beside a letter of ASCII. Any other letter counts, whether or not the documents'
+// languages write it ("Ōzols" is no "ЕЊzols").
+bool LoneLetterIsACodePagePair(std::string_view bytes, std::size_t i, const CodePageReading& page);
 
 // Whether `code_page` (windows-1250, -1251, -1252 or -1257), the one the bytes would be read in
 // when not as UTF-8, reads them, well-formed UTF-8, plainly better than UTF-8 does.

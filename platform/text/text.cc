@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/text/letter_case.h"
 #include "platform/text/reading.h"
 #include "platform/text/utf8.h"
 
@@ -48,47 +49,6 @@ bool MatchesAt(std::string_view s, size_t i, std::string_view find,
                const std::vector<bool>& boundary) {
   return s.size() - i >= find.size() && s.compare(i, find.size(), find) == 0 &&
          boundary[i + find.size()];
-}
-
-char32_t Upper(char32_t c) {
-  if (c < 0x80) return (c >= 'a' && c <= 'z') ? c - 0x20 : c;
-  if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 0x20;
-  if (c == 0xFF) return 0x178;
-  if (c >= 0x100 && c <= 0x17F) {
-    if (c == 0x131) return 'I';
-    if (c == 0x17F) return 'S';
-    if ((c <= 0x137 && c != 0x130) || (c >= 0x14A && c <= 0x177)) return (c & 1) ? c - 1 : c;
-    if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E)) return (c & 1) ? c : c - 1;
-    return c;
-  }
-  if (c >= 0x430 && c <= 0x44F) return c - 0x20;
-  if (c >= 0x450 && c <= 0x45F) return c - 0x50;
-  if ((c >= 0x460 && c <= 0x481) || (c >= 0x48A && c <= 0x4BF) || (c >= 0x4D0 && c <= 0x52F)) {
-    return (c & 1) ? c - 1 : c;
-  }
-  if (c >= 0x4C1 && c <= 0x4CE) return (c & 1) ? c : c - 1;
-  if (c == 0x4CF) return 0x4C0;
-  return c;
-}
-
-char32_t Lower(char32_t c) {
-  if (c < 0x80) return (c >= 'A' && c <= 'Z') ? c + 0x20 : c;
-  if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 0x20;
-  if (c == 0x178) return 0xFF;
-  if (c >= 0x100 && c <= 0x17F) {
-    if (c == 0x130) return 'i';
-    if ((c <= 0x137 && c != 0x131) || (c >= 0x14A && c <= 0x177)) return (c & 1) ? c : c + 1;
-    if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E)) return (c & 1) ? c + 1 : c;
-    return c;
-  }
-  if (c >= 0x410 && c <= 0x42F) return c + 0x20;
-  if (c >= 0x400 && c <= 0x40F) return c + 0x50;
-  if ((c >= 0x460 && c <= 0x481) || (c >= 0x48A && c <= 0x4BF) || (c >= 0x4D0 && c <= 0x52F)) {
-    return (c & 1) ? c : c + 1;
-  }
-  if (c >= 0x4C1 && c <= 0x4CE) return (c & 1) ? c + 1 : c;
-  if (c == 0x4C0) return 0x4CF;
-  return c;
 }
 
 template <typename Map>
@@ -239,7 +199,7 @@ bool SignOfDocuments(char32_t cp) { return cp >= 0x2000 && cp <= 0x2BFF; }
 // The weight of a well-formed character beyond ASCII of `size` bytes at `i`, between the bytes
 // before and after it.
 std::size_t Weight(std::string_view bytes, std::size_t i, const utf8::Char& ch,
-                   std::string_view code_page) {
+                   const reading::CodePageReading& page) {
   if (ch.size > 3) return 2;
   if (ch.size == 3) return SignOfDocuments(ch.code_point) ? 2 : 1;
   // A pair of the documents' writing: a code page's capital and the sign after it can happen to
@@ -247,12 +207,13 @@ std::size_t Weight(std::string_view bytes, std::size_t i, const utf8::Char& ch,
   // ("ЛЁ" is U+02E8, "ЦІ" U+05B2, "ÓŁ" in windows-1250 U+04E3): alone, beside the broken byte of
   // an opening sign, such a pair makes a tie, which the broken bytes decide.
   if (!reading::WrittenInDocuments(ch.code_point, ch.size)) return 0;
-  if (reading::LoneLetterIsACodePagePair(bytes, i, code_page)) return 0;
-  // A Cyrillic letter out of shape beside Latin letters is a Central European capital and the
-  // sign after it ("Ń–" in windows-1250 is "і", "Ń…" is "х": "POZNAŃ–KRAKÓW" reads "POZNAіKRAK"):
-  // a small letter after two capitals or before a capital, a capital after a small letter. A
-  // look-alike typed into a word keeps the word's shape ("AБ-12", "КAMAZ", "Cтол") and counts.
-  if (ch.code_point >= 0x400 && ch.code_point <= 0x4FF) {
+  if (reading::LoneLetterIsACodePagePair(bytes, i, page)) return 0;
+  // A letter out of shape beside letters of ASCII is a code page's capital and the sign or letter
+  // after it ("Ń–" in windows-1250 is "і", "Ń…" is "х": "POZNAŃ–KRAKÓW" reads "POZNAіKRAK";
+  // "ĂŞ" is "ê": "ALMĂŞAN" reads "ALMêAN"): a small letter after two capitals or before a capital,
+  // a capital after a small letter. A look-alike typed into a word keeps the word's shape ("AБ-12",
+  // "КAMAZ", "Cтол") and counts.
+  if (ch.code_point >= 0xC0 && ch.code_point <= 0x4FF) {
     const auto ascii = [&](std::size_t k) { return static_cast<unsigned char>(bytes[k]); };
     const auto capital = [&](std::size_t k) { return ascii(k) >= 'A' && ascii(k) <= 'Z'; };
     const auto small = [&](std::size_t k) { return ascii(k) >= 'a' && ascii(k) <= 'z'; };
@@ -280,25 +241,44 @@ bool ReadsAsUtf8(std::string_view bytes, std::string_view code_page) {
   // The weight of the well-formed characters beyond ASCII (Weight): a pair of the documents'
   // writing counts one, a sign of three bytes or a character of four two, another character of
   // three bytes one (a code page makes one from a small letter and two signs in a row), another
-  // pair, or a Cyrillic letter out of shape beside Latin ones, nothing (a code page's capital and
-  // the sign after it make one easily).
+  // pair, a letter out of shape beside letters of ASCII, or one the code page reads as a plain
+  // word of its own, nothing (a code page's capital and the sign after it make one easily). It is
+  // weighed only as far as it outweighs the broken bytes met so far, so a long file damaged at a
+  // byte is weighed at its first letters, and anew where the broken bytes catch up.
+  const reading::CodePageReading& page = reading::ReadingOf(code_page);
   std::size_t weight = 0;
   std::size_t broken = 0;  // bytes that begin no well-formed sequence, a cut character one
+  bool weighed_all = true;
   // Whether each of them is damage as UTF-8 shows it (a character cut short, a byte UTF-8 never
   // uses) rather than what a code page's text is made of beside a chance pair: a sign standing
   // alone (the "«" of "«Д»"), or a capital before another letter.
   bool all_damage = true;
-  for (std::size_t i = 0; i < bytes.size();) {
-    const utf8::Char ch = DecodeAt(bytes, i);
-    if (ch.code_point == utf8::kInvalid) {
-      ++broken;
-      const std::size_t cut = CutShortAt(bytes, i);
-      all_damage = all_damage && (cut > 0 || NeverInUtf8(static_cast<unsigned char>(bytes[i])));
-      i += cut > 0 ? cut : 1;
-      continue;
+  const auto weigh = [&](bool count_broken) {
+    for (std::size_t i = 0; i < bytes.size() && (count_broken || weight <= broken);) {
+      const utf8::Char ch = DecodeAt(bytes, i);
+      if (ch.code_point == utf8::kInvalid) {
+        const std::size_t cut = CutShortAt(bytes, i);
+        if (count_broken) {
+          ++broken;
+          all_damage = all_damage && (cut > 0 || NeverInUtf8(static_cast<unsigned char>(bytes[i])));
+        }
+        i += cut > 0 ? cut : 1;
+        continue;
+      }
+      if (ch.size > 1) {
+        if (!count_broken || weight <= broken) {
+          weight += Weight(bytes, i, ch, page);
+        } else {
+          weighed_all = false;
+        }
+      }
+      i += ch.size;
     }
-    if (ch.size > 1) weight += Weight(bytes, i, ch, code_page);
-    i += ch.size;
+  };
+  weigh(true);
+  if (!weighed_all && weight <= broken) {
+    weight = 0;
+    weigh(false);
   }
   if (weight != broken) return weight > broken;
   // A tie does not decide: the broken bytes do.

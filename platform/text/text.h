@@ -81,21 +81,24 @@ bool IsValidUtf8(std::string_view s);
 // ("PÓŁKA" in windows-1250 reads "PӣKA" in UTF-8, "ЛЁД»" in windows-1251 "˨Ļ"). UTF-8's letters
 // count one by one, by the alphabets that hold them, so a Latin look-alike in a Cyrillic word
 // ("Cтол", "AБ-12") or the reverse, Uzbek or Kazakh capitals ("ЎЗБЕКИСТОН"), a unit with a capital
-// inside ("кВт"), a letter past Latin Extended-A ("ț"), a combining mark or Greek stays UTF-8; the
-// code page's letters count only in words one language writes, as its reading of UTF-8 makes none
-// ("AР‘-12"). Bytes with some that are not well-formed read as UTF-8, damaged here and there, where
-// the well-formed characters beyond ASCII outweigh the broken bytes (a character cut short counting
-// once): a pair of the documents' writing, by the same list of letters and signs (Latin with marks,
-// Romanian "ș", Cyrillic, Greek, dashes, quotes, currency signs), weighs one, a sign of three bytes
-// (dashes, "€", "№", arrows, dingbats) or a character of four two, another character of three bytes
-// one, another pair nothing: the letters of a single-byte code page stand side by side and break
-// UTF-8 at nearly every byte, and where they happen to form a UTF-8 character, it is mostly one the
-// documents do not write (a capital and the sign after it: a combining mark, historic Cyrillic,
-// N'Ko; a small letter and two signs: CJK, a private use). A Cyrillic letter out of shape beside
-// Latin ones weighs nothing either: it is a Central European capital and the dash or ellipsis after
-// it ("POZNAŃ–KRAKÓW" reads "POZNAіKRAK"), where a look-alike keeps its word's shape ("AБ-12"). A
-// tie reads as UTF-8 only when every broken byte is damage as UTF-8 shows it (a character cut short
-// by ASCII or the end, a byte UTF-8 never uses), not a code page's sign or letter standing alone
+// inside ("кВт"), a letter past Latin Extended-A ("ț"), a combining mark or Greek stays UTF-8, and
+// so does a lone Kazakh letter unless the code page reads its bytes as a plain word ("Ө12" is no
+// "УЁ12", but "ТІ-77" no "Ҳ-77"); the code page's letters count only in words one language
+// writes, as its reading of UTF-8 makes none ("AР‘-12"). A Latin letter of another language
+// ("Ōzols", "Vũng") counts for UTF-8 in a Latin word. Bytes with some that are not well-formed read
+// as UTF-8, damaged here and there, where the well-formed characters beyond ASCII outweigh the
+// broken bytes (a character cut short counting once): a pair of the documents' writing, by the same
+// list of letters and signs (Latin with marks, Romanian "ș", Cyrillic, Greek, dashes, quotes,
+// currency signs), weighs one, a sign of three bytes (dashes, "€", "№", arrows, dingbats) or a
+// character of four two, another character of three bytes one, another pair nothing: the letters of
+// a single-byte code page stand side by side and break UTF-8 at nearly every byte, and where they
+// happen to form a UTF-8 character, it is mostly one the documents do not write (a capital and the
+// sign after it: a combining mark, historic Cyrillic, N'Ko; a small letter and two signs: CJK, a
+// private use). A Cyrillic letter out of shape beside Latin ones weighs nothing either: it is a
+// Central European capital and the dash or ellipsis after it ("POZNAŃ–KRAKÓW" reads "POZNAіKRAK"),
+// where a look-alike keeps its word's shape ("AБ-12"). A tie reads as UTF-8 only when every broken
+// byte is damage as UTF-8 shows it (a character cut short by ASCII or the end, a byte UTF-8 never
+// uses), not a code page's sign or letter standing alone
 // ("«Д»" in windows-1251: "Д»" is a chance pair, "«" the broken byte; "«её»": "её»" a chance
 // triple). Bytes of ASCII alone do not read as UTF-8.
 bool ReadsAsUtf8(std::string_view bytes, std::string_view code_page);

@@ -127,6 +127,11 @@ TEST_F(DocumentFileTest, DamagedUtf8IsRefusedNotReadInTheCodePage) {
        "<Certificate><No>1</No><Name>Қ✅\xFF</Name></Certificate>"},
       {"a Romanian letter, then one cut short",
        "<Certificate><No>Iași-5\xD0</No><Name>Oțel</Name></Certificate>"},
+      {"a Latgalian name, its last letter cut short",
+       "<Certificate><No>1</No><Name>Ōzols \xC4"
+       "ekava Talsi</Name></Certificate>"},
+      {"a Maltese name, its last letter cut short",
+       "<Certificate><No>1</No><Name>Ġ\xC5ira</Name></Certificate>"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.damage);
@@ -176,6 +181,12 @@ TEST_F(DocumentFileTest, ACodePageFileWithFewLettersBeyondASCIILoads) {
       {"lt", "windows-1257", "GATVĖ»"},
       {"ru", "windows-1251", "ЛЁД»"},
       {"", "windows-1251", "ЛЁД»"},
+      // A word and a sign where UTF-8 reads a letter and a byte it cuts short.
+      {"pl", "windows-1250", "BRÂNZĂ…"},
+      {"", "windows-1250", "ROMÂNEASCĂ»"},
+      {"pl", "windows-1250", "FĂLTICENI, ALMĂŞAN"},
+      {"ru", "windows-1251", "РІО-12"},
+      {"", "windows-1251", "\"РІО\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.language) + " " + c.name);
@@ -213,6 +224,12 @@ TEST_F(DocumentFileTest, AWellFormedUtf8FileAndItsCodePageTwinEachLoadAsWritten)
       {"ru", "windows-1251", "ЎЗБЕКИСТОН", "ЎЗБЕКИСТОН"},
       {"pl", "windows-1250", "BUDURĂŞTI-12", "BUDURĂŞTI-12"},
       {"ru", "windows-1251", "БТІ-12", "БТІ-12"},
+      // A lone Kazakh letter, and a code page's two-letter word of the same bytes' shape.
+      {"ru", "windows-1251", "Ғ-1", "ТІ-77"},
+      {"ru", "windows-1251", "Ө12", "ТІ-77"},
+      {"ru", "windows-1251", "Һ ЖШС", "ТІК"},
+      {"pl", "windows-1250", "Қ-1", "ŢARĂ…"},
+      {"pl", "windows-1250", "58×30 Ө Һ", "BUDURĂŞTI CÂMPULUNG"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.language) + " " + c.utf8);

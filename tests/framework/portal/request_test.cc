@@ -111,7 +111,8 @@ TEST_F(RequestTest, AnswersAreReadInTheEncodingTheyDeclare) {
 // where its bytes read as UTF-8, else in the code page the portal writes in, even where the bytes
 // happen to be well-formed UTF-8 ("ЛЁД»" in windows-1251).
 TEST_F(RequestTest, AnswersWithoutADeclarationAreReadAsThePortalWritesThem) {
-  const std::string names[] = {"Поставщик «Восход»", "ЛЁД»", "ООО «ВОСХОД»", "«Д»"};
+  const std::string names[] = {
+      "Поставщик «Восход»", "ЛЁД»", "ООО «ВОСХОД»", "«Д»", "РІО-12", "\"РІО\""};
   for (const char* language : {"", "ru", "pl", "lt", "en"}) {
     locale::OverrideLanguage(language);
     for (const std::string& name : names) {
@@ -132,7 +133,8 @@ TEST_F(RequestTest, AnswersWithoutADeclarationAreReadAsThePortalWritesThem) {
 TEST_F(RequestTest, AWellFormedUtf8AnswerIsReadAsUtf8) {
   for (const char* language : {"ru", "pl"}) {
     locale::OverrideLanguage(language);
-    for (const char* name : {"Śruba XМ-10", "Constanța", "Αθήνα"}) {
+    for (const char* name : {"Śruba XМ-10", "Constanța", "Αθήνα", "Ғ-1", "Қ-1", "ө", "қ", "Ө12",
+                             "Һ ЖШС", "58×30 Ө Һ"}) {
       SCOPED_TRACE(std::string(language) + " " + name);
       EXPECT_EQ(
           AnsweredText("/app/Partners.aspx", "<a><n>" + std::string(name) + "</n></a>", "/a/n"),
@@ -187,6 +189,10 @@ TEST_F(RequestTest, AnAnswerThatCannotBeReadSaysSo) {
   };
   const Case cases[] = {
       {"damaged UTF-8", "<partners-response><n>Поставщик \xD0</n></partners-response>", true},
+      {"damaged UTF-8 of a Latin name",
+       "<partners-response><n>Ōzols \xC4"
+       "ekava Talsi</n></partners-response>",
+       true},
       {"declared UTF-8 in windows-1251",
        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><partners-response>" +
            text::FromUtf8("Чай", "windows-1251") + "</partners-response>",

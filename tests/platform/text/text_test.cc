@@ -350,6 +350,19 @@ TEST(CodePageTest, UzbekAndKazakhWordsInUtf8StayUtf8) {
       {"ҮЙ", "windows-1251", nullptr},
       {"Шұжық", "windows-1251", nullptr},
       {"Жаңа", "windows-1250", nullptr},
+      // A lone letter that the code page reads as a letter and a sign, two vowels, or letters no
+      // syllable holds: "Т’-1", "У©", "УЁ12", "Тє", "Ňš-1" are no code page's words.
+      {"Ғ-1", "windows-1251", nullptr},
+      {"Ғ-1", "windows-1250", nullptr},
+      {"Қ-1", "windows-1250", nullptr},
+      {"ө", "windows-1251", nullptr},
+      {"қ", "windows-1251", nullptr},
+      {"қ", "windows-1250", nullptr},
+      {"Ө12", "windows-1251", "ТІ-77"},
+      {"Ө12", "windows-1250", nullptr},
+      {"Һ ЖШС", "windows-1251", nullptr},
+      {"58×30 Ө Һ", "windows-1251", nullptr},
+      {"58×30 Ө Һ", "windows-1257", nullptr},
   });
 }
 
@@ -376,13 +389,26 @@ TEST(CodePageTest, APlainCodePageWordKeepsItsCodePage) {
       {"MРІЯ", "windows-1251", "MРІЯ"},
       {"TРЁТ", "windows-1251", "TРЁТ"},
       {"ТІK", "windows-1251", "ТІK"},
+      // Beside a sign, or beside a word whose letter UTF-8 cuts short ("BR" + a broken byte +
+      // "NZÅ", "в" + a broken byte).
+      {"BRÂNZĂ…", "windows-1250", "BRÂNZĂ…"},
+      {"ROMÂNEASCĂ»", "windows-1250", "ROMÂNEASCĂ»"},
+      {"ŢARĂ…", "windows-1250", "ŢARĂ…"},
+      {"FĂLTICENI, ALMĂŞAN", "windows-1250", "FĂLTICENI, ALMĂŞAN"},
+      {"BUDURĂŞTI CÂMPULUNG", "windows-1250", "BUDURĂŞTI CÂMPULUNG"},
+      {"Alexandria BUDURĂŞTI Zalău", "windows-1250", "Alexandria BUDURĂŞTI Zalău"},
+      {"РІО", "windows-1251", "РІО"},
+      {"РІО-12", "windows-1251", "РІО-12"},
+      {"\"РІО\"", "windows-1251", "\"РІО\""},
   });
 }
 
 // Bytes damaged at one byte are weighed by the same letters as well-formed ones: a Romanian "ș"
 // or "ț", a Kazakh letter or a look-alike in its word's shape is UTF-8 as the cut byte is damage
-// ("Iași-5" was read "IaИ™i-5Р"), and a code page's capital and sign that make a letter of no
-// language of the documents ("ДІ" is U+0132) weigh nothing against the byte left alone.
+// ("Iași-5" was read "IaИ™i-5Р"), and so is a Latin letter of a language the documents hardly
+// write ("Ōzols" was read "ЕЊzols", "ĹŚzols"); a code page's capital and letter that make such a
+// letter inside a word of the code page ("ДІ" of "ДІМ" is U+0132) weigh nothing against the byte
+// left alone.
 TEST(CodePageTest, DamagedBytesWeighTheLettersOfWellFormedOnes) {
   struct Case {
     std::string bytes;
@@ -394,6 +420,20 @@ TEST(CodePageTest, DamagedBytesWeighTheLettersOfWellFormedOnes) {
       {"<No>Țara\xD0</No>", "windows-1250", true},
       {"<No>Қ-1\xD0</No>", "windows-1251", true},
       {"<No>AБ-12\xD0</No>", "windows-1251", true},
+      // The last continuation byte of "Ķ", "ż" or "à" lost.
+      {"<Name>Ōzols \xC4"
+       "ekava Talsi</Name>",
+       "windows-1251", true},
+      {"<Name>Ōzols \xC4"
+       "ekava Talsi</Name>",
+       "windows-1250", true},
+      {"<Name>Ōzols \xC4"
+       "ekava Talsi</Name>",
+       "windows-1257", true},
+      {"<Name>Ġ\xC5ira</Name>", "windows-1251", true},
+      {"<Name>Ġ\xC5ira</Name>", "windows-1250", true},
+      {"<Name>Vũng T\xC3u</Name>", "windows-1251", true},
+      {"<Name>Vũng T\xC3u</Name>", "windows-1250", true},
       {"<Name>" + FromUtf8("Дім", "windows-1251") + "</Name>", "windows-1251", false},
       {"<Name>" + FromUtf8("ДІМ", "windows-1251") + "</Name>", "windows-1251", false},
   };
