@@ -15,7 +15,7 @@ std::string NumberText(std::string text, const BoxTidy& tidy) {
   std::string shown = tidy.keep_own_decimals
                           ? numbers::NormalizedKeepingDecimals(text, tidy.decimals)
                           : numbers::NormalizedNumber(text, tidy.decimals, tidy.zero_decimals);
-  return numbers::ShownWithinReach(std::move(shown), std::move(text));
+  return numbers::ShownWithinReach(std::move(shown), std::move(text), tidy.decimals);
 }
 
 }  // namespace

@@ -45,17 +45,17 @@ std::string ColumnNumber(const ColumnSpec& column, const std::string& value) {
   return numbers::ShownWithinReach(column.keeps_own_decimals
                                        ? numbers::NormalizedKeepingDecimals(value, column.decimals)
                                        : numbers::NormalizedNumber(value, column.decimals),
-                                   value);
+                                   value, column.decimals);
 }
 
 std::string NumberCell(const std::string& value, int decimals,
                        numbers::ZeroDecimals zero_decimals) {
-  return numbers::ShownWithinReach(numbers::NormalizedNumber(value, decimals, zero_decimals),
-                                   value);
+  return numbers::ShownWithinReach(numbers::NormalizedNumber(value, decimals, zero_decimals), value,
+                                   decimals);
 }
 
 bool PastReach(const std::string& value, int decimals) {
-  return numbers::ShownPastReach(numbers::NormalizedNumber(value, decimals));
+  return numbers::ShownPastReach(numbers::NormalizedNumber(value, decimals), decimals);
 }
 
 }  // namespace kvad::grid

@@ -321,12 +321,13 @@ std::optional<double> ToDoubleWithEitherSeparator(const std::string& text) {
   return ToLocaleDouble(value);
 }
 
-bool ShownPastReach(const std::string& shown) {
-  return ToLocaleDecimal(shown, Reach::kComputed) && !ToLocaleDecimal(shown);
+bool ShownPastReach(const std::string& shown, int decimals) {
+  const std::optional<Decimal> number = ToLocaleDecimal(shown, Reach::kComputed);
+  return number && !WithinReach(*number, decimals);
 }
 
-std::string ShownWithinReach(std::string shown, std::string given) {
-  return ShownPastReach(shown) ? given : shown;
+std::string ShownWithinReach(std::string shown, std::string given, int decimals) {
+  return ShownPastReach(shown, decimals) ? given : shown;
 }
 
 std::string NormalizedNumber(std::string text, int decimals, ZeroDecimals zero_decimals) {

@@ -144,14 +144,14 @@ std::string NormalizedKeepingDecimals(std::string text, int min_decimals,
 // a document as it came. A text that is no number so read comes back unchanged.
 std::string WithUserSeparator(std::string text);
 
-// True when `shown`, a number written in the user's form, passes the reach of a number: the form
-// carried a number given within it past it (38 nines and ".9996" with 2 decimals), or the number
-// was given past it ("1e40").
-bool ShownPastReach(const std::string& shown);
+// True when `shown`, a number written in the user's form with `decimals` decimals (or more, its
+// own), passes the reach of a number at those decimals: the form carried a number given within it
+// past it (38 nines and ".9996" with 2 decimals), or the number was given past it ("1e40").
+bool ShownPastReach(const std::string& shown, int decimals);
 // What a box or a cell shows for a number text `given` (typed, read from a file or the portal)
-// once written in the user's form as `shown`: `shown`, unless that is past the reach of a number;
-// then `given` as it came, which the checks refuse, never a number nobody gave.
-std::string ShownWithinReach(std::string shown, std::string given);
+// once written in the user's form as `shown`: `shown`, unless that is past the reach of a number
+// (ShownPastReach); then `given` as it came, which the checks refuse, never a number nobody gave.
+std::string ShownWithinReach(std::string shown, std::string given, int decimals);
 
 // NormalizeNumber of a copy of the text: the result alone, the caller's text unchanged.
 std::string NormalizedNumber(std::string text, int decimals,
