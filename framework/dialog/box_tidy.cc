@@ -9,11 +9,13 @@ namespace kvad::dialog {
 
 namespace {
 
+// A number that the box's form would carry past the reach of a number stays as given: the box
+// never shows a number nobody gave, and the check refuses it as it stands.
 std::string NumberText(std::string text, const BoxTidy& tidy) {
-  if (tidy.keep_own_decimals) {
-    return numbers::NormalizedKeepingDecimals(std::move(text), tidy.decimals);
-  }
-  return numbers::NormalizedNumber(std::move(text), tidy.decimals, tidy.zero_decimals);
+  std::string shown = tidy.keep_own_decimals
+                          ? numbers::NormalizedKeepingDecimals(text, tidy.decimals)
+                          : numbers::NormalizedNumber(text, tidy.decimals, tidy.zero_decimals);
+  return numbers::ShownWithinReach(std::move(shown), std::move(text), tidy.decimals);
 }
 
 }  // namespace

@@ -79,11 +79,17 @@ void OpenedCdn::Show(const CdnBoxes& boxes, const std::string& number, debuglog:
   boxes.fourth.SetText(rest);
   Open(boxes, number);
   // Today stands in the picker only because it must show a day: the number keeps its own date
-  // part until the user picks another day.
+  // part until the user picks a day, which may be today again after another one.
   if (!date.empty() && !numbers::CdnDate(date)) {
+    FollowPicker(boxes.date);
     unread_date_ = date;
-    picked_at_open_ = PickedDate(boxes);
   }
+}
+
+void OpenedCdn::FollowPicker(forms::DatePicker& date) {
+  if (followed_ == &date) return;
+  followed_ = &date;
+  date.on_change.Connect([picked = day_picked_] { *picked = true; });
 }
 
 void OpenedCdn::Open(const CdnBoxes& boxes, std::string number) {
@@ -91,7 +97,7 @@ void OpenedCdn::Open(const CdnBoxes& boxes, std::string number) {
   number_ = std::move(number);
   shown_ = JoinedCdn(boxes, nullptr);
   unread_date_.reset();
-  picked_at_open_.clear();
+  *day_picked_ = false;
 }
 
 void OpenedCdn::Clear() {
@@ -99,17 +105,17 @@ void OpenedCdn::Clear() {
   number_.clear();
   shown_.clear();
   unread_date_.reset();
-  picked_at_open_.clear();
+  *day_picked_ = false;
 }
 
-std::string OpenedCdn::PickedDate(const CdnBoxes& boxes) {
-  return numbers::FormatCDNDate(numbers::PickerDate(boxes.date), nullptr);
+bool OpenedCdn::Unchanged(const std::string& joined) const {
+  return open_ && !(unread_date_ && *day_picked_) && joined == shown_;
 }
 
 std::string OpenedCdn::Accepted(const CdnBoxes& boxes, debuglog::DebugLog* log) const {
   std::string joined = JoinedCdn(boxes, log);
-  if (open_ && joined == shown_) return number_;
-  if (unread_date_ && PickedDate(boxes) == picked_at_open_) {
+  if (Unchanged(joined)) return number_;
+  if (unread_date_ && !*day_picked_) {
     return numbers::JoinCDN(boxes.first.Text(), *unread_date_, boxes.third.Text(),
                             boxes.fourth.Text());
   }
@@ -117,7 +123,7 @@ std::string OpenedCdn::Accepted(const CdnBoxes& boxes, debuglog::DebugLog* log) 
 }
 
 forms::TextBox* OpenedCdn::PartAtFault(const CdnBoxes& boxes) const {
-  if (open_ && JoinedCdn(boxes, nullptr) == shown_) return nullptr;
+  if (Unchanged(JoinedCdn(boxes, nullptr))) return nullptr;
   return PaddedCdnPartAtFault(boxes);
 }
 

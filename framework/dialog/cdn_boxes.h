@@ -4,6 +4,7 @@
 // the dialog's check wants both well formed once either of them is typed and no part holding
 // the separator "/". A number the boxes cannot show whole is kept while they stay as opened.
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -39,8 +40,9 @@ std::string JoinedCdn(const CdnBoxes& boxes, debuglog::DebugLog* log);
 // boxes cannot show whole (a part holding "/", a piece missing, a date part that is no date) is
 // written back as it was when the line is accepted with the boxes unchanged: an unchanged edit
 // never erases or rewrites it; the line check judges it. A date part that is no date is kept
-// while the picker stays on the day it opened with, even when another part changes: the picker
-// shows today only because it must show a day, and a day the user never picked is never written.
+// until a day is set on the picker, even when another part changes: the picker shows today only
+// because it must show a day, and a day the user never picked is never written. Once a day is
+// picked the one picked last is written, the day it opened on included.
 class OpenedCdn {
  public:
   // Puts the line's `number` into the boxes and opens with it. Each piece between the
@@ -62,15 +64,20 @@ class OpenedCdn {
   forms::TextBox* PartAtFault(const CdnBoxes& boxes) const;
 
  private:
-  // The picker's day in the number's form.
-  static std::string PickedDate(const CdnBoxes& boxes);
+  // Counts each day set on the picker from now on as one picked over the unread date part. The
+  // picker keeps the handler beyond this object, so it holds the flag, not the object.
+  void FollowPicker(forms::DatePicker& date);
+  // The boxes, `joined`, show what they were opened with and no day was picked over an unread
+  // date part.
+  bool Unchanged(const std::string& joined) const;
 
   bool open_ = false;
   std::string number_;
   std::string shown_;
-  // The number's date part that is no date, and the picker's day when it opened in its place.
+  // The number's date part that is no date, kept until a day is picked in its place.
   std::optional<std::string> unread_date_;
-  std::string picked_at_open_;
+  std::shared_ptr<bool> day_picked_ = std::make_shared<bool>(false);
+  const forms::DatePicker* followed_ = nullptr;
 };
 
 }  // namespace kvad::dialog

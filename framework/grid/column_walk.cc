@@ -1,10 +1,8 @@
 #include "framework/grid/column_walk.h"
 
 #include <algorithm>
-#include <optional>
 
 #include "framework/grid/column_titles.h"
-#include "framework/numbers/decimal.h"
 #include "framework/numbers/numbers.h"
 
 namespace kvad::grid {
@@ -43,38 +41,21 @@ std::vector<int> RequiredColumns(std::span<const ColumnSpec> columns) {
   return required;
 }
 
-namespace {
-
-// `shown`, a number read into the user's form with `decimals`, unless that form carries it past
-// the reach of a number (38 nines and ".9996" with 3 decimals, 1e38): then it is none, and the
-// text is shown as it came, never as a number made from it.
-bool ShownPastReach(const std::string& shown, int decimals) {
-  const std::optional<numbers::Decimal> number =
-      numbers::ToLocaleDecimal(shown, numbers::Reach::kComputed);
-  return number && !numbers::WithinReach(*number, decimals);
-}
-
-std::string ShownWithinReach(std::string shown, const std::string& given, int decimals) {
-  return ShownPastReach(shown, decimals) ? given : shown;
-}
-
-}  // namespace
-
 std::string ColumnNumber(const ColumnSpec& column, const std::string& value) {
-  return ShownWithinReach(column.keeps_own_decimals
-                              ? numbers::NormalizedKeepingDecimals(value, column.decimals)
-                              : numbers::NormalizedNumber(value, column.decimals),
-                          value, column.decimals);
+  return numbers::ShownWithinReach(column.keeps_own_decimals
+                                       ? numbers::NormalizedKeepingDecimals(value, column.decimals)
+                                       : numbers::NormalizedNumber(value, column.decimals),
+                                   value, column.decimals);
 }
 
 std::string NumberCell(const std::string& value, int decimals,
                        numbers::ZeroDecimals zero_decimals) {
-  return ShownWithinReach(numbers::NormalizedNumber(value, decimals, zero_decimals), value,
-                          decimals);
+  return numbers::ShownWithinReach(numbers::NormalizedNumber(value, decimals, zero_decimals), value,
+                                   decimals);
 }
 
 bool PastReach(const std::string& value, int decimals) {
-  return ShownPastReach(numbers::NormalizedNumber(value, decimals), decimals);
+  return numbers::ShownPastReach(numbers::NormalizedNumber(value, decimals), decimals);
 }
 
 }  // namespace kvad::grid

@@ -218,6 +218,11 @@ std::optional<Decimal> PercentageValue(const std::string& text) {
 
 bool IsLocaleNumber(const std::string& text) { return ToLocaleDecimal(text).has_value(); }
 
+bool IsLocaleNumberWithin(const std::string& text, int decimals) {
+  const std::optional<Decimal> value = ToLocaleDecimal(text);
+  return value && WithinReach(*value, decimals);
+}
+
 bool IsNonNegativeNumber(const std::string& text) {
   const std::optional<Decimal> value = ToLocaleDecimal(text);
   return value && !value->IsNegative();
@@ -314,6 +319,15 @@ std::optional<double> ToDoubleWithEitherSeparator(const std::string& text) {
   std::string value = text;
   TakeEitherSeparator(value);
   return ToLocaleDouble(value);
+}
+
+bool ShownPastReach(const std::string& shown, int decimals) {
+  const std::optional<Decimal> number = ToLocaleDecimal(shown, Reach::kComputed);
+  return number && !WithinReach(*number, decimals);
+}
+
+std::string ShownWithinReach(std::string shown, std::string given, int decimals) {
+  return ShownPastReach(shown, decimals) ? given : shown;
 }
 
 std::string NormalizedNumber(std::string text, int decimals, ZeroDecimals zero_decimals) {

@@ -56,6 +56,10 @@ std::optional<double> ToLocaleDouble(const std::string& text);
 // True when the text reads as a number within the reach of a number (ToLocaleDecimal): one past
 // it is none, so the checks refuse it instead of writing it cut.
 bool IsLocaleNumber(const std::string& text);
+// A number so read that, written with `decimals` decimals, stays within the reach of a number:
+// what a number box of those decimals may hold ("99999999999999999999999999999999999999,9996"
+// is none with 2).
+bool IsLocaleNumberWithin(const std::string& text, int decimals);
 // A number so read that is not below 0: what a quantity, a price or a weight of a line may be.
 bool IsNonNegativeNumber(const std::string& text);
 // IsLocaleNumber of the text with every "," and "." taken as the user's separator, as
@@ -139,6 +143,15 @@ std::string NormalizedKeepingDecimals(std::string text, int min_decimals,
 // value kept as its text (a tax rate) is shown as the grid's other numbers are and goes back into
 // a document as it came. A text that is no number so read comes back unchanged.
 std::string WithUserSeparator(std::string text);
+
+// True when `shown`, a number written in the user's form with `decimals` decimals (or more, its
+// own), passes the reach of a number at those decimals: the form carried a number given within it
+// past it (38 nines and ".9996" with 2 decimals), or the number was given past it ("1e40").
+bool ShownPastReach(const std::string& shown, int decimals);
+// What a box or a cell shows for a number text `given` (typed, read from a file or the portal)
+// once written in the user's form as `shown`: `shown`, unless that is past the reach of a number
+// (ShownPastReach); then `given` as it came, which the checks refuse, never a number nobody gave.
+std::string ShownWithinReach(std::string shown, std::string given, int decimals);
 
 // NormalizeNumber of a copy of the text: the result alone, the caller's text unchanged.
 std::string NormalizedNumber(std::string text, int decimals,

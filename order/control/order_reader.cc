@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/grid/column_walk.h"
 #include "framework/grid/grid_cells.h"
 #include "framework/grid/line_steps.h"
 #include "framework/numbers/document_date.h"
@@ -182,7 +183,7 @@ KVADZamowienieV::MappedOrder KVADZamowienieV::MapOrder(const xml::Document& doc)
   totals.SetTextMatrix(1, kSumLines, portal::GetNodeValue(doc, kPathTotalLines, false));
   totals.SetTextMatrix(
       1, kSumQuantity,
-      numbers::NormalizedNumber(portal::GetNodeValue(doc, kPathTotalOrderedAmount, false), 2));
+      grid::NumberCell(portal::GetNodeValue(doc, kPathTotalOrderedAmount, false), 2));
   return mapped;
 }
 

@@ -96,7 +96,7 @@ std::string KVADProdukty::ErrorTitlePrefix() const {
 
 void KVADProdukty::TranslateEditor() {
   grid::CellEditorOptions& lines = lines_editor_.options();
-  lines.numeric.text = translations_.Text("MsgBox20");
+  lines.numeric.text = Translate("MsgBox20");
   lines.error_title_prefix = ErrorTitlePrefix();
 }
 

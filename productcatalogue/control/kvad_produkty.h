@@ -2,9 +2,10 @@
 // KVADProdukty, the translated product-catalogue control: the supplier keeps the catalogue it
 // offers one buyer (the page's partner). It starts from the catalogue the portal holds for that
 // partner (kept in the off-line folder as the "PRODUCTCATALOG" dictionary), edits it line by
-// line through the line dialog, saves, loads and sends it as a Document-ProductCatalogue. It
-// carries no wording of its own: every caption, title, message and list code is the text of a
-// key in the portal's translation answer for "KVADProdukty"; off line every text is empty.
+// line through the line dialog, saves, loads and sends it as a Document-ProductCatalogue. Every
+// caption, title, message and list code is the text of a key in the portal's translation answer
+// for "KVADProdukty"; off line those texts are empty, and only its message boxes then say what
+// happened in the control's own words (own_words.h).
 // Registered as "KVADProduktyRU.KVADProdukty".
 
 #include <cstdint>
@@ -22,6 +23,7 @@
 #include "productcatalogue/control/products_surface.h"
 #include "productcatalogue/dialogs/dlg_dodaj.h"
 #include "productcatalogue/dialogs/line_dialog_members.h"
+#include "productcatalogue/dialogs/own_words.h"
 
 namespace kvad::products {
 
@@ -152,7 +154,7 @@ class KVADProdukty : public shell::DocumentControlBase {
     return {&surface_.grdPozycje, &surface_.grdSuma};
   }
   void AfterPropertyRead(std::string_view name, container::PropertyBag& bag) override;
-  std::string Translate(std::string_view key) override { return translations_.Text(key); }
+  std::string Translate(std::string_view key) override { return Said(translations_, key); }
   // The text of MsgBox1 and a blank, in the answer in force when the error happens.
   std::string ErrorTitlePrefix() const override;
 

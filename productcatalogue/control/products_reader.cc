@@ -23,10 +23,6 @@ namespace {
 
 // The question before a catalogue of another buyer is read; its first line stays as written.
 constexpr char kOtherBuyer[] = "Vale partneri ILN laaditavas dokumendis.";
-// The reader's box where the translation gives no text (off line, none is fetched), in the words
-// the invoice says it with.
-constexpr char kUnreadableValue[] =
-    "Введенный документ заполнен некорректно или не содержит значения всех требуемых полей.";
 
 // A line's value as the grid shows it: "" when missing, a number in the user's form with the
 // decimals it keeps, so that the catalogue leaves again with the values it came with.
@@ -106,7 +102,7 @@ std::optional<ProductsContent> KVADProdukty::ReadCatalogue(const xml::Document& 
     }
     return content;
   } catch (const std::exception&) {
-    Message(translations_.TextOr("MsgBox11", kUnreadableValue), forms::MsgIcon::kCritical);
+    Message(Translate("MsgBox11"), forms::MsgIcon::kCritical);
     return std::nullopt;
   }
 }

@@ -4,24 +4,16 @@
 #include <optional>
 #include <string>
 
+#include "framework/shell/document_roads.h"
 #include "productcatalogue/control/kvad_produkty.h"
 
 namespace kvad::products {
 namespace {
 
-// What a refused file is told where the translation gives no text (off line, none is fetched),
-// in the words the other controls tell it with.
-constexpr char kNotXml[] = "Неправильный формат файла XML.";
-constexpr char kNotCatalogue[] = "Несоответствие документа со спецификацией каталога продуктов.";
-constexpr char kCatalogueRefused[] =
-    "Загруженный каталог продуктов неправилен, либо не является каталогом пользователя.";
-// The questions before a send, in the control's words where the translation has none: a catalogue
-// goes only once the user has agreed, and the user must be able to read the question.
-constexpr char kEmptyQuestion[] =
-    "Нехватка продуктов в пересылаемом каталоге продуктов.\rПродолжить?";
-constexpr char kSendQuestion[] = "Выслать образованный каталог продуктов?";
-constexpr char kSendAgainQuestion[] =
-    "Вы пытаетесь отослать документ с уже существующим номером.\rПродолжить?";
+// What the portal's answer to a send is told with where the translation has no text: the
+// other controls' words, the handle on a line of its own after them.
+constexpr char kSent[] = "Документ отправлен.";
+constexpr char kFailed[] = "Произошла ошибка:";
 
 }  // namespace
 
@@ -38,19 +30,19 @@ void KVADProdukty::LoadCatalogueFile(const std::string& path) {
   // the user nothing.
   std::optional<xml::Document> doc =
       LoadDocumentFile(path, {.accepts = CheckDocumentRoot,
-                              .not_xml = translations_.TextOr("MsgBox7", kNotXml),
-                              .wrong_kind = translations_.TextOr("MsgBox8", kNotCatalogue),
+                              .not_xml = Translate("MsgBox7"),
+                              .wrong_kind = Translate("MsgBox8"),
                               .error_title = translations_.ErrorTitle("LoadDocument", " ")});
   if (!doc) return;
   if (!AcceptCatalogue(*doc)) {
-    Message(translations_.TextOr("MsgBox9", kCatalogueRefused), forms::MsgIcon::kCritical);
+    Message(Translate("MsgBox9"), forms::MsgIcon::kCritical);
     return;
   }
   // A catalogue whose values cannot be read (a date that is none, more lines than the grid
   // addresses) is refused as a whole; the user's catalogue goes only for one read whole.
   const std::optional<ProductsContent> content = ReadCatalogue(*doc);
   if (!content) {
-    Message(translations_.TextOr("MsgBox9", kCatalogueRefused), forms::MsgIcon::kCritical);
+    Message(Translate("MsgBox9"), forms::MsgIcon::kCritical);
     return;
   }
   btnNowy_Click();
@@ -76,9 +68,8 @@ void KVADProdukty::btnZapisz_Click() {
 void KVADProdukty::btnPrzeslij_Click() {
   CommitCellEdit();
   if (!SprawdzNaglowek()) return;
-  if (LineCount < 1 &&
-      Message(translations_.TextOr("MsgBox2", kEmptyQuestion), forms::MsgIcon::kQuestion,
-              forms::MsgButtons::kYesNo) != forms::MsgAnswer::kYes) {
+  if (LineCount < 1 && Message(Translate("MsgBox2"), forms::MsgIcon::kQuestion,
+                               forms::MsgButtons::kYesNo) != forms::MsgAnswer::kYes) {
     return;
   }
   if (!LinesReady(LineCount, CompleteLineCount, std::nullopt, Translate("MsgBox3"))) return;
@@ -86,13 +77,18 @@ void KVADProdukty::btnPrzeslij_Click() {
   shell::BusyScope busy(surface_, Page());
   const std::optional<xml::Document> catalogue = MakeProductCatalog();
   if (IsOffLineMode() || !catalogue) return;
-  SendDocument(*catalogue, surface_.txtNrProd.Text(), UploadUrl,
-               {.changed_question = translations_.TextOr("MsgBox5", kSendQuestion),
-                .same_number_question = translations_.TextOr("MsgBox4", kSendAgainQuestion),
-                .repaint_after_same_number = true,
-                .sent = Translate("MsgBox6"),
-                .handle_prefix = "",
-                .failed = Translate("MsgBox1") + ": "});
+  shell::SendTexts texts{.changed_question = Translate("MsgBox5"),
+                         .same_number_question = Translate("MsgBox4"),
+                         .repaint_after_same_number = true,
+                         .sent = translations_.Text("MsgBox6"),
+                         .handle_prefix = "",
+                         .failed = translations_.Text("MsgBox1") + ": "};
+  if (texts.sent.empty()) {
+    texts.sent = kSent;
+    texts.handle_prefix = shell::SendTexts{}.handle_prefix;
+  }
+  if (translations_.Text("MsgBox1").empty()) texts.failed = kFailed;
+  SendDocument(*catalogue, surface_.txtNrProd.Text(), UploadUrl, texts);
 }
 
 }  // namespace kvad::products

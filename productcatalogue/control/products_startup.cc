@@ -46,13 +46,10 @@ constexpr char kKeptCatalogueUnusable[] =
     "Сохранённый каталог продуктов нельзя использовать: он неправилен, либо не является "
     "каталогом пользователя.";
 
-// What a refresh of the dictionary tells where the translation has no text, in the words of the
-// extended catalogue: an answer without a status, a changed one the control cannot use, and the
-// portal's error.
+// What a refresh of the dictionary tells of an answer without a status where the translation
+// has no text, in the words of the extended catalogue; the key's own words are for a changed
+// answer the control cannot use.
 constexpr char kDictionaryNoStatus[] = "Неправильный формат XML словаря продуктов.";
-constexpr char kDictionaryAnswerFaulty[] =
-    "Словарь продуктов не актуализирован: ответ портала ошибочный.";
-constexpr char kNoDictionary[] = "В системе KVAD нет словаря продуктов.";
 
 }  // namespace
 
@@ -156,9 +153,9 @@ void KVADProdukty::RefreshDictionary() {
       .file = DictionaryFile(),
       .before_keeping = [out](xml::Document& answer) { TurnRenewedCatalogue(answer, !out); },
       .usable = [this](const xml::Document& answer) { return CanStartFrom(answer); },
-      .refused_box = translations_.TextOr("MsgBox18", kDictionaryAnswerFaulty),
+      .refused_box = Translate("MsgBox18"),
       .no_status_box = translations_.TextOr("MsgBox18", kDictionaryNoStatus),
-      .error_box = translations_.TextOr("MsgBox17", kNoDictionary)};
+      .error_box = Translate("MsgBox17")};
   shell::RefreshedDictionary refreshed = RefreshDictionaryFile(refresh);
   if (!refreshed.dictionary) return;
   DictionaryDoc = std::move(*refreshed.dictionary);

@@ -10,6 +10,7 @@
 #include "framework/numbers/digit_codes.h"
 #include "platform/forms/error_box.h"
 #include "productcatalogue/dialogs/line_numbers.h"
+#include "productcatalogue/dialogs/own_words.h"
 
 namespace kvad::products {
 namespace {
@@ -232,7 +233,7 @@ void DlgDodaj::CheckVAT(int source) {
 }
 
 bool DlgDodaj::Refuse(std::string_view key, forms::Widget& field) {
-  container_.Message(texts_.Text(key), kTitle, forms::MsgIcon::kCritical);
+  container_.Message(Said(texts_, key), kTitle, forms::MsgIcon::kCritical);
   if (field.CanTakeFocus()) field.SetFocus();
   return false;
 }

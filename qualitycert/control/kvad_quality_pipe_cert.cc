@@ -31,7 +31,7 @@ void KVADQualityPipeCert::ConnectHandlers() {
                 [](const std::string& text) { return loadreport::WagonNumberText(text); });
   for (forms::TextBox* size : {&surface_.txtDiameter, &surface_.txtThickness}) {
     TidyHeaderBox(*size, [](const std::string& text) {
-      return dialog::TidiedText(text, loadreport::ReportNumberTidy(2));
+      return dialog::TidiedText(text, loadreport::ReportNumberTidy(kSizeDecimals));
     });
   }
 }

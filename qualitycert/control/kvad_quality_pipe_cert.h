@@ -35,6 +35,8 @@ inline constexpr store::ControlProfile kProfile{
     .empty_setting_message = "Не определена ссылка для доступа к ресурсам.",
     .writes_setting_at_termination = true,
 };
+// The decimals the header's diameter and wall thickness are shown and written with.
+inline constexpr int kSizeDecimals = 2;
 // What this edition of the report core states of itself. The texts keep their Latin letters
 // ("cертификатa", "cертификат").
 inline constexpr loadreport::Edition kEdition{

@@ -59,7 +59,11 @@ bool KVADQualityPipeCert::PozycjaKompletna(int row) const {
   for (const grid::ColumnSpec& spec : kLineColumns) {
     if (!spec.required) continue;
     const std::string& cell = lines.TextMatrix(row, spec.column);
-    const bool holds = spec.decimals == grid::kText ? !cell.empty() : numbers::IsLocaleNumber(cell);
+    // A number its column's decimals would carry past the reach of a number is shown as given
+    // and is none.
+    const bool holds = spec.decimals == grid::kText
+                           ? !cell.empty()
+                           : numbers::IsLocaleNumberWithin(cell, spec.decimals);
     if (!holds) return false;
   }
   return true;

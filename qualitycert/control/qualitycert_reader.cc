@@ -70,8 +70,8 @@ bool KVADQualityPipeCert::Wczytaj_QualityPipeCert(const xml::Document& doc) {
     }
     for (auto [box, element] : {std::pair<forms::TextBox*, const char*>{&s.txtDiameter, "Diameter"},
                                 {&s.txtThickness, "Thickness"}}) {
-      box->SetText(
-          grid::NumberCell(HeaderValue(doc, element), 2, numbers::ZeroDecimals::kNoSeparator));
+      box->SetText(grid::NumberCell(HeaderValue(doc, element), kSizeDecimals,
+                                    numbers::ZeroDecimals::kNoSeparator));
     }
     for (auto [box, element] :
          {std::pair<forms::TextBox*, const char*>{&s.txtBasicLayerMaterial, "BasicLayerMaterial"},

@@ -47,7 +47,7 @@ bool Holds(const std::string& text, Wanted wanted) {
     case Wanted::kWagonNumber:
       return loadreport::CheckWagonNumber(text);
     case Wanted::kNumber:
-      return numbers::IsLocaleNumber(text);
+      return numbers::IsLocaleNumberWithin(text, kSizeDecimals);
   }
   return false;
 }

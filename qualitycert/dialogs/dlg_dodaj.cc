@@ -19,15 +19,22 @@ DlgDodaj::DlgDodaj(forms::FormHost* host, loadreport::LineDialogMembers& members
   LayOut();
   loadreport::ConnectLineDialogButtons(*this, btnDodaj, btnZamknij, members_,
                                        [this] { return Walidacja(); });
-  for (auto [box, decimals] : {std::tuple<forms::TextBox*, int>{&txtLength, 2},
-                               {&txtPipeWeight, 3},
-                               {&txtCoatingThickness, 1},
-                               {&txtAdhesive, 0},
-                               {&txtImpactStrength, 0},
-                               {&txtDielectricalSolidity, 0}}) {
+  for (auto [box, decimals] : NumberBoxes()) {
     dialog::TidyOnLeave(*box, loadreport::ReportNumberTidy(decimals));
     box->SetAlignment(forms::TextAlign::kRight);
   }
+}
+
+std::vector<DlgDodaj::NumberBox> DlgDodaj::NumberBoxes() {
+  return {{&txtLength, 2},   {&txtPipeWeight, 3},     {&txtCoatingThickness, 1},
+          {&txtAdhesive, 0}, {&txtImpactStrength, 0}, {&txtDielectricalSolidity, 0}};
+}
+
+int DlgDodaj::DecimalsOf(const forms::TextBox* box) {
+  for (const NumberBox& number : NumberBoxes()) {
+    if (number.box == box) return number.decimals;
+  }
+  return -1;
 }
 
 void DlgDodaj::LayOut() {
@@ -65,7 +72,11 @@ bool DlgDodaj::Walidacja() {
         {&txtLotCoatingNo, Wanted::kText,
          "Отсутствует или некорректное значение поля  'Номер партии покрытия'"}}) {
     const std::string& text = box->Text();
-    const bool passes = wanted == Wanted::kText ? !text.empty() : numbers::IsLocaleNumber(text);
+    // A number its box's decimals would carry past the reach of a number stays as given, and is
+    // none.
+    const bool passes = wanted == Wanted::kText
+                            ? !text.empty()
+                            : numbers::IsLocaleNumberWithin(text, DecimalsOf(box));
     if (!passes) return loadreport::RefuseLineField(*this, box, message);
   }
   return true;

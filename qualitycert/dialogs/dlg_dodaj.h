@@ -9,6 +9,7 @@
 // outside the form (loadreport::LineDialogMembers).
 
 #include <string>
+#include <vector>
 
 #include "loadreport/common/line_dialog.h"
 #include "platform/forms/forms.h"
@@ -54,6 +55,13 @@ class DlgDodaj : public forms::Form {
 
  private:
   void LayOut();
+  // The decimals a number box is shown with; -1 for a text box.
+  int DecimalsOf(const forms::TextBox* box);
+  struct NumberBox {
+    forms::TextBox* box;
+    int decimals;
+  };
+  std::vector<NumberBox> NumberBoxes();
 
   loadreport::LineDialogMembers& members_;
 };

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "framework/grid/cell_editor.h"
+#include "framework/grid/column_walk.h"
 #include "framework/numbers/locale_dates.h"
 #include "framework/numbers/numbers.h"
 #include "framework/numbers/picker_dates.h"
@@ -37,7 +38,8 @@ int CIntOrDefault(const std::string& text, int fallback) {
 }
 
 std::string LineAmount(const std::string& text) {
-  return numbers::NormalizedNumber(text::Trim(text), kAmountDecimals);
+  // An amount its two decimals would carry past the reach of a number is shown as typed.
+  return grid::NumberCell(text::Trim(text), kAmountDecimals);
 }
 
 void CAOCSU::SetUpCellEditors() {

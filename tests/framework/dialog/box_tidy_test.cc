@@ -48,6 +48,17 @@ TEST_F(BoxTidyTest, EachTidyLeavesItsText) {
       {" 0,3125 ", TrimmedKeptNumberTidy(2), "0,3125"},
       {" abc ", KeptNumberTidy(2), " abc "},
       {" abc ", TrimmedKeptNumberTidy(2), "abc"},
+      // A number the tidy's form would carry past the reach of a number (38 whole digits) stays
+      // as given, so that the box never shows a number nobody gave; one it keeps within is
+      // tidied.
+      {"99999999999999999999999999999999999999,9996", NumberTidy(2),
+       "99999999999999999999999999999999999999,9996"},
+      {" 99999999999999999999999999999999999999.9996 ", TrimmedNumberTidy(2),
+       "99999999999999999999999999999999999999.9996"},
+      {"1e40", NumberTidy(2), "1e40"},
+      {"1e40", KeptNumberTidy(2), "1e40"},
+      {"99999999999999999999999999999999999999.9949", NumberTidy(2),
+       "99999999999999999999999999999999999999,99"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(TidiedText(c.typed, c.tidy), c.tidied) << '"' << c.typed << '"';

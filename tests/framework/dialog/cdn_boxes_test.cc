@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/forms/date_picker.h"
 #include "platform/forms/widgets.h"
@@ -149,6 +150,36 @@ TEST_F(CdnBoxesTest, ADatePartThatIsNoDateIsKeptUntilTheUserPicksADay) {
     third_.SetText("0009999");
     EXPECT_EQ(opened.Accepted(boxes_, nullptr), "10130010/010124/0009999");
   }
+}
+
+// Once the user picks a day over a date part that is no date, the day picked last is written,
+// today (15.03.2024, the day the picker opened on) included; a new opening keeps the part again
+// until a day is picked.
+TEST_F(CdnBoxesTest, TheDayPickedLastReplacesADatePartThatIsNoDate) {
+  const forms::DateTime today = forms::DateTime::Date(2024, 3, 15);
+  const forms::DateTime twelfth = forms::DateTime::Date(2024, 3, 12);
+  struct Case {
+    std::vector<forms::DateTime> picks;
+    const char* accepted;
+  } cases[] = {
+      {{}, "10130010/320324/0004711"},
+      {{twelfth}, "10130010/120324/0004711"},
+      {{twelfth, today}, "10130010/150324/0004711"},
+      {{today, twelfth, today}, "10130010/150324/0004711"},
+  };
+  OpenedCdn opened;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.accepted);
+    opened.Show(boxes_, "10130010/320324/0004711", nullptr);
+    for (const forms::DateTime& day : c.picks) date_.SetValue(day);
+    EXPECT_EQ(opened.Accepted(boxes_, nullptr), c.accepted);
+    EXPECT_EQ(opened.PartAtFault(boxes_), nullptr);
+  }
+  // A day picked is checked with the parts: the number is rewritten from the boxes.
+  opened.Show(boxes_, "10130010/320324/0004711/1/2", nullptr);
+  date_.SetValue(twelfth);
+  date_.SetValue(today);
+  EXPECT_EQ(opened.PartAtFault(boxes_), &fourth_);
 }
 
 }  // namespace

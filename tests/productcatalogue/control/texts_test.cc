@@ -109,11 +109,12 @@ TEST_F(TextsTest, AnUnreachablePortalIsBoxedUnderEachRequestsOwnTitle) {
   WriteParties();
   page_.SetPageUrl("http://127.0.0.1:9/app/Products/Catalogue.aspx");
   Start();
-  // The translation request, then the partners request; every text stays empty.
+  // The translation request, then the partners request; every caption stays empty, and the
+  // start-up's stop is said in the control's own words.
   ASSERT_EQ(page_.Messages().size(), 3u);
   EXPECT_EQ(page_.Messages()[0].title, "Viga tekkis SendXMLDOMRequest()!");
   EXPECT_EQ(page_.Messages()[1].title, "Viga tekkis w SendXMLDOMRequest()!");
-  EXPECT_EQ(page_.Messages()[2].text, "");  // MsgBox16, empty without texts
+  EXPECT_EQ(page_.Messages()[2].text, "Неправильный XML формат файла партнера.");
   EXPECT_EQ(w().btnDodaj.Caption(), "");
   EXPECT_FALSE(w().Enabled());
 }

@@ -349,7 +349,8 @@ TEST_F(StartupTest, ARefusedStartingCatalogueLeavesANewOne) {
        {kKeptUnusable}},
       {"another buyer, no",
        CatalogueXml(NumberedHeader("C-1"), lines, kOwnIln, "4607000000099"),
-       {"Vale partneri ILN laaditavas dokumendis.\r"}},
+       {"Vale partneri ILN laaditavas dokumendis.\rЗагрузить документ и изменить ИЛН партнёра на "
+        "соответствующий?"}},
       {"no lines",
        "<Document-ProductCatalogue><ProductCatalogue-Parties><Buyer><ILN>"
        "4607000000001</ILN></Buyer><Seller><ILN>4607000000002</ILN></Seller>"
@@ -436,8 +437,9 @@ TEST_F(StartupTest, FailuresThatStopTheStartUp) {
   const Case cases[] = {
       {"no folder setting", true, false, true, true, "", T("MsgBox13")},
       {"no user file", true, true, false, true, "", T("MsgBox15")},
-      // Off line every text is empty.
-      {"off line without a partner file", false, true, true, false, "", ""},
+      // Off line no text is fetched: the control says it in its own words.
+      {"off line without a partner file", false, true, true, false, "",
+       "Отсутствует или некорректный XML формат файла о партнере."},
       {"on line, the partner unknown", true, true, true, false, "<partner-info-response/>",
        T("MsgBox16")},
   };
