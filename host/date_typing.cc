@@ -489,15 +489,13 @@ bool DateTyping::Digit(QChar digit, qsizetype selection_start, qsizetype selecti
     DateFormatItem& item = FieldItem(place.field);
     const bool at_end = place.offset == item.text.size();
     if (at_end && Whole(place.field) && !Last(place.field)) {
-      // On into the next field, before the digits it holds ("25.04.|23": "4" makes "423"), or
-      // anew where it takes no more.
-      Pad(item);
+      // On into the next field, before the digits it holds ("25.04.|23": "4" makes "423"). A
+      // next field that takes no more is the user's own, typed or shown whole: the digit is
+      // refused rather than wiping a field it was not typed in ("25|.04": "1" keeps 04).
       QString& next = FieldItem(place.field + 1).text;
-      if (next.size() < Most(fields_[place.field + 1])) {
-        next.insert(0, digit);
-      } else {
-        next = digit;
-      }
+      if (next.size() >= Most(fields_[place.field + 1])) return false;
+      Pad(item);
+      next.insert(0, digit);
       MoveTo({place.field + 1, 1});
     } else if (item.text.size() < Most(fields_[place.field])) {
       // Taken even past the field's largest value ("32" for a day): the text then means no

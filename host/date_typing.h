@@ -31,7 +31,8 @@ namespace kvad::host {
 // Keys keep to the field the cursor is in. A digit goes over the selection, or into the field at
 // the cursor; a field that takes no more digits (all of its width, or where it touches the next
 // field, a first digit no second one keeps within its largest value: "3" of a month) is whole,
-// and the next field is selected. A digit at the end of a whole field goes on into the next one.
+// and the next field is selected. A digit at the end of a whole field goes on into the next one
+// where that field still takes a digit, and is refused where it is whole.
 // A digit that takes a field past its largest value ("15" for a month, "75" for minutes) is taken
 // all the same: the text shows what was typed and means no date, and the keys after it keep to
 // their fields. A separator or blank moves to the next field, except right after a field made

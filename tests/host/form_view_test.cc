@@ -1197,6 +1197,21 @@ TEST_F(OtherWidgetsTest, ADateBoxGivesTheDateItsTextMeans) {
        DateTime{2023, 4, 25, 17, 30, 0}, "17:30:00", QDateTimeEdit::HourSection},
       {"dd.MM.yyyy", DateTime::Date(2023, 4, 25), "31.75.2024", Leave::kStay,
        DateTime::Date(2023, 4, 25), "31.75.2024", kDay},
+      // A digit at the end of a whole field, before its separator, has no field to go into: the
+      // field after it, whole too, is never wiped for it.
+      {"dd.MM.yyyy", DateTime::Date(2023, 4, 25),
+       "\x13\x12\x12"
+       "1",
+       Leave::kTab, DateTime::Date(2023, 4, 25), "25.04.2023", kDay},
+      {"HH:mm:ss", DateTime{2023, 4, 25, 23, 59, 59},
+       "\x1f"
+       "5"
+       "2",
+       Leave::kTab, DateTime{2023, 4, 25, 23, 59, 59}, "23:59:59", QDateTimeEdit::HourSection},
+      {"HH:mm", DateTime{2023, 4, 25, 8, 15, 0},
+       "\x1f"
+       "3\b0",
+       Leave::kTab, DateTime{2023, 4, 25, 8, 15, 0}, "08:15", QDateTimeEdit::HourSection},
       // A two-digit year first, over a year out of the window shown in full: the box's own short
       // form typed is the date it writes.
       {"yyMMdd", DateTime::Date(2077, 7, 28), "550302", Leave::kTab, DateTime::Date(2055, 3, 2),
