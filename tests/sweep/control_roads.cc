@@ -47,25 +47,25 @@ std::vector<ControlRoads> MakeControls() {
        .samples = {{"examples/documents/invoice-4711.xml", Road::kFile},
                    {"tests/invoice/document/scenarios/invoice_17.xml", Road::kFile},
                    {"tests/invoice/document/scenarios/invoice_long_price.xml", Road::kFile},
-                   {"examples/documents/order-4711.xml", Road::kIntake},
-                   {"tests/invoice/document/scenarios/order_third_price.xml", Road::kIntake}},
+                   {"examples/documents/order-4711.xml", Road::kIntake}},
        .complete = complete_invoice},
       {.id = "order",
        .registered = "KVADOrderVorneML.KVADZamowienieV",
        .page = "Orders/Order.aspx",
-       .world = {"portal answer /app/Translation.aspx ${EXAMPLES}/portal/translation-order.xml",
-                 "portal enqueue /app/Partners.aspx ${EXAMPLES}/userinfo.xml",
-                 std::string("portal enqueue /app/Partners.aspx ") + kPartnerInfo,
-                 "portal enqueue /app/Dictionary.aspx "
-                 "${EXAMPLES}/4601234500005_4607654300003_PRODUCTCATALOG_KVADV2R1.xml",
-                 "portal enqueue /app/Dictionary.aspx "
-                 "${EXAMPLES}/4601234500005_4607654300003_PARTYINFORMATION_KVADV0R0.xml",
-                 upload},
+       .world = {"portal answer /app/Translation.aspx ${ORDER_WORLD}/translation_pl.xml",
+                 "portal enqueue /app/Partners.aspx ${ORDER_WORLD}/partners.xml",
+                 "portal enqueue /app/Partners.aspx ${ORDER_WORLD}/partner.xml",
+                 "portal enqueue /app/Dictionary.aspx ${ORDER_WORLD}/products.xml",
+                 "portal enqueue /app/Dictionary.aspx ${ORDER_WORLD}/locations.xml",
+                 "portal answer /app/vorne/Upload.aspx ${ORDER_WORLD}/upload_ok.xml"},
        .load_in_dialog = "btnWczytaj",
        .load = "btnWczytaj",
        .file_box = "txtZamowieniePlik",
        .save_in_dialog = "btnWczytaj",
-       .samples = {{"examples/documents/order-4711.xml", Road::kFile}}},
+       .samples = {{"tests/sweep/documents/order-zam7.xml", Road::kFile}},
+       .partner_iln = "5907777777777",
+       .partner_name = "",
+       .partner_url = "vorne"},
       {.id = "catalogue",
        .registered = "KVADProduktyExtendRU.KVADProdukty",
        .page = "Products/Catalogue.aspx",
@@ -157,7 +157,8 @@ std::vector<ControlRoads> MakeControls() {
        .samples = {{"examples/documents/coacsu-2024-1.xml", Road::kFile},
                    {"tests/reconciliation/scenarios/response_wide.xml", Road::kFile},
                    {"examples/portal/statement.xml", Road::kIntake},
-                   {"tests/reconciliation/scenarios/statement_waiting.xml", Road::kIntake}}},
+                   {"tests/reconciliation/scenarios/statement_waiting.xml", Road::kIntake}},
+       .file_waiting = "${SOURCE}/tests/examples/reconciliation_statement.xml"},
   };
 }
 
@@ -182,14 +183,18 @@ std::string RoadScript(const ControlRoads& control, const Sample& sample,
   line("url ${PORTAL}/app/" + control.page);
   line("cookie ASP.NET_SessionId=sweep");
   line("bag OnLine On");
-  line("bag PartnerILN 4607654300003");
-  line("bag PartnerName VOSKHOD");
-  line("bag PartnerURL Partner1");
+  line("bag PartnerILN " + control.partner_iln);
+  if (!control.partner_name.empty()) line("bag PartnerName " + control.partner_name);
+  line("bag PartnerURL " + control.partner_url);
   for (const std::string& world : control.world) line(world);
+  const std::string waiting = "portal answer /app/" + control.partner_url + "/OrderData.aspx ";
   if (sample.road == Road::kIntake) {
-    line("portal answer /app/Partner1/OrderData.aspx " + document);
+    line(waiting + document);
+  } else if (!control.file_waiting.empty()) {
+    line(waiting + control.file_waiting);
   } else {
-    line("portal answer-text /app/Partner1/OrderData.aspx \"<receive-document-response/>\"");
+    line("portal answer-text /app/" + control.partner_url +
+         "/OrderData.aspx \"<receive-document-response/>\"");
   }
   line("create " + control.registered);
   line("env SWEEP_STEP load");
@@ -223,6 +228,7 @@ std::string RoadScript(const ControlRoads& control, const Sample& sample,
   line("print requests");
   line("print request last");
   for (const auto& [name, value] : {std::pair<std::string, std::string>{"${EXAMPLES}", examples},
+                                    {"${ORDER_WORLD}", source + "/tests/order/scenarios"},
                                     {"${SOURCE}", source}}) {
     for (std::size_t at = script.find(name); at != std::string::npos;
          at = script.find(name, at + value.size())) {

@@ -30,6 +30,10 @@ struct ControlRoads {
   std::string save_in_dialog;         // the file dialog's save button
   std::vector<Sample> samples;
   std::vector<std::string> complete = {};  // lines that complete a document taken in before a save
+  std::string file_waiting = {};  // the order-data page's answer on the file road (none: nothing)
+  std::string partner_iln = "4607654300003";  // the partner of the page, whose files the
+  std::string partner_name = "VOSKHOD";       // off-line folder of examples/ holds
+  std::string partner_url = "Partner1";  // lines that complete a document taken in before a save
 };
 
 // Every document control with its roads and documents.

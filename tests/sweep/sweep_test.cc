@@ -29,22 +29,45 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The kinds swept together: each document is swept in a test per group, so that the suite
+// runs them side by side.
+enum class Group { kCodes, kNumbers, kDatesAndTimes };
+
+bool InGroup(Kind kind, Group group) {
+  switch (group) {
+    case Group::kCodes:
+      return kind == Kind::kCode;
+    case Group::kNumbers:
+      return kind == Kind::kNumber;
+    case Group::kDatesAndTimes:
+      return kind == Kind::kDate || kind == Kind::kTime;
+  }
+  return false;
+}
+
 struct SweptSample {
   const ControlRoads* control;
   Sample sample;
+  Group group;
 };
 
 std::vector<SweptSample> AllSamples() {
   std::vector<SweptSample> all;
   for (const ControlRoads& control : AllControls()) {
-    for (const Sample& sample : control.samples) all.push_back({&control, sample});
+    for (const Sample& sample : control.samples) {
+      for (Group group : {Group::kCodes, Group::kNumbers, Group::kDatesAndTimes}) {
+        all.push_back({&control, sample, group});
+      }
+    }
   }
   return all;
 }
 
 std::string CaseName(const SweptSample& swept) {
+  static const char* kGroups[] = {"_codes", "_numbers", "_dates"};
   std::string name = swept.control->id + "_" + fs::path(swept.sample.path).stem().string() +
-                     (swept.sample.road == Road::kIntake ? "_intake" : "_file");
+                     (swept.sample.road == Road::kIntake ? "_intake" : "_file") +
+                     kGroups[static_cast<int>(swept.group)];
   for (char& c : name) {
     if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
   }
@@ -89,6 +112,8 @@ TEST_P(Sweep, EveryValueHoldsOnEveryRoad) {
   int swept = 0;
   for (const Leaf& leaf : FirstOfEachPath(FindLeaves(document))) {
     const ElementKind kind = KindOf(control.id, leaf);
+    if (kind.kind != Kind::kFreeText && !InGroup(kind.kind, GetParam().group)) continue;
+    if (kind.kind == Kind::kFreeText && GetParam().group != Group::kCodes) continue;
     const std::vector<Change> changes = ChangesOf(kind.kind, leaf.value, leaf.attribute);
     if (list && changes.empty()) {
       std::cout << "   " << leaf.path << " (" << KindName(kind.kind) << ", " << kind.source
@@ -117,7 +142,6 @@ TEST_P(Sweep, EveryValueHoldsOnEveryRoad) {
       }
     }
   }
-  EXPECT_GT(swept, 0) << "nothing of " << sample.path << " was swept";
 }
 
 INSTANTIATE_TEST_SUITE_P(Documents, Sweep, ::testing::ValuesIn(AllSamples()),

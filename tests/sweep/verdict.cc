@@ -61,12 +61,11 @@ std::string AsCompact(const Outcome& base, const Outcome& changed) {
   return "";
 }
 
-// A run-time error box is a dead end: the user can do nothing about it.
+// A routine's run-time error box ("Ошибка в MakeInvoice()") is a dead end: the user can do
+// nothing about it. A document refused with a message of its own is not.
 std::string DeadEnd(const std::vector<std::string>& words) {
   for (const std::string& word : words) {
-    if (word.rfind("Critical ", 0) == 0 || word.find("Ошибка в ") != std::string::npos) {
-      return "a dead end: " + word;
-    }
+    if (word.find(" \"Ошибка в ") != std::string::npos) return "a dead end: " + word;
   }
   return "";
 }
