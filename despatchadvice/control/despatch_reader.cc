@@ -68,14 +68,6 @@ std::string Text(const xml::Node& node, const std::string& path) {
   return portal::GetNodeValue(node, path, true);
 }
 
-// A time of the file: nothing when it is missing or blank; a text that is none ends the reading.
-std::optional<forms::DateTime> OptionalTime(const std::string& text) {
-  if (!Valid(text) || text::Trim(text).empty()) return std::nullopt;
-  const std::optional<forms::DateTime> value = forms::ParseDateTime(text);
-  if (!value) throw std::runtime_error("Type mismatch");
-  return value;
-}
-
 // The value of a package id the control can number (1 to kMaxPackageId, digits only, blanks
 // around them allowed); any other id ends the reading.
 int PackageIdValue(const std::string& id) {
@@ -130,8 +122,10 @@ void ReadHeader(const xml::Node& root, AdviceContent& content) {
   content.order_date = numbers::ReadOptionalDocumentDay(text("BuyerOrderDate"));
   content.delivery_date =
       numbers::ReadOptionalDocumentDay(marker("EstimatedDeliveryDate")).value_or(today);
-  content.delivery_time = OptionalTime(text("EstimatedDeliveryTime"));
-  content.advice_time = OptionalTime(text("DespatchAdviceTime"));
+  // A time is read by the rule of every document time, with its zone, fraction or white space;
+  // a text that names no time ends the reading.
+  content.delivery_time = numbers::ReadOptionalDocumentTime(text("EstimatedDeliveryTime"));
+  content.advice_time = numbers::ReadOptionalDocumentTime(text("DespatchAdviceTime"));
   content.currency = text("Currency");
   const std::string point =
       portal::GetNodeValue(root, "DespatchAdvice-Parties/DeliveryPoint/ILN", false);

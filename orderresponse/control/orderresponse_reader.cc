@@ -70,11 +70,10 @@ bool PotwierdzenieZam::LoadOrderResponseFile(const std::string& path) {
   const numbers::DocumentDate order_date = numbers::ReadDocumentDate(header("OrderDate"));
   const numbers::DocumentDate delivery_date =
       numbers::ReadDocumentDate(header("ExpectedDeliveryDate"));
-  const std::string delivery_time_text = text::Trim(header("ExpectedDeliveryTime"));
-  const std::optional<forms::DateTime> delivery_time =
-      numbers::ReadDocumentTime(delivery_time_text);
+  const numbers::DocumentTime delivery_time =
+      numbers::ReadTimeElement(header("ExpectedDeliveryTime"));
   if (response_date.NoDate() || order_date.NoDate() || delivery_date.NoDate() ||
-      (Usable(delivery_time_text) && !delivery_time)) {
+      delivery_time.NoTime()) {
     Message(kIncomplete, forms::MsgIcon::kCritical);
     return false;
   }
@@ -109,7 +108,7 @@ bool PotwierdzenieZam::LoadOrderResponseFile(const std::string& path) {
     }
     s.txtDataDost.SetValue(delivery_date.date.value_or(numbers::PickerToday()));
     OrderDeliveryDate = numbers::PickerXmlDate(*s.txtDataDost.Value());
-    s.txtCzasDost.SetValue(delivery_time.value_or(forms::DateTime{}));  // none: 00:00
+    s.txtCzasDost.SetValue(delivery_time.time.value_or(forms::DateTime{}));  // none: 00:00
     OrderDeliveryTime = numbers::FormatTime(*s.txtCzasDost.Value());
     const std::string point = Value(*doc, "OrderResponse-Parties/DeliveryPoint/ILN", false);
     DocDeliveryPointILN = Usable(point) ? point : CurrentPartnerILN();
@@ -146,6 +145,8 @@ bool PotwierdzenieZam::LoadOrderResponseFile(const std::string& path) {
         grid.SetTextMatrix(
             row, kColDeliveryDate,
             numbers::DocumentDateCell(values.Get(kLineDateElement, /*empty_if_missing=*/true)));
+        grid.SetTextMatrix(row, kColDeliveryTime,
+                           numbers::DocumentTimeCell(grid.TextMatrix(row, kColDeliveryTime)));
         if (text::Trim(grid.TextMatrix(row, kColUnit)).empty()) {
           grid.SetTextMatrix(row, kColUnit, kDefaultUnit);
         }

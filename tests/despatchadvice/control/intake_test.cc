@@ -172,8 +172,10 @@ TEST_F(IntakeTest, AnOrderPriceKeepsItsOwnDecimalsAndTheAmountFollowsIt) {
 }
 
 // The order is gone from the portal once fetched: a header date or time it cannot take as it
-// stands never stops the intake of its lines.
-TEST_F(IntakeTest, HeaderDatesAndTimesThatCannotBeTakenAsTheyStandNeverStopTheIntake) {
+// stands never stops the intake of its lines, and never stands in for the order's unseen: the
+// user is told which field could not be read before anything is saved or sent. Only a missing
+// delivery date is today without a word.
+TEST_F(IntakeTest, HeaderDatesAndTimesThatCannotBeTakenAsTheyStandAreNamed) {
   const auto header = [](const std::string& order_date, const std::string& delivery_date,
                          const std::string& delivery_time) {
     return "<Document-Order><Order-Header><OrderNumber>З-78</OrderNumber><OrderDate>" + order_date +
@@ -184,30 +186,61 @@ TEST_F(IntakeTest, HeaderDatesAndTimesThatCannotBeTakenAsTheyStandNeverStopTheIn
            "</Order-Lines></Document-Order>";
   };
   const std::optional<forms::DateTime> none;
+  const forms::DateTime march10 = forms::DateTime::Date(2024, 3, 10);
+  const forms::DateTime march20 = forms::DateTime::Date(2024, 3, 20);
+  const forms::DateTime today = forms::DateTime::Date(2024, 3, 15);
+  const forms::DateTime half_past_two{1899, 12, 30, 14, 30, 0};
+  const std::string check = "Проверьте эти поля перед сохранением и отправкой документа.";
+  const std::string order_date_left = "'Дата заказа': \"";
+  const std::string today_given = "\"; поле заполнено сегодняшней датой.\r";
+  const std::string left_empty = "\"; поле оставлено пустым.\r";
+  const std::string unread = "Не удалось прочитать поле ";
   const struct {
     const char* name;
     std::string order;
     std::optional<forms::DateTime> order_date;
     forms::DateTime delivery_date;
     std::optional<forms::DateTime> delivery_time;
+    std::string word;  // empty: none
   } cases[] = {
       {"a date with a zone", header("2024-03-10+03:00", "2024-03-20T09:00:00Z", "14:30+03:00"),
-       forms::DateTime::Date(2024, 3, 10), forms::DateTime::Date(2024, 3, 20),
-       forms::DateTime{1899, 12, 30, 14, 30, 0}},
+       march10, march20, half_past_two, ""},
+      {"values laid out on lines of their own",
+       header("\r\n    2024-03-10\r\n  ", "\n\t2024-03-20\n", "\n\t14:30:00.000Z\n"), march10,
+       march20, half_past_two, ""},
+      {"a delivery date and time left out", header("2024-03-10", "-1", ""), march10, today, none,
+       ""},
       {"an order date that names no day", header("2024-02-30", "2024-03-20", "14:30"), none,
-       forms::DateTime::Date(2024, 3, 20), forms::DateTime{1899, 12, 30, 14, 30, 0}},
-      {"a delivery date that names no day", header("2024-03-10", "2024-02-30", "14:30"),
-       forms::DateTime::Date(2024, 3, 10), forms::DateTime::Date(2024, 3, 15),
-       forms::DateTime{1899, 12, 30, 14, 30, 0}},
-      {"a time that is none", header("2024-03-10", "2024-03-20", "25:30"),
-       forms::DateTime::Date(2024, 3, 10), forms::DateTime::Date(2024, 3, 20), none},
+       march20, half_past_two, unread + order_date_left + "2024-02-30" + left_empty + check},
+      {"an order date of digits alone", header("20240314", "2024-03-20", "14:30"), none, march20,
+       half_past_two, unread + order_date_left + "20240314" + left_empty + check},
+      {"an order date read either way", header("10-03-24", "2024-03-20", "14:30"), none, march20,
+       half_past_two, unread + order_date_left + "10-03-24" + left_empty + check},
+      {"a delivery date of a month alone", header("2024-03-10", "2024-03", "14:30"), march10, today,
+       half_past_two, unread + "'Дата  доставки': \"2024-03" + today_given + check},
+      {"a delivery date that names no day", header("2024-03-10", "0000-00-00", "14:30"), march10,
+       today, half_past_two, unread + "'Дата  доставки': \"0000-00-00" + today_given + check},
+      {"a time past the day", header("2024-03-10", "2024-03-20", "25:00"), march10, march20, none,
+       unread + "'Время доставки': \"25:00" + left_empty + check},
+      {"a time without its colon", header("2024-03-10", "2024-03-20", "1430"), march10, march20,
+       none, unread + "'Время доставки': \"1430" + left_empty + check},
+      {"all three", header("2024-02-30", "20240320", "25:00"), none, today, none,
+       unread + order_date_left + "2024-02-30" + left_empty + unread +
+           "'Дата  доставки': \"20240320" + today_given + unread + "'Время доставки': \"25:00" +
+           left_empty + check},
   };
   for (const auto& k : cases) {
     SCOPED_TRACE(k.name);
     ClearForm();
     page_.ClearMessages();
     TakeOrder(k.order);
-    EXPECT_THAT(page_.Messages(), IsEmpty());
+    if (k.word.empty()) {
+      EXPECT_THAT(page_.Messages(), IsEmpty());
+    } else {
+      ASSERT_EQ(page_.Messages().size(), 1u);
+      EXPECT_EQ(page_.Messages()[0].text, k.word);
+      EXPECT_EQ(page_.Messages()[0].icon, forms::MsgIcon::kExclamation);
+    }
     EXPECT_TRUE(c().Surface().Enabled());
     EXPECT_EQ(w().txtNrZam.Text(), "З-78");
     EXPECT_EQ(w().dpDataZam.Value(), k.order_date);
