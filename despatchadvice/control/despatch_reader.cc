@@ -67,6 +67,9 @@ bool Valid(const std::string& value) { return !value.empty() && value != "-1"; }
 std::string Text(const xml::Node& node, const std::string& path) {
   return portal::GetNodeValue(node, path, true);
 }
+std::string Code(const xml::Node& node, const std::string& path) {
+  return portal::GetNodeCode(node, path, true);
+}
 
 // A time of the file: nothing when it is missing or blank; a text that is none ends the reading.
 std::optional<forms::DateTime> OptionalTime(const std::string& text) {
@@ -110,10 +113,11 @@ void ReadHeader(const xml::Node& root, AdviceContent& content) {
   auto marker = [&](const char* element) {
     return portal::GetNodeValue(root, header + element, false);
   };
+  auto code = [&](const char* element) { return portal::GetNodeCode(root, header + element, false); };
   auto text = [&](const char* element) { return Text(root, header + element); };
   const forms::DateTime today = numbers::PickerToday();
-  content.code_by_buyer = Text(root, "DespatchAdvice-Parties/Seller/CodeByBuyer");
-  content.number = marker("DespatchAdviceNumber");
+  content.code_by_buyer = Code(root, "DespatchAdvice-Parties/Seller/CodeByBuyer");
+  content.number = code("DespatchAdviceNumber");
   if (!Valid(content.number)) {
     content.number.clear();
     content.complete = false;
@@ -122,7 +126,7 @@ void ReadHeader(const xml::Node& root, AdviceContent& content) {
   // also with a two-digit year.
   content.advice_date =
       numbers::ReadOptionalDocumentDay(marker("DespatchAdviceDate")).value_or(today);
-  content.order_number = marker("BuyerOrderNumber");
+  content.order_number = code("BuyerOrderNumber");
   if (!Valid(content.order_number)) {
     content.order_number.clear();
     content.complete = false;
@@ -132,15 +136,15 @@ void ReadHeader(const xml::Node& root, AdviceContent& content) {
       numbers::ReadOptionalDocumentDay(marker("EstimatedDeliveryDate")).value_or(today);
   content.delivery_time = OptionalTime(text("EstimatedDeliveryTime"));
   content.advice_time = OptionalTime(text("DespatchAdviceTime"));
-  content.currency = text("Currency");
+  content.currency = Code(root, header + "Currency");
   const std::string point =
-      portal::GetNodeValue(root, "DespatchAdvice-Parties/DeliveryPoint/ILN", false);
+      portal::GetNodeCode(root, "DespatchAdvice-Parties/DeliveryPoint/ILN", false);
   content.delivery_point = Valid(point) ? point : "";
 
   const std::string identification =
       std::string(kReaderRoot) +
       "DespatchAdvice-Consignment/Packing-Sequence/Package-Identification/";
-  const std::string description = Text(root, identification + "PackageDescription");
+  const std::string description = Code(root, identification + "PackageDescription");
   const char* codes[] = {"09", "201", "PK"};
   for (int i = 0; i < 3; ++i)
     if (description == codes[i]) content.package_description = i;
@@ -207,8 +211,8 @@ void ReadPackages(const xml::Node& consignment, AdviceContent& content) {
   std::vector<ReadPackage> packages;
   for (const xml::Node& seq : ChildrenNamed(consignment, "Packing-Sequence")) {
     ReadPackage p{
-        Text(seq, "PackageId"),    Text(seq, "ParentId"),      Text(seq, "PackageType"),
-        Text(seq, "SerialNumber"), Text(seq, "DeliveryPlace"), Text(seq, "PackageWeight"),
+        Code(seq, "PackageId"),    Code(seq, "ParentId"),      Code(seq, "PackageType"),
+        Code(seq, "SerialNumber"), Code(seq, "DeliveryPlace"), Text(seq, "PackageWeight"),
         Text(seq, "PackageWidth"), Text(seq, "PackageHeight"), Text(seq, "PackageLength")};
     if (p.id == "1") continue;  // the consignment as a whole
     p.value = PackageIdValue(p.id);
@@ -257,7 +261,7 @@ void ReadPackages(const xml::Node& consignment, AdviceContent& content) {
 std::string ReadPackageRefs(const xml::Node& line, const AdviceContent& content) {
   std::string refs;
   for (const xml::Node& ref : ChildrenNamed(line, "Package-Reference")) {
-    const std::string id = Text(ref, "PackageId");
+    const std::string id = Code(ref, "PackageId");
     CheckReferenceId(id);
     std::string description, level;
     if (content.packages) {
@@ -323,11 +327,11 @@ void AwizoWysylki::LoadAdviceFile(const std::string& path) {
   if (!doc) return;
   const xml::Node root = doc->Root();
   const std::string parties = "DespatchAdvice-Parties/";
-  if (Text(root, parties + "Seller/ILN") != OwnILN) {
+  if (Code(root, parties + "Seller/ILN") != OwnILN) {
     Message("Неправильный ILN номер продавца", forms::MsgIcon::kExclamation);
     return;
   }
-  if (Text(root, parties + "Buyer/ILN") != PartnerILN) {
+  if (Code(root, parties + "Buyer/ILN") != PartnerILN) {
     Message("Неправильный ILN номер покупателя.", forms::MsgIcon::kExclamation);
     return;
   }

@@ -153,7 +153,7 @@ void AwizoWysylki::Wczytaj_Zamowienie(xml::Document& order) {
     }
 
     const xml::Document& o = order;
-    s.txtNrZam.SetText(portal::GetNodeValue(o, "/Document-Order/Order-Header/OrderNumber", false));
+    s.txtNrZam.SetText(portal::GetNodeCode(o, "/Document-Order/Order-Header/OrderNumber", false));
     // The order is gone from the portal once fetched: a date given with a time or a zone is read
     // by its day, and one that names no day, or a time that is none, is left empty (the
     // delivery date, whose picker cannot be empty, is today), so that its lines are always
@@ -168,9 +168,9 @@ void AwizoWysylki::Wczytaj_Zamowienie(xml::Document& order) {
     s.lblILNSprzedWart.SetCaption(OwnILN);
     s.lblNameSprzedWart.SetCaption(OwnName);
     s.txtCodeByBuyer.SetText(
-        portal::GetNodeValue(o, "/Document-Order/Order-Parties/Seller/CodeByBuyer", true));
+        portal::GetNodeCode(o, "/Document-Order/Order-Parties/Seller/CodeByBuyer", true));
     DeliveryPointILN =
-        portal::GetNodeValue(o, "/Document-Order/Order-Parties/DeliveryPoint/ILN", true);
+        portal::GetNodeCode(o, "/Document-Order/Order-Parties/DeliveryPoint/ILN", true);
     s.lblILNMiejscaDostValue.SetCaption(DeliveryPointILN);
     CompleteFromLocalizationCatalog(DeliveryPointILN);
 
@@ -182,7 +182,7 @@ void AwizoWysylki::Wczytaj_Zamowienie(xml::Document& order) {
     s.txtEstimatedDeliveryTime.SetValue(numbers::ReadDocumentTime(
         portal::GetNodeValue(o, "/Document-Order/Order-Header/ExpectedDeliveryTime", true)));
     const std::string currency =
-        portal::GetNodeValue(o, "/Document-Order/Order-Header/Currency", true);
+        portal::GetNodeCode(o, "/Document-Order/Order-Header/Currency", true);
     s.lblCurrencyWart.SetCaption(currency.empty() ? "RUR" : currency);
 
     const std::vector<xml::Node> lines = portal::OrderLines(o);

@@ -47,7 +47,7 @@ std::string PotwierdzenieZam::PriceCell(const portal::LineValues& values) const 
 
 void PotwierdzenieZam::TakeOrderHeader(const xml::Document& order) {
   OrderResponseSurface& s = surface_;
-  s.lblNrZamWart.SetCaption(portal::GetNodeValue(order, order::kPathOrderNumber, false));
+  s.lblNrZamWart.SetCaption(portal::GetNodeCode(order, order::kPathOrderNumber, false));
   // The order's date shown as "yyyy-mm-dd", whatever time or zone the order gives with it. The
   // order is gone from the portal once fetched, so one without its date, or with a date that
   // names no day, is taken in all the same, the date left empty as the answer then writes it.
@@ -57,7 +57,7 @@ void PotwierdzenieZam::TakeOrderHeader(const xml::Document& order) {
   s.txtNrPotw.SetCaption(kResponseNumberPrefix + s.lblNrZamWart.Caption());
   DocDeliveryPointName = portal::GetNodeValue(order, kPathDeliveryPointName, true);
   DocDeliveryPointAddress = portal::GetNodeValue(order, kPathDeliveryPointAddress, true);
-  DocDeliveryPointILN = portal::GetNodeValue(order, order::kPathDeliveryPointIln, true);
+  DocDeliveryPointILN = portal::GetNodeCode(order, order::kPathDeliveryPointIln, true);
   s.lblNazwaMiejscaDostWart.SetCaption(DocDeliveryPointName);
   s.lblAdresMiejscaDostWart.SetCaption(DocDeliveryPointAddress);
   s.lblILNMiejscaDostWart.SetCaption(DocDeliveryPointILN);

@@ -35,6 +35,10 @@ std::string Value(const xml::Document& doc, std::string_view path, bool empty_if
   return portal::GetNodeValue(doc, std::string(kRoot) + std::string(path), empty_if_missing);
 }
 
+std::string Code(const xml::Document& doc, std::string_view path, bool empty_if_missing) {
+  return portal::GetNodeCode(doc, std::string(kRoot) + std::string(path), empty_if_missing);
+}
+
 // A quantity the writer marks "-1" when its cell is empty: the mark, like a missing element,
 // reads back as an empty cell (as the price's does, PriceCell).
 std::string WrittenNumberCell(const portal::LineValues& values, const grid::ColumnSpec& spec) {
@@ -52,11 +56,11 @@ bool PotwierdzenieZam::LoadOrderResponseFile(const std::string& path) {
              .wrong_kind = "Документ не соответствует спецификации подтверждения закза.",
              .error_title = "Произошла ошибка вLoadDocument()"});
   if (!doc) return false;
-  if (Value(*doc, "OrderResponse-Parties/Seller/ILN", true) != OwnILN) {
+  if (Code(*doc, "OrderResponse-Parties/Seller/ILN", true) != OwnILN) {
     Message("Неправильный ILN номер продавца", forms::MsgIcon::kExclamation);
     return false;
   }
-  if (Value(*doc, "OrderResponse-Parties/Buyer/ILN", true) != CurrentPartnerILN()) {
+  if (Code(*doc, "OrderResponse-Parties/Buyer/ILN", true) != CurrentPartnerILN()) {
     Message("Неправильный ILN номер покупателя.", forms::MsgIcon::kExclamation);
     return false;
   }
@@ -87,7 +91,7 @@ bool PotwierdzenieZam::LoadOrderResponseFile(const std::string& path) {
   bool complete = true;
   try {
     auto marker = [&](std::string_view element) {
-      return Value(*doc, std::string("OrderResponse-Header/") + std::string(element), false);
+      return Code(*doc, std::string("OrderResponse-Header/") + std::string(element), false);
     };
     const std::string number = marker("OrderResponseNumber");
     if (Usable(number)) {
@@ -111,7 +115,7 @@ bool PotwierdzenieZam::LoadOrderResponseFile(const std::string& path) {
     OrderDeliveryDate = numbers::PickerXmlDate(*s.txtDataDost.Value());
     s.txtCzasDost.SetValue(delivery_time.value_or(forms::DateTime{}));  // none: 00:00
     OrderDeliveryTime = numbers::FormatTime(*s.txtCzasDost.Value());
-    const std::string point = Value(*doc, "OrderResponse-Parties/DeliveryPoint/ILN", false);
+    const std::string point = Code(*doc, "OrderResponse-Parties/DeliveryPoint/ILN", false);
     DocDeliveryPointILN = Usable(point) ? point : CurrentPartnerILN();
     s.lblILNMiejscaDostWart.SetCaption(DocDeliveryPointILN);
     const std::string point_name = Value(*doc, "OrderResponse-Parties/DeliveryPoint/Name", false);

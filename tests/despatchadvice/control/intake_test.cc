@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "tests/despatchadvice/control/despatch_fixture.h"
+#include "tests/support/laid_out.h"
 
 namespace kvad::despatch {
 namespace {
@@ -132,6 +133,49 @@ TEST_F(IntakeTest, LinesAreCompletedFromTheCatalogueByTheirEansValue) {
   }
   EXPECT_TRUE(c().PozycjaKompletna(1));
   EXPECT_EQ(c().IncompleteLineField(7), "DespatchedQuantity");
+}
+
+// An order and a catalogue whose codes stand on lines of their own, as a pretty-printing writer
+// leaves them, fill the advice as the compact ones do and give the same advice: the order's
+// number, the delivery point, the codes and the unit go out without the line breaks, and the
+// period format gives the expiry date.
+TEST_F(IntakeTest, CodesOnLinesOfTheirOwnAreTakenAsTheCompactOrderGivesThem) {
+  c().xml_loc_loaded = c().LocationsDoc.LoadXml(LocationsAnswer("CHANGED"));
+  const std::string catalogue = Catalogue({
+      {"4607000001001",
+       "<UnitOfMeasure>KGM</UnitOfMeasure><BuyerItemCode>B-1</BuyerItemCode>"
+       "<SupplierItemCode>S-1</SupplierItemCode><TaxRate>18</TaxRate>"
+       "<TaxCategoryCode>S</TaxCategoryCode><ProductLifespan><Period>2</Period>"
+       "<PeriodFormat>803</PeriodFormat></ProductLifespan>"},
+  });
+  const std::string order =
+      Order(OrderLine("1", "4607000001001", "2") +
+            OrderLine("2", "4607000001002", "1",
+                      "<BuyerItemCode>B-2</BuyerItemCode><UnitOfMeasure>PCE</UnitOfMeasure>"
+                      "<CountryOfOriginCode>RU</CountryOfOriginCode>"));
+  const std::initializer_list<std::string_view> codes = {
+      "OrderNumber",      "ILN",           "CodeByBuyer",         "Currency",
+      "LineNumber",       "EAN",           "BuyerItemCode",       "SupplierItemCode",
+      "UnitOfMeasure",    "TaxRate",       "TaxCategoryCode",     "Period",
+      "PeriodFormat",     "CountryOfOriginCode"};
+  auto taken = [&](const std::string& o, const std::string& cat) {
+    ClearForm();
+    UseCatalogue(cat);
+    TakeOrder(o);
+    EXPECT_THAT(page_.Messages(), IsEmpty());
+    w().txtNrAwiza.SetText("WZ/1");
+    std::vector<std::string> cells = {w().txtNrZam.Text(), w().txtCodeByBuyer.Text(),
+                                      c().DeliveryPointILN, w().lblCurrencyWart.Caption()};
+    for (int r = 1; r <= c().LineCount; ++r) {
+      for (int col = 0; col < kLineCols; ++col) cells.push_back(Cell(r, col));
+    }
+    const std::optional<xml::Document> advice = c().MakeDesAdv();
+    cells.push_back(advice ? advice->Xml() : "no advice");
+    return cells;
+  };
+  const std::vector<std::string> compact = taken(order, catalogue);
+  EXPECT_EQ(Cell(1, kColExpiry), "2024-03-29");
+  EXPECT_EQ(taken(support::LaidOut(order, codes), support::LaidOut(catalogue, codes)), compact);
 }
 
 TEST_F(IntakeTest, WithoutCatalogueTheOrderIsTakenAsItStands) {
