@@ -13,6 +13,7 @@
 #include "despatchadvice/common/line_values.h"
 #include "despatchadvice/control/awizo_wysylki.h"
 #include "despatchadvice/control/despatch_layout.h"
+#include "framework/dialog/unread_dates.h"
 #include "framework/grid/column_walk.h"
 #include "framework/numbers/cdn.h"
 #include "framework/numbers/dates.h"
@@ -144,6 +145,8 @@ void AwizoWysylki::Wczytaj_Zamowienie(xml::Document& order) {
   forms::Grid& grid = s.grdPozycje;
   // The control is enabled again however the intake ends.
   shell::BusyScope busy(surface_, Page(), false);
+  // The order's dates and times its fields could not show, told once the order is in.
+  std::vector<dialog::UnreadDate> unread;
   try {
     FromOrder = true;
     s.lblNiepelnaWagaKom.SetCaption("");
@@ -153,36 +156,49 @@ void AwizoWysylki::Wczytaj_Zamowienie(xml::Document& order) {
     }
 
     const xml::Document& o = order;
-    s.txtNrZam.SetText(portal::GetNodeValue(o, "/Document-Order/Order-Header/OrderNumber", false));
+    s.txtNrZam.SetText(portal::GetNodeCode(o, "/Document-Order/Order-Header/OrderNumber", false));
     // The order is gone from the portal once fetched: a date given with a time or a zone is read
     // by its day, and one that names no day, or a time that is none, is left empty (the
     // delivery date, whose picker cannot be empty, is today), so that its lines are always
-    // taken in.
-    s.dpDataZam.SetValue(
-        numbers::ReadDocumentDate(
-            portal::GetNodeValue(o, "/Document-Order/Order-Header/OrderDate", true))
-            .date);
+    // taken in; the user is told which, before anything is saved or sent.
+    const std::string order_date =
+        portal::GetNodeValue(o, "/Document-Order/Order-Header/OrderDate", true);
+    const numbers::DocumentDate read_order_date = numbers::ReadDocumentDate(order_date);
+    s.dpDataZam.SetValue(read_order_date.date);
+    if (read_order_date.NoDate()) {
+      unread.push_back({dialog::FieldOf(s.lblDataZam), order_date, "поле оставлено пустым"});
+    }
     s.txtNrAwiza.SetText("");
     s.lblILNKupWart.SetCaption(PartnerILN);
     s.lblNameKupWart.SetCaption(PartnerFirmName);
     s.lblILNSprzedWart.SetCaption(OwnILN);
     s.lblNameSprzedWart.SetCaption(OwnName);
     s.txtCodeByBuyer.SetText(
-        portal::GetNodeValue(o, "/Document-Order/Order-Parties/Seller/CodeByBuyer", true));
+        portal::GetNodeCode(o, "/Document-Order/Order-Parties/Seller/CodeByBuyer", true));
     DeliveryPointILN =
-        portal::GetNodeValue(o, "/Document-Order/Order-Parties/DeliveryPoint/ILN", true);
+        portal::GetNodeCode(o, "/Document-Order/Order-Parties/DeliveryPoint/ILN", true);
     s.lblILNMiejscaDostValue.SetCaption(DeliveryPointILN);
     CompleteFromLocalizationCatalog(DeliveryPointILN);
 
-    s.txtEstimatedDeliveryDate.SetValue(
-        numbers::ReadDocumentDate(
-            portal::GetNodeValue(o, "/Document-Order/Order-Header/ExpectedDeliveryDate", true))
-            .date.value_or(numbers::PickerToday()));
+    const std::string delivery_date =
+        portal::GetNodeValue(o, "/Document-Order/Order-Header/ExpectedDeliveryDate", true);
+    const numbers::DocumentDate read_delivery_date = numbers::ReadDocumentDate(delivery_date);
+    s.txtEstimatedDeliveryDate.SetValue(read_delivery_date.date.value_or(numbers::PickerToday()));
+    if (read_delivery_date.NoDate()) {
+      unread.push_back({dialog::FieldOf(s.lblEstimatedDeliveryDate), delivery_date,
+                        "поле заполнено сегодняшней датой"});
+    }
     s.txtDespatchAdviceTime.SetValue(std::nullopt);
-    s.txtEstimatedDeliveryTime.SetValue(numbers::ReadDocumentTime(
-        portal::GetNodeValue(o, "/Document-Order/Order-Header/ExpectedDeliveryTime", true)));
+    const std::string delivery_time =
+        portal::GetNodeValue(o, "/Document-Order/Order-Header/ExpectedDeliveryTime", true);
+    const numbers::DocumentTime read_delivery_time = numbers::ReadTimeElement(delivery_time);
+    s.txtEstimatedDeliveryTime.SetValue(read_delivery_time.time);
+    if (read_delivery_time.NoTime()) {
+      unread.push_back(
+          {dialog::FieldOf(s.lblEstimatedDeliveryTime), delivery_time, "поле оставлено пустым"});
+    }
     const std::string currency =
-        portal::GetNodeValue(o, "/Document-Order/Order-Header/Currency", true);
+        portal::GetNodeCode(o, "/Document-Order/Order-Header/Currency", true);
     s.lblCurrencyWart.SetCaption(currency.empty() ? "RUR" : currency);
 
     const std::vector<xml::Node> lines = portal::OrderLines(o);
@@ -227,6 +243,8 @@ void AwizoWysylki::Wczytaj_Zamowienie(xml::Document& order) {
     grid.SetRedraw(true);
     ShowRoutineError("Wczytaj_Zamowienie", e.what());
   }
+  const std::string word = dialog::UnreadOrderDatesWord(unread);
+  if (!word.empty()) Message(word, forms::MsgIcon::kExclamation);
 }
 
 bool AwizoWysylki::PozycjaKompletna(int row) const { return IncompleteLineField(row).empty(); }

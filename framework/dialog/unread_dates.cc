@@ -3,18 +3,37 @@
 #include "platform/text/text.h"
 
 namespace kvad::dialog {
+namespace {
 
-std::string UnreadDatesWord(const std::vector<UnreadDate>& dates) {
-  if (dates.empty()) return "";
+std::string Lines(const std::vector<UnreadDate>& dates) {
   std::string word;
   for (const UnreadDate& date : dates) {
     if (text::Trim(date.text).empty()) {
-      word += "Не задано поле '" + date.field + "'.\r";
+      word += "Не задано поле '" + date.field + "'";
     } else {
-      word += "Не удалось прочитать поле '" + date.field + "': \"" + date.text + "\".\r";
+      word += "Не удалось прочитать поле '" + date.field + "': \"" + date.text + "\"";
     }
+    word += date.instead.empty() ? ".\r" : "; " + date.instead + ".\r";
   }
-  return word + "Окно строки предложит сегодняшнюю дату; выберите нужную.";
+  return word;
+}
+
+}  // namespace
+
+std::string UnreadDatesWord(const std::vector<UnreadDate>& dates) {
+  if (dates.empty()) return "";
+  return Lines(dates) + "Окно строки предложит сегодняшнюю дату; выберите нужную.";
+}
+
+std::string UnreadOrderDatesWord(const std::vector<UnreadDate>& dates) {
+  if (dates.empty()) return "";
+  return Lines(dates) + "Проверьте эти поля перед сохранением и отправкой документа.";
+}
+
+std::string FieldOf(const forms::Label& label) {
+  std::string field = text::Trim(label.Caption());
+  if (!field.empty() && field.back() == ':') field.pop_back();
+  return text::Trim(field);
 }
 
 }  // namespace kvad::dialog

@@ -33,13 +33,6 @@ constexpr char kLinesOfTheCatalogue[] =
     "Document-ProductCatalogue/ProductCatalogue-Lines/Line/Line-Item[LineType != '2']";
 constexpr int kReadCols = col::kLinkEan + 1;
 
-// The start time; a text that is none ends the reading.
-forms::DateTime ReadTime(const std::string& text) {
-  std::optional<forms::DateTime> value = forms::ParseDateTime(text);
-  if (!value) throw std::runtime_error("Type mismatch");
-  return *value;
-}
-
 // A column's cell from its element's text (empty when missing): a number in the user's form
 // (a whole one without a separator); the price keeps any decimals it has beyond the column's.
 // A text that is no number stays as the file gives it: the rate "zw." of goods free of tax
@@ -201,8 +194,9 @@ std::optional<CatalogueContent> KVADProdukty::ReadCatalogue(const xml::Document&
                        .value_or(numbers::PickerToday());
     content.start_date = numbers::ReadOptionalDocumentDay(
         portal::GetNodeValue(doc, header + "PeriodStartDate", false));
-    const std::string start_time = portal::GetNodeValue(doc, header + "PeriodStartTime", true);
-    if (!start_time.empty()) content.start_time = ReadTime(start_time);
+    // By the rule of every document time; a text that names no time ends the reading.
+    content.start_time = numbers::ReadOptionalDocumentTime(
+        portal::GetNodeValue(doc, header + "PeriodStartTime", true));
     content.end_date = numbers::ReadOptionalDocumentDay(
         portal::GetNodeValue(doc, header + "PeriodEndDate", false));
     content.currency = portal::GetNodeValue(doc, header + "CatalogueCurrency", true);

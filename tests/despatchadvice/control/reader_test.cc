@@ -6,6 +6,7 @@
 #include "framework/dialog/dlg_wczytaj_zapisz.h"
 #include "platform/text/text.h"
 #include "tests/despatchadvice/control/despatch_fixture.h"
+#include "tests/support/laid_out.h"
 
 namespace kvad::despatch {
 namespace {
@@ -266,6 +267,38 @@ TEST_F(ReaderTest, WhatTheFileHoldsIsSavedAgainAsItCame) {
   EXPECT_THAT(page_.MessageTexts(), ElementsAre("Отгруженный товар упакован не полностью"));
   EXPECT_EQ(Cell(2, kColPacked), "0,000");
   EXPECT_EQ(Save(), file);
+}
+
+// An advice whose codes stand on lines of their own, as a pretty-printing writer leaves them,
+// loads as the compact one and is saved as it: a package id so written names its package, both
+// in the consignment and in a line's reference.
+TEST_F(ReaderTest, CodesOnLinesOfTheirOwnLoadAndSaveAsTheCompactAdvice) {
+  FillAdvice();
+  forms::Grid& g = w().grdPozycje;
+  g.SetTextMatrix(1, kColBuyerCode, "B-1");
+  g.SetTextMatrix(1, kColSupplierCode, "S-1");
+  g.SetTextMatrix(1, kColUnit, "PCE");
+  g.SetTextMatrix(1, kColCountry, "RU");
+  g.SetTextMatrix(1, kColTaxRate, "10");
+  w().grdOpakowania.SetTextMatrix(1, kPackSerial, "SN-1");
+  w().grdOpakowania.SetTextMatrix(1, kPackDeliveryPlace, kDeliveryIln);
+  const std::string compact = Save();
+  WriteFile("laid_out.xml",
+            support::LaidOut(compact, {"DespatchAdviceNumber", "BuyerOrderNumber", "Currency",
+                                       "ILN", "CodeByBuyer", "PackageDescription", "PackageId",
+                                       "ParentId", "PackageType", "SerialNumber", "DeliveryPlace",
+                                       "LineNumber", "OrderLineNumber", "EAN", "BuyerItemCode",
+                                       "SupplierItemCode", "UnitOfMeasure", "TaxRate",
+                                       "CountryOfOriginCode", "CustomsDeclarationNumber"}));
+  PutLines({{"4607000009999", "1,000", "1,000"}});
+  Load("laid_out.xml");
+  EXPECT_THAT(page_.MessageTexts(), IsEmpty());
+  ASSERT_EQ(c().LineCount, 2);
+  EXPECT_EQ(Cell(1, kColPackRefs), "2@Паллета 1@1@2,000$3@Коробка 2@2@3,000");
+  EXPECT_THAT(PackageTree(2), ElementsAre("3", "2", "2"));
+  EXPECT_EQ(c().DeliveryPointILN, kDeliveryIln);
+  EXPECT_EQ(w().txtNrZam.Text(), "З-77");
+  EXPECT_EQ(Save(), compact);
 }
 
 TEST_F(ReaderTest, ParentsThatLoopAreCutAtTheFirstPackageOfTheLoop) {

@@ -8,6 +8,7 @@
 #include "platform/text/text.h"
 #include "tests/order/order_fixture.h"
 #include "tests/support/fixed_locale.h"
+#include "tests/support/laid_out.h"
 
 namespace kvad::order {
 namespace {
@@ -194,6 +195,30 @@ TEST_F(OrderSendLoadTest, SavedOrderLoadsBackAndIsSentAsSaved) {
   EXPECT_EQ(UploadBodies().size(), 1u);
   EXPECT_TRUE(c.Surface().Enabled());
   EXPECT_THAT(page_.Problems(), IsEmpty());
+}
+
+// An order file whose codes stand on lines of their own, as a pretty-printing writer leaves
+// them, loads complete as the compact file does and is saved as it.
+TEST_F(OrderSendLoadTest, CodesOnLinesOfTheirOwnLoadAndSaveAsTheCompactFile) {
+  KVADZamowienieV& c = Ready();
+  OrderSurface& f = c.Widgets();
+  f.txtDataDost.SetValueText("2024-03-20");
+  f.cboxDPILN.UserSelect(1);
+  const std::vector<std::vector<std::string>> lines = Lines();
+  SaveAs("compact.xml");
+  const std::string compact = ReadFile(Home() / "compact.xml");
+  WriteHome("laid_out.xml",
+            support::LaidOut(compact, {"OrderNumber", "DocumentFunctionCode", "ILN", "LineNumber",
+                                       "EAN", "BuyerItemCode", "SupplierItemCode", "ItemType",
+                                       "UnitOfMeasure"}));
+  page_.Click(f.btnNoweZam.Face());
+  LoadFile("laid_out.xml");
+  EXPECT_THAT(page_.Messages(), IsEmpty());
+  EXPECT_EQ(Lines(), lines);
+  EXPECT_EQ(c.CompleteLineCount, 2);
+  EXPECT_EQ(f.cboxDPILN.Text(), "5900000000102");
+  SaveAs("again.xml");
+  EXPECT_EQ(ReadFile(Home() / "again.xml"), compact);
 }
 
 TEST_F(OrderSendLoadTest, SendIsRefusedOrFailsWithItsBox) {
