@@ -14,7 +14,8 @@ const std::string kUnchangedDictionary =
 
 std::vector<ControlRoads> MakeControls() {
   const std::string partners = std::string("portal answer /app/Partners.aspx ") + kPartnerInfo;
-  const std::string upload = "portal answer /app/Partner1/Upload.aspx ${EXAMPLES}/portal/upload.xml";
+  const std::string upload =
+      "portal answer /app/Partner1/Upload.aspx ${EXAMPLES}/portal/upload.xml";
   // The invoice's own fields a document taken from an order lacks, as a user fills them.
   const std::vector<std::string> complete_invoice = {
       "type txtNrFakt СФ-4711",

@@ -20,14 +20,14 @@ struct Sample {
 };
 
 struct ControlRoads {
-  std::string id;          // "invoice": names the control in the sweep's cases
-  std::string registered;  // the registered name
-  std::string page;        // the page below /app/
-  std::vector<std::string> world;     // portal answers and bag lines of its own
-  std::string load_in_dialog;         // the file dialog's load button
-  std::string load;                   // the surface's load button
-  std::string file_box;               // the file dialog's box for the name a save takes
-  std::string save_in_dialog;         // the file dialog's save button
+  std::string id;                  // "invoice": names the control in the sweep's cases
+  std::string registered;          // the registered name
+  std::string page;                // the page below /app/
+  std::vector<std::string> world;  // portal answers and bag lines of its own
+  std::string load_in_dialog;      // the file dialog's load button
+  std::string load;                // the surface's load button
+  std::string file_box;            // the file dialog's box for the name a save takes
+  std::string save_in_dialog;      // the file dialog's save button
   std::vector<Sample> samples;
   std::vector<std::string> complete = {};  // lines that complete a document taken in before a save
   std::string file_waiting = {};  // the order-data page's answer on the file road (none: nothing)

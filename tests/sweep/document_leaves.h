@@ -11,12 +11,12 @@
 namespace kvad::sweep {
 
 struct Leaf {
-  std::string path;     // "Document-Order/Order-Lines/Line/Line-Item/EAN", "LoadReport/@SenderGLN"
-  std::string name;     // "EAN", "SenderGLN"
-  std::string value;    // the bytes between the tags (or the quotes)
-  std::size_t begin;    // where the value starts in the document
-  bool attribute;       // an attribute's value rather than an element's text
-  bool cdata;           // the text is a CDATA section
+  std::string path;   // "Document-Order/Order-Lines/Line/Line-Item/EAN", "LoadReport/@SenderGLN"
+  std::string name;   // "EAN", "SenderGLN"
+  std::string value;  // the bytes between the tags (or the quotes)
+  std::size_t begin;  // where the value starts in the document
+  bool attribute;     // an attribute's value rather than an element's text
+  bool cdata;         // the text is a CDATA section
 };
 
 // Every leaf of the document, in document order.

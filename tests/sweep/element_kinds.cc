@@ -1,5 +1,6 @@
 #include "tests/sweep/element_kinds.h"
 
+#include <initializer_list>
 #include <map>
 #include <regex>
 #include <span>
@@ -79,19 +80,29 @@ std::string Trimmed(const std::string& value) {
   return value.substr(begin, value.find_last_not_of(" \t\r\n") - begin + 1);
 }
 
-// Elements that hold names, places and remarks: free text, where blanks are content. Their
-// names end so in every document the controls read.
-bool FreeTextName(const std::string& name) {
-  static const char* kEndings[] = {"Name",   "Description", "Remarks", "Street",     "City",
-                                   "Address", "Person",     "Contact", "Denomination", "Produser",
-                                   "Producer", "Sender",     "Consigner", "Client",  "Vendor"};
-  for (std::string_view ending : kEndings) {
+bool EndsWithOneOf(const std::string& name, std::initializer_list<std::string_view> endings) {
+  for (std::string_view ending : endings) {
     if (name.size() >= ending.size() &&
         name.compare(name.size() - ending.size(), ending.size(), ending) == 0) {
       return true;
     }
   }
-  return name == "StationSend" || name == "StationDest" || name == "Station";
+  return false;
+}
+
+// Elements that hold names, places and remarks: free text, where blanks are content. Their
+// names end so in every document the controls read.
+bool FreeTextName(const std::string& name) {
+  return EndsWithOneOf(name, {"Name", "Description", "Remarks", "Street", "City", "Address",
+                              "Person", "Contact", "Denomination", "Produser", "Producer", "Sender",
+                              "Consigner", "Client", "Vendor"}) ||
+         name == "StationSend" || name == "StationDest";
+}
+
+// Elements whose names say they hold an amount or a measure: numbers even when a document writes
+// them whole ("10") and no table names them.
+bool NumberName(const std::string& name) {
+  return EndsWithOneOf(name, {"Amount", "Balance", "Quantity", "Price", "Weight", "Size"});
 }
 
 }  // namespace
@@ -100,6 +111,7 @@ ElementKind KindOf(const std::string& control_id, const Leaf& leaf) {
   static const std::regex kDate(R"(\d{4}-\d{2}-\d{2})");
   static const std::regex kTime(R"(\d{2}:\d{2}(:\d{2})?)");
   static const std::regex kDecimal(R"(-?\d+\.\d+)");
+  static const std::regex kWhole(R"(-?\d+)");
   const std::string value = Trimmed(leaf.value);
   if (value.empty() || FreeTextName(leaf.name)) return {Kind::kFreeText, "name"};
   if (std::regex_match(value, kDate)) return {Kind::kDate, "value"};
@@ -117,6 +129,9 @@ ElementKind KindOf(const std::string& control_id, const Leaf& leaf) {
     }
   }
   if (std::regex_match(value, kDecimal)) return {Kind::kNumber, "value"};
+  if (NumberName(leaf.name) && std::regex_match(value, kWhole)) {
+    return {Kind::kNumber, "name"};
+  }
   if (leaf.attribute || value.find(' ') != std::string::npos) return {Kind::kFreeText, "value"};
   return {Kind::kCode, "value"};
 }

@@ -55,10 +55,12 @@ void ReadTranscript(const std::string& printed, Outcome& outcome) {
       continue;
     }
     if (std::regex_match(line, kBox)) {
-      (step == "load" ? outcome.load_words
-                      : step == "save" ? outcome.save_words : outcome.send_words)
+      (step == "load"   ? outcome.load_words
+       : step == "save" ? outcome.save_words
+                        : outcome.send_words)
           .push_back(line.substr(1));
-    } else if (step == "end" && block == "requests:" && line.find("/Upload.aspx") != std::string::npos) {
+    } else if (step == "end" && block == "requests:" &&
+               line.find("/Upload.aspx") != std::string::npos) {
       outcome.sent = true;
     } else if (step == "end" && block == "request last:") {
       if (body) outcome.sent_body += line.substr(1) + "\n";

@@ -130,14 +130,13 @@ TEST_P(Sweep, EveryValueHoldsOnEveryRoad) {
       }
       if (fault.empty()) continue;
       ADD_FAILURE() << control.id << " " << sample.path << " "
-                    << (sample.road == Road::kIntake ? "intake" : "file") << " road, "
-                    << leaf.path << " (" << KindName(kind.kind) << ") " << change.name << " \""
+                    << (sample.road == Road::kIntake ? "intake" : "file") << " road, " << leaf.path
+                    << " (" << KindName(kind.kind) << ") " << change.name << " \""
                     << Escaped(change.value) << "\": " << fault;
       if (keep != nullptr) {
         const fs::path folder = fs::path(keep) / CaseName(GetParam());
         fs::create_directories(folder);
-        std::ofstream(folder / (std::to_string(swept) + "-" + leaf.name + ".xml"),
-                      std::ios::binary)
+        std::ofstream(folder / (std::to_string(swept) + "-" + leaf.name + ".xml"), std::ios::binary)
             << changed;
       }
     }

@@ -5,8 +5,8 @@ namespace kvad::sweep {
 std::vector<Change> ChangesOf(Kind kind, const std::string& value, bool attribute) {
   std::vector<Change> changes;
   if (!attribute && kind != Kind::kFreeText) {
-    changes.push_back({"pretty-printed", "\n            " + value + "\n          ",
-                       Expect::kAsCompact});
+    changes.push_back(
+        {"pretty-printed", "\n            " + value + "\n          ", Expect::kAsCompact});
     changes.push_back({"CRLF and tabs", "\r\n\t\t" + value + "\r\n\t", Expect::kAsCompact});
     changes.push_back({"blank and tab", " " + value + "\t", Expect::kAsCompact});
   }
@@ -17,8 +17,8 @@ std::vector<Change> ChangesOf(Kind kind, const std::string& value, bool attribut
         changes.push_back({std::string("with ") + tail, value + tail, Expect::kAsCompact});
       }
       changes.push_back({"no day 2024-02-30", "2024-02-30", Expect::kDayOrWord});
-      changes.push_back({"no day, no dashes", value.substr(0, 4) + value.substr(5, 2) +
-                                                  value.substr(8, 2),
+      changes.push_back({"no day, no dashes",
+                         value.substr(0, 4) + value.substr(5, 2) + value.substr(8, 2),
                          Expect::kDayOrWord});
       changes.push_back({"no day, a month", value.substr(0, 7), Expect::kDayOrWord});
       break;
@@ -30,8 +30,8 @@ std::vector<Change> ChangesOf(Kind kind, const std::string& value, bool attribut
         changes.push_back({"a fraction", minutes + ":00.000", Expect::kAsCompact});
       }
       changes.push_back({"no time 25:00", "25:00", Expect::kDayOrWord});
-      changes.push_back({"no time, no colon", minutes.substr(0, 2) + minutes.substr(3, 2),
-                         Expect::kDayOrWord});
+      changes.push_back(
+          {"no time, no colon", minutes.substr(0, 2) + minutes.substr(3, 2), Expect::kDayOrWord});
       break;
     }
     case Kind::kNumber:

@@ -44,8 +44,9 @@ std::string AsCompact(const Outcome& base, const Outcome& changed) {
     return "save boxes differ: expected [" + BoxList(base.save_words) + "] got [" +
            BoxList(changed.save_words) + "]";
   }
-  if (base.saved != changed.saved) return changed.saved ? "saved, unlike the compact document"
-                                                        : "not saved, unlike the compact document";
+  if (base.saved != changed.saved)
+    return changed.saved ? "saved, unlike the compact document"
+                         : "not saved, unlike the compact document";
   if (base.saved_bytes != changed.saved_bytes) {
     return Difference("file saved", base.saved_bytes, changed.saved_bytes);
   }
@@ -53,8 +54,9 @@ std::string AsCompact(const Outcome& base, const Outcome& changed) {
     return "send boxes differ: expected [" + BoxList(base.send_words) + "] got [" +
            BoxList(changed.send_words) + "]";
   }
-  if (base.sent != changed.sent) return changed.sent ? "sent, unlike the compact document"
-                                                     : "not sent, unlike the compact document";
+  if (base.sent != changed.sent)
+    return changed.sent ? "sent, unlike the compact document"
+                        : "not sent, unlike the compact document";
   if (base.sent_body != changed.sent_body) {
     return Difference("request sent", base.sent_body, changed.sent_body);
   }
