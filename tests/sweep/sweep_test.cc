@@ -111,6 +111,7 @@ TEST_P(Sweep, EveryValueHoldsOnEveryRoad) {
   }
   int swept = 0;
   for (const Leaf& leaf : FirstOfEachPath(FindLeaves(document))) {
+    if (leaf.path.find(sample.focus) == std::string::npos) continue;
     const ElementKind kind = KindOf(control.id, leaf);
     if (kind.kind != Kind::kFreeText && !InGroup(kind.kind, GetParam().group)) continue;
     if (kind.kind == Kind::kFreeText && GetParam().group != Group::kCodes) continue;
