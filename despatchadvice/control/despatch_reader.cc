@@ -20,6 +20,7 @@
 #include "despatchadvice/control/internal.h"
 #include "framework/dialog/dlg_wczytaj_zapisz.h"
 #include "framework/grid/column_walk.h"
+#include "framework/grid/grid_cells.h"
 #include "framework/numbers/dates.h"
 #include "framework/numbers/document_date.h"
 #include "framework/numbers/numbers.h"
@@ -235,10 +236,12 @@ void ReadPackages(const xml::Node& consignment, AdviceContent& content) {
     row[kPackType] = p.type;
     row[kPackSerial] = p.serial;
     row[kPackDeliveryPlace] = p.place;
-    row[kPackWeight] = numbers::NormalizedNumber(p.weight, 3);
-    row[kPackWidth] = numbers::NormalizedNumber(p.width, 3);
-    row[kPackHeight] = numbers::NormalizedNumber(p.height, 3);
-    row[kPackLength] = numbers::NormalizedNumber(p.length, 3);
+    // A measure past the reach of a number stays as the file gave it, for the send and save to
+    // refuse by its box.
+    row[kPackWeight] = grid::NumberCell(p.weight, 3);
+    row[kPackWidth] = grid::NumberCell(p.width, 3);
+    row[kPackHeight] = grid::NumberCell(p.height, 3);
+    row[kPackLength] = grid::NumberCell(p.length, 3);
     rows.push_back(std::move(row));
   }
   // The parents' descriptions once every package has its own.
@@ -389,6 +392,11 @@ void AwizoWysylki::ApplyAdvice(const AdviceContent& content) {
         grid.SetTextMatrix(static_cast<int>(i) + 1, c, packages[i][static_cast<size_t>(c)]);
     }
     IloscPozycjiOpak = static_cast<int>(packages.size());
+    for (int r = 1; r <= IloscPozycjiOpak; ++r) {
+      if (!PackageMeasureFault(r).empty()) {
+        grid::ShadeRow(grid, r, kPackParentDescription, kPackId, kIncompleteLine);
+      }
+    }
     if (LastPackageId < content.highest_package_id) LastPackageId = content.highest_package_id;
     grid.SetRow(1);
     grid.SetCol(kPackParentDescription);

@@ -156,6 +156,7 @@ void AwizoWysylki::TakeWaitingOrder() {
 
 void AwizoWysylki::ShadeIncompleteLines() {
   forms::Grid& lines = surface_.grdPozycje;
+  FindTotalsPastReach();
   CompleteLineCount = grid::CountCompleteLines(LineCount, [this, &lines](int r) {
     const std::string field = IncompleteLineField(r);
     if (field.empty()) return true;

@@ -17,6 +17,7 @@
 #include "framework/grid/column_walk.h"
 #include "framework/numbers/cdn.h"
 #include "framework/numbers/dates.h"
+#include "framework/numbers/decimal.h"
 #include "framework/numbers/document_date.h"
 #include "framework/numbers/numbers.h"
 #include "framework/numbers/picker_dates.h"
@@ -114,6 +115,24 @@ void CopyCatalogueField(xml::Document& order, const xml::Node& line,
 
 bool EmptyOrNumber(const std::string& text) {
   return text.empty() || numbers::IsLocaleNumber(text);
+}
+
+bool EmptyOr(const std::string& text, bool (*passes)(const std::string&)) {
+  return text.empty() || passes(text);
+}
+
+bool IsLineQuantity(const std::string& text) {
+  const std::optional<numbers::Decimal> value = numbers::WrittenWithinReach(text, 3);
+  return value && !value->IsNegative();
+}
+
+// The ordered quantity and the amount in the user's form only, as the line dialog shows them.
+bool IsOrderedQuantity(const std::string& text) {
+  return numbers::IsLocaleNumber(text) && IsLineQuantity(text);
+}
+
+bool IsLineAmount(const std::string& text) {
+  return numbers::IsLocaleNumber(text) && numbers::WrittenWithinReach(text, 2).has_value();
 }
 
 }  // namespace
@@ -254,10 +273,17 @@ std::string AwizoWysylki::IncompleteLineField(int row) const {
   auto cell = [&grid, row](int col) -> const std::string& { return grid.TextMatrix(row, col); };
   auto name = [](int col) { return std::string(grid::ElementOf(kLineColumns, col)); };
   if (!numbers::IsLocaleNumber(cell(kColEan))) return name(kColEan);
-  if (!EmptyOrNumber(cell(kColOrdered))) return name(kColOrdered);
-  if (!numbers::IsNumberWithEitherSeparator(cell(kColDespatched))) return name(kColDespatched);
+  // Quantities as the line dialog takes them, never below 0 (an order's negative one is no
+  // quantity to despatch), and each number as its document writes it, within the reach of a
+  // number; so too the totals the lines make.
+  if (!EmptyOr(cell(kColOrdered), IsOrderedQuantity)) return name(kColOrdered);
+  if (!IsLineQuantity(cell(kColDespatched)) || row == DespatchedTotalPastRow) {
+    return name(kColDespatched);
+  }
   if (!EmptyOrNumber(cell(kColPrice))) return name(kColPrice);
-  if (!EmptyOrNumber(cell(kColAmount))) return name(kColAmount);
+  if (!EmptyOr(cell(kColAmount), IsLineAmount) || row == AmountTotalPastRow) {
+    return name(kColAmount);
+  }
   // A package's quantity past the reach of a number leaves the packed quantity no number.
   if (grid::PastReach(cell(kColPacked), 3)) return std::string(kPackedQuantityField);
   // The customs number's check every control applies: a number that cannot be split into its

@@ -54,17 +54,23 @@ bool ShownPastReach(const std::string& shown, int decimals) {
   return number && !numbers::WithinReach(*number, decimals);
 }
 
+// A text that is no number ("12,500.5" with both separators) is shown as it came too: with its
+// separators changed it would be a text nobody wrote.
 std::string ShownWithinReach(std::string shown, const std::string& given, int decimals) {
+  if (!numbers::ToLocaleDecimal(shown, numbers::Reach::kComputed)) return given;
   return ShownPastReach(shown, decimals) ? given : shown;
 }
 
 }  // namespace
 
 std::string ColumnNumber(const ColumnSpec& column, const std::string& value) {
-  return ShownWithinReach(column.keeps_own_decimals
-                              ? numbers::NormalizedKeepingDecimals(value, column.decimals)
-                              : numbers::NormalizedNumber(value, column.decimals),
-                          value, column.decimals);
+  return column.keeps_own_decimals ? NumberCellKeepingDecimals(value, column.decimals)
+                                   : NumberCell(value, column.decimals);
+}
+
+std::string NumberCellKeepingDecimals(const std::string& value, int min_decimals) {
+  return ShownWithinReach(numbers::NormalizedKeepingDecimals(value, min_decimals), value,
+                          min_decimals);
 }
 
 std::string NumberCell(const std::string& value, int decimals,

@@ -108,6 +108,9 @@ inline constexpr grid::ColumnSpec kLineColumns[] = {
     {.column = col::kCount - 1},  // hidden, without a title
 };
 
+// The shade of a line the line check refuses.
+inline constexpr forms::Color kIncompleteLine = forms::Rgb(255, 192, 192);
+
 // The totals grid grdSuma: one row, its title beside the count of complete lines.
 enum SumColumn : int { kSumTitle = 0, kSumCount = 1, kSumCols = 2 };
 

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/grid/column_walk.h"
 #include "framework/numbers/document_date.h"
 #include "framework/numbers/numbers.h"
 #include "framework/numbers/picker_dates.h"
@@ -35,16 +36,14 @@ constexpr int kReadCols = col::kLinkEan + 1;
 
 // A column's cell from its element's text (empty when missing): a number in the user's form
 // (a whole one without a separator); the price keeps any decimals it has beyond the column's.
-// A text that is no number stays as the file gives it: the rate "zw." of goods free of tax
-// reads back as it was written, not with the user's separator.
+// A text that is no number, or past the reach of a number, stays as the file gives it: the rate
+// "zw." of goods free of tax reads back as it was written, not with the user's separator.
 std::string Cell(std::string value, const grid::ColumnSpec& column) {
-  if (column.decimals == grid::kText || !numbers::IsNumberWithEitherSeparator(value)) return value;
-  if (column.column == col::kPrice) {
-    return numbers::NormalizedKeepingDecimals(std::move(value), column.decimals);
-  }
-  return numbers::NormalizedNumber(value, column.decimals,
-                                   column.decimals == 0 ? numbers::ZeroDecimals::kNoSeparator
-                                                        : numbers::ZeroDecimals::kKeepSeparator);
+  if (column.decimals == grid::kText) return value;
+  if (column.column == col::kPrice) return grid::NumberCellKeepingDecimals(value, column.decimals);
+  return grid::NumberCell(value, column.decimals,
+                          column.decimals == 0 ? numbers::ZeroDecimals::kNoSeparator
+                                               : numbers::ZeroDecimals::kKeepSeparator);
 }
 
 // The columns the document fills and their elements below the Line-Item. A catalogue has

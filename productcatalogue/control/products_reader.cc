@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/grid/column_walk.h"
 #include "framework/grid/grid_cells.h"
 #include "framework/numbers/document_date.h"
 #include "framework/numbers/numbers.h"
@@ -29,11 +30,12 @@ constexpr char kUnreadableValue[] =
     "Введенный документ заполнен некорректно или не содержит значения всех требуемых полей.";
 
 // A line's value as the grid shows it: "" when missing, a number in the user's form with the
-// decimals it keeps, so that the catalogue leaves again with the values it came with.
+// decimals it keeps, so that the catalogue leaves again with the values it came with; a text
+// that is no number, or past the reach of a number, as it came, for the line check to name.
 std::string CellOf(const portal::LineValues& values, const grid::ColumnSpec& column) {
   std::string value = values.Get(column.element, /*empty_if_missing=*/true);
   if (column.decimals == grid::kText) return value;
-  return numbers::NormalizedKeepingDecimals(std::move(value), column.decimals);
+  return grid::NumberCellKeepingDecimals(value, column.decimals);
 }
 
 // Columns 0 to 15 of one line: its row number, then each group's values.

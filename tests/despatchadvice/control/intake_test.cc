@@ -331,8 +331,8 @@ TEST_F(IntakeTest, TheLineCheckTestsNumbersAndTheCustomsDeclaration) {
   };
   const Case cases[] = {
       {"4607000001001", "5,000", "", true},
-      {"4607000001001", "5.000", "", true},  // either separator
-      {"4607000001001", "-1,000", "", true},
+      {"4607000001001", "5.000", "", true},    // either separator
+      {"4607000001001", "-1,000", "", false},  // never below 0, as the line dialog takes it
       {"4607000001001", "", "", false},
       {"4607000001001", "abc", "", false},
       {"ABC", "5,000", "", false},

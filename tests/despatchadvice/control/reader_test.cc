@@ -366,6 +366,48 @@ TEST_F(ReaderTest, APackedQuantityPastReachIsKeptShadedAndNamed) {
   }
 }
 
+// A package's measure past the reach of a number (or no number at all, as a file may write it
+// with both separators) is kept as the file gave it: the package is shaded, and the save refuses
+// the advice by the package dialog's words for that box, never writing a number the file did not
+// hold.
+TEST_F(ReaderTest, APackageMeasurePastReachIsKeptShadedAndRefused) {
+  FillAdvice();
+  const std::string saved = Save();
+  const std::string b = std::string(38, '9') + ".9996";
+  const struct {
+    const char* element;
+    int column;
+    const char* message;
+  } measures[] = {{"PackageWeight", kPackWeight, kBadWeight},
+                  {"PackageWidth", kPackWidth, kBadWidth},
+                  {"PackageHeight", kPackHeight, kBadHeight},
+                  {"PackageLength", kPackLength, kBadLength}};
+  for (const auto& measure : measures) {
+    for (const std::string& given : {b, std::string("1e40"), std::string("12,500.5")}) {
+      SCOPED_TRACE(std::string(measure.element) + " " + given);
+      const std::string element = measure.element;
+      std::string file = text::Replace(saved, "<PackageWeight>12.500</PackageWeight>", "");
+      file = text::Replace(file, "<SerialNumber>",
+                           "<" + element + ">" + given + "</" + element + "><SerialNumber>");
+      WriteFile("measure.xml", file);
+      page_.ClearMessages();
+      Load("measure.xml");
+      EXPECT_THAT(page_.MessageTexts(), IsEmpty());
+      ASSERT_GE(c().IloscPozycjiOpak, 1);
+      const forms::Grid& p = w().grdOpakowania;
+      EXPECT_EQ(p.TextMatrix(1, measure.column), given);
+      EXPECT_EQ(c().PackageMeasureFault(1), measure.message);
+      EXPECT_EQ(p.FormatAt(1, kPackDescription).back_color.value_or(forms::kWhite),
+                kIncompleteLine);
+      page_.ClearMessages();
+      ASSERT_TRUE(page_.Click(w().btnZapisz));
+      EXPECT_THAT(
+          page_.MessageTexts(),
+          ElementsAre("Упаковка '" + p.TextMatrix(1, kPackDescription) + "':\r" + measure.message));
+    }
+  }
+}
+
 TEST_F(ReaderTest, AnIncompleteAdviceIsShownWithTheMessage) {
   FillAdvice();
   std::string saved = Save();

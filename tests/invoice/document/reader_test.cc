@@ -836,6 +836,28 @@ TEST_F(ReaderTest, DatesAreReadInTheDocumentsOrder) {
   }
 }
 
+// The invoice writes a line's amounts in kopecks: a file's amount that fits the box's 3 decimals
+// but rounds past the reach of a number in 2 ("99...9.995" under a "." desktop) is no amount of
+// the invoice; its line is refused by it, and no VAT made from it leaves the control.
+TEST_F(ReaderTest, AnAmountPastTheReachInKopecksRefusesItsLine) {
+  support::UseSeparator(".");
+  const std::string net = std::string(38, '9') + ".995";
+  Load(InvoiceFile(Header(),
+                   OneLine("<LineNumber>1</LineNumber><EAN>4607000001001</EAN>"
+                           "<ItemDescription>Чай</ItemDescription>"
+                           "<InvoiceQuantity>2.000</InvoiceQuantity>"
+                           "<InvoiceUnitNetPrice>10.00</InvoiceUnitNetPrice><TaxRate>18</TaxRate>"
+                           "<NetAmount>" +
+                           net +
+                           "</NetAmount><GrossAmount>23.60</GrossAmount>"
+                           "<SupplierItemCode>S</SupplierItemCode>"
+                           "<UnitOfMeasure>PCE</UnitOfMeasure>")));
+  const forms::Grid& g = w().grdPozycje;
+  EXPECT_EQ(g.TextMatrix(1, kColNetAmount), net);
+  EXPECT_FALSE(c().FirstEmptyLineField(1));
+  EXPECT_EQ(c().MissingFieldName, "NetAmount");
+}
+
 // Files written in the old code page carry no declaration; they still load.
 TEST_F(ReaderTest, FileOfTheOldCodePageLoads) {
   // A file without declaration is read in the code page of the user's language where it names

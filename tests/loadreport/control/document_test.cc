@@ -340,9 +340,9 @@ TEST_F(DocumentTest, ALineDateWithATimeOrAZoneIsReadByItsDay) {
   }
 }
 
-// A weight or tariff that its column's decimals carry past the reach of a number is shown as the
-// report gave it, never as the rounded number it is not; the line is shaded, and a saved report
-// keeps the text as it came.
+// A weight or tariff that its column's decimals carry past the reach of a number, or a text that
+// is no number, is shown as the report gave it, never as a number or a text it is not; the line
+// is shaded, and a saved report keeps the text as it came.
 TEST_F(DocumentTest, ANumberPastReachIsShownAndKeptAsTheReportGaveIt) {
   const std::string nines = std::string(38, '9');
   struct Case {
@@ -355,6 +355,10 @@ TEST_F(DocumentTest, ANumberPastReachIsShownAndKeptAsTheReportGaveIt) {
       {"Weight", kColWeight, "1e38"},
       {"RwTariff", kColTariff, nines + ".996"},
       {"RwTariff", kColTariff, "1E38"},
+      // A text that is no number, with both separators, is kept as it came too.
+      {"Weight", kColWeight, "12,500.5"},
+      {"Weight", kColWeight, "12.500,5"},
+      {"RwTariff", kColTariff, "1,250.50"},
   };
   StartWithLists(false);
   for (const Case& k : cases) {

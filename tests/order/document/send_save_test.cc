@@ -697,6 +697,46 @@ TEST_F(OrderSendLoadTest, ALoadedPriceKeepsItsOwnDecimals) {
       "54.2049");
 }
 
+// A file's quantity or pack size that its 3 decimals carry past the reach of a number, as the
+// line dialog refuses it, and a line whose quantity takes the order's total quantity past it: the
+// line is kept as the file gave it, shaded and refused, so neither such a quantity nor such a
+// total is saved or sent.
+TEST_F(OrderSendLoadTest, AQuantityOrATotalPastTheReachRefusesItsLine) {
+  const std::string b = std::string(38, '9') + ".9996";
+  const std::string nines = std::string(38, '9') + ".999";
+  const std::string second_line =
+      "<Line><Line-Item><LineNumber>2</LineNumber><EAN>5901234123464</EAN>"
+      "<OrderedQuantity>1</OrderedQuantity><OrderedUnitNetPrice>1</OrderedUnitNetPrice>"
+      "</Line-Item></Line></Order-Lines>";
+  const struct {
+    std::string name;
+    std::string file;
+    int refused_row;
+  } cases[] = {
+      {"quantity", Replaced(kOrderFile, ">2.5<", ">" + b + "<"), 1},
+      {"pack size",
+       Replaced(kOrderFile, "<OrderedUnitPacksize>6<", "<OrderedUnitPacksize>" + b + "<"), 1},
+      {"total",
+       Replaced(Replaced(kOrderFile, ">2.5<", ">" + nines + "<"), "</Order-Lines>", second_line),
+       2},
+  };
+  KVADZamowienieV& c = StartWithLocations();
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.name);
+    WriteHome("duzo.xml", k.file);
+    page_.ClearMessages();
+    LoadFile("duzo.xml");
+    EXPECT_THAT(page_.Messages(), IsEmpty());
+    EXPECT_EQ(c.CompleteLineCount, c.LineCount - 1);
+    EXPECT_EQ(control_->Widgets().grdPozycje.FormatAt(k.refused_row, kColEan).back_color,
+              kLineIncomplete);
+    if (k.name == "quantity") EXPECT_EQ(Cell(1, kColQuantity), b);
+    page_.ClearMessages();
+    ASSERT_TRUE(page_.Click(control_->Widgets().btnZapisz.Face()));
+    EXPECT_THAT(page_.MessageTexts(), ElementsAre("MsgBox12"));
+  }
+}
+
 // An order file without a declaration is in the code page of the user's language where that
 // names one of the documents' code pages, else in that of the language the translation answer
 // names, the Cyrillic one when it names none or one of no such code page.

@@ -455,6 +455,55 @@ TEST_F(ReaderTest, APriceIsShownAndSavedWithItsOwnDecimals) {
   }
 }
 
+// A number element past the reach of a number, or a text that is no number (a weight written
+// with both separators), is kept as the file gave it: the line is shaded and the save refuses it,
+// naming the element, so that no number and no text the file did not hold is written.
+TEST_F(ReaderTest, ANumberPastTheReachOrWithBothSeparatorsIsKeptAndRefused) {
+  const std::string b = std::string(38, '9') + ".9996";
+  struct Case {
+    const char* element;
+    std::string line;
+  };
+  auto pack = [](const std::string& inner) {
+    return "<LineType>1</LineType><EAN>100</EAN><PackDetails>" + inner + "</PackDetails>";
+  };
+  auto link = [](const std::string& quantity) {
+    return "<LineType>1</LineType><EAN>100</EAN><HierarchyInformation><Product><EAN>200</EAN>"
+           "<ItemType>TU</ItemType><Quantity>" +
+           quantity + "</Quantity></Product></HierarchyInformation>";
+  };
+  for (const std::string& given :
+       {b, std::string("1e40"), std::string("12,500.5"), std::string("12.500,5")}) {
+    const Case cases[] = {
+        {"PackDetails/Weight", pack("<Weight>" + given + "</Weight>")},
+        {"PackDetails/PaletteLayerSize",
+         pack("<PaletteLayerSize>" + given + "</PaletteLayerSize>")},
+        {"HierarchyInformation/Product/Quantity", link(given)},
+        {"UnitNetPrice",
+         "<LineType>1</LineType><EAN>100</EAN><UnitNetPrice>" + given + "</UnitNetPrice>"},
+    };
+    for (const Case& k : cases) {
+      // A price keeps its own decimals: 38 nines and ".9996" is one.
+      if (std::string(k.element) == "UnitNetPrice" && given == b) continue;
+      SCOPED_TRACE(std::string(k.element) + " " + given);
+      Load(CatalogueXml(kFullHeader, LineXml(k.line)));
+      ASSERT_TRUE(page_.Messages().empty());
+      EXPECT_EQ(c().IncompleteLineField(1), k.element);
+      EXPECT_EQ(w().grdSuma.TextMatrix(0, 1), "0");
+      EXPECT_EQ(w().grdPozycje.FormatAt(1, col::kEan).back_color, kIncompleteLine);
+      ChooseFile(Path("saved.xml"));
+      c().btnZapisz_Click();
+      EXPECT_EQ(page_.MessageTexts(),
+                std::vector<std::string>{
+                    "Не все товарные позиции присутствует в подтверждении отгрузки.\rПозиция "
+                    "номер 1, поле '" +
+                    std::string(k.element) + "'."});
+      EXPECT_FALSE(std::filesystem::exists(Path("saved.xml")));
+      page_.ClearMessages();
+    }
+  }
+}
+
 // A product names its traded unit; when the file holds no line of that unit (or names its kind
 // in other letters than the unit's line), the row is linked to no line, yet the unit it names
 // goes back out as it came in.

@@ -256,6 +256,35 @@ TEST_F(FilesTest, ALoadedLineWithNumbersTheDialogRefusesIsIncompleteAndNotSent) 
   EXPECT_EQ(portal_.RequestCount(), 0u);
 }
 
+// A price or a weight with both separators ("12,500.5", "12.500,5") is no number: it is kept as
+// the file gave it, never as a text nobody wrote ("12.500.5"), and its line is shaded and not
+// sent.
+TEST_F(FilesTest, ANumberWithBothSeparatorsIsKeptAsGivenAndItsLineNotSent) {
+  StartWithTexts();
+  for (const std::string& given : {std::string("12,500.5"), std::string("12.500,5")}) {
+    for (const bool price : {true, false}) {
+      SCOPED_TRACE(given + (price ? " price" : " weight"));
+      page_.ClearMessages();
+      const std::string weight = price ? "1" : given;
+      Load("in.xml", CatalogueXml(NumberedHeader("K-4"),
+                                  LineXml("<EAN>4600000000017</EAN><ItemDescription>Milk"
+                                          "</ItemDescription><UnitNetPrice>" +
+                                          (price ? given : "12.5") +
+                                          "</UnitNetPrice><TaxRate>20</TaxRate><PackDetails>"
+                                          "<Weight>" +
+                                          weight + "</Weight></PackDetails>")));
+      ASSERT_TRUE(page_.MessageTexts().empty());
+      EXPECT_EQ(Cell(1, price ? kColPrice : kColWeight), given);
+      EXPECT_EQ(c().CompleteLineCount, 0);
+      EXPECT_TRUE(Shaded(1));
+      portal_.ClearRequests();
+      w().btnPrzeslij.Face().UserClick();
+      EXPECT_EQ(page_.MessageTexts(), std::vector<std::string>{T("MsgBox3")});
+      EXPECT_EQ(portal_.RequestCount(), 0u);
+    }
+  }
+}
+
 TEST_F(FilesTest, ASavedCatalogueReadsBackInTheUsersForm) {
   StartWithTexts();
   w().txtNrProd.SetText("A/1\\2");

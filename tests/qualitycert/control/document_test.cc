@@ -289,6 +289,33 @@ TEST_F(DocumentTest, LoadingTakesOnlyACertificateAndReadsWhatItHolds) {
   EXPECT_EQ(g.CellBackColor(), forms::Rgb(255, 192, 192));
 }
 
+// A line's weight or length that is no number as a file wrote it, with both separators, is kept
+// as it came: shown so, its line shaded, and written back as it came, never as a text nobody
+// wrote ("12.500.5").
+TEST_F(DocumentTest, ALineNumberWithBothSeparatorsIsKeptAsTheFileGaveIt) {
+  StartWithHeader(false);
+  for (const std::string& given : {std::string("12,500.5"), std::string("12.500,5")}) {
+    for (const char* element : {"Weight", "Length"}) {
+      SCOPED_TRACE(std::string(element) + " " + given);
+      page_.ClearMessages();
+      std::string line =
+          "<PipeCoatingDetails><pipeNum>T9</pipeNum><Length>12.5</Length><Weight>1000</Weight>"
+          "<CoatingThickness>2.46</CoatingThickness><Adhesive>70.4</Adhesive>"
+          "<ImpactStrength>5</ImpactStrength><DielectricalSolidity>20</DielectricalSolidity>"
+          "<LotCoatingNo>B</LotCoatingNo></PipeCoatingDetails>";
+      const std::string open = std::string("<") + element + ">";
+      const size_t at = line.find(open) + open.size();
+      line.replace(at, line.find('<', at) - at, given);
+      Load("<QualityPipeCoatingSertificates><ROW>" + line +
+           "</ROW></QualityPipeCoatingSertificates>");
+      EXPECT_THAT(page_.Messages(), IsEmpty());
+      EXPECT_EQ(Cell(1, std::string(element) == "Weight" ? kColWeight : kColLength), given);
+      EXPECT_EQ(c().CompleteLineCount, 0);
+      EXPECT_THAT(Made(), testing::HasSubstr(open + given + "</"));
+    }
+  }
+}
+
 TEST_F(DocumentTest, SendingRefusesWhatIsNotReadyAndPostsTheBuiltCertificate) {
   StartWithHeader(true);
   ASSERT_TRUE(page_.Click(w().btnPrzeslij));
