@@ -145,8 +145,8 @@ TEST_F(ReaderTest, TheFilesDatesAndTimesAreReadAsEveryDocumentsAre) {
   }
 
   // Year first, the only reading that names a day.
-  WriteFile("short.xml", text::Replace(saved, "<BuyerOrderDate>2024-03-10",
-                                       "<BuyerOrderDate>30-02-24"));
+  WriteFile("short.xml",
+            text::Replace(saved, "<BuyerOrderDate>2024-03-10", "<BuyerOrderDate>30-02-24"));
   page_.ClearMessages();
   Load("short.xml");
   EXPECT_THAT(page_.MessageTexts(), IsEmpty());

@@ -152,15 +152,16 @@ TEST_F(ReaderTest, TheStartTimeIsReadAsEveryDocumentsTime) {
   const struct {
     const char* time;
     bool read;
-  } cases[] = {{"10:00+03:00", true},      {"10:00:00Z", true}, {"10:00:00.000", true},
+  } cases[] = {{"10:00+03:00", true},     {"10:00:00Z", true}, {"10:00:00.000", true},
                {"\r\n\t10:00\r\n", true}, {"25:00", false},    {"1430", false}};
   for (const auto& k : cases) {
     SCOPED_TRACE(k.time);
     LoadFirst();
-    Load(CatalogueXml(std::string("<ProductCatalogueNumber>К-10</ProductCatalogueNumber>"
-                                  "<PeriodStartDate>2024-03-01</PeriodStartDate><PeriodStartTime>") +
-                          k.time + "</PeriodStartTime><DocumentFunctionCode>N</DocumentFunctionCode>",
-                      LineXml("<LineType>1</LineType><EAN>222</EAN>")));
+    Load(CatalogueXml(
+        std::string("<ProductCatalogueNumber>К-10</ProductCatalogueNumber>"
+                    "<PeriodStartDate>2024-03-01</PeriodStartDate><PeriodStartTime>") +
+            k.time + "</PeriodStartTime><DocumentFunctionCode>N</DocumentFunctionCode>",
+        LineXml("<LineType>1</LineType><EAN>222</EAN>")));
     if (!k.read) {
       EXPECT_EQ(page_.MessageTexts(), (std::vector<std::string>{kReaderFailed, kReaderFailed}));
       ExpectFirstStays();

@@ -196,9 +196,13 @@ TEST_F(DocumentTest, AHeaderDateThatIsNoDateIsRefusedBeforeTheFormChanges) {
 // A partner's system may give a header date with a time of day, a zone or white space around it:
 // the certificate is read by that day, and written back with the day alone.
 TEST_F(DocumentTest, AHeaderDateWithATimeOrAZoneIsReadByItsDay) {
-  const char* const forms[] = {"2023-12-31+03:00", "2023-12-31Z", "2023-12-31T10:30:00",
-                               "2023-12-31 10:30", "2023-12-31T23:59:59.5-05:00",
-                               "\r\n\t2023-12-31\r\n", " 2023-12-31T10:30:00\n"};
+  const char* const forms[] = {"2023-12-31+03:00",
+                               "2023-12-31Z",
+                               "2023-12-31T10:30:00",
+                               "2023-12-31 10:30",
+                               "2023-12-31T23:59:59.5-05:00",
+                               "\r\n\t2023-12-31\r\n",
+                               " 2023-12-31T10:30:00\n"};
   StartWithHeader(false);
   for (const char* element : {"RWBillDate", "QualityPipeCoatingSertificatesDate"}) {
     for (const char* form : forms) {
