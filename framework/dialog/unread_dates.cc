@@ -31,9 +31,14 @@ std::string UnreadOrderDatesWord(const std::vector<UnreadDate>& dates) {
 }
 
 std::string FieldOf(const forms::Label& label) {
-  std::string field = text::Trim(label.Caption());
-  if (!field.empty() && field.back() == ':') field.pop_back();
-  return text::Trim(field);
+  std::string caption = text::Trim(label.Caption());
+  if (!caption.empty() && caption.back() == ':') caption.pop_back();
+  // A caption spaced out for its layout names its field with single blanks.
+  std::string field;
+  for (const char c : text::Trim(caption)) {
+    if (c != ' ' || field.empty() || field.back() != ' ') field += c;
+  }
+  return field;
 }
 
 }  // namespace kvad::dialog

@@ -29,7 +29,7 @@ std::string UnreadDatesWord(const std::vector<UnreadDate>& dates);
 // Empty when there is none.
 std::string UnreadOrderDatesWord(const std::vector<UnreadDate>& dates);
 
-// A field as its label names it, without the colon and the blanks around it.
+// A field as its label names it, without the colon and the blanks around it, single-spaced.
 std::string FieldOf(const forms::Label& label);
 
 }  // namespace kvad::dialog

@@ -146,7 +146,7 @@ std::optional<forms::DateTime> ReadOptionalDocumentDay(std::string_view text) {
 std::string DocumentDateCell(std::string_view text) {
   const DocumentDate date = ReadDocumentDate(text);
   if (date.date) return PickerXmlDate(*date.date);
-  return date.present ? std::string(text) : "";
+  return date.present ? std::string(text::TrimWhiteSpace(text)) : "";
 }
 
 DocumentTime ReadTimeElement(std::string_view text) {

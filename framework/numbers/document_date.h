@@ -40,8 +40,8 @@ std::optional<forms::DateTime> ReadOptionalDocumentDay(std::string_view text);
 
 // A date element's text as a line's cell keeps it: "yyyy-mm-dd" of the day it names, whatever
 // form, time or zone it was written with, so that the cell reads back as that day in any user's
-// date form; a text that names no day stays as it is, for the line check to name; a missing one
-// is "".
+// date form; a text that names no day stays as it is, without the white space around it, for the
+// line check to name; a missing one is "".
 std::string DocumentDateCell(std::string_view text);
 
 struct DocumentTime {

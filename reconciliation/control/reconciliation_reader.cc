@@ -249,8 +249,12 @@ void CAOCSU::ReadStatementHeader(const xml::Document& doc, bool& conforms) {
   } else {
     conforms = false;
   }
-  s.lbl_txtPeriodStartDate.SetCaption(HeaderValue(doc, "PeriodStartDate", true));
-  s.lbl_txtPeriodEndDate.SetCaption(HeaderValue(doc, "PeriodEndDate", true));
+  // The period's days as documents write them, whatever time, zone or white space a statement
+  // lays around them, so that the response carries them back compact.
+  s.lbl_txtPeriodStartDate.SetCaption(
+      numbers::DocumentDateCell(HeaderValue(doc, "PeriodStartDate", true)));
+  s.lbl_txtPeriodEndDate.SetCaption(
+      numbers::DocumentDateCell(HeaderValue(doc, "PeriodEndDate", true)));
   s.lbl_txtCurrency.SetCaption(HeaderCode(doc, "Currency", true));
   s.lbl_txtSellerILN.SetCaption(OwnName);
   s.lbl_txtBuyerILN.SetCaption(PartnerFullName);

@@ -263,16 +263,16 @@ TEST_F(IntakeTest, HeaderDatesAndTimesThatCannotBeTakenAsTheyStandAreNamed) {
       {"an order date read either way", header("10-03-24", "2024-03-20", "14:30"), none, march20,
        half_past_two, unread + order_date_left + "10-03-24" + left_empty + check},
       {"a delivery date of a month alone", header("2024-03-10", "2024-03", "14:30"), march10, today,
-       half_past_two, unread + "'Дата  доставки': \"2024-03" + today_given + check},
+       half_past_two, unread + "'Дата доставки': \"2024-03" + today_given + check},
       {"a delivery date that names no day", header("2024-03-10", "0000-00-00", "14:30"), march10,
-       today, half_past_two, unread + "'Дата  доставки': \"0000-00-00" + today_given + check},
+       today, half_past_two, unread + "'Дата доставки': \"0000-00-00" + today_given + check},
       {"a time past the day", header("2024-03-10", "2024-03-20", "25:00"), march10, march20, none,
        unread + "'Время доставки': \"25:00" + left_empty + check},
       {"a time without its colon", header("2024-03-10", "2024-03-20", "1430"), march10, march20,
        none, unread + "'Время доставки': \"1430" + left_empty + check},
       {"all three", header("2024-02-30", "20240320", "25:00"), none, today, none,
        unread + order_date_left + "2024-02-30" + left_empty + unread +
-           "'Дата  доставки': \"20240320" + today_given + unread + "'Время доставки': \"25:00" +
+           "'Дата доставки': \"20240320" + today_given + unread + "'Время доставки': \"25:00" +
            left_empty + check},
   };
   for (const auto& k : cases) {

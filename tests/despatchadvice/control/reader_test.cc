@@ -108,25 +108,50 @@ TEST_F(ReaderTest, ASavedAdviceComesBackWithItsPackagesAndReferences) {
   EXPECT_EQ(Save(), saved);
 }
 
-// The file's dates are read as every document's date is: a two-digit year keeps the documents'
-// order, and a time of day or a zone says nothing more; the advice is written back with the
-// days alone, as it was saved.
-TEST_F(ReaderTest, TheFilesDatesAreReadInTheDocumentsOrder) {
+// The file's dates and times are read as every document's are: a two-digit year keeps the
+// documents' order, and a time of day, a zone, a fraction or the white space of a
+// pretty-printed file say nothing more; the advice is written back with the days alone, as it
+// was saved.
+TEST_F(ReaderTest, TheFilesDatesAndTimesAreReadAsEveryDocumentsAre) {
   FillAdvice();
   const std::string saved = Save();
-  std::string file =
-      text::Replace(saved, "<DespatchAdviceDate>2024-03-15", "<DespatchAdviceDate>24-03-15");
+  std::string file = text::Replace(saved, "<DespatchAdviceDate>2024-03-15",
+                                   "<DespatchAdviceDate>\r\n\t2024-03-15T00:00:00Z\r\n");
   file = text::Replace(file, "<EstimatedDeliveryDate>2024-03-20",
-                       "<EstimatedDeliveryDate>\n24-3-20T10:00:00+03:00\n");
-  file = text::Replace(file, "<BuyerOrderDate>2024-03-10", "<BuyerOrderDate>24-03-10");
+                       "<EstimatedDeliveryDate>\n  2024-03-20+03:00\n");
+  file = text::Replace(file, "<BuyerOrderDate>2024-03-10", "<BuyerOrderDate>\n\t2024-03-10\n");
   ASSERT_NE(file, saved);
-  WriteFile("short.xml", file);
-  Load("short.xml");
+  WriteFile("laid_out.xml", file);
+  Load("laid_out.xml");
   EXPECT_THAT(page_.MessageTexts(), IsEmpty());
   EXPECT_EQ(w().txtDataAwiza.Value(), forms::DateTime::Date(2024, 3, 15));
   EXPECT_EQ(w().txtEstimatedDeliveryDate.Value(), forms::DateTime::Date(2024, 3, 20));
   EXPECT_EQ(w().dpDataZam.Value(), forms::DateTime::Date(2024, 3, 10));
   EXPECT_EQ(Save(), saved);
+
+  const forms::DateTime ten{1899, 12, 30, 10, 0, 0};
+  for (const char* time :
+       {"10:00+03:00", "10:00:00Z", "10:00:00.000", "\n\t10:00\n", "\r\n  10:00:00-0500\r\n"}) {
+    SCOPED_TRACE(time);
+    const std::string with_times = text::Replace(
+        saved, "</EstimatedDeliveryDate>",
+        std::string("</EstimatedDeliveryDate><EstimatedDeliveryTime>") + time +
+            "</EstimatedDeliveryTime><DespatchAdviceTime>" + time + "</DespatchAdviceTime>");
+    WriteFile("times.xml", with_times);
+    page_.ClearMessages();
+    Load("times.xml");
+    EXPECT_THAT(page_.MessageTexts(), IsEmpty());
+    EXPECT_EQ(w().txtEstimatedDeliveryTime.Value(), ten);
+    EXPECT_EQ(w().txtDespatchAdviceTime.Value(), ten);
+  }
+
+  // Year first, the only reading that names a day.
+  WriteFile("short.xml",
+            text::Replace(saved, "<BuyerOrderDate>2024-03-10", "<BuyerOrderDate>30-02-24"));
+  page_.ClearMessages();
+  Load("short.xml");
+  EXPECT_THAT(page_.MessageTexts(), IsEmpty());
+  EXPECT_EQ(w().dpDataZam.Value(), forms::DateTime::Date(2030, 2, 24));
 }
 
 TEST_F(ReaderTest, AnAdviceWithoutDeliveryPointShowsNoneAndIsWrittenWithout) {
@@ -200,6 +225,13 @@ TEST_F(ReaderTest, AFileTheControlCannotTakeIsRefusedAfterItsGlnChecksWithTheFor
        replaced("<BuyerOrderDate>2024-03-10", "<BuyerOrderDate>2024-02-30")},
       {"a delivery date with dashes and a short year, its day first",
        replaced("<EstimatedDeliveryDate>2024-03-20", "<EstimatedDeliveryDate>5-3-24")},
+      {"an advice date that names a day read either way",
+       replaced("<DespatchAdviceDate>2024-03-15", "<DespatchAdviceDate>24-03-15")},
+      {"an order date that names a day read either way",
+       replaced("<BuyerOrderDate>2024-03-10", "<BuyerOrderDate>10-03-24")},
+      {"a delivery time without its colon",
+       replaced("</EstimatedDeliveryDate>",
+                "</EstimatedDeliveryDate><EstimatedDeliveryTime>1430</EstimatedDeliveryTime>")},
       {"a time 25:61",
        replaced("</DespatchAdviceDate>",
                 "</DespatchAdviceDate><DespatchAdviceTime>25:61</DespatchAdviceTime>")},

@@ -802,7 +802,8 @@ TEST_F(ReaderTest, ANumberOnALineOfItsOwnIsThatNumber) {
 }
 
 // A date of the file is read as every document's date is: by its day, a two-digit year in the
-// documents' order; a dash date in another order names no day and stops the reading.
+// documents' order; a dash date that also names a day read day first ("24-03-14": 14 March 2024
+// or 24 March 2014), or one in another order, names no day and stops the reading.
 TEST_F(ReaderTest, DatesAreReadInTheDocumentsOrder) {
   const struct {
     const char* invoice_date;
@@ -810,8 +811,10 @@ TEST_F(ReaderTest, DatesAreReadInTheDocumentsOrder) {
     const char* invoice_day;  // nullptr: the reading stops at the invoice's date
     const char* order_day;
   } cases[] = {
-      {"24-03-14", "24-03-10", "2024-03-14 00:00:00", "2024-03-10 00:00:00"},
-      {"24-3-4T09:00:00Z", "\n24-02-29\n", "2024-03-04 00:00:00", "2024-02-29 00:00:00"},
+      {"32-03-14", "30-02-24", "2032-03-14 00:00:00", "2030-02-24 00:00:00"},
+      {"24-3-4T09:00:00Z", "\n99-12-31\n", "2024-03-04 00:00:00", "1999-12-31 00:00:00"},
+      {"24-03-14", "2024-03-10", nullptr, nullptr},
+      {"15-03-24", "2024-03-10", nullptr, nullptr},
       {"4-3-24", "2024-03-10", nullptr, nullptr},
   };
   for (const auto& k : cases) {

@@ -287,9 +287,12 @@ TEST_F(DocumentTest, ALineDateWithATimeOrAZoneIsReadByItsDay) {
       // A day that is none stays a line to mend.
       {"2024-01-02T10:30:00", "2024-01-32T10:30:00", false},
       // A two-digit year in the documents' order is read in that order, as the generation
-      // date is, also where the user's own form writes the day first with dashes.
-      {"24-01-02", "24-01-03T10:30:00", true},
-      {"24-01-02", "24-1-3", true, "%d-%m-%y"},
+      // date is, where no day-first reading names a day too: "24-01-02" is 2024-01-02 or
+      // 24 January 2002, "15-03-24" from a desktop that writes the day first 2015-03-24 or
+      // 15 March 2024, and nobody can tell which; such a line is one to mend.
+      {"24-01-02", "24-01-03T10:30:00", false},
+      {"24-01-02", "24-1-3", false, "%d-%m-%y"},
+      {"2024-01-02", "15-03-24", false, "%d-%m-%y"},
       // A file's text that names no day is none in every user's form, also where that form
       // would read it as a day of its own.
       {"24-02-30", "24-01-03", false, "%d-%m-%y"},
@@ -415,7 +418,7 @@ TEST_F(DocumentTest, TheDialogsDayAndAFilesTextThatNamesNoneAreToldApart) {
            "<StationDestCode>181607</StationDestCode><Sender>ООО «Трубы»</Sender>"
            "<Consigner>АО «Получатель»</Consigner><DateLoad>" +
            day +
-           "</DateLoad><Weight>1250.5</Weight><DateCustom>24-01-03</DateCustom>"
+           "</DateLoad><Weight>1250.5</Weight><DateCustom>2024-01-03</DateCustom>"
            "<RwBillNo>B</RwBillNo><RwTariff>10.5</RwTariff></ROW>";
   };
   forms::Grid& g = w().grdPozycje;
@@ -424,7 +427,7 @@ TEST_F(DocumentTest, TheDialogsDayAndAFilesTextThatNamesNoneAreToldApart) {
     ASSERT_TRUE(page_.Click(w().btnNowy));
     w().cboxStationSend.SetListIndex(0);
     page_.ClearMessages();
-    WriteFile("in.xml", "<LoadReport GeneratedDate=\"2024-01-04\">" + row("T1", "24-01-02") +
+    WriteFile("in.xml", "<LoadReport GeneratedDate=\"2024-01-04\">" + row("T1", "2024-01-02") +
                             row("T2", "24-02-30") + "</LoadReport>");
     ChooseFile(Path("in.xml"));
     ASSERT_TRUE(page_.Click(w().btnWczytaj));
@@ -470,8 +473,11 @@ TEST_F(DocumentTest, AGeneratedDateThatIsNoDateIsRefusedBeforeTheFormChanges) {
       {"2024-03-14T10:30:00.5+03:00", false, "2024-03-14"},
       {"2024-03-14Z", false, "2024-03-14"},
       {"04.05.2010", false, "2010-05-04"},
-      // A two-digit year in the documents' order is that order's, never a day first.
-      {"24-03-01", false, "2024-03-01"},
+      // A two-digit year in the documents' order is that order's, never a day first; one that
+      // names a day read day first too names none.
+      {"32-03-01", false, "2032-03-01"},
+      {"24-03-01", true, "2024-03-15"},
+      {"15-03-24", true, "2024-03-15"},
       {"24-3-1T10:30:00", false, "2024-03-01"},
       {"4-3-24", true, "2024-03-15"},
       // Blank is none, as a missing date is.

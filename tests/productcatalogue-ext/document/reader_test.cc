@@ -115,8 +115,10 @@ TEST_F(ReaderTest, HeaderDatesAreReadByTheirDay) {
        forms::DateTime::Date(2024, 12, 31)},
       {"30 February with a zone", "2024-02-30+03:00", "ProductCatalogueDate", std::nullopt},
       {"an end that names no day", "2024-13-01", "PeriodEndDate", std::nullopt},
-      // A two-digit year keeps the documents' order; a dash date in another order names no day.
-      {"a two-digit year", "24-03-05", "ProductCatalogueDate", forms::DateTime::Date(2024, 3, 5)},
+      // A two-digit year keeps the documents' order; a dash date that names a day read day first
+      // too, or one in another order, names no day.
+      {"a two-digit year", "32-03-05", "ProductCatalogueDate", forms::DateTime::Date(2032, 3, 5)},
+      {"a dash date read either way", "24-03-05", "ProductCatalogueDate", std::nullopt},
       {"a two-digit year with a time", "24-3-5T09:00:00", "PeriodStartDate",
        forms::DateTime::Date(2024, 3, 5)},
       {"a day first with dashes and a two-digit year", "5-3-24", "PeriodEndDate", std::nullopt},
@@ -141,6 +143,33 @@ TEST_F(ReaderTest, HeaderDatesAreReadByTheirDay) {
                                       : element == "PeriodStartDate"    ? w().txtDataObowiazywaniaOd
                                                                      : w().txtDataObowiazywaniaDo;
     EXPECT_EQ(picker.Value(), *k.read);
+  }
+}
+
+// The start time as partners' systems write it: with a zone, a fraction or white space around
+// it, it is the time it names; a text that names no time refuses the file.
+TEST_F(ReaderTest, TheStartTimeIsReadAsEveryDocumentsTime) {
+  const struct {
+    const char* time;
+    bool read;
+  } cases[] = {{"10:00+03:00", true},     {"10:00:00Z", true}, {"10:00:00.000", true},
+               {"\r\n\t10:00\r\n", true}, {"25:00", false},    {"1430", false}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.time);
+    LoadFirst();
+    Load(CatalogueXml(
+        std::string("<ProductCatalogueNumber>К-10</ProductCatalogueNumber>"
+                    "<PeriodStartDate>2024-03-01</PeriodStartDate><PeriodStartTime>") +
+            k.time + "</PeriodStartTime><DocumentFunctionCode>N</DocumentFunctionCode>",
+        LineXml("<LineType>1</LineType><EAN>222</EAN>")));
+    if (!k.read) {
+      EXPECT_EQ(page_.MessageTexts(), (std::vector<std::string>{kReaderFailed, kReaderFailed}));
+      ExpectFirstStays();
+      continue;
+    }
+    EXPECT_TRUE(page_.Messages().empty());
+    EXPECT_EQ(w().txtNrProd.Text(), "К-10");
+    EXPECT_EQ(w().txtPeriodStartTime.Value(), (forms::DateTime{1899, 12, 30, 10, 0, 0}));
   }
 }
 

@@ -181,10 +181,12 @@ TEST_F(FilesTest, TheHeaderDateIsReadByItsDayAndOneThatIsNoDateRefusesTheFile) {
        forms::DateTime::Date(2024, 3, 1)},
       {"a day and a time that is none",
        "<ProductCatalogueDate>2024-03-01T25:99</ProductCatalogueDate>", std::nullopt},
-      // A two-digit year keeps the documents' order; with dashes in another order it names no
-      // day.
-      {"a two-digit year", "<ProductCatalogueDate>24-03-05</ProductCatalogueDate>",
-       forms::DateTime::Date(2024, 3, 5)},
+      // A two-digit year keeps the documents' order; one that names a day read day first too,
+      // or with dashes in another order, names no day.
+      {"a two-digit year", "<ProductCatalogueDate>32-03-05</ProductCatalogueDate>",
+       forms::DateTime::Date(2032, 3, 5)},
+      {"a dash date read either way", "<ProductCatalogueDate>24-03-05</ProductCatalogueDate>",
+       std::nullopt},
       {"a two-digit year on a line of its own",
        "<ProductCatalogueDate>\n  24-3-5\n</ProductCatalogueDate>",
        forms::DateTime::Date(2024, 3, 5)},

@@ -163,6 +163,10 @@ TEST_F(DocumentTest, AHeaderDateThatIsNoDateIsRefusedBeforeTheFormChanges) {
       {"QualityPipeCoatingSertificatesDate", "2027-02-30", true},
       {"QualityPipeCoatingSertificatesDate", "0000-00-00", true},
       {"QualityPipeCoatingSertificatesDate", "2023-12-31", false},
+      // 2023-12-31, or 23 December 2031 read day first: nobody can tell which. There is no
+      // 31 February: the year comes first.
+      {"QualityPipeCoatingSertificatesDate", "23-12-31", true},
+      {"RWBillDate", "31-02-23", false},
   };
   StartWithHeader(false);
   for (const Case& k : cases) {
@@ -189,13 +193,16 @@ TEST_F(DocumentTest, AHeaderDateThatIsNoDateIsRefusedBeforeTheFormChanges) {
   }
 }
 
-// A partner's system may give a header date with a time of day or a zone, or with a two-digit
-// year: the certificate is read by that day, and written back with the day alone.
+// A partner's system may give a header date with a time of day, a zone or white space around it:
+// the certificate is read by that day, and written back with the day alone.
 TEST_F(DocumentTest, AHeaderDateWithATimeOrAZoneIsReadByItsDay) {
-  const char* const forms[] = {"2023-12-31+03:00", "2023-12-31Z", "2023-12-31T10:30:00",
-                               "2023-12-31 10:30", "2023-12-31T23:59:59.5-05:00",
-                               // A two-digit year keeps the documents' order.
-                               "23-12-31", " 23-12-31T10:30:00\n"};
+  const char* const forms[] = {"2023-12-31+03:00",
+                               "2023-12-31Z",
+                               "2023-12-31T10:30:00",
+                               "2023-12-31 10:30",
+                               "2023-12-31T23:59:59.5-05:00",
+                               "\r\n\t2023-12-31\r\n",
+                               " 2023-12-31T10:30:00\n"};
   StartWithHeader(false);
   for (const char* element : {"RWBillDate", "QualityPipeCoatingSertificatesDate"}) {
     for (const char* form : forms) {
