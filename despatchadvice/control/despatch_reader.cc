@@ -113,7 +113,9 @@ void ReadHeader(const xml::Node& root, AdviceContent& content) {
   auto marker = [&](const char* element) {
     return portal::GetNodeValue(root, header + element, false);
   };
-  auto code = [&](const char* element) { return portal::GetNodeCode(root, header + element, false); };
+  auto code = [&](const char* element) {
+    return portal::GetNodeCode(root, header + element, false);
+  };
   auto text = [&](const char* element) { return Text(root, header + element); };
   const forms::DateTime today = numbers::PickerToday();
   content.code_by_buyer = Code(root, "DespatchAdvice-Parties/Seller/CodeByBuyer");

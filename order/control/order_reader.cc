@@ -141,8 +141,7 @@ KVADZamowienieV::MappedOrder KVADZamowienieV::MapOrder(const xml::Document& doc)
   }
   // The order goes to the control's own seller: another seller's ship-from would have one firm
   // sell and another ship. The partner's own takes its place, as in a new order.
-  const std::optional<std::string> seller =
-      portal::PresentCode(doc.DocumentNode(), kPathSellerIln);
+  const std::optional<std::string> seller = portal::PresentCode(doc.DocumentNode(), kPathSellerIln);
   if (seller && *seller != PartnerILN && f.txtILNPunktuWys.Text() != PartnerILN) {
     mapped.foreign_ship_from = {*seller, f.txtILNPunktuWys.Text()};
     f.txtILNPunktuWys.SetText(PartnerILN);

@@ -89,10 +89,10 @@ StatementLineKey KeyOfRow(const forms::Grid& grid, int row) {
 StatementLineKey KeyOfLine(const portal::LineValues& values, const forms::ComboBox& operations) {
   std::string type = values.Code("BuyerBalanceType", true);
   if (!IsBalanceType(type)) type.clear();
-  return {
-      {OperationCodeText(values, operations), values.Code("DocumentNumber", true), LineDate(values)},
-      type,
-      type.empty() ? "" : Amount(values, "BuyerTotalGrossAmount")};
+  return {{OperationCodeText(values, operations), values.Code("DocumentNumber", true),
+           LineDate(values)},
+          type,
+          type.empty() ? "" : Amount(values, "BuyerTotalGrossAmount")};
 }
 
 // For each line of a saved response, the statement line (1-based, 0 for none) it answers. The

@@ -153,11 +153,13 @@ TEST_F(IntakeTest, CodesOnLinesOfTheirOwnAreTakenAsTheCompactOrderGivesThem) {
             OrderLine("2", "4607000001002", "1",
                       "<BuyerItemCode>B-2</BuyerItemCode><UnitOfMeasure>PCE</UnitOfMeasure>"
                       "<CountryOfOriginCode>RU</CountryOfOriginCode>"));
-  const std::initializer_list<std::string_view> codes = {
-      "OrderNumber",      "ILN",           "CodeByBuyer",         "Currency",
-      "LineNumber",       "EAN",           "BuyerItemCode",       "SupplierItemCode",
-      "UnitOfMeasure",    "TaxRate",       "TaxCategoryCode",     "Period",
-      "PeriodFormat",     "CountryOfOriginCode"};
+  const std::initializer_list<std::string_view> codes = {"OrderNumber",     "ILN",
+                                                         "CodeByBuyer",     "Currency",
+                                                         "LineNumber",      "EAN",
+                                                         "BuyerItemCode",   "SupplierItemCode",
+                                                         "UnitOfMeasure",   "TaxRate",
+                                                         "TaxCategoryCode", "Period",
+                                                         "PeriodFormat",    "CountryOfOriginCode"};
   auto taken = [&](const std::string& o, const std::string& cat) {
     ClearForm();
     UseCatalogue(cat);

@@ -283,13 +283,26 @@ TEST_F(ReaderTest, CodesOnLinesOfTheirOwnLoadAndSaveAsTheCompactAdvice) {
   w().grdOpakowania.SetTextMatrix(1, kPackSerial, "SN-1");
   w().grdOpakowania.SetTextMatrix(1, kPackDeliveryPlace, kDeliveryIln);
   const std::string compact = Save();
-  WriteFile("laid_out.xml",
-            support::LaidOut(compact, {"DespatchAdviceNumber", "BuyerOrderNumber", "Currency",
-                                       "ILN", "CodeByBuyer", "PackageDescription", "PackageId",
-                                       "ParentId", "PackageType", "SerialNumber", "DeliveryPlace",
-                                       "LineNumber", "OrderLineNumber", "EAN", "BuyerItemCode",
-                                       "SupplierItemCode", "UnitOfMeasure", "TaxRate",
-                                       "CountryOfOriginCode", "CustomsDeclarationNumber"}));
+  WriteFile("laid_out.xml", support::LaidOut(compact, {"DespatchAdviceNumber",
+                                                       "BuyerOrderNumber",
+                                                       "Currency",
+                                                       "ILN",
+                                                       "CodeByBuyer",
+                                                       "PackageDescription",
+                                                       "PackageId",
+                                                       "ParentId",
+                                                       "PackageType",
+                                                       "SerialNumber",
+                                                       "DeliveryPlace",
+                                                       "LineNumber",
+                                                       "OrderLineNumber",
+                                                       "EAN",
+                                                       "BuyerItemCode",
+                                                       "SupplierItemCode",
+                                                       "UnitOfMeasure",
+                                                       "TaxRate",
+                                                       "CountryOfOriginCode",
+                                                       "CustomsDeclarationNumber"}));
   PutLines({{"4607000009999", "1,000", "1,000"}});
   Load("laid_out.xml");
   EXPECT_THAT(page_.MessageTexts(), IsEmpty());

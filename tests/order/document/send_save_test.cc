@@ -208,9 +208,9 @@ TEST_F(OrderSendLoadTest, CodesOnLinesOfTheirOwnLoadAndSaveAsTheCompactFile) {
   SaveAs("compact.xml");
   const std::string compact = ReadFile(Home() / "compact.xml");
   WriteHome("laid_out.xml",
-            support::LaidOut(compact, {"OrderNumber", "DocumentFunctionCode", "ILN", "LineNumber",
-                                       "EAN", "BuyerItemCode", "SupplierItemCode", "ItemType",
-                                       "UnitOfMeasure"}));
+            support::LaidOut(compact,
+                             {"OrderNumber", "DocumentFunctionCode", "ILN", "LineNumber", "EAN",
+                              "BuyerItemCode", "SupplierItemCode", "ItemType", "UnitOfMeasure"}));
   page_.Click(f.btnNoweZam.Face());
   LoadFile("laid_out.xml");
   EXPECT_THAT(page_.Messages(), IsEmpty());

@@ -197,11 +197,19 @@ TEST_F(SendSaveTest, SaveThenLoadGivesTheSameAnswerOnAndOffLine) {
 // writer leaves them, give the answer of the compact ones: the EAN and the line number go out
 // without the line breaks.
 TEST_F(SendSaveTest, CodesOnLinesOfTheirOwnGiveTheAnswerOfTheCompactDocuments) {
-  const std::initializer_list<std::string_view> codes = {
-      "OrderNumber",   "OrderResponseNumber", "ResponseType",     "ILN",
-      "LineNumber",    "EAN",                 "BuyerItemCode",    "SupplierItemCode",
-      "UnitOfMeasure", "ItemType",            "SubstituteEAN",    "BuyerSubstituteItemCode",
-      "SupplierSubstituteItemCode"};
+  const std::initializer_list<std::string_view> codes = {"OrderNumber",
+                                                         "OrderResponseNumber",
+                                                         "ResponseType",
+                                                         "ILN",
+                                                         "LineNumber",
+                                                         "EAN",
+                                                         "BuyerItemCode",
+                                                         "SupplierItemCode",
+                                                         "UnitOfMeasure",
+                                                         "ItemType",
+                                                         "SubstituteEAN",
+                                                         "BuyerSubstituteItemCode",
+                                                         "SupplierSubstituteItemCode"};
   const std::string order =
       OrderWith("<OrderNumber>З-77</OrderNumber><OrderDate>2024-03-10</OrderDate>",
                 UnitLine("1", "5",

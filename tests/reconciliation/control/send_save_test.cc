@@ -336,10 +336,10 @@ TEST_F(SendSaveTest, ASavedResponseAnswersTheStatementLinesByTheDocumentsTheyNam
 // a pretty-printing writer leaves them, show and send what the compact ones do: no line loses
 // its amount to a balance type with line breaks around it.
 TEST_F(SendSaveTest, CodesOnLinesOfTheirOwnSendWhatTheCompactDocumentsSend) {
-  const std::string statement = support::Statement(
-      StatementHeader("<OpeningBalance>5</OpeningBalance><OpeningBalanceType>D"
-                      "</OpeningBalanceType>"),
-      BuyerLine("1", "1", "D", "120.5") + BuyerLine("2", "3", "C", "100"));
+  const std::string statement =
+      support::Statement(StatementHeader("<OpeningBalance>5</OpeningBalance><OpeningBalanceType>D"
+                                         "</OpeningBalanceType>"),
+                         BuyerLine("1", "1", "D", "120.5") + BuyerLine("2", "3", "C", "100"));
   const std::string response = support::Statement(
       StatementHeader(), ResponseLine("СФ-1", "1", "2024-02-01", "D", "120.5", "C", "118.5") +
                              ResponseLine("U-1", "5", "2024-03-10", "", "", "D", "5"));
