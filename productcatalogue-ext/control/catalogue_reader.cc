@@ -28,8 +28,11 @@ namespace {
 
 constexpr char kReaderFailed[] =
     "Продолжанный каталог продуктов ошибочный или не заключает всех требованных позиций.";
+// The lines whose type is given and is not 2, the type read as a code (white space around it is
+// no part of it).
 constexpr char kLinesOfTheCatalogue[] =
-    "Document-ProductCatalogue/ProductCatalogue-Lines/Line/Line-Item[LineType != '2']";
+    "Document-ProductCatalogue/ProductCatalogue-Lines/Line/"
+    "Line-Item[LineType[normalize-space() != '2']]";
 constexpr int kReadCols = col::kLinkEan + 1;
 
 // The start time; a text that is none ends the reading.
