@@ -44,7 +44,7 @@ void KVADFakturaRU::LoadOrderFile(const std::string& path) {
   xml::Document& order = *loaded;
   btnNowy_Click();
   const std::string number =
-      portal::GetNodeValue(order, "/Document-Order/Order-Header/OrderNumber", false);
+      portal::GetNodeCode(order, "/Document-Order/Order-Header/OrderNumber", false);
   Wczytaj_Zamowienie(order);
   CloseOrderIntake();
   Message(kOrderTaken + number, forms::MsgIcon::kInformation);
@@ -57,11 +57,11 @@ void KVADFakturaRU::Wczytaj_Zamowienie(xml::Document& order) {
     InvoiceSurface& s = surface_;
     OrderNumberEditable = false;
     const std::string header = "/Document-Order/Order-Header/";
-    s.cboxWaluta.SetText(portal::GetNodeValue(order, header + "Currency", true));
+    s.cboxWaluta.SetText(portal::GetNodeCode(order, header + "Currency", true));
     s.txtReceivingAdviceNumber.SetText(
-        portal::GetNodeValue(order, header + "ReceivingAdviceNumber", true));
+        portal::GetNodeCode(order, header + "ReceivingAdviceNumber", true));
     if (s.cboxWaluta.Text().empty()) s.cboxWaluta.SetText("RUB");
-    s.txtBuyerOrderNumber.SetText(portal::GetNodeValue(order, header + "OrderNumber", true));
+    s.txtBuyerOrderNumber.SetText(portal::GetNodeCode(order, header + "OrderNumber", true));
     // A waiting order is gone from the portal once fetched: a date given with a time or a zone
     // is read by its day, and an order without a date that names one is taken in all the same,
     // its date left for the user to give in the date picker (told so before the invoice can be
@@ -81,10 +81,10 @@ void KVADFakturaRU::Wczytaj_Zamowienie(xml::Document& order) {
     // known by its GLN alone until the user fills it in.
     DeliveryPoint = Subject();
     DeliveryPoint.SetILN(
-        portal::GetNodeValue(order, "/Document-Order/Order-Parties/DeliveryPoint/ILN", true));
+        portal::GetNodeCode(order, "/Document-Order/Order-Parties/DeliveryPoint/ILN", true));
     DeliverToBuyerUnlessElsewhere(Buyer, DeliveryPoint);
     const std::string invoicee =
-        portal::GetNodeValue(order, "/Document-Order/Order-Parties/Invoicee/ILN", true);
+        portal::GetNodeCode(order, "/Document-Order/Order-Parties/Invoicee/ILN", true);
     s.txtDeliveryPoint.SetText(text::Trim(DeliveryPoint.NameStr()).empty()
                                    ? DeliveryPoint.ILN()
                                    : DeliveryPoint.NameStr());

@@ -12,6 +12,7 @@
 #include "platform/locale/locale.h"
 #include "platform/text/text.h"
 #include "tests/invoice/document/document_fixture.h"
+#include "tests/support/laid_out.h"
 
 namespace kvad::invoice {
 namespace {
@@ -112,6 +113,46 @@ TEST_F(ReaderTest, SavedInvoiceReloadsWithTheSameCellsAndTotals) {
   EXPECT_TRUE(page_.MessageTexts().empty()) << page_.MessageTexts()[0];
   EXPECT_TRUE(w().Enabled());
   EXPECT_TRUE(page_.Problems().empty());
+}
+
+// A file whose codes stand on lines of their own, as a pretty-printing writer leaves them, loads
+// as the compact file does, a customs declaration number so written too, and is saved as it.
+TEST_F(ReaderTest, CodesOnLinesOfTheirOwnLoadAndSaveAsTheCompactFile) {
+  FillInvoice();
+  w().grdPozycje.SetTextMatrix(1, kColCustomsNumber, "10130010/150324/0001234");
+  const std::string path = (root_ / "home" / "saved.xml").string();
+  ChooseFile(path);
+  page_.Click(w().btnZapisz);
+  const std::string compact = ReadFile(path);
+  const Visible before = Shown();
+  page_.Click(w().btnNowy);
+  Load(support::LaidOut(compact, {"InvoiceNumber",
+                                  "InvoiceCurrency",
+                                  "DocumentFunctionCode",
+                                  "BuyerOrderNumber",
+                                  "DeliveryNoteNumber",
+                                  "ReceivingAdviceNumber",
+                                  "ILN",
+                                  "TaxID",
+                                  "UtilizationRegisterNumber",
+                                  "CodeByBuyer",
+                                  "PostalCode",
+                                  "Country",
+                                  "LineNumber",
+                                  "EAN",
+                                  "BuyerItemCode",
+                                  "SupplierItemCode",
+                                  "UnitOfMeasure",
+                                  "CountryOfOriginCode",
+                                  "CustomsDeclarationNumber",
+                                  "TaxCategoryCode"}));
+  EXPECT_TRUE(page_.MessageTexts().empty());
+  EXPECT_EQ(Shown(), before);
+  EXPECT_EQ(c().CompleteLineCount, 2);
+  const std::string again = (root_ / "home" / "again.xml").string();
+  ChooseFile(again);
+  page_.Click(w().btnZapisz);
+  EXPECT_EQ(ReadFile(again), compact);
 }
 
 // A line's quantity and price are saved as the grid shows them, and a reloaded invoice

@@ -8,6 +8,7 @@
 
 #include "framework/numbers/picker_dates.h"
 #include "tests/loadreport/control/loadreport_fixture.h"
+#include "tests/support/laid_out.h"
 
 namespace kvad::loadreport {
 namespace {
@@ -123,6 +124,32 @@ TEST_F(DocumentTest, ASavedReportLoadsBackWithTheSameCells) {
   EXPECT_EQ(c().CompleteLineCount, 2);
   EXPECT_EQ(w().cboxStationSend.Text(), "Челябинск");
   EXPECT_EQ(w().cboxPipeProducer.Text(), "ЧТПЗ");
+}
+
+// A report whose wagon, pipe, certificate, bill and station codes stand on lines of their own, as
+// a pretty-printing writer leaves them, loads as the compact one and is saved as it; the names
+// keep their text.
+TEST_F(DocumentTest, CodesOnLinesOfTheirOwnLoadAndSaveAsTheCompactReport) {
+  StartWithLists(false);
+  AddLine({.pipe = "T1", .weight = "12,5"});
+  AddLine({.sender = 1, .pipe = "T2", .tariff = "0,5"});
+  const std::string path = Path("report.xml");
+  ChooseFile(path);
+  ASSERT_TRUE(page_.Click(w().btnZapisz));
+  const std::string compact = ReadFile(path);
+  WriteFile("laid_out.xml",
+            support::LaidOut(compact, {"WagonOld", "Wagon", "pipeNum", "QualityPipeSertificateNo",
+                                       "StationDestCode", "RwBillNo", "StationSendCode"}));
+  ASSERT_TRUE(page_.Click(w().btnNowy));
+  ChooseFile(Path("laid_out.xml"));
+  ASSERT_TRUE(page_.Click(w().btnWczytaj));
+  EXPECT_THAT(page_.Messages(), IsEmpty());
+  EXPECT_EQ(c().CompleteLineCount, 2);
+  EXPECT_EQ(Cell(2, kColPipeNumber), "T2");
+  const std::string again = Path("again.xml");
+  ChooseFile(again);
+  ASSERT_TRUE(page_.Click(w().btnZapisz));
+  EXPECT_EQ(ReadFile(again), compact);
 }
 
 // A producer the catalogue does not list (typed beside it, or the catalogue changed since) goes

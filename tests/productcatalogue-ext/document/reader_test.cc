@@ -11,6 +11,7 @@
 #include "platform/text/text.h"
 #include "tests/productcatalogue-ext/catalogue_fixture.h"
 #include "tests/support/fixed_locale.h"
+#include "tests/support/laid_out.h"
 
 namespace kvad::catalogue {
 namespace {
@@ -401,6 +402,45 @@ TEST_F(ReaderTest, SavedAndLoadedBackGivesTheSameCatalogue) {
   EXPECT_EQ(c().Manufacturer.Name, "Фабрика");
   EXPECT_EQ(Row(1), rows[0]);
   EXPECT_EQ(Row(2), rows[1]);
+}
+
+// A catalogue whose codes stand on lines of their own, as a pretty-printing writer leaves them,
+// loads as the compact one (a line of type 2 so written is still left out, and a unit still finds
+// its line) and is saved as it.
+TEST_F(ReaderTest, CodesOnLinesOfTheirOwnLoadAndSaveAsTheCompactCatalogue) {
+  const std::string compact = CatalogueXml(
+      kFullHeader,
+      LineXml("<LineNumber>1</LineNumber><LineType>1</LineType><EAN>100</EAN><ItemDescription>"
+              "Чай</ItemDescription><SupplierItemCode>S-1</SupplierItemCode><UnitOfMeasure>PCE"
+              "</UnitOfMeasure><ItemType>CU</ItemType><TaxCategoryCode>S</TaxCategoryCode>"
+              "<HierarchyInformation><Product><EAN>200</EAN><ItemType>TU</ItemType><Quantity>6"
+              "</Quantity></Product></HierarchyInformation>") +
+          LineXml("<LineType>2</LineType><EAN>999</EAN>") +
+          LineXml("<LineType>1</LineType><EAN>200</EAN><ItemType>TU</ItemType>"),
+      kOwnIln, kPartnerIln,
+      "<Manufacturer><ILN>4607000000033</ILN><Name>Фабрика</Name>"
+      "</Manufacturer>");
+  Load(compact);
+  ASSERT_TRUE(page_.Messages().empty());
+  ASSERT_EQ(c().LineCount, 2);
+  const std::vector<std::vector<std::string>> rows = {Row(1), Row(2)};
+  EXPECT_EQ(rows[0][col::kLink], "2");
+  ChooseFile(Path("compact.xml"));
+  c().btnZapisz_Click();
+  const std::string saved = ReadFile(Path("compact.xml"));
+
+  c().btnNowy_Click();
+  Load(support::LaidOut(compact,
+                        {"ProductCatalogueNumber", "DocumentFunctionCode", "CatalogueCurrency",
+                         "LanguageCode", "ILN", "LineNumber", "LineType", "EAN", "SupplierItemCode",
+                         "UnitOfMeasure", "ItemType", "TaxCategoryCode"}));
+  EXPECT_TRUE(page_.Messages().empty());
+  ASSERT_EQ(c().LineCount, 2);
+  EXPECT_EQ(Row(1), rows[0]);
+  EXPECT_EQ(Row(2), rows[1]);
+  ChooseFile(Path("again.xml"));
+  c().btnZapisz_Click();
+  EXPECT_EQ(ReadFile(Path("again.xml")), saved);
 }
 
 // A loaded line opened and confirmed unchanged keeps what it came with: a rate free of tax

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/productcatalogue/products_fixture.h"
+#include "tests/support/laid_out.h"
 
 namespace kvad::products {
 namespace {
@@ -316,6 +317,45 @@ TEST_F(FilesTest, ASavedCatalogueReadsBackInTheUsersForm) {
   EXPECT_EQ(Cell(1, kColVatCategory), "S");
   EXPECT_EQ(Cell(1, kColPkwiu), "");
   EXPECT_EQ(Cell(1, kColItemType), "CU");
+}
+
+// A catalogue whose codes stand on lines of their own, as a pretty-printing writer leaves them,
+// loads as the compact one and is saved as that one is.
+TEST_F(FilesTest, CodesOnLinesOfTheirOwnLoadAndSaveAsTheCompactCatalogue) {
+  StartWithTexts();
+  w().txtNrProd.SetText("A-1");
+  PutLines({{{kColName, "Milk"},
+             {kColEan, "4600000000017"},
+             {kColBuyerCode, "B-1"},
+             {kColSupplierCode, "S-1"},
+             {kColPrice, "12,5"},
+             {kColVatRate, "20"}}});
+  auto saved = [this](const std::string& name) {
+    page_.OnModalAs<dialog::DlgWczytajZapisz>("DlgWczytajZapisz",
+                                              [this, name](dialog::DlgWczytajZapisz& d) {
+                                                d.NameBox.SetText(Path(name));
+                                                d.OK();
+                                              });
+    w().btnZapisz.Face().UserClick();
+    return ReadFile(Path(name));
+  };
+  const std::string compact = saved("compact.xml");
+  auto row = [this] {
+    std::vector<std::string> cells;
+    for (int col = 0; col < kColUnused; ++col) cells.push_back(Cell(1, col));
+    return cells;
+  };
+  w().btnNowy.Face().UserClick();
+  Load("compact.xml", compact);
+  const std::vector<std::string> cells = row();
+  const std::string read_back = saved("read_back.xml");
+  w().btnNowy.Face().UserClick();
+  Load("laid_out.xml",
+       support::LaidOut(compact, {"ProductCatalogueNumber", "ILN", "EAN", "BuyerItemCode",
+                                  "SupplierItemCode", "ItemType", "PeriodFormat", "Period",
+                                  "UnitOfMeasure", "TaxCategoryCode", "ReferenceNumber"}));
+  EXPECT_EQ(row(), cells);
+  EXPECT_EQ(saved("again.xml"), read_back);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "framework/numbers/picker_dates.h"
 #include "tests/qualitycert/control/qualitycert_fixture.h"
+#include "tests/support/laid_out.h"
 
 namespace kvad::qualitycert {
 namespace {
@@ -147,6 +148,29 @@ TEST_F(DocumentTest, ASavedCertificateLoadsBackWithTheSameCells) {
   }
   EXPECT_EQ(c().CompleteLineCount, 2);
   EXPECT_EQ(w().grdSuma.TextMatrix(0, 1), "2");
+}
+
+// A certificate whose numbers (certificate, bill, wagon, pipe, coating lot) stand on lines of
+// their own, as a pretty-printing writer leaves them, loads as the compact one and is saved as
+// it.
+TEST_F(DocumentTest, CodesOnLinesOfTheirOwnLoadAndSaveAsTheCompactCertificate) {
+  StartWithHeader(false);
+  AddLine({.length = "12,50"});
+  AddLine({.pipe = "T2", .batch = "П-8"});
+  const std::string path = Path("cert.xml");
+  ChooseFile(path);
+  ASSERT_TRUE(page_.Click(w().btnZapisz));
+  const std::string compact = ReadFile(path);
+  ASSERT_TRUE(page_.Click(w().btnNowy));
+  Load(support::LaidOut(compact, {"QualityPipeCoatingSertificateNo", "RwBillNo", "Wagon",
+                                  "QualityPipeSertificateNo", "pipeNum", "LotCoatingNo"}));
+  EXPECT_THAT(page_.Messages(), IsEmpty());
+  EXPECT_EQ(c().CompleteLineCount, 2);
+  EXPECT_EQ(w().txtWagon.Text(), "52047321");
+  const std::string again = Path("again.xml");
+  ChooseFile(again);
+  ASSERT_TRUE(page_.Click(w().btnZapisz));
+  EXPECT_EQ(ReadFile(again), compact);
 }
 
 TEST_F(DocumentTest, AHeaderDateThatIsNoDateIsRefusedBeforeTheFormChanges) {
