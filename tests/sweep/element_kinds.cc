@@ -95,7 +95,7 @@ bool EndsWithOneOf(const std::string& name, std::initializer_list<std::string_vi
 bool FreeTextName(const std::string& name) {
   return EndsWithOneOf(name, {"Name", "Description", "Remarks", "Street", "City", "Address",
                               "Person", "Contact", "Denomination", "Produser", "Producer", "Sender",
-                              "Consigner", "Client", "Vendor"}) ||
+                              "Consigner", "Client", "Vendor", "Material"}) ||
          name == "StationSend" || name == "StationDest";
 }
 
