@@ -25,7 +25,6 @@
 #include "framework/portal/row_intake.h"
 #include "framework/portal/xml_helpers.h"
 #include "platform/forms/error_box.h"
-#include "platform/text/text.h"
 
 namespace kvad::deliverynote {
 namespace {
@@ -46,15 +45,16 @@ struct LinePart {
   int column;
   const char* path;  // below the Line element
   bool empty_if_missing;
+  bool code = true;  // read as a code (a number, a reference, a fixed code), not as a date
 };
 constexpr LinePart kLineParts[] = {
     {kColClassification, "Line-Item/TaxReference/ReferenceNumber", true},
     {kColOrderNumber, "Line-Order/BuyerOrderNumber", true},
-    {kColOrderDate, "Line-Order/BuyerOrderDate", true},
+    {kColOrderDate, "Line-Order/BuyerOrderDate", true, false},
     {kColCorrectedNumber, "Line-Reference/InvoiceReferenceNumber", true},
-    {kColCorrectedDate, "Line-Reference/InvoiceReferenceDate", true},
+    {kColCorrectedDate, "Line-Reference/InvoiceReferenceDate", true, false},
     {kColShop, "Line-Delivery/DeliveryLocationNumber", true},
-    {kColDeliveryDate, "Line-Delivery/DeliveryDate", false},
+    {kColDeliveryDate, "Line-Delivery/DeliveryDate", false, false},
     {kColDeliveryNumber, "Line-Delivery/DespatchNumber", true},
     {kColRateCode, "Line-Item/TaxCategoryCode", false},
 };
@@ -169,21 +169,19 @@ std::optional<xml::Document> KVADFakturaRU::OrderToDeliveryNote(const xml::Docum
     std::vector<OrderedLine> ordered;
     for (const xml::Node& line : portal::OrderLines(order)) {
       std::string quantity = portal::GetNodeValue(line, "Line-Item/OrderedQuantity", true);
-      ordered.push_back(
-          {.ean = portal::GetNodeValue(line, "Line-Item/EAN", true),
-           .number = text::Trim(portal::GetNodeValue(line, "Line-Item/LineNumber", true)),
-           .position = std::to_string(ordered.size() + 1),
-           .quantity = MyDecimal(quantity)});
+      ordered.push_back({.ean = portal::GetNodeCode(line, "Line-Item/EAN", true),
+                         .number = portal::GetNodeCode(line, "Line-Item/LineNumber", true),
+                         .position = std::to_string(ordered.size() + 1),
+                         .quantity = MyDecimal(quantity)});
     }
     const std::vector<xml::Node> lines = portal::ElementChildren(portal::RequiredNode(
         note.DocumentNode(), "/Document-Invoice/Invoice-Lines", portal::kNoObject));
     std::vector<NoteLineKey> keys;
     keys.reserve(lines.size());
     for (const xml::Node& line : lines) {
-      keys.push_back(
-          {.ean = portal::GetNodeValue(line, "Line-Item/EAN", true),
-           .order_line = text::Trim(portal::GetNodeValue(line, "Line-Item/OrderLineNumber", true)),
-           .number = text::Trim(portal::GetNodeValue(line, "Line-Item/LineNumber", true))});
+      keys.push_back({.ean = portal::GetNodeCode(line, "Line-Item/EAN", true),
+                      .order_line = portal::GetNodeCode(line, "Line-Item/OrderLineNumber", true),
+                      .number = portal::GetNodeCode(line, "Line-Item/LineNumber", true)});
     }
     const MatchResult match = MatchOrderLines(ordered, keys);
     if (match.unmatched_ean) {
@@ -216,7 +214,7 @@ void KVADFakturaRU::LoadNoteFile(const std::string& path) {
              .not_xml = kNotXml,
              .wrong_kind = "Несоответствие документа со спецификацией накладной."});
   if (!loaded) return;
-  const std::string number = portal::GetNodeValue(
+  const std::string number = portal::GetNodeCode(
       *loaded, "/Document-Invoice/Invoice-Reference/Order/BuyerOrderNumber", true);
   if (number.empty()) {
     ShowNoteMessage("Документ не был введен. Не указан номер заказа");
@@ -240,7 +238,7 @@ void KVADFakturaRU::LoadNoteFile(const std::string& path) {
                                                                portal::kVersionOrder, number));
   }
   const bool has_status = static_cast<bool>(answer.SelectSingleNode(portal::kPathDocumentStatus));
-  const std::string status = portal::GetNodeValue(answer, portal::kPathDocumentStatus, true);
+  const std::string status = portal::GetNodeCode(answer, portal::kPathDocumentStatus, true);
   bool checked = false;
   xml::Document note = std::move(*loaded);
   if (has_status && status == portal::kStatusChanged) {
@@ -286,19 +284,19 @@ bool KVADFakturaRU::ReadNote(const xml::Document& note, const NoteDates& dates, 
   } else {
     complete = false;
   }
-  const std::string note_number = portal::GetNodeValue(note, header + "InvoiceNumber", false);
+  const std::string note_number = portal::GetNodeCode(note, header + "InvoiceNumber", false);
   if (note_number != "-1") {
     s.txtNrFakt.SetText(note_number);
   } else {
     complete = false;
   }
-  s.txtILNDeliveryPoint.SetCaption(portal::GetNodeValue(note, parties + "DeliveryPoint/ILN", true));
-  s.txtILNInvoicee.SetCaption(portal::GetNodeValue(note, parties + "Invoicee/ILN", true));
-  s.txtILNPayer.SetCaption(portal::GetNodeValue(note, parties + "Payer/ILN", true));
-  s.txtNrZamow.SetText(portal::GetNodeValue(note, order + "BuyerOrderNumber", true));
+  s.txtILNDeliveryPoint.SetCaption(portal::GetNodeCode(note, parties + "DeliveryPoint/ILN", true));
+  s.txtILNInvoicee.SetCaption(portal::GetNodeCode(note, parties + "Invoicee/ILN", true));
+  s.txtILNPayer.SetCaption(portal::GetNodeCode(note, parties + "Payer/ILN", true));
+  s.txtNrZamow.SetText(portal::GetNodeCode(note, order + "BuyerOrderNumber", true));
   s.txtDataZamow.SetValue(dates.order.value_or(numbers::PickerToday()));
   // The tax invoice the note names, and the TORVANE partner's delivery date, as saved.
-  s.txtTaxInvoiceNumber.SetText(portal::GetNodeValue(
+  s.txtTaxInvoiceNumber.SetText(portal::GetNodeCode(
       note, "/Document-Invoice/Invoice-Reference/TaxInvoice/TaxInvoiceNumber", true));
   s.txtTaxInvoiceDate.SetValue(dates.tax_invoice);
   if (dates.delivery) s.txtDeliveryDate.SetValue(*dates.delivery);
@@ -352,9 +350,10 @@ void KVADFakturaRU::ReadLines(const std::vector<xml::Node>& lines) {
     for (const grid::ColumnSpec& spec : columns) {
       if (IsPriceColumn(spec.column)) g.SetTextMatrix(row, spec.column, LineCell(item, spec));
     }
-    if (item.Get("TaxCategoryCode", false) == "E") g.SetTextMatrix(row, kColRate, kUntaxed);
+    if (item.Code("TaxCategoryCode", false) == "E") g.SetTextMatrix(row, kColRate, kUntaxed);
     for (const LinePart& part : kLineParts) {
-      std::string value = portal::GetNodeValue(line, part.path, part.empty_if_missing);
+      std::string value = part.code ? portal::GetNodeCode(line, part.path, part.empty_if_missing)
+                                    : portal::GetNodeValue(line, part.path, part.empty_if_missing);
       // The references of a corrected invoice show empty when missing.
       if ((part.column == kColCorrectedNumber || part.column == kColCorrectedDate) &&
           value == "-1") {
@@ -371,7 +370,7 @@ void KVADFakturaRU::ReadLines(const std::vector<xml::Node>& lines) {
     // A customs number stays as the note gave it, split or not: the line check judges it, so a
     // number that cannot be split shades its line and keeps the note in, never leaves it.
     if (edition_.columns.qor != kNoColumn) {
-      g.SetTextMatrix(row, edition_.columns.qor, qor ? item.Get("ItemType", true) : "");
+      g.SetTextMatrix(row, edition_.columns.qor, qor ? item.Code("ItemType", true) : "");
     }
   }
   g.SetCol(kColEan);
@@ -407,7 +406,7 @@ void KVADFakturaRU::ReadSummary(const xml::Document& note) {
   for (int k = 0; k < n; ++k) {
     const portal::LineValues v(lines[k], "Tax-Summary-Line", "");
     const int row = k + 1;
-    const std::string category = v.Get("TaxCategoryCode", false);
+    const std::string category = v.Code("TaxCategoryCode", false);
     rates.SetTextMatrix(row, kRateRate,
                         category == "E" ? std::string(kUntaxed)
                                         : numbers::NormalizedNumber(v.Get("TaxRate", false), 2));

@@ -91,8 +91,8 @@ bool KVADFakturaRU::LoadUserInfo() {
   if (!user) return false;
   OwnILN.clear();
   if (const xml::Node info = shell::PartyInfo(*user)) {
-    OwnILN = portal::GetNodeValue(info, "iln", true);
-    OwnNIP = portal::GetNodeValue(info, "nip", true);
+    OwnILN = portal::GetNodeCode(info, "iln", true);
+    OwnNIP = portal::GetNodeCode(info, "nip", true);
   }
   return true;
 }
@@ -100,7 +100,7 @@ bool KVADFakturaRU::LoadUserInfo() {
 bool KVADFakturaRU::LoadPartnerInfo() {
   shell::PartnerFile partner = LoadPartnerFile(PartnerFile(), kStartupTexts);
   if (partner.document) {
-    PartnerNIP = portal::GetNodeValue(shell::PartyInfo(*partner.document), "nip", true);
+    PartnerNIP = portal::GetNodeCode(shell::PartyInfo(*partner.document), "nip", true);
   }
   return partner.go_on;
 }
@@ -109,7 +109,7 @@ bool KVADFakturaRU::RefreshPartnerInfo() {
   return RefreshPartnerFile(PartnersUrl, PartnerILN, PartnerFile(), kStartupTexts,
                             [this](const xml::Document& answer) {
                               PartnerNIP =
-                                  portal::GetNodeValue(shell::PartyInfo(answer), "nip", true);
+                                  portal::GetNodeCode(shell::PartyInfo(answer), "nip", true);
                             })
       .has_value();
 }
@@ -173,7 +173,7 @@ void KVADFakturaRU::TakeWaitingDocument() {
   if (!waiting.order && !waiting.order_response) return;
   if (waiting.order) {
     const std::string number =
-        portal::GetNodeValue(*waiting.order, "/Document-Order/Order-Header/OrderNumber", false);
+        portal::GetNodeCode(*waiting.order, "/Document-Order/Order-Header/OrderNumber", false);
     // An intake that ended in its error box announces nothing.
     if (Wczytaj_Zamowienie(*waiting.order, false)) {
       Message(kOrderTaken + number, forms::MsgIcon::kInformation);

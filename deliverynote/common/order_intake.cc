@@ -14,6 +14,19 @@
 #include "framework/portal/xml_helpers.h"
 
 namespace kvad::deliverynote {
+namespace {
+
+// The text of an element whose children are codes: each child's own, read as a code, in order;
+// an element without children is its own code.
+std::string WholeCode(const xml::Node& element) {
+  const std::vector<xml::Node> children = portal::ElementChildren(element);
+  if (children.empty()) return portal::CodeText(element.Text());
+  std::string text;
+  for (const xml::Node& child : children) text += WholeCode(child);
+  return text;
+}
+
+}  // namespace
 
 bool KVADFakturaRU::Wczytaj_Zamowienie(xml::Document& order, bool delivery_refs) {
   bool done = false;
@@ -21,7 +34,7 @@ bool KVADFakturaRU::Wczytaj_Zamowienie(xml::Document& order, bool delivery_refs)
   RunGuarded("Wczytaj_Zamowienie", [&] {
     DeliveryNoteSurface& s = surface_;
     const std::string header = "/Document-Order/Order-Header/";
-    const std::string number = portal::GetNodeValue(order, header + "OrderNumber", true);
+    const std::string number = portal::GetNodeCode(order, header + "OrderNumber", true);
     // The order is gone from the portal once fetched: a date that is missing or no date is left
     // empty for the user to give, and the order is still taken in whole.
     const numbers::DocumentDate read =
@@ -30,13 +43,14 @@ bool KVADFakturaRU::Wczytaj_Zamowienie(xml::Document& order, bool delivery_refs)
     s.txtNrZamow.SetText(number);
     s.txtDataZamow.SetValue(read.date);
     s.txtILNDeliveryPoint.SetCaption(
-        portal::GetNodeValue(order, "/Document-Order/Order-Parties/DeliveryPoint/ILN", true));
+        portal::GetNodeCode(order, "/Document-Order/Order-Parties/DeliveryPoint/ILN", true));
     s.txtILNInvoicee.SetCaption(
-        portal::GetNodeValue(order, "/Document-Order/Order-Parties/Invoicee/ILN", true));
-    // The delivery point's whole text, the same on every line.
+        portal::GetNodeCode(order, "/Document-Order/Order-Parties/Invoicee/ILN", true));
+    // The delivery point's whole text, the same on every line: its codes one after another,
+    // without the white space a pretty-printed order lays between and around them.
     const xml::Node delivery_point =
         order.DocumentNode().SelectSingleNode("/Document-Order/Order-Parties/DeliveryPoint");
-    const std::string shop = delivery_point ? delivery_point.Text() : "-1";
+    const std::string shop = delivery_point ? WholeCode(delivery_point) : "-1";
 
     forms::Grid& lines = s.grdPozycje;
     lines.SetFixedRows(1);
@@ -66,7 +80,7 @@ bool KVADFakturaRU::Wczytaj_Zamowienie(xml::Document& order, bool delivery_refs)
       if (delivery_refs) {
         const portal::LineValues wz(children[i], "Line", "WZ");
         lines.SetTextMatrix(row, kColDeliveryDate, wz.Present("ReceiptDate").value_or(""));
-        lines.SetTextMatrix(row, kColDeliveryNumber, wz.Present("DespatchNumber").value_or(""));
+        lines.SetTextMatrix(row, kColDeliveryNumber, wz.PresentCode("DespatchNumber").value_or(""));
       }
       // The ordered quantity, kept beside the delivered one.
       lines.SetTextMatrix(row, kColOrderedQuantity, lines.TextMatrix(row, kColQuantity));

@@ -36,34 +36,43 @@ inline constexpr grid::ColumnSpec kNumberSpec{.column = kColNumber,
                                               .title = "№",
                                               .width = 400,
                                               .alignment = CellAlign::kCenterCenter,
-                                              .element = "LineNumber"};
+                                              .element = "LineNumber",
+                                              .code = true};
 // The order's own number of the line a note line came from, in the column the edition gives it:
 // a load pairs the note line with that order line again, whatever deletions renumbered.
 constexpr grid::ColumnSpec OrderLineNumberSpec(int column) {
-  return {.column = column, .title = "", .element = "OrderLineNumber", .omit_if_blank = true};
+  return {.column = column,
+          .title = "",
+          .element = "OrderLineNumber",
+          .omit_if_blank = true,
+          .code = true};
 }
 // The product's elements, from its EAN to its unit, in the document's order; the name as wide as
 // the edition shows it.
 constexpr std::array<grid::ColumnSpec, 7> ProductColumns(int name_width) {
   return {{
-      {.column = kColEan, .title = "EAN продукта", .width = 1650, .element = "EAN"},
-      {.column = kColBuyerCode, .title = "Kod produktu kupuj№cego", .element = "BuyerItemCode"},
+      {.column = kColEan, .title = "EAN продукта", .width = 1650, .element = "EAN", .code = true},
+      {.column = kColBuyerCode,
+       .title = "Kod produktu kupuj№cego",
+       .element = "BuyerItemCode",
+       .code = true},
       {.column = kColSupplierCode,
        .title = "Kod produktu sprzedaj№cego",
-       .element = "SupplierItemCode"},
+       .element = "SupplierItemCode",
+       .code = true},
       {.column = kColName,
        .title = "Название продукта",
        .width = name_width,
        .alignment = CellAlign::kLeftCenter,
        .element = "ItemDescription",
        .cdata = true},
-      {.column = kColItemType, .title = "Jednostka miary", .element = "ItemType"},
+      {.column = kColItemType, .title = "Jednostka miary", .element = "ItemType", .code = true},
       {.column = kColQuantity,
        .title = "Количество",
        .width = 1300,
        .element = "InvoiceQuantity",
        .decimals = 3},
-      {.column = kColUnit, .title = "", .element = "UnitOfMeasure"},
+      {.column = kColUnit, .title = "", .element = "UnitOfMeasure", .code = true},
   }};
 }
 
@@ -73,7 +82,8 @@ constexpr grid::ColumnSpec CustomsNumberSpec(int column) {
           .title = "ГТД",
           .width = 1670,
           .element = "CustomsDeclarationNumber",
-          .omit_if_blank = true};
+          .omit_if_blank = true,
+          .code = true};
 }
 
 // The columns the note keeps for itself, hidden and outside the document's lines.
@@ -133,10 +143,10 @@ inline constexpr grid::ColumnSpec kOrderIntakeShared[] = {
     {.column = kColQuantity, .element = "OrderedQuantity", .decimals = 3},
     {.column = kColNetPrice, .element = "OrderedUnitNetPrice", .decimals = 3},
     {.column = kColRate, .element = "TaxRate", .decimals = 2},
-    {.column = kColBuyerCode, .element = "BuyerItemCode"},
-    {.column = kColSupplierCode, .element = "SupplierItemCode"},
-    {.column = kColItemType, .element = "ItemType"},
-    {.column = kColUnit, .element = "UnitOfMeasure"},
+    {.column = kColBuyerCode, .element = "BuyerItemCode", .code = true},
+    {.column = kColSupplierCode, .element = "SupplierItemCode", .code = true},
+    {.column = kColItemType, .element = "ItemType", .code = true},
+    {.column = kColUnit, .element = "UnitOfMeasure", .code = true},
 };
 
 }  // namespace kvad::deliverynote

@@ -111,6 +111,9 @@ class AwizoWysylki : public shell::DocumentControlBase {
   // check at the last recount.
   int LineCount = 0;
   int CompleteLineCount = 0;
+  // The rows FindTotalsPastReach found (0 for none).
+  int DespatchedTotalPastRow = 0;
+  int AmountTotalPastRow = 0;
   int NormalRowHeight = 0;
   // The row whose despatched quantity is edited in place.
   int EditRow = 0;
@@ -145,6 +148,9 @@ class AwizoWysylki : public shell::DocumentControlBase {
   // Shades the lines that fail the line check and names their field in the debug log; counts
   // the others in CompleteLineCount.
   void ShadeIncompleteLines();
+  // The message of the package dialog that refuses the first measure of package row `row` it
+  // would not take (a file's measure is kept as it came); "" when every measure passes.
+  std::string PackageMeasureFault(int row) const;
 
   // --- Lines and totals ---
   void UstawNaglowki();
@@ -157,6 +163,9 @@ class AwizoWysylki : public shell::DocumentControlBase {
   void PoprawGrdSuma();
   void CountCompleteLines();
   void RepaintCompleteLines();
+  // Finds the lines whose despatched quantity or amount first takes its total past the reach of
+  // a number: the line check refuses them, before each walk over the lines.
+  void FindTotalsPastReach();
   // Empties the header, the parties and the lines (the loader's reset).
   void ClearForm();
   void ClearGrdPozycje();
@@ -255,8 +264,8 @@ class AwizoWysylki : public shell::DocumentControlBase {
   std::string PartnerFile() const;
   // The checks of the send and save roads before the packing question: the lines (none refused
   // with `no_lines` unless that is nothing; an incomplete one named) and the packages' serial
-  // numbers (the first the package dialog would refuse named), each refused in its box; true to
-  // go on.
+  // numbers and measures (the first the package dialog would refuse named), each refused in its
+  // box; true to go on.
   bool AdviceMayLeave(const std::optional<std::string>& no_lines);
   // The packing question of the send and save roads; true to go on.
   bool AskIfNotAllPacked();

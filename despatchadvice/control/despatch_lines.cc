@@ -135,13 +135,27 @@ void AwizoWysylki::PoprawGrdSuma() {
       kLinesErrorTitlePrefix);
 }
 
+void AwizoWysylki::FindTotalsPastReach() {
+  const forms::Grid& lines = surface_.grdPozycje;
+  auto column = [&lines](int col) {
+    return [&lines, col](int r) -> std::optional<Decimal> {
+      return CellValue(lines.TextMatrix(r, col));
+    };
+  };
+  // The decimals the totals row writes them with.
+  DespatchedTotalPastRow = grid::RowTakingTotalPastReach(LineCount, 3, column(kColDespatched));
+  AmountTotalPastRow = grid::RowTakingTotalPastReach(LineCount, 2, column(kColAmount));
+}
+
 void AwizoWysylki::CountCompleteLines() {
+  FindTotalsPastReach();
   CompleteLineCount =
       grid::CountCompleteLines(LineCount, [this](int row) { return PozycjaKompletna(row); });
   PoprawGrdSuma();
 }
 
 void AwizoWysylki::RepaintCompleteLines() {
+  FindTotalsPastReach();
   forms::Grid& grid = surface_.grdPozycje;
   grid::KeepingCurrentCell(grid, [this, &grid] {
     for (int r = 1; r <= LineCount; ++r) {

@@ -20,6 +20,7 @@
 #include "despatchadvice/control/internal.h"
 #include "framework/dialog/dlg_wczytaj_zapisz.h"
 #include "framework/grid/column_walk.h"
+#include "framework/grid/grid_cells.h"
 #include "framework/numbers/dates.h"
 #include "framework/numbers/document_date.h"
 #include "framework/numbers/numbers.h"
@@ -67,13 +68,8 @@ bool Valid(const std::string& value) { return !value.empty() && value != "-1"; }
 std::string Text(const xml::Node& node, const std::string& path) {
   return portal::GetNodeValue(node, path, true);
 }
-
-// A time of the file: nothing when it is missing or blank; a text that is none ends the reading.
-std::optional<forms::DateTime> OptionalTime(const std::string& text) {
-  if (!Valid(text) || text::Trim(text).empty()) return std::nullopt;
-  const std::optional<forms::DateTime> value = forms::ParseDateTime(text);
-  if (!value) throw std::runtime_error("Type mismatch");
-  return value;
+std::string Code(const xml::Node& node, const std::string& path) {
+  return portal::GetNodeCode(node, path, true);
 }
 
 // The value of a package id the control can number (1 to kMaxPackageId, digits only, blanks
@@ -110,10 +106,13 @@ void ReadHeader(const xml::Node& root, AdviceContent& content) {
   auto marker = [&](const char* element) {
     return portal::GetNodeValue(root, header + element, false);
   };
+  auto code = [&](const char* element) {
+    return portal::GetNodeCode(root, header + element, false);
+  };
   auto text = [&](const char* element) { return Text(root, header + element); };
   const forms::DateTime today = numbers::PickerToday();
-  content.code_by_buyer = Text(root, "DespatchAdvice-Parties/Seller/CodeByBuyer");
-  content.number = marker("DespatchAdviceNumber");
+  content.code_by_buyer = Code(root, "DespatchAdvice-Parties/Seller/CodeByBuyer");
+  content.number = code("DespatchAdviceNumber");
   if (!Valid(content.number)) {
     content.number.clear();
     content.complete = false;
@@ -122,7 +121,7 @@ void ReadHeader(const xml::Node& root, AdviceContent& content) {
   // also with a two-digit year.
   content.advice_date =
       numbers::ReadOptionalDocumentDay(marker("DespatchAdviceDate")).value_or(today);
-  content.order_number = marker("BuyerOrderNumber");
+  content.order_number = code("BuyerOrderNumber");
   if (!Valid(content.order_number)) {
     content.order_number.clear();
     content.complete = false;
@@ -130,17 +129,19 @@ void ReadHeader(const xml::Node& root, AdviceContent& content) {
   content.order_date = numbers::ReadOptionalDocumentDay(text("BuyerOrderDate"));
   content.delivery_date =
       numbers::ReadOptionalDocumentDay(marker("EstimatedDeliveryDate")).value_or(today);
-  content.delivery_time = OptionalTime(text("EstimatedDeliveryTime"));
-  content.advice_time = OptionalTime(text("DespatchAdviceTime"));
-  content.currency = text("Currency");
+  // A time is read by the rule of every document time, with its zone, fraction or white space;
+  // a text that names no time ends the reading.
+  content.delivery_time = numbers::ReadOptionalDocumentTime(text("EstimatedDeliveryTime"));
+  content.advice_time = numbers::ReadOptionalDocumentTime(text("DespatchAdviceTime"));
+  content.currency = Code(root, header + "Currency");
   const std::string point =
-      portal::GetNodeValue(root, "DespatchAdvice-Parties/DeliveryPoint/ILN", false);
+      portal::GetNodeCode(root, "DespatchAdvice-Parties/DeliveryPoint/ILN", false);
   content.delivery_point = Valid(point) ? point : "";
 
   const std::string identification =
       std::string(kReaderRoot) +
       "DespatchAdvice-Consignment/Packing-Sequence/Package-Identification/";
-  const std::string description = Text(root, identification + "PackageDescription");
+  const std::string description = Code(root, identification + "PackageDescription");
   const char* codes[] = {"09", "201", "PK"};
   for (int i = 0; i < 3; ++i)
     if (description == codes[i]) content.package_description = i;
@@ -207,8 +208,8 @@ void ReadPackages(const xml::Node& consignment, AdviceContent& content) {
   std::vector<ReadPackage> packages;
   for (const xml::Node& seq : ChildrenNamed(consignment, "Packing-Sequence")) {
     ReadPackage p{
-        Text(seq, "PackageId"),    Text(seq, "ParentId"),      Text(seq, "PackageType"),
-        Text(seq, "SerialNumber"), Text(seq, "DeliveryPlace"), Text(seq, "PackageWeight"),
+        Code(seq, "PackageId"),    Code(seq, "ParentId"),      Code(seq, "PackageType"),
+        Code(seq, "SerialNumber"), Code(seq, "DeliveryPlace"), Text(seq, "PackageWeight"),
         Text(seq, "PackageWidth"), Text(seq, "PackageHeight"), Text(seq, "PackageLength")};
     if (p.id == "1") continue;  // the consignment as a whole
     p.value = PackageIdValue(p.id);
@@ -237,10 +238,12 @@ void ReadPackages(const xml::Node& consignment, AdviceContent& content) {
     row[kPackType] = p.type;
     row[kPackSerial] = p.serial;
     row[kPackDeliveryPlace] = p.place;
-    row[kPackWeight] = numbers::NormalizedNumber(p.weight, 3);
-    row[kPackWidth] = numbers::NormalizedNumber(p.width, 3);
-    row[kPackHeight] = numbers::NormalizedNumber(p.height, 3);
-    row[kPackLength] = numbers::NormalizedNumber(p.length, 3);
+    // A measure past the reach of a number stays as the file gave it, for the send and save to
+    // refuse by its box.
+    row[kPackWeight] = grid::NumberCell(p.weight, 3);
+    row[kPackWidth] = grid::NumberCell(p.width, 3);
+    row[kPackHeight] = grid::NumberCell(p.height, 3);
+    row[kPackLength] = grid::NumberCell(p.length, 3);
     rows.push_back(std::move(row));
   }
   // The parents' descriptions once every package has its own.
@@ -257,7 +260,7 @@ void ReadPackages(const xml::Node& consignment, AdviceContent& content) {
 std::string ReadPackageRefs(const xml::Node& line, const AdviceContent& content) {
   std::string refs;
   for (const xml::Node& ref : ChildrenNamed(line, "Package-Reference")) {
-    const std::string id = Text(ref, "PackageId");
+    const std::string id = Code(ref, "PackageId");
     CheckReferenceId(id);
     std::string description, level;
     if (content.packages) {
@@ -323,11 +326,11 @@ void AwizoWysylki::LoadAdviceFile(const std::string& path) {
   if (!doc) return;
   const xml::Node root = doc->Root();
   const std::string parties = "DespatchAdvice-Parties/";
-  if (Text(root, parties + "Seller/ILN") != OwnILN) {
+  if (Code(root, parties + "Seller/ILN") != OwnILN) {
     Message("Неправильный ILN номер продавца", forms::MsgIcon::kExclamation);
     return;
   }
-  if (Text(root, parties + "Buyer/ILN") != PartnerILN) {
+  if (Code(root, parties + "Buyer/ILN") != PartnerILN) {
     Message("Неправильный ILN номер покупателя.", forms::MsgIcon::kExclamation);
     return;
   }
@@ -391,6 +394,11 @@ void AwizoWysylki::ApplyAdvice(const AdviceContent& content) {
         grid.SetTextMatrix(static_cast<int>(i) + 1, c, packages[i][static_cast<size_t>(c)]);
     }
     IloscPozycjiOpak = static_cast<int>(packages.size());
+    for (int r = 1; r <= IloscPozycjiOpak; ++r) {
+      if (!PackageMeasureFault(r).empty()) {
+        grid::ShadeRow(grid, r, kPackParentDescription, kPackId, kIncompleteLine);
+      }
+    }
     if (LastPackageId < content.highest_package_id) LastPackageId = content.highest_package_id;
     grid.SetRow(1);
     grid.SetCol(kPackParentDescription);

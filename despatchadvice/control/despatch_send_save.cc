@@ -29,10 +29,11 @@ bool AwizoWysylki::AdviceMayLeave(const std::optional<std::string>& no_lines) {
                       [this](int r) { return IncompleteLineField(r); }))) {
     return false;
   }
-  // A package read from a file never met the package dialog's check.
+  // A package read from a file never met the package dialog's checks.
   const forms::Grid& packages = surface_.grdOpakowania;
   for (int r = 1; r <= IloscPozycjiOpak; ++r) {
-    const std::string fault = SerialNumberFault(packages.TextMatrix(r, kPackSerial));
+    std::string fault = SerialNumberFault(packages.TextMatrix(r, kPackSerial));
+    if (fault.empty()) fault = PackageMeasureFault(r);
     if (fault.empty()) continue;
     Message("Упаковка '" + packages.TextMatrix(r, kPackDescription) + "':\r" + fault,
             forms::MsgIcon::kExclamation);

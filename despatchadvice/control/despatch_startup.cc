@@ -119,7 +119,7 @@ void AwizoWysylki::LoadCatalogue(const std::string& base) {
       portal::DocumentRequestByDirection(PartnerILN, portal::kTypeProductCatalog,
                                          portal::kVersionV3R1, portal::kDirectionOut));
   if (!answer.SelectSingleNode(portal::kPathDocumentStatus)) return;
-  if (portal::GetNodeValue(answer, portal::kPathDocumentStatus, true) != portal::kStatusChanged) {
+  if (portal::GetNodeCode(answer, portal::kPathDocumentStatus, true) != portal::kStatusChanged) {
     return;
   }
   const xml::Node catalogue = portal::RequiredNode(
@@ -140,7 +140,7 @@ void AwizoWysylki::LoadLocations(const std::string& base) {
       SendXMLDOMRequest(portal::DictionaryAddress(base),
                         portal::DictionaryRequestB(PartnerILN, portal::kTypePartyInformation,
                                                    portal::kVersionV0R0, ""));
-  if (portal::GetNodeValue(answer, portal::kPathDictionaryStatus, true) != portal::kStatusChanged) {
+  if (portal::GetNodeCode(answer, portal::kPathDictionaryStatus, true) != portal::kStatusChanged) {
     return;
   }
   xml_loc_loaded = LocationsDoc.LoadXml(answer.Xml());
@@ -156,6 +156,7 @@ void AwizoWysylki::TakeWaitingOrder() {
 
 void AwizoWysylki::ShadeIncompleteLines() {
   forms::Grid& lines = surface_.grdPozycje;
+  FindTotalsPastReach();
   CompleteLineCount = grid::CountCompleteLines(LineCount, [this, &lines](int r) {
     const std::string field = IncompleteLineField(r);
     if (field.empty()) return true;

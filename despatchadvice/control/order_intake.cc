@@ -13,9 +13,11 @@
 #include "despatchadvice/common/line_values.h"
 #include "despatchadvice/control/awizo_wysylki.h"
 #include "despatchadvice/control/despatch_layout.h"
+#include "framework/dialog/unread_dates.h"
 #include "framework/grid/column_walk.h"
 #include "framework/numbers/cdn.h"
 #include "framework/numbers/dates.h"
+#include "framework/numbers/decimal.h"
 #include "framework/numbers/document_date.h"
 #include "framework/numbers/numbers.h"
 #include "framework/numbers/picker_dates.h"
@@ -115,6 +117,24 @@ bool EmptyOrNumber(const std::string& text) {
   return text.empty() || numbers::IsLocaleNumber(text);
 }
 
+bool EmptyOr(const std::string& text, bool (*passes)(const std::string&)) {
+  return text.empty() || passes(text);
+}
+
+bool IsLineQuantity(const std::string& text) {
+  const std::optional<numbers::Decimal> value = numbers::WrittenWithinReach(text, 3);
+  return value && !value->IsNegative();
+}
+
+// The ordered quantity and the amount in the user's form only, as the line dialog shows them.
+bool IsOrderedQuantity(const std::string& text) {
+  return numbers::IsLocaleNumber(text) && IsLineQuantity(text);
+}
+
+bool IsLineAmount(const std::string& text) {
+  return numbers::IsLocaleNumber(text) && numbers::WrittenWithinReach(text, 2).has_value();
+}
+
 }  // namespace
 
 bool AwizoWysylki::ProductCatalogToOrder(const xml::Document& catalogue, xml::Document& order) {
@@ -144,6 +164,8 @@ void AwizoWysylki::Wczytaj_Zamowienie(xml::Document& order) {
   forms::Grid& grid = s.grdPozycje;
   // The control is enabled again however the intake ends.
   shell::BusyScope busy(surface_, Page(), false);
+  // The order's dates and times its fields could not show, told once the order is in.
+  std::vector<dialog::UnreadDate> unread;
   try {
     FromOrder = true;
     s.lblNiepelnaWagaKom.SetCaption("");
@@ -153,36 +175,49 @@ void AwizoWysylki::Wczytaj_Zamowienie(xml::Document& order) {
     }
 
     const xml::Document& o = order;
-    s.txtNrZam.SetText(portal::GetNodeValue(o, "/Document-Order/Order-Header/OrderNumber", false));
+    s.txtNrZam.SetText(portal::GetNodeCode(o, "/Document-Order/Order-Header/OrderNumber", false));
     // The order is gone from the portal once fetched: a date given with a time or a zone is read
     // by its day, and one that names no day, or a time that is none, is left empty (the
     // delivery date, whose picker cannot be empty, is today), so that its lines are always
-    // taken in.
-    s.dpDataZam.SetValue(
-        numbers::ReadDocumentDate(
-            portal::GetNodeValue(o, "/Document-Order/Order-Header/OrderDate", true))
-            .date);
+    // taken in; the user is told which, before anything is saved or sent.
+    const std::string order_date =
+        portal::GetNodeValue(o, "/Document-Order/Order-Header/OrderDate", true);
+    const numbers::DocumentDate read_order_date = numbers::ReadDocumentDate(order_date);
+    s.dpDataZam.SetValue(read_order_date.date);
+    if (read_order_date.NoDate()) {
+      unread.push_back({dialog::FieldOf(s.lblDataZam), order_date, "поле оставлено пустым"});
+    }
     s.txtNrAwiza.SetText("");
     s.lblILNKupWart.SetCaption(PartnerILN);
     s.lblNameKupWart.SetCaption(PartnerFirmName);
     s.lblILNSprzedWart.SetCaption(OwnILN);
     s.lblNameSprzedWart.SetCaption(OwnName);
     s.txtCodeByBuyer.SetText(
-        portal::GetNodeValue(o, "/Document-Order/Order-Parties/Seller/CodeByBuyer", true));
+        portal::GetNodeCode(o, "/Document-Order/Order-Parties/Seller/CodeByBuyer", true));
     DeliveryPointILN =
-        portal::GetNodeValue(o, "/Document-Order/Order-Parties/DeliveryPoint/ILN", true);
+        portal::GetNodeCode(o, "/Document-Order/Order-Parties/DeliveryPoint/ILN", true);
     s.lblILNMiejscaDostValue.SetCaption(DeliveryPointILN);
     CompleteFromLocalizationCatalog(DeliveryPointILN);
 
-    s.txtEstimatedDeliveryDate.SetValue(
-        numbers::ReadDocumentDate(
-            portal::GetNodeValue(o, "/Document-Order/Order-Header/ExpectedDeliveryDate", true))
-            .date.value_or(numbers::PickerToday()));
+    const std::string delivery_date =
+        portal::GetNodeValue(o, "/Document-Order/Order-Header/ExpectedDeliveryDate", true);
+    const numbers::DocumentDate read_delivery_date = numbers::ReadDocumentDate(delivery_date);
+    s.txtEstimatedDeliveryDate.SetValue(read_delivery_date.date.value_or(numbers::PickerToday()));
+    if (read_delivery_date.NoDate()) {
+      unread.push_back({dialog::FieldOf(s.lblEstimatedDeliveryDate), delivery_date,
+                        "поле заполнено сегодняшней датой"});
+    }
     s.txtDespatchAdviceTime.SetValue(std::nullopt);
-    s.txtEstimatedDeliveryTime.SetValue(numbers::ReadDocumentTime(
-        portal::GetNodeValue(o, "/Document-Order/Order-Header/ExpectedDeliveryTime", true)));
+    const std::string delivery_time =
+        portal::GetNodeValue(o, "/Document-Order/Order-Header/ExpectedDeliveryTime", true);
+    const numbers::DocumentTime read_delivery_time = numbers::ReadTimeElement(delivery_time);
+    s.txtEstimatedDeliveryTime.SetValue(read_delivery_time.time);
+    if (read_delivery_time.NoTime()) {
+      unread.push_back(
+          {dialog::FieldOf(s.lblEstimatedDeliveryTime), delivery_time, "поле оставлено пустым"});
+    }
     const std::string currency =
-        portal::GetNodeValue(o, "/Document-Order/Order-Header/Currency", true);
+        portal::GetNodeCode(o, "/Document-Order/Order-Header/Currency", true);
     s.lblCurrencyWart.SetCaption(currency.empty() ? "RUR" : currency);
 
     const std::vector<xml::Node> lines = portal::OrderLines(o);
@@ -227,6 +262,8 @@ void AwizoWysylki::Wczytaj_Zamowienie(xml::Document& order) {
     grid.SetRedraw(true);
     ShowRoutineError("Wczytaj_Zamowienie", e.what());
   }
+  const std::string word = dialog::UnreadOrderDatesWord(unread);
+  if (!word.empty()) Message(word, forms::MsgIcon::kExclamation);
 }
 
 bool AwizoWysylki::PozycjaKompletna(int row) const { return IncompleteLineField(row).empty(); }
@@ -236,10 +273,17 @@ std::string AwizoWysylki::IncompleteLineField(int row) const {
   auto cell = [&grid, row](int col) -> const std::string& { return grid.TextMatrix(row, col); };
   auto name = [](int col) { return std::string(grid::ElementOf(kLineColumns, col)); };
   if (!numbers::IsLocaleNumber(cell(kColEan))) return name(kColEan);
-  if (!EmptyOrNumber(cell(kColOrdered))) return name(kColOrdered);
-  if (!numbers::IsNumberWithEitherSeparator(cell(kColDespatched))) return name(kColDespatched);
+  // Quantities as the line dialog takes them, never below 0 (an order's negative one is no
+  // quantity to despatch), and each number as its document writes it, within the reach of a
+  // number; so too the totals the lines make.
+  if (!EmptyOr(cell(kColOrdered), IsOrderedQuantity)) return name(kColOrdered);
+  if (!IsLineQuantity(cell(kColDespatched)) || row == DespatchedTotalPastRow) {
+    return name(kColDespatched);
+  }
   if (!EmptyOrNumber(cell(kColPrice))) return name(kColPrice);
-  if (!EmptyOrNumber(cell(kColAmount))) return name(kColAmount);
+  if (!EmptyOr(cell(kColAmount), IsLineAmount) || row == AmountTotalPastRow) {
+    return name(kColAmount);
+  }
   // A package's quantity past the reach of a number leaves the packed quantity no number.
   if (grid::PastReach(cell(kColPacked), 3)) return std::string(kPackedQuantityField);
   // The customs number's check every control applies: a number that cannot be split into its

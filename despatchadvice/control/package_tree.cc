@@ -151,6 +151,21 @@ void AwizoWysylki::ZatwierdzPozycjeOpak(int row, bool is_new) {
   });
 }
 
+std::string AwizoWysylki::PackageMeasureFault(int row) const {
+  const forms::Grid& grid = surface_.grdOpakowania;
+  const struct {
+    int col;
+    const char* message;
+  } measures[] = {{kPackWeight, kBadWeight},
+                  {kPackLength, kBadLength},
+                  {kPackWidth, kBadWidth},
+                  {kPackHeight, kBadHeight}};
+  for (const auto& measure : measures) {
+    if (!IsPackageMeasure(grid.TextMatrix(row, measure.col))) return measure.message;
+  }
+  return "";
+}
+
 void AwizoWysylki::GetPackagesRec(int row, std::vector<std::string>& ids) {
   forms::Grid& grid = surface_.grdOpakowania;
   const std::string current = grid.TextMatrix(row, kPackId);

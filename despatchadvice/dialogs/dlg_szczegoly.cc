@@ -54,6 +54,14 @@ std::string SerialNumberFault(const std::string& serial) {
   return "";
 }
 
+bool IsPackageMeasure(const std::string& value) {
+  const std::string given = text::Trim(value);
+  if (given.empty()) return true;
+  // A measure is never below zero: a negative one is refused as one that is no number.
+  const std::optional<numbers::Decimal> number = numbers::ToLocaleDecimal(given);
+  return number && !number->IsNegative() && numbers::WithinReach(*number, 3);
+}
+
 DlgSzczegoly::DlgSzczegoly(container::Container& container, debuglog::DebugLog* log,
                            std::string language, const PackageLists& lists,
                            std::function<const xml::Document*()> locations)
@@ -233,19 +241,14 @@ bool DlgSzczegoly::Walidacja() {
     forms::TextBox* box;
     const char* message;
   } measures[] = {
-      {&txtPackageWeight, "Неправильно количество в поле 'Вес упаковки кг (килограммы)'"},
-      {&txtPackageLength, "Неправильно количество в поле 'Длина упаковки м (метры)'"},
-      {&txtPackageWidth, "Неправильно количество в поле 'Ширина упаковки м (метры)'"},
-      {&txtPackageHeight, "Неправильно количество в поле 'Высота упаковки м (метры)'"},
+      {&txtPackageWeight, kBadWeight},
+      {&txtPackageLength, kBadLength},
+      {&txtPackageWidth, kBadWidth},
+      {&txtPackageHeight, kBadHeight},
   };
   for (const auto& measure : measures) {
     NormalizeMeasure(*measure.box);
-    // A measure is never below zero: a negative one is refused as one that is no number.
-    const std::string value = text::Trim(measure.box->Text());
-    const std::optional<numbers::Decimal> number = numbers::ToLocaleDecimal(value);
-    if (!value.empty() && (!number || number->IsNegative())) {
-      return Refuse(measure.message, measure.box);
-    }
+    if (!IsPackageMeasure(measure.box->Text())) return Refuse(measure.message, measure.box);
   }
   const std::string& serial = txtSerialNumberN.Text();
   const std::string fault = SerialNumberFault(serial);

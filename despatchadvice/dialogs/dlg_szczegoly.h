@@ -32,6 +32,16 @@ int SsccCheckDigit(std::string_view serial);
 // The dialog and the send and save of the advice ask the same question.
 std::string SerialNumberFault(const std::string& serial);
 
+// A package's weight, length, width or height as the dialog takes it: empty, or a number not below
+// 0 that its 3 decimals keep within the reach of a number. A file's measure is kept as it came, so
+// the send and save of the advice ask the same question.
+bool IsPackageMeasure(const std::string& value);
+// The messages that refuse each measure, in the words of its box.
+inline constexpr char kBadWeight[] = "Неправильно количество в поле 'Вес упаковки кг (килограммы)'";
+inline constexpr char kBadLength[] = "Неправильно количество в поле 'Длина упаковки м (метры)'";
+inline constexpr char kBadWidth[] = "Неправильно количество в поле 'Ширина упаковки м (метры)'";
+inline constexpr char kBadHeight[] = "Неправильно количество в поле 'Высота упаковки м (метры)'";
+
 class DlgSzczegoly : public forms::Form {
  public:
   // `language` is the control's, which orders the location list; `lists` are the control's

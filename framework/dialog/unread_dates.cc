@@ -3,18 +3,42 @@
 #include "platform/text/text.h"
 
 namespace kvad::dialog {
+namespace {
 
-std::string UnreadDatesWord(const std::vector<UnreadDate>& dates) {
-  if (dates.empty()) return "";
+std::string Lines(const std::vector<UnreadDate>& dates) {
   std::string word;
   for (const UnreadDate& date : dates) {
     if (text::Trim(date.text).empty()) {
-      word += "Не задано поле '" + date.field + "'.\r";
+      word += "Не задано поле '" + date.field + "'";
     } else {
-      word += "Не удалось прочитать поле '" + date.field + "': \"" + date.text + "\".\r";
+      word += "Не удалось прочитать поле '" + date.field + "': \"" + date.text + "\"";
     }
+    word += date.instead.empty() ? ".\r" : "; " + date.instead + ".\r";
   }
-  return word + "Окно строки предложит сегодняшнюю дату; выберите нужную.";
+  return word;
+}
+
+}  // namespace
+
+std::string UnreadDatesWord(const std::vector<UnreadDate>& dates) {
+  if (dates.empty()) return "";
+  return Lines(dates) + "Окно строки предложит сегодняшнюю дату; выберите нужную.";
+}
+
+std::string UnreadOrderDatesWord(const std::vector<UnreadDate>& dates) {
+  if (dates.empty()) return "";
+  return Lines(dates) + "Проверьте эти поля перед сохранением и отправкой документа.";
+}
+
+std::string FieldOf(const forms::Label& label) {
+  std::string caption = text::Trim(label.Caption());
+  if (!caption.empty() && caption.back() == ':') caption.pop_back();
+  // A caption spaced out for its layout names its field with single blanks.
+  std::string field;
+  for (const char c : text::Trim(caption)) {
+    if (c != ' ' || field.empty() || field.back() != ' ') field += c;
+  }
+  return field;
 }
 
 }  // namespace kvad::dialog

@@ -42,10 +42,13 @@ std::vector<int> RequiredColumns(std::span<const ColumnSpec> columns) {
 }
 
 std::string ColumnNumber(const ColumnSpec& column, const std::string& value) {
-  return numbers::ShownWithinReach(column.keeps_own_decimals
-                                       ? numbers::NormalizedKeepingDecimals(value, column.decimals)
-                                       : numbers::NormalizedNumber(value, column.decimals),
-                                   value, column.decimals);
+  return column.keeps_own_decimals ? NumberCellKeepingDecimals(value, column.decimals)
+                                   : NumberCell(value, column.decimals);
+}
+
+std::string NumberCellKeepingDecimals(const std::string& value, int min_decimals) {
+  return numbers::ShownWithinReach(numbers::NormalizedKeepingDecimals(value, min_decimals), value,
+                                   min_decimals);
 }
 
 std::string NumberCell(const std::string& value, int decimals,

@@ -25,14 +25,15 @@ void SetColumnTitles(forms::Grid& grid, std::span<const ColumnSpec> columns, boo
 std::string_view ElementOf(std::span<const ColumnSpec> columns, int column);
 
 // A number text in a column's form: the user's separator and the column's decimals, or more
-// when the column keeps a number's own decimals (a price); a text that is no number comes back
-// with only its separators changed, and one whose number in that form passes the reach of a
-// number comes back as it is.
+// when the column keeps a number's own decimals (a price); a text that is no number, and one
+// whose number in that form passes the reach of a number, comes back as it is.
 std::string ColumnNumber(const ColumnSpec& column, const std::string& value);
 // The same for a number of `decimals` decimals outside a column table, written as `zero_decimals`
 // asks when it has none.
 std::string NumberCell(const std::string& value, int decimals,
                        numbers::ZeroDecimals zero_decimals = numbers::ZeroDecimals::kKeepSeparator);
+// The same for a number that keeps its own decimals, `min_decimals` at least (a price).
+std::string NumberCellKeepingDecimals(const std::string& value, int min_decimals);
 // True when the text is a number that `decimals` decimals carry past the reach of a number, so
 // that NumberCell and ColumnNumber give it back as it came: such a text is none, yet a reader
 // keeps it, so that it is shown, named and never lost.

@@ -52,6 +52,18 @@ int CountCompleteLines(int line_count, const std::function<bool(int row)>& compl
   return complete_lines;
 }
 
+int RowTakingTotalPastReach(int line_count, int decimals,
+                            const std::function<std::optional<numbers::Decimal>(int row)>& value) {
+  numbers::Decimal total;
+  for (int r = 1; r <= line_count; ++r) {
+    const std::optional<numbers::Decimal> v = value(r);
+    if (!v) continue;
+    total = total + *v;
+    if (!numbers::WithinReach(total, decimals)) return r;
+  }
+  return 0;
+}
+
 namespace {
 
 // The line of that row as NamingFirstIncompleteLine names it.

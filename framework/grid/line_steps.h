@@ -4,8 +4,10 @@
 // that pass the control's line check.
 
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "framework/numbers/decimal.h"
 #include "platform/forms/grid.h"
 
 namespace kvad::grid {
@@ -34,6 +36,13 @@ int NextLineNumber(const forms::Grid& grid, int line_count, int number_col);
 
 // The lines among rows 1 to line_count that complete (the control's line check) takes.
 int CountCompleteLines(int line_count, const std::function<bool(int row)>& complete);
+
+// The row among 1 to line_count whose value first takes the lines' running total past the reach
+// of a number written with `decimals` decimals; 0 when the total stays within it. A row without a
+// value (nothing) adds none. A document carries no such total, so its line check refuses that line
+// by the field it adds, and the total never leaves the control.
+int RowTakingTotalPastReach(int line_count, int decimals,
+                            const std::function<std::optional<numbers::Decimal>(int row)>& value);
 
 // The text of the box that refuses a send or save for its incomplete lines: `text`, then on a
 // line of its own the first line among rows 1 to line_count that the line check refuses and the

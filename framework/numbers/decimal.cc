@@ -211,6 +211,12 @@ bool WithinReach(const Decimal& value, int decimals) {
   return value.Rounded(decimals).WholeDigits() <= kMostWholeDigits;
 }
 
+std::optional<Decimal> WrittenWithinReach(const std::string& text, int decimals) {
+  const std::optional<Decimal> value = DecimalWithEitherSeparator(text);
+  if (!value || !WithinReach(*value, decimals)) return std::nullopt;
+  return value;
+}
+
 std::string RoundedProductText(const std::string& a, const std::string& b, int decimals) {
   const std::optional<Decimal> x = Decimal::FromText(a);
   const std::optional<Decimal> y = Decimal::FromText(b);

@@ -96,6 +96,11 @@ std::optional<Decimal> DecimalWithEitherSeparator(const std::string& text,
 // the reach of a number: what a box with those decimals holds, and how far a computed amount may
 // go before its line is refused.
 bool WithinReach(const Decimal& value, int decimals);
+// The number a text shows with either separator (DecimalWithEitherSeparator) when that many
+// decimals write it within the reach of a number: what a document may carry for it. Nothing for a
+// text that is no number so read, or one its decimals carry past the reach (38 nines and ".9996"
+// with 3 decimals), which a reader keeps as it came for the line check to name.
+std::optional<Decimal> WrittenWithinReach(const std::string& text, int decimals);
 
 // A tax rate: a percentage from 0 to 100 in the user's form (ToLocaleDecimal). Nothing for a text
 // that is no number or a percentage outside that range, which is no rate.

@@ -1,6 +1,7 @@
 #include "framework/numbers/document_date.h"
 
 #include <cctype>
+#include <cstdio>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -57,12 +58,34 @@ std::optional<forms::DateTime> TimeOfDay(std::string_view text) {
   return forms::ParseDateTime(text);
 }
 
-// The day a date part names. Documents write the year first, and one written with a two-digit
-// year keeps that order: "24-03-14" is 2024-03-14, its century as every date field takes a
-// two-digit year (locale::FullYear). Read day first, it would be a day nobody wrote. A dash date
-// whose first part is no such year ("4-3-14") names no day; one with its year last in full
-// ("14-03-2024") and the day-first forms with dots and slashes ("14.03.24") read as the date
-// fields read them.
+int Number(std::string_view digits) {
+  int value = 0;
+  for (const char c : digits) value = value * 10 + (c - '0');
+  return value;
+}
+
+// A dash date with a two-digit first part: documents write the year first ("32-03-15" is
+// 2032-03-15, its century as every date field takes a two-digit year, locale::FullYear), while a
+// desktop set to a day-first dash form writes the day first ("15-03-24" for 15 March 2024). When
+// the day-first reading names a day too, nothing tells which was meant, and a day picked either
+// way may be one nobody wrote: the text names no day. A text only the day-first reading makes a
+// day of ("24-02-30") names none either: a document's date is never read in a user's form, and
+// such a text is one a day-first form writes for a day the same text names no day of in
+// another. A one-digit last part is no year anyone writes ("24-3-4" is 2024-03-04).
+std::optional<forms::DateTime> ShortDashDay(int first, int month, std::string_view last) {
+  const forms::DateTime year_first =
+      forms::DateTime::Date(locale::FullYear(first), month, Number(last));
+  if (!year_first.IsValid()) return std::nullopt;
+  if (last.size() == 2 &&
+      forms::DateTime::Date(locale::FullYear(Number(last)), month, first).IsValid()) {
+    return std::nullopt;
+  }
+  return year_first;
+}
+
+// The day a date part names: "yyyy-mm-dd", a dash date with a two-digit first part
+// (ShortDashDay), or the forms the date fields read ("14-03-2024", "14.03.24"). A dash date
+// whose first part has one digit ("4-3-14") names no day.
 std::optional<forms::DateTime> DayOf(std::string_view text) {
   std::vector<std::string_view> parts;
   for (std::size_t start = 0;;) {
@@ -71,23 +94,15 @@ std::optional<forms::DateTime> DayOf(std::string_view text) {
     if (dash == std::string_view::npos) break;
     start = dash + 1;
   }
-  const bool year_first_short = parts.size() == 3 && parts[0].size() != 4 && parts[2].size() != 4 &&
-                                AllDigits(parts[0]) && AllDigits(parts[1]) && AllDigits(parts[2]);
-  if (!year_first_short) {
+  const bool short_dash = parts.size() == 3 && parts[0].size() != 4 && parts[2].size() != 4 &&
+                          AllDigits(parts[0]) && AllDigits(parts[1]) && AllDigits(parts[2]);
+  if (!short_dash) {
     const std::optional<forms::DateTime> date = forms::ParseDateTime(text);
     if (!date) return std::nullopt;
     return forms::DateTime::Date(date->year, date->month, date->day);
   }
   if (parts[0].size() != 2 || parts[1].size() > 2 || parts[2].size() > 2) return std::nullopt;
-  const auto number = [](std::string_view digits) {
-    int value = 0;
-    for (const char c : digits) value = value * 10 + (c - '0');
-    return value;
-  };
-  const forms::DateTime date =
-      forms::DateTime::Date(locale::FullYear(number(parts[0])), number(parts[1]), number(parts[2]));
-  if (!date.IsValid()) return std::nullopt;
-  return date;
+  return ShortDashDay(Number(parts[0]), Number(parts[1]), parts[2]);
 }
 
 }  // namespace
@@ -131,13 +146,40 @@ std::optional<forms::DateTime> ReadOptionalDocumentDay(std::string_view text) {
 std::string DocumentDateCell(std::string_view text) {
   const DocumentDate date = ReadDocumentDate(text);
   if (date.date) return PickerXmlDate(*date.date);
-  return date.present ? std::string(text) : "";
+  return date.present ? std::string(text::TrimWhiteSpace(text)) : "";
+}
+
+DocumentTime ReadTimeElement(std::string_view text) {
+  text = text::TrimWhiteSpace(text);
+  DocumentTime read;
+  if (Missing(text)) return read;
+  read.present = true;
+  read.time = TimeOfDay(WithoutZone(text));
+  return read;
 }
 
 std::optional<forms::DateTime> ReadDocumentTime(std::string_view text) {
-  text = text::TrimWhiteSpace(text);
-  if (Missing(text)) return std::nullopt;
-  return TimeOfDay(WithoutZone(text));
+  return ReadTimeElement(text).time;
+}
+
+std::string DocumentTimeCell(std::string_view text) {
+  const DocumentTime time = ReadTimeElement(text);
+  if (!time.present) return "";
+  if (!time.time) return std::string(text::TrimWhiteSpace(text));
+  char cell[16];
+  if (time.time->second == 0) {
+    std::snprintf(cell, sizeof cell, "%02d:%02d", time.time->hour, time.time->minute);
+  } else {
+    std::snprintf(cell, sizeof cell, "%02d:%02d:%02d", time.time->hour, time.time->minute,
+                  time.time->second);
+  }
+  return cell;
+}
+
+std::optional<forms::DateTime> ReadOptionalDocumentTime(std::string_view text) {
+  const DocumentTime read = ReadTimeElement(text);
+  if (read.NoTime()) throw std::runtime_error("Type mismatch");
+  return read.time;
 }
 
 }  // namespace kvad::numbers

@@ -327,6 +327,9 @@ bool ShownPastReach(const std::string& shown, int decimals) {
 }
 
 std::string ShownWithinReach(std::string shown, std::string given, int decimals) {
+  // A text that is no number ("12,500.5" with both separators) is shown as it came too: with its
+  // separators changed it would be a text nobody wrote.
+  if (!ToLocaleDecimal(shown, Reach::kComputed)) return given;
   return ShownPastReach(shown, decimals) ? given : shown;
 }
 
@@ -340,13 +343,20 @@ std::string CommaToDot(std::string_view text) {
   return out;
 }
 
+std::string DocumentNumberText(std::string_view cell) {
+  std::string out(cell);
+  // A text that is no number ("12,500.5" as a file gave it) goes into the document as it came:
+  // its separators changed, it would be a text nobody wrote.
+  if (!ToLocaleDecimal(out, Reach::kComputed)) return out;
+  ReplaceAll(out, GetDecimalSeparator(), ".");
+  return out;
+}
+
 std::string FormatNumberXml(std::string& text, int decimals, EmptyNumber empty,
                             ZeroDecimals zero_decimals) {
   text = FormatDecimals(text, decimals, zero_decimals);
   if (text.empty() && empty == EmptyNumber::kMinusOne) text = "-1";
-  std::string out = text;
-  ReplaceAll(out, GetDecimalSeparator(), ".");
-  return out;
+  return DocumentNumberText(text);
 }
 
 double MyDouble(std::string& text, forms::FormHost* warnings, const ConversionBox& box) {

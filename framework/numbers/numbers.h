@@ -150,7 +150,8 @@ std::string WithUserSeparator(std::string text);
 bool ShownPastReach(const std::string& shown, int decimals);
 // What a box or a cell shows for a number text `given` (typed, read from a file or the portal)
 // once written in the user's form as `shown`: `shown`, unless that is past the reach of a number
-// (ShownPastReach); then `given` as it came, which the checks refuse, never a number nobody gave.
+// (ShownPastReach) or no number at all; then `given` as it came, which the checks refuse, never a
+// number or a text nobody gave.
 std::string ShownWithinReach(std::string shown, std::string given, int decimals);
 
 // NormalizeNumber of a copy of the text: the result alone, the caller's text unchanged.
@@ -160,6 +161,11 @@ std::string NormalizedNumber(std::string text, int decimals,
 // Every "," replaced by ".": the document form of a number the grid holds in a "," locale.
 std::string CommaToDot(std::string_view text);
 
+// The document form of a number a grid or a box holds in the user's form: its separator
+// replaced by "." ("12,5" is "12.5" in a "," locale). A text that is no number so read ("12,500.5"
+// or "12.500,5" a file gave, "1e40") comes back as it came, never with its separators changed.
+std::string DocumentNumberText(std::string_view cell);
+
 // What an empty number becomes in a document.
 enum class EmptyNumber {
   kMinusOne,   // "-1": every number the controls write by default
@@ -167,9 +173,9 @@ enum class EmptyNumber {
 };
 
 // The document form of a number: text becomes FormatDecimals(text, decimals) (an empty result
-// becomes "-1" with kMinusOne); the result is that text with the user's separator replaced by
-// ".". FormatNumberXml("18", 2) is "18.00" in any locale. Throws NumberError when decimals is
-// below 0 or above 255.
+// becomes "-1" with kMinusOne); the result is DocumentNumberText of that text.
+// FormatNumberXml("18", 2) is "18.00" in any locale. Throws NumberError when decimals is below 0 or
+// above 255.
 std::string FormatNumberXml(std::string& text, int decimals,
                             EmptyNumber empty = EmptyNumber::kMinusOne,
                             ZeroDecimals zero_decimals = ZeroDecimals::kKeepSeparator);

@@ -31,7 +31,7 @@ std::string DateForDirection(const xml::Document& saved, std::string_view direct
 DictionaryAnswer ReadDictionaryAnswer(const xml::Document& answer) {
   xml::Node status = answer.SelectSingleNode(kPathDictionaryStatus);
   if (!status) return {DictionaryOutcome::kNoStatus, ""};
-  const std::string text = status.Text();
+  const std::string text = CodeText(status.Text());
   if (text == kStatusChanged) return {DictionaryOutcome::kChanged, ""};
   if (text == kStatusError) {
     xml::Node description = answer.SelectSingleNode(kPathDictionaryDescription);

@@ -3,7 +3,6 @@
 #include "framework/grid/column_walk.h"
 #include "framework/numbers/numbers.h"
 #include "framework/portal/xml_helpers.h"
-#include "platform/text/text.h"
 
 namespace kvad::portal {
 
@@ -43,10 +42,17 @@ std::optional<std::string> LineValues::Present(std::string_view name) const {
   return value ? PresentValue(*value) : std::nullopt;
 }
 
+std::string LineValues::Code(std::string_view name, bool empty_if_missing) const {
+  return CodeText(Get(name, empty_if_missing));
+}
+
+std::optional<std::string> LineValues::PresentCode(std::string_view name) const {
+  return PresentValue(Code(name, /*empty_if_missing=*/true));
+}
+
 std::string LineValues::Text(const grid::ColumnSpec& column, std::string_view name,
                              bool empty_if_missing) const {
-  std::string value = Get(name, empty_if_missing);
-  return column.code ? std::string(text::TrimWhiteSpace(value)) : value;
+  return column.code ? Code(name, empty_if_missing) : Get(name, empty_if_missing);
 }
 
 std::string LineValues::Cell(const grid::ColumnSpec& column) const {

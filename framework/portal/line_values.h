@@ -26,6 +26,9 @@ class LineValues {
   std::string Get(std::string_view name, bool empty_if_missing) const;
   // The value, or nothing when it is missing, empty or "-1".
   std::optional<std::string> Present(std::string_view name) const;
+  // Get and Present of a code (CodeText): without the white space around it.
+  std::string Code(std::string_view name, bool empty_if_missing) const;
+  std::optional<std::string> PresentCode(std::string_view name) const;
   // The value of a grid column's element as the grid shows it: a missing required one "-1", a
   // missing optional one "", a number with the column's decimals in the user's format.
   std::string Cell(const grid::ColumnSpec& column) const;

@@ -13,6 +13,13 @@ std::string ValueOr(const xml::Node& location, std::string_view name, std::strin
   return node ? node.Text() : std::string(missing);
 }
 
+// A location's ILN and code are codes; its number names it to the user (a station's name in the
+// load report's catalogues) and its address is text.
+std::string CodeOr(const xml::Node& location, std::string_view name, std::string_view missing) {
+  xml::Node node = location.SelectSingleNode(name);
+  return node ? CodeText(node.Text()) : std::string(missing);
+}
+
 }  // namespace
 
 std::optional<std::vector<Localization>> ReadLocalizations(const xml::Document& answer,
@@ -31,8 +38,8 @@ std::optional<std::vector<Localization>> ReadLocalizations(const xml::Document& 
   for (const xml::Node& child : list.ChildNodes()) {
     if (child.Type() != xml::NodeType::kElement) continue;
     if (only_localization && child.Name() != "localization") continue;
-    locations.push_back({ValueOr(child, "number", missing), ValueOr(child, "iln", missing),
-                         ValueOr(child, "address", missing), ValueOr(child, "code", missing)});
+    locations.push_back({ValueOr(child, "number", missing), CodeOr(child, "iln", missing),
+                         ValueOr(child, "address", missing), CodeOr(child, "code", missing)});
   }
   return locations;
 }

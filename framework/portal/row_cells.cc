@@ -19,7 +19,8 @@ bool ReadPresentCells(forms::Grid& grid, int row, const LineValues& values,
   bool complete = true;
   for (const grid::ColumnSpec& spec : columns) {
     if (spec.element.empty()) continue;
-    const std::optional<std::string> value = values.Present(spec.element);
+    const std::optional<std::string> value =
+        spec.code ? values.PresentCode(spec.element) : values.Present(spec.element);
     if (!value && spec.required) complete = false;
     grid.SetTextMatrix(row, spec.column,
                        !value || spec.decimals == grid::kText ? value.value_or("")

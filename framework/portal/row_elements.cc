@@ -28,7 +28,7 @@ std::string TextElement(const grid::ColumnSpec& spec, const std::string& cell) {
 
 }  // namespace
 
-std::string NumberAsShown(const std::string& cell) { return numbers::CommaToDot(cell); }
+std::string NumberAsShown(const std::string& cell) { return numbers::DocumentNumberText(cell); }
 
 std::string RowElements(const forms::Grid& grid, int row, std::span<const grid::ColumnSpec> columns,
                         NumberForm number_form) {

@@ -14,7 +14,8 @@ namespace kvad::portal {
 // A number cell as the control writes it in its documents ("." as separator).
 using NumberForm = std::string (*)(const std::string& cell);
 
-// The number form of a control that writes a number as the grid shows it, "," as ".".
+// The number form of a control that writes a number as the grid shows it, "," as "."; a text that
+// is no number as it came (numbers::DocumentNumberText).
 std::string NumberAsShown(const std::string& cell);
 
 // The elements of row `row`, in the table's order: a number column's cell in `number_form`,

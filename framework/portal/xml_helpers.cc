@@ -30,6 +30,20 @@ std::optional<std::string> PresentValue(std::string value) {
   return value;
 }
 
+std::string CodeText(std::string_view text) { return std::string(text::TrimWhiteSpace(text)); }
+
+std::string GetNodeCode(const xml::Node& node, std::string_view path, bool empty_if_missing) {
+  return CodeText(GetNodeValue(node, path, empty_if_missing));
+}
+
+std::string GetNodeCode(const xml::Document& doc, std::string_view path, bool empty_if_missing) {
+  return GetNodeCode(doc.DocumentNode(), path, empty_if_missing);
+}
+
+std::optional<std::string> PresentCode(const xml::Node& node, std::string_view path) {
+  return PresentValue(GetNodeCode(node, path, /*empty_if_missing=*/true));
+}
+
 xml::Node RequiredNode(const xml::Node& from, std::string_view path, std::string_view error_text) {
   xml::Node node = from ? from.SelectSingleNode(path) : xml::Node();
   if (!node) throw xml::Error(std::string(error_text));

@@ -23,6 +23,18 @@ std::optional<std::string> PresentValue(const xml::Node& node, std::string_view 
 // A value read as "" when missing, or nothing when it is empty or "-1".
 std::optional<std::string> PresentValue(std::string value);
 
+// A code as a document holds it (an EAN, an ILN, a line, order or package number, an item code,
+// a fixed code such as a unit or a balance type): without the white space (blanks, tabs, line
+// breaks) an XML writer lays around a value on a line of its own, so that a pretty-printed or
+// CRLF document reads as the compact one. Free texts (names, addresses, remarks) keep theirs
+// and are read with GetNodeValue.
+std::string CodeText(std::string_view text);
+// GetNodeValue of a code, as CodeText gives it; "" or "-1" when nothing is selected.
+std::string GetNodeCode(const xml::Node& node, std::string_view path, bool empty_if_missing);
+std::string GetNodeCode(const xml::Document& doc, std::string_view path, bool empty_if_missing);
+// The code the path selects, or nothing when it is absent, blank or "-1".
+std::optional<std::string> PresentCode(const xml::Node& node, std::string_view path);
+
 // The values of one record's fields (GetNodeValue of each path), all found in one walk over the
 // record's children: a reader of tens of thousands of records asks for a dozen fields of each.
 // A null record reads as a record without fields.
@@ -36,6 +48,10 @@ class RecordFields {
   std::string Value(std::size_t field, bool empty_if_missing) const {
     if (!found_[field]) return empty_if_missing ? "" : "-1";
     return found_[field].Text();
+  }
+  // The field's value as a code (CodeText).
+  std::string Code(std::size_t field, bool empty_if_missing) const {
+    return CodeText(Value(field, empty_if_missing));
   }
 
  private:

@@ -47,10 +47,10 @@ bool DocumentControlBase::SendDocument(const xml::Document& document, const std:
 
   const xml::Document answer = SendXMLDOMRequest(upload_url, document);
   const std::string status =
-      portal::GetNodeValue(answer, portal::kPathSubmissionStatus, /*empty_if_missing=*/false);
+      portal::GetNodeCode(answer, portal::kPathSubmissionStatus, /*empty_if_missing=*/false);
   if (status == portal::kSubmissionOk) {
     const std::string handle =
-        portal::GetNodeValue(answer, portal::kPathSubmissionHandle, /*empty_if_missing=*/false);
+        portal::GetNodeCode(answer, portal::kPathSubmissionHandle, /*empty_if_missing=*/false);
     Message(texts.show_handle ? texts.sent + texts.handle_prefix + handle : texts.sent,
             forms::MsgIcon::kInformation);
     LastSentNumber = number;

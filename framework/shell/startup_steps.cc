@@ -41,7 +41,7 @@ OwnParty ReadOwnParty(const xml::Node& info) {
 
 OwnParty NamedFirm(const xml::Document& file) {
   const xml::Node info = PartyInfo(file);
-  return {.iln = portal::GetNodeValue(info, "iln", true),
+  return {.iln = portal::GetNodeCode(info, "iln", true),
           .name = portal::GetNodeValue(info, "name", true)};
 }
 

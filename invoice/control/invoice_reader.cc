@@ -44,6 +44,22 @@ static_assert(std::size(kPartyElements) == static_cast<std::size_t>(SubjectField
 
 using PartyFields = std::initializer_list<SubjectField>;
 
+// The party fields that hold codes, read without the white space around them; the names and the
+// address are texts.
+bool IsPartyCode(SubjectField field) {
+  switch (field) {
+    case SubjectField::kILN:
+    case SubjectField::kTaxID:
+    case SubjectField::kUtilizationRegisterNumber:
+    case SubjectField::kCodeBySubject:
+    case SubjectField::kPostalCode:
+    case SubjectField::kCountry:
+      return true;
+    default:
+      return false;
+  }
+}
+
 // Sets the party wholly from the fields below the party's element (under the record's rules): a
 // value the file lacks, or one the record refuses, leaves its field empty, so nothing of the
 // party the form held before stays behind the file's.
@@ -52,8 +68,9 @@ void ReadParty(const xml::Document& doc, std::string_view party_element, Subject
   const std::string base = "/Document-Invoice/Invoice-Parties/" + std::string(party_element) + "/";
   party = Subject();
   for (SubjectField field : fields) {
-    party.Set(field, portal::GetNodeValue(
-                         doc, base + kPartyElements[static_cast<std::size_t>(field)], true));
+    const std::string path = base + kPartyElements[static_cast<std::size_t>(field)];
+    party.Set(field, IsPartyCode(field) ? portal::GetNodeCode(doc, path, true)
+                                        : portal::GetNodeValue(doc, path, true));
   }
 }
 
@@ -62,7 +79,7 @@ void ReadParty(const xml::Document& doc, std::string_view party_element, Subject
 // firm's GLN with another's details. Returns whether the file named the record's party.
 bool ReadOwnParty(const xml::Document& doc, std::string_view party_element, Subject& party,
                   PartyFields fields) {
-  const std::string iln = portal::GetNodeValue(
+  const std::string iln = portal::GetNodeCode(
       doc, "/Document-Invoice/Invoice-Parties/" + std::string(party_element) + "/ILN", true);
   if (iln == "-1" || text::Trim(iln).empty() || iln != party.ILN()) return false;
   ReadParty(doc, party_element, party, fields);
@@ -76,7 +93,7 @@ bool HasIln(const Subject& party) {
 
 // A line of category "E" shows the not-taxed text instead of its rate.
 void ShowNotTaxedRate(forms::Grid& lines, int row, const portal::LineValues& v) {
-  if (v.Get("TaxCategoryCode", false) == "E")
+  if (v.Code("TaxCategoryCode", false) == "E")
     lines.SetTextMatrix(row, kColRate, std::string(kNotTaxed));
 }
 
@@ -166,7 +183,7 @@ void KVADFakturaRU::LoadInvoiceFile(const std::string& path) {
   try {
     // Header and parties, in the order the file is read.
     const std::string number =
-        portal::GetNodeValue(doc, "/Document-Invoice/Invoice-Header/InvoiceNumber", false);
+        portal::GetNodeCode(doc, "/Document-Invoice/Invoice-Header/InvoiceNumber", false);
     if (number == "-1") {
       complete = false;
     } else {
@@ -180,21 +197,21 @@ void KVADFakturaRU::LoadInvoiceFile(const std::string& path) {
       s.txtDataFakt.SetValue(numbers::ReadDocumentDay(date));
     }
     const std::string currency =
-        portal::GetNodeValue(doc, "/Document-Invoice/Invoice-Header/InvoiceCurrency", false);
+        portal::GetNodeCode(doc, "/Document-Invoice/Invoice-Header/InvoiceCurrency", false);
     if (currency == "RUB") {
       s.cboxWaluta.SetText(currency);
     } else {
       complete = false;
     }
     const std::string function_code =
-        portal::GetNodeValue(doc, "/Document-Invoice/Invoice-Header/DocumentFunctionCode", false);
+        portal::GetNodeCode(doc, "/Document-Invoice/Invoice-Header/DocumentFunctionCode", false);
     if (function_code == "O") {
       s.cboxDocumentFunctionCode.SetText(function_code);
     } else {
       complete = false;
     }
     const std::string order_number =
-        portal::GetNodeValue(doc, "/Document-Invoice/Order/BuyerOrderNumber", false);
+        portal::GetNodeCode(doc, "/Document-Invoice/Order/BuyerOrderNumber", false);
     const bool has_order_number = !text::Trim(order_number).empty();
     if (has_order_number) s.txtBuyerOrderNumber.SetText(order_number);
     s.dtpBuyerOrderDate.SetEnabled(has_order_number);
@@ -204,9 +221,9 @@ void KVADFakturaRU::LoadInvoiceFile(const std::string& path) {
       s.dtpBuyerOrderDate.SetValue(numbers::ReadDocumentDay(order_date));
     }
     s.txtDefNrDost.SetText(
-        portal::GetNodeValue(doc, "/Document-Invoice/Delivery/DeliveryNoteNumber", true));
+        portal::GetNodeCode(doc, "/Document-Invoice/Delivery/DeliveryNoteNumber", true));
     s.txtReceivingAdviceNumber.SetText(
-        portal::GetNodeValue(doc, "/Document-Invoice/Delivery/ReceivingAdviceNumber", true));
+        portal::GetNodeCode(doc, "/Document-Invoice/Delivery/ReceivingAdviceNumber", true));
 
     using F = SubjectField;
     const bool own_buyer =

@@ -29,13 +29,13 @@ constexpr int kVersion2 = 2;
 
 // The party fields a partner file gives, read from wherever its info element stands.
 void ReadInfo(const xml::Document& doc, Subject& party, bool with_iln) {
-  if (with_iln) party.SetILN(portal::GetNodeValue(doc, "//info/iln", true));
-  party.SetTaxID(portal::GetNodeValue(doc, "//info/nip", true));
+  if (with_iln) party.SetILN(portal::GetNodeCode(doc, "//info/iln", true));
+  party.SetTaxID(portal::GetNodeCode(doc, "//info/nip", true));
   party.SetNameStr(portal::GetNodeValue(doc, "//info/name", true));
   party.SetStreetAndNumber(portal::GetNodeValue(doc, "//info/street-and-number", true));
   party.SetCityName(portal::GetNodeValue(doc, "//info/city-name", true));
-  party.SetPostalCode(portal::GetNodeValue(doc, "//info/postal-code", true));
-  party.SetCountry(portal::GetNodeValue(doc, "//info/country", true));
+  party.SetPostalCode(portal::GetNodeCode(doc, "//info/postal-code", true));
+  party.SetCountry(portal::GetNodeCode(doc, "//info/country", true));
 }
 
 // A changed dictionary without the list the control reads is not kept; these say so.
@@ -252,12 +252,12 @@ bool KVADFakturaRU::TakeWaitingDocument(std::string& order_number) {
   shell::WaitingDocument waiting = PickUpWaitingDocument(OrderDataUrl);
   if (waiting.order) {
     order_number =
-        portal::GetNodeValue(*waiting.order, "/Document-Order/Order-Header/OrderNumber", false);
+        portal::GetNodeCode(*waiting.order, "/Document-Order/Order-Header/OrderNumber", false);
     Wczytaj_Zamowienie(*waiting.order);
     return true;
   }
   if (waiting.order_response) {
-    const std::string number = portal::GetNodeValue(
+    const std::string number = portal::GetNodeCode(
         *waiting.order_response, "Document-OrderResponse/OrderResponse-Header/OrderResponseNumber",
         false);
     Message("Wczytano pozycje potwierdzenia zamуwienia : " + number, forms::MsgIcon::kInformation);

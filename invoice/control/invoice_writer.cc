@@ -187,7 +187,7 @@ void KVADFakturaRU::FillXmlOrder(xml::Document& xml_document) {
     portal::SetRequiredText(xml_document, "/Document-Invoice/Order/BuyerOrderNumber", number,
                             internal::kNoObject);
   }
-  if (OrderNumberEditable) {
+  if (OrderNumberEditable || OrderDateToGive) {
     if (!number.empty()) {
       portal::SetRequiredText(xml_document, "/Document-Invoice/Order/BuyerOrderDate",
                               numbers::FormatXmlDate(numbers::PickerDate(s.dtpBuyerOrderDate)),

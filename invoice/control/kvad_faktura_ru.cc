@@ -177,8 +177,8 @@ void KVADFakturaRU::SetHeader() {
       number.SetAppearance(0);
       number.SetLocked(true);
     }
-    s.dtpBuyerOrderDate.SetVisible(OrderNumberEditable);
-    s.txtBuyerOrderDate.SetVisible(!OrderNumberEditable);
+    s.dtpBuyerOrderDate.SetVisible(OrderNumberEditable || OrderDateToGive);
+    s.txtBuyerOrderDate.SetVisible(!OrderNumberEditable && !OrderDateToGive);
 
     for (forms::CommandButton* button : {&s.btnDodaj, &s.btnUsun, &s.btnEdytuj, &s.btnPrzelicz}) {
       button->SetEnabled(true);
@@ -190,6 +190,7 @@ void KVADFakturaRU::btnNowy_Click() {
   InvoiceSurface& s = surface_;
   CommitCellEdits();
   OrderNumberEditable = true;
+  OrderDateToGive = false;
   // A new invoice goes to no place yet: the header shows none, and none is written.
   DeliveryPoint = Subject();
   SetHeader();

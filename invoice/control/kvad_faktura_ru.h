@@ -67,6 +67,9 @@ class KVADFakturaRU : public shell::DocumentControlBase {
   // True while the buyer's order number and date are typed by the user; false once an order
   // has been taken into the invoice.
   bool OrderNumberEditable = true;
+  // True while the order taken in gave no date that names a day: the user gives it in the date
+  // picker, which the writer then takes, the order number staying the order's.
+  bool OrderDateToGive = false;
   // Lines are rows 1 to LineCount of grdPozycje; CompleteLineCount of them passed the line
   // check at the last recalculation.
   int LineCount = 0;

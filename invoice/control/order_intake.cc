@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "framework/dialog/unread_dates.h"
 #include "framework/grid/grid_cells.h"
 #include "framework/grid/line_steps.h"
 #include "framework/numbers/document_date.h"
@@ -43,7 +44,7 @@ void KVADFakturaRU::LoadOrderFile(const std::string& path) {
   xml::Document& order = *loaded;
   btnNowy_Click();
   const std::string number =
-      portal::GetNodeValue(order, "/Document-Order/Order-Header/OrderNumber", false);
+      portal::GetNodeCode(order, "/Document-Order/Order-Header/OrderNumber", false);
   Wczytaj_Zamowienie(order);
   CloseOrderIntake();
   Message(kOrderTaken + number, forms::MsgIcon::kInformation);
@@ -51,30 +52,39 @@ void KVADFakturaRU::LoadOrderFile(const std::string& path) {
 
 void KVADFakturaRU::Wczytaj_Zamowienie(xml::Document& order) {
   shell::BusyScope busy(surface_, Page(), false);
+  std::vector<dialog::UnreadDate> unread;
   RunGuarded("Wczytaj_Zamowienie", [&] {
     InvoiceSurface& s = surface_;
     OrderNumberEditable = false;
     const std::string header = "/Document-Order/Order-Header/";
-    s.cboxWaluta.SetText(portal::GetNodeValue(order, header + "Currency", true));
+    s.cboxWaluta.SetText(portal::GetNodeCode(order, header + "Currency", true));
     s.txtReceivingAdviceNumber.SetText(
-        portal::GetNodeValue(order, header + "ReceivingAdviceNumber", true));
+        portal::GetNodeCode(order, header + "ReceivingAdviceNumber", true));
     if (s.cboxWaluta.Text().empty()) s.cboxWaluta.SetText("RUB");
-    s.txtBuyerOrderNumber.SetText(portal::GetNodeValue(order, header + "OrderNumber", true));
+    s.txtBuyerOrderNumber.SetText(portal::GetNodeCode(order, header + "OrderNumber", true));
     // A waiting order is gone from the portal once fetched: a date given with a time or a zone
-    // is read by its day, and one that names no day is left empty, so that the lines always
-    // come in.
+    // is read by its day, and an order without a date that names one is taken in all the same,
+    // its date left for the user to give in the date picker (told so before the invoice can be
+    // saved or sent).
+    const std::string order_date_text = portal::GetNodeValue(order, header + "OrderDate", true);
     const std::optional<forms::DateTime> order_date =
-        numbers::ReadDocumentDate(portal::GetNodeValue(order, header + "OrderDate", true)).date;
+        numbers::ReadDocumentDate(order_date_text).date;
     s.txtBuyerOrderDate.SetText(order_date ? numbers::PickerXmlDate(*order_date) : "");
+    OrderDateToGive = !order_date;
+    if (OrderDateToGive) {
+      s.dtpBuyerOrderDate.SetEnabled(true);
+      unread.push_back(
+          {dialog::FieldOf(s.lblBuyerOrderDate), order_date_text, "укажите дату заказа"});
+    }
     // The order names the whole place: nothing of an earlier one stays. An order delivered to
     // the buyer itself (or to no named place) goes to the buyer's address; another place is
     // known by its GLN alone until the user fills it in.
     DeliveryPoint = Subject();
     DeliveryPoint.SetILN(
-        portal::GetNodeValue(order, "/Document-Order/Order-Parties/DeliveryPoint/ILN", true));
+        portal::GetNodeCode(order, "/Document-Order/Order-Parties/DeliveryPoint/ILN", true));
     DeliverToBuyerUnlessElsewhere(Buyer, DeliveryPoint);
     const std::string invoicee =
-        portal::GetNodeValue(order, "/Document-Order/Order-Parties/Invoicee/ILN", true);
+        portal::GetNodeCode(order, "/Document-Order/Order-Parties/Invoicee/ILN", true);
     s.txtDeliveryPoint.SetText(text::Trim(DeliveryPoint.NameStr()).empty()
                                    ? DeliveryPoint.ILN()
                                    : DeliveryPoint.NameStr());
@@ -98,6 +108,8 @@ void KVADFakturaRU::Wczytaj_Zamowienie(xml::Document& order) {
     lines.SetCol(kColEan);
     lines.SetRow(1);
   });
+  const std::string word = dialog::UnreadOrderDatesWord(unread);
+  if (!word.empty()) Message(word, forms::MsgIcon::kExclamation);
 }
 
 void KVADFakturaRU::CheckAndShadeLines() {

@@ -138,7 +138,11 @@ bool IsLineQuantity(const std::string& text) { return HoldsLineNumber(text, kQua
 
 bool IsLinePrice(const std::string& text) { return HoldsLineNumber(text, kPriceDecimals); }
 
-bool IsLineAmount(const std::string& text) { return HoldsNumber(text, kAmountDecimals); }
+// The box shows 3 decimals, the invoice writes kopecks: an amount must stay within the reach of
+// a number in both ("99...9.995" fits the box and is none in the invoice).
+bool IsLineAmount(const std::string& text) {
+  return HoldsNumber(text, kAmountDecimals) && HoldsNumber(text, kDocumentDecimals);
+}
 
 LineAmountField AmountBeyondItsBox(const std::string& quantity, const std::string& price,
                                    const std::string& rate) {

@@ -33,27 +33,28 @@ constexpr std::array<std::string_view, kFieldCount> kPathTexts = {
     "aap",   "name", "suppliercode", "unitnetprice", "unitofmeasure"};
 const xml::PathList kFieldNames(kPathTexts);
 
-// Fills `out`, a new record in its place in the list.
+// Fills `out`, a new record in its place in the list: the codes without the white space around
+// them, the name as it stands.
 void ReadItem(const xml::Node& item, CatalogItem& out) {
   // Anything but an item reads as one without fields.
   const portal::RecordFields<kFieldCount> fields(item.Name() == "item" ? item : xml::Node(),
                                                  kFieldNames);
-  out.classification = fields.Value(kPkwiu, true);
-  if (out.classification.empty()) out.classification = fields.Value(kSww, true);
-  if (text::UCase(fields.Value(kVatCode, false)) == "E") {
+  out.classification = fields.Code(kPkwiu, true);
+  if (out.classification.empty()) out.classification = fields.Code(kSww, true);
+  if (text::UCase(fields.Code(kVatCode, false)) == "E") {
     out.rate_text = std::string(kNotTaxed);
   } else {
     std::string rate = fields.Value(kVatRate, false);
     out.rate_text = numbers::NormalizeNumber(rate, 2);
   }
-  out.ean = fields.Value(kEan, false);
-  out.buyer_code = fields.Value(kBuyerCode, true);
-  if (out.buyer_code.empty()) out.buyer_code = fields.Value(kAap, true);
+  out.ean = fields.Code(kEan, false);
+  out.buyer_code = fields.Code(kBuyerCode, true);
+  if (out.buyer_code.empty()) out.buyer_code = fields.Code(kAap, true);
   out.name = fields.Value(kName, false);
-  out.supplier_code = fields.Value(kSupplierCode, true);
+  out.supplier_code = fields.Code(kSupplierCode, true);
   std::string price = fields.Value(kUnitNetPrice, true);
   out.unit_net_price = grid::ColumnNumber(PriceColumn(), price);
-  out.unit_code = fields.Value(kUnitOfMeasure, true);
+  out.unit_code = fields.Code(kUnitOfMeasure, true);
 }
 
 }  // namespace

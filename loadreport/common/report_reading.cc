@@ -44,7 +44,7 @@ void ReportControl::ReadLines(const std::vector<xml::Node>& nodes, std::string_v
       if (spec.element.empty()) continue;
       // A value the line lacks is an empty cell (the line check then refuses the line); a number
       // its decimals carry past the reach of a number stays as the report gave it.
-      std::string value = values.Get(spec.element, true);
+      std::string value = values.Text(spec, spec.element, true);
       if (spec.decimals != grid::kText) {
         value = grid::NumberCell(value, spec.decimals, numbers::ZeroDecimals::kNoSeparator);
       }

@@ -24,13 +24,6 @@ forms::DateTime DateOrToday(const std::optional<forms::DateTime>& date) {
   return date.value_or(numbers::PickerToday());
 }
 
-// A picker's field as its label names it, without the colon.
-std::string FieldOf(const forms::Label& label) {
-  std::string field = label.Caption();
-  if (!field.empty() && field.back() == ':') field.pop_back();
-  return field;
-}
-
 }  // namespace
 
 void KVADLoadReport::PrefillNewLine(int current_row) {
@@ -93,7 +86,7 @@ std::vector<dialog::UnreadDate> KVADLoadReport::UnreadLineDates(int row) {
   for (const auto& [col, label] :
        {std::pair{kColDateLoad, &d.lblLoadDate}, std::pair{kColDateCustom, &d.lblDateCustom}}) {
     const std::string& cell = lines.TextMatrix(row, col);
-    if (!CellDate(row, col)) unread.push_back({FieldOf(*label), cell});
+    if (!CellDate(row, col)) unread.push_back({dialog::FieldOf(*label), cell});
   }
   return unread;
 }

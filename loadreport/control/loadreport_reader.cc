@@ -39,7 +39,7 @@ bool KVADLoadReport::Wczytaj_LoadReport(const xml::Document& doc) {
     s.cboxStationSend.SetListIndex(
         StationPosition(s.cboxStationSend, s.cboxStationSendCode, Stations.name_order.order,
                         portal::GetNodeValue(doc, "/LoadReport/ROW/StationSend", true),
-                        portal::GetNodeValue(doc, "/LoadReport/ROW/StationSendCode", true)));
+                        portal::GetNodeCode(doc, "/LoadReport/ROW/StationSendCode", true)));
     // A producer the catalogue does not list (it changed, or is missing) stays as the report
     // names it, so that saving and sending the report again keeps it.
     SelectEqualEntryOrKeepText(s.cboxPipeProducer,

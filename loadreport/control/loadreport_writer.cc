@@ -40,7 +40,7 @@ std::string GeneratedDate(const std::string& label) {
 
 // The cell of a column other than a date's as its ROW element holds it.
 std::string ElementValue(const grid::ColumnSpec& spec, const std::string& cell) {
-  if (spec.decimals != grid::kText) return numbers::CommaToDot(cell);
+  if (spec.decimals != grid::kText) return numbers::DocumentNumberText(cell);
   return cell;
 }
 

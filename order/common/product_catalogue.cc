@@ -43,30 +43,31 @@ constexpr std::array<std::string_view, kFieldCount> kPathTexts = {
     "Line-Item/PackDetails/Weight"};
 const xml::PathList kFieldPaths(kPathTexts);
 
-// Fills `out`, a new record in its place in the list.
+// Fills `out`, a new record in its place in the list: the name as it stands, the codes and the
+// numbers without the white space around them.
 void ReadLine(const xml::Node& line, PickerProduct& out) {
   // Anything but a Line reads as one without fields.
   const portal::RecordFields<kFieldCount> fields(line.Name() == "Line" ? line : xml::Node(),
                                                  kFieldPaths);
   // A key the catalogue does not give stays empty: a "-1" in its place would be offered, and
   // ordered, as the product's EAN or name.
-  out.ean = fields.Value(kEan, true);
+  out.ean = fields.Code(kEan, true);
   out.name = fields.Value(kName, true);
-  out.supplier_code = fields.Value(kSupplierCode, true);
-  out.buyer_code = fields.Value(kBuyerCode, true);
-  out.unit_code = fields.Value(kUnitCode, false);
+  out.supplier_code = fields.Code(kSupplierCode, true);
+  out.buyer_code = fields.Code(kBuyerCode, true);
+  out.unit_code = fields.Code(kUnitCode, false);
   if (text::UCase(out.unit_code) == "-1") out.unit_code.clear();
-  out.pack_size = fields.Value(kPackSize, true);
+  out.pack_size = fields.Code(kPackSize, true);
   if (out.pack_size.empty()) out.pack_size = "1";
-  out.net_price_written = fields.Value(kNetPrice, true);
+  out.net_price_written = fields.Code(kNetPrice, true);
   out.net_price = KeptPrice(out.net_price_written);
-  out.tax_rate = fields.Value(kTaxRate, true);
-  out.tax_category_code = fields.Value(kTaxCategoryCode, true);
-  out.tax_rate_or_minus_one = fields.Value(kTaxRate, false);
-  out.tax_category_or_minus_one = fields.Value(kTaxCategoryCode, false);
-  out.period = fields.Value(kPeriod, true);
-  out.period_format = fields.Value(kPeriodFormat, true);
-  out.weight = fields.Value(kWeight, true);
+  out.tax_rate = fields.Code(kTaxRate, true);
+  out.tax_category_code = fields.Code(kTaxCategoryCode, true);
+  out.tax_rate_or_minus_one = fields.Code(kTaxRate, false);
+  out.tax_category_or_minus_one = fields.Code(kTaxCategoryCode, false);
+  out.period = fields.Code(kPeriod, true);
+  out.period_format = fields.Code(kPeriodFormat, true);
+  out.weight = fields.Code(kWeight, true);
 }
 
 }  // namespace

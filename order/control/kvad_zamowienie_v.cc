@@ -289,7 +289,7 @@ void KVADZamowienieV::FillDeliveryPoints() {
   for (const xml::Node& child : portal::ElementChildren(list)) {
     xml::Document location;
     location.LoadXml(child.Xml());
-    f.cboxDPILN.AddItem(portal::GetNodeValue(location, "localization/iln", false));
+    f.cboxDPILN.AddItem(portal::GetNodeCode(location, "localization/iln", false));
     f.cboxDPName.AddItem(portal::GetNodeValue(location, "localization/number", false));
     f.cboxDPAddress.AddItem(portal::GetNodeValue(location, "localization/address", true));
   }

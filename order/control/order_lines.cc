@@ -25,6 +25,12 @@ std::optional<Decimal> Number(const std::string& text) { return numbers::ToLocal
 // A number that is there and not below 0.
 bool NonNegative(const std::optional<Decimal>& value) { return value && !value->IsNegative(); }
 
+// A quantity as the line dialog takes it and the order writes it: not below 0, and its 3
+// decimals keep it within the reach of a number.
+bool IsQuantity(const std::optional<Decimal>& value) {
+  return NonNegative(value) && numbers::WithinReach(*value, 3);
+}
+
 // The line value: price times quantity rounded once to two decimals.
 std::string LineValue(const Decimal& price, const Decimal& quantity) {
   return (price * quantity).Text(2);
@@ -146,7 +152,7 @@ bool KVADZamowienieV::PozycjaKompletna(int row) {
     return false;
   }
   const std::string quantity = RegionalNumber(grid.TextMatrix(row, kColQuantity));
-  if (!NonNegative(Number(quantity))) {
+  if (!IsQuantity(Number(quantity)) || row == QuantityTotalPastRow) {
     LineErrorField = "Zamawiana ilosc";
     return false;
   }
@@ -159,7 +165,7 @@ bool KVADZamowienieV::PozycjaKompletna(int row) {
   const std::string pack = text::Trim(grid.TextMatrix(row, kColPackSize));
   if (!pack.empty()) {
     const std::optional<Decimal> size = Number(pack);
-    if (!NonNegative(size) || *size == Decimal()) {
+    if (!IsQuantity(size) || *size == Decimal()) {
       LineErrorField = "Ilosc sztuk w opakowaniu handlowym";
       return false;
     }
@@ -169,7 +175,16 @@ bool KVADZamowienieV::PozycjaKompletna(int row) {
   return true;
 }
 
+void KVADZamowienieV::FindQuantityTotalPastReach() {
+  const forms::Grid& grid = surface_.grdPozycje;
+  // The total as the totals row adds it and the order writes it, with 3 decimals.
+  QuantityTotalPastRow = grid::RowTakingTotalPastReach(LineCount, 3, [&](int row) {
+    return Number(RegionalNumber(grid.TextMatrix(row, kColQuantity)));
+  });
+}
+
 void KVADZamowienieV::CountCompleteLines() {
+  FindQuantityTotalPastReach();
   CompleteLineCount = grid::CountCompleteLines(LineCount, [this](int row) {
     const bool complete = PozycjaKompletna(row);
     Log().WriteLogLine(complete ? "Position " + std::to_string(row) + ":" + "OK"

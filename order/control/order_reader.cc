@@ -92,7 +92,7 @@ KVADZamowienieV::MappedOrder KVADZamowienieV::MapOrder(const xml::Document& doc)
   MappedOrder mapped;
   bool& complete = mapped.complete;
 
-  if (auto number = portal::PresentValue(doc.DocumentNode(), kPathOrderNumber)) {
+  if (auto number = portal::PresentCode(doc.DocumentNode(), kPathOrderNumber)) {
     f.txtNrZam.SetText(*number);
   } else {
     complete = false;
@@ -111,7 +111,7 @@ KVADZamowienieV::MappedOrder KVADZamowienieV::MapOrder(const xml::Document& doc)
     mapped.delivery_date_supplied = true;
   }
   f.txtCzasDost.SetValue(DeliveryTime(doc));
-  if (portal::PresentValue(doc.DocumentNode(), kPathDocumentFunctionCode).value_or("") != "O")
+  if (portal::PresentCode(doc.DocumentNode(), kPathDocumentFunctionCode).value_or("") != "O")
     complete = false;
   f.txtUwagi.SetText(
       text::LfToCrLf(portal::PresentValue(doc.DocumentNode(), kPathRemarks).value_or("")));
@@ -119,7 +119,7 @@ KVADZamowienieV::MappedOrder KVADZamowienieV::MapOrder(const xml::Document& doc)
   // Every equal entry is chosen in turn; the name and address lists follow the last. A delivery
   // point the file does not give (missing, empty, "-1") is one no location lists.
   const std::optional<std::string> delivery_point =
-      portal::PresentValue(doc.DocumentNode(), kPathDeliveryPointIln);
+      portal::PresentCode(doc.DocumentNode(), kPathDeliveryPointIln);
   bool listed = false;
   for (int i = 0; delivery_point && i < f.cboxDPILN.ListCount(); ++i) {
     if (f.cboxDPILN.List(i) == *delivery_point) {
@@ -132,18 +132,17 @@ KVADZamowienieV::MappedOrder KVADZamowienieV::MapOrder(const xml::Document& doc)
     // header check keeps the order from being sent until the user picks one.
     for (forms::ComboBox* combo : {&f.cboxDPILN, &f.cboxDPName, &f.cboxDPAddress})
       combo->SetListIndex(-1);
-    mapped.unknown_delivery_point = portal::GetNodeValue(doc, kPathDeliveryPointIln, true);
+    mapped.unknown_delivery_point = portal::GetNodeCode(doc, kPathDeliveryPointIln, true);
     complete = false;
   }
-  if (auto iln = portal::PresentValue(doc.DocumentNode(), kPathShipFromIln)) {
+  if (auto iln = portal::PresentCode(doc.DocumentNode(), kPathShipFromIln)) {
     f.txtILNPunktuWys.SetText(*iln);
   } else {
     complete = false;
   }
   // The order goes to the control's own seller: another seller's ship-from would have one firm
   // sell and another ship. The partner's own takes its place, as in a new order.
-  const std::optional<std::string> seller =
-      portal::PresentValue(doc.DocumentNode(), kPathSellerIln);
+  const std::optional<std::string> seller = portal::PresentCode(doc.DocumentNode(), kPathSellerIln);
   if (seller && *seller != PartnerILN && f.txtILNPunktuWys.Text() != PartnerILN) {
     mapped.foreign_ship_from = {*seller, f.txtILNPunktuWys.Text()};
     f.txtILNPunktuWys.SetText(PartnerILN);
@@ -190,6 +189,7 @@ KVADZamowienieV::MappedOrder KVADZamowienieV::MapOrder(const xml::Document& doc)
 void KVADZamowienieV::CheckLoadedLines() {
   container::WaitCursor wait(Page());
   forms::RedrawOff redraw(surface_.grdPozycje);
+  FindQuantityTotalPastReach();
   CompleteLineCount = grid::CountCompleteLines(LineCount, [this](int row) {
     if (PozycjaKompletna(row)) return true;
     grid::ShadeRow(surface_.grdPozycje, row, kColEan, kColValue, kLineIncomplete);

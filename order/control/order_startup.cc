@@ -89,7 +89,7 @@ void KVADZamowienieV::Show() {
 bool KVADZamowienieV::ReadOwnFirm() {
   const xml::Document answer = SendXMLDOMRequest(PartnersUrl, portal::OwnPartnersRequest());
   xml::Node info_name = answer.SelectSingleNode(portal::kPathPartnerInfoName);
-  if (!info_name || info_name.Text() != portal::kInfoName) return false;
+  if (!info_name || portal::CodeText(info_name.Text()) != portal::kInfoName) return false;
   OwnILN.clear();
   if (xml::Node info = answer.Root().SelectSingleNode("partner-info/info")) {
     shell::OwnParty own = shell::ReadOwnParty(info);
@@ -132,8 +132,8 @@ bool KVADZamowienieV::IsSuppliersCatalogue(const xml::Document& answer) const {
   if (!ReadProductCatalogue(answer)) return false;
   // The user's own catalogue for this partner is kept under the same name by the product
   // catalogue control: its products are not the ones this user buys.
-  const std::string seller = portal::GetNodeValue(answer, kCatalogueSeller, true);
-  return OwnILN.empty() || text::Trim(seller) != OwnILN;
+  const std::string seller = portal::GetNodeCode(answer, kCatalogueSeller, true);
+  return OwnILN.empty() || seller != OwnILN;
 }
 
 std::string KVADZamowienieV::CacheFile(const Dictionary& dictionary) const {

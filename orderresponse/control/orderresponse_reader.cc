@@ -35,6 +35,10 @@ std::string Value(const xml::Document& doc, std::string_view path, bool empty_if
   return portal::GetNodeValue(doc, std::string(kRoot) + std::string(path), empty_if_missing);
 }
 
+std::string Code(const xml::Document& doc, std::string_view path, bool empty_if_missing) {
+  return portal::GetNodeCode(doc, std::string(kRoot) + std::string(path), empty_if_missing);
+}
+
 // A quantity the writer marks "-1" when its cell is empty: the mark, like a missing element,
 // reads back as an empty cell (as the price's does, PriceCell).
 std::string WrittenNumberCell(const portal::LineValues& values, const grid::ColumnSpec& spec) {
@@ -52,11 +56,11 @@ bool PotwierdzenieZam::LoadOrderResponseFile(const std::string& path) {
              .wrong_kind = "Документ не соответствует спецификации подтверждения закза.",
              .error_title = "Произошла ошибка вLoadDocument()"});
   if (!doc) return false;
-  if (Value(*doc, "OrderResponse-Parties/Seller/ILN", true) != OwnILN) {
+  if (Code(*doc, "OrderResponse-Parties/Seller/ILN", true) != OwnILN) {
     Message("Неправильный ILN номер продавца", forms::MsgIcon::kExclamation);
     return false;
   }
-  if (Value(*doc, "OrderResponse-Parties/Buyer/ILN", true) != CurrentPartnerILN()) {
+  if (Code(*doc, "OrderResponse-Parties/Buyer/ILN", true) != CurrentPartnerILN()) {
     Message("Неправильный ILN номер покупателя.", forms::MsgIcon::kExclamation);
     return false;
   }
@@ -70,11 +74,10 @@ bool PotwierdzenieZam::LoadOrderResponseFile(const std::string& path) {
   const numbers::DocumentDate order_date = numbers::ReadDocumentDate(header("OrderDate"));
   const numbers::DocumentDate delivery_date =
       numbers::ReadDocumentDate(header("ExpectedDeliveryDate"));
-  const std::string delivery_time_text = text::Trim(header("ExpectedDeliveryTime"));
-  const std::optional<forms::DateTime> delivery_time =
-      numbers::ReadDocumentTime(delivery_time_text);
+  const numbers::DocumentTime delivery_time =
+      numbers::ReadTimeElement(header("ExpectedDeliveryTime"));
   if (response_date.NoDate() || order_date.NoDate() || delivery_date.NoDate() ||
-      (Usable(delivery_time_text) && !delivery_time)) {
+      delivery_time.NoTime()) {
     Message(kIncomplete, forms::MsgIcon::kCritical);
     return false;
   }
@@ -87,7 +90,7 @@ bool PotwierdzenieZam::LoadOrderResponseFile(const std::string& path) {
   bool complete = true;
   try {
     auto marker = [&](std::string_view element) {
-      return Value(*doc, std::string("OrderResponse-Header/") + std::string(element), false);
+      return Code(*doc, std::string("OrderResponse-Header/") + std::string(element), false);
     };
     const std::string number = marker("OrderResponseNumber");
     if (Usable(number)) {
@@ -109,9 +112,9 @@ bool PotwierdzenieZam::LoadOrderResponseFile(const std::string& path) {
     }
     s.txtDataDost.SetValue(delivery_date.date.value_or(numbers::PickerToday()));
     OrderDeliveryDate = numbers::PickerXmlDate(*s.txtDataDost.Value());
-    s.txtCzasDost.SetValue(delivery_time.value_or(forms::DateTime{}));  // none: 00:00
+    s.txtCzasDost.SetValue(delivery_time.time.value_or(forms::DateTime{}));  // none: 00:00
     OrderDeliveryTime = numbers::FormatTime(*s.txtCzasDost.Value());
-    const std::string point = Value(*doc, "OrderResponse-Parties/DeliveryPoint/ILN", false);
+    const std::string point = Code(*doc, "OrderResponse-Parties/DeliveryPoint/ILN", false);
     DocDeliveryPointILN = Usable(point) ? point : CurrentPartnerILN();
     s.lblILNMiejscaDostWart.SetCaption(DocDeliveryPointILN);
     const std::string point_name = Value(*doc, "OrderResponse-Parties/DeliveryPoint/Name", false);
@@ -146,6 +149,8 @@ bool PotwierdzenieZam::LoadOrderResponseFile(const std::string& path) {
         grid.SetTextMatrix(
             row, kColDeliveryDate,
             numbers::DocumentDateCell(values.Get(kLineDateElement, /*empty_if_missing=*/true)));
+        grid.SetTextMatrix(row, kColDeliveryTime,
+                           numbers::DocumentTimeCell(grid.TextMatrix(row, kColDeliveryTime)));
         if (text::Trim(grid.TextMatrix(row, kColUnit)).empty()) {
           grid.SetTextMatrix(row, kColUnit, kDefaultUnit);
         }

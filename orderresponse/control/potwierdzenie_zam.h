@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "framework/dialog/dlg_wczytaj_zapisz.h"
+#include "framework/dialog/unread_dates.h"
 #include "framework/grid/cell_editor.h"
 #include "framework/grid/column_layout.h"
 #include "framework/grid/row_dates.h"
@@ -183,8 +184,9 @@ class PotwierdzenieZam : public shell::DocumentControlBase {
   std::string PartnerFile() const;
   // The parties' GLNs the answer names: the partner buys, the own firm sells.
   void SetPartyIlns();
-  // The order's header into the form.
-  void TakeOrderHeader(const xml::Document& order);
+  // The order's header into the form; gives the delivery date and time the order holds and the
+  // form could not show.
+  std::vector<dialog::UnreadDate> TakeOrderHeader(const xml::Document& order);
   // The price column as the partner's documents carry it.
   const grid::ColumnSpec& PriceColumn() const;
   // The price of an order's or an answer's line as the grid shows it: with its own decimals, the

@@ -2,12 +2,14 @@
 // the packaging-hierarchy links and the grid's double click.
 
 #include <exception>
+#include <optional>
 #include <string>
 
 #include "framework/grid/column_walk.h"
 #include "framework/grid/grid_cells.h"
 #include "framework/grid/line_steps.h"
 #include "framework/grid/one_row_totals.h"
+#include "framework/numbers/decimal.h"
 #include "productcatalogue-ext/control/catalogue_layout.h"
 #include "productcatalogue-ext/control/kvad_produkty.h"
 
@@ -59,15 +61,41 @@ void KVADProdukty::PoprawGrdSuma() {
   });
 }
 
-bool KVADProdukty::PozycjaKompletna(int /*row*/) const {
-  // The line dialog keeps incomplete lines out of the grid.
-  return true;
+std::string KVADProdukty::IncompleteLineField(int row) const {
+  const forms::Grid& lines = surface_.grdPozycje;
+  // The line dialog keeps what it refuses out of the grid; a file or the portal's copy may hold a
+  // number element that is no number ("12,500.5"), or one its decimals carry past the reach of a
+  // number, kept as it came: such a line is refused by that element, never written as another
+  // number or another text. The rate is a code of its list ("zw." of goods free of tax).
+  for (const grid::ColumnSpec& column : kLineColumns) {
+    if (column.decimals == grid::kText || column.element.empty() || column.column == col::kTaxRate)
+      continue;
+    const std::string& cell = lines.TextArray(IndexGrdPozycje(row, column.column));
+    if (cell.empty()) continue;
+    const std::optional<numbers::Decimal> value = numbers::ToLocaleDecimal(cell);
+    const int decimals =
+        column.column == col::kPrice ? value ? value->Decimals() : 0 : column.decimals;
+    if (!value || !numbers::WithinReach(*value, decimals)) return std::string(column.element);
+  }
+  return "";
 }
 
+bool KVADProdukty::PozycjaKompletna(int row) const { return IncompleteLineField(row).empty(); }
+
 void KVADProdukty::CountCompleteLines() {
-  CompleteLineCount =
-      grid::CountCompleteLines(LineCount, [this](int row) { return PozycjaKompletna(row); });
-  grid::KeepingCurrentCell(surface_.grdPozycje, [this] { PoprawGrdSuma(); });
+  forms::Grid& lines = surface_.grdPozycje;
+  CompleteLineCount = grid::CountCompleteLines(LineCount, [this, &lines](int row) {
+    const bool complete = PozycjaKompletna(row);
+    // A refused line is shaded until a change through the line dialog makes it whole.
+    const std::optional<forms::Color> shade = lines.FormatAt(row, col::kEan).back_color;
+    if (!complete) {
+      grid::ShadeRow(lines, row, col::kEan, col::kCount - 1, kIncompleteLine);
+    } else if (shade && *shade != forms::kWhite) {
+      grid::ShadeRow(lines, row, col::kEan, col::kCount - 1, forms::kWhite);
+    }
+    return complete;
+  });
+  grid::KeepingCurrentCell(lines, [this] { PoprawGrdSuma(); });
 }
 
 void KVADProdukty::ClearLines() {

@@ -13,11 +13,11 @@
 #include <utility>
 #include <vector>
 
+#include "framework/grid/column_walk.h"
 #include "framework/numbers/document_date.h"
 #include "framework/numbers/numbers.h"
 #include "framework/numbers/picker_dates.h"
 #include "framework/portal/xml_helpers.h"
-#include "platform/text/text.h"
 #include "productcatalogue-ext/common/catalogue_helpers.h"
 #include "productcatalogue-ext/control/catalogue_layout.h"
 #include "productcatalogue-ext/control/internal.h"
@@ -29,29 +29,23 @@ namespace {
 
 constexpr char kReaderFailed[] =
     "Продолжанный каталог продуктов ошибочный или не заключает всех требованных позиций.";
+// The lines whose type is given and is not 2, the type read as a code (white space around it is
+// no part of it).
 constexpr char kLinesOfTheCatalogue[] =
-    "Document-ProductCatalogue/ProductCatalogue-Lines/Line/Line-Item[LineType != '2']";
+    "Document-ProductCatalogue/ProductCatalogue-Lines/Line/"
+    "Line-Item[LineType[normalize-space() != '2']]";
 constexpr int kReadCols = col::kLinkEan + 1;
-
-// The start time; a text that is none ends the reading.
-forms::DateTime ReadTime(const std::string& text) {
-  std::optional<forms::DateTime> value = forms::ParseDateTime(text);
-  if (!value) throw std::runtime_error("Type mismatch");
-  return *value;
-}
 
 // A column's cell from its element's text (empty when missing): a number in the user's form
 // (a whole one without a separator); the price keeps any decimals it has beyond the column's.
-// A text that is no number stays as the file gives it: the rate "zw." of goods free of tax
-// reads back as it was written, not with the user's separator.
+// A text that is no number, or past the reach of a number, stays as the file gives it: the rate
+// "zw." of goods free of tax reads back as it was written, not with the user's separator.
 std::string Cell(std::string value, const grid::ColumnSpec& column) {
-  if (column.decimals == grid::kText || !numbers::IsNumberWithEitherSeparator(value)) return value;
-  if (column.column == col::kPrice) {
-    return numbers::NormalizedKeepingDecimals(std::move(value), column.decimals);
-  }
-  return numbers::NormalizedNumber(value, column.decimals,
-                                   column.decimals == 0 ? numbers::ZeroDecimals::kNoSeparator
-                                                        : numbers::ZeroDecimals::kKeepSeparator);
+  if (column.decimals == grid::kText) return value;
+  if (column.column == col::kPrice) return grid::NumberCellKeepingDecimals(value, column.decimals);
+  return grid::NumberCell(value, column.decimals,
+                          column.decimals == 0 ? numbers::ZeroDecimals::kNoSeparator
+                                               : numbers::ZeroDecimals::kKeepSeparator);
 }
 
 // The columns the document fills and their elements below the Line-Item. A catalogue has
@@ -84,7 +78,9 @@ CatalogueRow ReadRow(const xml::Node& item) {
   std::vector<std::string> cells(read.columns.size());
   std::size_t filled = 0;
   for (std::size_t k = 0; k < read.columns.size(); ++k) {
-    cells[k] = Cell(found[k] ? found[k].Text() : "", *read.columns[k]);
+    const grid::ColumnSpec& column = *read.columns[k];
+    const std::string text = found[k] ? found[k].Text() : "";
+    cells[k] = Cell(column.code ? portal::CodeText(text) : text, column);
     if (!cells[k].empty()) ++filled;
   }
   CatalogueRow row;
@@ -152,8 +148,8 @@ std::optional<CatalogueContent> KVADProdukty::ReadCatalogue(const xml::Document&
     const std::string header = kHeaderPath;
     const std::string parties = kPartiesPath;
     if (!start_copy) {
-      const std::string code = portal::GetNodeValue(doc, header + "DocumentFunctionCode", false);
-      if (text::Trim(code) != "N") {
+      const std::string code = portal::GetNodeCode(doc, header + "DocumentFunctionCode", false);
+      if (code != "N") {
         Page().Message("Приложение обрабатывает только полные каталоги", "Ошибка в документе",
                        forms::MsgIcon::kCritical);
         return std::nullopt;
@@ -175,11 +171,10 @@ std::optional<CatalogueContent> KVADProdukty::ReadCatalogue(const xml::Document&
          "ИЛН партнёра на соответствующий?"},
     };
     for (const Check& check : checks) {
-      const std::string iln = portal::GetNodeValue(doc, parties + check.path, false);
+      const std::string iln = portal::GetNodeCode(doc, parties + check.path, false);
       if (iln == "-1") return std::nullopt;
-      if (text::Trim(iln) != *check.expected &&
-          Message(check.question, forms::MsgIcon::kExclamation, forms::MsgButtons::kYesNo) !=
-              forms::MsgAnswer::kYes) {
+      if (iln != *check.expected && Message(check.question, forms::MsgIcon::kExclamation,
+                                            forms::MsgButtons::kYesNo) != forms::MsgAnswer::kYes) {
         return std::nullopt;
       }
     }
@@ -187,7 +182,7 @@ std::optional<CatalogueContent> KVADProdukty::ReadCatalogue(const xml::Document&
     CatalogueContent content;
     auto read_party = [&](const char* party) {
       const std::string base = parties + party + "/";
-      CatalogueParty read{portal::GetNodeValue(doc, base + "ILN", true), ""};
+      CatalogueParty read{portal::GetNodeCode(doc, base + "ILN", true), ""};
       if (read.ILN.empty()) return CatalogueParty{OwnILN, OwnName};
       read.Name = portal::GetNodeValue(doc, base + "Name", true);
       return read;
@@ -195,19 +190,20 @@ std::optional<CatalogueContent> KVADProdukty::ReadCatalogue(const xml::Document&
     content.manufacturer = read_party("Manufacturer");
     content.payee = read_party("Payee");
 
-    content.number = portal::GetNodeValue(doc, header + "ProductCatalogueNumber", true);
+    content.number = portal::GetNodeCode(doc, header + "ProductCatalogueNumber", true);
     content.date = numbers::ReadOptionalDocumentDay(
                        portal::GetNodeValue(doc, header + "ProductCatalogueDate", false))
                        .value_or(numbers::PickerToday());
     content.start_date = numbers::ReadOptionalDocumentDay(
         portal::GetNodeValue(doc, header + "PeriodStartDate", false));
-    const std::string start_time = portal::GetNodeValue(doc, header + "PeriodStartTime", true);
-    if (!start_time.empty()) content.start_time = ReadTime(start_time);
+    // By the rule of every document time; a text that names no time ends the reading.
+    content.start_time = numbers::ReadOptionalDocumentTime(
+        portal::GetNodeValue(doc, header + "PeriodStartTime", true));
     content.end_date = numbers::ReadOptionalDocumentDay(
         portal::GetNodeValue(doc, header + "PeriodEndDate", false));
-    content.currency = portal::GetNodeValue(doc, header + "CatalogueCurrency", true);
+    content.currency = portal::GetNodeCode(doc, header + "CatalogueCurrency", true);
     content.comment = portal::GetNodeValue(doc, header + "Comment/Text", true);
-    content.language = portal::GetNodeValue(doc, header + "Comment/LanguageCode", true);
+    content.language = portal::GetNodeCode(doc, header + "Comment/LanguageCode", true);
 
     if (!doc.SelectSingleNode(kLinesPath)) return std::nullopt;
     const std::vector<xml::Node> items = doc.SelectNodes(kLinesOfTheCatalogue);

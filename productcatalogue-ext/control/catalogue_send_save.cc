@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "framework/grid/line_steps.h"
 #include "productcatalogue-ext/control/internal.h"
 #include "productcatalogue-ext/control/kvad_produkty.h"
 #include "productcatalogue-ext/dialogs/catalogue_columns.h"
@@ -43,17 +44,24 @@ void KVADProdukty::LoadCatalogueFile(const std::string& path) {
   CatalogueSurface& s = surface_;
   s.grdPozycje.SetRow(1);
   s.grdPozycje.SetCol(col::kEan);
-  // Every line the line dialog let through is complete, so no line is shaded here.
+  // The recount shades a line that holds what the line dialog would refuse.
   for (forms::CommandButton* button : {&s.btnDodaj, &s.btnUsun, &s.btnEdytuj}) {
     button->SetEnabled(true);
   }
   CountCompleteLines();
 }
 
+bool KVADProdukty::LinesMayLeave() {
+  return LinesReady(LineCount, CompleteLineCount, std::nullopt,
+                    grid::NamingFirstIncompleteLine(
+                        kIncompleteLines, surface_.grdPozycje, LineCount, col::kLineNumber,
+                        [this](int r) { return IncompleteLineField(r); }));
+}
+
 void KVADProdukty::btnZapisz_Click() {
   CommitCellEdit();
   if (!SprawdzNaglowek()) return;
-  if (!LinesReady(LineCount, CompleteLineCount, std::nullopt, kIncompleteLines)) return;
+  if (!LinesMayLeave()) return;
   SaveDocument(FileDialog(), {dialog::Mode::kSave, "Запиши каталог продуктов", "", "&Записать"},
                surface_.txtNrProd.Text(), [this] { return MakeProductCatalog(); });
 }
@@ -66,7 +74,7 @@ void KVADProdukty::btnPrzeslij_Click() {
               forms::MsgIcon::kQuestion, forms::MsgButtons::kYesNo) != forms::MsgAnswer::kYes) {
     return;
   }
-  if (!LinesReady(LineCount, CompleteLineCount, std::nullopt, kIncompleteLines)) return;
+  if (!LinesMayLeave()) return;
 
   shell::BusyScope busy(surface_, Page());
   std::optional<xml::Document> catalogue = MakeProductCatalog();

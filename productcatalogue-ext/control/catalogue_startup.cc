@@ -160,8 +160,8 @@ bool KVADProdukty::CanStartFrom(const xml::Document& answer) {
   const std::optional<xml::Document> catalogue = CatalogueInAnswer(answer);
   if (!catalogue) return false;
   const std::string parties = kPartiesPath;
-  const std::string seller = portal::GetNodeValue(*catalogue, parties + "Seller/ILN", false);
-  const std::string buyer = portal::GetNodeValue(*catalogue, parties + "Buyer/ILN", false);
+  const std::string seller = portal::GetNodeCode(*catalogue, parties + "Seller/ILN", false);
+  const std::string buyer = portal::GetNodeCode(*catalogue, parties + "Buyer/ILN", false);
   if (seller == "-1" || buyer == "-1") return false;
   // A copy naming other parties is the user's to take or leave when the reader asks at the
   // start; one naming the own firm and the partner the reader takes without a question.

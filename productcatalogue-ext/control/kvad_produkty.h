@@ -136,8 +136,13 @@ class KVADProdukty : public shell::DocumentControlBase {
   void ClearGrdSuma();
   // The count cell: CompleteLineCount, or 0 without lines.
   void PoprawGrdSuma();
-  // The line check; every line the line dialog let through is complete.
+  // The line check: the element of the first number of the row that is no number, or past the
+  // reach of a number, as a file or the portal's copy gave it; "" for a complete line (every
+  // line the line dialog let through).
+  std::string IncompleteLineField(int row) const;
   bool PozycjaKompletna(int row) const;
+  // The line check of the save and the send: the first refused line named in its box.
+  bool LinesMayLeave();
   // Recounts the complete lines and refreshes the summary; the current cell stays.
   void CountCompleteLines();
   // No start time, an empty grid, the summary at 0.

@@ -7,13 +7,13 @@
 #include <utility>
 #include <vector>
 
+#include "framework/grid/column_walk.h"
 #include "framework/grid/grid_cells.h"
 #include "framework/numbers/document_date.h"
 #include "framework/numbers/numbers.h"
 #include "framework/numbers/picker_dates.h"
 #include "framework/portal/line_values.h"
 #include "framework/portal/xml_helpers.h"
-#include "platform/text/text.h"
 #include "productcatalogue-ext/common/catalogue_document.h"
 #include "productcatalogue/control/kvad_produkty.h"
 #include "productcatalogue/control/products_layout.h"
@@ -25,11 +25,13 @@ namespace {
 constexpr char kOtherBuyer[] = "Vale partneri ILN laaditavas dokumendis.";
 
 // A line's value as the grid shows it: "" when missing, a number in the user's form with the
-// decimals it keeps, so that the catalogue leaves again with the values it came with.
+// decimals it keeps, so that the catalogue leaves again with the values it came with; a text
+// that is no number, or past the reach of a number, as it came, for the line check to name.
 std::string CellOf(const portal::LineValues& values, const grid::ColumnSpec& column) {
-  std::string value = values.Get(column.element, /*empty_if_missing=*/true);
+  std::string value = column.code ? values.Code(column.element, /*empty_if_missing=*/true)
+                                  : values.Get(column.element, /*empty_if_missing=*/true);
   if (column.decimals == grid::kText) return value;
-  return numbers::NormalizedKeepingDecimals(std::move(value), column.decimals);
+  return grid::NumberCellKeepingDecimals(value, column.decimals);
 }
 
 // Columns 0 to 15 of one line: its row number, then each group's values.
@@ -66,8 +68,8 @@ bool KVADProdukty::AcceptCatalogue(const xml::Document& doc) {
   if (!IsOwnCatalogue(doc)) return false;
   // Another buyer is read when the user agrees; the form keeps the partner as the buyer.
   const std::string buyer =
-      portal::GetNodeValue(doc, std::string(catalogue::kPartiesPath) + "Buyer/ILN", false);
-  return text::Trim(buyer) == PartnerILN ||
+      portal::GetNodeCode(doc, std::string(catalogue::kPartiesPath) + "Buyer/ILN", false);
+  return buyer == PartnerILN ||
          Message(std::string(kOtherBuyer) + "\r" + Translate("MsgBox10"),
                  forms::MsgIcon::kExclamation, forms::MsgButtons::kYesNo) == forms::MsgAnswer::kYes;
 }
@@ -75,8 +77,8 @@ bool KVADProdukty::AcceptCatalogue(const xml::Document& doc) {
 bool KVADProdukty::IsOwnCatalogue(const xml::Document& doc) const {
   const std::string parties = catalogue::kPartiesPath;
   // The seller is the own firm; a catalogue of another seller is not this user's.
-  const std::string seller = portal::GetNodeValue(doc, parties + "Seller/ILN", false);
-  if (seller == "-1" || text::Trim(seller) != OwnILN) return false;
+  const std::string seller = portal::GetNodeCode(doc, parties + "Seller/ILN", false);
+  if (seller == "-1" || seller != OwnILN) return false;
   if (portal::GetNodeValue(doc, parties + "Buyer/ILN", false) == "-1") return false;
   return static_cast<bool>(doc.SelectSingleNode(catalogue::kLinesPath));
 }
@@ -85,7 +87,7 @@ std::optional<ProductsContent> KVADProdukty::ReadCatalogue(const xml::Document& 
   try {
     const std::string header = catalogue::kHeaderPath;
     ProductsContent content;
-    content.number = portal::GetNodeValue(doc, header + "ProductCatalogueNumber", true);
+    content.number = portal::GetNodeCode(doc, header + "ProductCatalogueNumber", true);
     // A missing date is today's; a date is read by its day, also with a time or a zone
     // ("2024-03-01+03:00"); one that names no day (30 February, 0000-00-00, an empty element)
     // ends the reading.

@@ -25,7 +25,7 @@ constexpr char kOrdinaryItem[] = "CU";
 constexpr char kTaxCategory[] = "S";
 
 // A number cell as the document carries it.
-std::string DocumentNumber(const std::string& cell) { return numbers::CommaToDot(cell); }
+std::string DocumentNumber(const std::string& cell) { return numbers::DocumentNumberText(cell); }
 
 std::string Wrapped(std::string_view element, const std::string& content) {
   const std::string name(element);

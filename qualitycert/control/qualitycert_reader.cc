@@ -21,6 +21,10 @@ std::string HeaderValue(const xml::Document& doc, const char* element) {
   return portal::GetNodeValue(doc, std::string(kRow) + element, true);
 }
 
+std::string HeaderCode(const xml::Document& doc, const char* element) {
+  return portal::GetNodeCode(doc, std::string(kRow) + element, true);
+}
+
 constexpr const char* kHeaderDates[] = {"RWBillDate", "QualityPipeCoatingSertificatesDate"};
 
 // The day a header date of the certificate names (a time of day or a zone after it say nothing
@@ -52,8 +56,8 @@ bool KVADQualityPipeCert::Wczytaj_QualityPipeCert(const xml::Document& doc) {
   return ReadGuarded([&] {
     QualityCertSurface& s = surface_;
     s.txtQualityPipeCoatingSertificateNo.SetText(
-        HeaderValue(doc, "QualityPipeCoatingSertificateNo"));
-    s.txtRwBillNo.SetText(HeaderValue(doc, "RwBillNo"));
+        HeaderCode(doc, "QualityPipeCoatingSertificateNo"));
+    s.txtRwBillNo.SetText(HeaderCode(doc, "RwBillNo"));
     s.txtRWBillDate.SetValue(HeaderDateOrError(doc, "RWBillDate"));
     s.txtQualityPipeCoatingSertificatesDate.SetValue(
         HeaderDateOrError(doc, "QualityPipeCoatingSertificatesDate"));
@@ -64,10 +68,10 @@ bool KVADQualityPipeCert::Wczytaj_QualityPipeCert(const xml::Document& doc) {
           {&s.txtPipeProducer, "PipeProducer"},
           {&s.txtVendor, "Vendor"},
           {&s.txtProductDenomination, "ProductDenomination"},
-          {&s.txtWagon, "Wagon"},
           {&s.txtCoatingStandard, "CoatingStandard"}}) {
       box->SetText(HeaderValue(doc, element));
     }
+    s.txtWagon.SetText(HeaderCode(doc, "Wagon"));
     for (auto [box, element] : {std::pair<forms::TextBox*, const char*>{&s.txtDiameter, "Diameter"},
                                 {&s.txtThickness, "Thickness"}}) {
       box->SetText(grid::NumberCell(HeaderValue(doc, element), kSizeDecimals,

@@ -145,8 +145,8 @@ std::optional<xml::Document> KVADQualityPipeCert::MakeQualityPipeCoatingSertific
                                       s.txtVendor.Text(),
                                       s.txtWagon.Text(),
                                       s.txtProductDenomination.Text(),
-                                      numbers::CommaToDot(s.txtDiameter.Text()),
-                                      numbers::CommaToDot(s.txtThickness.Text()),
+                                      numbers::DocumentNumberText(s.txtDiameter.Text()),
+                                      numbers::DocumentNumberText(s.txtThickness.Text()),
                                       s.txtCoatingStandard.Text()};
         static_assert(std::size(header) == std::size(kHeaderElements));
         for (std::size_t i = 0; i < std::size(header); ++i) {

@@ -32,6 +32,10 @@ std::string HeaderValue(const xml::Document& doc, const char* name, bool empty_i
   return portal::GetNodeValue(doc, std::string(kHeader) + name, empty_if_missing);
 }
 
+std::string HeaderCode(const xml::Document& doc, const char* name, bool empty_if_missing) {
+  return portal::GetNodeCode(doc, std::string(kHeader) + name, empty_if_missing);
+}
+
 // An amount as the grid shows it; "" for an amount the line does not carry, and the text as the
 // document gave it for one its decimals carry past the reach of a number.
 std::string Amount(const portal::LineValues& values, const char* name) {
@@ -83,12 +87,12 @@ StatementLineKey KeyOfRow(const forms::Grid& grid, int row) {
 }
 
 StatementLineKey KeyOfLine(const portal::LineValues& values, const forms::ComboBox& operations) {
-  std::string type = values.Get("BuyerBalanceType", true);
+  std::string type = values.Code("BuyerBalanceType", true);
   if (!IsBalanceType(type)) type.clear();
-  return {
-      {OperationCodeText(values, operations), values.Get("DocumentNumber", true), LineDate(values)},
-      type,
-      type.empty() ? "" : Amount(values, "BuyerTotalGrossAmount")};
+  return {{OperationCodeText(values, operations), values.Code("DocumentNumber", true),
+           LineDate(values)},
+          type,
+          type.empty() ? "" : Amount(values, "BuyerTotalGrossAmount")};
 }
 
 // For each line of a saved response, the statement line (1-based, 0 for none) it answers. The
@@ -124,7 +128,7 @@ std::vector<int> MatchStatementLines(const std::vector<StatementLineKey>& statem
 // The supplier's side of a line from a saved response: its balance type, and its amount in the
 // column that type names.
 void ReadSupplierSide(forms::Grid& grid, int row, const portal::LineValues& values) {
-  const std::string type = values.Get("SupplierBalanceType", false);
+  const std::string type = values.Code("SupplierBalanceType", false);
   grid.SetTextMatrix(row, kColSupplierBalanceType, type);
   grid.SetTextMatrix(row, kColSupplierDebit, "");
   grid.SetTextMatrix(row, kColSupplierCredit, "");
@@ -240,21 +244,25 @@ void CAOCSU::Wczytaj_COACSU(const xml::Document& doc, bool from_file) {
 void CAOCSU::ReadStatementHeader(const xml::Document& doc, bool& conforms) {
   ReconciliationSurface& s = surface_;
   if (const std::optional<std::string> number =
-          portal::PresentValue(HeaderValue(doc, "CoacsuNumber", false))) {
+          portal::PresentValue(HeaderCode(doc, "CoacsuNumber", false))) {
     s.lbl_txtCaocsuNumber.SetCaption(*number);
   } else {
     conforms = false;
   }
-  s.lbl_txtPeriodStartDate.SetCaption(HeaderValue(doc, "PeriodStartDate", true));
-  s.lbl_txtPeriodEndDate.SetCaption(HeaderValue(doc, "PeriodEndDate", true));
-  s.lbl_txtCurrency.SetCaption(HeaderValue(doc, "Currency", true));
+  // The period's days as documents write them, whatever time, zone or white space a statement
+  // lays around them, so that the response carries them back compact.
+  s.lbl_txtPeriodStartDate.SetCaption(
+      numbers::DocumentDateCell(HeaderValue(doc, "PeriodStartDate", true)));
+  s.lbl_txtPeriodEndDate.SetCaption(
+      numbers::DocumentDateCell(HeaderValue(doc, "PeriodEndDate", true)));
+  s.lbl_txtCurrency.SetCaption(HeaderCode(doc, "Currency", true));
   s.lbl_txtSellerILN.SetCaption(OwnName);
   s.lbl_txtBuyerILN.SetCaption(PartnerFullName);
   Kept.opening_balance = HeaderValue(doc, "OpeningBalance", true);
-  Kept.opening_balance_type = HeaderValue(doc, "OpeningBalanceType", true);
+  Kept.opening_balance_type = HeaderCode(doc, "OpeningBalanceType", true);
   Kept.remarks = HeaderValue(doc, "Remarks", true);
   Kept.code_by_buyer =
-      portal::GetNodeValue(doc, "/Document-Coacsu/Coacsu-Parties/Seller/CodeByBuyer", true);
+      portal::GetNodeCode(doc, "/Document-Coacsu/Coacsu-Parties/Seller/CodeByBuyer", true);
 }
 
 int CAOCSU::KeepStatementLines() {
@@ -277,7 +285,7 @@ void CAOCSU::ReadLine(const xml::Node& line, int row, bool from_file) {
   auto set = [&grid, row](int col, std::string text) {
     grid.SetTextMatrix(row, col, std::move(text));
   };
-  set(kColNumber, values.Get("LineNumber", false));
+  set(kColNumber, values.Code("LineNumber", false));
 
   // The operation by its code, when the code names one of the combo's operations.
   const forms::ComboBox& operations = surface_.cboxDocOperType;
@@ -286,13 +294,13 @@ void CAOCSU::ReadLine(const xml::Node& line, int row, bool from_file) {
     set(kColOperation, operations.List(std::stoi(code) - 1));
     set(kColOperationCode, code);
   }
-  set(kColDocumentNumber, values.Get("DocumentNumber", true));
+  set(kColDocumentNumber, values.Code("DocumentNumber", true));
   set(kColDocumentDate, LineDate(values));
 
   if (!from_file) {
     // The supplier's side starts as the mirror of the buyer's: the buyer's debit is the
     // supplier's credit, and the buyer's credit the supplier's debit.
-    const std::string type = values.Get("BuyerBalanceType", false);
+    const std::string type = values.Code("BuyerBalanceType", false);
     set(kColBuyerBalanceType, type);
     const std::string amount = Amount(values, "BuyerTotalGrossAmount");
     if (type == kCredit) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tests/deliverynote/control/note_fixture.h"
+#include "tests/support/laid_out.h"
 
 namespace kvad::deliverynote {
 namespace {
@@ -131,6 +132,39 @@ TEST_F(ReaderTest, TheOrdersLinesAreKeptTheOthersDroppedWithOneWarning) {
   // Recalculated: the rate row and the totals follow the kept lines.
   EXPECT_EQ(c().CompleteLineCount, 2);
   EXPECT_EQ(w().grdSuma.TextMatrix(1, kSumNetAmount), "42,000");
+}
+
+// A note and its order whose codes stand on lines of their own, as a pretty-printing writer
+// leaves them, load as the compact ones do and give the same note.
+TEST_F(ReaderTest, CodesOnLinesOfTheirOwnLoadAsTheCompactNote) {
+  const std::initializer_list<std::string_view> codes = {
+      "InvoiceNumber",    "InvoiceCurrency", "DocumentFunctionCode",
+      "BuyerOrderNumber", "OrderNumber",     "ILN",
+      "LineNumber",       "OrderLineNumber", "EAN",
+      "ItemType",         "UnitOfMeasure",   "TaxCategoryCode",
+      "BuyerItemCode",    "SupplierItemCode"};
+  const std::string order = OrderAnswer(support::OrderLine("1", "4600000000017", "2") +
+                                        support::OrderLine("2", "4600000000031", "3"));
+  const std::string note = NoteWith("<ItemType>RC</ItemType>",
+                                    "<BuyerItemCode>B-1</BuyerItemCode><ItemType>RC</ItemType>");
+  auto loaded = [&](const std::string& answer, const std::string& file) {
+    portal_.Answer(kGetDocumentPage, answer);
+    forms_.clear();
+    AnswerForms(forms_, 1);
+    Load(file);
+    EXPECT_THAT(page_.Messages(), IsEmpty());
+    std::vector<std::string> seen = {w().txtNrFakt.Text(), w().txtNrZamow.Text(),
+                                     w().txtILNDeliveryPoint.Caption(), w().txtILNPayer.Caption()};
+    for (int r = 1; r <= c().LineCount; ++r) {
+      for (int col = 0; col < w().grdPozycje.Cols(); ++col) seen.push_back(Cell(r, col));
+    }
+    const std::optional<xml::Document> made = c().MakeInvoice();
+    seen.push_back(made ? made->Xml() : "no note");
+    return seen;
+  };
+  const std::vector<std::string> compact = loaded(order, note);
+  EXPECT_EQ(c().LineCount, 2);
+  EXPECT_EQ(loaded(support::LaidOut(order, codes), support::LaidOut(note, codes)), compact);
 }
 
 // The order's quantities keep their 3 decimals, on a comma locale too, and the whole of a

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "tests/despatchadvice/control/despatch_fixture.h"
+#include "tests/support/laid_out.h"
 
 namespace kvad::despatch {
 namespace {
@@ -134,6 +135,51 @@ TEST_F(IntakeTest, LinesAreCompletedFromTheCatalogueByTheirEansValue) {
   EXPECT_EQ(c().IncompleteLineField(7), "DespatchedQuantity");
 }
 
+// An order and a catalogue whose codes stand on lines of their own, as a pretty-printing writer
+// leaves them, fill the advice as the compact ones do and give the same advice: the order's
+// number, the delivery point, the codes and the unit go out without the line breaks, and the
+// period format gives the expiry date.
+TEST_F(IntakeTest, CodesOnLinesOfTheirOwnAreTakenAsTheCompactOrderGivesThem) {
+  c().xml_loc_loaded = c().LocationsDoc.LoadXml(LocationsAnswer("CHANGED"));
+  const std::string catalogue = Catalogue({
+      {"4607000001001",
+       "<UnitOfMeasure>KGM</UnitOfMeasure><BuyerItemCode>B-1</BuyerItemCode>"
+       "<SupplierItemCode>S-1</SupplierItemCode><TaxRate>18</TaxRate>"
+       "<TaxCategoryCode>S</TaxCategoryCode><ProductLifespan><Period>2</Period>"
+       "<PeriodFormat>803</PeriodFormat></ProductLifespan>"},
+  });
+  const std::string order =
+      Order(OrderLine("1", "4607000001001", "2") +
+            OrderLine("2", "4607000001002", "1",
+                      "<BuyerItemCode>B-2</BuyerItemCode><UnitOfMeasure>PCE</UnitOfMeasure>"
+                      "<CountryOfOriginCode>RU</CountryOfOriginCode>"));
+  const std::initializer_list<std::string_view> codes = {"OrderNumber",     "ILN",
+                                                         "CodeByBuyer",     "Currency",
+                                                         "LineNumber",      "EAN",
+                                                         "BuyerItemCode",   "SupplierItemCode",
+                                                         "UnitOfMeasure",   "TaxRate",
+                                                         "TaxCategoryCode", "Period",
+                                                         "PeriodFormat",    "CountryOfOriginCode"};
+  auto taken = [&](const std::string& o, const std::string& cat) {
+    ClearForm();
+    UseCatalogue(cat);
+    TakeOrder(o);
+    EXPECT_THAT(page_.Messages(), IsEmpty());
+    w().txtNrAwiza.SetText("WZ/1");
+    std::vector<std::string> cells = {w().txtNrZam.Text(), w().txtCodeByBuyer.Text(),
+                                      c().DeliveryPointILN, w().lblCurrencyWart.Caption()};
+    for (int r = 1; r <= c().LineCount; ++r) {
+      for (int col = 0; col < kLineCols; ++col) cells.push_back(Cell(r, col));
+    }
+    const std::optional<xml::Document> advice = c().MakeDesAdv();
+    cells.push_back(advice ? advice->Xml() : "no advice");
+    return cells;
+  };
+  const std::vector<std::string> compact = taken(order, catalogue);
+  EXPECT_EQ(Cell(1, kColExpiry), "2024-03-29");
+  EXPECT_EQ(taken(support::LaidOut(order, codes), support::LaidOut(catalogue, codes)), compact);
+}
+
 TEST_F(IntakeTest, WithoutCatalogueTheOrderIsTakenAsItStands) {
   TakeOrder(Order(OrderLine("7", "4607000001001", "5",
                             "<OrderedUnitNetPrice>1.5</OrderedUnitNetPrice><NetAmount>9.99"
@@ -172,8 +218,10 @@ TEST_F(IntakeTest, AnOrderPriceKeepsItsOwnDecimalsAndTheAmountFollowsIt) {
 }
 
 // The order is gone from the portal once fetched: a header date or time it cannot take as it
-// stands never stops the intake of its lines.
-TEST_F(IntakeTest, HeaderDatesAndTimesThatCannotBeTakenAsTheyStandNeverStopTheIntake) {
+// stands never stops the intake of its lines, and never stands in for the order's unseen: the
+// user is told which field could not be read before anything is saved or sent. Only a missing
+// delivery date is today without a word.
+TEST_F(IntakeTest, HeaderDatesAndTimesThatCannotBeTakenAsTheyStandAreNamed) {
   const auto header = [](const std::string& order_date, const std::string& delivery_date,
                          const std::string& delivery_time) {
     return "<Document-Order><Order-Header><OrderNumber>З-78</OrderNumber><OrderDate>" + order_date +
@@ -184,30 +232,61 @@ TEST_F(IntakeTest, HeaderDatesAndTimesThatCannotBeTakenAsTheyStandNeverStopTheIn
            "</Order-Lines></Document-Order>";
   };
   const std::optional<forms::DateTime> none;
+  const forms::DateTime march10 = forms::DateTime::Date(2024, 3, 10);
+  const forms::DateTime march20 = forms::DateTime::Date(2024, 3, 20);
+  const forms::DateTime today = forms::DateTime::Date(2024, 3, 15);
+  const forms::DateTime half_past_two{1899, 12, 30, 14, 30, 0};
+  const std::string check = "Проверьте эти поля перед сохранением и отправкой документа.";
+  const std::string order_date_left = "'Дата заказа': \"";
+  const std::string today_given = "\"; поле заполнено сегодняшней датой.\r";
+  const std::string left_empty = "\"; поле оставлено пустым.\r";
+  const std::string unread = "Не удалось прочитать поле ";
   const struct {
     const char* name;
     std::string order;
     std::optional<forms::DateTime> order_date;
     forms::DateTime delivery_date;
     std::optional<forms::DateTime> delivery_time;
+    std::string word;  // empty: none
   } cases[] = {
       {"a date with a zone", header("2024-03-10+03:00", "2024-03-20T09:00:00Z", "14:30+03:00"),
-       forms::DateTime::Date(2024, 3, 10), forms::DateTime::Date(2024, 3, 20),
-       forms::DateTime{1899, 12, 30, 14, 30, 0}},
+       march10, march20, half_past_two, ""},
+      {"values laid out on lines of their own",
+       header("\r\n    2024-03-10\r\n  ", "\n\t2024-03-20\n", "\n\t14:30:00.000Z\n"), march10,
+       march20, half_past_two, ""},
+      {"a delivery date and time left out", header("2024-03-10", "-1", ""), march10, today, none,
+       ""},
       {"an order date that names no day", header("2024-02-30", "2024-03-20", "14:30"), none,
-       forms::DateTime::Date(2024, 3, 20), forms::DateTime{1899, 12, 30, 14, 30, 0}},
-      {"a delivery date that names no day", header("2024-03-10", "2024-02-30", "14:30"),
-       forms::DateTime::Date(2024, 3, 10), forms::DateTime::Date(2024, 3, 15),
-       forms::DateTime{1899, 12, 30, 14, 30, 0}},
-      {"a time that is none", header("2024-03-10", "2024-03-20", "25:30"),
-       forms::DateTime::Date(2024, 3, 10), forms::DateTime::Date(2024, 3, 20), none},
+       march20, half_past_two, unread + order_date_left + "2024-02-30" + left_empty + check},
+      {"an order date of digits alone", header("20240314", "2024-03-20", "14:30"), none, march20,
+       half_past_two, unread + order_date_left + "20240314" + left_empty + check},
+      {"an order date read either way", header("10-03-24", "2024-03-20", "14:30"), none, march20,
+       half_past_two, unread + order_date_left + "10-03-24" + left_empty + check},
+      {"a delivery date of a month alone", header("2024-03-10", "2024-03", "14:30"), march10, today,
+       half_past_two, unread + "'Дата доставки': \"2024-03" + today_given + check},
+      {"a delivery date that names no day", header("2024-03-10", "0000-00-00", "14:30"), march10,
+       today, half_past_two, unread + "'Дата доставки': \"0000-00-00" + today_given + check},
+      {"a time past the day", header("2024-03-10", "2024-03-20", "25:00"), march10, march20, none,
+       unread + "'Время доставки': \"25:00" + left_empty + check},
+      {"a time without its colon", header("2024-03-10", "2024-03-20", "1430"), march10, march20,
+       none, unread + "'Время доставки': \"1430" + left_empty + check},
+      {"all three", header("2024-02-30", "20240320", "25:00"), none, today, none,
+       unread + order_date_left + "2024-02-30" + left_empty + unread +
+           "'Дата доставки': \"20240320" + today_given + unread + "'Время доставки': \"25:00" +
+           left_empty + check},
   };
   for (const auto& k : cases) {
     SCOPED_TRACE(k.name);
     ClearForm();
     page_.ClearMessages();
     TakeOrder(k.order);
-    EXPECT_THAT(page_.Messages(), IsEmpty());
+    if (k.word.empty()) {
+      EXPECT_THAT(page_.Messages(), IsEmpty());
+    } else {
+      ASSERT_EQ(page_.Messages().size(), 1u);
+      EXPECT_EQ(page_.Messages()[0].text, k.word);
+      EXPECT_EQ(page_.Messages()[0].icon, forms::MsgIcon::kExclamation);
+    }
     EXPECT_TRUE(c().Surface().Enabled());
     EXPECT_EQ(w().txtNrZam.Text(), "З-78");
     EXPECT_EQ(w().dpDataZam.Value(), k.order_date);
@@ -254,8 +333,8 @@ TEST_F(IntakeTest, TheLineCheckTestsNumbersAndTheCustomsDeclaration) {
   };
   const Case cases[] = {
       {"4607000001001", "5,000", "", true},
-      {"4607000001001", "5.000", "", true},  // either separator
-      {"4607000001001", "-1,000", "", true},
+      {"4607000001001", "5.000", "", true},    // either separator
+      {"4607000001001", "-1,000", "", false},  // never below 0, as the line dialog takes it
       {"4607000001001", "", "", false},
       {"4607000001001", "abc", "", false},
       {"ABC", "5,000", "", false},

@@ -6,6 +6,7 @@
 #include "framework/dialog/dlg_wczytaj_zapisz.h"
 #include "platform/text/text.h"
 #include "tests/despatchadvice/control/despatch_fixture.h"
+#include "tests/support/laid_out.h"
 
 namespace kvad::despatch {
 namespace {
@@ -107,25 +108,50 @@ TEST_F(ReaderTest, ASavedAdviceComesBackWithItsPackagesAndReferences) {
   EXPECT_EQ(Save(), saved);
 }
 
-// The file's dates are read as every document's date is: a two-digit year keeps the documents'
-// order, and a time of day or a zone says nothing more; the advice is written back with the
-// days alone, as it was saved.
-TEST_F(ReaderTest, TheFilesDatesAreReadInTheDocumentsOrder) {
+// The file's dates and times are read as every document's are: a two-digit year keeps the
+// documents' order, and a time of day, a zone, a fraction or the white space of a
+// pretty-printed file say nothing more; the advice is written back with the days alone, as it
+// was saved.
+TEST_F(ReaderTest, TheFilesDatesAndTimesAreReadAsEveryDocumentsAre) {
   FillAdvice();
   const std::string saved = Save();
-  std::string file =
-      text::Replace(saved, "<DespatchAdviceDate>2024-03-15", "<DespatchAdviceDate>24-03-15");
+  std::string file = text::Replace(saved, "<DespatchAdviceDate>2024-03-15",
+                                   "<DespatchAdviceDate>\r\n\t2024-03-15T00:00:00Z\r\n");
   file = text::Replace(file, "<EstimatedDeliveryDate>2024-03-20",
-                       "<EstimatedDeliveryDate>\n24-3-20T10:00:00+03:00\n");
-  file = text::Replace(file, "<BuyerOrderDate>2024-03-10", "<BuyerOrderDate>24-03-10");
+                       "<EstimatedDeliveryDate>\n  2024-03-20+03:00\n");
+  file = text::Replace(file, "<BuyerOrderDate>2024-03-10", "<BuyerOrderDate>\n\t2024-03-10\n");
   ASSERT_NE(file, saved);
-  WriteFile("short.xml", file);
-  Load("short.xml");
+  WriteFile("laid_out.xml", file);
+  Load("laid_out.xml");
   EXPECT_THAT(page_.MessageTexts(), IsEmpty());
   EXPECT_EQ(w().txtDataAwiza.Value(), forms::DateTime::Date(2024, 3, 15));
   EXPECT_EQ(w().txtEstimatedDeliveryDate.Value(), forms::DateTime::Date(2024, 3, 20));
   EXPECT_EQ(w().dpDataZam.Value(), forms::DateTime::Date(2024, 3, 10));
   EXPECT_EQ(Save(), saved);
+
+  const forms::DateTime ten{1899, 12, 30, 10, 0, 0};
+  for (const char* time :
+       {"10:00+03:00", "10:00:00Z", "10:00:00.000", "\n\t10:00\n", "\r\n  10:00:00-0500\r\n"}) {
+    SCOPED_TRACE(time);
+    const std::string with_times = text::Replace(
+        saved, "</EstimatedDeliveryDate>",
+        std::string("</EstimatedDeliveryDate><EstimatedDeliveryTime>") + time +
+            "</EstimatedDeliveryTime><DespatchAdviceTime>" + time + "</DespatchAdviceTime>");
+    WriteFile("times.xml", with_times);
+    page_.ClearMessages();
+    Load("times.xml");
+    EXPECT_THAT(page_.MessageTexts(), IsEmpty());
+    EXPECT_EQ(w().txtEstimatedDeliveryTime.Value(), ten);
+    EXPECT_EQ(w().txtDespatchAdviceTime.Value(), ten);
+  }
+
+  // Year first, the only reading that names a day.
+  WriteFile("short.xml",
+            text::Replace(saved, "<BuyerOrderDate>2024-03-10", "<BuyerOrderDate>30-02-24"));
+  page_.ClearMessages();
+  Load("short.xml");
+  EXPECT_THAT(page_.MessageTexts(), IsEmpty());
+  EXPECT_EQ(w().dpDataZam.Value(), forms::DateTime::Date(2030, 2, 24));
 }
 
 TEST_F(ReaderTest, AnAdviceWithoutDeliveryPointShowsNoneAndIsWrittenWithout) {
@@ -199,6 +225,13 @@ TEST_F(ReaderTest, AFileTheControlCannotTakeIsRefusedAfterItsGlnChecksWithTheFor
        replaced("<BuyerOrderDate>2024-03-10", "<BuyerOrderDate>2024-02-30")},
       {"a delivery date with dashes and a short year, its day first",
        replaced("<EstimatedDeliveryDate>2024-03-20", "<EstimatedDeliveryDate>5-3-24")},
+      {"an advice date that names a day read either way",
+       replaced("<DespatchAdviceDate>2024-03-15", "<DespatchAdviceDate>24-03-15")},
+      {"an order date that names a day read either way",
+       replaced("<BuyerOrderDate>2024-03-10", "<BuyerOrderDate>10-03-24")},
+      {"a delivery time without its colon",
+       replaced("</EstimatedDeliveryDate>",
+                "</EstimatedDeliveryDate><EstimatedDeliveryTime>1430</EstimatedDeliveryTime>")},
       {"a time 25:61",
        replaced("</DespatchAdviceDate>",
                 "</DespatchAdviceDate><DespatchAdviceTime>25:61</DespatchAdviceTime>")},
@@ -268,6 +301,51 @@ TEST_F(ReaderTest, WhatTheFileHoldsIsSavedAgainAsItCame) {
   EXPECT_EQ(Save(), file);
 }
 
+// An advice whose codes stand on lines of their own, as a pretty-printing writer leaves them,
+// loads as the compact one and is saved as it: a package id so written names its package, both
+// in the consignment and in a line's reference.
+TEST_F(ReaderTest, CodesOnLinesOfTheirOwnLoadAndSaveAsTheCompactAdvice) {
+  FillAdvice();
+  forms::Grid& g = w().grdPozycje;
+  g.SetTextMatrix(1, kColBuyerCode, "B-1");
+  g.SetTextMatrix(1, kColSupplierCode, "S-1");
+  g.SetTextMatrix(1, kColUnit, "PCE");
+  g.SetTextMatrix(1, kColCountry, "RU");
+  g.SetTextMatrix(1, kColTaxRate, "10");
+  w().grdOpakowania.SetTextMatrix(1, kPackSerial, "SN-1");
+  w().grdOpakowania.SetTextMatrix(1, kPackDeliveryPlace, kDeliveryIln);
+  const std::string compact = Save();
+  WriteFile("laid_out.xml", support::LaidOut(compact, {"DespatchAdviceNumber",
+                                                       "BuyerOrderNumber",
+                                                       "Currency",
+                                                       "ILN",
+                                                       "CodeByBuyer",
+                                                       "PackageDescription",
+                                                       "PackageId",
+                                                       "ParentId",
+                                                       "PackageType",
+                                                       "SerialNumber",
+                                                       "DeliveryPlace",
+                                                       "LineNumber",
+                                                       "OrderLineNumber",
+                                                       "EAN",
+                                                       "BuyerItemCode",
+                                                       "SupplierItemCode",
+                                                       "UnitOfMeasure",
+                                                       "TaxRate",
+                                                       "CountryOfOriginCode",
+                                                       "CustomsDeclarationNumber"}));
+  PutLines({{"4607000009999", "1,000", "1,000"}});
+  Load("laid_out.xml");
+  EXPECT_THAT(page_.MessageTexts(), IsEmpty());
+  ASSERT_EQ(c().LineCount, 2);
+  EXPECT_EQ(Cell(1, kColPackRefs), "2@Паллета 1@1@2,000$3@Коробка 2@2@3,000");
+  EXPECT_THAT(PackageTree(2), ElementsAre("3", "2", "2"));
+  EXPECT_EQ(c().DeliveryPointILN, kDeliveryIln);
+  EXPECT_EQ(w().txtNrZam.Text(), "З-77");
+  EXPECT_EQ(Save(), compact);
+}
+
 TEST_F(ReaderTest, ParentsThatLoopAreCutAtTheFirstPackageOfTheLoop) {
   FillAdvice();
   // Package 2 inside 3, and 3 inside 2.
@@ -330,6 +408,48 @@ TEST_F(ReaderTest, APackedQuantityPastReachIsKeptShadedAndNamed) {
     EXPECT_THAT(page_.MessageTexts(),
                 ElementsAre("Не все товарные позиции заполнены правильно.\rПозиция номер 2, "
                             "поле 'Package-Reference/Quantity'."));
+  }
+}
+
+// A package's measure past the reach of a number (or no number at all, as a file may write it
+// with both separators) is kept as the file gave it: the package is shaded, and the save refuses
+// the advice by the package dialog's words for that box, never writing a number the file did not
+// hold.
+TEST_F(ReaderTest, APackageMeasurePastReachIsKeptShadedAndRefused) {
+  FillAdvice();
+  const std::string saved = Save();
+  const std::string b = std::string(38, '9') + ".9996";
+  const struct {
+    const char* element;
+    int column;
+    const char* message;
+  } measures[] = {{"PackageWeight", kPackWeight, kBadWeight},
+                  {"PackageWidth", kPackWidth, kBadWidth},
+                  {"PackageHeight", kPackHeight, kBadHeight},
+                  {"PackageLength", kPackLength, kBadLength}};
+  for (const auto& measure : measures) {
+    for (const std::string& given : {b, std::string("1e40"), std::string("12,500.5")}) {
+      SCOPED_TRACE(std::string(measure.element) + " " + given);
+      const std::string element = measure.element;
+      std::string file = text::Replace(saved, "<PackageWeight>12.500</PackageWeight>", "");
+      file = text::Replace(file, "<SerialNumber>",
+                           "<" + element + ">" + given + "</" + element + "><SerialNumber>");
+      WriteFile("measure.xml", file);
+      page_.ClearMessages();
+      Load("measure.xml");
+      EXPECT_THAT(page_.MessageTexts(), IsEmpty());
+      ASSERT_GE(c().IloscPozycjiOpak, 1);
+      const forms::Grid& p = w().grdOpakowania;
+      EXPECT_EQ(p.TextMatrix(1, measure.column), given);
+      EXPECT_EQ(c().PackageMeasureFault(1), measure.message);
+      EXPECT_EQ(p.FormatAt(1, kPackDescription).back_color.value_or(forms::kWhite),
+                kIncompleteLine);
+      page_.ClearMessages();
+      ASSERT_TRUE(page_.Click(w().btnZapisz));
+      EXPECT_THAT(
+          page_.MessageTexts(),
+          ElementsAre("Упаковка '" + p.TextMatrix(1, kPackDescription) + "':\r" + measure.message));
+    }
   }
 }
 

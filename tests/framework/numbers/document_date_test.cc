@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <stdexcept>
+#include <utility>
 
 #include "tests/support/fixed_locale.h"
 
@@ -51,25 +53,37 @@ TEST(DocumentDateTest, MissingADateOrNoDate) {
   }
 }
 
-// Documents write the year first, and one written with a two-digit year keeps that order: read
-// day first it would be a day nobody wrote. Its century is the one every date field takes, the
-// nearest today's; a dash date with a short year in any other order names no day.
-TEST(DocumentDateTest, ATwoDigitYearKeepsTheDocumentsOrder) {
+// A dash date with a two-digit first part is read year first, as documents write dates; a
+// desktop set to a day-first dash form writes the day first. When the day-first reading names a
+// day too nobody can tell which was meant, and the text names none; a document's date is never
+// read day first alone. Its century is the one every date field takes, the nearest today's.
+TEST(DocumentDateTest, AShortDashDateIsReadYearFirstUnlessDayFirstNamesADayToo) {
   support::FixedLocaleAndClock fixed(support::LocalTime(2026, 6, 15, 12, 0));
   struct Case {
     const char* text;
     std::optional<DateTime> date;  // nothing: present, but no date
   };
   const Case cases[] = {
-      {"24-03-14", DateTime::Date(2024, 3, 14)},
+      // Only the year-first reading names a day.
+      {"32-03-15", DateTime::Date(2032, 3, 15)},
+      {"\n  32-03-15\t", DateTime::Date(2032, 3, 15)},
+      {"32-03-15T09:00:00+03:00", DateTime::Date(2032, 3, 15)},
+      {"32-03-15 09:00", DateTime::Date(2032, 3, 15)},
+      {"30-02-24", DateTime::Date(2030, 2, 24)},
       {"24-3-4", DateTime::Date(2024, 3, 4)},
-      {"\n  24-03-14\t", DateTime::Date(2024, 3, 14)},
-      {"24-03-14T09:00:00+03:00", DateTime::Date(2024, 3, 14)},
-      {"24-03-14 09:00", DateTime::Date(2024, 3, 14)},
-      {"24-02-29", DateTime::Date(2024, 2, 29)},
       {"00-01-01", DateTime::Date(2000, 1, 1)},
       {"99-12-31", DateTime::Date(1999, 12, 31)},
-      {"23-02-29", std::nullopt},
+      // Only the day-first reading names a day.
+      {"24-02-30", std::nullopt},
+      {"15-03-45", std::nullopt},
+      // Both readings name a day: 2015-03-24 or 2024-03-15, 2024-03-14 or 2014-03-24.
+      {"15-03-24", std::nullopt},
+      {"10-03-24", std::nullopt},
+      {"24-03-14", std::nullopt},
+      {"24-03-31", std::nullopt},
+      {" 15-03-24T10:00:00Z ", std::nullopt},
+      // Neither does.
+      {"31-02-30", std::nullopt},
       {"4-3-14", std::nullopt},
   };
   for (const Case& k : cases) {
@@ -80,24 +94,62 @@ TEST(DocumentDateTest, ATwoDigitYearKeepsTheDocumentsOrder) {
   }
 }
 
+// A time as partners' systems write it: with a zone, a fraction of a second or white space
+// around it, it is the time of day it names.
 TEST(DocumentDateTest, ATimeOfDay) {
   struct Case {
     const char* text;
+    bool present;
     std::optional<DateTime> time;
   };
+  const DateTime ten{1899, 12, 30, 10, 0, 0};
   const Case cases[] = {
-      {"14:30", DateTime{1899, 12, 30, 14, 30, 0}},
-      {"14:30:15", DateTime{1899, 12, 30, 14, 30, 15}},
-      {"14:30:15.5Z", DateTime{1899, 12, 30, 14, 30, 15}},
-      {"09:00+03:00", DateTime{1899, 12, 30, 9, 0, 0}},
-      {"", std::nullopt},
-      {"-1", std::nullopt},
-      {"25:61", std::nullopt},
-      {"полдень", std::nullopt},
-      {"2024-03-10", std::nullopt},
+      {"14:30", true, DateTime{1899, 12, 30, 14, 30, 0}},
+      {"14:30:15", true, DateTime{1899, 12, 30, 14, 30, 15}},
+      {"14:30:15.5Z", true, DateTime{1899, 12, 30, 14, 30, 15}},
+      {"09:00+03:00", true, DateTime{1899, 12, 30, 9, 0, 0}},
+      {"10:00+03:00", true, ten},
+      {"10:00:00Z", true, ten},
+      {"10:00:00.000", true, ten},
+      {"10:00-0500", true, ten},
+      {"\n\t10:00\r\n", true, ten},
+      {"\n  10:00:00+03:00\n", true, ten},
+      {"", false, std::nullopt},
+      {" \n ", false, std::nullopt},
+      {"-1", false, std::nullopt},
+      {"25:00", true, std::nullopt},
+      {"25:61", true, std::nullopt},
+      {"1430", true, std::nullopt},
+      {"полдень", true, std::nullopt},
+      {"2024-03-10", true, std::nullopt},
   };
   for (const Case& k : cases) {
-    EXPECT_EQ(ReadDocumentTime(k.text), k.time) << k.text;
+    SCOPED_TRACE(k.text);
+    const DocumentTime read = ReadTimeElement(k.text);
+    EXPECT_EQ(read.present, k.present);
+    EXPECT_EQ(read.time, k.time);
+    EXPECT_EQ(ReadDocumentTime(k.text), k.time);
+    if (read.NoTime()) {
+      EXPECT_THROW(ReadOptionalDocumentTime(k.text), std::runtime_error);
+    } else {
+      EXPECT_EQ(ReadOptionalDocumentTime(k.text), k.time);
+    }
+  }
+}
+
+// A line's time cell keeps the time a document names in the form documents write it, and a text
+// that names none as it was, without the white space laid around it.
+TEST(DocumentDateTest, ATimeCell) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"10:00+03:00", "10:00"},
+      {"\n  10:00:00.000Z\n", "10:00"},
+      {"10:00:30", "10:00:30"},
+      {"", ""},
+      {"-1", ""},
+      {"\t25:00\n", "25:00"},
+  };
+  for (const auto& [text, cell] : cases) {
+    EXPECT_EQ(DocumentTimeCell(text), cell) << text;
   }
 }
 

@@ -272,7 +272,10 @@ TEST_F(NumbersTest, FormatNumberXmlWritesAPointAndMinusOneForEmpty) {
       {".", "", 3, EmptyNumber::kKeepEmpty, Z::kKeepSeparator, "", ""},
       // No normalising here: a text in the other form passes through as it is.
       {".", "12,5", 2, EmptyNumber::kMinusOne, Z::kKeepSeparator, "12,5", "12,5"},
-      {",", "x,y", 2, EmptyNumber::kMinusOne, Z::kKeepSeparator, "x.y", "x,y"},
+      // A text that is no number goes into a document as it came, never as a text nobody wrote.
+      {",", "x,y", 2, EmptyNumber::kMinusOne, Z::kKeepSeparator, "x,y", "x,y"},
+      {",", "12,500.5", 2, EmptyNumber::kMinusOne, Z::kKeepSeparator, "12,500.5", "12,500.5"},
+      {".", "12.500,5", 2, EmptyNumber::kMinusOne, Z::kKeepSeparator, "12.500,5", "12.500,5"},
   };
   for (const Case& c : cases) {
     UseSeparator(c.sep);

@@ -222,20 +222,33 @@ TEST_F(OrderIntakeTest, EmptyOrderLeavesOneEmptyRow) {
   EXPECT_EQ(page_.MessageTexts(), std::vector<std::string>{"Введены позиции заказа : 12"});
 }
 
-// The order date is read by its day, with a time or a zone; one that names no day, or none,
-// leaves the date empty, and the lines come in without a box.
-TEST_F(OrderIntakeTest, TheOrderDateIsReadByItsDayAndNeverStopsTheIntake) {
+// The order date is read by its day, with a time, a zone or white space around it, and shown
+// read-only as the order's. One that names no day, or none, never stops the intake and never
+// leaves an invoice that cannot be saved: the user is told at once, and gives the date in the
+// order date picker, which the invoice then carries.
+TEST_F(OrderIntakeTest, AnOrderDateThatNamesNoDayIsGivenByTheUser) {
   struct Case {
     std::string date_element;
-    const char* shown;
+    const char* shown;  // empty: the user gives the date
+    std::string word;   // empty: none
   };
+  const std::string give =
+      "; укажите дату заказа.\rПроверьте эти поля перед сохранением и "
+      "отправкой документа.";
   const Case cases[] = {
-      {"<OrderDate>2024-03-15+03:00</OrderDate>", "2024-03-15"},
-      {"<OrderDate>2024-03-15T09:00:00Z</OrderDate>", "2024-03-15"},
-      {"<OrderDate>2024-02-30</OrderDate>", ""},
-      {"<OrderDate>когда-то</OrderDate>", ""},
-      {"<OrderDate/>", ""},
-      {"", ""},
+      {"<OrderDate>2024-03-15+03:00</OrderDate>", "2024-03-15", ""},
+      {"<OrderDate>2024-03-15T09:00:00Z</OrderDate>", "2024-03-15", ""},
+      {"<OrderDate>\r\n  2024-03-15\r\n</OrderDate>", "2024-03-15", ""},
+      {"<OrderDate>2024-02-30</OrderDate>", "",
+       "Не удалось прочитать поле 'Дата заказа': \"2024-02-30\"" + give},
+      {"<OrderDate>20240314</OrderDate>", "",
+       "Не удалось прочитать поле 'Дата заказа': \"20240314\"" + give},
+      {"<OrderDate>15-03-24</OrderDate>", "",
+       "Не удалось прочитать поле 'Дата заказа': \"15-03-24\"" + give},
+      {"<OrderDate>когда-то</OrderDate>", "",
+       "Не удалось прочитать поле 'Дата заказа': \"когда-то\"" + give},
+      {"<OrderDate/>", "", "Не задано поле 'Дата заказа'" + give},
+      {"", "", "Не задано поле 'Дата заказа'" + give},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.date_element);
@@ -244,12 +257,34 @@ TEST_F(OrderIntakeTest, TheOrderDateIsReadByItsDayAndNeverStopsTheIntake) {
     order.replace(order.find(date), date.size(), test.date_element);
     page_.ClearMessages();
     LoadOrder(order);
-    EXPECT_EQ(page_.MessageTexts(), std::vector<std::string>{"Введены позиции заказа : 7"});
+    std::vector<std::string> messages;
+    if (!test.word.empty()) messages.push_back(test.word);
+    messages.push_back("Введены позиции заказа : 7");
+    EXPECT_EQ(page_.MessageTexts(), messages);
     EXPECT_EQ(w().txtBuyerOrderDate.Text(), test.shown);
     EXPECT_EQ(c().LineCount, 2);
     EXPECT_EQ(w().grdPozycje.TextMatrix(2, kColEan), "4607000001002");
     EXPECT_TRUE(w().Enabled());
+    const bool given = std::string(test.shown).empty();
+    EXPECT_EQ(w().dtpBuyerOrderDate.Visible(), given);
+    EXPECT_EQ(w().txtBuyerOrderDate.Visible(), !given);
+    if (given) {
+      EXPECT_TRUE(w().dtpBuyerOrderDate.Enabled());
+      w().dtpBuyerOrderDate.SetValue(forms::DateTime::Date(2024, 3, 12));
+    }
+    // The order's number stays the order's; the date is the order's or the user's.
+    EXPECT_TRUE(w().txtBuyerOrderNumber.Locked());
+    page_.ClearMessages();
+    const std::optional<xml::Document> invoice = c().MakeInvoice();
+    ASSERT_TRUE(invoice.has_value());
+    EXPECT_THAT(page_.MessageTexts(), ::testing::IsEmpty());
+    EXPECT_EQ(invoice->SelectSingleNode("/Document-Invoice/Order/BuyerOrderDate").Text(),
+              given ? "2024-03-12" : test.shown);
   }
+  // A new invoice types its order number and date again.
+  page_.Click(w().btnNowy);
+  EXPECT_TRUE(w().dtpBuyerOrderDate.Visible());
+  EXPECT_FALSE(w().dtpBuyerOrderDate.Enabled());
 }
 
 TEST_F(OrderIntakeTest, RefusedFilesLeaveTheFormAsItWas) {

@@ -12,6 +12,7 @@
 #include "platform/locale/locale.h"
 #include "platform/text/text.h"
 #include "tests/invoice/document/document_fixture.h"
+#include "tests/support/laid_out.h"
 
 namespace kvad::invoice {
 namespace {
@@ -112,6 +113,46 @@ TEST_F(ReaderTest, SavedInvoiceReloadsWithTheSameCellsAndTotals) {
   EXPECT_TRUE(page_.MessageTexts().empty()) << page_.MessageTexts()[0];
   EXPECT_TRUE(w().Enabled());
   EXPECT_TRUE(page_.Problems().empty());
+}
+
+// A file whose codes stand on lines of their own, as a pretty-printing writer leaves them, loads
+// as the compact file does, a customs declaration number so written too, and is saved as it.
+TEST_F(ReaderTest, CodesOnLinesOfTheirOwnLoadAndSaveAsTheCompactFile) {
+  FillInvoice();
+  w().grdPozycje.SetTextMatrix(1, kColCustomsNumber, "10130010/150324/0001234");
+  const std::string path = (root_ / "home" / "saved.xml").string();
+  ChooseFile(path);
+  page_.Click(w().btnZapisz);
+  const std::string compact = ReadFile(path);
+  const Visible before = Shown();
+  page_.Click(w().btnNowy);
+  Load(support::LaidOut(compact, {"InvoiceNumber",
+                                  "InvoiceCurrency",
+                                  "DocumentFunctionCode",
+                                  "BuyerOrderNumber",
+                                  "DeliveryNoteNumber",
+                                  "ReceivingAdviceNumber",
+                                  "ILN",
+                                  "TaxID",
+                                  "UtilizationRegisterNumber",
+                                  "CodeByBuyer",
+                                  "PostalCode",
+                                  "Country",
+                                  "LineNumber",
+                                  "EAN",
+                                  "BuyerItemCode",
+                                  "SupplierItemCode",
+                                  "UnitOfMeasure",
+                                  "CountryOfOriginCode",
+                                  "CustomsDeclarationNumber",
+                                  "TaxCategoryCode"}));
+  EXPECT_TRUE(page_.MessageTexts().empty());
+  EXPECT_EQ(Shown(), before);
+  EXPECT_EQ(c().CompleteLineCount, 2);
+  const std::string again = (root_ / "home" / "again.xml").string();
+  ChooseFile(again);
+  page_.Click(w().btnZapisz);
+  EXPECT_EQ(ReadFile(again), compact);
 }
 
 // A line's quantity and price are saved as the grid shows them, and a reloaded invoice
@@ -802,7 +843,8 @@ TEST_F(ReaderTest, ANumberOnALineOfItsOwnIsThatNumber) {
 }
 
 // A date of the file is read as every document's date is: by its day, a two-digit year in the
-// documents' order; a dash date in another order names no day and stops the reading.
+// documents' order; a dash date that also names a day read day first ("24-03-14": 14 March 2024
+// or 24 March 2014), or one in another order, names no day and stops the reading.
 TEST_F(ReaderTest, DatesAreReadInTheDocumentsOrder) {
   const struct {
     const char* invoice_date;
@@ -810,8 +852,10 @@ TEST_F(ReaderTest, DatesAreReadInTheDocumentsOrder) {
     const char* invoice_day;  // nullptr: the reading stops at the invoice's date
     const char* order_day;
   } cases[] = {
-      {"24-03-14", "24-03-10", "2024-03-14 00:00:00", "2024-03-10 00:00:00"},
-      {"24-3-4T09:00:00Z", "\n24-02-29\n", "2024-03-04 00:00:00", "2024-02-29 00:00:00"},
+      {"32-03-14", "30-02-24", "2032-03-14 00:00:00", "2030-02-24 00:00:00"},
+      {"24-3-4T09:00:00Z", "\n99-12-31\n", "2024-03-04 00:00:00", "1999-12-31 00:00:00"},
+      {"24-03-14", "2024-03-10", nullptr, nullptr},
+      {"15-03-24", "2024-03-10", nullptr, nullptr},
       {"4-3-24", "2024-03-10", nullptr, nullptr},
   };
   for (const auto& k : cases) {
@@ -834,6 +878,28 @@ TEST_F(ReaderTest, DatesAreReadInTheDocumentsOrder) {
     EXPECT_EQ(w().txtDataFakt.Value()->ToString(), k.invoice_day);
     EXPECT_EQ(w().dtpBuyerOrderDate.Value()->ToString(), k.order_day);
   }
+}
+
+// The invoice writes a line's amounts in kopecks: a file's amount that fits the box's 3 decimals
+// but rounds past the reach of a number in 2 ("99...9.995" under a "." desktop) is no amount of
+// the invoice; its line is refused by it, and no VAT made from it leaves the control.
+TEST_F(ReaderTest, AnAmountPastTheReachInKopecksRefusesItsLine) {
+  support::UseSeparator(".");
+  const std::string net = std::string(38, '9') + ".995";
+  Load(InvoiceFile(Header(),
+                   OneLine("<LineNumber>1</LineNumber><EAN>4607000001001</EAN>"
+                           "<ItemDescription>Чай</ItemDescription>"
+                           "<InvoiceQuantity>2.000</InvoiceQuantity>"
+                           "<InvoiceUnitNetPrice>10.00</InvoiceUnitNetPrice><TaxRate>18</TaxRate>"
+                           "<NetAmount>" +
+                           net +
+                           "</NetAmount><GrossAmount>23.60</GrossAmount>"
+                           "<SupplierItemCode>S</SupplierItemCode>"
+                           "<UnitOfMeasure>PCE</UnitOfMeasure>")));
+  const forms::Grid& g = w().grdPozycje;
+  EXPECT_EQ(g.TextMatrix(1, kColNetAmount), net);
+  EXPECT_FALSE(c().FirstEmptyLineField(1));
+  EXPECT_EQ(c().MissingFieldName, "NetAmount");
 }
 
 // Files written in the old code page carry no declaration; they still load.

@@ -401,13 +401,22 @@ TEST_F(StartupTest, WaitingOrderIsTakenIntoTheInvoice) {
 }
 
 // A waiting order is gone from the portal once fetched: whatever its date says, and whatever
-// lies between its lines, its lines come in without an error box.
+// lies between its lines, its lines come in without an error box; a date that names no day is
+// named first, for the user to give in the order date picker.
 TEST_F(StartupTest, AWaitingOrdersLinesAlwaysComeIn) {
   struct Case {
     const char* date;
     const char* shown;
+    const char* word;  // empty: none
   };
-  const Case cases[] = {{"2024-03-15+03:00", "2024-03-15"}, {"2024-02-30", ""}, {"", ""}};
+  const Case cases[] = {
+      {"2024-03-15+03:00", "2024-03-15", ""},
+      {"2024-02-30", "",
+       "Не удалось прочитать поле 'Дата заказа': \"2024-02-30\"; укажите дату заказа.\r"
+       "Проверьте эти поля перед сохранением и отправкой документа."},
+      {"", "",
+       "Не задано поле 'Дата заказа'; укажите дату заказа.\r"
+       "Проверьте эти поля перед сохранением и отправкой документа."}};
   for (const Case& test : cases) {
     SCOPED_TRACE(test.date);
     WriteParties();
@@ -419,8 +428,12 @@ TEST_F(StartupTest, AWaitingOrdersLinesAlwaysComeIn) {
     portal_.Answer(kOrderDataPage, "<receive-document-response><document-content>" + order +
                                        "</document-content></receive-document-response>");
     Start();
-    EXPECT_EQ(page_.MessageTexts(), std::vector<std::string>{"Введены позиции заказа : 4712"});
+    std::vector<std::string> messages;
+    if (*test.word != '\0') messages.push_back(test.word);
+    messages.push_back("Введены позиции заказа : 4712");
+    EXPECT_EQ(page_.MessageTexts(), messages);
     EXPECT_EQ(w().txtBuyerOrderDate.Text(), test.shown);
+    EXPECT_EQ(w().dtpBuyerOrderDate.Visible(), *test.shown == '\0');
     EXPECT_EQ(c().LineCount, 2);
     EXPECT_EQ(w().grdPozycje.TextMatrix(2, kColEan), "4607000001002");
     page_.ClearMessages();

@@ -8,6 +8,7 @@
 
 #include "framework/numbers/picker_dates.h"
 #include "tests/loadreport/control/loadreport_fixture.h"
+#include "tests/support/laid_out.h"
 
 namespace kvad::loadreport {
 namespace {
@@ -123,6 +124,32 @@ TEST_F(DocumentTest, ASavedReportLoadsBackWithTheSameCells) {
   EXPECT_EQ(c().CompleteLineCount, 2);
   EXPECT_EQ(w().cboxStationSend.Text(), "Челябинск");
   EXPECT_EQ(w().cboxPipeProducer.Text(), "ЧТПЗ");
+}
+
+// A report whose wagon, pipe, certificate, bill and station codes stand on lines of their own, as
+// a pretty-printing writer leaves them, loads as the compact one and is saved as it; the names
+// keep their text.
+TEST_F(DocumentTest, CodesOnLinesOfTheirOwnLoadAndSaveAsTheCompactReport) {
+  StartWithLists(false);
+  AddLine({.pipe = "T1", .weight = "12,5"});
+  AddLine({.sender = 1, .pipe = "T2", .tariff = "0,5"});
+  const std::string path = Path("report.xml");
+  ChooseFile(path);
+  ASSERT_TRUE(page_.Click(w().btnZapisz));
+  const std::string compact = ReadFile(path);
+  WriteFile("laid_out.xml",
+            support::LaidOut(compact, {"WagonOld", "Wagon", "pipeNum", "QualityPipeSertificateNo",
+                                       "StationDestCode", "RwBillNo", "StationSendCode"}));
+  ASSERT_TRUE(page_.Click(w().btnNowy));
+  ChooseFile(Path("laid_out.xml"));
+  ASSERT_TRUE(page_.Click(w().btnWczytaj));
+  EXPECT_THAT(page_.Messages(), IsEmpty());
+  EXPECT_EQ(c().CompleteLineCount, 2);
+  EXPECT_EQ(Cell(2, kColPipeNumber), "T2");
+  const std::string again = Path("again.xml");
+  ChooseFile(again);
+  ASSERT_TRUE(page_.Click(w().btnZapisz));
+  EXPECT_EQ(ReadFile(again), compact);
 }
 
 // A producer the catalogue does not list (typed beside it, or the catalogue changed since) goes
@@ -287,9 +314,12 @@ TEST_F(DocumentTest, ALineDateWithATimeOrAZoneIsReadByItsDay) {
       // A day that is none stays a line to mend.
       {"2024-01-02T10:30:00", "2024-01-32T10:30:00", false},
       // A two-digit year in the documents' order is read in that order, as the generation
-      // date is, also where the user's own form writes the day first with dashes.
-      {"24-01-02", "24-01-03T10:30:00", true},
-      {"24-01-02", "24-1-3", true, "%d-%m-%y"},
+      // date is, where no day-first reading names a day too: "24-01-02" is 2024-01-02 or
+      // 24 January 2002, "15-03-24" from a desktop that writes the day first 2015-03-24 or
+      // 15 March 2024, and nobody can tell which; such a line is one to mend.
+      {"24-01-02", "24-01-03T10:30:00", false},
+      {"24-01-02", "24-1-3", false, "%d-%m-%y"},
+      {"2024-01-02", "15-03-24", false, "%d-%m-%y"},
       // A file's text that names no day is none in every user's form, also where that form
       // would read it as a day of its own.
       {"24-02-30", "24-01-03", false, "%d-%m-%y"},
@@ -340,9 +370,9 @@ TEST_F(DocumentTest, ALineDateWithATimeOrAZoneIsReadByItsDay) {
   }
 }
 
-// A weight or tariff that its column's decimals carry past the reach of a number is shown as the
-// report gave it, never as the rounded number it is not; the line is shaded, and a saved report
-// keeps the text as it came.
+// A weight or tariff that its column's decimals carry past the reach of a number, or a text that
+// is no number, is shown as the report gave it, never as a number or a text it is not; the line
+// is shaded, and a saved report keeps the text as it came.
 TEST_F(DocumentTest, ANumberPastReachIsShownAndKeptAsTheReportGaveIt) {
   const std::string nines = std::string(38, '9');
   struct Case {
@@ -355,6 +385,10 @@ TEST_F(DocumentTest, ANumberPastReachIsShownAndKeptAsTheReportGaveIt) {
       {"Weight", kColWeight, "1e38"},
       {"RwTariff", kColTariff, nines + ".996"},
       {"RwTariff", kColTariff, "1E38"},
+      // A text that is no number, with both separators, is kept as it came too.
+      {"Weight", kColWeight, "12,500.5"},
+      {"Weight", kColWeight, "12.500,5"},
+      {"RwTariff", kColTariff, "1,250.50"},
   };
   StartWithLists(false);
   for (const Case& k : cases) {
@@ -411,7 +445,7 @@ TEST_F(DocumentTest, TheDialogsDayAndAFilesTextThatNamesNoneAreToldApart) {
            "<StationDestCode>181607</StationDestCode><Sender>ООО «Трубы»</Sender>"
            "<Consigner>АО «Получатель»</Consigner><DateLoad>" +
            day +
-           "</DateLoad><Weight>1250.5</Weight><DateCustom>24-01-03</DateCustom>"
+           "</DateLoad><Weight>1250.5</Weight><DateCustom>2024-01-03</DateCustom>"
            "<RwBillNo>B</RwBillNo><RwTariff>10.5</RwTariff></ROW>";
   };
   forms::Grid& g = w().grdPozycje;
@@ -420,7 +454,7 @@ TEST_F(DocumentTest, TheDialogsDayAndAFilesTextThatNamesNoneAreToldApart) {
     ASSERT_TRUE(page_.Click(w().btnNowy));
     w().cboxStationSend.SetListIndex(0);
     page_.ClearMessages();
-    WriteFile("in.xml", "<LoadReport GeneratedDate=\"2024-01-04\">" + row("T1", "24-01-02") +
+    WriteFile("in.xml", "<LoadReport GeneratedDate=\"2024-01-04\">" + row("T1", "2024-01-02") +
                             row("T2", "24-02-30") + "</LoadReport>");
     ChooseFile(Path("in.xml"));
     ASSERT_TRUE(page_.Click(w().btnWczytaj));
@@ -466,8 +500,11 @@ TEST_F(DocumentTest, AGeneratedDateThatIsNoDateIsRefusedBeforeTheFormChanges) {
       {"2024-03-14T10:30:00.5+03:00", false, "2024-03-14"},
       {"2024-03-14Z", false, "2024-03-14"},
       {"04.05.2010", false, "2010-05-04"},
-      // A two-digit year in the documents' order is that order's, never a day first.
-      {"24-03-01", false, "2024-03-01"},
+      // A two-digit year in the documents' order is that order's, never a day first; one that
+      // names a day read day first too names none.
+      {"32-03-01", false, "2032-03-01"},
+      {"24-03-01", true, "2024-03-15"},
+      {"15-03-24", true, "2024-03-15"},
       {"24-3-1T10:30:00", false, "2024-03-01"},
       {"4-3-24", true, "2024-03-15"},
       // Blank is none, as a missing date is.

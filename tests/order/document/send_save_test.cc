@@ -8,6 +8,7 @@
 #include "platform/text/text.h"
 #include "tests/order/order_fixture.h"
 #include "tests/support/fixed_locale.h"
+#include "tests/support/laid_out.h"
 
 namespace kvad::order {
 namespace {
@@ -194,6 +195,30 @@ TEST_F(OrderSendLoadTest, SavedOrderLoadsBackAndIsSentAsSaved) {
   EXPECT_EQ(UploadBodies().size(), 1u);
   EXPECT_TRUE(c.Surface().Enabled());
   EXPECT_THAT(page_.Problems(), IsEmpty());
+}
+
+// An order file whose codes stand on lines of their own, as a pretty-printing writer leaves
+// them, loads complete as the compact file does and is saved as it.
+TEST_F(OrderSendLoadTest, CodesOnLinesOfTheirOwnLoadAndSaveAsTheCompactFile) {
+  KVADZamowienieV& c = Ready();
+  OrderSurface& f = c.Widgets();
+  f.txtDataDost.SetValueText("2024-03-20");
+  f.cboxDPILN.UserSelect(1);
+  const std::vector<std::vector<std::string>> lines = Lines();
+  SaveAs("compact.xml");
+  const std::string compact = ReadFile(Home() / "compact.xml");
+  WriteHome("laid_out.xml",
+            support::LaidOut(compact,
+                             {"OrderNumber", "DocumentFunctionCode", "ILN", "LineNumber", "EAN",
+                              "BuyerItemCode", "SupplierItemCode", "ItemType", "UnitOfMeasure"}));
+  page_.Click(f.btnNoweZam.Face());
+  LoadFile("laid_out.xml");
+  EXPECT_THAT(page_.Messages(), IsEmpty());
+  EXPECT_EQ(Lines(), lines);
+  EXPECT_EQ(c.CompleteLineCount, 2);
+  EXPECT_EQ(f.cboxDPILN.Text(), "5900000000102");
+  SaveAs("again.xml");
+  EXPECT_EQ(ReadFile(Home() / "again.xml"), compact);
 }
 
 TEST_F(OrderSendLoadTest, SendIsRefusedOrFailsWithItsBox) {
@@ -670,6 +695,46 @@ TEST_F(OrderSendLoadTest, ALoadedPriceKeepsItsOwnDecimals) {
       again->SelectSingleNode("/Document-Order/Order-Lines/Line/Line-Item/OrderedUnitNetPrice")
           .Text(),
       "54.2049");
+}
+
+// A file's quantity or pack size that its 3 decimals carry past the reach of a number, as the
+// line dialog refuses it, and a line whose quantity takes the order's total quantity past it: the
+// line is kept as the file gave it, shaded and refused, so neither such a quantity nor such a
+// total is saved or sent.
+TEST_F(OrderSendLoadTest, AQuantityOrATotalPastTheReachRefusesItsLine) {
+  const std::string b = std::string(38, '9') + ".9996";
+  const std::string nines = std::string(38, '9') + ".999";
+  const std::string second_line =
+      "<Line><Line-Item><LineNumber>2</LineNumber><EAN>5901234123464</EAN>"
+      "<OrderedQuantity>1</OrderedQuantity><OrderedUnitNetPrice>1</OrderedUnitNetPrice>"
+      "</Line-Item></Line></Order-Lines>";
+  const struct {
+    std::string name;
+    std::string file;
+    int refused_row;
+  } cases[] = {
+      {"quantity", Replaced(kOrderFile, ">2.5<", ">" + b + "<"), 1},
+      {"pack size",
+       Replaced(kOrderFile, "<OrderedUnitPacksize>6<", "<OrderedUnitPacksize>" + b + "<"), 1},
+      {"total",
+       Replaced(Replaced(kOrderFile, ">2.5<", ">" + nines + "<"), "</Order-Lines>", second_line),
+       2},
+  };
+  KVADZamowienieV& c = StartWithLocations();
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.name);
+    WriteHome("duzo.xml", k.file);
+    page_.ClearMessages();
+    LoadFile("duzo.xml");
+    EXPECT_THAT(page_.Messages(), IsEmpty());
+    EXPECT_EQ(c.CompleteLineCount, c.LineCount - 1);
+    EXPECT_EQ(control_->Widgets().grdPozycje.FormatAt(k.refused_row, kColEan).back_color,
+              kLineIncomplete);
+    if (k.name == "quantity") EXPECT_EQ(Cell(1, kColQuantity), b);
+    page_.ClearMessages();
+    ASSERT_TRUE(page_.Click(control_->Widgets().btnZapisz.Face()));
+    EXPECT_THAT(page_.MessageTexts(), ElementsAre("MsgBox12"));
+  }
 }
 
 // An order file without a declaration is in the code page of the user's language where that

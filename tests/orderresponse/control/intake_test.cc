@@ -138,37 +138,75 @@ TEST_F(IntakeTest, AnOrderWithoutLinesLeavesOneEmptyRow) {
   EXPECT_EQ(w().cboxTyp.ListIndex(), kTypeAccepted);
 }
 
-// The order is gone from the portal once fetched: dates given with a time or a zone are read by
-// their day, a date or time that names none is taken as a missing one, and the lines always
-// come in; the answer can then be built.
-TEST_F(IntakeTest, HeaderDatesAreReadByTheirDayAndNeverStopTheIntake) {
+// The order is gone from the portal once fetched: dates given with a time, a zone or white
+// space around them are read by their day, and the lines always come in. Only a delivery date
+// or time the order leaves out is today or 00:00 without a word: one that names no day or no
+// time is named to the user as soon as the order is in, with what its field shows instead.
+TEST_F(IntakeTest, HeaderDatesAreReadByTheirDayAndThoseThatNameNoneAreNamed) {
   struct Case {
     std::string header;
     const char* order_date;  // shown and written
     forms::DateTime delivery;
     const char* time;
+    std::string word;  // empty: none
   };
   const forms::DateTime today = forms::DateTime::Date(2024, 3, 15);
+  const forms::DateTime march20 = forms::DateTime::Date(2024, 3, 20);
+  const std::string unread = "Не удалось прочитать поле ";
+  const std::string check = "Проверьте эти поля перед сохранением и отправкой документа.";
+  const auto order_date = [&](const std::string& text) {
+    return unread + "'Дата заказа': \"" + text + "\"; поле оставлено пустым.\r" + check;
+  };
+  const auto delivery = [&](const std::string& text) {
+    return unread + "'Подтверждение срока поставки': \"" + text +
+           "\"; поле заполнено сегодняшней датой.\r" + check;
+  };
+  const auto time = [&](const std::string& text) {
+    return unread + "'Подтверждение времени поставки': \"" + text +
+           "\"; поле заполнено временем 00:00.\r" + check;
+  };
   const Case cases[] = {
-      {"<OrderDate>2024-03-10T09:00:00Z</OrderDate>", "2024-03-10", today, "00:00"},
-      {"<OrderDate>2024-03-10+03:00</OrderDate>", "2024-03-10", today, "00:00"},
-      {"<OrderDate>2027-02-30</OrderDate>", "", today, "00:00"},
-      {"<OrderDate>0000-00-00</OrderDate>", "", today, "00:00"},
-      {"<ExpectedDeliveryDate>2024-03-20+03:00</ExpectedDeliveryDate>", "",
-       forms::DateTime::Date(2024, 3, 20), "00:00"},
-      {"<ExpectedDeliveryDate>2024-03-20T00:00:00-05:00</ExpectedDeliveryDate>", "",
-       forms::DateTime::Date(2024, 3, 20), "00:00"},
-      {"<ExpectedDeliveryDate>когда-нибудь</ExpectedDeliveryDate>", "", today, "00:00"},
-      {"<ExpectedDeliveryDate>2027-02-30</ExpectedDeliveryDate>", "", today, "00:00"},
-      {"<ExpectedDeliveryTime>09:30+03:00</ExpectedDeliveryTime>", "", today, "09:30"},
-      {"<ExpectedDeliveryTime>25:61</ExpectedDeliveryTime>", "", today, "00:00"},
+      {"<OrderDate>2024-03-10T09:00:00Z</OrderDate>", "2024-03-10", today, "00:00", ""},
+      {"<OrderDate>2024-03-10+03:00</OrderDate>", "2024-03-10", today, "00:00", ""},
+      {"<OrderDate>\r\n\t2024-03-10\r\n</OrderDate>", "2024-03-10", today, "00:00", ""},
+      {"<OrderDate>2027-02-30</OrderDate>", "", today, "00:00", order_date("2027-02-30")},
+      {"<OrderDate>0000-00-00</OrderDate>", "", today, "00:00", order_date("0000-00-00")},
+      {"<OrderDate>10-03-24</OrderDate>", "", today, "00:00", order_date("10-03-24")},
+      {"<ExpectedDeliveryDate>2024-03-20+03:00</ExpectedDeliveryDate>", "", march20, "00:00", ""},
+      {"<ExpectedDeliveryDate>2024-03-20T00:00:00-05:00</ExpectedDeliveryDate>", "", march20,
+       "00:00", ""},
+      {"<ExpectedDeliveryDate>\n  2024-03-20\n</ExpectedDeliveryDate>", "", march20, "00:00", ""},
+      {"<ExpectedDeliveryDate>-1</ExpectedDeliveryDate>", "", today, "00:00", ""},
+      {"<ExpectedDeliveryDate>когда-нибудь</ExpectedDeliveryDate>", "", today, "00:00",
+       delivery("когда-нибудь")},
+      {"<ExpectedDeliveryDate>2027-02-30</ExpectedDeliveryDate>", "", today, "00:00",
+       delivery("2027-02-30")},
+      {"<ExpectedDeliveryDate>2024-03</ExpectedDeliveryDate>", "", today, "00:00",
+       delivery("2024-03")},
+      {"<ExpectedDeliveryDate>20240320</ExpectedDeliveryDate>", "", today, "00:00",
+       delivery("20240320")},
+      {"<ExpectedDeliveryDate>0000-00-00</ExpectedDeliveryDate>", "", today, "00:00",
+       delivery("0000-00-00")},
+      {"<ExpectedDeliveryTime>09:30+03:00</ExpectedDeliveryTime>", "", today, "09:30", ""},
+      {"<ExpectedDeliveryTime>09:30:00.000Z</ExpectedDeliveryTime>", "", today, "09:30", ""},
+      {"<ExpectedDeliveryTime>\n\t09:30\n</ExpectedDeliveryTime>", "", today, "09:30", ""},
+      {"<ExpectedDeliveryTime>-1</ExpectedDeliveryTime>", "", today, "00:00", ""},
+      {"<ExpectedDeliveryTime>25:61</ExpectedDeliveryTime>", "", today, "00:00", time("25:61")},
+      {"<ExpectedDeliveryTime>25:00</ExpectedDeliveryTime>", "", today, "00:00", time("25:00")},
+      {"<ExpectedDeliveryTime>1430</ExpectedDeliveryTime>", "", today, "00:00", time("1430")},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.header);
     page_.ClearMessages();
     PotwierdzenieZam& c =
         StartWithOrder(OrderWith("<OrderNumber>З-1</OrderNumber>" + k.header, UnitLine("1", "2")));
-    EXPECT_THAT(page_.Messages(), IsEmpty());
+    if (k.word.empty()) {
+      EXPECT_THAT(page_.Messages(), IsEmpty());
+    } else {
+      ASSERT_EQ(page_.Messages().size(), 1u);
+      EXPECT_EQ(page_.Messages()[0].text, k.word);
+    }
+    page_.ClearMessages();
     EXPECT_EQ(c.LineCount, 1);
     EXPECT_EQ(Cell(1, kColConfirmed), "2,000");
     EXPECT_EQ(w().lblDataZamWart.Caption(), k.order_date);
@@ -178,6 +216,25 @@ TEST_F(IntakeTest, HeaderDatesAreReadByTheirDayAndNeverStopTheIntake) {
     ASSERT_TRUE(answer.has_value());
     EXPECT_THAT(page_.Messages(), IsEmpty());
     EXPECT_EQ(answer->SelectSingleNode("//OrderDate").Text(), k.order_date);
+  }
+}
+
+// A line's delivery time is taken as the time it names, in the form documents write it.
+TEST_F(IntakeTest, ALinesTimeIsTheTimeItNames) {
+  const struct {
+    const char* time;
+    const char* cell;
+  } cases[] = {{"10:00+03:00", "10:00"},
+               {"\n\t10:00:00.000Z\n", "10:00"},
+               {"10:00", "10:00"},
+               {"25:00", "25:00"}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.time);
+    StartWithOrder(OrderWith(
+        "<OrderNumber>З-1</OrderNumber>",
+        UnitLine("1", "2",
+                 "<ExpectedDeliveryTime>" + std::string(k.time) + "</ExpectedDeliveryTime>")));
+    EXPECT_EQ(Cell(1, kColDeliveryTime), k.cell);
   }
 }
 

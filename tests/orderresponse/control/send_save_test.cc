@@ -7,6 +7,7 @@
 #include "framework/dialog/dlg_wczytaj_zapisz.h"
 #include "framework/numbers/picker_dates.h"
 #include "tests/orderresponse/control/orderresponse_fixture.h"
+#include "tests/support/laid_out.h"
 
 namespace kvad::orderresponse {
 namespace {
@@ -190,6 +191,51 @@ TEST_F(SendSaveTest, SaveThenLoadGivesTheSameAnswerOnAndOffLine) {
     EXPECT_EQ(Form(), before);
     EXPECT_FALSE(w().btnEdytuj.Visible());
   }
+}
+
+// An order and a saved answer whose codes stand on lines of their own, as a pretty-printing
+// writer leaves them, give the answer of the compact ones: the EAN and the line number go out
+// without the line breaks.
+TEST_F(SendSaveTest, CodesOnLinesOfTheirOwnGiveTheAnswerOfTheCompactDocuments) {
+  const std::initializer_list<std::string_view> codes = {"OrderNumber",
+                                                         "OrderResponseNumber",
+                                                         "ResponseType",
+                                                         "ILN",
+                                                         "LineNumber",
+                                                         "EAN",
+                                                         "BuyerItemCode",
+                                                         "SupplierItemCode",
+                                                         "UnitOfMeasure",
+                                                         "ItemType",
+                                                         "SubstituteEAN",
+                                                         "BuyerSubstituteItemCode",
+                                                         "SupplierSubstituteItemCode"};
+  const std::string order =
+      OrderWith("<OrderNumber>З-77</OrderNumber><OrderDate>2024-03-10</OrderDate>",
+                UnitLine("1", "5",
+                         "<BuyerItemCode>B-1</BuyerItemCode><SupplierItemCode>S-1"
+                         "</SupplierItemCode><ItemType>CU</ItemType>") +
+                    UnitLine("2", "2.5"),
+                "<ILN>4607000000019</ILN>");
+  auto answer = [&](const std::string& waiting) {
+    PotwierdzenieZam& c = StartWithOrder(waiting);
+    EXPECT_THAT(page_.Messages(), IsEmpty());
+    const std::optional<xml::Document> made = c.MakeOrderResponse();
+    return std::pair(Form(), made ? made->Xml() : "no answer");
+  };
+  const auto compact = answer(order);
+  EXPECT_EQ(answer(support::LaidOut(order, codes)), compact);
+
+  // The answer saved, laid out and loaded back is saved as it was.
+  w().grdPozycje.SetTextMatrix(1, kColSubstituteEan, "4607000001009");
+  SaveAs("answer.xml");
+  const std::string saved = ReadFile(Path("answer.xml"));
+  WriteFile("laid_out.xml", support::LaidOut(saved, codes));
+  c().ClearDocument();
+  Load(Path("laid_out.xml"));
+  EXPECT_THAT(page_.Messages(), IsEmpty());
+  SaveAs("again.xml");
+  EXPECT_EQ(ReadFile(Path("again.xml")), saved);
 }
 
 TEST_F(SendSaveTest, AFolderThatCannotBeWrittenShowsTheSaveBoxAndWritesNothing) {

@@ -11,6 +11,7 @@
 #include "platform/text/text.h"
 #include "tests/productcatalogue-ext/catalogue_fixture.h"
 #include "tests/support/fixed_locale.h"
+#include "tests/support/laid_out.h"
 
 namespace kvad::catalogue {
 namespace {
@@ -115,8 +116,10 @@ TEST_F(ReaderTest, HeaderDatesAreReadByTheirDay) {
        forms::DateTime::Date(2024, 12, 31)},
       {"30 February with a zone", "2024-02-30+03:00", "ProductCatalogueDate", std::nullopt},
       {"an end that names no day", "2024-13-01", "PeriodEndDate", std::nullopt},
-      // A two-digit year keeps the documents' order; a dash date in another order names no day.
-      {"a two-digit year", "24-03-05", "ProductCatalogueDate", forms::DateTime::Date(2024, 3, 5)},
+      // A two-digit year keeps the documents' order; a dash date that names a day read day first
+      // too, or one in another order, names no day.
+      {"a two-digit year", "32-03-05", "ProductCatalogueDate", forms::DateTime::Date(2032, 3, 5)},
+      {"a dash date read either way", "24-03-05", "ProductCatalogueDate", std::nullopt},
       {"a two-digit year with a time", "24-3-5T09:00:00", "PeriodStartDate",
        forms::DateTime::Date(2024, 3, 5)},
       {"a day first with dashes and a two-digit year", "5-3-24", "PeriodEndDate", std::nullopt},
@@ -141,6 +144,33 @@ TEST_F(ReaderTest, HeaderDatesAreReadByTheirDay) {
                                       : element == "PeriodStartDate"    ? w().txtDataObowiazywaniaOd
                                                                      : w().txtDataObowiazywaniaDo;
     EXPECT_EQ(picker.Value(), *k.read);
+  }
+}
+
+// The start time as partners' systems write it: with a zone, a fraction or white space around
+// it, it is the time it names; a text that names no time refuses the file.
+TEST_F(ReaderTest, TheStartTimeIsReadAsEveryDocumentsTime) {
+  const struct {
+    const char* time;
+    bool read;
+  } cases[] = {{"10:00+03:00", true},     {"10:00:00Z", true}, {"10:00:00.000", true},
+               {"\r\n\t10:00\r\n", true}, {"25:00", false},    {"1430", false}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.time);
+    LoadFirst();
+    Load(CatalogueXml(
+        std::string("<ProductCatalogueNumber>К-10</ProductCatalogueNumber>"
+                    "<PeriodStartDate>2024-03-01</PeriodStartDate><PeriodStartTime>") +
+            k.time + "</PeriodStartTime><DocumentFunctionCode>N</DocumentFunctionCode>",
+        LineXml("<LineType>1</LineType><EAN>222</EAN>")));
+    if (!k.read) {
+      EXPECT_EQ(page_.MessageTexts(), (std::vector<std::string>{kReaderFailed, kReaderFailed}));
+      ExpectFirstStays();
+      continue;
+    }
+    EXPECT_TRUE(page_.Messages().empty());
+    EXPECT_EQ(w().txtNrProd.Text(), "К-10");
+    EXPECT_EQ(w().txtPeriodStartTime.Value(), (forms::DateTime{1899, 12, 30, 10, 0, 0}));
   }
 }
 
@@ -374,6 +404,45 @@ TEST_F(ReaderTest, SavedAndLoadedBackGivesTheSameCatalogue) {
   EXPECT_EQ(Row(2), rows[1]);
 }
 
+// A catalogue whose codes stand on lines of their own, as a pretty-printing writer leaves them,
+// loads as the compact one (a line of type 2 so written is still left out, and a unit still finds
+// its line) and is saved as it.
+TEST_F(ReaderTest, CodesOnLinesOfTheirOwnLoadAndSaveAsTheCompactCatalogue) {
+  const std::string compact = CatalogueXml(
+      kFullHeader,
+      LineXml("<LineNumber>1</LineNumber><LineType>1</LineType><EAN>100</EAN><ItemDescription>"
+              "Чай</ItemDescription><SupplierItemCode>S-1</SupplierItemCode><UnitOfMeasure>PCE"
+              "</UnitOfMeasure><ItemType>CU</ItemType><TaxCategoryCode>S</TaxCategoryCode>"
+              "<HierarchyInformation><Product><EAN>200</EAN><ItemType>TU</ItemType><Quantity>6"
+              "</Quantity></Product></HierarchyInformation>") +
+          LineXml("<LineType>2</LineType><EAN>999</EAN>") +
+          LineXml("<LineType>1</LineType><EAN>200</EAN><ItemType>TU</ItemType>"),
+      kOwnIln, kPartnerIln,
+      "<Manufacturer><ILN>4607000000033</ILN><Name>Фабрика</Name>"
+      "</Manufacturer>");
+  Load(compact);
+  ASSERT_TRUE(page_.Messages().empty());
+  ASSERT_EQ(c().LineCount, 2);
+  const std::vector<std::vector<std::string>> rows = {Row(1), Row(2)};
+  EXPECT_EQ(rows[0][col::kLink], "2");
+  ChooseFile(Path("compact.xml"));
+  c().btnZapisz_Click();
+  const std::string saved = ReadFile(Path("compact.xml"));
+
+  c().btnNowy_Click();
+  Load(support::LaidOut(compact,
+                        {"ProductCatalogueNumber", "DocumentFunctionCode", "CatalogueCurrency",
+                         "LanguageCode", "ILN", "LineNumber", "LineType", "EAN", "SupplierItemCode",
+                         "UnitOfMeasure", "ItemType", "TaxCategoryCode"}));
+  EXPECT_TRUE(page_.Messages().empty());
+  ASSERT_EQ(c().LineCount, 2);
+  EXPECT_EQ(Row(1), rows[0]);
+  EXPECT_EQ(Row(2), rows[1]);
+  ChooseFile(Path("again.xml"));
+  c().btnZapisz_Click();
+  EXPECT_EQ(ReadFile(Path("again.xml")), saved);
+}
+
 // A loaded line opened and confirmed unchanged keeps what it came with: a rate free of tax
 // ("zw.", in any case) and a product type no list holds. A listed type in other letters takes
 // the list's form, as a unit does.
@@ -452,6 +521,55 @@ TEST_F(ReaderTest, APriceIsShownAndSavedWithItsOwnDecimals) {
               std::string::npos)
         << saved;
     std::filesystem::remove(Path("saved.xml"));
+  }
+}
+
+// A number element past the reach of a number, or a text that is no number (a weight written
+// with both separators), is kept as the file gave it: the line is shaded and the save refuses it,
+// naming the element, so that no number and no text the file did not hold is written.
+TEST_F(ReaderTest, ANumberPastTheReachOrWithBothSeparatorsIsKeptAndRefused) {
+  const std::string b = std::string(38, '9') + ".9996";
+  struct Case {
+    const char* element;
+    std::string line;
+  };
+  auto pack = [](const std::string& inner) {
+    return "<LineType>1</LineType><EAN>100</EAN><PackDetails>" + inner + "</PackDetails>";
+  };
+  auto link = [](const std::string& quantity) {
+    return "<LineType>1</LineType><EAN>100</EAN><HierarchyInformation><Product><EAN>200</EAN>"
+           "<ItemType>TU</ItemType><Quantity>" +
+           quantity + "</Quantity></Product></HierarchyInformation>";
+  };
+  for (const std::string& given :
+       {b, std::string("1e40"), std::string("12,500.5"), std::string("12.500,5")}) {
+    const Case cases[] = {
+        {"PackDetails/Weight", pack("<Weight>" + given + "</Weight>")},
+        {"PackDetails/PaletteLayerSize",
+         pack("<PaletteLayerSize>" + given + "</PaletteLayerSize>")},
+        {"HierarchyInformation/Product/Quantity", link(given)},
+        {"UnitNetPrice",
+         "<LineType>1</LineType><EAN>100</EAN><UnitNetPrice>" + given + "</UnitNetPrice>"},
+    };
+    for (const Case& k : cases) {
+      // A price keeps its own decimals: 38 nines and ".9996" is one.
+      if (std::string(k.element) == "UnitNetPrice" && given == b) continue;
+      SCOPED_TRACE(std::string(k.element) + " " + given);
+      Load(CatalogueXml(kFullHeader, LineXml(k.line)));
+      ASSERT_TRUE(page_.Messages().empty());
+      EXPECT_EQ(c().IncompleteLineField(1), k.element);
+      EXPECT_EQ(w().grdSuma.TextMatrix(0, 1), "0");
+      EXPECT_EQ(w().grdPozycje.FormatAt(1, col::kEan).back_color, kIncompleteLine);
+      ChooseFile(Path("saved.xml"));
+      c().btnZapisz_Click();
+      EXPECT_EQ(page_.MessageTexts(),
+                std::vector<std::string>{
+                    "Не все товарные позиции присутствует в подтверждении отгрузки.\rПозиция "
+                    "номер 1, поле '" +
+                    std::string(k.element) + "'."});
+      EXPECT_FALSE(std::filesystem::exists(Path("saved.xml")));
+      page_.ClearMessages();
+    }
   }
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/productcatalogue/products_fixture.h"
+#include "tests/support/laid_out.h"
 
 namespace kvad::products {
 namespace {
@@ -181,10 +182,12 @@ TEST_F(FilesTest, TheHeaderDateIsReadByItsDayAndOneThatIsNoDateRefusesTheFile) {
        forms::DateTime::Date(2024, 3, 1)},
       {"a day and a time that is none",
        "<ProductCatalogueDate>2024-03-01T25:99</ProductCatalogueDate>", std::nullopt},
-      // A two-digit year keeps the documents' order; with dashes in another order it names no
-      // day.
-      {"a two-digit year", "<ProductCatalogueDate>24-03-05</ProductCatalogueDate>",
-       forms::DateTime::Date(2024, 3, 5)},
+      // A two-digit year keeps the documents' order; one that names a day read day first too,
+      // or with dashes in another order, names no day.
+      {"a two-digit year", "<ProductCatalogueDate>32-03-05</ProductCatalogueDate>",
+       forms::DateTime::Date(2032, 3, 5)},
+      {"a dash date read either way", "<ProductCatalogueDate>24-03-05</ProductCatalogueDate>",
+       std::nullopt},
       {"a two-digit year on a line of its own",
        "<ProductCatalogueDate>\n  24-3-5\n</ProductCatalogueDate>",
        forms::DateTime::Date(2024, 3, 5)},
@@ -256,6 +259,35 @@ TEST_F(FilesTest, ALoadedLineWithNumbersTheDialogRefusesIsIncompleteAndNotSent) 
   EXPECT_EQ(portal_.RequestCount(), 0u);
 }
 
+// A price or a weight with both separators ("12,500.5", "12.500,5") is no number: it is kept as
+// the file gave it, never as a text nobody wrote ("12.500.5"), and its line is shaded and not
+// sent.
+TEST_F(FilesTest, ANumberWithBothSeparatorsIsKeptAsGivenAndItsLineNotSent) {
+  StartWithTexts();
+  for (const std::string& given : {std::string("12,500.5"), std::string("12.500,5")}) {
+    for (const bool price : {true, false}) {
+      SCOPED_TRACE(given + (price ? " price" : " weight"));
+      page_.ClearMessages();
+      const std::string weight = price ? "1" : given;
+      Load("in.xml", CatalogueXml(NumberedHeader("K-4"),
+                                  LineXml("<EAN>4600000000017</EAN><ItemDescription>Milk"
+                                          "</ItemDescription><UnitNetPrice>" +
+                                          (price ? given : "12.5") +
+                                          "</UnitNetPrice><TaxRate>20</TaxRate><PackDetails>"
+                                          "<Weight>" +
+                                          weight + "</Weight></PackDetails>")));
+      ASSERT_TRUE(page_.MessageTexts().empty());
+      EXPECT_EQ(Cell(1, price ? kColPrice : kColWeight), given);
+      EXPECT_EQ(c().CompleteLineCount, 0);
+      EXPECT_TRUE(Shaded(1));
+      portal_.ClearRequests();
+      w().btnPrzeslij.Face().UserClick();
+      EXPECT_EQ(page_.MessageTexts(), std::vector<std::string>{T("MsgBox3")});
+      EXPECT_EQ(portal_.RequestCount(), 0u);
+    }
+  }
+}
+
 TEST_F(FilesTest, ASavedCatalogueReadsBackInTheUsersForm) {
   StartWithTexts();
   w().txtNrProd.SetText("A/1\\2");
@@ -285,6 +317,45 @@ TEST_F(FilesTest, ASavedCatalogueReadsBackInTheUsersForm) {
   EXPECT_EQ(Cell(1, kColVatCategory), "S");
   EXPECT_EQ(Cell(1, kColPkwiu), "");
   EXPECT_EQ(Cell(1, kColItemType), "CU");
+}
+
+// A catalogue whose codes stand on lines of their own, as a pretty-printing writer leaves them,
+// loads as the compact one and is saved as that one is.
+TEST_F(FilesTest, CodesOnLinesOfTheirOwnLoadAndSaveAsTheCompactCatalogue) {
+  StartWithTexts();
+  w().txtNrProd.SetText("A-1");
+  PutLines({{{kColName, "Milk"},
+             {kColEan, "4600000000017"},
+             {kColBuyerCode, "B-1"},
+             {kColSupplierCode, "S-1"},
+             {kColPrice, "12,5"},
+             {kColVatRate, "20"}}});
+  auto saved = [this](const std::string& name) {
+    page_.OnModalAs<dialog::DlgWczytajZapisz>("DlgWczytajZapisz",
+                                              [this, name](dialog::DlgWczytajZapisz& d) {
+                                                d.NameBox.SetText(Path(name));
+                                                d.OK();
+                                              });
+    w().btnZapisz.Face().UserClick();
+    return ReadFile(Path(name));
+  };
+  const std::string compact = saved("compact.xml");
+  auto row = [this] {
+    std::vector<std::string> cells;
+    for (int col = 0; col < kColUnused; ++col) cells.push_back(Cell(1, col));
+    return cells;
+  };
+  w().btnNowy.Face().UserClick();
+  Load("compact.xml", compact);
+  const std::vector<std::string> cells = row();
+  const std::string read_back = saved("read_back.xml");
+  w().btnNowy.Face().UserClick();
+  Load("laid_out.xml",
+       support::LaidOut(compact, {"ProductCatalogueNumber", "ILN", "EAN", "BuyerItemCode",
+                                  "SupplierItemCode", "ItemType", "PeriodFormat", "Period",
+                                  "UnitOfMeasure", "TaxCategoryCode", "ReferenceNumber"}));
+  EXPECT_EQ(row(), cells);
+  EXPECT_EQ(saved("again.xml"), read_back);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "framework/numbers/picker_dates.h"
 #include "tests/qualitycert/control/qualitycert_fixture.h"
+#include "tests/support/laid_out.h"
 
 namespace kvad::qualitycert {
 namespace {
@@ -149,6 +150,29 @@ TEST_F(DocumentTest, ASavedCertificateLoadsBackWithTheSameCells) {
   EXPECT_EQ(w().grdSuma.TextMatrix(0, 1), "2");
 }
 
+// A certificate whose numbers (certificate, bill, wagon, pipe, coating lot) stand on lines of
+// their own, as a pretty-printing writer leaves them, loads as the compact one and is saved as
+// it.
+TEST_F(DocumentTest, CodesOnLinesOfTheirOwnLoadAndSaveAsTheCompactCertificate) {
+  StartWithHeader(false);
+  AddLine({.length = "12,50"});
+  AddLine({.pipe = "T2", .batch = "П-8"});
+  const std::string path = Path("cert.xml");
+  ChooseFile(path);
+  ASSERT_TRUE(page_.Click(w().btnZapisz));
+  const std::string compact = ReadFile(path);
+  ASSERT_TRUE(page_.Click(w().btnNowy));
+  Load(support::LaidOut(compact, {"QualityPipeCoatingSertificateNo", "RwBillNo", "Wagon",
+                                  "QualityPipeSertificateNo", "pipeNum", "LotCoatingNo"}));
+  EXPECT_THAT(page_.Messages(), IsEmpty());
+  EXPECT_EQ(c().CompleteLineCount, 2);
+  EXPECT_EQ(w().txtWagon.Text(), "52047321");
+  const std::string again = Path("again.xml");
+  ChooseFile(again);
+  ASSERT_TRUE(page_.Click(w().btnZapisz));
+  EXPECT_EQ(ReadFile(again), compact);
+}
+
 TEST_F(DocumentTest, AHeaderDateThatIsNoDateIsRefusedBeforeTheFormChanges) {
   struct Case {
     const char* element;
@@ -163,6 +187,10 @@ TEST_F(DocumentTest, AHeaderDateThatIsNoDateIsRefusedBeforeTheFormChanges) {
       {"QualityPipeCoatingSertificatesDate", "2027-02-30", true},
       {"QualityPipeCoatingSertificatesDate", "0000-00-00", true},
       {"QualityPipeCoatingSertificatesDate", "2023-12-31", false},
+      // 2023-12-31, or 23 December 2031 read day first: nobody can tell which. There is no
+      // 31 February: the year comes first.
+      {"QualityPipeCoatingSertificatesDate", "23-12-31", true},
+      {"RWBillDate", "31-02-23", false},
   };
   StartWithHeader(false);
   for (const Case& k : cases) {
@@ -189,13 +217,16 @@ TEST_F(DocumentTest, AHeaderDateThatIsNoDateIsRefusedBeforeTheFormChanges) {
   }
 }
 
-// A partner's system may give a header date with a time of day or a zone, or with a two-digit
-// year: the certificate is read by that day, and written back with the day alone.
+// A partner's system may give a header date with a time of day, a zone or white space around it:
+// the certificate is read by that day, and written back with the day alone.
 TEST_F(DocumentTest, AHeaderDateWithATimeOrAZoneIsReadByItsDay) {
-  const char* const forms[] = {"2023-12-31+03:00", "2023-12-31Z", "2023-12-31T10:30:00",
-                               "2023-12-31 10:30", "2023-12-31T23:59:59.5-05:00",
-                               // A two-digit year keeps the documents' order.
-                               "23-12-31", " 23-12-31T10:30:00\n"};
+  const char* const forms[] = {"2023-12-31+03:00",
+                               "2023-12-31Z",
+                               "2023-12-31T10:30:00",
+                               "2023-12-31 10:30",
+                               "2023-12-31T23:59:59.5-05:00",
+                               "\r\n\t2023-12-31\r\n",
+                               " 2023-12-31T10:30:00\n"};
   StartWithHeader(false);
   for (const char* element : {"RWBillDate", "QualityPipeCoatingSertificatesDate"}) {
     for (const char* form : forms) {
@@ -287,6 +318,33 @@ TEST_F(DocumentTest, LoadingTakesOnlyACertificateAndReadsWhatItHolds) {
   g.SetRow(2);
   g.SetCol(kColLotCoating);
   EXPECT_EQ(g.CellBackColor(), forms::Rgb(255, 192, 192));
+}
+
+// A line's weight or length that is no number as a file wrote it, with both separators, is kept
+// as it came: shown so, its line shaded, and written back as it came, never as a text nobody
+// wrote ("12.500.5").
+TEST_F(DocumentTest, ALineNumberWithBothSeparatorsIsKeptAsTheFileGaveIt) {
+  StartWithHeader(false);
+  for (const std::string& given : {std::string("12,500.5"), std::string("12.500,5")}) {
+    for (const char* element : {"Weight", "Length"}) {
+      SCOPED_TRACE(std::string(element) + " " + given);
+      page_.ClearMessages();
+      std::string line =
+          "<PipeCoatingDetails><pipeNum>T9</pipeNum><Length>12.5</Length><Weight>1000</Weight>"
+          "<CoatingThickness>2.46</CoatingThickness><Adhesive>70.4</Adhesive>"
+          "<ImpactStrength>5</ImpactStrength><DielectricalSolidity>20</DielectricalSolidity>"
+          "<LotCoatingNo>B</LotCoatingNo></PipeCoatingDetails>";
+      const std::string open = std::string("<") + element + ">";
+      const size_t at = line.find(open) + open.size();
+      line.replace(at, line.find('<', at) - at, given);
+      Load("<QualityPipeCoatingSertificates><ROW>" + line +
+           "</ROW></QualityPipeCoatingSertificates>");
+      EXPECT_THAT(page_.Messages(), IsEmpty());
+      EXPECT_EQ(Cell(1, std::string(element) == "Weight" ? kColWeight : kColLength), given);
+      EXPECT_EQ(c().CompleteLineCount, 0);
+      EXPECT_THAT(Made(), testing::HasSubstr(open + given + "</"));
+    }
+  }
 }
 
 TEST_F(DocumentTest, SendingRefusesWhatIsNotReadyAndPostsTheBuiltCertificate) {

@@ -127,6 +127,32 @@ TEST_F(ReaderTest, TheStatementsHeaderAndKeptValues) {
   EXPECT_EQ(Total(kSumBuyerDebit), "13,000");
 }
 
+// A statement's period as partners' systems lay it out, with white space, a time or a zone: the
+// response carries back the days alone; a text that names no day stays as it came, compact.
+TEST_F(ReaderTest, ThePeriodIsReadByItsDays) {
+  const struct {
+    const char* start;
+    const char* end;
+    const char* shown_start;
+    const char* shown_end;
+  } cases[] = {
+      {"\r\n\t2024-01-01\r\n", "\n  2024-03-31T23:59:59+03:00\n", "2024-01-01", "2024-03-31"},
+      {"2024-01-01Z", "2024-03-31", "2024-01-01", "2024-03-31"},
+      {"\n 2024-02-30\n", "", "2024-02-30", ""},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.start);
+    StartWith(support::Statement(
+        std::string("<CoacsuNumber>12/3</CoacsuNumber><CoacsuDate>2024-03-01</CoacsuDate>"
+                    "<PeriodStartDate>") +
+            k.start + "</PeriodStartDate><PeriodEndDate>" + k.end +
+            "</PeriodEndDate><Currency>RUB</Currency>",
+        BuyerLine("1", "1", "D", "3")));
+    EXPECT_EQ(w().lbl_txtPeriodStartDate.Caption(), k.shown_start);
+    EXPECT_EQ(w().lbl_txtPeriodEndDate.Caption(), k.shown_end);
+  }
+}
+
 TEST_F(ReaderTest, AStatementWithoutNumberOrDateIsShownButNotToBeSent) {
   const std::string without_number = "<CoacsuDate>2024-03-01</CoacsuDate><Currency>RUB</Currency>";
   const std::string without_date = "<CoacsuNumber>-1</CoacsuNumber><Currency>RUB</Currency>";

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "tests/reconciliation/control/reconciliation_fixture.h"
+#include "tests/support/laid_out.h"
 
 namespace kvad::reconciliation {
 namespace {
@@ -328,6 +329,56 @@ TEST_F(SendSaveTest, ASavedResponseAnswersTheStatementLinesByTheDocumentsTheyNam
       sent_numbers.push_back(n.Text());
     }
     EXPECT_EQ(sent_numbers, numbers);
+  }
+}
+
+// A statement and a saved response whose codes and balance types stand on lines of their own, as
+// a pretty-printing writer leaves them, show and send what the compact ones do: no line loses
+// its amount to a balance type with line breaks around it.
+TEST_F(SendSaveTest, CodesOnLinesOfTheirOwnSendWhatTheCompactDocumentsSend) {
+  const std::string statement =
+      support::Statement(StatementHeader("<OpeningBalance>5</OpeningBalance><OpeningBalanceType>D"
+                                         "</OpeningBalanceType>"),
+                         BuyerLine("1", "1", "D", "120.5") + BuyerLine("2", "3", "C", "100"));
+  const std::string response = support::Statement(
+      StatementHeader(), ResponseLine("СФ-1", "1", "2024-02-01", "D", "120.5", "C", "118.5") +
+                             ResponseLine("U-1", "5", "2024-03-10", "", "", "D", "5"));
+  auto laid_out = [](const std::string& document) {
+    return support::LaidOut(
+        document, {"LineNumber", "DocumentNumber", "BuyerBalanceType", "SupplierBalanceType",
+                   "CoacsuNumber", "Currency", "CodeByBuyer", "OpeningBalanceType", "ILN"});
+  };
+  auto sent = [&](const std::string& waiting, const std::string& file) {
+    StartWith(waiting);
+    WriteFile("response.xml", file);
+    page_.QueueAnswer(forms::MsgAnswer::kYes);
+    ChooseFile(Path("response.xml"));
+    EXPECT_TRUE(page_.Click(w().btnWczytaj));
+    const std::vector<std::string> totals = {Total(kSumBuyerDebit), Total(kSumBuyerCredit),
+                                             Total(kSumSupplierDebit), Total(kSumSupplierCredit)};
+    portal_.Answer(kUploadPage, kUploadOk);
+    portal_.ClearRequests();
+    page_.ClearMessages();
+    page_.QueueAnswer(forms::MsgAnswer::kYes);
+    c().btnPrzeslij_Click();
+    EXPECT_THAT(page_.MessageTexts(), ElementsAre(kSendQuestion, "Документ отправлен."));
+    return std::pair(totals, Uploads() == 1 ? portal_.Requests().back().body : "");
+  };
+  const auto compact = sent(statement, response);
+  EXPECT_THAT(compact.first, ElementsAre("125,500", "100,000", "105,000", "118,500"));
+  struct Case {
+    const char* name;
+    std::string statement, response;
+  };
+  const Case cases[] = {
+      {"the statement laid out", laid_out(statement), response},
+      {"the saved response laid out", statement, laid_out(response)},
+  };
+  for (const Case& t : cases) {
+    SCOPED_TRACE(t.name);
+    const auto laid = sent(t.statement, t.response);
+    EXPECT_EQ(laid.first, compact.first);
+    EXPECT_EQ(laid.second, compact.second);
   }
 }
 

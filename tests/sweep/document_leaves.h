@@ -1,0 +1,31 @@
+#pragma once
+// The values a document holds, found in its bytes: each element that holds text and no child
+// (and each attribute), with where its value lies, so that a value can be changed in place and
+// everything around it stays byte for byte. The bytes are never decoded: values are changed by
+// ASCII text (blanks, digits), which every code page the documents use writes alike.
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace kvad::sweep {
+
+struct Leaf {
+  std::string path;   // "Document-Order/Order-Lines/Line/Line-Item/EAN", "LoadReport/@SenderGLN"
+  std::string name;   // "EAN", "SenderGLN"
+  std::string value;  // the bytes between the tags (or the quotes)
+  std::size_t begin;  // where the value starts in the document
+  bool attribute;     // an attribute's value rather than an element's text
+  bool cdata;         // the text is a CDATA section
+};
+
+// Every leaf of the document, in document order.
+std::vector<Leaf> FindLeaves(const std::string& document);
+
+// The first leaf of each path: the readers read every line alike, so one line stands for all.
+std::vector<Leaf> FirstOfEachPath(const std::vector<Leaf>& leaves);
+
+// The document with the leaf's value replaced by `value`.
+std::string WithValue(const std::string& document, const Leaf& leaf, const std::string& value);
+
+}  // namespace kvad::sweep

@@ -1,0 +1,25 @@
+#pragma once
+// What a document's value is, for the sweep: a code, a number, a date, a time, or free text
+// (a name, a remark), which the sweep leaves alone. A control's own column tables say it first
+// (a column's decimals make it a number, its code mark a code); a value no table names (a
+// header's) is judged by its form and by its element's name.
+
+#include <string>
+
+#include "tests/sweep/document_leaves.h"
+
+namespace kvad::sweep {
+
+enum class Kind { kCode, kNumber, kDate, kTime, kFreeText };
+
+struct ElementKind {
+  Kind kind;
+  std::string source;  // what said so: "table kLineItemColumns", "value", "name"
+};
+
+// The kind of a leaf of a document the control `control_id` reads.
+ElementKind KindOf(const std::string& control_id, const Leaf& leaf);
+
+const char* KindName(Kind kind);
+
+}  // namespace kvad::sweep
