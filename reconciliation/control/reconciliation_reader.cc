@@ -315,9 +315,9 @@ void CAOCSU::ReadLine(const xml::Node& line, int row, bool from_file,
   }
   set(kColDocumentNumber, values.Code("DocumentNumber", true));
   set(kColDocumentDate, LineDate(values));
-  NoteUnreadDate(unread,
-                 {dialog::FieldOf(surface_.lblDocumentDate),
-                  text::Trim(values.Get("DocumentDate", true)), "поле оставлено пустым", row});
+  NoteUnreadDate(unread, {dialog::FieldOf(surface_.lblDocumentDate),
+                          numbers::DocumentDateCell(values.Get("DocumentDate", true)),
+                          "поле оставлено пустым", row});
 
   if (!from_file) {
     // The supplier's side starts as the mirror of the buyer's: the buyer's debit is the
