@@ -1,5 +1,7 @@
 #include "framework/dialog/unread_dates.h"
 
+#include <string>
+
 #include "platform/text/text.h"
 
 namespace kvad::dialog {
@@ -8,10 +10,13 @@ namespace {
 std::string Lines(const std::vector<UnreadDate>& dates) {
   std::string word;
   for (const UnreadDate& date : dates) {
+    const std::string field =
+        "поле '" + date.field + "'" +
+        (date.line > 0 ? " в строке " + std::to_string(date.line) : std::string());
     if (text::Trim(date.text).empty()) {
-      word += "Не задано поле '" + date.field + "'";
+      word += "Не задано " + field;
     } else {
-      word += "Не удалось прочитать поле '" + date.field + "': \"" + date.text + "\"";
+      word += "Не удалось прочитать " + field + ": \"" + date.text + "\"";
     }
     word += date.instead.empty() ? ".\r" : "; " + date.instead + ".\r";
   }

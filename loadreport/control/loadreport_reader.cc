@@ -1,6 +1,11 @@
 // A LoadReport read into the emptied form: the generation date, the sending station and the
 // producer of its first ROW, and one line per ROW.
 
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "framework/dialog/unread_dates.h"
 #include "framework/numbers/document_date.h"
 #include "framework/numbers/picker_dates.h"
 #include "framework/portal/xml_helpers.h"
@@ -54,6 +59,18 @@ bool KVADLoadReport::Wczytaj_LoadReport(const xml::Document& doc) {
         lines.SetTextMatrix(row, col, numbers::DocumentDateCell(lines.TextMatrix(row, col)));
       }
     }
+    // A date that names no day is kept as the report gives it, and the line is incomplete; it is
+    // named now, so that a save does not keep it unseen.
+    std::vector<dialog::UnreadDate> unread;
+    for (int row = 1; row <= LineCount; ++row) {
+      for (dialog::UnreadDate date : UnreadLineDates(row)) {
+        if (date.text.empty()) continue;
+        date.line = row;
+        unread.push_back(std::move(date));
+      }
+    }
+    const std::string word = dialog::UnreadOrderDatesWord(unread);
+    if (!word.empty()) Message(word, forms::MsgIcon::kExclamation);
     return true;
   });
 }

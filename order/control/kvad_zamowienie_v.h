@@ -220,6 +220,8 @@ class KVADZamowienieV : public shell::DocumentControlBase {
     std::optional<std::string> unknown_delivery_point;
     // Another seller's file: its seller, and its ship-from that the partner's own replaced.
     std::optional<std::pair<std::string, std::string>> foreign_ship_from;
+    // The file's delivery time when it names no time of day: the picker is left empty.
+    std::optional<std::string> unread_delivery_time;
   };
   // Maps an order file onto a new order.
   MappedOrder MapOrder(const xml::Document& doc);

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/dialog/unread_dates.h"
 #include "framework/grid/column_walk.h"
 #include "framework/grid/grid_cells.h"
 #include "framework/grid/line_steps.h"
@@ -85,6 +86,12 @@ void KVADZamowienieV::LoadOrderFile(const std::string& path) {
   } else if (mapped.delivery_date_supplied) {
     MessageKey("MsgBox10bis", forms::MsgIcon::kInformation);
   }
+  // An empty time would go out unseen with the next save or send.
+  if (mapped.unread_delivery_time) {
+    Message(dialog::UnreadOrderDatesWord({{dialog::FieldOf(surface_.lblCzasDost),
+                                           *mapped.unread_delivery_time, "поле оставлено пустым"}}),
+            forms::MsgIcon::kExclamation);
+  }
 }
 
 KVADZamowienieV::MappedOrder KVADZamowienieV::MapOrder(const xml::Document& doc) {
@@ -111,6 +118,10 @@ KVADZamowienieV::MappedOrder KVADZamowienieV::MapOrder(const xml::Document& doc)
     mapped.delivery_date_supplied = true;
   }
   f.txtCzasDost.SetValue(DeliveryTime(doc));
+  if (const std::string time = portal::GetNodeValue(doc, kPathExpectedDeliveryTime, true);
+      numbers::ReadTimeElement(time).NoTime()) {
+    mapped.unread_delivery_time = time;
+  }
   if (portal::PresentCode(doc.DocumentNode(), kPathDocumentFunctionCode).value_or("") != "O")
     complete = false;
   f.txtUwagi.SetText(

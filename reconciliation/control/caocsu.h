@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "framework/dialog/dlg_wczytaj_zapisz.h"
+#include "framework/dialog/unread_dates.h"
 #include "framework/grid/cell_editor.h"
 #include "framework/numbers/decimal.h"
 #include "framework/shell/document_control_base.h"
@@ -182,10 +183,13 @@ class CAOCSU : public shell::DocumentControlBase {
   // than "D" or "C" blanked, the date as "yyyy-mm-dd".
   void PrepareResponseRow(int row, forms::Grid& response) const;
   // The statement's header into the labels and the kept values (a statement only).
-  void ReadStatementHeader(const xml::Document& doc, bool& conforms);
+  // A date that names no day is added to unread, for the word said once the document is in.
+  void ReadStatementHeader(const xml::Document& doc, bool& conforms,
+                           std::vector<dialog::UnreadDate>& unread);
   // The rows of the lines that came with the statement stay, the others go; the count kept.
   int KeepStatementLines();
-  void ReadLine(const xml::Node& line, int row, bool from_file);
+  void ReadLine(const xml::Node& line, int row, bool from_file,
+                std::vector<dialog::UnreadDate>& unread);
   // The lines, both summaries and the entry row emptied; the statement's header stays.
   void ClearLines();
   // Commits an open cell edit before a command, its error going to the command's box.

@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "framework/dialog/unread_dates.h"
 #include "framework/grid/column_walk.h"
 #include "framework/numbers/document_date.h"
 #include "framework/numbers/numbers.h"
@@ -14,6 +16,7 @@
 #include "framework/portal/line_values.h"
 #include "framework/portal/xml_helpers.h"
 #include "framework/shell/document_roads.h"
+#include "platform/text/text.h"
 #include "reconciliation/control/caocsu.h"
 #include "reconciliation/control/reconciliation_layout.h"
 
@@ -143,6 +146,11 @@ bool HeaderDateIsADate(const xml::Document& doc) {
   return !numbers::ReadDocumentDate(HeaderValue(doc, "CoacsuDate", false)).NoDate();
 }
 
+// A date of the document that names no day, to be named once the document is in.
+void NoteUnreadDate(std::vector<dialog::UnreadDate>& unread, dialog::UnreadDate date) {
+  if (numbers::ReadDocumentDate(date.text).NoDate()) unread.push_back(std::move(date));
+}
+
 }  // namespace
 
 bool CAOCSU::CheckDocumentRoot(const xml::Document& doc) {
@@ -161,6 +169,7 @@ std::optional<xml::Document> CAOCSU::LoadDocument(const std::string& path) {
 
 void CAOCSU::Wczytaj_COACSU(const xml::Document& doc, bool from_file) {
   ReconciliationSurface& s = surface_;
+  std::vector<dialog::UnreadDate> unread;
   RunGuarded("Wczytaj_COACSU", [&] {
     shell::BusyScope busy(surface_, Page(), false);
     s.btnPrzeslij.SetEnabled(false);
@@ -171,7 +180,7 @@ void CAOCSU::Wczytaj_COACSU(const xml::Document& doc, bool from_file) {
       return;
     }
     bool conforms = true;
-    if (!from_file) ReadStatementHeader(doc, conforms);
+    if (!from_file) ReadStatementHeader(doc, conforms, unread);
     const numbers::DocumentDate date =
         numbers::ReadDocumentDate(HeaderValue(doc, "CoacsuDate", false));
     if (!date.present) {
@@ -225,7 +234,7 @@ void CAOCSU::Wczytaj_COACSU(const xml::Document& doc, bool from_file) {
         ReadSupplierSide(grid, row, portal::LineValues(line, "Line", "Line-Item"));
       }
       for (std::size_t i = 0; i < lines.size(); ++i) {
-        ReadLine(lines[i], kept + static_cast<int>(i) + 1, from_file);
+        ReadLine(lines[i], kept + static_cast<int>(i) + 1, from_file, unread);
       }
       grid.SetRow(1);
       grid.SetCol(1);
@@ -239,9 +248,12 @@ void CAOCSU::Wczytaj_COACSU(const xml::Document& doc, bool from_file) {
       Message(kNotConforming, forms::MsgIcon::kCritical);
     }
   });
+  const std::string word = dialog::UnreadOrderDatesWord(unread);
+  if (!word.empty()) Message(word, forms::MsgIcon::kExclamation);
 }
 
-void CAOCSU::ReadStatementHeader(const xml::Document& doc, bool& conforms) {
+void CAOCSU::ReadStatementHeader(const xml::Document& doc, bool& conforms,
+                                 std::vector<dialog::UnreadDate>& unread) {
   ReconciliationSurface& s = surface_;
   if (const std::optional<std::string> number =
           portal::PresentValue(HeaderCode(doc, "CoacsuNumber", false))) {
@@ -255,6 +267,12 @@ void CAOCSU::ReadStatementHeader(const xml::Document& doc, bool& conforms) {
       numbers::DocumentDateCell(HeaderValue(doc, "PeriodStartDate", true)));
   s.lbl_txtPeriodEndDate.SetCaption(
       numbers::DocumentDateCell(HeaderValue(doc, "PeriodEndDate", true)));
+  // The period cannot be changed: the response carries back what the statement gave.
+  const std::string period = dialog::FieldOf(s.lblPeriod);
+  NoteUnreadDate(unread, {period + ", начало", s.lbl_txtPeriodStartDate.Caption(),
+                          "ответ вернёт его без изменений"});
+  NoteUnreadDate(unread, {period + ", конец", s.lbl_txtPeriodEndDate.Caption(),
+                          "ответ вернёт его без изменений"});
   s.lbl_txtCurrency.SetCaption(HeaderCode(doc, "Currency", true));
   s.lbl_txtSellerILN.SetCaption(OwnName);
   s.lbl_txtBuyerILN.SetCaption(PartnerFullName);
@@ -279,7 +297,8 @@ int CAOCSU::KeepStatementLines() {
   return kept;
 }
 
-void CAOCSU::ReadLine(const xml::Node& line, int row, bool from_file) {
+void CAOCSU::ReadLine(const xml::Node& line, int row, bool from_file,
+                      std::vector<dialog::UnreadDate>& unread) {
   forms::Grid& grid = surface_.grdPozycje;
   const portal::LineValues values(line, "Line", "Line-Item");
   auto set = [&grid, row](int col, std::string text) {
@@ -296,6 +315,9 @@ void CAOCSU::ReadLine(const xml::Node& line, int row, bool from_file) {
   }
   set(kColDocumentNumber, values.Code("DocumentNumber", true));
   set(kColDocumentDate, LineDate(values));
+  NoteUnreadDate(unread, {dialog::FieldOf(surface_.lblDocumentDate),
+                          numbers::DocumentDateCell(values.Get("DocumentDate", true)),
+                          "поле оставлено пустым", row});
 
   if (!from_file) {
     // The supplier's side starts as the mirror of the buyer's: the buyer's debit is the

@@ -13,6 +13,7 @@
 namespace kvad::loadreport {
 namespace {
 
+using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 class DocumentTest : public LoadReportTest {
@@ -345,7 +346,8 @@ TEST_F(DocumentTest, ALineDateWithATimeOrAZoneIsReadByItsDay) {
                   "</LoadReport>");
     ChooseFile(Path("in.xml"));
     ASSERT_TRUE(page_.Click(w().btnWczytaj));
-    EXPECT_THAT(page_.MessageTexts(), IsEmpty());
+    // A date that names no day is named as the report comes in.
+    EXPECT_EQ(page_.MessageTexts().size(), k.complete ? 0U : 1U);
     ASSERT_EQ(c().LineCount, 1);
     EXPECT_EQ(c().CompleteLineCount, k.complete ? 1 : 0);
     forms::Grid& g = w().grdPozycje;
@@ -458,7 +460,9 @@ TEST_F(DocumentTest, TheDialogsDayAndAFilesTextThatNamesNoneAreToldApart) {
                             row("T2", "24-02-30") + "</LoadReport>");
     ChooseFile(Path("in.xml"));
     ASSERT_TRUE(page_.Click(w().btnWczytaj));
-    EXPECT_THAT(page_.MessageTexts(), IsEmpty());
+    EXPECT_THAT(page_.MessageTexts(),
+                ElementsAre("Не удалось прочитать поле 'Дата отгрузки' в строке 2: \"24-02-30\".\r"
+                            "Проверьте эти поля перед сохранением и отправкой документа."));
     ASSERT_EQ(c().LineCount, 2);
     EXPECT_EQ(c().CompleteLineCount, 1);
     EXPECT_THAT(Made(), testing::HasSubstr("<DateLoad>24-02-30</DateLoad>"));
@@ -480,6 +484,56 @@ TEST_F(DocumentTest, TheDialogsDayAndAFilesTextThatNamesNoneAreToldApart) {
     EXPECT_EQ(c().CompleteLineCount, k.left_complete ? 1 : 0);
     EXPECT_THAT(Made(), testing::HasSubstr(k.left_complete ? "<DateLoad>2030-02-24</DateLoad>"
                                                            : "<DateLoad>24-02-30</DateLoad>"));
+  }
+}
+
+// A line's date that names no day is kept as the report gives it, the line left to mend, and
+// named with its line as the report comes in, before anything is saved or sent.
+TEST_F(DocumentTest, ALineDateThatNamesNoDayIsNamedAtLoad) {
+  struct Case {
+    const char* load;
+    const char* custom;
+    std::string word;
+  };
+  const std::string check = "Проверьте эти поля перед сохранением и отправкой документа.";
+  const Case cases[] = {
+      {"2024-02-30", "2024-01-03",
+       "Не удалось прочитать поле 'Дата отгрузки' в строке 2: \"2024-02-30\".\r" + check},
+      {"20240102", "2024-01",
+       "Не удалось прочитать поле 'Дата отгрузки' в строке 2: \"20240102\".\r"
+       "Не удалось прочитать поле 'Дата на штампе выпуск разрешен' в строке 2: \"2024-01\".\r" +
+           check},
+      // A missing date is the line check's to name.
+      {"", "2024-01-03", ""},
+  };
+  StartWithLists(false);
+  for (const Case& k : cases) {
+    SCOPED_TRACE(std::string(k.load) + " " + k.custom);
+    ASSERT_TRUE(page_.Click(w().btnNowy));
+    w().cboxStationSend.SetListIndex(0);
+    page_.ClearMessages();
+    const auto row = [](const std::string& load, const std::string& custom) {
+      return "<ROW><WagonOld>00000000</WagonOld><Wagon>52047321</Wagon><pipeNum>T1</pipeNum>"
+             "<StationSend>Челябинск</StationSend><StationDest>Москва</StationDest>"
+             "<StationDestCode>181607</StationDestCode><Sender>ООО «Трубы»</Sender>"
+             "<Consigner>АО «Получатель»</Consigner><DateLoad>" +
+             load + "</DateLoad><Weight>1250.5</Weight><DateCustom>" + custom +
+             "</DateCustom><RwBillNo>B</RwBillNo><RwTariff>10.5</RwTariff></ROW>";
+    };
+    WriteFile("in.xml", "<LoadReport GeneratedDate=\"2024-01-04\">" +
+                            row("2024-01-02", "2024-01-03") + row(k.load, k.custom) +
+                            "</LoadReport>");
+    ChooseFile(Path("in.xml"));
+    ASSERT_TRUE(page_.Click(w().btnWczytaj));
+    if (k.word.empty()) {
+      EXPECT_THAT(page_.MessageTexts(), IsEmpty());
+    } else {
+      EXPECT_THAT(page_.MessageTexts(), ElementsAre(k.word));
+    }
+    ASSERT_EQ(c().LineCount, 2);
+    EXPECT_EQ(c().CompleteLineCount, 1);
+    if (k.word.empty()) continue;
+    EXPECT_THAT(Made(), testing::HasSubstr("<DateLoad>" + std::string(k.load) + "</DateLoad>"));
   }
 }
 

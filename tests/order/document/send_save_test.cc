@@ -562,6 +562,11 @@ TEST_F(OrderSendLoadTest, DatesAndTimesAreReadByTheirDayAndNeverStopTheLoad) {
   const std::string order_date = "<OrderDate>2024-03-10</OrderDate>";
   const std::string delivery_date = "<ExpectedDeliveryDate>2024-03-20</ExpectedDeliveryDate>";
   const std::string delivery_time = "<ExpectedDeliveryTime>08:30</ExpectedDeliveryTime>";
+  auto unread_time = [](const std::string& text) {
+    return "Не удалось прочитать поле 'lblCzasDost': \"" + text +
+           "\"; поле оставлено пустым.\rПроверьте эти поля перед сохранением и отправкой "
+           "документа.";
+  };
   const Case cases[] = {
       {order_date, "<OrderDate>2024-03-10+03:00</OrderDate>", {}, ordered, delivered, time(8, 30)},
       {order_date,
@@ -582,9 +587,16 @@ TEST_F(OrderSendLoadTest, DatesAndTimesAreReadByTheirDayAndNeverStopTheLoad) {
        ordered,
        delivered,
        time(9, 30)},
+      // A time that names no time of day leaves the picker empty, and the user is told so.
       {delivery_time,
        "<ExpectedDeliveryTime>25:30</ExpectedDeliveryTime>",
-       {},
+       {unread_time("25:30")},
+       ordered,
+       delivered,
+       std::nullopt},
+      {delivery_time,
+       "<ExpectedDeliveryTime>1000</ExpectedDeliveryTime>",
+       {unread_time("1000")},
        ordered,
        delivered,
        std::nullopt},

@@ -42,6 +42,7 @@ TEST_F(ReaderTest, EachStatementLineByTheBuyersRule) {
     std::string line;
     // Columns 1 to 13.
     std::vector<std::string> cells;
+    std::vector<std::string> messages = {};
   };
   const Case cases[] = {
       {"a debit of 120.5",
@@ -79,12 +80,15 @@ TEST_F(ReaderTest, EachStatementLineByTheBuyersRule) {
        support::StatementLine("<DocumentType>4</DocumentType><DocumentDate>31.02.2024"
                               "</DocumentDate>"),
        {"Возврат денежных средств, платежное поручение", "", "", "", "", "", "", "D", "-1", "", "",
-        "", "4"}},
+        "", "4"},
+       {"Не удалось прочитать поле 'Дата' в строке 1: \"31.02.2024\"; поле оставлено пустым.\r"
+        "Проверьте эти поля перед сохранением и отправкой документа."}},
   };
   for (const Case& t : cases) {
     SCOPED_TRACE(t.name);
+    page_.ClearMessages();
     CAOCSU& a = StartWith(support::Statement(StatementHeader(), t.line));
-    EXPECT_THAT(page_.Messages(), IsEmpty());
+    EXPECT_EQ(page_.MessageTexts(), t.messages);
     ASSERT_EQ(a.LineCount, 1);
     EXPECT_EQ(Cell(1, kColNumber), "1");
     EXPECT_EQ(Cells(1, kColOperation), t.cells);
@@ -135,13 +139,28 @@ TEST_F(ReaderTest, ThePeriodIsReadByItsDays) {
     const char* end;
     const char* shown_start;
     const char* shown_end;
+    std::vector<std::string> messages = {};
   } cases[] = {
       {"\r\n\t2024-01-01\r\n", "\n  2024-03-31T23:59:59+03:00\n", "2024-01-01", "2024-03-31"},
       {"2024-01-01Z", "2024-03-31", "2024-01-01", "2024-03-31"},
-      {"\n 2024-02-30\n", "", "2024-02-30", ""},
+      // A day that names none is named as the statement comes in.
+      {"\n 2024-02-30\n",
+       "",
+       "2024-02-30",
+       "",
+       {"Не удалось прочитать поле 'Период сверки, начало': \"2024-02-30\"; ответ вернёт его без "
+        "изменений.\rПроверьте эти поля перед сохранением и отправкой документа."}},
+      {"2024-01",
+       "20240331",
+       "2024-01",
+       "20240331",
+       {"Не удалось прочитать поле 'Период сверки, начало': \"2024-01\"; ответ вернёт его без "
+        "изменений.\rНе удалось прочитать поле 'Период сверки, конец': \"20240331\"; ответ вернёт "
+        "его без изменений.\rПроверьте эти поля перед сохранением и отправкой документа."}},
   };
   for (const auto& k : cases) {
     SCOPED_TRACE(k.start);
+    page_.ClearMessages();
     StartWith(support::Statement(
         std::string("<CoacsuNumber>12/3</CoacsuNumber><CoacsuDate>2024-03-01</CoacsuDate>"
                     "<PeriodStartDate>") +
@@ -150,7 +169,27 @@ TEST_F(ReaderTest, ThePeriodIsReadByItsDays) {
         BuyerLine("1", "1", "D", "3")));
     EXPECT_EQ(w().lbl_txtPeriodStartDate.Caption(), k.shown_start);
     EXPECT_EQ(w().lbl_txtPeriodEndDate.Caption(), k.shown_end);
+    EXPECT_EQ(page_.MessageTexts(), k.messages);
   }
+}
+
+// A saved response's line whose date names no day comes in with the date left empty, and named.
+TEST_F(ReaderTest, AResponseLineDateThatNamesNoDayIsNamed) {
+  StartWith(support::Statement(StatementHeader(), BuyerLine("1", "1", "D", "10")));
+  page_.ClearMessages();
+  page_.QueueAnswer(forms::MsgAnswer::kYes);
+  ReadFile(support::StatementLine(
+      "<LineNumber>1</LineNumber><DocumentType>5</DocumentType><DocumentNumber>U-1"
+      "</DocumentNumber><DocumentDate>\n 2024-02-30\n</DocumentDate><SupplierTotalGrossAmount>7"
+      "</SupplierTotalGrossAmount><SupplierBalanceType>C</SupplierBalanceType>"));
+  EXPECT_THAT(page_.MessageTexts(),
+              ElementsAre(testing::StartsWith("Изменение полей"),
+                          "Не удалось прочитать поле 'Дата' в строке 2: \"2024-02-30\"; поле "
+                          "оставлено пустым.\rПроверьте эти поля перед сохранением и отправкой "
+                          "документа."));
+  ASSERT_EQ(c().LineCount, 2);
+  EXPECT_EQ(Cell(2, kColDocumentNumber), "U-1");
+  EXPECT_EQ(Cell(2, kColDocumentDate), "");
 }
 
 TEST_F(ReaderTest, AStatementWithoutNumberOrDateIsShownButNotToBeSent) {
