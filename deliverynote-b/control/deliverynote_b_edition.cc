@@ -59,7 +59,11 @@ std::string PriceFieldFailing(const NoteGrids& grids, int row) {
   if (!gross_price) return "Cena brutto";
   const std::optional<Decimal> gross = number(kColGrossAmount);
   const std::optional<Decimal> quantity = number(kColQuantity);
-  if (!gross || !quantity || !AmountFits(*quantity, *gross_price, kDecimals)) {
+  auto fits = [&](int col) {
+    return deliverynote::AmountCellFits(lines.TextMatrix(row, col), kDecimals);
+  };
+  if (!gross || !fits(kColGrossAmount) || !quantity ||
+      !AmountFits(*quantity, *gross_price, kDecimals)) {
     return "Wartosc Brutto";
   }
   std::optional<Decimal> net;
@@ -67,12 +71,15 @@ std::string PriceFieldFailing(const NoteGrids& grids, int row) {
     const std::optional<Decimal> price = number(kColNetPrice);
     if (!price) return "Cena netto";
     net = number(kColNetAmount);
-    if (!net || !AmountFits(*quantity, *price, kDecimals)) return "Wartosc Netto";
+    if (!net || !fits(kColNetAmount) || !AmountFits(*quantity, *price, kDecimals)) {
+      return "Wartosc Netto";
+    }
   }
   if (!Blank(lines, row, kColRate)) {
     const std::optional<Decimal> rate = deliverynote::RateValue(lines.TextMatrix(row, kColRate));
     if (!rate || (net && !AmountFits(*net, rate->Percent(), kDecimals))) return "Stawka VAT";
   }
+  if (!Blank(lines, row, kColTaxAmount) && !fits(kColTaxAmount)) return "Wartosc VAT";
   return "";
 }
 

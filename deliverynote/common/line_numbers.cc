@@ -15,6 +15,11 @@ bool AmountFits(const numbers::Decimal& a, const numbers::Decimal& b, int decima
   return numbers::WithinReach(RoundedAmount(a, b, decimals), decimals);
 }
 
+bool AmountCellFits(const std::string& cell, int decimals) {
+  const std::optional<numbers::Decimal> amount = numbers::ToLocaleDecimal(cell);
+  return amount && numbers::WithinReach(*amount, decimals);
+}
+
 std::string KeptPrice(const std::string& price, int min_decimals) {
   return numbers::NormalizedKeepingDecimals(price, min_decimals);
 }

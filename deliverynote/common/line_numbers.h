@@ -14,6 +14,10 @@ numbers::Decimal RoundedAmount(const numbers::Decimal& a, const numbers::Decimal
 // True when RoundedAmount(a, b, decimals) is an amount a line may hold: within the reach of a
 // number.
 bool AmountFits(const numbers::Decimal& a, const numbers::Decimal& b, int decimals);
+// True when an amount cell of a line (as read, typed or corrected in place) is a number that
+// many decimals write within the reach of a number: one past it (1e40) is none, so the line is
+// refused by it rather than written with digits the document never held.
+bool AmountCellFits(const std::string& cell, int decimals);
 
 // A unit price as the note keeps it, read, fetched or typed: in the user's form, with the
 // decimals it has beyond the note's price decimals, which are the fewest it shows. So the amounts

@@ -63,10 +63,13 @@ std::string FirstPriceFieldFailing(const NoteGrids& grids, int row) {
   if (!price) return "Cena netto";
   const std::optional<numbers::Decimal> rate = RateValue(grids.lines.TextMatrix(row, kColRate));
   if (!rate) return "Stawka VAT";
-  if (!number(kColTaxAmount)) return "Wartosc VAT";
+  if (!AmountCellFits(grids.lines.TextMatrix(row, kColTaxAmount), decimals)) return "Wartosc VAT";
   const std::optional<numbers::Decimal> net = number(kColNetAmount);
   const std::optional<numbers::Decimal> quantity = number(kColQuantity);
-  if (!net || !quantity || !AmountFits(*quantity, *price, decimals)) return "Wartosc Netto";
+  if (!net || !AmountCellFits(grids.lines.TextMatrix(row, kColNetAmount), decimals) || !quantity ||
+      !AmountFits(*quantity, *price, decimals)) {
+    return "Wartosc Netto";
+  }
   if (!AmountFits(*net, rate->Percent(), decimals)) return "Stawka VAT";
   return "";
 }

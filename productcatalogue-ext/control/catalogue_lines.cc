@@ -66,12 +66,16 @@ std::string KVADProdukty::IncompleteLineField(int row) const {
   // The line dialog keeps what it refuses out of the grid; a file or the portal's copy may hold a
   // number element that is no number ("12,500.5"), or one its decimals carry past the reach of a
   // number, kept as it came: such a line is refused by that element, never written as another
-  // number or another text. The rate is a code of its list ("zw." of goods free of tax).
+  // number or another text. The rate is a code of its list ("zw." of goods free of tax), yet one
+  // given as a number past the reach (1e40) would be written as digits the file never held.
   for (const grid::ColumnSpec& column : kLineColumns) {
-    if (column.decimals == grid::kText || column.element.empty() || column.column == col::kTaxRate)
-      continue;
+    if (column.decimals == grid::kText || column.element.empty()) continue;
     const std::string& cell = lines.TextArray(IndexGrdPozycje(row, column.column));
     if (cell.empty()) continue;
+    if (column.column == col::kTaxRate) {
+      if (grid::PastReach(cell, column.decimals)) return std::string(column.element);
+      continue;
+    }
     const std::optional<numbers::Decimal> value = numbers::ToLocaleDecimal(cell);
     const int decimals =
         column.column == col::kPrice ? value ? value->Decimals() : 0 : column.decimals;

@@ -64,7 +64,7 @@ inline constexpr grid::ColumnSpec kLineItemColumns[] = {
     {.column = kColUnit, .element = "UnitOfMeasure", .code = true},
     {.column = kColPrice, .element = "UnitNetPrice", .decimals = 2, .required = true},
     {.column = kColDiscount, .element = "Discount", .decimals = 2, .omit_if_blank = true},
-    {.column = kColVatRate, .element = "TaxRate", .required = true},
+    {.column = kColVatRate, .element = "TaxRate", .required = true, .code = true},
     {.column = kColVatCategory, .element = "TaxCategoryCode", .code = true},
     {.column = kColPkwiu, .element = "ReferenceNumber", .code = true},
     {.column = kColWeight, .element = "Weight", .decimals = 2, .omit_if_blank = true},

@@ -276,7 +276,8 @@ void CAOCSU::ReadStatementHeader(const xml::Document& doc, bool& conforms,
   s.lbl_txtCurrency.SetCaption(HeaderCode(doc, "Currency", true));
   s.lbl_txtSellerILN.SetCaption(OwnName);
   s.lbl_txtBuyerILN.SetCaption(PartnerFullName);
-  Kept.opening_balance = HeaderValue(doc, "OpeningBalance", true);
+  // The balance goes back as the statement gives it, without the white space laid around it.
+  Kept.opening_balance = HeaderCode(doc, "OpeningBalance", true);
   Kept.opening_balance_type = HeaderCode(doc, "OpeningBalanceType", true);
   Kept.remarks = HeaderValue(doc, "Remarks", true);
   Kept.code_by_buyer =

@@ -178,6 +178,43 @@ TEST_F(LoadTest, ACustomsNumberThatCannotBeSplitIsKeptAndKeepsTheNoteIn) {
   }
 }
 
+// A line amount past the reach of a number (1e40, or 38 nines that 3 decimals round past it) is
+// kept as the note gave it and names its line, which keeps the note in: never written as digits
+// the note did not hold.
+TEST_F(LoadTest, AnAmountPastTheReachIsKeptAndKeepsTheNoteIn) {
+  const std::string b = std::string(38, '9') + ".9996";
+  const struct {
+    const char* element;
+    int column;
+    const char* field;
+  } cases[] = {{"TaxAmount", kColTaxAmount, "Wartosc VAT"},
+               {"NetAmount", kColNetAmount, "Wartosc Netto"}};
+  for (const auto& k : cases) {
+    for (const std::string& given : {std::string("1e40"), b}) {
+      SCOPED_TRACE(std::string(k.element) + " " + given);
+      std::string net =
+          "<InvoiceUnitNetPrice>10</InvoiceUnitNetPrice><TaxRate>18</TaxRate>"
+          "<TaxAmount>3.6</TaxAmount><NetAmount>20</NetAmount>";
+      const std::string open = std::string("<") + k.element + ">";
+      const std::size_t at = net.find(open) + open.size();
+      net.replace(at, net.find('<', at) - at, given);
+      Load(NoteLine("1", "", net));
+      ASSERT_EQ(c().LineCount, 1);
+      EXPECT_EQ(Cell(1, k.column), given);
+      EXPECT_FALSE(c().FirstEmptyLineField(1));
+      EXPECT_EQ(c().EmptyLineFieldName, k.field);
+      w().txtILNDeliveryPoint.SetCaption("4607000000019");  // the header passes its check
+      page_.ClearMessages();
+      const std::size_t forms_shown = page_.ModalForms().size();
+      ASSERT_TRUE(page_.Click(w().btnZapisz));
+      EXPECT_THAT(
+          page_.MessageTexts(),
+          ::testing::ElementsAre("Не все обязательные поля заполнены в позициях продуктов."));
+      EXPECT_EQ(page_.ModalForms().size(), forms_shown) << "no file dialog";
+    }
+  }
+}
+
 // Amounts corrected by hand come back as saved; the totals are the lines'.
 TEST_F(LoadTest, ALoadedNoteKeepsItsLinesAmounts) {
   std::string corrected = NoteLine("2", "",

@@ -115,6 +115,12 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"Untaxed", kColRate, kUntaxed, ""}, LineCase{"NoRate", kColRate, "", "Stawka VAT"},
         LineCase{"NoTax", kColTaxAmount, "", "Wartosc VAT"},
         LineCase{"NoNet", kColNetAmount, "", "Wartosc Netto"},
+        // Past the reach of a number, given or rounded there by the note's 3 decimals.
+        LineCase{"TaxPastTheReach", kColTaxAmount, "1e40", "Wartosc VAT"},
+        LineCase{"TaxRoundedPastTheReach", kColTaxAmount,
+                 "99999999999999999999999999999999999999,9996", "Wartosc VAT"},
+        LineCase{"NetRoundedPastTheReach", kColNetAmount,
+                 "99999999999999999999999999999999999999,9996", "Wartosc Netto"},
         LineCase{"NoCustomsNumber", kColCustomsNumber, "", ""},
         LineCase{"CustomsDateOnly", kColCustomsNumber, "/150324/", ""},
         LineCase{"CustomsOfficeWithLetterP", kColCustomsNumber, "П0130010/150324/0001234", ""},

@@ -550,10 +550,13 @@ TEST_F(ReaderTest, ANumberPastTheReachOrWithBothSeparatorsIsKeptAndRefused) {
         {"HierarchyInformation/Product/Quantity", link(given)},
         {"UnitNetPrice",
          "<LineType>1</LineType><EAN>100</EAN><UnitNetPrice>" + given + "</UnitNetPrice>"},
+        {"TaxRate", "<LineType>1</LineType><EAN>100</EAN><TaxRate>" + given + "</TaxRate>"},
     };
     for (const Case& k : cases) {
       // A price keeps its own decimals: 38 nines and ".9996" is one.
       if (std::string(k.element) == "UnitNetPrice" && given == b) continue;
+      // A rate that is no number is a code of its list ("zw."), kept and written as it came.
+      if (std::string(k.element) == "TaxRate" && given != b && given != "1e40") continue;
       SCOPED_TRACE(std::string(k.element) + " " + given);
       Load(CatalogueXml(kFullHeader, LineXml(k.line)));
       ASSERT_TRUE(page_.Messages().empty());

@@ -351,9 +351,10 @@ TEST_F(FilesTest, CodesOnLinesOfTheirOwnLoadAndSaveAsTheCompactCatalogue) {
   const std::string read_back = saved("read_back.xml");
   w().btnNowy.Face().UserClick();
   Load("laid_out.xml",
-       support::LaidOut(compact, {"ProductCatalogueNumber", "ILN", "EAN", "BuyerItemCode",
-                                  "SupplierItemCode", "ItemType", "PeriodFormat", "Period",
-                                  "UnitOfMeasure", "TaxCategoryCode", "ReferenceNumber"}));
+       support::LaidOut(
+           compact, {"ProductCatalogueNumber", "ILN", "EAN", "BuyerItemCode", "SupplierItemCode",
+                     "ItemType", "PeriodFormat", "Period", "UnitOfMeasure", "TaxRate",
+                     "TaxCategoryCode", "ReferenceNumber"}));
   EXPECT_EQ(row(), cells);
   EXPECT_EQ(saved("again.xml"), read_back);
 }

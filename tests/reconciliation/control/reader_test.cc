@@ -131,6 +131,19 @@ TEST_F(ReaderTest, TheStatementsHeaderAndKeptValues) {
   EXPECT_EQ(Total(kSumBuyerDebit), "13,000");
 }
 
+// An opening balance laid out on a line of its own goes back compact, as the statement's number.
+TEST_F(ReaderTest, AnOpeningBalanceWithWhiteSpaceIsKeptCompact) {
+  for (const char* given : {"\n            10\n          ", "\r\n\t\t10\r\n\t", " 10\t"}) {
+    SCOPED_TRACE(given);
+    CAOCSU& a = StartWith(support::Statement(
+        StatementHeader(std::string("<OpeningBalance>") + given +
+                        "</OpeningBalance><OpeningBalanceType>D</OpeningBalanceType>"),
+        BuyerLine("1", "1", "D", "3")));
+    EXPECT_EQ(a.Kept.opening_balance, "10");
+    EXPECT_EQ(Summary(kSummaryOpening, kSummaryDebit), "10");
+  }
+}
+
 // A statement's period as partners' systems lay it out, with white space, a time or a zone: the
 // response carries back the days alone; a text that names no day stays as it came, compact.
 TEST_F(ReaderTest, ThePeriodIsReadByItsDays) {
