@@ -1,8 +1,11 @@
 #include "framework/grid/column_walk.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "framework/grid/column_titles.h"
+#include "framework/numbers/decimal.h"
 #include "framework/numbers/numbers.h"
 
 namespace kvad::grid {
@@ -41,20 +44,30 @@ std::vector<int> RequiredColumns(std::span<const ColumnSpec> columns) {
   return required;
 }
 
+namespace {
+
+// A cell's text for a number read as `given`: `shown` in the user's form, unless that is past the
+// reach of a number or no number at all ("12,500.5" with both separators), which stays as it
+// came: with its separators changed it would be a text nobody wrote.
+std::string CellText(std::string shown, const std::string& given, int decimals) {
+  if (!numbers::ToLocaleDecimal(shown, numbers::Reach::kComputed)) return given;
+  return numbers::ShownWithinReach(std::move(shown), given, decimals);
+}
+
+}  // namespace
+
 std::string ColumnNumber(const ColumnSpec& column, const std::string& value) {
   return column.keeps_own_decimals ? NumberCellKeepingDecimals(value, column.decimals)
                                    : NumberCell(value, column.decimals);
 }
 
 std::string NumberCellKeepingDecimals(const std::string& value, int min_decimals) {
-  return numbers::ShownWithinReach(numbers::NormalizedKeepingDecimals(value, min_decimals), value,
-                                   min_decimals);
+  return CellText(numbers::NormalizedKeepingDecimals(value, min_decimals), value, min_decimals);
 }
 
 std::string NumberCell(const std::string& value, int decimals,
                        numbers::ZeroDecimals zero_decimals) {
-  return numbers::ShownWithinReach(numbers::NormalizedNumber(value, decimals, zero_decimals), value,
-                                   decimals);
+  return CellText(numbers::NormalizedNumber(value, decimals, zero_decimals), value, decimals);
 }
 
 bool PastReach(const std::string& value, int decimals) {

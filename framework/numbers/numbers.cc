@@ -327,9 +327,6 @@ bool ShownPastReach(const std::string& shown, int decimals) {
 }
 
 std::string ShownWithinReach(std::string shown, std::string given, int decimals) {
-  // A text that is no number ("12,500.5" with both separators) is shown as it came too: with its
-  // separators changed it would be a text nobody wrote.
-  if (!ToLocaleDecimal(shown, Reach::kComputed)) return given;
   return ShownPastReach(shown, decimals) ? given : shown;
 }
 

@@ -150,8 +150,7 @@ std::string WithUserSeparator(std::string text);
 bool ShownPastReach(const std::string& shown, int decimals);
 // What a box or a cell shows for a number text `given` (typed, read from a file or the portal)
 // once written in the user's form as `shown`: `shown`, unless that is past the reach of a number
-// (ShownPastReach) or no number at all; then `given` as it came, which the checks refuse, never a
-// number or a text nobody gave.
+// (ShownPastReach); then `given` as it came, which the checks refuse, never a number nobody gave.
 std::string ShownWithinReach(std::string shown, std::string given, int decimals);
 
 // NormalizeNumber of a copy of the text: the result alone, the caller's text unchanged.
