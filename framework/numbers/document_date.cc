@@ -28,18 +28,19 @@ bool StartsWithIsoDate(std::string_view text) {
          AllDigits(text.substr(5, 2)) && text[7] == '-' && AllDigits(text.substr(8, 2));
 }
 
-// The text without a zone at its end: "Z", "+hh:mm", "-hh:mm", "+hhmm" or "-hhmm".
+// The text without a zone at its end: "Z", "+hh:mm", "-hh:mm", "+hhmm", "-hhmm", or the hours
+// alone ("+03", as many databases write a zone).
 std::string_view WithoutZone(std::string_view text) {
   if (!text.empty() && (text.back() == 'Z' || text.back() == 'z')) {
     return text.substr(0, text.size() - 1);
   }
-  for (const std::size_t width : {std::size_t{6}, std::size_t{5}}) {
+  for (const std::size_t width : {std::size_t{6}, std::size_t{5}, std::size_t{3}}) {
     if (text.size() < width) continue;
     const std::string_view zone = text.substr(text.size() - width);
     if (zone[0] != '+' && zone[0] != '-') continue;
     const bool hh_mm = width == 6 && AllDigits(zone.substr(1, 2)) && zone[3] == ':' &&
                        AllDigits(zone.substr(4, 2));
-    if (hh_mm || (width == 5 && AllDigits(zone.substr(1)))) {
+    if (hh_mm || (width != 6 && AllDigits(zone.substr(1)))) {
       return text.substr(0, text.size() - width);
     }
   }
