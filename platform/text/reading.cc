@@ -339,6 +339,17 @@ int Score(const std::vector<Char>& chars, Reading reading) {
   return score;
 }
 
+// Whether the byte at `k` belongs to a well-formed character of UTF-8: one that begins at most
+// three bytes before it reaches it. A lead byte is never a continuation byte, so a character found
+// so is the one UTF-8 reads there, wherever the reading starts.
+bool InWellFormedUtf8(std::string_view bytes, std::size_t k) {
+  for (std::size_t back = 0; back < 4 && back <= k; ++back) {
+    const utf8::Char ch = utf8::DecodeAt(bytes, k - back);
+    if (ch.code_point != utf8::kInvalid && ch.size > back) return true;
+  }
+  return false;
+}
+
 // Whether the code page reads the two bytes at `i` of `bytes`, with the letters around them, as a
 // plain word of its chief languages: a letter and a letter of its word, or the word's last letter
 // and a sign after it; its letters beyond ASCII of one chief language, in its shape, and one more
@@ -347,7 +358,12 @@ int Score(const std::vector<Char>& chars, Reading reading) {
 // `ascii_letters_count`: a letter of the documents' languages among them is their own word
 // ("Śliwowski" is no "Ĺšliwowski"). A code page's text is made of such words, UTF-8 read in a code
 // page seldom: a capital and a sign ("Т’" of "Ғ"), two vowels ("УЁ" of "Ө"), letters of two
-// languages ("ЕЊzols" of "Ōzols"), a sign inside a word ("VЕ©ng" of "Vũng").
+// languages ("ЕЊzols" of "Ōzols"), a sign inside a word ("VЕ©ng" of "Vũng"). A byte of no
+// well-formed character of UTF-8 counts as that one more letter only where it touches the two
+// and nothing else well-formed beyond ASCII: a code page's letter beside a chance pair ("м" of
+// "Дім"). Between two characters it is where a byte was lost ("ŃŃ€" of "Сыр" cut); farther off
+// it counts only where the letters of ASCII between share the code page's alphabet ("BRÂNZĂ…"),
+// not across Latin ones in a Cyrillic word ("ДESKГ‰" of "ČESKÉ" cut).
 bool ReadsAsACodePageWord(std::string_view bytes, std::size_t i, const CodePageTable& page,
                           bool ascii_letters_count) {
   const auto at = [&](std::size_t k) -> const Char& {
@@ -357,6 +373,14 @@ bool ReadsAsACodePageWord(std::string_view bytes, std::size_t i, const CodePageT
     return k < bytes.size() && at(k).kind == Kind::kLetter;
   };
   if (!letter(i) || i + 1 >= bytes.size()) return false;
+  const auto broken = [&](std::size_t k) { return !InWellFormedUtf8(bytes, k); };
+  // A broken byte right beside the two, with nothing well-formed beyond ASCII on its other side.
+  const auto lone_beside = [&](std::size_t k) {
+    const auto alone_at = [&](std::size_t o) {
+      return o >= bytes.size() || static_cast<unsigned char>(bytes[o]) < 0x80 || broken(o);
+    };
+    return (k + 1 == i && (k == 0 || alone_at(k - 1))) || (k == i + 2 && alone_at(k + 1));
+  };
   std::size_t end = i + 1;
   if (letter(end)) {
     while (letter(end)) ++end;
@@ -366,7 +390,9 @@ bool ReadsAsACodePageWord(std::string_view bytes, std::size_t i, const CodePageT
   std::size_t start = i;
   while (start > 0 && letter(start - 1)) --start;
   Languages languages = kChief;
-  std::size_t others = 0;  // letters of the word besides the two
+  std::size_t others = 0;         // letters of the word besides the two
+  std::size_t broken_across = 0;  // broken bytes farther from the two than beside them
+  Languages ascii_languages = ~Languages{0};
   bool after_small = false;
   int capitals = 0;
   for (std::size_t k = start; k < end; ++k) {
@@ -375,10 +401,16 @@ bool ReadsAsACodePageWord(std::string_view bytes, std::size_t i, const CodePageT
     after_small = ch.small;
     capitals = ch.capital ? capitals + 1 : 0;
     if (ch.bytes > 0) languages &= ch.languages;
-    if (k != i && k != i + 1 && (ch.bytes > 0 || ascii_letters_count)) ++others;
+    if (ch.bytes == 0) ascii_languages &= ch.languages;
+    if (k == i || k == i + 1) continue;
+    if (ch.bytes == 0 ? ascii_letters_count : !broken(k) || lone_beside(k)) {
+      ++others;
+    } else if (ch.bytes > 0 && k + 1 != i && k != i + 2) {
+      ++broken_across;
+    }
   }
   if (languages == 0) return false;
-  if (others > 0) return true;
+  if (others > 0 || (broken_across > 0 && (languages & ascii_languages) != 0)) return true;
   return end - start == 2 && !at(i).vowel && at(i + 1).vowel;
 }
 

@@ -434,6 +434,19 @@ TEST(CodePageTest, DamagedBytesWeighTheLettersOfWellFormedOnes) {
       {"<Name>Ġ\xC5ira</Name>", "windows-1250", true},
       {"<Name>Vũng T\xC3u</Name>", "windows-1251", true},
       {"<Name>Vũng T\xC3u</Name>", "windows-1250", true},
+      // The broken byte's reading in the code page makes no word of the good letters beside it:
+      // between two characters where a byte was lost, or across letters of ASCII in a code page
+      // whose letters are no Latin ones.
+      {"<Name>\xD0\xA1\xD1\xD1\x80</Name>", "windows-1250", true},
+      {"<Name>\xD0\xA7\xD0\xD0\xB9-1</Name>", "windows-1251", true},
+      {"<Name>KR\xC3LOV\xC3\x89,</Name>", "windows-1251", true},
+      {"<Name>\xC4"
+       "ESK\xC3\x89</Name>",
+       "windows-1251", true},
+      {"<Name>\xC5"
+       "AR\xC4\x82-1</Name>",
+       "windows-1251", true},
+      {"<Name>Kalni\xC5\x86\xC5\xC5\xA1</Name>", "windows-1251", true},
       {"<Name>" + FromUtf8("Дім", "windows-1251") + "</Name>", "windows-1251", false},
       {"<Name>" + FromUtf8("ДІМ", "windows-1251") + "</Name>", "windows-1251", false},
   };
