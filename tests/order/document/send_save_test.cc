@@ -742,7 +742,9 @@ TEST_F(OrderSendLoadTest, AQuantityOrATotalPastTheReachRefusesItsLine) {
     EXPECT_EQ(c.CompleteLineCount, c.LineCount - 1);
     EXPECT_EQ(control_->Widgets().grdPozycje.FormatAt(k.refused_row, kColEan).back_color,
               kLineIncomplete);
-    if (k.name == "quantity") EXPECT_EQ(Cell(1, kColQuantity), b);
+    if (k.name == "quantity") {
+      EXPECT_EQ(Cell(1, kColQuantity), b);
+    }
     page_.ClearMessages();
     ASSERT_TRUE(page_.Click(control_->Widgets().btnZapisz.Face()));
     EXPECT_THAT(page_.MessageTexts(), ElementsAre("MsgBox12"));
