@@ -1,46 +1,79 @@
 #include "tests/sweep/value_changes.h"
 
-namespace kvad::sweep {
+#include <regex>
+#include <span>
 
-std::vector<Change> ChangesOf(Kind kind, const std::string& value, bool attribute) {
-  std::vector<Change> changes;
-  if (!attribute && kind != Kind::kFreeText) {
+#include "tests/support/document_value_forms.h"
+
+namespace kvad::sweep {
+namespace {
+
+using support::FormReads;
+using support::ValueForm;
+
+// The part of the value the forms are written around: a date's "yyyy-mm-dd", a time's "hh:mm";
+// nothing when the value holds none (the forms that replace it still apply).
+std::string Core(Kind kind, const std::string& value) {
+  static const std::regex kDay(R"(\d{4}-\d{2}-\d{2}.*)");
+  static const std::regex kMinutes(R"(\d{2}:\d{2}.*)");
+  const std::string text = Trimmed(value);
+  if (kind == Kind::kDate) return std::regex_match(text, kDay) ? text.substr(0, 10) : "";
+  if (kind == Kind::kTime) return std::regex_match(text, kMinutes) ? text.substr(0, 5) : "";
+  return text;
+}
+
+void AddForms(std::span<const ValueForm> forms, const std::string& core, bool attribute,
+              std::vector<Change>& changes) {
+  for (const ValueForm& form : forms) {
+    const std::string text = form.whole ? std::string(form.before) + form.after
+                                        : std::string(form.before) + core + form.after;
+    if (!form.whole && core.empty()) continue;
+    if (attribute && text.find_first_of("\t\r\n") != std::string::npos) continue;
     changes.push_back(
-        {"pretty-printed", "\n            " + value + "\n          ", Expect::kAsCompact});
-    changes.push_back({"CRLF and tabs", "\r\n\t\t" + value + "\r\n\t", Expect::kAsCompact});
-    changes.push_back({"blank and tab", " " + value + "\t", Expect::kAsCompact});
+        {form.name, text,
+         form.reads == FormReads::kNoValue ? Expect::kDayOrWord : Expect::kAsCompact});
   }
+}
+
+// The forms of the kind beyond white space.
+std::vector<Change> KindForms(Kind kind, const std::string& value, bool attribute) {
+  std::vector<Change> changes;
+  const std::string core = Core(kind, value);
   switch (kind) {
     case Kind::kDate:
-      if (value.size() != 10) break;
-      for (const char* tail : {"+03:00", "Z", "T10:00:00", "T10:00:00.000"}) {
-        changes.push_back({std::string("with ") + tail, value + tail, Expect::kAsCompact});
-      }
-      changes.push_back({"no day 2024-02-30", "2024-02-30", Expect::kDayOrWord});
-      changes.push_back({"no day, no dashes",
-                         value.substr(0, 4) + value.substr(5, 2) + value.substr(8, 2),
-                         Expect::kDayOrWord});
-      changes.push_back({"no day, a month", value.substr(0, 7), Expect::kDayOrWord});
+      AddForms(support::kDateForms, core, attribute, changes);
       break;
-    case Kind::kTime: {
-      const std::string minutes = value.substr(0, 5);
-      if (value.size() == 5 || value.substr(5) == ":00") {
-        changes.push_back({"with zone +03:00", minutes + "+03:00", Expect::kAsCompact});
-        changes.push_back({"seconds and Z", minutes + ":00Z", Expect::kAsCompact});
-        changes.push_back({"a fraction", minutes + ":00.000", Expect::kAsCompact});
-      }
-      changes.push_back({"no time 25:00", "25:00", Expect::kDayOrWord});
-      changes.push_back(
-          {"no time, no colon", minutes.substr(0, 2) + minutes.substr(3, 2), Expect::kDayOrWord});
+    case Kind::kTime:
+      AddForms(support::kTimeForms, core, attribute, changes);
       break;
-    }
     case Kind::kNumber:
       changes.push_back({"past the bound B", kPastBound, Expect::kKeptOrRefused});
       changes.push_back({"past the bound 1e40", "1e40", Expect::kKeptOrRefused});
       break;
     case Kind::kCode:
-    case Kind::kFreeText:
       break;
+    case Kind::kFreeText:
+    case Kind::kUnnamed:
+      return changes;
+  }
+  if (attribute) return changes;
+  for (const support::MissingForm& missing : support::kMissingForms) {
+    changes.push_back({missing.name, missing.text, Expect::kAsCompact, true, missing.compact});
+  }
+  return changes;
+}
+
+}  // namespace
+
+std::vector<Change> ChangesOf(Kind kind, const std::string& value, bool attribute, int occurrence) {
+  std::vector<Change> changes;
+  if (kind == Kind::kFreeText || kind == Kind::kUnnamed) return changes;
+  if (!attribute) AddForms(support::kLaidOutForms, Trimmed(value), attribute, changes);
+  std::vector<Change> forms = KindForms(kind, value, attribute);
+  if (occurrence == 1) {
+    changes.insert(changes.end(), forms.begin(), forms.end());
+  } else if (!forms.empty()) {
+    changes.push_back(forms[static_cast<std::size_t>(occurrence - 2) % forms.size()]);
   }
   return changes;
 }
