@@ -119,6 +119,7 @@ TEST_P(Sweep, EveryValueHoldsOnEveryRoad) {
       << sample.path << ": no element's path holds the focus \"" << sample.focus << "\"";
   int called_for = 0;
   int swept = 0;
+  std::map<Kind, int> turns;  // the elements of each kind met so far, by their first occurrence
   for (const Leaf& leaf : leaves) {
     if (leaf.path.find(sample.focus) == std::string::npos) continue;
     const ElementKind kind = KindOf(control.id, leaf);
@@ -134,7 +135,8 @@ TEST_P(Sweep, EveryValueHoldsOnEveryRoad) {
     }
     if (kind.kind == Kind::kFreeText || !InGroup(kind.kind, GetParam().group)) continue;
     const std::vector<Change> changes =
-        ChangesOf(kind.kind, leaf.value, leaf.attribute, leaf.occurrence);
+        ChangesOf(kind.kind, leaf.value, leaf.attribute, leaf.occurrence,
+                  leaf.occurrence == 1 ? turns[kind.kind]++ : 0);
     called_for += static_cast<int>(changes.size());
     // Every date, time and number is swept at each occurrence; a code but for an attribute's.
     if (changes.empty() && (kind.kind != Kind::kCode || !leaf.attribute)) {

@@ -56,6 +56,12 @@ std::vector<Change> KindForms(Kind kind, const std::string& value, bool attribut
     case Kind::kUnnamed:
       return changes;
   }
+  return changes;
+}
+
+// A missing value laid out: an attribute takes no white space around its value.
+std::vector<Change> MissingForms(bool attribute) {
+  std::vector<Change> changes;
   if (attribute) return changes;
   for (const support::MissingForm& missing : support::kMissingForms) {
     changes.push_back({missing.name, missing.text, Expect::kAsCompact, true, missing.compact});
@@ -65,15 +71,27 @@ std::vector<Change> KindForms(Kind kind, const std::string& value, bool attribut
 
 }  // namespace
 
-std::vector<Change> ChangesOf(Kind kind, const std::string& value, bool attribute, int occurrence) {
+std::vector<Change> ChangesOf(Kind kind, const std::string& value, bool attribute, int occurrence,
+                              int turn) {
   std::vector<Change> changes;
   if (kind == Kind::kFreeText || kind == Kind::kUnnamed) return changes;
   if (!attribute) AddForms(support::kLaidOutForms, Trimmed(value), attribute, changes);
   std::vector<Change> forms = KindForms(kind, value, attribute);
-  if (occurrence == 1) {
-    changes.insert(changes.end(), forms.begin(), forms.end());
-  } else if (!forms.empty()) {
-    changes.push_back(forms[static_cast<std::size_t>(occurrence - 2) % forms.size()]);
+  const std::vector<Change> missing = MissingForms(attribute);
+  if (occurrence > 1) {
+    forms.insert(forms.end(), missing.begin(), missing.end());
+    if (!forms.empty()) {
+      changes.push_back(forms[static_cast<std::size_t>(occurrence - 2) % forms.size()]);
+    }
+    return changes;
+  }
+  changes.insert(changes.end(), forms.begin(), forms.end());
+  // A document holds few dates and times, which take every layout of a missing value; its many
+  // codes and numbers take one each, in turn.
+  if (kind == Kind::kDate || kind == Kind::kTime) {
+    changes.insert(changes.end(), missing.begin(), missing.end());
+  } else if (!missing.empty()) {
+    changes.push_back(missing[static_cast<std::size_t>(turn) % missing.size()]);
   }
   return changes;
 }

@@ -31,8 +31,11 @@ inline constexpr const char* kPastBound = "9999999999999999999999999999999999999
 // The changes of a value of that kind (`value` as the document holds it) at the `occurrence` of
 // its element. Every occurrence takes the white space an XML writer lays around a value; the
 // first takes every form of its kind too, and each other one a form in turn, so that every
-// occurrence and every form is reached at a cost that grows by one run a line. An attribute
-// takes no blanks around its value: XML reads those as its content.
-std::vector<Change> ChangesOf(Kind kind, const std::string& value, bool attribute, int occurrence);
+// occurrence and every form is reached at a cost that grows by one run a line. The document's
+// `turn`-th element of its kind (counted by first occurrences) chooses the layout of a missing
+// value a code or a number takes. An attribute takes no blanks around its value: XML reads those
+// as its content.
+std::vector<Change> ChangesOf(Kind kind, const std::string& value, bool attribute, int occurrence,
+                              int turn);
 
 }  // namespace kvad::sweep
