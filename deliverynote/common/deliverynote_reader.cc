@@ -17,6 +17,7 @@
 #include "framework/numbers/cdn.h"
 #include "framework/numbers/decimal.h"
 #include "framework/numbers/document_date.h"
+#include "framework/numbers/missing_value.h"
 #include "framework/numbers/numbers.h"
 #include "framework/numbers/picker_dates.h"
 #include "framework/portal/line_values.h"
@@ -356,7 +357,7 @@ void KVADFakturaRU::ReadLines(const std::vector<xml::Node>& lines) {
                                     : portal::GetNodeValue(line, part.path, part.empty_if_missing);
       // The references of a corrected invoice show empty when missing.
       if ((part.column == kColCorrectedNumber || part.column == kColCorrectedDate) &&
-          value == "-1") {
+          numbers::MissingValue(value)) {
         value.clear();
       }
       g.SetTextMatrix(row, part.column, value);
