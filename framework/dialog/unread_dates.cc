@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "framework/numbers/missing_value.h"
 #include "platform/text/text.h"
 
 namespace kvad::dialog {
@@ -13,10 +14,13 @@ std::string Lines(const std::vector<UnreadDate>& dates) {
     const std::string field =
         "поле '" + date.field + "'" +
         (date.line > 0 ? " в строке " + std::to_string(date.line) : std::string());
-    if (text::Trim(date.text).empty()) {
+    // A value left out is named as missing; a text is quoted without the white space an XML
+    // writer lays around it.
+    if (numbers::MissingValue(date.text)) {
       word += "Не задано " + field;
     } else {
-      word += "Не удалось прочитать " + field + ": \"" + date.text + "\"";
+      word += "Не удалось прочитать " + field + ": \"" +
+              std::string(text::TrimWhiteSpace(date.text)) + "\"";
     }
     word += date.instead.empty() ? ".\r" : "; " + date.instead + ".\r";
   }

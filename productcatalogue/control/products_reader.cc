@@ -88,11 +88,12 @@ std::optional<ProductsContent> KVADProdukty::ReadCatalogue(const xml::Document& 
     const std::string header = catalogue::kHeaderPath;
     ProductsContent content;
     content.number = portal::GetNodeCode(doc, header + "ProductCatalogueNumber", true);
-    // A missing date is today's; a date is read by its day, also with a time or a zone
-    // ("2024-03-01+03:00"); one that names no day (30 February, 0000-00-00, an empty element)
-    // ends the reading.
-    const std::string date = portal::GetNodeValue(doc, header + "ProductCatalogueDate", false);
-    content.date = date == "-1" ? numbers::PickerToday() : numbers::ReadDocumentDay(date);
+    // A missing date (no element, a blank one or "-1") is today's; a date is read by its day,
+    // also with a time or a zone ("2024-03-01+03:00"); one that names no day (30 February,
+    // 0000-00-00) ends the reading.
+    content.date = numbers::ReadOptionalDocumentDay(
+                       portal::GetNodeValue(doc, header + "ProductCatalogueDate", true))
+                       .value_or(numbers::PickerToday());
 
     const std::vector<xml::Node> lines =
         portal::ElementChildren(doc.SelectSingleNode(catalogue::kLinesPath));

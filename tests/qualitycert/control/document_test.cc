@@ -226,7 +226,11 @@ TEST_F(DocumentTest, AHeaderDateWithATimeOrAZoneIsReadByItsDay) {
                                "2023-12-31 10:30",
                                "2023-12-31T23:59:59.5-05:00",
                                "\r\n\t2023-12-31\r\n",
-                               " 2023-12-31T10:30:00\n"};
+                               " 2023-12-31T10:30:00\n",
+                               "2023-12-31 10:30:00 +03:00",
+                               "2023-12-31 10:30:00.0000000 +03:00",
+                               "2023-12-31T10:30:00 +0300",
+                               "2023-12-31 10:30:00 Z"};
   StartWithHeader(false);
   for (const char* element : {"RWBillDate", "QualityPipeCoatingSertificatesDate"}) {
     for (const char* form : forms) {
