@@ -1,5 +1,6 @@
 // The readers against every form in which partners' systems write a document's dates, times and
-// missing values: the table the sweep writes into every element of every document.
+// missing values: the table the sweep writes into every element of every document, so that a
+// form a reader misses fails here, by its name, before the sweep finds it on some road.
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,7 @@
 #include <string>
 
 #include "framework/numbers/document_date.h"
+#include "framework/numbers/missing_value.h"
 #include "tests/support/document_value_forms.h"
 
 namespace kvad::numbers {
@@ -61,6 +63,8 @@ TEST(DocumentFormsTest, EveryTimeFormNamesItsTimeOrNone) {
 TEST(DocumentFormsTest, AMissingValueIsMissingHoweverLaidOut) {
   for (const support::MissingForm& form : support::kMissingForms) {
     SCOPED_TRACE(form.name);
+    EXPECT_TRUE(MissingValue(form.text));
+    EXPECT_TRUE(MissingValue(form.compact));
     EXPECT_FALSE(ReadDocumentDate(form.text).present);
     EXPECT_FALSE(ReadTimeElement(form.text).present);
     EXPECT_EQ(DocumentDateCell(form.text), "");
