@@ -10,6 +10,7 @@
 #include "framework/grid/column_walk.h"
 #include "framework/grid/grid_cells.h"
 #include "framework/numbers/document_date.h"
+#include "framework/numbers/missing_value.h"
 #include "framework/numbers/numbers.h"
 #include "framework/numbers/picker_dates.h"
 #include "framework/portal/line_values.h"
@@ -79,7 +80,8 @@ bool KVADProdukty::IsOwnCatalogue(const xml::Document& doc) const {
   // The seller is the own firm; a catalogue of another seller is not this user's.
   const std::string seller = portal::GetNodeCode(doc, parties + "Seller/ILN", false);
   if (seller == "-1" || seller != OwnILN) return false;
-  if (portal::GetNodeValue(doc, parties + "Buyer/ILN", false) == "-1") return false;
+  // A buyer the file leaves out ("-1" or blank, however laid out) is no partner's.
+  if (numbers::MissingValue(portal::GetNodeValue(doc, parties + "Buyer/ILN", false))) return false;
   return static_cast<bool>(doc.SelectSingleNode(catalogue::kLinesPath));
 }
 

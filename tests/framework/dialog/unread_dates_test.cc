@@ -21,6 +21,7 @@ TEST(UnreadDatesTest, ATextIsQuotedTrimmedAndALeftOutValueIsNamedAsMissing) {
       {"\n\t\t\t2024-02-30\n\t\t", "2024-02-30"},
       {"\r\n 24-03-14 ", "24-03-14"},
       {"30 02 2024", "30 02 2024"},
+      {"2024-02-30\r\n\t\t10:00", "2024-02-30 10:00"},
       {"", nullptr},
       {" \n\t", nullptr},
       {"-1", nullptr},

@@ -276,6 +276,19 @@ TEST_F(ReaderTest, RefusedFilesLeaveTheCatalogueAsItWas) {
        "</DocumentFunctionCode></ProductCatalogue-Header><ProductCatalogue-Lines/>"
        "</Document-ProductCatalogue>",
        {kReaderFailed}},
+      // A seller left out as "-1" or blank, however laid out, as a missing one.
+      {"a seller's -1 laid out",
+       "<Document-ProductCatalogue><ProductCatalogue-Header><DocumentFunctionCode>N"
+       "</DocumentFunctionCode></ProductCatalogue-Header><ProductCatalogue-Parties><Buyer><ILN>"
+       "4607000000001</ILN></Buyer><Seller><ILN>\n  -1\n</ILN></Seller>"
+       "</ProductCatalogue-Parties><ProductCatalogue-Lines/></Document-ProductCatalogue>",
+       {kReaderFailed}},
+      {"a blank seller",
+       "<Document-ProductCatalogue><ProductCatalogue-Header><DocumentFunctionCode>N"
+       "</DocumentFunctionCode></ProductCatalogue-Header><ProductCatalogue-Parties><Buyer><ILN>"
+       "4607000000001</ILN></Buyer><Seller><ILN> </ILN></Seller>"
+       "</ProductCatalogue-Parties><ProductCatalogue-Lines/></Document-ProductCatalogue>",
+       {kReaderFailed}},
       {"no lines element",
        "<Document-ProductCatalogue><ProductCatalogue-Header><DocumentFunctionCode>N"
        "</DocumentFunctionCode></ProductCatalogue-Header><ProductCatalogue-Parties><Buyer><ILN>"

@@ -67,6 +67,20 @@ TEST_F(FilesTest, EachKindOfFileAndWhatIsLeftOfTheCatalogue) {
        {other_buyer_question, T("MsgBox9")},
        "OLD",
        1},
+      // A buyer left out, however laid out, is no partner's: the file is refused as one without
+      // a buyer, never asked about as another buyer's.
+      {"a buyer's -1 laid out",
+       CatalogueXml(NumberedHeader("K-9"), lines, kOwnIln, "\n  -1\n"),
+       std::nullopt,
+       {T("MsgBox9")},
+       "OLD",
+       1},
+      {"a buyer's -1 with blanks",
+       CatalogueXml(NumberedHeader("K-9"), lines, kOwnIln, " -1 "),
+       std::nullopt,
+       {T("MsgBox9")},
+       "OLD",
+       1},
       {"no lines element",
        "<Document-ProductCatalogue><ProductCatalogue-Header/><ProductCatalogue-Parties><Buyer>"
        "<ILN>4607000000001</ILN></Buyer><Seller><ILN>4607000000002</ILN></Seller>"

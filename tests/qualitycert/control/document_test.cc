@@ -182,7 +182,10 @@ TEST_F(DocumentTest, AHeaderDateThatIsNoDateIsRefusedBeforeTheFormChanges) {
   const Case cases[] = {
       {"RWBillDate", "2027-02-30", true},
       {"RWBillDate", "0000-00-00", true},
-      {"RWBillDate", "", true},
+      // A date left out, however laid out, is one the certificate has not: today.
+      {"RWBillDate", "", false},
+      {"RWBillDate", "\n  -1\n", false},
+      {"QualityPipeCoatingSertificatesDate", " \t", false},
       {"RWBillDate", "2023-12-31", false},
       {"QualityPipeCoatingSertificatesDate", "2027-02-30", true},
       {"QualityPipeCoatingSertificatesDate", "0000-00-00", true},
@@ -286,6 +289,10 @@ TEST_F(DocumentTest, LoadingTakesOnlyACertificateAndReadsWhatItHolds) {
        "<QualityPipeCoatingSertificates><ROW><RWBillDate>2023-12-31</RWBillDate>"
        "</ROW></QualityPipeCoatingSertificates>",
        nullptr, forms::MsgIcon::kNone, false, 0, "2023-12-31", ""},
+      {"a date left out as -1 on a line of its own",
+       "<QualityPipeCoatingSertificates><ROW><RWBillDate>\n  -1\n</RWBillDate>"
+       "</ROW></QualityPipeCoatingSertificates>",
+       nullptr, forms::MsgIcon::kNone, false, 0, "2024-03-15", ""},
   };
   StartWithHeader(false);
   for (const Case& k : cases) {
