@@ -117,7 +117,6 @@ TEST_P(Sweep, EveryValueHoldsOnEveryRoad) {
       leaves.begin(), leaves.end(),
       [&](const Leaf& leaf) { return leaf.path.find(sample.focus) != std::string::npos; }))
       << sample.path << ": no element's path holds the focus \"" << sample.focus << "\"";
-  int called_for = 0;
   int swept = 0;
   std::map<Kind, int> turns;  // the elements of each kind met so far, by their first occurrence
   for (const Leaf& leaf : leaves) {
@@ -137,12 +136,11 @@ TEST_P(Sweep, EveryValueHoldsOnEveryRoad) {
     const std::vector<Change> changes =
         ChangesOf(kind.kind, leaf.value, leaf.attribute, leaf.occurrence,
                   leaf.occurrence == 1 ? turns[kind.kind]++ : 0);
-    called_for += static_cast<int>(changes.size());
-    // Every date, time and number is swept at each occurrence; a code but for an attribute's.
-    if (changes.empty() && (kind.kind != Kind::kCode || !leaf.attribute)) {
+    if (static_cast<int>(changes.size()) <
+        FormsCalledFor(kind.kind, leaf.attribute, leaf.occurrence)) {
       ADD_FAILURE() << control.id << " " << sample.path << ": " << element << " ("
                     << KindName(kind.kind) << ") \"" << OneLine(leaf.value)
-                    << "\" takes no form of its kind";
+                    << "\" takes fewer forms than its kind calls for";
     }
     if (list && changes.empty()) {
       std::cout << "   " << element << " (" << KindName(kind.kind) << ", " << kind.source
@@ -185,7 +183,6 @@ TEST_P(Sweep, EveryValueHoldsOnEveryRoad) {
       }
     }
   }
-  EXPECT_EQ(swept, called_for) << "the document swept fewer cases than its elements call for";
 }
 
 INSTANTIATE_TEST_SUITE_P(Documents, Sweep, ::testing::ValuesIn(AllSamples()),

@@ -1,5 +1,7 @@
 #include "tests/sweep/value_changes.h"
 
+#include <algorithm>
+#include <iterator>
 #include <regex>
 #include <span>
 
@@ -11,24 +13,29 @@ namespace {
 using support::FormReads;
 using support::ValueForm;
 
-// The part of the value the forms are written around: a date's "yyyy-mm-dd", a time's "hh:mm";
-// nothing when the value holds none (the forms that replace it still apply).
+// A number past the bound, written out and with an exponent.
+constexpr const char* kNumberForms[][2] = {{"past the bound B", kPastBound},
+                                           {"past the bound 1e40", "1e40"}};
+
+// The part of the value the forms are written around: a date's "yyyy-mm-dd", a time's "hh:mm"
+// (also of a time element that holds a date and time); nothing when the value holds none, and
+// the document then sweeps fewer cases than its elements call for.
 std::string Core(Kind kind, const std::string& value) {
   static const std::regex kDay(R"(\d{4}-\d{2}-\d{2}.*)");
-  static const std::regex kMinutes(R"(\d{2}:\d{2}.*)");
+  static const std::regex kMinutes(R"(\d{2}:\d{2})");
   const std::string text = Trimmed(value);
   if (kind == Kind::kDate) return std::regex_match(text, kDay) ? text.substr(0, 10) : "";
-  if (kind == Kind::kTime) return std::regex_match(text, kMinutes) ? text.substr(0, 5) : "";
+  std::smatch minutes;
+  if (kind == Kind::kTime) return std::regex_search(text, minutes, kMinutes) ? minutes.str() : "";
   return text;
 }
 
-void AddForms(std::span<const ValueForm> forms, const std::string& core, bool attribute,
+void AddForms(std::span<const ValueForm> forms, const std::string& core,
               std::vector<Change>& changes) {
   for (const ValueForm& form : forms) {
     const std::string text = form.whole ? std::string(form.before) + form.after
                                         : std::string(form.before) + core + form.after;
     if (!form.whole && core.empty()) continue;
-    if (attribute && text.find_first_of("\t\r\n") != std::string::npos) continue;
     changes.push_back(
         {form.name, text,
          form.reads == FormReads::kNoValue ? Expect::kDayOrWord : Expect::kAsCompact});
@@ -36,19 +43,20 @@ void AddForms(std::span<const ValueForm> forms, const std::string& core, bool at
 }
 
 // The forms of the kind beyond white space.
-std::vector<Change> KindForms(Kind kind, const std::string& value, bool attribute) {
+std::vector<Change> KindForms(Kind kind, const std::string& value) {
   std::vector<Change> changes;
   const std::string core = Core(kind, value);
   switch (kind) {
     case Kind::kDate:
-      AddForms(support::kDateForms, core, attribute, changes);
+      AddForms(support::kDateForms, core, changes);
       break;
     case Kind::kTime:
-      AddForms(support::kTimeForms, core, attribute, changes);
+      AddForms(support::kTimeForms, core, changes);
       break;
     case Kind::kNumber:
-      changes.push_back({"past the bound B", kPastBound, Expect::kKeptOrRefused});
-      changes.push_back({"past the bound 1e40", "1e40", Expect::kKeptOrRefused});
+      for (const auto& [name, text] : kNumberForms) {
+        changes.push_back({name, text, Expect::kKeptOrRefused});
+      }
       break;
     case Kind::kCode:
       break;
@@ -75,8 +83,8 @@ std::vector<Change> ChangesOf(Kind kind, const std::string& value, bool attribut
                               int turn) {
   std::vector<Change> changes;
   if (kind == Kind::kFreeText || kind == Kind::kUnnamed) return changes;
-  if (!attribute) AddForms(support::kLaidOutForms, Trimmed(value), attribute, changes);
-  std::vector<Change> forms = KindForms(kind, value, attribute);
+  if (!attribute) AddForms(support::kLaidOutForms, Trimmed(value), changes);
+  std::vector<Change> forms = KindForms(kind, value);
   const std::vector<Change> missing = MissingForms(attribute);
   if (occurrence > 1) {
     forms.insert(forms.end(), missing.begin(), missing.end());
@@ -94,6 +102,19 @@ std::vector<Change> ChangesOf(Kind kind, const std::string& value, bool attribut
     changes.push_back(missing[static_cast<std::size_t>(turn) % missing.size()]);
   }
   return changes;
+}
+
+int FormsCalledFor(Kind kind, bool attribute, int occurrence) {
+  if (kind == Kind::kFreeText || kind == Kind::kUnnamed) return 0;
+  const int laid_out = attribute ? 0 : static_cast<int>(std::size(support::kLaidOutForms));
+  const int missing = attribute ? 0 : static_cast<int>(std::size(support::kMissingForms));
+  int own = 0;
+  if (kind == Kind::kDate) own = static_cast<int>(std::size(support::kDateForms));
+  if (kind == Kind::kTime) own = static_cast<int>(std::size(support::kTimeForms));
+  if (kind == Kind::kNumber) own = static_cast<int>(std::size(kNumberForms));
+  if (occurrence > 1) return laid_out + (own + missing > 0 ? 1 : 0);
+  const bool every_missing = kind == Kind::kDate || kind == Kind::kTime;
+  return laid_out + own + (every_missing ? missing : std::min(missing, 1));
 }
 
 }  // namespace kvad::sweep

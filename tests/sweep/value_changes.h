@@ -38,4 +38,8 @@ inline constexpr const char* kPastBound = "9999999999999999999999999999999999999
 std::vector<Change> ChangesOf(Kind kind, const std::string& value, bool attribute, int occurrence,
                               int turn);
 
+// How many changes an element of that kind calls for at that occurrence, by the forms' tables
+// alone: ChangesOf gives fewer when the value holds nothing the forms can be written around.
+int FormsCalledFor(Kind kind, bool attribute, int occurrence);
+
 }  // namespace kvad::sweep
