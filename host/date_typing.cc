@@ -345,14 +345,24 @@ bool DateTyping::Retype(const Run& run, const QString& keys) {
   // Where both readings hold a date, four digits that begin the keys are a year typed whole. A
   // reading that leaves a field past its largest value gives way to one that does not; where
   // neither holds a date, the reading shown stays, so that the digit stays in its field.
+  // The year of four digits goes on from the two the box showed in the year: where Backspace
+  // took keys back, the two readings may have taken them from different fields ("01", ".",
+  // Backspace twice), and the keys the user saw go into the month stay there.
   const auto holds = [](const std::optional<DateTyping>& typing) {
     return typing && !typing->HoldsNoValue();
   };
+  const auto year = [](const DateTyping& typing) {
+    for (std::size_t f = 0; f < typing.fields_.size(); ++f) {
+      if (typing.FieldItem(f).field == u'y') return typing.FieldItem(f).text;
+    }
+    return QString();
+  };
+  const bool goes_on = !two || !four || year(*four).startsWith(year(*two));
   bool take_four = false;
   if (holds(two) != holds(four)) {
-    take_four = holds(four);
+    take_four = holds(four) && goes_on;
   } else if (holds(two)) {
-    take_four = lead == 4;
+    take_four = lead == 4 && goes_on;
   } else {
     take_four = long_year_;
   }

@@ -1287,6 +1287,12 @@ TEST_F(OtherWidgetsTest, ADateBoxGivesTheDateItsTextMeans) {
        DateTime::Date(2024, 3, 15), "24.03.15"},
       {"yyMMdd", DateTime::Date(2024, 10, 7), "568863", Leave::kTab, DateTime::Date(2024, 10, 7),
        "241007"},
+      // Keys taken back after a separator left the year: the digits typed next go into the month,
+      // as shown, never into the year read again with four digits.
+      {"%y.%m.%d", DateTime::Date(1931, 12, 15), "01.\b\b43", Leave::kStay,
+       DateTime::Date(1931, 12, 15), "01.43.15"},
+      {"%y.%m.%d", DateTime::Date(1931, 12, 15), "01.\b\b43", Leave::kTab,
+       DateTime::Date(1931, 12, 15), "1931.12.15"},
       // Delete at the end of a field where fields touch: the text is read as it shows.
       {"ddMMyy", DateTime::Date(2023, 6, 28),
        "0\x7f"
