@@ -527,8 +527,8 @@ bool DateTyping::Digit(QChar digit, qsizetype selection_start, qsizetype selecti
 bool DateTyping::Insert(const QString& text, qsizetype selection_start, qsizetype selection_length,
                         qsizetype cursor) {
   run_.reset();
-  // Refused before any of it is read: read as keys, a long text would cost its length for each
-  // of its keys.
+  // A text longer than any date the box reads is no date, refused before it is read: read as
+  // keys, each of them would read again all the keys before it.
   const QString pasted = text.trimmed();
   if (pasted.size() > Longest()) return false;
   if (TakeWhole(pasted)) return true;
