@@ -458,13 +458,12 @@ class Driver {
       step = std::string(shift ? "Shift+" : "") + kNames[move];
       QTest::keyClick(edit, kMoves[move], shift ? Qt::ShiftModifier : Qt::NoModifier);
     } else if (kind < 85) {
-      const int at = Pick(before.size() + 1);
-      step = "click before " + std::to_string(at);
-      const int x = line->fontMetrics().horizontalAdvance(line->text().left(at)) + 3;
-      QTest::mouseClick(line, Qt::LeftButton, Qt::NoModifier, QPoint(x, line->height() / 2));
+      step = ClickBefore(Pick(before.size() + 1));
     } else if (kind < 93) {
+      // A third of the pastes right after a click anywhere in the text.
+      if (Pick(3) == 0) step = ClickBefore(Pick(before.size() + 1)) + ", ";
       pasted = Pasted();
-      step = "paste \"" + *pasted + "\"";
+      step += "paste \"" + *pasted + "\"";
       QGuiApplication::clipboard()->setText(QString::fromStdString(*pasted));
       QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
     } else if (kind < 96) {
@@ -500,6 +499,14 @@ class Driver {
     if (whole && FieldsOf(format_.own, Shown()) != *whole) {
       Fail("the whole date pasted is not the date shown");
     }
+  }
+
+  // A click in the box's text before the character at `at`.
+  std::string ClickBefore(int at) {
+    QLineEdit* line = Line();
+    const int x = line->fontMetrics().horizontalAdvance(line->text().left(at)) + 3;
+    QTest::mouseClick(line, Qt::LeftButton, Qt::NoModifier, QPoint(x, line->height() / 2));
+    return "click before " + std::to_string(at);
   }
 
   // A digit went into the field it was typed in (at the end of a field typed whole, the next one
