@@ -2,6 +2,8 @@
 // and cut, steps, and every way of leaving it. After every step the box's text is read by a model
 // written here, apart from the box's own reader, and the control must hold what the text means
 // (or the date held before, where it means none); once left, the box shows the date it holds.
+// A whole date pasted, as digits alone or with separators, is the date shown wherever the cursor
+// or the selection was.
 //
 // A fixed seed runs in the suite. KVAD_DATE_BOX_SEED picks another seed and
 // KVAD_DATE_BOX_SEQUENCES how many sequences run (by hand: thousands more).
@@ -64,7 +66,6 @@ std::vector<Piece> Pieces(const std::string& format) {
 }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-int ValueOf(const std::string& digits) { return digits.empty() ? -1 : std::stoi(digits); }
 
 // A year of one or two digits: the one of its century nearest today (fifty years back, forty-nine
 // on).
@@ -263,6 +264,8 @@ std::optional<std::vector<std::pair<int, int>>> Spans(const std::string& format,
   }
   return spans;
 }
+
+int ValueOf(const std::string& digits) { return digits.empty() ? -1 : std::stoi(digits); }
 
 // ---------------------------------------------------------------------------------------------
 // The box under test.
