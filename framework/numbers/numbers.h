@@ -160,9 +160,10 @@ std::string NormalizedNumber(std::string text, int decimals,
 // Every "," replaced by ".": the document form of a number the grid holds in a "," locale.
 std::string CommaToDot(std::string_view text);
 
-// The document form of a number a grid or a box holds in the user's form: its separator
-// replaced by "." ("12,5" is "12.5" in a "," locale). A text that is no number so read ("12,500.5"
-// or "12.500,5" a file gave, "1e40") comes back as it came, never with its separators changed.
+// The document form of a number a grid or a box holds, typed with either separator as its box
+// takes it: "." as its separator and its digits as written, without the blanks around them
+// ("12,5" and "12.5" are "12.5" in any locale). A text that is no number so read ("12,500.5" or
+// "12.500,5" a file gave) comes back as it came, never with its separators changed.
 std::string DocumentNumberText(std::string_view cell);
 
 // What an empty number becomes in a document.
@@ -172,7 +173,8 @@ enum class EmptyNumber {
 };
 
 // The document form of a number: text becomes FormatDecimals(text, decimals) (an empty result
-// becomes "-1" with kMinusOne); the result is DocumentNumberText of that text.
+// becomes "-1" with kMinusOne); the result is that text with the user's separator replaced by
+// "."; a text that is no number in the user's form comes back as it is.
 // FormatNumberXml("18", 2) is "18.00" in any locale. Throws NumberError when decimals is below 0 or
 // above 255.
 std::string FormatNumberXml(std::string& text, int decimals,
