@@ -331,8 +331,13 @@ bool ShownPastReach(const std::string& shown, int decimals) {
   return number && !WithinReach(*number, decimals);
 }
 
+std::string KeptAsGiven(std::string given) {
+  std::string kept = WithoutBlanksAround(given);
+  return kept.empty() ? given : kept;
+}
+
 std::string ShownWithinReach(std::string shown, std::string given, int decimals) {
-  return ShownPastReach(shown, decimals) ? given : shown;
+  return ShownPastReach(shown, decimals) ? KeptAsGiven(std::move(given)) : shown;
 }
 
 std::string NormalizedNumber(std::string text, int decimals, ZeroDecimals zero_decimals) {

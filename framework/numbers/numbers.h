@@ -148,9 +148,15 @@ std::string WithUserSeparator(std::string text);
 // own), passes the reach of a number at those decimals: the form carried a number given within it
 // past it (38 nines and ".9996" with 2 decimals), or the number was given past it ("1e40").
 bool ShownPastReach(const std::string& shown, int decimals);
+// A number text kept as it was given (no number, or past the reach of a number), as a box or a
+// cell shows it and a writer writes it back: without the white space a file lays around a value
+// on a line of its own (blanks, tabs, line breaks). A text of blanks alone stays as it is, for
+// the box's own check.
+std::string KeptAsGiven(std::string given);
 // What a box or a cell shows for a number text `given` (typed, read from a file or the portal)
 // once written in the user's form as `shown`: `shown`, unless that is past the reach of a number
-// (ShownPastReach); then `given` as it came, which the checks refuse, never a number nobody gave.
+// (ShownPastReach); then `given` as it came (KeptAsGiven), which the checks refuse, never a
+// number nobody gave.
 std::string ShownWithinReach(std::string shown, std::string given, int decimals);
 
 // NormalizeNumber of a copy of the text: the result alone, the caller's text unchanged.
