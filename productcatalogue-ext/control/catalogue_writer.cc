@@ -134,9 +134,10 @@ std::optional<xml::Document> KVADProdukty::MakeProductCatalog() {
       const bool linked = related >= 1 && related <= LineCount;
       if (linked || !text::Trim(held_unit).empty()) {
         line.RelationshipCode = "1";
-        line.HierarchyEAN =
-            linked ? lines.TextArray(IndexGrdPozycje(related, col::kEan)) : held_unit;
-        line.HierarchyItemType = lines.TextArray(IndexGrdPozycje(r, col::kLinkItemType));
+        line.HierarchyEAN = portal::TypedCode(
+            linked ? lines.TextArray(IndexGrdPozycje(related, col::kEan)) : held_unit);
+        line.HierarchyItemType =
+            portal::TypedCode(lines.TextArray(IndexGrdPozycje(r, col::kLinkItemType)));
         line.HierarchyQuantity = Number3(lines.TextArray(IndexGrdPozycje(r, col::kLinkQuantity)));
       } else {
         line.HierarchyQuantity = Number3("");
