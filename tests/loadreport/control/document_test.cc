@@ -373,14 +373,16 @@ TEST_F(DocumentTest, ALineDateWithATimeOrAZoneIsReadByItsDay) {
 }
 
 // A weight or tariff that its column's decimals carry past the reach of a number, or a text that
-// is no number, is shown as the report gave it, never as a number or a text it is not; the line
-// is shaded, and a saved report keeps the text as it came.
+// is no number, is shown as the report gave it, never as a number or a text it is not, and
+// without the white space of its element; the line is shaded, and a saved report keeps the text
+// as it came.
 TEST_F(DocumentTest, ANumberPastReachIsShownAndKeptAsTheReportGaveIt) {
   const std::string nines = std::string(38, '9');
   struct Case {
     const char* element;
     int col;
     std::string given;
+    std::string shown = given;
   };
   const Case cases[] = {
       {"Weight", kColWeight, nines + ".9996"},
@@ -391,6 +393,10 @@ TEST_F(DocumentTest, ANumberPastReachIsShownAndKeptAsTheReportGaveIt) {
       {"Weight", kColWeight, "12,500.5"},
       {"Weight", kColWeight, "12.500,5"},
       {"RwTariff", kColTariff, "1,250.50"},
+      // The element's white space is no part of the value.
+      {"Weight", kColWeight, "\n      12,500.5\n    ", "12,500.5"},
+      {"Weight", kColWeight, "\t12,500.5\t", "12,500.5"},
+      {"RwTariff", kColTariff, "\r\n  1E38\r\n", "1E38"},
   };
   StartWithLists(false);
   for (const Case& k : cases) {
@@ -415,13 +421,19 @@ TEST_F(DocumentTest, ANumberPastReachIsShownAndKeptAsTheReportGaveIt) {
     ASSERT_TRUE(page_.Click(w().btnWczytaj));
     EXPECT_THAT(page_.MessageTexts(), IsEmpty());
     ASSERT_EQ(c().LineCount, 1);
-    EXPECT_EQ(Cell(1, k.col), k.given);
+    EXPECT_EQ(Cell(1, k.col), k.shown);
     EXPECT_EQ(c().CompleteLineCount, 0);
     forms::Grid& g = w().grdPozycje;
     g.SetRow(1);
     g.SetCol(kColWagon);
     EXPECT_EQ(g.CellBackColor(), forms::Rgb(255, 192, 192));
-    EXPECT_THAT(Made(), testing::HasSubstr("<" + std::string(k.element) + ">" + k.given + "</"));
+    EXPECT_THAT(Made(), testing::HasSubstr("<" + std::string(k.element) + ">" + k.shown + "</"));
+    // The line dialog shows it so too.
+    page_.OnModalAs<DlgDodaj>("DlgDodaj", [&k](DlgDodaj& d) {
+      EXPECT_EQ((k.col == kColWeight ? d.txtPipeWeight : d.txtRwTariff).Text(), k.shown);
+      d.btnZamknij.UserClick();
+    });
+    ASSERT_TRUE(page_.Click(w().btnEdytuj));
   }
 }
 
