@@ -19,6 +19,7 @@
 #include "framework/numbers/dates.h"
 #include "framework/numbers/decimal.h"
 #include "framework/numbers/document_date.h"
+#include "framework/numbers/missing_value.h"
 #include "framework/numbers/numbers.h"
 #include "framework/numbers/picker_dates.h"
 #include "framework/portal/line_values.h"
@@ -105,10 +106,12 @@ void CopyCatalogueField(xml::Document& order, const xml::Node& line,
     AppendToLineItem(order, line, field.order_element, catalogue_value);
     return;
   }
-  const std::string order_value = before.Get(field.order_element, false);
-  if (order_value.empty()) {
-    line.SelectSingleNode(field.order_path).SetText(catalogue_value);
-  } else if (order_value == "-1") {
+  // An element that is there but gives no value ("", "-1", with white space or without) takes
+  // the catalogue's in its place; a missing one is added.
+  if (!numbers::MissingValue(before.Get(field.order_element, true))) return;
+  if (xml::Node element = line.SelectSingleNode(field.order_path)) {
+    element.SetText(catalogue_value);
+  } else {
     AppendToLineItem(order, line, field.order_element, catalogue_value);
   }
 }

@@ -7,6 +7,7 @@
 
 #include <stdexcept>
 
+#include "framework/numbers/missing_value.h"
 #include "framework/portal/protocol.h"
 #include "platform/text/text.h"
 
@@ -26,7 +27,7 @@ std::optional<std::string> PresentValue(const xml::Node& node, std::string_view 
 }
 
 std::optional<std::string> PresentValue(std::string value) {
-  if (value.empty() || value == "-1") return std::nullopt;
+  if (numbers::MissingValue(value)) return std::nullopt;
   return value;
 }
 

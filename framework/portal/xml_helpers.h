@@ -18,9 +18,10 @@ namespace kvad::portal {
 // `empty_if_missing`, else "-1".
 std::string GetNodeValue(const xml::Node& node, std::string_view path, bool empty_if_missing);
 std::string GetNodeValue(const xml::Document& doc, std::string_view path, bool empty_if_missing);
-// The text of the first node the path selects, or nothing when it is absent, empty or "-1".
+// The text of the first node the path selects, or nothing when it is absent, blank or "-1"
+// (numbers::MissingValue: whatever white space is laid around it). A present text keeps its own.
 std::optional<std::string> PresentValue(const xml::Node& node, std::string_view path);
-// A value read as "" when missing, or nothing when it is empty or "-1".
+// A value read as "" when missing, or nothing when it is blank or "-1".
 std::optional<std::string> PresentValue(std::string value);
 
 // A code as a document holds it (an EAN, an ILN, a line, order or package number, an item code,

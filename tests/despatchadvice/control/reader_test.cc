@@ -131,7 +131,10 @@ TEST_F(ReaderTest, TheFilesDatesAndTimesAreReadAsEveryDocumentsAre) {
 
   const forms::DateTime ten{1899, 12, 30, 10, 0, 0};
   for (const char* time :
-       {"10:00+03:00", "10:00:00Z", "10:00:00.000", "\n\t10:00\n", "\r\n  10:00:00-0500\r\n"}) {
+       {"10:00+03:00", "10:00:00Z", "10:00:00.000", "\n\t10:00\n", "\r\n  10:00:00-0500\r\n",
+        // The whole moment, or a zone after a blank, as partners' systems write a time too.
+        "2024-03-20T10:00:00", "2024-03-20 10:00", "\n  2024-03-20T10:00:00+03:00\n",
+        "10:00:00 +03:00", "10:00 +03", "2024-03-20 10:00:00.0000000 +03:00"}) {
     SCOPED_TRACE(time);
     const std::string with_times = text::Replace(
         saved, "</EstimatedDeliveryDate>",

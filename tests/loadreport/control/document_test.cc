@@ -312,6 +312,8 @@ TEST_F(DocumentTest, ALineDateWithATimeOrAZoneIsReadByItsDay) {
       {"2024-01-02+03:00", "2024-01-03Z", true},
       {"2024-01-02T10:30:00", "2024-01-03 10:30", true},
       {"2024-01-02T10:30:00.25-0500", "2024-01-03T23:59:59Z", true},
+      {"2024-01-02 10:30:00 +03:00", "2024-01-03 10:30:00.0000000 +03:00", true},
+      {"2024-01-02T10:30:00 +0300", "2024-01-03 10:30:00 Z", true},
       // A day that is none stays a line to mend.
       {"2024-01-02T10:30:00", "2024-01-32T10:30:00", false},
       // A two-digit year in the documents' order is read in that order, as the generation
@@ -566,6 +568,11 @@ TEST_F(DocumentTest, AGeneratedDateThatIsNoDateIsRefusedBeforeTheFormChanges) {
       {"2024-03-14T10:30:00.5+03:00", false, "2024-03-14"},
       {"2024-03-14Z", false, "2024-03-14"},
       {"04.05.2010", false, "2010-05-04"},
+      // A zone after a blank, as databases write it.
+      {"2024-03-14 10:00:00 +03:00", false, "2024-03-14"},
+      {"2024-03-14 10:00:00.0000000 +03:00", false, "2024-03-14"},
+      {"2024-03-14T10:00:00 +0300", false, "2024-03-14"},
+      {"2024-03-14 10:00:00 Z", false, "2024-03-14"},
       // A two-digit year in the documents' order is that order's, never a day first; one that
       // names a day read day first too names none.
       {"32-03-01", false, "2032-03-01"},

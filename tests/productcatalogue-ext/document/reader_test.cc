@@ -153,8 +153,10 @@ TEST_F(ReaderTest, TheStartTimeIsReadAsEveryDocumentsTime) {
   const struct {
     const char* time;
     bool read;
-  } cases[] = {{"10:00+03:00", true},     {"10:00:00Z", true}, {"10:00:00.000", true},
-               {"\r\n\t10:00\r\n", true}, {"25:00", false},    {"1430", false}};
+  } cases[] = {{"10:00+03:00", true},         {"10:00:00Z", true},        {"10:00:00.000", true},
+               {"\r\n\t10:00\r\n", true},     {"25:00", false},           {"1430", false},
+               {"2024-03-20T10:00:00", true}, {"2024-03-20 10:00", true}, {"10:00:00 +03:00", true},
+               {"2024-02-30T10:00", false}};
   for (const auto& k : cases) {
     SCOPED_TRACE(k.time);
     LoadFirst();
@@ -273,6 +275,19 @@ TEST_F(ReaderTest, RefusedFilesLeaveTheCatalogueAsItWas) {
        "<Document-ProductCatalogue><ProductCatalogue-Header><DocumentFunctionCode>N"
        "</DocumentFunctionCode></ProductCatalogue-Header><ProductCatalogue-Lines/>"
        "</Document-ProductCatalogue>",
+       {kReaderFailed}},
+      // A seller left out as "-1" or blank, however laid out, as a missing one.
+      {"a seller's -1 laid out",
+       "<Document-ProductCatalogue><ProductCatalogue-Header><DocumentFunctionCode>N"
+       "</DocumentFunctionCode></ProductCatalogue-Header><ProductCatalogue-Parties><Buyer><ILN>"
+       "4607000000001</ILN></Buyer><Seller><ILN>\n  -1\n</ILN></Seller>"
+       "</ProductCatalogue-Parties><ProductCatalogue-Lines/></Document-ProductCatalogue>",
+       {kReaderFailed}},
+      {"a blank seller",
+       "<Document-ProductCatalogue><ProductCatalogue-Header><DocumentFunctionCode>N"
+       "</DocumentFunctionCode></ProductCatalogue-Header><ProductCatalogue-Parties><Buyer><ILN>"
+       "4607000000001</ILN></Buyer><Seller><ILN> </ILN></Seller>"
+       "</ProductCatalogue-Parties><ProductCatalogue-Lines/></Document-ProductCatalogue>",
        {kReaderFailed}},
       {"no lines element",
        "<Document-ProductCatalogue><ProductCatalogue-Header><DocumentFunctionCode>N"

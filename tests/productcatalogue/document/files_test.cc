@@ -67,6 +67,20 @@ TEST_F(FilesTest, EachKindOfFileAndWhatIsLeftOfTheCatalogue) {
        {other_buyer_question, T("MsgBox9")},
        "OLD",
        1},
+      // A buyer left out, however laid out, is no partner's: the file is refused as one without
+      // a buyer, never asked about as another buyer's.
+      {"a buyer's -1 laid out",
+       CatalogueXml(NumberedHeader("K-9"), lines, kOwnIln, "\n  -1\n"),
+       std::nullopt,
+       {T("MsgBox9")},
+       "OLD",
+       1},
+      {"a buyer's -1 with blanks",
+       CatalogueXml(NumberedHeader("K-9"), lines, kOwnIln, " -1 "),
+       std::nullopt,
+       {T("MsgBox9")},
+       "OLD",
+       1},
       {"no lines element",
        "<Document-ProductCatalogue><ProductCatalogue-Header/><ProductCatalogue-Parties><Buyer>"
        "<ILN>4607000000001</ILN></Buyer><Seller><ILN>4607000000002</ILN></Seller>"
@@ -171,7 +185,15 @@ TEST_F(FilesTest, TheHeaderDateIsReadByItsDayAndOneThatIsNoDateRefusesTheFile) {
       {"30 February", "<ProductCatalogueDate>2027-02-30</ProductCatalogueDate>", std::nullopt},
       {"all noughts", "<ProductCatalogueDate>0000-00-00</ProductCatalogueDate>", std::nullopt},
       {"a month 13", "<ProductCatalogueDate>2024-13-01</ProductCatalogueDate>", std::nullopt},
-      {"an empty date", "<ProductCatalogueDate/>", std::nullopt},
+      // A date left out is today's, however the element is laid out.
+      {"an empty date", "<ProductCatalogueDate/>", forms::DateTime::Date(2024, 3, 15)},
+      {"a blank date", "<ProductCatalogueDate>\n  </ProductCatalogueDate>",
+       forms::DateTime::Date(2024, 3, 15)},
+      {"-1 laid out", "<ProductCatalogueDate>\n  -1\n</ProductCatalogueDate>",
+       forms::DateTime::Date(2024, 3, 15)},
+      {"a zone after a blank",
+       "<ProductCatalogueDate>2024-03-01 09:00:00.0000000 +03:00</ProductCatalogueDate>",
+       forms::DateTime::Date(2024, 3, 1)},
       {"a leap day", "<ProductCatalogueDate>2024-02-29</ProductCatalogueDate>",
        forms::DateTime::Date(2024, 2, 29)},
       {"no date: today", "", forms::DateTime::Date(2024, 3, 15)},
