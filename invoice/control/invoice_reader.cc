@@ -177,7 +177,9 @@ void KVADFakturaRU::LoadInvoiceFile(const std::string& path) {
     }
     const std::string date =
         portal::GetNodeValue(doc, "/Document-Invoice/Invoice-Header/InvoiceDate", false);
-    if (numbers::MissingValue(date)) {
+    // "-1" however laid out is the writers' missing date: the rest of the file still comes in.
+    // An empty element names no date and stops the reading, as any date that names none.
+    if (text::TrimWhiteSpace(date) == "-1") {
       complete = false;
     } else {
       s.txtDataFakt.SetValue(numbers::ReadDocumentDay(date));
