@@ -18,8 +18,8 @@
 #include "framework/lists/code_tables.h"
 #include "platform/forms/forms.h"
 #include "productcatalogue-ext/dialogs/dlg_zamiennik_produktu.h"
-#include "productcatalogue-ext/dialogs/line_field_rules.h"
 #include "productcatalogue-ext/dialogs/line_dialog_members.h"
+#include "productcatalogue-ext/dialogs/line_field_rules.h"
 #include "productcatalogue-ext/dialogs/product_lookup.h"
 
 namespace kvad::catalogue {
