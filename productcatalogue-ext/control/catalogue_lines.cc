@@ -12,6 +12,7 @@
 #include "framework/numbers/decimal.h"
 #include "productcatalogue-ext/control/catalogue_layout.h"
 #include "productcatalogue-ext/control/kvad_produkty.h"
+#include "productcatalogue-ext/dialogs/code_tables.h"
 #include "productcatalogue-ext/dialogs/line_field_rules.h"
 
 namespace kvad::catalogue {
@@ -110,6 +111,9 @@ int KVADProdukty::FirstFieldFailingItsRule(int row) const {
   // line bears the unit's own package type, which the dialog takes unchecked.
   const std::string& kind = cell(col::kItemType);
   const bool unit = kind == "TU" || kind == "DU";
+  // A line type names one of the item functions the dialog's list offers.
+  const std::string& line_type = cell(col::kLineType);
+  if (!line_type.empty() && FunctionOfLineType(line_type) < 0) return col::kLineType;
   if (ShortCodeFails(cell(col::kCountry))) return col::kCountry;
   if (!unit && ShortCodeFails(cell(col::kPackingType))) return col::kPackingType;
   if (!cell(col::kTaxRate).empty() && RateTextFails(cell(col::kTaxRate))) return col::kTaxRate;

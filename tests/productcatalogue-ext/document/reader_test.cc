@@ -579,7 +579,8 @@ TEST_F(ReaderTest, ANumberPastTheReachOrWithBothSeparatorsIsKeptAndRefused) {
 // A line from a file passes the rules its line dialog puts to the same fields: a price, weight
 // or other quantity below zero, a stacking factor or rate that is no number, a country or package
 // code too long is shaded and refused at save and send by its element, never saved or sent as it
-// came. A storage temperature may fall below zero, as the dialog takes it.
+// came; so is a line type none of the dialog's item functions gives. A storage temperature may
+// fall below zero, as the dialog takes it.
 TEST_F(ReaderTest, ALineFromAFileMeetsTheRulesOfItsLineDialog) {
   auto line = [](const std::string& children) {
     return "<LineType>1</LineType><EAN>100</EAN><ItemDescription>Чай</ItemDescription>" + children;
@@ -603,6 +604,7 @@ TEST_F(ReaderTest, ALineFromAFileMeetsTheRulesOfItsLineDialog) {
        line("<HierarchyInformation><Product><EAN>200</EAN><ItemType>TU</ItemType><Quantity>-12"
             "</Quantity></Product></HierarchyInformation>")},
       {"TaxRate", line("<TaxRate>VAT</TaxRate>")},
+      {"LineType", "<LineType>7</LineType><EAN>100</EAN><ItemDescription>Чай</ItemDescription>"},
       {"CountryOfOrigin", line("<CountryOfOrigin>RUSS</CountryOfOrigin>")},
       {"PackDetails/PackingType", pack("<PackingType>BOXX</PackingType>")},
       {"", pack("<Temperature>-18</Temperature><StackingFactor>2.5</StackingFactor>")},
