@@ -217,6 +217,13 @@ std::optional<Decimal> DecimalWithEitherSeparator(const std::string& text, Reach
   return ToLocaleDecimal(value, reach);
 }
 
+bool HasNumberFormWithEitherSeparator(const std::string& text) {
+  std::string value = text;
+  TakeEitherSeparator(value);
+  const std::optional<std::string> plain = detail::PlainNumber(value);
+  return plain && Decimal::HasNumberForm(*plain);
+}
+
 std::optional<Decimal> PercentageValue(const std::string& text) {
   std::optional<Decimal> value = ToLocaleDecimal(text);
   if (!value || value->IsNegative() || *value > *Decimal::FromText("100")) return std::nullopt;

@@ -439,6 +439,49 @@ TEST_F(DocumentTest, ANumberPastReachIsShownAndKeptAsTheReportGaveIt) {
   }
 }
 
+// A pipe is loaded once: a file that gives one pipe number on two lines (letter case aside) has
+// both shaded and is not sent, as the line dialog would take neither unchanged.
+TEST_F(DocumentTest, APipeNumberTwoLinesGiveLeavesBothIncomplete) {
+  const struct {
+    const char* second;
+    int complete;
+  } cases[] = {{"T9", 0}, {"t9", 0}, {"T10", 2}};
+  StartWithLists(true);
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.second);
+    ASSERT_TRUE(page_.Click(w().btnNowy));
+    w().cboxStationSend.SetListIndex(0);
+    const auto row = [](const std::string& pipe) {
+      return "<ROW><WagonOld>00000000</WagonOld><Wagon>52047321</Wagon><pipeNum>" + pipe +
+             "</pipeNum><StationSend>Челябинск</StationSend><StationDest>Москва</StationDest>"
+             "<StationDestCode>181607</StationDestCode><Sender>ООО «Трубы»</Sender>"
+             "<Consigner>АО «Получатель»</Consigner><DateLoad>2024-01-02</DateLoad><Weight>1250.5"
+             "</Weight><DateCustom>2024-01-03</DateCustom><RwBillNo>B</RwBillNo><RwTariff>10.5"
+             "</RwTariff></ROW>";
+    };
+    WriteFile("in.xml", "<LoadReport GeneratedDate=\"2024-01-04\">" + row("T9") + row(k.second) +
+                            "</LoadReport>");
+    ChooseFile(Path("in.xml"));
+    page_.ClearMessages();
+    ASSERT_TRUE(page_.Click(w().btnWczytaj));
+    EXPECT_THAT(page_.MessageTexts(), IsEmpty());
+    ASSERT_EQ(c().LineCount, 2);
+    EXPECT_EQ(c().CompleteLineCount, k.complete);
+    if (k.complete == 2) continue;
+    forms::Grid& g = w().grdPozycje;
+    for (int r : {1, 2}) {
+      g.SetRow(r);
+      g.SetCol(kColWagon);
+      EXPECT_EQ(g.CellBackColor(), forms::Rgb(255, 192, 192));
+    }
+    portal_.ClearRequests();
+    page_.ClearMessages();
+    ASSERT_TRUE(page_.Click(w().btnPrzeslij));
+    EXPECT_THAT(page_.MessageTexts(), ElementsAre("Не все товарные позиции отгружены целиком."));
+    EXPECT_THAT(portal_.Requests(), IsEmpty());
+  }
+}
+
 // Under a day-first dash form the dialog writes 2030-02-24 as "24-02-30", the very text of a
 // report's date that names no day: a line the dialog wrote reads as the day it gave, a line read
 // from the file as none, also once a deleted line above moved it up.
@@ -526,8 +569,10 @@ TEST_F(DocumentTest, ALineDateThatNamesNoDayIsNamedAtLoad) {
     ASSERT_TRUE(page_.Click(w().btnNowy));
     w().cboxStationSend.SetListIndex(0);
     page_.ClearMessages();
-    const auto row = [](const std::string& load, const std::string& custom) {
-      return "<ROW><WagonOld>00000000</WagonOld><Wagon>52047321</Wagon><pipeNum>T1</pipeNum>"
+    const auto row = [](const std::string& pipe, const std::string& load,
+                        const std::string& custom) {
+      return "<ROW><WagonOld>00000000</WagonOld><Wagon>52047321</Wagon><pipeNum>" + pipe +
+             "</pipeNum>"
              "<StationSend>Челябинск</StationSend><StationDest>Москва</StationDest>"
              "<StationDestCode>181607</StationDestCode><Sender>ООО «Трубы»</Sender>"
              "<Consigner>АО «Получатель»</Consigner><DateLoad>" +
@@ -535,7 +580,7 @@ TEST_F(DocumentTest, ALineDateThatNamesNoDayIsNamedAtLoad) {
              "</DateCustom><RwBillNo>B</RwBillNo><RwTariff>10.5</RwTariff></ROW>";
     };
     WriteFile("in.xml", "<LoadReport GeneratedDate=\"2024-01-04\">" +
-                            row("2024-01-02", "2024-01-03") + row(k.load, k.custom) +
+                            row("T1", "2024-01-02", "2024-01-03") + row("T2", k.load, k.custom) +
                             "</LoadReport>");
     ChooseFile(Path("in.xml"));
     ASSERT_TRUE(page_.Click(w().btnWczytaj));
