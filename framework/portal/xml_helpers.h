@@ -30,6 +30,10 @@ std::optional<std::string> PresentValue(std::string value);
 // CRLF document reads as the compact one. Free texts (names, addresses, remarks) keep theirs
 // and are read with GetNodeValue.
 std::string CodeText(std::string_view text);
+// A code a user typed or pasted into a box or a cell, as a writer puts it in a document: as
+// CodeText gives it, so that it leaves as the readers read it. A text of blanks alone is left as
+// it is, to the box's own check and its element's blank rules.
+std::string TypedCode(std::string_view text);
 // GetNodeValue of a code, as CodeText gives it; "" or "-1" when nothing is selected.
 std::string GetNodeCode(const xml::Node& node, std::string_view path, bool empty_if_missing);
 std::string GetNodeCode(const xml::Document& doc, std::string_view path, bool empty_if_missing);

@@ -47,22 +47,6 @@ static_assert(std::size(kPartyElements) == static_cast<std::size_t>(SubjectField
 
 using PartyFields = std::initializer_list<SubjectField>;
 
-// The party fields that hold codes, read without the white space around them; the names and the
-// address are texts.
-bool IsPartyCode(SubjectField field) {
-  switch (field) {
-    case SubjectField::kILN:
-    case SubjectField::kTaxID:
-    case SubjectField::kUtilizationRegisterNumber:
-    case SubjectField::kCodeBySubject:
-    case SubjectField::kPostalCode:
-    case SubjectField::kCountry:
-      return true;
-    default:
-      return false;
-  }
-}
-
 // Sets the party wholly from the fields below the party's element (under the record's rules): a
 // value the file lacks, or one the record refuses, leaves its field empty, so nothing of the
 // party the form held before stays behind the file's.
@@ -72,7 +56,7 @@ void ReadParty(const xml::Document& doc, std::string_view party_element, Subject
   party = Subject();
   for (SubjectField field : fields) {
     const std::string path = base + kPartyElements[static_cast<std::size_t>(field)];
-    party.Set(field, IsPartyCode(field) ? portal::GetNodeCode(doc, path, true)
+    party.Set(field, IsCodeField(field) ? portal::GetNodeCode(doc, path, true)
                                         : portal::GetNodeValue(doc, path, true));
   }
 }
@@ -193,7 +177,9 @@ void KVADFakturaRU::LoadInvoiceFile(const std::string& path) {
     }
     const std::string date =
         portal::GetNodeValue(doc, "/Document-Invoice/Invoice-Header/InvoiceDate", false);
-    if (numbers::MissingValue(date)) {
+    // "-1" however laid out is the writers' missing date: the rest of the file still comes in.
+    // An empty element names no date and stops the reading, as any date that names none.
+    if (text::TrimWhiteSpace(date) == "-1") {
       complete = false;
     } else {
       s.txtDataFakt.SetValue(numbers::ReadDocumentDay(date));

@@ -469,21 +469,24 @@ TEST_F(ReaderTest, OnlyTheCurrencyTheReaderTakesIsSaved) {
 }
 
 TEST_F(ReaderTest, ADateThatIsNoDateStopsTheReadingThere) {
-  Load(InvoiceFile(Header("RUB", "O", "<InvoiceDate>2024-02-30</InvoiceDate>"),
-                   OneLine("<EAN>1</EAN>")));
-  EXPECT_EQ(page_.MessageTexts(), std::vector<std::string>{kIncorrect});
-  EXPECT_EQ(w().txtNrFakt.Text(), "F-9");
-  EXPECT_EQ(c().LineCount, 0);
-  EXPECT_EQ(w().grdPozycje.TextMatrix(1, 1), "");
-  EXPECT_TRUE(w().Enabled());
+  for (const char* date : {"<InvoiceDate/>", "<InvoiceDate>\n\t</InvoiceDate>",
+                           "<InvoiceDate>2024-02-30</InvoiceDate>"}) {
+    SCOPED_TRACE(date);
+    page_.ClearMessages();
+    Load(InvoiceFile(Header("RUB", "O", date), OneLine("<EAN>1</EAN>")));
+    EXPECT_EQ(page_.MessageTexts(), std::vector<std::string>{kIncorrect});
+    EXPECT_EQ(w().txtNrFakt.Text(), "F-9");
+    EXPECT_EQ(c().LineCount, 0);
+    EXPECT_EQ(w().grdPozycje.TextMatrix(1, 1), "");
+    EXPECT_TRUE(w().Enabled());
+  }
 }
 
-// A date left out, however the file lays out its element, is a missing one: the rest of the
+// "-1", however the file lays out its element, is the writers' missing date: the rest of the
 // file comes in, and the file is one filled in wrongly.
 TEST_F(ReaderTest, ADateLeftOutIsMissingWhateverItsWhiteSpace) {
   for (const char* date :
-       {"<InvoiceDate/>", "<InvoiceDate>\n\t</InvoiceDate>", "<InvoiceDate>-1</InvoiceDate>",
-        "<InvoiceDate>\n  -1\n</InvoiceDate>"}) {
+       {"<InvoiceDate>-1</InvoiceDate>", "<InvoiceDate>\n  -1\n</InvoiceDate>"}) {
     SCOPED_TRACE(date);
     page_.ClearMessages();
     Load(InvoiceFile(Header("RUB", "O", date), OneLine("<EAN>1</EAN>")));

@@ -591,6 +591,66 @@ TEST_F(ReaderTest, ANumberPastTheReachOrWithBothSeparatorsIsKeptAndRefused) {
   }
 }
 
+// A line from a file passes the rules its line dialog puts to the same fields: a price, weight
+// or other quantity below zero, a stacking factor or rate that is no number, a country or package
+// code too long is shaded and refused at save and send by its element, never saved or sent as it
+// came; so is a line type none of the dialog's item functions gives. A storage temperature may
+// fall below zero, as the dialog takes it.
+TEST_F(ReaderTest, ALineFromAFileMeetsTheRulesOfItsLineDialog) {
+  auto line = [](const std::string& children) {
+    return "<LineType>1</LineType><EAN>100</EAN><ItemDescription>Чай</ItemDescription>" + children;
+  };
+  auto pack = [&](const std::string& inner) {
+    return line("<PackDetails>" + inner + "</PackDetails>");
+  };
+  const struct {
+    const char* element;  // "" for a line that passes
+    std::string line;
+  } cases[] = {
+      {"UnitNetPrice", line("<UnitNetPrice>-85.500</UnitNetPrice>")},
+      {"PackDetails/Weight", pack("<Weight>-0.100</Weight>")},
+      {"Discount", line("<Discount>-1</Discount>")},
+      {"ProductLifespan/Period", line("<ProductLifespan><Period>-30</Period></ProductLifespan>")},
+      {"PackDetails/GrossWeight", pack("<GrossWeight>-2.5</GrossWeight>")},
+      {"PackDetails/PercentOfAlcohol", pack("<PercentOfAlcohol>-5</PercentOfAlcohol>")},
+      {"PackDetails/StackingFactor", pack("<StackingFactor>-2</StackingFactor>")},
+      {"PackDetails/StackingFactor", pack("<StackingFactor>два</StackingFactor>")},
+      {"HierarchyInformation/Product/Quantity",
+       line("<HierarchyInformation><Product><EAN>200</EAN><ItemType>TU</ItemType><Quantity>-12"
+            "</Quantity></Product></HierarchyInformation>")},
+      {"TaxRate", line("<TaxRate>VAT</TaxRate>")},
+      {"LineType", "<LineType>7</LineType><EAN>100</EAN><ItemDescription>Чай</ItemDescription>"},
+      {"CountryOfOrigin", line("<CountryOfOrigin>RUSS</CountryOfOrigin>")},
+      {"PackDetails/PackingType", pack("<PackingType>BOXX</PackingType>")},
+      {"", pack("<Temperature>-18</Temperature><StackingFactor>2.5</StackingFactor>")},
+      {"", line("<TaxRate>ZW.</TaxRate><CountryOfOrigin>RU</CountryOfOrigin>")},
+      {"", line("<ItemType>TU</ItemType><PackDetails><PackingType>PALLET</PackingType>"
+                "</PackDetails>")},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.line);
+    Load(CatalogueXml(kFullHeader, LineXml(k.line)));
+    ASSERT_TRUE(page_.Messages().empty());
+    EXPECT_EQ(c().IncompleteLineField(1), k.element);
+    if (std::string(k.element).empty()) {
+      EXPECT_EQ(w().grdSuma.TextMatrix(0, 1), "1");
+      continue;
+    }
+    EXPECT_EQ(w().grdSuma.TextMatrix(0, 1), "0");
+    EXPECT_EQ(w().grdPozycje.FormatAt(1, col::kEan).back_color, kIncompleteLine);
+    const std::string refusal =
+        "Не все товарные позиции присутствует в подтверждении отгрузки.\rПозиция номер 1, поле '" +
+        std::string(k.element) + "'.";
+    ChooseFile(Path("saved.xml"));
+    c().btnZapisz_Click();
+    page_.QueueAnswer(forms::MsgAnswer::kYes);
+    c().btnPrzeslij_Click();
+    EXPECT_EQ(page_.MessageTexts(), (std::vector<std::string>{refusal, refusal}));
+    EXPECT_FALSE(std::filesystem::exists(Path("saved.xml")));
+    page_.ClearMessages();
+  }
+}
+
 // A product names its traded unit; when the file holds no line of that unit (or names its kind
 // in other letters than the unit's line), the row is linked to no line, yet the unit it names
 // goes back out as it came in.

@@ -281,6 +281,41 @@ TEST_F(FilesTest, ALoadedLineWithNumbersTheDialogRefusesIsIncompleteAndNotSent) 
   EXPECT_EQ(portal_.RequestCount(), 0u);
 }
 
+// An EAN the line dialog refuses (letters, a sign, a separator) makes a loaded line incomplete
+// as it would a typed one: shaded, and nothing sent. Digits alone, or none, pass.
+TEST_F(FilesTest, ALoadedLineWithAnEanTheDialogRefusesIsIncompleteAndNotSent) {
+  StartWithTexts();
+  portal_.Answer(kUploadPage,
+                 "<send-document-response><submission-status>OK</submission-status>"
+                 "</send-document-response>");
+  const struct {
+    const char* ean;
+    bool complete;
+  } cases[] = {{"46000000A0017", false},
+               {"-4600000000017", false},
+               {"4600000,17", false},
+               {"4600000000017", true},
+               {"", true}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.ean);
+    page_.ClearMessages();
+    Load("in.xml", CatalogueXml(NumberedHeader("K-5"),
+                                LineXml(std::string("<EAN>") + k.ean +
+                                        "</EAN><SupplierItemCode>S-1</SupplierItemCode>"
+                                        "<ItemDescription>Milk</ItemDescription><UnitNetPrice>12.5"
+                                        "</UnitNetPrice><TaxRate>20</TaxRate>")));
+    ASSERT_TRUE(page_.MessageTexts().empty());
+    EXPECT_EQ(Cell(1, kColEan), k.ean);
+    EXPECT_EQ(c().CompleteLineCount, k.complete ? 1 : 0);
+    EXPECT_EQ(Shaded(1), !k.complete);
+    if (k.complete) continue;
+    portal_.ClearRequests();
+    w().btnPrzeslij.Face().UserClick();
+    EXPECT_EQ(page_.MessageTexts(), std::vector<std::string>{T("MsgBox3")});
+    EXPECT_EQ(portal_.RequestCount(), 0u);
+  }
+}
+
 // A price or a weight with both separators ("12,500.5", "12.500,5") is no number: it is kept as
 // the file gave it, never as a text nobody wrote ("12.500.5"), and its line is shaded and not
 // sent.
