@@ -534,7 +534,7 @@ bool DateTyping::Insert(const QString& text, qsizetype selection_start, qsizetyp
   if (TakeWhole(pasted)) return true;
   // A whole date's digits that name no date are refused: typed as keys over the fields, they
   // would run into fields the user did not mean them for ("043125" at the year of "MM/dd/yy").
-  if (DigitsAlone(pasted) && !Spread(pasted).isEmpty()) return false;
+  if (DigitsAlone(pasted) && !Spreads(pasted).empty()) return false;
   const qsizetype from = selection_length > 0 ? MarkedPosition(selection_start, true)
                                               : MarkedPosition(PlaceAt(cursor));
   const qsizetype to =
@@ -592,7 +592,8 @@ bool DateTyping::SecondsMayBeLeftOut() const {
          (FieldItem(n - 3).field == u'H' || FieldItem(n - 3).field == u'h');
 }
 
-QString DateTyping::Spread(const QString& digits) const {
+std::vector<QString> DateTyping::Spreads(const QString& digits) const {
+  std::vector<QString> spreads;
   for (const bool seconds_left_out : {false, true}) {
     if (seconds_left_out && !SecondsMayBeLeftOut()) break;
     const std::size_t written = fields_.size() - (seconds_left_out ? 1 : 0);
@@ -620,9 +621,9 @@ QString DateTyping::Spread(const QString& digits) const {
       spread += digits.mid(at, width);
       at += width;
     }
-    return spread;
+    spreads.push_back(spread);
   }
-  return {};
+  return spreads;
 }
 
 bool DateTyping::DigitsAlone(const QString& text) {
@@ -630,9 +631,14 @@ bool DateTyping::DigitsAlone(const QString& text) {
 }
 
 bool DateTyping::TakeWhole(const QString& pasted) {
-  const bool digits_alone = DigitsAlone(pasted);
-  const QString text = digits_alone ? Spread(pasted) : pasted;
-  if (text.isEmpty()) return false;
+  if (!DigitsAlone(pasted)) return TakeWholeText(pasted, false);
+  for (const QString& text : Spreads(pasted)) {
+    if (TakeWholeText(text, true)) return true;
+  }
+  return false;
+}
+
+bool DateTyping::TakeWholeText(const QString& text, bool digits_alone) {
   for (const bool long_year : {false, true}) {
     DateTyping whole = *this;
     whole.long_year_ = long_year;
@@ -640,7 +646,8 @@ bool DateTyping::TakeWhole(const QString& pasted) {
     if (!reading) continue;
     // A time written without its seconds is that time at :00, as documents write it.
     QString& seconds = reading->digits.back();
-    if (seconds.isEmpty() && SecondsMayBeLeftOut()) seconds = QStringLiteral("00");
+    const bool seconds_left_out = seconds.isEmpty() && SecondsMayBeLeftOut();
+    if (seconds_left_out) seconds = QStringLiteral("00");
     if (std::any_of(reading->digits.begin(), reading->digits.end(),
                     [](const QString& field) { return field.isEmpty(); })) {
       continue;
@@ -656,9 +663,13 @@ bool DateTyping::TakeWhole(const QString& pasted) {
     // of four digits and a month of two).
     const std::optional<Reading> shown = whole.ReadShown(whole.Text());
     if (!shown || shown->digits != fields) continue;
-    // Digits alone are a date only where they name one (a leap year stands for a year not
-    // shown); with separators, a text meaning no date is shown as it was pasted.
-    if (digits_alone && !whole.Means(QDateTime(QDate(2000, 1, 1), QTime(0, 0)))) return false;
+    // Digits alone, and a time without its seconds ("45:10" over the minutes and seconds may be
+    // those), are a date only where they name one (a leap year stands for a year not shown);
+    // with separators, a text meaning no date is shown as it was pasted.
+    if ((digits_alone || seconds_left_out) &&
+        !whole.Means(QDateTime(QDate(2000, 1, 1), QTime(0, 0)))) {
+      return false;
+    }
     whole.MoveTo({fields_.size() - 1, whole.FieldItem(fields_.size() - 1).text.size()});
     *this = std::move(whole);
     return true;

@@ -256,7 +256,11 @@ std::optional<std::vector<std::string>> PastedWhole(const std::string& format, s
       if (at == start) return std::nullopt;
       fields.push_back(pasted.substr(start, at - start));
     }
-    if (fields.size() + 1 == letters.size() && SecondsMayBeLeftOut(letters)) fields.push_back("00");
+    if (fields.size() + 1 == letters.size() && SecondsMayBeLeftOut(letters)) {
+      // Only a time that exists: "45:10" may be minutes and seconds pasted over those.
+      fields.push_back("00");
+      if (!DateOf(format, fields, DateTime{2000, 1, 1, 0, 0, 0})) return std::nullopt;
+    }
     if (fields.size() != letters.size()) return std::nullopt;
     for (std::size_t f = 0; f < fields.size(); ++f) {
       if (fields[f].size() > (letters[f]->letter == 'y' ? 4u : 2u)) return std::nullopt;

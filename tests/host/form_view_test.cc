@@ -1150,6 +1150,16 @@ TEST_F(OtherWidgetsTest, ADateBoxGivesTheDateItsTextMeans) {
        "6\x16",
        Leave::kEnter, DateTime{2023, 4, 25, 9, 45, 0}, "09:45:00", QDateTimeEdit::HourSection,
        "09:45"},
+      // A time that does not exist is no time of hours and minutes: over the minutes and
+      // seconds, it is those.
+      {"HH:mm:ss", DateTime{2023, 4, 25, 17, 30, 0}, "\x14\x10\x10\x10\x10\x10\x16", Leave::kTab,
+       DateTime{2023, 4, 25, 17, 45, 10}, "17:45:10", QDateTimeEdit::HourSection, "45:10"},
+      // Where a date and a time's digits may be a year of two with seconds or a year of four
+      // without, the reading that names a date.
+      {"dd.MM.yyyy HH:mm:ss", DateTime{2023, 4, 25, 17, 30, 0},
+       "\x1f"
+       "3\x16",
+       Leave::kTab, DateTime{2024, 3, 15, 10, 30, 0}, "15.03.2024 10:30:00", kDay, "150320241030"},
       // A whole date pasted as digits alone or with separators replaces the date wherever the
       // cursor or the selection is: over a field, after a click inside the text.
       {"dd.MM.yyyy", DateTime::Date(2024, 3, 15), "\x16", Leave::kTab, DateTime::Date(2025, 4, 16),
