@@ -3,7 +3,8 @@
 // written here, apart from the box's own reader, and the control must hold what the text means
 // (or the date held before, where it means none); once left, the box shows the date it holds.
 // A whole date pasted, as digits alone or with separators, is the date shown wherever the cursor
-// or the selection was.
+// or the selection was (a time without its seconds at :00); as many digits as a whole date takes
+// that name no date are refused.
 //
 // A fixed seed runs in the suite. KVAD_DATE_BOX_SEED picks another seed and
 // KVAD_DATE_BOX_SEQUENCES how many sequences run (by hand: thousands more).
