@@ -161,11 +161,11 @@ DocumentTime ReadTimeElement(std::string_view text) {
   // A partner's system may write the whole moment into a time element ("2024-03-20T10:00:00",
   // "2024-03-20 10:00"): its time is the time of day; a day part that names no day makes it none.
   std::string_view clock = text;
-  if (const std::size_t split = text.find_first_of(" T"); split != std::string_view::npos) {
+  if (const std::size_t split = text.find_first_of(" \t\r\nT"); split != std::string_view::npos) {
     const std::string_view day = text.substr(0, split);
     if (day.find(':') == std::string_view::npos) {
       if (!DayOf(day)) return read;
-      clock = text.substr(split + 1);
+      clock = text::TrimWhiteSpace(text.substr(split + 1));
     }
   }
   read.time = TimeOfDay(ClockOf(clock));

@@ -203,13 +203,14 @@ void KVADFakturaRU::LoadInvoiceFile(const std::string& path) {
     const bool has_order_number = !text::Trim(order_number).empty();
     if (has_order_number) s.txtBuyerOrderNumber.SetText(order_number);
     s.dtpBuyerOrderDate.SetEnabled(has_order_number);
-    // An order's date left out (no element, a blank one, "-1") would go out as the day the
-    // picker shows: the user is told to give it, as for an order taken in without one.
+    // An order's date left out (no element, a blank one, "-1") while the picker is on would go
+    // out as the day the picker shows: the user is told to give it, as for an order taken in
+    // without one. The picker is on for an order number left out too, which shows as "-1".
     const std::string order_date =
         portal::GetNodeValue(doc, "/Document-Invoice/Order/BuyerOrderDate", true);
     if (!numbers::MissingValue(order_date)) {
       s.dtpBuyerOrderDate.SetValue(numbers::ReadDocumentDay(order_date));
-    } else if (!numbers::MissingValue(order_number)) {
+    } else if (has_order_number) {
       unread.push_back({dialog::FieldOf(s.lblBuyerOrderDate), order_date, "укажите дату заказа"});
     }
     s.txtDefNrDost.SetText(

@@ -58,6 +58,7 @@ inline constexpr ValueForm kTimeForms[] = {
     {"zone after a blank +03", "", " +03", FormReads::kSameValue},
     {"a date and time", "2024-03-20T", ":00", FormReads::kSameValue},
     {"a date and time after a blank", "2024-03-20 ", "", FormReads::kSameValue},
+    {"a date and time after a tab", "2024-03-20\t", "", FormReads::kSameValue},
     {"a date and time, zone after a blank", "2024-03-20 ", ":00 +03:00", FormReads::kSameValue},
     {"no time 25:00", "25:00", "", FormReads::kNoValue, true},
     {"no time, no colon", "1000", "", FormReads::kNoValue, true},

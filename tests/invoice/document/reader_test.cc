@@ -1058,6 +1058,9 @@ TEST_F(ReaderTest, AnOrdersDateLeftOutIsNamedOnceTheFileIsIn) {
       {"<BuyerOrderNumber>Z-3</BuyerOrderNumber><BuyerOrderDate>\n  -1\n</BuyerOrderDate>", {ask}},
       {"<BuyerOrderNumber>Z-3</BuyerOrderNumber><BuyerOrderDate>-1</BuyerOrderDate>", {ask}},
       {"<BuyerOrderNumber>\n  Z-3\n</BuyerOrderNumber>", {ask}},
+      // An order number left out shows as "-1" with the picker on: its date is asked for too.
+      {"<BuyerOrderNumber>-1</BuyerOrderNumber><BuyerOrderDate>-1</BuyerOrderDate>", {ask}},
+      {"", {ask}},
       {"<BuyerOrderNumber/><BuyerOrderDate/>", {}},
       {"<BuyerOrderNumber> </BuyerOrderNumber><BuyerOrderDate> </BuyerOrderDate>", {}},
   };
