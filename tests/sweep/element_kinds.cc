@@ -23,11 +23,6 @@
 namespace kvad::sweep {
 namespace {
 
-struct Table {
-  const char* name;
-  std::span<const grid::ColumnSpec> columns;
-};
-
 // Each control's column tables: the readers, writers and intakes walk them, so an element added
 // to a table is swept without a word here.
 const std::map<std::string, std::vector<Table>>& ControlTables() {
@@ -106,6 +101,12 @@ bool NumberName(const std::string& name) {
 }
 
 }  // namespace
+
+const std::vector<Table>& TablesOf(const std::string& control_id) {
+  static const std::vector<Table> none;
+  const auto found = ControlTables().find(control_id);
+  return found == ControlTables().end() ? none : found->second;
+}
 
 ElementKind KindOf(const std::string& control_id, const Leaf& leaf) {
   static const std::regex kDate(R"(\d{4}-\d{2}-\d{2})");
