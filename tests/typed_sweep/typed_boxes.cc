@@ -25,9 +25,18 @@ struct Widget {
 
 // What a run printed: the text boxes of each form, each box's printed values, each grid's rows.
 struct Printed {
-  std::map<std::string, std::vector<Widget>> text_boxes;  // by form: "control", "DlgDodaj"
-  std::map<std::string, std::string> values;              // "visible DlgDodaj.txtEANProd"
+  // By the form the run named before printing them: "control", a dialog's button.
+  std::map<std::string, std::vector<Widget>> text_boxes;
+  // By that form, what and widget: "btnEdytuj|visible DlgDodaj.txtEANProd".
+  std::map<std::string, std::string> values;
   std::map<std::string, std::vector<std::string>> grids;  // "control.grdPozycje": rows
+
+  // "" when it was not printed.
+  std::string Value(const std::string& form, const std::string& what,
+                    const std::string& widget) const {
+    const auto found = values.find(form + "|" + what + " " + widget);
+    return found == values.end() ? std::string() : found->second;
+  }
 };
 
 std::string Unescaped(const std::string& text) {
@@ -75,7 +84,8 @@ Printed ReadPrinted(const std::string& transcript) {
     } else if (line.empty() || line[0] != '|') {
       block = line;
       if (std::regex_match(line, match, kValue)) {
-        printed.values[match[1].str() + " " + match[2].str()] = Unescaped(match[3].str());
+        printed.values[form + "|" + match[1].str() + " " + match[2].str()] =
+            Unescaped(match[3].str());
       }
     } else if (block == "widgets @:" && std::regex_match(line, match, kTextBox)) {
       printed.text_boxes[form].push_back({match[1].str(), match[2].str()});
@@ -193,19 +203,21 @@ const sweep::Table* FindTable(const TypedRoad& road, const std::string& name) {
   return nullptr;
 }
 
-std::vector<std::string> OpenDialog(const LineDialog& dialog,
-                                    const std::vector<std::string>& body) {
-  std::vector<std::string> steps = {"click-cell " + dialog.grid + " 1 1", "when " + dialog.form};
+std::vector<std::string> OpenDialog(const BoxDialog& dialog, const std::vector<std::string>& body) {
+  std::vector<std::string> steps;
+  if (!dialog.grid.empty()) steps.push_back("click-cell " + dialog.grid + " 1 1");
+  steps.push_back("when " + dialog.form);
   for (const std::string& line : body) steps.push_back("  " + line);
   steps.push_back("end");
   steps.push_back("click " + dialog.edit);
   return steps;
 }
 
-bool Shown(const Printed& printed, const std::string& form, const Widget& widget) {
+// The form's text box can be typed into: shown, enabled, not locked.
+bool Shown(const Printed& printed, const std::string& key, const std::string& form,
+           const Widget& widget) {
   const auto value = [&](const std::string& what, const std::string& name) {
-    const auto found = printed.values.find(what + " " + form + "." + name);
-    return found == printed.values.end() ? std::string() : found->second;
+    return printed.Value(key, what, form + "." + name);
   };
   return value("visible", widget.name) == "true" && value("enabled", widget.name) == "true" &&
          value("locked", widget.name) != "true" &&
@@ -247,8 +259,7 @@ std::string CellEditor(const TypedRoad& road, const std::string& separator,
   for (const Widget& editor : editors) probe.push_back("print visible control." + editor.name);
   const Printed opened = ReadPrinted(RunTyped(road, separator, document, probe).transcript);
   for (const Widget& editor : editors) {
-    const auto visible = opened.values.find("visible control." + editor.name);
-    if (visible != opened.values.end() && visible->second == "true") return editor.name;
+    if (opened.Value("", "visible", "control." + editor.name) == "true") return editor.name;
   }
   return "";
 }
@@ -262,7 +273,7 @@ std::string TypedName(const TypedBox& box) {
 
 std::string TextInBox(const sweep::Outcome& outcome, const TypedBox& box) {
   const Printed printed = ReadPrinted(outcome.transcript);
-  const auto text = printed.values.find("text " + TypedName(box));
+  const auto text = printed.values.find("|text " + TypedName(box));
   return text == printed.values.end() ? "(not printed)" : text->second;
 }
 
@@ -336,27 +347,29 @@ Discovery FindTypedBoxes(const TypedRoad& road, const std::string& separator,
 
   // The forms' text boxes.
   std::vector<std::string> list = {"echo form control", "print widgets @"};
-  for (const LineDialog& dialog : road.dialogs) {
+  for (const BoxDialog& dialog : road.dialogs) {
     for (const std::string& step :
-         OpenDialog(dialog, {"echo form " + dialog.form, "print widgets @", "close"})) {
+         OpenDialog(dialog, {"echo form " + dialog.edit, "print widgets @", "close"})) {
       list.push_back(step);
     }
   }
   Printed forms = ReadPrinted(RunTyped(road, separator, document, list).transcript);
 
   // What each shows once the document is in, and the grids' first rows.
-  std::vector<std::string> show = PrintBoxes("control", forms.text_boxes["control"]);
+  std::vector<std::string> show = {"echo form control"};
+  for (const std::string& step : PrintBoxes("control", forms.text_boxes["control"])) {
+    show.push_back(step);
+  }
   for (const TableGrid& grid : road.grids) show.push_back("print grid control." + grid.grid);
-  for (const LineDialog& dialog : road.dialogs) {
-    std::vector<std::string> body = PrintBoxes(dialog.form, forms.text_boxes[dialog.form]);
+  for (const BoxDialog& dialog : road.dialogs) {
+    std::vector<std::string> body = {"echo form " + dialog.edit};
+    for (const std::string& step : PrintBoxes(dialog.form, forms.text_boxes[dialog.edit])) {
+      body.push_back(step);
+    }
     body.push_back("close");
     for (const std::string& step : OpenDialog(dialog, body)) show.push_back(step);
   }
   const Printed shown = ReadPrinted(RunTyped(road, separator, document, show).transcript);
-  const auto text_of = [&](const std::string& form, const std::string& name) {
-    const auto at = shown.values.find("text " + form + "." + name);
-    return at == shown.values.end() ? std::string() : at->second;
-  };
 
   // Boxes by the value they show, or by where a marker typed into them lands.
   const auto by_marker = [&](TypedBox& box) {
@@ -379,27 +392,29 @@ Discovery FindTypedBoxes(const TypedRoad& road, const std::string& separator,
   };
   std::vector<Widget> editors;
   for (const Widget& widget : forms.text_boxes["control"]) {
-    if (!Shown(shown, "control", widget)) {
+    if (!Shown(shown, "control", "control", widget)) {
       // A grid's editor hides until a cell is edited.
-      const auto visible = shown.values.find("visible control." + widget.name);
-      if (visible != shown.values.end() && visible->second == "false") editors.push_back(widget);
+      if (shown.Value("control", "visible", "control." + widget.name) == "false") {
+        editors.push_back(widget);
+      }
       continue;
     }
     place_box({.place = Place::kHeader,
                .name = widget.name,
                .widget = widget.name,
-               .value = text_of("control", widget.name)},
+               .value = shown.Value("control", "text", "control." + widget.name)},
               false);
   }
-  for (const LineDialog& dialog : road.dialogs) {
-    for (const Widget& widget : forms.text_boxes[dialog.form]) {
-      if (!Shown(shown, dialog.form, widget)) continue;
-      place_box({.place = Place::kDialog,
-                 .name = dialog.form + "." + widget.name,
-                 .widget = widget.name,
-                 .dialog = &dialog,
-                 .value = text_of(dialog.form, widget.name)},
-                true);
+  for (const BoxDialog& dialog : road.dialogs) {
+    for (const Widget& widget : forms.text_boxes[dialog.edit]) {
+      if (!Shown(shown, dialog.edit, dialog.form, widget)) continue;
+      place_box(
+          {.place = Place::kDialog,
+           .name = (dialog.grid.empty() ? dialog.edit + " " : "") + dialog.form + "." + widget.name,
+           .widget = widget.name,
+           .dialog = &dialog,
+           .value = shown.Value(dialog.edit, "text", dialog.form + "." + widget.name)},
+          true);
     }
   }
 

@@ -21,7 +21,7 @@ struct TypedBox {
   Place place = Place::kHeader;
   std::string name = {};    // "txtNrFakt", "DlgDodaj.txtEANProd", "grdPozycje.3"
   std::string widget = {};  // the text box typed into: the grid's editor for a cell
-  const LineDialog* dialog = nullptr;
+  const BoxDialog* dialog = nullptr;
   std::string grid = {};  // a cell's grid and column
   int col = 0;
   std::string element = {};  // the element the value is written to ("" when none was found)

@@ -14,7 +14,7 @@ const sweep::ControlRoads& Control(const std::string& id) {
 
 // The control's first document on the road (a file as a rule: loaded, typed into, saved and
 // sent).
-TypedRoad Road(const std::string& id, std::vector<LineDialog> dialogs, std::vector<TableGrid> grids,
+TypedRoad Road(const std::string& id, std::vector<BoxDialog> dialogs, std::vector<TableGrid> grids,
                std::vector<std::string> header_commit = {}, sweep::Road road = sweep::Road::kFile) {
   const sweep::ControlRoads& control = Control(id);
   const sweep::Sample* file = nullptr;
@@ -28,18 +28,26 @@ TypedRoad Road(const std::string& id, std::vector<LineDialog> dialogs, std::vect
   return {&control, file, std::move(dialogs), std::move(grids), std::move(header_commit)};
 }
 
+// A party's details, opened by its button beside the header.
+BoxDialog Party(const std::string& button) { return {"", button, "DlgSzczegoly", "btnZmien"}; }
+
 std::vector<TypedRoad> MakeRoads() {
-  const LineDialog lines{"grdPozycje", "btnEdytuj", "DlgDodaj", "btnDodaj"};
-  const LineDialog invoice_lines{"grdPozycje", "btnEdytuj", "DlgDodaj", "ImageModyfikuj"};
+  const BoxDialog lines{"grdPozycje", "btnEdytuj", "DlgDodaj", "btnDodaj"};
+  const BoxDialog invoice_lines{"grdPozycje", "btnEdytuj", "DlgDodaj", "ImageModyfikuj"};
   const std::vector<TableGrid> note_grids = {
       {"kLineColumns", "grdPozycje"}, {"kRateColumns", "grdStawki"}, {"kTotalColumns", "grdSuma"}};
   return {
-      Road("invoice", {invoice_lines},
+      Road("invoice",
+           {invoice_lines, Party("btnKupujacyDetale"), Party("btnSprzedajacyDetale"),
+            Party("btnDeliveryPointDetale"), Party("btnConsignorNameDetale")},
            {{"kLineItemColumns", "grdPozycje"},
             {"kTaxSummaryColumns", "grdStawki"},
             {"kSummaryColumns", "grdSuma"}}),
       Road("order", {lines}, {{"kLineItemColumns", "grdPozycje"}, {"kSumColumns", "grdSuma"}}),
-      Road("catalogue", {lines}, {{"kLineColumns", "grdPozycje"}, {"kSumColumns", "grdSuma"}}),
+      Road("catalogue",
+           {lines, Party("btnSellerDetails"), Party("btnBuyerDetails"),
+            Party("btnManufactureDetails"), Party("btnPayeeDetails")},
+           {{"kLineColumns", "grdPozycje"}, {"kSumColumns", "grdSuma"}}),
       Road("products", {lines}, {{"kLineItemColumns", "grdPozycje"}}),
       Road("despatch", {lines, {"grdOpakowania", "btnEdytujOpak", "DlgSzczegoly", "btnDodaj"}},
            {{"kLineColumns", "grdPozycje"},

@@ -1,7 +1,8 @@
 #pragma once
 // Where each document control lets a user type a value, beyond the roads of the document sweep:
-// the line dialogs a grid's row opens, the grids whose tables name the columns of its cells, and
-// what makes a header box's value land in the document.
+// the dialogs a grid's row (a line dialog) or a header's button (a party's details) opens, the
+// grids whose tables name the columns of its cells, and what makes a header box's value land in
+// the document.
 
 #include <string>
 #include <vector>
@@ -10,9 +11,9 @@
 
 namespace kvad::typed_sweep {
 
-// A dialog that edits the chosen row of a grid.
-struct LineDialog {
-  std::string grid;  // the grid whose row 1 is chosen
+// A dialog that edits the chosen row of a grid, or a part of the header.
+struct BoxDialog {
+  std::string grid;  // the grid whose row 1 is chosen first; "" for a header's dialog
   std::string edit;  // the button that opens the dialog on it
   std::string form;  // the dialog's form
   std::string ok;    // the dialog's button that takes the row
@@ -27,7 +28,7 @@ struct TableGrid {
 struct TypedRoad {
   const sweep::ControlRoads* control;
   const sweep::Sample* sample;  // the document loaded before anything is typed
-  std::vector<LineDialog> dialogs;
+  std::vector<BoxDialog> dialogs;
   std::vector<TableGrid> grids;
   // Taken after a header box is typed into: a box that fills a new line only lands in the
   // document once the line is added.
