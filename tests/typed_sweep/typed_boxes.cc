@@ -18,15 +18,17 @@ using sweep::Leaf;
 
 constexpr const char* kMarker = "4711";  // typed into a box that shows nothing to find its element
 
+// A box a user types into: a text box, or a combo box whose list only offers values.
 struct Widget {
   std::string name;
   std::string frame;  // "" when it lies on the form itself
+  bool combo;
 };
 
-// What a run printed: the text boxes of each form, each box's printed values, each grid's rows.
+// What a run printed: the boxes of each form, each box's printed values, each grid's rows.
 struct Printed {
   // By the form the run named before printing them: "control", a dialog's button.
-  std::map<std::string, std::vector<Widget>> text_boxes;
+  std::map<std::string, std::vector<Widget>> boxes;
   // By that form, what and widget: "btnEdytuj|visible DlgDodaj.txtEANProd".
   std::map<std::string, std::string> values;
   std::map<std::string, std::vector<std::string>> grids;  // "control.grdPozycje": rows
@@ -70,7 +72,7 @@ std::string Unindented(const std::string& line) {
 
 Printed ReadPrinted(const std::string& transcript) {
   static const std::regex kValue(R"re(^(text|visible|enabled|locked) (\S+) = "(.*)"$)re");
-  static const std::regex kTextBox(R"(^\|TextBox (\S+)(?: in (\S+))?$)");
+  static const std::regex kBox(R"(^\|(TextBox|ComboBox) (\S+)(?: in (\S+))?$)");
   Printed printed;
   std::istringstream lines(transcript);
   std::string line;
@@ -87,8 +89,8 @@ Printed ReadPrinted(const std::string& transcript) {
         printed.values[form + "|" + match[1].str() + " " + match[2].str()] =
             Unescaped(match[3].str());
       }
-    } else if (block == "widgets @:" && std::regex_match(line, match, kTextBox)) {
-      printed.text_boxes[form].push_back({match[1].str(), match[2].str()});
+    } else if (block == "widgets @:" && std::regex_match(line, match, kBox)) {
+      printed.boxes[form].push_back({match[2].str(), match[3].str(), match[1].str() == "ComboBox"});
     } else if (block.rfind("grid ", 0) == 0) {
       printed.grids[block.substr(5, block.size() - 6)].push_back(Unescaped(line.substr(1)));
     }
@@ -357,13 +359,13 @@ Discovery FindTypedBoxes(const TypedRoad& road, const std::string& separator,
 
   // What each shows once the document is in, and the grids' first rows.
   std::vector<std::string> show = {"echo form control"};
-  for (const std::string& step : PrintBoxes("control", forms.text_boxes["control"])) {
+  for (const std::string& step : PrintBoxes("control", forms.boxes["control"])) {
     show.push_back(step);
   }
   for (const TableGrid& grid : road.grids) show.push_back("print grid control." + grid.grid);
   for (const BoxDialog& dialog : road.dialogs) {
     std::vector<std::string> body = {"echo form " + dialog.edit};
-    for (const std::string& step : PrintBoxes(dialog.form, forms.text_boxes[dialog.edit])) {
+    for (const std::string& step : PrintBoxes(dialog.form, forms.boxes[dialog.edit])) {
       body.push_back(step);
     }
     body.push_back("close");
@@ -391,10 +393,10 @@ Discovery FindTypedBoxes(const TypedRoad& road, const std::string& separator,
     found.boxes.push_back(std::move(box));
   };
   std::vector<Widget> editors;
-  for (const Widget& widget : forms.text_boxes["control"]) {
+  for (const Widget& widget : forms.boxes["control"]) {
     if (!Shown(shown, "control", "control", widget)) {
       // A grid's editor hides until a cell is edited.
-      if (shown.Value("control", "visible", "control." + widget.name) == "false") {
+      if (!widget.combo && shown.Value("control", "visible", "control." + widget.name) == "false") {
         editors.push_back(widget);
       }
       continue;
@@ -406,7 +408,7 @@ Discovery FindTypedBoxes(const TypedRoad& road, const std::string& separator,
               false);
   }
   for (const BoxDialog& dialog : road.dialogs) {
-    for (const Widget& widget : forms.text_boxes[dialog.edit]) {
+    for (const Widget& widget : forms.boxes[dialog.edit]) {
       if (!Shown(shown, dialog.edit, dialog.form, widget)) continue;
       place_box(
           {.place = Place::kDialog,

@@ -60,6 +60,26 @@ void WriteOutcome(const std::string& line) {
   std::ofstream(file, std::ios::app | std::ios::binary) << line + "\n" << std::flush;
 }
 
+// Types the value as it is, the form every other is judged against: one more than the box
+// holds, or one less where more is cut back (a despatched quantity never above what was
+// ordered). Returns why the box cannot be swept, "" when it can: a combo that only offers its
+// list's values takes no typing, and a box that only shows a value its element holds does not
+// write it.
+std::string TypeAsItIs(const TypedRoad& road, const std::string& separator,
+                       const std::string& document, const Discovery& found, const TypedBox& box,
+                       std::vector<TypedForm>& forms, sweep::Outcome& plain) {
+  std::string why;
+  for (bool more : {true, false}) {
+    forms = FormsOf(box.kind, box.value, separator, more);
+    plain = RunTyped(road, separator, document, TypingSteps(road, box, forms[0].value, false));
+    const std::string in_box = TextInBox(plain, box);
+    if (in_box != forms[0].value) return "takes no typed value: holds " + ScriptWord(in_box);
+    if (ReachesElement(box, plain, found.untouched)) return "";
+    why = "what is typed does not reach " + box.element;
+  }
+  return why;
+}
+
 class TypedSweep : public ::testing::TestWithParam<Desk> {};
 
 TEST_P(TypedSweep, EveryBoxTakesItsValueInEveryForm) {
@@ -77,12 +97,19 @@ TEST_P(TypedSweep, EveryBoxTakesItsValueInEveryForm) {
       WriteOutcome(SkippedLine(id, box, separator));
       continue;
     }
-    const std::vector<TypedForm> forms = FormsOf(box.kind, box.value, separator);
+    std::vector<TypedForm> forms;
     sweep::Outcome plain;
+    TypedBox left = box;
+    left.skipped = TypeAsItIs(road, separator, document, found, box, forms, plain);
+    if (!left.skipped.empty()) {
+      WriteOutcome(SkippedLine(id, left, separator));
+      continue;
+    }
     for (const TypedForm& form : forms) {
       const sweep::Outcome outcome =
-          RunTyped(road, separator, document, TypingSteps(road, box, form.value, form.paste));
-      if (&form == &forms.front()) plain = outcome;
+          &form == &forms[0]
+              ? plain
+              : RunTyped(road, separator, document, TypingSteps(road, box, form.value, form.paste));
       const std::string in_box = TextInBox(outcome, box);
       const TypedVerdict verdict = Judge(form, plain, found.untouched, outcome, in_box);
       WriteOutcome(

@@ -22,11 +22,32 @@ std::string OneMore(std::string number) {
   return number.insert(first, "1");
 }
 
+// The number with its whole part one less, where that leaves it above zero ("120,000" is
+// "119,000"); else as it is.
+std::string OneLess(std::string number) {
+  const std::size_t first = number.find_first_of("0123456789");
+  if (first == std::string::npos) return number;
+  std::size_t end = number.find_first_not_of("0123456789", first);
+  if (end == std::string::npos) end = number.size();
+  if (number.find_first_not_of('0', first) >= end - 1 && number[end - 1] < '2') return number;
+  for (std::size_t at = end; at-- > first;) {
+    if (number[at] != '0') {
+      --number[at];
+      break;
+    }
+    number[at] = '9';
+  }
+  if (number[first] == '0' && end - first > 1) number.erase(first, 1);
+  return number;
+}
+
 }  // namespace
 
 std::vector<TypedForm> FormsOf(sweep::Kind kind, const std::string& value,
-                               const std::string& separator) {
-  const std::string shown = kind == sweep::Kind::kNumber ? OneMore(value) : value;
+                               const std::string& separator, bool more) {
+  const std::string shown = kind != sweep::Kind::kNumber ? value
+                            : more                       ? OneMore(value)
+                                                         : OneLess(value);
   std::vector<TypedForm> forms = {{"typed", shown},
                                   {"typed blanks", " " + shown + " "},
                                   {"pasted", shown, true},

@@ -20,8 +20,9 @@ struct TypedForm {
 };
 
 // The forms of a value for a box that holds `value` (its text on a desktop whose separator is
-// `separator`): a code as it is, a number made one more; the first is the value typed as it is.
+// `separator`): a code as it is, a number made one more (or, not `more`, one less, for a box that
+// cuts a number back to a most); the first is the value typed as it is.
 std::vector<TypedForm> FormsOf(sweep::Kind kind, const std::string& value,
-                               const std::string& separator);
+                               const std::string& separator, bool more = true);
 
 }  // namespace kvad::typed_sweep

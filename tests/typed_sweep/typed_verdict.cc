@@ -9,6 +9,8 @@
 namespace kvad::typed_sweep {
 namespace {
 
+using sweep::Kind;
+
 std::vector<std::string> AllWords(const sweep::Outcome& outcome) {
   std::vector<std::string> words = outcome.load_words;
   words.insert(words.end(), outcome.save_words.begin(), outcome.save_words.end());
@@ -47,6 +49,15 @@ bool SameAsOneOf(bool present, const std::string& bytes, const std::string& one,
 }
 
 }  // namespace
+
+bool ReachesElement(const TypedBox& box, const sweep::Outcome& plain,
+                    const sweep::Outcome& untouched) {
+  if (box.kind != Kind::kNumber) return true;
+  return ValueIn(plain.saved, plain.saved_bytes, box) !=
+             ValueIn(untouched.saved, untouched.saved_bytes, box) ||
+         ValueIn(plain.sent, plain.sent_body, box) !=
+             ValueIn(untouched.sent, untouched.sent_body, box);
+}
 
 TypedVerdict Judge(const TypedForm& form, const sweep::Outcome& plain,
                    const sweep::Outcome& untouched, const sweep::Outcome& outcome,

@@ -15,6 +15,12 @@ struct TypedVerdict {
   std::string text;  // "same as typed", "refused", "kept", or what went wrong
 };
 
+// Whether a number typed as it is (one more than the box held) reaches the box's element in the
+// file saved or the request sent: a box that merely shows a value the document also holds
+// elsewhere (a rate that only a button writes into the lines) does not.
+bool ReachesElement(const TypedBox& box, const sweep::Outcome& plain,
+                    const sweep::Outcome& untouched);
+
 // `plain`: the run with the value typed as it is; `untouched`: the run with nothing typed;
 // `in_box`: the box's text once the value was put in.
 TypedVerdict Judge(const TypedForm& form, const sweep::Outcome& plain,
