@@ -314,29 +314,48 @@ sweep::Outcome RunTyped(const TypedRoad& road, const std::string& separator,
 }
 
 std::vector<std::string> TypingSteps(const TypedRoad& road, const TypedBox& box,
-                                     const std::string& value, bool paste) {
+                                     const std::string& value, bool paste, bool refused) {
   const std::string name = TypedName(box);
-  const std::vector<std::string> put = {
+  std::vector<std::string> steps = {
       (paste ? "paste " : "replace ") + name + " " + ScriptWord(value), "print text " + name};
-  std::vector<std::string> steps;
+  // The step that leaves the box, which its check may refuse.
+  std::vector<std::string> leave;
   switch (box.place) {
     case Place::kHeader:
-      steps = put;
-      steps.insert(steps.end(), road.header_commit.begin(), road.header_commit.end());
-      return steps;
+      leave = road.header_commit;
+      if (leave.empty()) leave = {"press " + name + " Tab"};
+      break;
     case Place::kDialog:
-      steps = put;
-      steps.push_back("click " + box.dialog->ok);
-      return OpenDialog(*box.dialog, steps);
+      leave = {"click " + box.dialog->ok};
+      break;
     case Place::kCell: {
       const std::string cell = box.grid + " 1 " + std::to_string(box.col);
-      steps = {"click-cell " + cell, "dblclick-cell " + cell};
-      steps.insert(steps.end(), put.begin(), put.end());
-      steps.push_back("press " + name + " Enter");
-      return steps;
+      steps.insert(steps.begin(), {"click-cell " + cell, "dblclick-cell " + cell});
+      leave = {"press " + name + " Enter"};
+      break;
     }
   }
-  return {};
+  if (refused) {
+    leave = {"refused " + leave.front()};
+    // The dialog stays open; its boxes are printed once it is closed, where the road reads them.
+    if (box.place == Place::kDialog) leave.push_back("close");
+  }
+  steps.insert(steps.end(), leave.begin(), leave.end());
+  if (box.place == Place::kDialog) steps = OpenDialog(*box.dialog, steps);
+  if (refused) steps.push_back("print messages");
+  return steps;
+}
+
+sweep::Outcome RunTypedValue(const TypedRoad& road, const std::string& separator,
+                             const std::string& document, const TypedBox& box,
+                             const std::string& value, bool paste) {
+  sweep::Outcome outcome =
+      RunTyped(road, separator, document, TypingSteps(road, box, value, paste));
+  if (outcome.transcript.find("was refused: the focus could not move from " + box.widget) ==
+      std::string::npos) {
+    return outcome;
+  }
+  return RunTyped(road, separator, document, TypingSteps(road, box, value, paste, true));
 }
 
 Discovery FindTypedBoxes(const TypedRoad& road, const std::string& separator,

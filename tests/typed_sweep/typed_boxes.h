@@ -48,9 +48,15 @@ sweep::Outcome RunTyped(const TypedRoad& road, const std::string& separator,
                         const std::string& document, std::vector<std::string> steps);
 
 // The steps that put `value` into the box, typed key by key or pasted, and let it go its way
-// (the dialog accepted, the cell committed, the new line added).
+// (the box left, the dialog accepted, the cell committed, the new line added); `refused`: the
+// box's check keeps the focus there, and the steps say so, show its boxes and go on.
 std::vector<std::string> TypingSteps(const TypedRoad& road, const TypedBox& box,
-                                     const std::string& value, bool paste);
+                                     const std::string& value, bool paste, bool refused = false);
+
+// Runs the typing steps, again as refused where the box's check kept the focus in it.
+sweep::Outcome RunTypedValue(const TypedRoad& road, const std::string& separator,
+                             const std::string& document, const TypedBox& box,
+                             const std::string& value, bool paste);
 
 // The box's text as the run printed it once the value was put in, before it went its way.
 std::string TextInBox(const sweep::Outcome& outcome, const TypedBox& box);

@@ -71,7 +71,7 @@ std::string TypeAsItIs(const TypedRoad& road, const std::string& separator,
   std::string why;
   for (bool more : {true, false}) {
     forms = FormsOf(box.kind, box.value, separator, more);
-    plain = RunTyped(road, separator, document, TypingSteps(road, box, forms[0].value, false));
+    plain = RunTypedValue(road, separator, document, box, forms[0].value, false);
     const std::string in_box = TextInBox(plain, box);
     if (in_box != forms[0].value) return "takes no typed value: holds " + ScriptWord(in_box);
     if (ReachesElement(box, plain, found.untouched)) return "";
@@ -109,7 +109,7 @@ TEST_P(TypedSweep, EveryBoxTakesItsValueInEveryForm) {
       const sweep::Outcome outcome =
           &form == &forms[0]
               ? plain
-              : RunTyped(road, separator, document, TypingSteps(road, box, form.value, form.paste));
+              : RunTypedValue(road, separator, document, box, form.value, form.paste);
       const std::string in_box = TextInBox(outcome, box);
       const TypedVerdict verdict = Judge(form, plain, found.untouched, outcome, in_box);
       WriteOutcome(
