@@ -18,7 +18,7 @@ using sweep::Leaf;
 
 constexpr const char* kMarker = "4711";  // typed into a box that shows nothing to find its element
 
-// A box a user types into: a text box, or a combo box whose list only offers values.
+// A box a user types into: a text box, or a combo box, whose text may be typed too.
 struct Widget {
   std::string name;
   std::string frame;  // "" when it lies on the form itself
@@ -49,13 +49,13 @@ std::string Unescaped(const std::string& text) {
       continue;
     }
     const char next = text[++i];
-    if (next == 'n')
+    if (next == 'n') {
       plain += '\n';
-    else if (next == 'r')
+    } else if (next == 'r') {
       plain += '\r';
-    else if (next == 't')
+    } else if (next == 't') {
       plain += '\t';
-    else if (next == 'x' && i + 2 < text.size()) {
+    } else if (next == 'x' && i + 2 < text.size()) {
       plain += static_cast<char>(std::stoi(text.substr(i + 1, 2), nullptr, 16));
       i += 2;
     } else {
@@ -216,8 +216,8 @@ std::vector<std::string> OpenDialog(const BoxDialog& dialog, const std::vector<s
 }
 
 // The form's text box can be typed into: shown, enabled, not locked.
-bool Shown(const Printed& printed, const std::string& key, const std::string& form,
-           const Widget& widget) {
+bool Typable(const Printed& printed, const std::string& key, const std::string& form,
+             const Widget& widget) {
   const auto value = [&](const std::string& what, const std::string& name) {
     return printed.Value(key, what, form + "." + name);
   };
@@ -413,7 +413,7 @@ Discovery FindTypedBoxes(const TypedRoad& road, const std::string& separator,
   };
   std::vector<Widget> editors;
   for (const Widget& widget : forms.boxes["control"]) {
-    if (!Shown(shown, "control", "control", widget)) {
+    if (!Typable(shown, "control", "control", widget)) {
       // A grid's editor hides until a cell is edited.
       if (!widget.combo && shown.Value("control", "visible", "control." + widget.name) == "false") {
         editors.push_back(widget);
@@ -428,7 +428,7 @@ Discovery FindTypedBoxes(const TypedRoad& road, const std::string& separator,
   }
   for (const BoxDialog& dialog : road.dialogs) {
     for (const Widget& widget : forms.boxes[dialog.edit]) {
-      if (!Shown(shown, dialog.edit, dialog.form, widget)) continue;
+      if (!Typable(shown, dialog.edit, dialog.form, widget)) continue;
       place_box(
           {.place = Place::kDialog,
            .name = (dialog.grid.empty() ? dialog.edit + " " : "") + dialog.form + "." + widget.name,
