@@ -256,8 +256,10 @@ std::optional<Leaf> ColumnLeaf(const std::vector<Leaf>& leaves, const grid::Colu
 std::string CellEditor(const TypedRoad& road, const std::string& separator,
                        const std::string& document, const TypedBox& cell,
                        const std::vector<Widget>& editors) {
-  const std::string at = cell.grid + " 1 " + std::to_string(cell.col);
-  std::vector<std::string> probe = {"click-cell " + at, "dblclick-cell " + at};
+  const std::string at =
+      cell.grid + " " + std::to_string(cell.row) + " " + std::to_string(cell.col);
+  std::vector<std::string> probe = cell.table_grid->setup;
+  probe.insert(probe.end(), {"click-cell " + at, "dblclick-cell " + at});
   for (const Widget& editor : editors) probe.push_back("print visible control." + editor.name);
   const Printed opened = ReadPrinted(RunTyped(road, separator, document, probe).transcript);
   for (const Widget& editor : editors) {
@@ -329,8 +331,11 @@ std::vector<std::string> TypingSteps(const TypedRoad& road, const TypedBox& box,
       leave = {"click " + box.dialog->ok};
       break;
     case Place::kCell: {
-      const std::string cell = box.grid + " 1 " + std::to_string(box.col);
+      const std::string cell =
+          box.grid + " " + std::to_string(box.row) + " " + std::to_string(box.col);
       steps.insert(steps.begin(), {"click-cell " + cell, "dblclick-cell " + cell});
+      const std::vector<std::string>& setup = box.table_grid->setup;
+      steps.insert(steps.begin(), setup.begin(), setup.end());
       leave = {"press " + name + " Enter"};
       break;
     }
@@ -393,20 +398,20 @@ Discovery FindTypedBoxes(const TypedRoad& road, const std::string& separator,
   const Printed shown = ReadPrinted(RunTyped(road, separator, document, show).transcript);
 
   // Boxes by the value they show, or by where a marker typed into them lands.
-  const auto by_marker = [&](TypedBox& box) {
+  const auto by_marker = [&](TypedBox& box, bool keep_value) {
     const sweep::Outcome typed =
         RunTyped(road, separator, document, TypingSteps(road, box, kMarker, false));
     const auto landed = LeafTyped(typed, found.untouched);
     if (!landed) return false;
     Judge(road, box, landed->first, std::string("typed ") + kMarker);
     box.occurrence = landed->second;
-    box.value = kMarker;
+    if (!keep_value) box.value = kMarker;
     return true;
   };
   const auto place_box = [&](TypedBox box, bool in_line) {
     if (const std::optional<Leaf> leaf = LeafShown(leaves, box.value, in_line)) {
       Judge(road, box, *leaf, "shown value");
-    } else if (!by_marker(box)) {
+    } else if (!by_marker(box, false)) {
       box.skipped = "no element takes what it holds or what is typed";
     }
     found.boxes.push_back(std::move(box));
@@ -443,9 +448,17 @@ Discovery FindTypedBoxes(const TypedRoad& road, const std::string& separator,
   // table names for it or, where it names none or the cell is empty, where a marker lands.
   for (const TableGrid& grid : road.grids) {
     const sweep::Table* table = FindTable(road, grid.table);
-    const auto rows = shown.grids.find("control." + grid.grid);
-    if (table == nullptr || rows == shown.grids.end() || rows->second.size() < 2) continue;
-    const std::vector<std::string> row = Cells(rows->second[1]);
+    Printed added;
+    if (!grid.setup.empty()) {
+      std::vector<std::string> steps = grid.setup;
+      steps.push_back("print grid control." + grid.grid);
+      added = ReadPrinted(RunTyped(road, separator, document, steps).transcript);
+    }
+    const Printed& printed = grid.setup.empty() ? shown : added;
+    const auto rows = printed.grids.find("control." + grid.grid);
+    if (table == nullptr || rows == printed.grids.end() || rows->second.size() < 2) continue;
+    const int row_number = grid.setup.empty() ? 1 : static_cast<int>(rows->second.size()) - 1;
+    const std::vector<std::string> row = Cells(rows->second[row_number]);
     const std::string_view table_name = table->name;
     const bool line_table =
         table_name.rfind("kLine", 0) == 0 || table_name.rfind("kPackage", 0) == 0;
@@ -453,17 +466,20 @@ Discovery FindTypedBoxes(const TypedRoad& road, const std::string& separator,
     for (const grid::ColumnSpec& spec : table->columns) {
       if (!seen.insert(spec.column).second) continue;
       TypedBox box{.place = Place::kCell,
-                   .name = grid.grid + "." + std::to_string(spec.column),
+                   .name = grid.grid + (grid.label.empty() ? "" : "[" + grid.label + "]") + "." +
+                           std::to_string(spec.column),
                    .grid = grid.grid,
+                   .table_grid = &grid,
+                   .row = row_number,
                    .col = spec.column,
                    .value = spec.column < static_cast<int>(row.size()) ? row[spec.column] : ""};
       box.widget = CellEditor(road, separator, document, box, editors);
       if (box.widget.empty()) {
         box.skipped = "not edited in place";
       } else if (const std::optional<Leaf> leaf = ColumnLeaf(leaves, spec, line_table);
-                 leaf && !Trimmed(box.value).empty()) {
+                 leaf && !Trimmed(box.value).empty() && grid.setup.empty()) {
         Judge(road, box, *leaf, "column " + leaf->name);
-      } else if (!by_marker(box)) {
+      } else if (!by_marker(box, !Trimmed(box.value).empty())) {
         box.skipped = "no element takes what it holds or what is typed";
       }
       found.boxes.push_back(std::move(box));

@@ -22,7 +22,9 @@ struct TypedBox {
   std::string name = {};    // "txtNrFakt", "DlgDodaj.txtEANProd", "grdPozycje.3"
   std::string widget = {};  // the text box typed into: the grid's editor for a cell
   const BoxDialog* dialog = nullptr;
-  std::string grid = {};  // a cell's grid and column
+  std::string grid = {};  // a cell's grid, row and column
+  const TableGrid* table_grid = nullptr;
+  int row = 1;
   int col = 0;
   std::string element = {};  // the element the value is written to ("" when none was found)
   int occurrence = 0;        // which of the elements of that path (0: the first, a first line's)

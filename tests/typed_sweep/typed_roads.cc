@@ -31,6 +31,11 @@ TypedRoad Road(const std::string& id, std::vector<BoxDialog> dialogs, std::vecto
 // A party's details, opened by its button beside the header.
 BoxDialog Party(const std::string& button) { return {"", button, "DlgSzczegoly", "btnZmien"}; }
 
+// A reconciliation line of the user's own, added below the lines of the statement.
+const std::vector<std::string> kUserLine = {"replace control.txtDocumentNUmber ПЛ-5",
+                                            "replace control.txtSuppTotalGrossAmountD 5000",
+                                            "click control.btnDodaj"};
+
 std::vector<TypedRoad> MakeRoads() {
   const BoxDialog lines{"grdPozycje", "btnEdytuj", "DlgDodaj", "btnDodaj"};
   const BoxDialog invoice_lines{"grdPozycje", "btnEdytuj", "DlgDodaj", "ImageModyfikuj"};
@@ -61,7 +66,9 @@ std::vector<TypedRoad> MakeRoads() {
       Road("loadreport", {lines}, {{"kLineColumns", "grdPozycje"}}),
       Road("qualitycert", {lines}, {{"kLineColumns", "grdPozycje"}}),
       Road("reconciliation", {},
-           {{"kLineItemColumns", "grdPozycje"}, {"kSummaryColumns", "grdPozycjePodsumowanie"}},
+           {{"kLineItemColumns", "grdPozycje"},
+            {"kLineItemColumns", "grdPozycje", kUserLine, "user line"},
+            {"kSummaryColumns", "grdPozycjePodsumowanie"}},
            {"click btnDodaj"}),
   };
 }

@@ -23,6 +23,10 @@ struct BoxDialog {
 struct TableGrid {
   std::string table;  // the table's name, as sweep::TablesOf gives it
   std::string grid;
+  // The steps that add the row swept, its last (a line of the user's own), and what names it;
+  // none: its first row, as the document gave it.
+  std::vector<std::string> setup = {};
+  std::string label = {};
 };
 
 struct TypedRoad {
