@@ -97,11 +97,7 @@ std::optional<DateTyping> DateTyping::Begin(const QString& qt_format, const QStr
   }
   DateTyping typing(std::move(items));
   if (typing.fields_.empty()) return std::nullopt;
-  std::optional<Reading> reading = typing.Read(text, 0);
-  if (!reading) {  // a two-digit year shown in full for a date its two digits do not read as
-    typing.long_year_ = true;
-    reading = typing.Read(text, 0);
-  }
+  const std::optional<Reading> reading = typing.ReadShown(text);
   if (!reading) return std::nullopt;
   for (std::size_t f = 0; f < typing.fields_.size(); ++f) {
     typing.FieldItem(f).text = reading->digits[f];
@@ -349,14 +345,24 @@ bool DateTyping::Retype(const Run& run, const QString& keys) {
   // Where both readings hold a date, four digits that begin the keys are a year typed whole. A
   // reading that leaves a field past its largest value gives way to one that does not; where
   // neither holds a date, the reading shown stays, so that the digit stays in its field.
+  // The year of four digits goes on from the two the box showed in the year: where Backspace
+  // took keys back, the two readings may have taken them from different fields ("01", ".",
+  // Backspace twice), and the keys the user saw go into the month stay there.
   const auto holds = [](const std::optional<DateTyping>& typing) {
     return typing && !typing->HoldsNoValue();
   };
+  const auto year = [](const DateTyping& typing) {
+    for (std::size_t f = 0; f < typing.fields_.size(); ++f) {
+      if (typing.FieldItem(f).field == u'y') return typing.FieldItem(f).text;
+    }
+    return QString();
+  };
+  const bool goes_on = !two || !four || year(*four).startsWith(year(*two));
   bool take_four = false;
   if (holds(two) != holds(four)) {
-    take_four = holds(four);
+    take_four = holds(four) && goes_on;
   } else if (holds(two)) {
-    take_four = lead == 4;
+    take_four = lead == 4 && goes_on;
   } else {
     take_four = long_year_;
   }
@@ -521,17 +527,11 @@ bool DateTyping::Digit(QChar digit, qsizetype selection_start, qsizetype selecti
 bool DateTyping::Insert(const QString& text, qsizetype selection_start, qsizetype selection_length,
                         qsizetype cursor) {
   run_.reset();
-  // A whole date by itself: the new date, whatever was selected.
-  if (const std::optional<Reading> whole = Read(text, text.size());
-      whole && std::none_of(whole->digits.begin(), whole->digits.end(),
-                            [](const QString& digits) { return digits.isEmpty(); })) {
-    for (std::size_t f = 0; f < fields_.size(); ++f) {
-      FieldItem(f).text = whole->digits[f];
-      Pad(FieldItem(f));
-    }
-    MoveTo({fields_.size() - 1, FieldItem(fields_.size() - 1).text.size()});
-    return true;
-  }
+  // A text longer than any date the box reads is no date, refused before it is read: read as
+  // keys, each of them would read again all the keys before it.
+  const QString pasted = text.trimmed();
+  if (pasted.size() > Longest()) return false;
+  if (TakeWhole(pasted)) return true;
   const qsizetype from = selection_length > 0 ? MarkedPosition(selection_start, true)
                                               : MarkedPosition(PlaceAt(cursor));
   const qsizetype to =
@@ -539,7 +539,7 @@ bool DateTyping::Insert(const QString& text, qsizetype selection_start, qsizetyp
   if (Replace(from, to, text)) return true;
   // Otherwise the text is what its keys typed there make ("15032024" over the whole text).
   DateTyping typing = *this;
-  for (const QChar key : text.trimmed()) {
+  for (const QChar key : pasted) {
     if (!typing.Key(key, selection_start, selection_length, cursor)) return false;
     selection_start = typing.selection_start_;
     selection_length = typing.selection_length_;
@@ -552,18 +552,96 @@ bool DateTyping::Insert(const QString& text, qsizetype selection_start, qsizetyp
 std::optional<QDateTime> DateTyping::Means(const QDateTime& otherwise) const {
   // The text as the box shows it, read whole: where the fields touch, an edit may leave digits
   // that the fields hold apart (a field emptied between two) read together, and the user sees
-  // the text. A two-digit year before other fields takes four digits where two leave some over.
-  const QString text = Text();
+  // the text.
+  DateTyping reader = *this;
+  const std::optional<Reading> reading = reader.ReadShown(Text());
+  if (!reading) return std::nullopt;
+  std::vector<DateFormatItem> items = items_;
+  for (std::size_t f = 0; f < fields_.size(); ++f) items[fields_[f]].text = reading->digits[f];
+  return DateOfFields(items, otherwise);
+}
+
+std::optional<DateTyping::Reading> DateTyping::ReadShown(const QString& text) {
   for (const bool long_year : {false, true}) {
-    DateTyping reader = *this;
-    reader.long_year_ = long_year;
-    const std::optional<Reading> reading = reader.Read(text, 0);
-    if (!reading) continue;
-    std::vector<DateFormatItem> items = items_;
-    for (std::size_t f = 0; f < fields_.size(); ++f) items[fields_[f]].text = reading->digits[f];
-    return DateOfFields(items, otherwise);
+    long_year_ = long_year;
+    if (std::optional<Reading> reading = Read(text, 0)) return reading;
   }
   return std::nullopt;
+}
+
+qsizetype DateTyping::Longest() const {
+  qsizetype longest = 0;
+  for (std::size_t i = 0; i < items_.size(); ++i) {
+    const DateFormatItem& item = items_[i];
+    if (item.field == QChar()) {
+      longest += item.text.size();
+    } else {
+      // The field's digits, a year's four, and a separator after it with a blank either side.
+      longest += (item.field == u'y' ? 4 : MostDigits(items_, i)) + 3;
+    }
+  }
+  return longest;
+}
+
+QString DateTyping::Spread(const QString& digits) const {
+  qsizetype year = digits.size();
+  std::optional<std::size_t> year_field;
+  for (std::size_t f = 0; f < fields_.size(); ++f) {
+    if (FieldItem(f).field != u'y') {
+      year -= MostDigits(items_, fields_[f]);
+    } else if (year_field) {
+      return {};  // two years: which one has two digits is anyone's guess
+    } else {
+      year_field = f;
+    }
+  }
+  if (year_field ? year != 2 && year != 4 : year != 0) return {};
+  QString spread;
+  qsizetype at = 0;
+  for (std::size_t i = 0; i < items_.size(); ++i) {
+    const DateFormatItem& item = items_[i];
+    if (item.field == QChar()) {
+      spread += item.text;
+      continue;
+    }
+    const qsizetype width = item.field == u'y' ? year : MostDigits(items_, i);
+    spread += digits.mid(at, width);
+    at += width;
+  }
+  return spread;
+}
+
+bool DateTyping::TakeWhole(const QString& pasted) {
+  const bool digits_alone = !pasted.isEmpty() && std::all_of(pasted.begin(), pasted.end(), IsDigit);
+  const QString text = digits_alone ? Spread(pasted) : pasted;
+  if (text.isEmpty()) return false;
+  for (const bool long_year : {false, true}) {
+    DateTyping whole = *this;
+    whole.long_year_ = long_year;
+    const std::optional<Reading> reading = whole.Read(text, text.size());
+    if (!reading || std::any_of(reading->digits.begin(), reading->digits.end(),
+                                [](const QString& field) { return field.isEmpty(); })) {
+      continue;
+    }
+    std::vector<QString> fields;
+    for (std::size_t f = 0; f < fields_.size(); ++f) {
+      DateFormatItem& item = whole.FieldItem(f);
+      item.text = reading->digits[f];
+      Pad(item);
+      fields.push_back(item.text);
+    }
+    // The box's text must read back as the fields pasted ("240315" in "yyyyMMdd" shows a year
+    // of four digits and a month of two).
+    const std::optional<Reading> shown = whole.ReadShown(whole.Text());
+    if (!shown || shown->digits != fields) continue;
+    // Digits alone are keys too: where by the fields' widths they name no date ("199912" in
+    // "yy.MM.dd"), they are the keys typed there. A leap year stands for a year not shown.
+    if (digits_alone && !whole.Means(QDateTime(QDate(2000, 1, 1), QTime(0, 0)))) return false;
+    whole.MoveTo({fields_.size() - 1, whole.FieldItem(fields_.size() - 1).text.size()});
+    *this = std::move(whole);
+    return true;
+  }
+  return false;
 }
 
 }  // namespace kvad::host

@@ -43,8 +43,11 @@ namespace kvad::host {
 // before, over the text between them, or where the fields touch takes that field's last digit.
 // Delete takes the digit after the cursor, or the selection; at the end of a field it goes on
 // to the start of the next, or where the fields touch takes that field's first digit. A pasted
-// text that is a whole date by itself is the new date, over whatever was selected; other pasted
-// text goes in as it is where it reads as the box's fields, else as the same keys typed there.
+// text that is a whole date by itself is the new date, wherever the cursor or the selection is:
+// with separators, or digits alone that name a date, each field as many as it is drawn with and
+// the year two or four ("16042025" and "160425" in "dd.MM.yy"). Other pasted text goes in as it is
+// where it reads as the box's fields, else as the same keys typed there; a text longer than any
+// date the box reads is refused.
 class DateTyping {
  public:
   // Starts on the text the box shows; nothing when the format has a field that is no number
@@ -102,7 +105,18 @@ class DateTyping {
   // Reads a text made by an edit (marks and any separators between the fields); nothing when
   // it is not the box's fields. `caret` is where the edit ends in it.
   std::optional<Reading> Read(const QString& text, qsizetype caret) const;
+  // Reads the text the box shows, a two-digit year with fields after it in two digits where it
+  // reads so, else in four (long_year_ left as it reads).
+  std::optional<Reading> ReadShown(const QString& text);
   bool Replace(qsizetype from, qsizetype to, const QString& text);
+  // The most characters of a date the box reads: each field's most digits, the separators
+  // between them with blanks around.
+  qsizetype Longest() const;
+  // Digits alone put between the format's separators, each field as wide as it is drawn and the
+  // year taking the two or four left over; empty where they make no whole date.
+  QString Spread(const QString& digits) const;
+  // A pasted whole date, the text shown reading back as its fields: it replaces the date.
+  bool TakeWhole(const QString& pasted);
   // A key by itself, as the rules above but for reading a run again.
   bool Edit(QChar key, qsizetype selection_start, qsizetype selection_length, qsizetype cursor);
   bool StartsRun(qsizetype selection_start, qsizetype selection_length, qsizetype cursor) const;

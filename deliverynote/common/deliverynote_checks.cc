@@ -3,6 +3,7 @@
 #include <string>
 
 #include "deliverynote/common/kvad_faktura_ru.h"
+#include "deliverynote/common/line_numbers.h"
 #include "deliverynote/common/shared_columns.h"
 #include "framework/numbers/cdn.h"
 #include "framework/numbers/numbers.h"
@@ -12,9 +13,6 @@ namespace kvad::deliverynote {
 namespace {
 
 bool IsNumber(const std::string& text) { return numbers::IsLocaleNumber(text); }
-
-// All digits of the user's number, at most 14 characters.
-bool IsEanNumber(const std::string& ean) { return ean.size() <= 14 && IsNumber(ean); }
 
 }  // namespace
 
@@ -56,7 +54,7 @@ bool KVADFakturaRU::FirstEmptyLineField(int row) {
   std::string failing;
   const std::string& ean = cell(kColEan);
   if (ean.empty() ? cell(kColBuyerCode).empty() || cell(kColSupplierCode).empty()
-                  : !IsEanNumber(ean)) {
+                  : !IsNoteEan(ean)) {  // as the dialog takes it
     failing = "EAN produktu";
   } else if (!numbers::IsNonNegativeNumber(cell(kColQuantity))) {  // as the dialog takes it
     failing = "Zafakturowana ilosc";

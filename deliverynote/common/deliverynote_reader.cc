@@ -14,9 +14,11 @@
 
 #include "deliverynote/common/kvad_faktura_ru.h"
 #include "deliverynote/common/shared_columns.h"
+#include "framework/dialog/unread_dates.h"
 #include "framework/numbers/cdn.h"
 #include "framework/numbers/decimal.h"
 #include "framework/numbers/document_date.h"
+#include "framework/numbers/missing_value.h"
 #include "framework/numbers/numbers.h"
 #include "framework/numbers/picker_dates.h"
 #include "framework/portal/line_values.h"
@@ -58,6 +60,8 @@ constexpr LinePart kLineParts[] = {
     {kColDeliveryNumber, "Line-Delivery/DespatchNumber", true},
     {kColRateCode, "Line-Item/TaxCategoryCode", false},
 };
+
+constexpr char kOrderDatePath[] = "/Document-Invoice/Invoice-Reference/Order/BuyerOrderDate";
 
 // A date of the note's header: nothing when it is missing or blank; a text that is present but
 // no date ("2027-02-30", "0000-00-00") is the run-time error "Type mismatch".
@@ -136,7 +140,7 @@ NoteDates ReadNoteDates(const xml::Document& note) {
   const std::string header = "/Document-Invoice/Invoice-Header/";
   const std::string reference = "/Document-Invoice/Invoice-Reference/";
   return {.note = HeaderDate(note, header + "InvoiceDate"),
-          .order = HeaderDate(note, reference + "Order/BuyerOrderDate"),
+          .order = HeaderDate(note, kOrderDatePath),
           .tax_invoice = HeaderDate(note, reference + "TaxInvoice/TaxInvoiceDate"),
           .delivery = HeaderDate(note, header + "Delivery/DeliveryDate")};
 }
@@ -271,6 +275,13 @@ void KVADFakturaRU::LoadNoteFile(const std::string& path) {
   // and only the rate rows and totals are built again, from those lines.
   if (LineCount >= 1) RecalculateTotals();
   if (!complete) Message(kIncompleteNote, forms::MsgIcon::kCritical);
+  // The order's date the note leaves out shows today: said, so that it never goes out unseen.
+  if (!dates.order) {
+    Message(dialog::UnreadOrderDatesWord(
+                {{"Дата заказа", portal::GetNodeValue(note, kOrderDatePath, true),
+                  "поле заполнено сегодняшней датой"}}),
+            forms::MsgIcon::kExclamation);
+  }
 }
 
 bool KVADFakturaRU::ReadNote(const xml::Document& note, const NoteDates& dates, bool checked) {
@@ -356,7 +367,7 @@ void KVADFakturaRU::ReadLines(const std::vector<xml::Node>& lines) {
                                     : portal::GetNodeValue(line, part.path, part.empty_if_missing);
       // The references of a corrected invoice show empty when missing.
       if ((part.column == kColCorrectedNumber || part.column == kColCorrectedDate) &&
-          value == "-1") {
+          numbers::MissingValue(value)) {
         value.clear();
       }
       g.SetTextMatrix(row, part.column, value);

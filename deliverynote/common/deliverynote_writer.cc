@@ -14,6 +14,7 @@
 #include "deliverynote/common/kvad_faktura_ru.h"
 #include "framework/numbers/picker_dates.h"
 #include "framework/portal/protocol.h"
+#include "framework/portal/xml_helpers.h"
 #include "platform/text/text.h"
 
 namespace kvad::deliverynote {
@@ -39,13 +40,14 @@ std::optional<xml::Document> KVADFakturaRU::MakeInvoice() {
   RunGuarded("MakeInvoice", [&] {
     const DeliveryNoteSurface& s = surface_;
     const bool torvane = IsTorvane();
-    const std::string order_number = text::Trim(s.txtNrZamow.Text());
-    const std::string tax_invoice_number = text::Trim(s.txtTaxInvoiceNumber.Text());
+    const std::string order_number = portal::TypedCode(text::Trim(s.txtNrZamow.Text()));
+    const std::string tax_invoice_number =
+        portal::TypedCode(text::Trim(s.txtTaxInvoiceNumber.Text()));
 
     std::string x;
     x.reserve(2048);
     x += "<Document-Invoice><Invoice-Header>";
-    x += Element("InvoiceNumber", s.txtNrFakt.Text());
+    x += Element("InvoiceNumber", portal::TypedCode(s.txtNrFakt.Text()));
     x += Element("InvoiceDate", numbers::PickerXmlDateOrEmpty(s.txtDataFakt));
     x += Element("InvoiceCurrency", edition_.currency);
     x += "<InvoicePostDate/><InvoicePostTime/><DocumentFunctionCode>D</DocumentFunctionCode>";

@@ -379,10 +379,7 @@ bool DlgDodaj::Walidacja(bool quiet_mode, bool /*korekta*/) {
   Detail("WALIDACJA");
   const std::string& ean = txtEANProd.Text();
   if (!ean.empty()) {
-    const int length = text::Length(ean);
-    if (length < 2 || length > 14 || !numbers::IsLocaleNumber(ean)) {
-      return refuse("Некорректное значение поля 'EAN продукта'", &txtEANProd);
-    }
+    if (!IsNoteEan(ean)) return refuse("Некорректное значение поля 'EAN продукта'", &txtEANProd);
   } else {
     Detail("Pierwszy IF w EAN");
     if (txtKodKup.Text().empty() || txtKodSprzed.Text().empty()) {

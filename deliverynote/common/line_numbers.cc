@@ -4,8 +4,14 @@
 #include "framework/numbers/decimal.h"
 #include "framework/numbers/numbers.h"
 #include "invoice/common/rate_list.h"
+#include "platform/text/text.h"
 
 namespace kvad::deliverynote {
+
+bool IsNoteEan(const std::string& ean) {
+  const int length = text::Length(ean);
+  return length >= 2 && length <= 14 && numbers::IsLocaleNumber(ean);
+}
 
 numbers::Decimal RoundedAmount(const numbers::Decimal& a, const numbers::Decimal& b, int decimals) {
   return (a * b).Rounded(decimals);

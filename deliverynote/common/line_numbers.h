@@ -9,6 +9,11 @@
 
 namespace kvad::deliverynote {
 
+// A line's EAN as the note takes it, typed in the line dialog or read from a file alike: 2 to 14
+// characters that read as a number in the user's form. An empty one is judged with the item
+// codes that may stand for it.
+bool IsNoteEan(const std::string& ean);
+
 // The amount a × b, exact, rounded once, half away from zero, to that many decimals.
 numbers::Decimal RoundedAmount(const numbers::Decimal& a, const numbers::Decimal& b, int decimals);
 // True when RoundedAmount(a, b, decimals) is an amount a line may hold: within the reach of a

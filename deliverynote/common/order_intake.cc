@@ -7,6 +7,7 @@
 
 #include "deliverynote/common/kvad_faktura_ru.h"
 #include "deliverynote/common/shared_columns.h"
+#include "framework/dialog/unread_dates.h"
 #include "framework/numbers/document_date.h"
 #include "framework/numbers/picker_dates.h"
 #include "framework/portal/line_values.h"
@@ -30,15 +31,18 @@ std::string WholeCode(const xml::Node& element) {
 
 bool KVADFakturaRU::Wczytaj_Zamowienie(xml::Document& order, bool delivery_refs) {
   bool done = false;
+  std::vector<dialog::UnreadDate> unread;
   shell::BusyScope busy(surface_, Page(), false);
   RunGuarded("Wczytaj_Zamowienie", [&] {
     DeliveryNoteSurface& s = surface_;
     const std::string header = "/Document-Order/Order-Header/";
     const std::string number = portal::GetNodeCode(order, header + "OrderNumber", true);
     // The order is gone from the portal once fetched: a date that is missing or no date is left
-    // empty for the user to give, and the order is still taken in whole.
-    const numbers::DocumentDate read =
-        numbers::ReadDocumentDate(portal::GetNodeValue(order, header + "OrderDate", true));
+    // empty for the user to give, and the order is still taken in whole; one the order gave that
+    // names no day is named at once, with its text.
+    const std::string order_date = portal::GetNodeValue(order, header + "OrderDate", true);
+    const numbers::DocumentDate read = numbers::ReadDocumentDate(order_date);
+    if (read.NoDate()) unread.push_back({"Дата заказа", order_date, "поле оставлено пустым"});
     const std::string date = read.date ? numbers::PickerXmlDate(*read.date) : "";
     s.txtNrZamow.SetText(number);
     s.txtDataZamow.SetValue(read.date);
@@ -89,6 +93,8 @@ bool KVADFakturaRU::Wczytaj_Zamowienie(xml::Document& order, bool delivery_refs)
     lines.SetRow(1);
     done = true;
   });
+  const std::string word = dialog::UnreadOrderDatesWord(unread);
+  if (done && !word.empty()) Message(word, forms::MsgIcon::kExclamation);
   return done;
 }
 

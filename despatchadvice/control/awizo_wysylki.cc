@@ -57,7 +57,7 @@ AwizoWysylki::AwizoWysylki(container::Container& container)
                            .packages = &Packages,
                            .package_count = [this] { return IloscPozycjiOpak; },
                            .partner_iln = [this] { return PartnerILN; },
-                           .countries = invoice::CountryPickingOf(iso_codes_),
+                           .countries = countries_,
                            .log = &Log(),
                            .language = Language(),
                            .kept_lists = &catalogue_lists_,

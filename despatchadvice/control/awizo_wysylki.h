@@ -21,6 +21,7 @@
 #include "framework/grid/cell_editor.h"
 #include "framework/numbers/decimal.h"
 #include "framework/shell/document_control_base.h"
+#include "invoice/common/country_picking.h"
 #include "invoice/common/dlg_iso_codes.h"
 #include "order/common/product_picker.h"
 #include "platform/xml/document.h"
@@ -296,6 +297,8 @@ class AwizoWysylki : public shell::DocumentControlBase {
   grid::GridCellEditor totals_editor_;
   forms::LazyForm<dialog::DlgWczytajZapisz> file_dialog_;
   invoice::IsoCodes iso_codes_;
+  // Its code check, which the line dialog and the line check both ask.
+  invoice::CountryPicking countries_ = invoice::CountryPickingOf(iso_codes_);
   forms::LazyForm<DlgDodaj> line_dialog_;
   // The line dialog's product lists sorted from CatalogueDoc, kept while the dialog is unloaded.
   std::shared_ptr<const order::PickerLists> catalogue_lists_;

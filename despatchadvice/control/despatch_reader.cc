@@ -23,6 +23,7 @@
 #include "framework/grid/grid_cells.h"
 #include "framework/numbers/dates.h"
 #include "framework/numbers/document_date.h"
+#include "framework/numbers/missing_value.h"
 #include "framework/numbers/numbers.h"
 #include "framework/numbers/picker_dates.h"
 #include "framework/portal/line_values.h"
@@ -63,7 +64,7 @@ constexpr char kReaderRoot[] = "/Document-DespatchAdvice/";
 // next one stays within the range an int counts.
 constexpr int kMaxPackageId = 32767;
 
-bool Valid(const std::string& value) { return !value.empty() && value != "-1"; }
+bool Valid(const std::string& value) { return !numbers::MissingValue(value); }
 
 std::string Text(const xml::Node& node, const std::string& path) {
   return portal::GetNodeValue(node, path, true);

@@ -144,7 +144,7 @@ std::optional<xml::Document> AwizoWysylki::MakeDesAdv() {
     const std::string advice_time = PickerTime(s.txtDespatchAdviceTime);
     const std::string delivery_time = PickerTime(s.txtEstimatedDeliveryTime);
     const std::string order_date = numbers::PickerXmlDateOrEmpty(s.dpDataZam);
-    const std::string& code_by_buyer = s.txtCodeByBuyer.Text();
+    const std::string code_by_buyer = portal::TypedCode(s.txtCodeByBuyer.Text());
     const std::string root = std::string("/") + kRoot;
     const std::string header = root + "/DespatchAdvice-Header/";
     const std::string parties = root + "/DespatchAdvice-Parties/";
@@ -153,8 +153,8 @@ std::optional<xml::Document> AwizoWysylki::MakeDesAdv() {
     xml::Document doc = NewDespatchAdviceXml(advice_time, delivery_time, order_date, LineCount,
                                              code_by_buyer, DeliveryPointILN);
     marker = "1";
-    portal::SetRequiredText(doc, header + "DespatchAdviceNumber", s.txtNrAwiza.Text(),
-                            portal::kNoObject);
+    portal::SetRequiredText(doc, header + "DespatchAdviceNumber",
+                            portal::TypedCode(s.txtNrAwiza.Text()), portal::kNoObject);
     marker = "2";
     portal::SetRequiredText(doc, header + "DespatchAdviceDate",
                             numbers::PickerXmlDateOrEmpty(s.txtDataAwiza), portal::kNoObject);
@@ -170,7 +170,8 @@ std::optional<xml::Document> AwizoWysylki::MakeDesAdv() {
       portal::SetRequiredText(doc, header + "EstimatedDeliveryTime", delivery_time,
                               portal::kNoObject);
     marker = "6";
-    portal::SetRequiredText(doc, header + "BuyerOrderNumber", s.txtNrZam.Text(), portal::kNoObject);
+    portal::SetRequiredText(doc, header + "BuyerOrderNumber", portal::TypedCode(s.txtNrZam.Text()),
+                            portal::kNoObject);
     marker = "7";
     if (!order_date.empty())
       portal::SetRequiredText(doc, header + "BuyerOrderDate", order_date, portal::kNoObject);

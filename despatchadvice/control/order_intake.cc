@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "despatchadvice/common/line_rules.h"
 #include "despatchadvice/common/line_values.h"
 #include "despatchadvice/control/awizo_wysylki.h"
 #include "despatchadvice/control/despatch_layout.h"
@@ -19,6 +20,7 @@
 #include "framework/numbers/dates.h"
 #include "framework/numbers/decimal.h"
 #include "framework/numbers/document_date.h"
+#include "framework/numbers/missing_value.h"
 #include "framework/numbers/numbers.h"
 #include "framework/numbers/picker_dates.h"
 #include "framework/portal/line_values.h"
@@ -105,10 +107,12 @@ void CopyCatalogueField(xml::Document& order, const xml::Node& line,
     AppendToLineItem(order, line, field.order_element, catalogue_value);
     return;
   }
-  const std::string order_value = before.Get(field.order_element, false);
-  if (order_value.empty()) {
-    line.SelectSingleNode(field.order_path).SetText(catalogue_value);
-  } else if (order_value == "-1") {
+  // An element that is there but gives no value ("", "-1", with white space or without) takes
+  // the catalogue's in its place; a missing one is added.
+  if (!numbers::MissingValue(before.Get(field.order_element, true))) return;
+  if (xml::Node element = line.SelectSingleNode(field.order_path)) {
+    element.SetText(catalogue_value);
+  } else {
     AppendToLineItem(order, line, field.order_element, catalogue_value);
   }
 }
@@ -121,16 +125,7 @@ bool EmptyOr(const std::string& text, bool (*passes)(const std::string&)) {
   return text.empty() || passes(text);
 }
 
-bool IsLineQuantity(const std::string& text) {
-  const std::optional<numbers::Decimal> value = numbers::WrittenWithinReach(text, 3);
-  return value && !value->IsNegative();
-}
-
-// The ordered quantity and the amount in the user's form only, as the line dialog shows them.
-bool IsOrderedQuantity(const std::string& text) {
-  return numbers::IsLocaleNumber(text) && IsLineQuantity(text);
-}
-
+// The amount in the user's form only, as the line dialog shows it.
 bool IsLineAmount(const std::string& text) {
   return numbers::IsLocaleNumber(text) && numbers::WrittenWithinReach(text, 2).has_value();
 }
@@ -276,7 +271,7 @@ std::string AwizoWysylki::IncompleteLineField(int row) const {
   // Quantities as the line dialog takes them, never below 0 (an order's negative one is no
   // quantity to despatch), and each number as its document writes it, within the reach of a
   // number; so too the totals the lines make.
-  if (!EmptyOr(cell(kColOrdered), IsOrderedQuantity)) return name(kColOrdered);
+  if (!EmptyOr(cell(kColOrdered), IsShownQuantity)) return name(kColOrdered);
   if (!IsLineQuantity(cell(kColDespatched)) || row == DespatchedTotalPastRow) {
     return name(kColDespatched);
   }
@@ -286,6 +281,12 @@ std::string AwizoWysylki::IncompleteLineField(int row) const {
   }
   // A package's quantity past the reach of a number leaves the packed quantity no number.
   if (grid::PastReach(cell(kColPacked), 3)) return std::string(kPackedQuantityField);
+  // A country of origin is optional; a given one is a code of the ISO list, as the line dialog
+  // takes it and writes it (without the blanks a file may carry beside it).
+  const std::string country = text::Trim(cell(kColCountry));
+  if (text::Length(country) >= 4 || !invoice::CheckCountry(countries_, country).found) {
+    return name(kColCountry);
+  }
   // The customs number's check every control applies: a number that cannot be split into its
   // parts is incomplete too. The line names the column, whichever part is at fault.
   return numbers::CdnFieldFailing(cell(kColCdn), &Log()).empty() ? "" : name(kColCdn);

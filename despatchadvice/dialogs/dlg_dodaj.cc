@@ -5,6 +5,7 @@
 #include <optional>
 #include <utility>
 
+#include "despatchadvice/common/line_rules.h"
 #include "despatchadvice/common/line_values.h"
 #include "despatchadvice/common/package_refs.h"
 #include "framework/dialog/box_tidy.h"
@@ -369,13 +370,15 @@ bool DlgDodaj::Walidacja() {
            MsgIcon::kCritical, &txtlEANProdWart);
     return false;
   }
+  // The quantities as the line check takes them, so that what is accepted here is saved and
+  // sent: neither below 0.
   validate(txtIloscZam);
-  if (!txtIloscZam.Text().empty() && !numbers::IsLocaleNumber(txtIloscZam.Text())) {
+  if (!txtIloscZam.Text().empty() && !IsShownQuantity(txtIloscZam.Text())) {
     Refuse("Неправильно количество в поле 'Количество заказа'", MsgIcon::kCritical, &txtIloscZam);
     return false;
   }
   validate(txtIloscPotw);
-  if (!numbers::IsLocaleNumber(txtIloscPotw.Text())) {
+  if (!IsShownQuantity(txtIloscPotw.Text())) {
     Refuse("Стоимость для поля 'Количество отгружено' есть ошибочная или отсутсвует",
            MsgIcon::kCritical, &txtIloscPotw);
     return false;

@@ -1,11 +1,28 @@
 #include "framework/dialog/unread_dates.h"
 
 #include <string>
+#include <string_view>
 
+#include "framework/numbers/missing_value.h"
 #include "platform/text/text.h"
 
 namespace kvad::dialog {
 namespace {
+
+// The text on one line, as a word quotes it: without the white space laid around it, and each
+// run of blanks, tabs and line breaks inside it one blank.
+std::string OneLine(std::string_view text) {
+  std::string quoted;
+  for (const char c : text::TrimWhiteSpace(text)) {
+    const bool blank = c == ' ' || c == '\t' || c == '\r' || c == '\n';
+    if (!blank) {
+      quoted += c;
+    } else if (!quoted.empty() && quoted.back() != ' ') {
+      quoted += ' ';
+    }
+  }
+  return quoted;
+}
 
 std::string Lines(const std::vector<UnreadDate>& dates) {
   std::string word;
@@ -13,10 +30,12 @@ std::string Lines(const std::vector<UnreadDate>& dates) {
     const std::string field =
         "поле '" + date.field + "'" +
         (date.line > 0 ? " в строке " + std::to_string(date.line) : std::string());
-    if (text::Trim(date.text).empty()) {
+    // A value left out is named as missing; a text is quoted as it reads, without the white
+    // space an XML writer lays around it.
+    if (numbers::MissingValue(date.text)) {
       word += "Не задано " + field;
     } else {
-      word += "Не удалось прочитать " + field + ": \"" + date.text + "\"";
+      word += "Не удалось прочитать " + field + ": \"" + OneLine(date.text) + "\"";
     }
     word += date.instead.empty() ? ".\r" : "; " + date.instead + ".\r";
   }
@@ -39,11 +58,7 @@ std::string FieldOf(const forms::Label& label) {
   std::string caption = text::Trim(label.Caption());
   if (!caption.empty() && caption.back() == ':') caption.pop_back();
   // A caption spaced out for its layout names its field with single blanks.
-  std::string field;
-  for (const char c : text::Trim(caption)) {
-    if (c != ' ' || field.empty() || field.back() != ' ') field += c;
-  }
-  return field;
+  return OneLine(caption);
 }
 
 }  // namespace kvad::dialog

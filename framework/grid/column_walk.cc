@@ -48,9 +48,11 @@ namespace {
 
 // A cell's text for a number read as `given`: `shown` in the user's form, unless that is past the
 // reach of a number or no number at all ("12,500.5" with both separators), which stays as it
-// came: with its separators changed it would be a text nobody wrote.
+// came (numbers::KeptAsGiven): with its separators changed it would be a text nobody wrote.
 std::string CellText(std::string shown, const std::string& given, int decimals) {
-  if (!numbers::ToLocaleDecimal(shown, numbers::Reach::kComputed)) return given;
+  if (!numbers::ToLocaleDecimal(shown, numbers::Reach::kComputed)) {
+    return numbers::KeptAsGiven(given);
+  }
   return numbers::ShownWithinReach(std::move(shown), given, decimals);
 }
 

@@ -26,7 +26,8 @@ std::string_view ElementOf(std::span<const ColumnSpec> columns, int column);
 
 // A number text in a column's form: the user's separator and the column's decimals, or more
 // when the column keeps a number's own decimals (a price); a text that is no number, and one
-// whose number in that form passes the reach of a number, comes back as it is.
+// whose number in that form passes the reach of a number, comes back as it is, without the white
+// space around it (numbers::KeptAsGiven).
 std::string ColumnNumber(const ColumnSpec& column, const std::string& value);
 // The same for a number of `decimals` decimals outside a column table, written as `zero_decimals`
 // asks when it has none.

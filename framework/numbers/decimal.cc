@@ -36,15 +36,26 @@ Decimal::Decimal(ExactUnits units, int scale) : units_(std::move(units)), scale_
   if (units_.Sign() == 0) scale_ = 0;
 }
 
-std::optional<Decimal> Decimal::FromText(std::string_view text, Reach reach) {
+namespace {
+
+// A number's text taken apart: its sign, its digits without leading zeros and how many of them
+// are decimals (less by an exponent), or an exponent so far that no text holds as many digits.
+struct NumberParts {
+  bool negative = false;
+  std::string digits;
+  long scale = 0;
+  bool far = false;
+};
+
+// The parts of a text that has a number's form, at any size; nothing for any other text.
+std::optional<NumberParts> NumberPartsOf(std::string_view text) {
+  NumberParts parts;
   size_t i = 0;
   const size_t n = text.size();
   while (i < n && IsBlank(text[i])) ++i;
-  bool negative = false;
-  if (i < n && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-  // The digits without leading zeros, and how many of them are decimals.
-  std::string digits;
-  long scale = 0;
+  if (i < n && (text[i] == '+' || text[i] == '-')) parts.negative = text[i++] == '-';
+  std::string& digits = parts.digits;
+  long& scale = parts.scale;
   bool any_digit = false;
   bool in_fraction = false;
   for (; i < n; ++i) {
@@ -68,27 +79,34 @@ std::optional<Decimal> Decimal::FromText(std::string_view text, Reach reach) {
     if (i < n && (text[i] == '+' || text[i] == '-')) exponent_negative = text[i++] == '-';
     const size_t start = i;
     long exponent = 0;
-    bool far = false;
     for (; i < n && IsDigit(text[i]); ++i) {
       if (exponent < kFarExponent) {
         exponent = exponent * 10 + (text[i] - '0');
       } else {
-        far = true;
+        parts.far = true;
       }
     }
     if (i == start) return std::nullopt;
-    // No text holds as many digits as such an exponent moves: any digit but 0 lands past the
-    // reach of a number.
-    if (far) {
-      while (i < n && IsBlank(text[i])) ++i;
-      if (i != n) return std::nullopt;
-      if (digits.empty()) return Decimal();
-      return std::nullopt;
-    }
-    scale += exponent_negative ? exponent : -exponent;
+    if (!parts.far) scale += exponent_negative ? exponent : -exponent;
   }
   while (i < n && IsBlank(text[i])) ++i;
   if (i != n) return std::nullopt;
+  return parts;
+}
+
+}  // namespace
+
+std::optional<Decimal> Decimal::FromText(std::string_view text, Reach reach) {
+  std::optional<NumberParts> parts = NumberPartsOf(text);
+  if (!parts) return std::nullopt;
+  std::string& digits = parts->digits;
+  long& scale = parts->scale;
+  // No text holds as many digits as a far exponent moves: any digit but 0 lands past the reach
+  // of a number.
+  if (parts->far) {
+    if (digits.empty()) return Decimal();
+    return std::nullopt;
+  }
   // Trailing zeros of the decimals count for nothing; those of whole digits are digits.
   while (!digits.empty() && digits.back() == '0' && scale > 0) {
     digits.pop_back();
@@ -100,9 +118,11 @@ std::optional<Decimal> Decimal::FromText(std::string_view text, Reach reach) {
   if (scale > kMostKeptDecimals || whole_digits > most) return std::nullopt;
   ExactUnits units = ExactUnits::FromDigits(digits);
   if (scale < 0) units = units * ExactUnits::Pow10(static_cast<int>(-scale));
-  if (negative) units = -units;
+  if (parts->negative) units = -units;
   return Decimal(std::move(units), static_cast<int>(std::max(scale, 0L)));
 }
+
+bool Decimal::HasNumberForm(std::string_view text) { return NumberPartsOf(text).has_value(); }
 
 Decimal Decimal::FromDouble(double value) {
   if (!std::isfinite(value)) throw NumberError("Overflow");

@@ -27,6 +27,9 @@ class Decimal {
   // kMostKeptDecimals decimals): such a text is refused, never cut to fit.
   // With Reach::kComputed the text is read at any size a computation makes.
   static std::optional<Decimal> FromText(std::string_view text, Reach reach = Reach::kNumber);
+  // True when the text has a number's form as FromText reads it, at any size: a number past the
+  // reach of any reading is still a number the user gave, kept for a check to name.
+  static bool HasNumberForm(std::string_view text);
   // The decimal a double was read from: its shortest text that reads back as the same double,
   // so 0.989041097 is that number and not its binary neighbour. Throws NumberError("Overflow")
   // for infinity, NaN or a double past the reach of a number.
@@ -91,6 +94,9 @@ std::optional<Decimal> ToLocaleDecimal(const std::string& text, Reach reach = Re
 // The same with "," and "." both taken as the separator, as NormalizeNumber reads a text.
 std::optional<Decimal> DecimalWithEitherSeparator(const std::string& text,
                                                   Reach reach = Reach::kNumber);
+// True when the text, with either separator, has a number's form at any size (HasNumberForm):
+// a number typed past the reach of a number, which a check refuses by its field.
+bool HasNumberFormWithEitherSeparator(const std::string& text);
 
 // True when the value, written with that many decimals (rounded as Decimal::Text), stays within
 // the reach of a number: what a box with those decimals holds, and how far a computed amount may

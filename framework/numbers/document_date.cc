@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/numbers/missing_value.h"
 #include "framework/numbers/picker_dates.h"
 #include "platform/locale/locale.h"
 #include "platform/text/text.h"
@@ -19,8 +20,6 @@ bool AllDigits(std::string_view text) {
   }
   return !text.empty();
 }
-
-bool Missing(std::string_view text) { return text.empty() || text == "-1"; }
 
 // "yyyy-mm-dd" at the start of the text.
 bool StartsWithIsoDate(std::string_view text) {
@@ -58,6 +57,10 @@ std::optional<forms::DateTime> TimeOfDay(std::string_view text) {
   if (text.find_first_of(" T") != std::string_view::npos) return std::nullopt;
   return forms::ParseDateTime(text);
 }
+
+// A time part without its zone, written straight after it or after a blank ("10:00:00 +03:00",
+// "10:00:00.0000000 +03:00", as databases write it).
+std::string_view ClockOf(std::string_view text) { return text::TrimWhiteSpace(WithoutZone(text)); }
 
 int Number(std::string_view digits) {
   int value = 0;
@@ -111,7 +114,7 @@ std::optional<forms::DateTime> DayOf(std::string_view text) {
 DocumentDate ReadDocumentDate(std::string_view text) {
   text = text::TrimWhiteSpace(text);
   DocumentDate read;
-  if (Missing(text)) return read;
+  if (MissingValue(text)) return read;
   read.present = true;
   std::string_view day = text;
   std::string_view rest;
@@ -125,7 +128,7 @@ DocumentDate ReadDocumentDate(std::string_view text) {
   }
   if (day.find(':') != std::string_view::npos) return read;
   if (!rest.empty()) {
-    rest = WithoutZone(rest);
+    rest = ClockOf(rest);
     if (!rest.empty() && !TimeOfDay(rest)) return read;
   }
   read.date = DayOf(day);
@@ -153,9 +156,19 @@ std::string DocumentDateCell(std::string_view text) {
 DocumentTime ReadTimeElement(std::string_view text) {
   text = text::TrimWhiteSpace(text);
   DocumentTime read;
-  if (Missing(text)) return read;
+  if (MissingValue(text)) return read;
   read.present = true;
-  read.time = TimeOfDay(WithoutZone(text));
+  // A partner's system may write the whole moment into a time element ("2024-03-20T10:00:00",
+  // "2024-03-20 10:00"): its time is the time of day; a day part that names no day makes it none.
+  std::string_view clock = text;
+  if (const std::size_t split = text.find_first_of(" T"); split != std::string_view::npos) {
+    const std::string_view day = text.substr(0, split);
+    if (day.find(':') == std::string_view::npos) {
+      if (!DayOf(day)) return read;
+      clock = text.substr(split + 1);
+    }
+  }
+  read.time = TimeOfDay(ClockOf(clock));
   return read;
 }
 

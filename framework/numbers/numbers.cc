@@ -30,6 +30,13 @@ void ReplaceAll(std::string& text, const std::string& from, const std::string& t
   }
 }
 
+// A number's text without the blanks a file or a paste lays around it.
+std::string WithoutBlanksAround(const std::string& text) {
+  const auto first = std::find_if_not(text.begin(), text.end(), IsBlank);
+  const auto last = std::find_if_not(text.rbegin(), text.rend(), IsBlank).base();
+  return first < last ? std::string(first, last) : std::string();
+}
+
 // Every "," and then every "." becomes the user's separator.
 void TakeEitherSeparator(std::string& text) {
   const std::string sep = GetDecimalSeparator();
@@ -210,6 +217,13 @@ std::optional<Decimal> DecimalWithEitherSeparator(const std::string& text, Reach
   return ToLocaleDecimal(value, reach);
 }
 
+bool HasNumberFormWithEitherSeparator(const std::string& text) {
+  std::string value = text;
+  TakeEitherSeparator(value);
+  const std::optional<std::string> plain = detail::PlainNumber(value);
+  return plain && Decimal::HasNumberForm(*plain);
+}
+
 std::optional<Decimal> PercentageValue(const std::string& text) {
   std::optional<Decimal> value = ToLocaleDecimal(text);
   if (!value || value->IsNegative() || *value > *Decimal::FromText("100")) return std::nullopt;
@@ -306,9 +320,7 @@ std::string NormalizedKeepingDecimals(std::string text, int min_decimals, int ma
 std::string WithUserSeparator(std::string text) {
   if (!IsNumberWithEitherSeparator(text)) return text;
   TakeEitherSeparator(text);
-  const auto first = std::find_if_not(text.begin(), text.end(), IsBlank);
-  const auto last = std::find_if_not(text.rbegin(), text.rend(), IsBlank).base();
-  return std::string(first, last);
+  return WithoutBlanksAround(text);
 }
 
 bool IsNumberWithEitherSeparator(const std::string& text) {
@@ -326,8 +338,13 @@ bool ShownPastReach(const std::string& shown, int decimals) {
   return number && !WithinReach(*number, decimals);
 }
 
+std::string KeptAsGiven(std::string given) {
+  std::string kept = WithoutBlanksAround(given);
+  return kept.empty() ? given : kept;
+}
+
 std::string ShownWithinReach(std::string shown, std::string given, int decimals) {
-  return ShownPastReach(shown, decimals) ? given : shown;
+  return ShownPastReach(shown, decimals) ? KeptAsGiven(std::move(given)) : shown;
 }
 
 std::string NormalizedNumber(std::string text, int decimals, ZeroDecimals zero_decimals) {
@@ -340,20 +357,32 @@ std::string CommaToDot(std::string_view text) {
   return out;
 }
 
+namespace {
+
+// The user's separator of a number in the user's form replaced by "."; a text that is no number
+// so read ("12,500.5" as a file gave it) as it came: its separators changed, it would be a text
+// nobody wrote.
+std::string UserFormToDocument(std::string text) {
+  if (!ToLocaleDecimal(text, Reach::kComputed)) return text;
+  ReplaceAll(text, GetDecimalSeparator(), ".");
+  return text;
+}
+
+}  // namespace
+
 std::string DocumentNumberText(std::string_view cell) {
   std::string out(cell);
-  // A text that is no number ("12,500.5" as a file gave it) goes into the document as it came:
-  // its separators changed, it would be a text nobody wrote.
-  if (!ToLocaleDecimal(out, Reach::kComputed)) return out;
+  if (!DecimalWithEitherSeparator(out, Reach::kComputed)) return out;
+  TakeEitherSeparator(out);
   ReplaceAll(out, GetDecimalSeparator(), ".");
-  return out;
+  return WithoutBlanksAround(out);
 }
 
 std::string FormatNumberXml(std::string& text, int decimals, EmptyNumber empty,
                             ZeroDecimals zero_decimals) {
   text = FormatDecimals(text, decimals, zero_decimals);
   if (text.empty() && empty == EmptyNumber::kMinusOne) text = "-1";
-  return DocumentNumberText(text);
+  return UserFormToDocument(text);
 }
 
 double MyDouble(std::string& text, forms::FormHost* warnings, const ConversionBox& box) {

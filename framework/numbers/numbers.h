@@ -148,9 +148,15 @@ std::string WithUserSeparator(std::string text);
 // own), passes the reach of a number at those decimals: the form carried a number given within it
 // past it (38 nines and ".9996" with 2 decimals), or the number was given past it ("1e40").
 bool ShownPastReach(const std::string& shown, int decimals);
+// A number text kept as it was given (no number, or past the reach of a number), as a box or a
+// cell shows it and a writer writes it back: without the white space a file lays around a value
+// on a line of its own (blanks, tabs, line breaks). A text of blanks alone stays as it is, for
+// the box's own check.
+std::string KeptAsGiven(std::string given);
 // What a box or a cell shows for a number text `given` (typed, read from a file or the portal)
 // once written in the user's form as `shown`: `shown`, unless that is past the reach of a number
-// (ShownPastReach); then `given` as it came, which the checks refuse, never a number nobody gave.
+// (ShownPastReach); then `given` as it came (KeptAsGiven), which the checks refuse, never a
+// number nobody gave.
 std::string ShownWithinReach(std::string shown, std::string given, int decimals);
 
 // NormalizeNumber of a copy of the text: the result alone, the caller's text unchanged.
@@ -160,9 +166,10 @@ std::string NormalizedNumber(std::string text, int decimals,
 // Every "," replaced by ".": the document form of a number the grid holds in a "," locale.
 std::string CommaToDot(std::string_view text);
 
-// The document form of a number a grid or a box holds in the user's form: its separator
-// replaced by "." ("12,5" is "12.5" in a "," locale). A text that is no number so read ("12,500.5"
-// or "12.500,5" a file gave, "1e40") comes back as it came, never with its separators changed.
+// The document form of a number a grid or a box holds, typed with either separator as its box
+// takes it: "." as its separator and its digits as written, without the blanks around them
+// ("12,5" and "12.5" are "12.5" in any locale). A text that is no number so read ("12,500.5" or
+// "12.500,5" a file gave) comes back as it came, never with its separators changed.
 std::string DocumentNumberText(std::string_view cell);
 
 // What an empty number becomes in a document.
@@ -172,7 +179,8 @@ enum class EmptyNumber {
 };
 
 // The document form of a number: text becomes FormatDecimals(text, decimals) (an empty result
-// becomes "-1" with kMinusOne); the result is DocumentNumberText of that text.
+// becomes "-1" with kMinusOne); the result is that text with the user's separator replaced by
+// "."; a text that is no number in the user's form comes back as it is.
 // FormatNumberXml("18", 2) is "18.00" in any locale. Throws NumberError when decimals is below 0 or
 // above 255.
 std::string FormatNumberXml(std::string& text, int decimals,

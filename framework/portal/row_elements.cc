@@ -18,7 +18,7 @@ std::string NumberElement(std::string_view name, const std::string& number) {
 // A text column's element. With keep_blank, an empty cell is the only blank one: a cell of
 // blanks alone is written whole, and an empty CDATA element that stays holds an empty section.
 std::string TextElement(const grid::ColumnSpec& spec, const std::string& cell) {
-  const std::string value = spec.trim ? text::Trim(cell) : cell;
+  const std::string value = WrittenText(spec, cell);
   const bool kept_as_it_is = spec.keep_blank && text::Trim(value).empty() &&
                              (!value.empty() || (spec.cdata && !spec.omit_if_blank));
   if (!kept_as_it_is) return MakeXmlElement(spec.element, value, spec.omit_if_blank, spec.cdata);
@@ -29,6 +29,11 @@ std::string TextElement(const grid::ColumnSpec& spec, const std::string& cell) {
 }  // namespace
 
 std::string NumberAsShown(const std::string& cell) { return numbers::DocumentNumberText(cell); }
+
+std::string WrittenText(const grid::ColumnSpec& spec, const std::string& cell) {
+  const std::string value = spec.trim ? text::Trim(cell) : cell;
+  return spec.code ? TypedCode(value) : value;
+}
 
 std::string RowElements(const forms::Grid& grid, int row, std::span<const grid::ColumnSpec> columns,
                         NumberForm number_form) {

@@ -18,9 +18,14 @@ using NumberForm = std::string (*)(const std::string& cell);
 // is no number as it came (numbers::DocumentNumberText).
 std::string NumberAsShown(const std::string& cell);
 
+// The text a writer puts in a text column's element: a code (spec.code) as the readers read it,
+// without the white space a paste or a spreadsheet lays around it (blanks, tabs, line breaks); a
+// trimmed column without its blanks; a free text as it stands.
+std::string WrittenText(const grid::ColumnSpec& spec, const std::string& cell);
+
 // The elements of row `row`, in the table's order: a number column's cell in `number_form`,
-// escaped, a blank one left out where the table says so; a text column's (trimmed where the
-// table says so) escaped as XML text or put in CDATA, a blank one left out where the table says
+// escaped, a blank one left out where the table says so; a text column's, as WrittenText gives
+// it, escaped as XML text or put in CDATA, a blank one left out where the table says
 // so (MakeXmlElement's forms; with keep_blank only an empty one is blank, and blanks alone go
 // into CDATA as they are). A column without an element is not written.
 std::string RowElements(const forms::Grid& grid, int row, std::span<const grid::ColumnSpec> columns,

@@ -7,6 +7,7 @@
 
 #include <stdexcept>
 
+#include "framework/numbers/missing_value.h"
 #include "framework/portal/protocol.h"
 #include "platform/text/text.h"
 
@@ -26,11 +27,16 @@ std::optional<std::string> PresentValue(const xml::Node& node, std::string_view 
 }
 
 std::optional<std::string> PresentValue(std::string value) {
-  if (value.empty() || value == "-1") return std::nullopt;
+  if (numbers::MissingValue(value)) return std::nullopt;
   return value;
 }
 
 std::string CodeText(std::string_view text) { return std::string(text::TrimWhiteSpace(text)); }
+
+std::string TypedCode(std::string_view text) {
+  std::string code = CodeText(text);
+  return code.empty() ? std::string(text) : code;
+}
 
 std::string GetNodeCode(const xml::Node& node, std::string_view path, bool empty_if_missing) {
   return CodeText(GetNodeValue(node, path, empty_if_missing));

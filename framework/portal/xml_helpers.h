@@ -18,9 +18,10 @@ namespace kvad::portal {
 // `empty_if_missing`, else "-1".
 std::string GetNodeValue(const xml::Node& node, std::string_view path, bool empty_if_missing);
 std::string GetNodeValue(const xml::Document& doc, std::string_view path, bool empty_if_missing);
-// The text of the first node the path selects, or nothing when it is absent, empty or "-1".
+// The text of the first node the path selects, or nothing when it is absent, blank or "-1"
+// (numbers::MissingValue: whatever white space is laid around it). A present text keeps its own.
 std::optional<std::string> PresentValue(const xml::Node& node, std::string_view path);
-// A value read as "" when missing, or nothing when it is empty or "-1".
+// A value read as "" when missing, or nothing when it is blank or "-1".
 std::optional<std::string> PresentValue(std::string value);
 
 // A code as a document holds it (an EAN, an ILN, a line, order or package number, an item code,
@@ -29,6 +30,10 @@ std::optional<std::string> PresentValue(std::string value);
 // CRLF document reads as the compact one. Free texts (names, addresses, remarks) keep theirs
 // and are read with GetNodeValue.
 std::string CodeText(std::string_view text);
+// A code a user typed or pasted into a box or a cell, as a writer puts it in a document: as
+// CodeText gives it, so that it leaves as the readers read it. A text of blanks alone is left as
+// it is, to the box's own check and its element's blank rules.
+std::string TypedCode(std::string_view text);
 // GetNodeValue of a code, as CodeText gives it; "" or "-1" when nothing is selected.
 std::string GetNodeCode(const xml::Node& node, std::string_view path, bool empty_if_missing);
 std::string GetNodeCode(const xml::Document& doc, std::string_view path, bool empty_if_missing);

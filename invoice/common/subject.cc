@@ -34,6 +34,20 @@ bool CheckFields(const Subject& party, std::initializer_list<SubjectField> field
 
 }  // namespace
 
+bool IsCodeField(SubjectField field) {
+  switch (field) {
+    case SubjectField::kILN:
+    case SubjectField::kTaxID:
+    case SubjectField::kUtilizationRegisterNumber:
+    case SubjectField::kCodeBySubject:
+    case SubjectField::kPostalCode:
+    case SubjectField::kCountry:
+      return true;
+    default:
+      return false;
+  }
+}
+
 std::string_view Caption(SubjectField field) {
   switch (field) {
     case SubjectField::kILN:

@@ -36,6 +36,11 @@ enum class SubjectField {
 // "Название", ...).
 std::string_view Caption(SubjectField field);
 
+// The fields that hold codes (the GLN, the tax and registration numbers, the code given by the
+// other party, the postal code and the country), read and written without the white space around
+// them; the names and the address are texts.
+bool IsCodeField(SubjectField field);
+
 class Subject {
  public:
   // `warnings` shows the number warnings of the setters: the owning control's container. A record

@@ -10,9 +10,12 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
+#include "framework/dialog/unread_dates.h"
 #include "framework/numbers/decimal.h"
 #include "framework/numbers/document_date.h"
+#include "framework/numbers/missing_value.h"
 #include "framework/numbers/numbers.h"
 #include "framework/portal/document_file.h"
 #include "framework/portal/line_values.h"
@@ -44,22 +47,6 @@ static_assert(std::size(kPartyElements) == static_cast<std::size_t>(SubjectField
 
 using PartyFields = std::initializer_list<SubjectField>;
 
-// The party fields that hold codes, read without the white space around them; the names and the
-// address are texts.
-bool IsPartyCode(SubjectField field) {
-  switch (field) {
-    case SubjectField::kILN:
-    case SubjectField::kTaxID:
-    case SubjectField::kUtilizationRegisterNumber:
-    case SubjectField::kCodeBySubject:
-    case SubjectField::kPostalCode:
-    case SubjectField::kCountry:
-      return true;
-    default:
-      return false;
-  }
-}
-
 // Sets the party wholly from the fields below the party's element (under the record's rules): a
 // value the file lacks, or one the record refuses, leaves its field empty, so nothing of the
 // party the form held before stays behind the file's.
@@ -69,7 +56,7 @@ void ReadParty(const xml::Document& doc, std::string_view party_element, Subject
   party = Subject();
   for (SubjectField field : fields) {
     const std::string path = base + kPartyElements[static_cast<std::size_t>(field)];
-    party.Set(field, IsPartyCode(field) ? portal::GetNodeCode(doc, path, true)
+    party.Set(field, IsCodeField(field) ? portal::GetNodeCode(doc, path, true)
                                         : portal::GetNodeValue(doc, path, true));
   }
 }
@@ -81,15 +68,13 @@ bool ReadOwnParty(const xml::Document& doc, std::string_view party_element, Subj
                   PartyFields fields) {
   const std::string iln = portal::GetNodeCode(
       doc, "/Document-Invoice/Invoice-Parties/" + std::string(party_element) + "/ILN", true);
-  if (iln == "-1" || text::Trim(iln).empty() || iln != party.ILN()) return false;
+  if (numbers::MissingValue(iln) || iln != party.ILN()) return false;
   ReadParty(doc, party_element, party, fields);
   return true;
 }
 
 // A delivery party read from the file is usable when the file named its GLN.
-bool HasIln(const Subject& party) {
-  return party.ILN() != "-1" && !text::Trim(party.ILN()).empty();
-}
+bool HasIln(const Subject& party) { return !numbers::MissingValue(party.ILN()); }
 
 // A line of category "E" shows the not-taxed text instead of its rate.
 void ShowNotTaxedRate(forms::Grid& lines, int row, const portal::LineValues& v) {
@@ -180,6 +165,7 @@ void KVADFakturaRU::LoadInvoiceFile(const std::string& path) {
 
   InvoiceSurface& s = surface_;
   bool complete = true;
+  std::vector<dialog::UnreadDate> unread;
   try {
     // Header and parties, in the order the file is read.
     const std::string number =
@@ -191,7 +177,9 @@ void KVADFakturaRU::LoadInvoiceFile(const std::string& path) {
     }
     const std::string date =
         portal::GetNodeValue(doc, "/Document-Invoice/Invoice-Header/InvoiceDate", false);
-    if (date == "-1") {
+    // "-1" however laid out is the writers' missing date: the rest of the file still comes in.
+    // An empty element names no date and stops the reading, as any date that names none.
+    if (text::TrimWhiteSpace(date) == "-1") {
       complete = false;
     } else {
       s.txtDataFakt.SetValue(numbers::ReadDocumentDay(date));
@@ -215,10 +203,14 @@ void KVADFakturaRU::LoadInvoiceFile(const std::string& path) {
     const bool has_order_number = !text::Trim(order_number).empty();
     if (has_order_number) s.txtBuyerOrderNumber.SetText(order_number);
     s.dtpBuyerOrderDate.SetEnabled(has_order_number);
+    // An order's date left out (no element, a blank one, "-1") would go out as the day the
+    // picker shows: the user is told to give it, as for an order taken in without one.
     const std::string order_date =
         portal::GetNodeValue(doc, "/Document-Invoice/Order/BuyerOrderDate", true);
-    if (!text::Trim(order_date).empty()) {
+    if (!numbers::MissingValue(order_date)) {
       s.dtpBuyerOrderDate.SetValue(numbers::ReadDocumentDay(order_date));
+    } else if (!numbers::MissingValue(order_number)) {
+      unread.push_back({dialog::FieldOf(s.lblBuyerOrderDate), order_date, "укажите дату заказа"});
     }
     s.txtDefNrDost.SetText(
         portal::GetNodeCode(doc, "/Document-Invoice/Delivery/DeliveryNoteNumber", true));
@@ -299,6 +291,8 @@ void KVADFakturaRU::LoadInvoiceFile(const std::string& path) {
     button->SetEnabled(true);
   }
   if (!complete) Message(kIncorrectlyFilled, forms::MsgIcon::kCritical);
+  const std::string word = dialog::UnreadOrderDatesWord(unread);
+  if (!word.empty()) Message(word, forms::MsgIcon::kExclamation);
 }
 
 }  // namespace kvad::invoice

@@ -88,7 +88,10 @@ void FillParty(container::Container& page, xml::Document& xml_document, const Su
             page, portal::RequiredNode(xml_document.DocumentNode(), path, internal::kNoObject),
             party.Get(f.field));
       } else {
-        portal::SetRequiredText(xml_document, path, party.Get(f.field), internal::kNoObject);
+        const std::string& value = party.Get(f.field);
+        portal::SetRequiredText(xml_document, path,
+                                IsCodeField(f.field) ? portal::TypedCode(value) : value,
+                                internal::kNoObject);
       }
     }
   } catch (const std::exception&) {
@@ -169,8 +172,8 @@ void KVADFakturaRU::AddTaxSummaryLine(xml::Document& document, const std::string
 
 void KVADFakturaRU::FillXmlInvoice_Header(xml::Document& xml_document) {
   const InvoiceSurface& s = surface_;
-  portal::SetRequiredText(xml_document, Path(kHeader, "InvoiceNumber"), s.txtNrFakt.Text(),
-                          internal::kNoObject);
+  portal::SetRequiredText(xml_document, Path(kHeader, "InvoiceNumber"),
+                          portal::TypedCode(s.txtNrFakt.Text()), internal::kNoObject);
   portal::SetRequiredText(xml_document, Path(kHeader, "InvoiceDate"),
                           numbers::FormatXmlDate(numbers::PickerDate(s.txtDataFakt)),
                           internal::kNoObject);
@@ -182,7 +185,7 @@ void KVADFakturaRU::FillXmlInvoice_Header(xml::Document& xml_document) {
 
 void KVADFakturaRU::FillXmlOrder(xml::Document& xml_document) {
   const InvoiceSurface& s = surface_;
-  const std::string number = text::Trim(s.txtBuyerOrderNumber.Text());
+  const std::string number = portal::TypedCode(text::Trim(s.txtBuyerOrderNumber.Text()));
   if (!number.empty()) {
     portal::SetRequiredText(xml_document, "/Document-Invoice/Order/BuyerOrderNumber", number,
                             internal::kNoObject);
@@ -202,9 +205,10 @@ void KVADFakturaRU::FillXmlOrder(xml::Document& xml_document) {
 
 void KVADFakturaRU::FillXmlDelivery(xml::Document& xml_document) {
   portal::SetRequiredText(xml_document, "/Document-Invoice/Delivery/DeliveryNoteNumber",
-                          text::Trim(surface_.txtDefNrDost.Text()), internal::kNoObject);
+                          portal::TypedCode(text::Trim(surface_.txtDefNrDost.Text())),
+                          internal::kNoObject);
   portal::SetRequiredText(xml_document, "/Document-Invoice/Delivery/ReceivingAdviceNumber",
-                          text::Trim(surface_.txtReceivingAdviceNumber.Text()),
+                          portal::TypedCode(text::Trim(surface_.txtReceivingAdviceNumber.Text())),
                           internal::kNoObject);
 }
 

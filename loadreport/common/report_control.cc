@@ -1,15 +1,20 @@
 #include "loadreport/common/report_control.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "framework/grid/column_walk.h"
 #include "framework/grid/grid_cells.h"
 #include "framework/grid/line_steps.h"
 #include "framework/numbers/numbers.h"
 #include "framework/shell/russian_texts.h"
+#include "platform/text/text.h"
 
 namespace kvad::loadreport {
 namespace {
@@ -138,10 +143,31 @@ void ReportControl::ClearGrids() {
 
 void ReportControl::CountCompleteLines() {
   grid::KeepingCurrentCell(widgets_.grdPozycje, [this] {
-    CompleteLineCount =
-        grid::CountCompleteLines(LineCount, [this](int row) { return PozycjaKompletna(row); });
+    const std::vector<bool> repeated = RepeatedPipeRows();
+    CompleteLineCount = grid::CountCompleteLines(
+        LineCount, [this, &repeated](int row) { return LineComplete(row, repeated); });
     PoprawGrdSuma();
   });
+}
+
+bool ReportControl::LineComplete(int row, const std::vector<bool>& repeated) const {
+  return PozycjaKompletna(row) && !repeated[static_cast<std::size_t>(row)];
+}
+
+std::vector<bool> ReportControl::RepeatedPipeRows() const {
+  std::vector<bool> repeated(static_cast<std::size_t>(std::max(LineCount, 0)) + 1, false);
+  if (edition_.pipe_number_col < 0) return repeated;
+  // Each number once, upper-cased as the dialog compares them: the rows that hold it.
+  std::unordered_map<std::string, std::vector<int>> rows_of;
+  for (int row = 1; row <= LineCount; ++row) {
+    rows_of[text::UCase(widgets_.grdPozycje.TextMatrix(row, edition_.pipe_number_col))].push_back(
+        row);
+  }
+  for (const auto& [number, rows] : rows_of) {
+    if (rows.size() < 2) continue;
+    for (int row : rows) repeated[static_cast<std::size_t>(row)] = true;
+  }
+  return repeated;
 }
 
 void ReportControl::PoprawGrdSuma() {

@@ -138,6 +138,13 @@ class ReportControl : public shell::DocumentControlBase {
   void SetHeader();
   // The edition's line check.
   virtual bool PozycjaKompletna(int row) const = 0;
+  // The line check with the lines' own pipe numbers: a pipe is loaded once, so a line whose pipe
+  // number another line holds (letter case aside) is incomplete, as the line dialog takes
+  // neither unchanged. `repeated` is RepeatedPipeRows of the grid as it stands.
+  bool LineComplete(int row, const std::vector<bool>& repeated) const;
+  // For each row (0 to LineCount), whether another row holds its pipe number; all false when
+  // the edition checks no pipe numbers.
+  std::vector<bool> RepeatedPipeRows() const;
 
   // --- Commands ---
   void btnNowy_Click();

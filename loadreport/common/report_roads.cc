@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "framework/grid/grid_cells.h"
 #include "framework/portal/xml_helpers.h"
@@ -47,8 +48,9 @@ void ReportControl::LoadReportFile(const std::string& path) {
   lines.SetCol(1);
   widgets_.grdSuma.SetCol(1);
   widgets_.grdSuma.SetRedraw(true);
+  const std::vector<bool> repeated = RepeatedPipeRows();
   for (int row = 1; row <= LineCount; ++row) {
-    if (!PozycjaKompletna(row)) {
+    if (!LineComplete(row, repeated)) {
       grid::ShadeRow(lines, row, 1, edition_.last_shaded_col, kIncompleteLine);
     }
   }

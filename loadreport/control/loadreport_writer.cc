@@ -10,6 +10,8 @@
 
 #include "framework/numbers/numbers.h"
 #include "framework/numbers/picker_dates.h"
+#include "framework/portal/row_elements.h"
+#include "framework/portal/xml_helpers.h"
 #include "loadreport/control/date_cells.h"
 #include "loadreport/control/kvad_load_report.h"
 
@@ -41,7 +43,7 @@ std::string GeneratedDate(const std::string& label) {
 // The cell of a column other than a date's as its ROW element holds it.
 std::string ElementValue(const grid::ColumnSpec& spec, const std::string& cell) {
   if (spec.decimals != grid::kText) return numbers::DocumentNumberText(cell);
-  return cell;
+  return portal::WrittenText(spec, cell);
 }
 
 void AddElement(xml::Document& doc, xml::Node& row, std::string_view name,
@@ -87,7 +89,7 @@ std::optional<xml::Document> KVADLoadReport::MakeLoadReport() {
         const HeaderElement header[] = {
             {kColPipeNumber, "PipeProducer", s.cboxPipeProducer.Text()},
             {kColStationDest, "StationSend", s.cboxStationSend.Text()},
-            {kColStationDest, "StationSendCode", s.cboxStationSendCode.Text()},
+            {kColStationDest, "StationSendCode", portal::TypedCode(s.cboxStationSendCode.Text())},
         };
         const forms::Grid& lines = s.grdPozycje;
         for (int r = 1; r <= LineCount; ++r) {

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "framework/dialog/dlg_wczytaj_zapisz.h"
+#include "framework/dialog/unread_dates.h"
 #include "framework/grid/cell_editor.h"
 #include "framework/grid/grid_cells.h"
 #include "framework/shell/document_control_base.h"
@@ -220,8 +221,9 @@ class KVADZamowienieV : public shell::DocumentControlBase {
     std::optional<std::string> unknown_delivery_point;
     // Another seller's file: its seller, and its ship-from that the partner's own replaced.
     std::optional<std::pair<std::string, std::string>> foreign_ship_from;
-    // The file's delivery time when it names no time of day: the picker is left empty.
-    std::optional<std::string> unread_delivery_time;
+    // The file's dates and times that name no day or time of day, with what their pickers
+    // show instead, to be named before the order can be saved or sent.
+    std::vector<dialog::UnreadDate> unread_dates;
   };
   // Maps an order file onto a new order.
   MappedOrder MapOrder(const xml::Document& doc);

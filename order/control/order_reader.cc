@@ -86,11 +86,9 @@ void KVADZamowienieV::LoadOrderFile(const std::string& path) {
   } else if (mapped.delivery_date_supplied) {
     MessageKey("MsgBox10bis", forms::MsgIcon::kInformation);
   }
-  // An empty time would go out unseen with the next save or send.
-  if (mapped.unread_delivery_time) {
-    Message(dialog::UnreadOrderDatesWord({{dialog::FieldOf(surface_.lblCzasDost),
-                                           *mapped.unread_delivery_time, "поле оставлено пустым"}}),
-            forms::MsgIcon::kExclamation);
+  // What stands for a date or time the file gave would go out unseen with the next save or send.
+  if (const std::string word = dialog::UnreadOrderDatesWord(mapped.unread_dates); !word.empty()) {
+    Message(word, forms::MsgIcon::kExclamation);
   }
 }
 
@@ -104,10 +102,17 @@ KVADZamowienieV::MappedOrder KVADZamowienieV::MapOrder(const xml::Document& doc)
   } else {
     complete = false;
   }
-  // A date is read by its day, whatever time or zone follows it; one that names no day counts
-  // as missing, so the rest of the file still comes in.
+  // A date is read by its day, whatever time or zone follows it. One that is there but names no
+  // day is no missing date: the rest of the file still comes in, and the date is named with the
+  // text the file gave. The order date is then left empty, so that the order is neither saved
+  // nor sent until the user gives one; the delivery date shows today, as for a file without one.
   if (const numbers::DocumentDate date = HeaderDate(doc, kPathOrderDate); date.date) {
     f.txtDataZam.SetValue(*date.date);
+  } else if (date.present) {
+    f.txtDataZam.SetValue(std::nullopt);
+    mapped.unread_dates.push_back({dialog::FieldOf(f.lblDataZam),
+                                   portal::GetNodeValue(doc, kPathOrderDate, true),
+                                   "поле оставлено пустым"});
   } else {
     complete = false;
   }
@@ -115,12 +120,18 @@ KVADZamowienieV::MappedOrder KVADZamowienieV::MapOrder(const xml::Document& doc)
     f.txtDataDost.SetValue(*date.date);
   } else {
     f.txtDataDost.SetValue(numbers::PickerToday());
-    mapped.delivery_date_supplied = true;
+    if (date.present) {
+      mapped.unread_dates.push_back({dialog::FieldOf(f.lblDataDost),
+                                     portal::GetNodeValue(doc, kPathExpectedDeliveryDate, true),
+                                     "поле заполнено сегодняшней датой"});
+    } else {
+      mapped.delivery_date_supplied = true;
+    }
   }
   f.txtCzasDost.SetValue(DeliveryTime(doc));
   if (const std::string time = portal::GetNodeValue(doc, kPathExpectedDeliveryTime, true);
       numbers::ReadTimeElement(time).NoTime()) {
-    mapped.unread_delivery_time = time;
+    mapped.unread_dates.push_back({dialog::FieldOf(f.lblCzasDost), time, "поле оставлено пустым"});
   }
   if (portal::PresentCode(doc.DocumentNode(), kPathDocumentFunctionCode).value_or("") != "O")
     complete = false;

@@ -10,6 +10,7 @@
 #include "framework/numbers/numbers.h"
 #include "framework/numbers/picker_dates.h"
 #include "framework/portal/row_elements.h"
+#include "framework/portal/xml_helpers.h"
 #include "order/common/document_order.h"
 #include "order/control/kvad_zamowienie_v.h"
 
@@ -38,7 +39,8 @@ bool KVADZamowienieV::CheckOrderHeader() {
   if (f.cboxDPILN.Text().empty() || f.cboxDPILN.Text() == kNoGln)
     return refuse("MsgBox29", f.cboxDPILN);
   // A GLN is its digits: a sign, a separator or an exponent would be written as typed.
-  if (!numbers::IsDigitGln(f.txtILNPunktuWys.Text())) return refuse("MsgBox30", f.txtILNPunktuWys);
+  if (!numbers::IsDigitGln(portal::TypedCode(f.txtILNPunktuWys.Text())))
+    return refuse("MsgBox30", f.txtILNPunktuWys);
   return true;
 }
 
@@ -48,7 +50,7 @@ std::optional<xml::Document> KVADZamowienieV::MakeOrder() {
   RunGuarded("MakeOrder", [&] {
     OrderSurface& f = surface_;
     xml::Document doc = NewOrderXml();
-    SetOrderValue(doc, kPathOrderNumber, f.txtNrZam.Text());
+    SetOrderValue(doc, kPathOrderNumber, portal::TypedCode(f.txtNrZam.Text()));
     SetOrderValue(doc, kPathOrderDate, numbers::PickerXmlDateOrEmpty(f.txtDataZam));
     SetOrderValue(doc, kPathExpectedDeliveryDate, numbers::PickerXmlDateOrEmpty(f.txtDataDost));
     SetOrderValue(doc, kPathExpectedDeliveryTime, TimeText(f.txtCzasDost));
@@ -57,8 +59,8 @@ std::optional<xml::Document> KVADZamowienieV::MakeOrder() {
 
     SetOrderValue(doc, kPathBuyerIln, f.lblILNKupWart.Caption());
     SetOrderValue(doc, kPathSellerIln, f.lblILNSprzedWart.Caption());
-    SetOrderValue(doc, kPathDeliveryPointIln, f.cboxDPILN.Text());
-    SetOrderValue(doc, kPathShipFromIln, f.txtILNPunktuWys.Text());
+    SetOrderValue(doc, kPathDeliveryPointIln, portal::TypedCode(f.cboxDPILN.Text()));
+    SetOrderValue(doc, kPathShipFromIln, portal::TypedCode(f.txtILNPunktuWys.Text()));
 
     if (LineCount >= 1) {
       const forms::Grid& totals = f.grdSuma;

@@ -34,6 +34,10 @@ void PotwierdzenieZam::btnEdytuj_Click() {
   dialog.txtIloscPotw.SetText(grid.TextMatrix(r, kColConfirmed));
   // Outside a change the box shows the quantity the type gave the line, and keeps it.
   dialog.txtIloscPotw.SetLocked(!ConfirmedQuantityEditable());
+  // A typed quantity fits the ordered one as a typed cell must.
+  dialog.ConfirmedQuantityFits = [this, r](const std::string& confirmed) {
+    return CheckConfirmedQuantity(surface_.grdPozycje.TextMatrix(r, kColOrdered), confirmed, false);
+  };
   dialog.txtCenaNetto.SetText(grid.TextMatrix(r, kColPrice));
   dialog.txtRabat.SetText(grid.TextMatrix(r, kColDiscount));
   // The line's date as the response date (in the user's short form), the dialog or a file

@@ -13,6 +13,7 @@
 #include "framework/numbers/picker_dates.h"
 #include "orderresponse/control/orderresponse_layout.h"
 #include "orderresponse/control/potwierdzenie_zam.h"
+#include "orderresponse/dialogs/line_rules.h"
 #include "platform/text/text.h"
 
 namespace kvad::orderresponse {
@@ -110,6 +111,7 @@ std::string PotwierdzenieZam::IncompleteLineField(int row) const {
   // a refusal that delivers, or a full acceptance that changes.
   if (!ConfirmedAsTypeSays(row)) return TitleOf(kColConfirmed);
   if (!EmptyOrNonNegativeNumber(cell(kColPrice))) return TitleOf(kColPrice);
+  if (!IsLineDiscount(cell(kColDiscount))) return TitleOf(kColDiscount);
   if (text::Trim(cell(kColUnit)).empty()) return TitleOf(kColUnit);
   // The line's date as the response date (in the user's short form), the line dialog or a file
   // ("yyyy-mm-dd") left it; a text that names no day is no date of the line.

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "framework/numbers/document_date.h"
+#include "framework/numbers/missing_value.h"
 #include "framework/numbers/picker_dates.h"
 #include "framework/portal/line_values.h"
 #include "framework/portal/row_cells.h"
@@ -29,7 +30,7 @@ constexpr std::string_view kRoot = "/Document-OrderResponse/";
 // The unit of a line that names none.
 constexpr char kDefaultUnit[] = "PCE";
 
-bool Usable(const std::string& value) { return !value.empty() && value != "-1"; }
+bool Usable(const std::string& value) { return !numbers::MissingValue(value); }
 
 std::string Value(const xml::Document& doc, std::string_view path, bool empty_if_missing) {
   return portal::GetNodeValue(doc, std::string(kRoot) + std::string(path), empty_if_missing);

@@ -16,6 +16,7 @@
 #include "framework/numbers/numbers.h"
 #include "framework/numbers/picker_dates.h"
 #include "framework/portal/protocol.h"
+#include "framework/portal/row_elements.h"
 #include "framework/portal/xml_helpers.h"
 #include "orderresponse/control/orderresponse_layout.h"
 #include "orderresponse/control/potwierdzenie_zam.h"
@@ -124,9 +125,9 @@ std::string PotwierdzenieZam::LineItemXml(int row) const {
     } else if (spec.decimals != grid::kText) {
       out += Element(spec.element, portal::EscapeXmlText(XmlNumber(cell)));
     } else if (spec.cdata) {
-      out += Element(spec.element, portal::MakeCDATA(cell));
+      out += Element(spec.element, portal::MakeCDATA(portal::WrittenText(spec, cell)));
     } else {
-      out += Element(spec.element, portal::EscapeXmlText(cell));
+      out += Element(spec.element, portal::EscapeXmlText(portal::WrittenText(spec, cell)));
     }
     if (spec.column == kColEan) {
       out += Element("LineItemStatus", LineItemStatus(grid.TextMatrix(row, kColOrdered),

@@ -7,6 +7,7 @@
 #include "framework/dialog/box_tidy.h"
 #include "framework/lists/code_tables.h"
 #include "framework/numbers/numbers.h"
+#include "orderresponse/dialogs/line_rules.h"
 #include "platform/forms/error_box.h"
 #include "platform/text/text.h"
 
@@ -120,6 +121,10 @@ bool DlgDodaj::Walidacja() {
       Refuse("Brak lub bікdna wartoњж dla pola 'Potwierdzana iloњж'", txtIloscPotw);
       return false;
     }
+    if (ConfirmedQuantityFits && !ConfirmedQuantityFits(txtIloscPotw.Text())) {
+      if (txtIloscPotw.CanTakeFocus()) txtIloscPotw.SetFocus();
+      return false;
+    }
   }
   if (cboxJednostkaMiary.Text().empty()) {
     Refuse("Brak wartoњci dla pola 'Jednostka miary'.", cboxJednostkaMiary);
@@ -132,7 +137,7 @@ bool DlgDodaj::Walidacja() {
     return false;
   }
   dialog::TidyBox(txtRabat, kDiscountTidy);
-  if (!txtRabat.Text().empty() && !numbers::IsLocaleNumber(txtRabat.Text())) {
+  if (!IsLineDiscount(txtRabat.Text())) {
     Refuse("Bікdna wartoњж dla pola 'Rabat'", txtRabat);
     return false;
   }

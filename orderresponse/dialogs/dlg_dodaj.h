@@ -4,6 +4,7 @@
 // and confirmed delivery date of the line. The edit button opens it; one instance serves the
 // control's whole life, hidden between uses, so its fields keep their last content.
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -43,6 +44,9 @@ class DlgDodaj : public forms::Form {
   int bOK = 0;
   // Handed over with the page's parameters; the dialog does not use it.
   std::string PartnerName;
+  // The control's check of a typed confirmed quantity against the line's ordered one, as the
+  // line check and the cell apply it; it shows its own box when the quantity does not fit.
+  std::function<bool(const std::string& confirmed)> ConfirmedQuantityFits;
 
   // The unit code of a position of the unit list; -1 gives the combo's typed text, a position
   // outside the list the empty text.
@@ -51,8 +55,9 @@ class DlgDodaj : public forms::Form {
   int indexJednostkiMiary(std::string_view symbol) const;
 
   // The accept check, in order, stopping at the first failure with its critical box and the
-  // focus on its field: the confirmed quantity (a number not below 0; not checked while locked,
-  // as the response type then dictates it), the unit, the price, the discount, the date.
+  // focus on its field: the confirmed quantity (a number not below 0 that fits the ordered one;
+  // not checked while locked, as the response type then dictates it), the unit, the price, the
+  // discount, the date.
   bool Walidacja();
 
  private:

@@ -12,8 +12,20 @@
 #include "framework/numbers/decimal.h"
 #include "productcatalogue-ext/control/catalogue_layout.h"
 #include "productcatalogue-ext/control/kvad_produkty.h"
+#include "productcatalogue-ext/dialogs/code_tables.h"
+#include "productcatalogue-ext/dialogs/line_field_rules.h"
 
 namespace kvad::catalogue {
+namespace {
+
+// A stacking factor read from a file stays as the file wrote it: a number in the document's form
+// or the user's, below zero only where its sign allows.
+bool StackingFactorFails(const std::string& text, Sign sign) {
+  const std::optional<numbers::Decimal> value = numbers::DecimalWithEitherSeparator(text);
+  return !value || (sign == Sign::kNotNegative && value->IsNegative());
+}
+
+}  // namespace
 
 void KVADProdukty::LayOutGrids() {
   forms::Grid& lines = surface_.grdPozycje;
@@ -81,7 +93,40 @@ std::string KVADProdukty::IncompleteLineField(int row) const {
         column.column == col::kPrice ? value ? value->Decimals() : 0 : column.decimals;
     if (!value || !numbers::WithinReach(*value, decimals)) return std::string(column.element);
   }
+  const int failing = FirstFieldFailingItsRule(row);
+  for (const grid::ColumnSpec& column : kLineColumns) {
+    if (column.column == failing) return std::string(column.element);
+  }
   return "";
+}
+
+int KVADProdukty::FirstFieldFailingItsRule(int row) const {
+  const forms::Grid& lines = surface_.grdPozycje;
+  auto cell = [&](int column) -> const std::string& {
+    return lines.TextArray(IndexGrdPozycje(row, column));
+  };
+  // A line passes the rules the line dialog puts to the values it holds. A name or a GTIN the
+  // line lacks is not asked for: catalogues the portal keeps give unit lines, and lines of
+  // other systems, without them, and the document carries them so. A traded or despatch unit's
+  // line bears the unit's own package type, which the dialog takes unchecked.
+  const std::string& kind = cell(col::kItemType);
+  const bool unit = kind == "TU" || kind == "DU";
+  // A line type names one of the item functions the dialog's list offers.
+  const std::string& line_type = cell(col::kLineType);
+  if (!line_type.empty() && FunctionOfLineType(line_type) < 0) return col::kLineType;
+  if (ShortCodeFails(cell(col::kCountry))) return col::kCountry;
+  if (!unit && ShortCodeFails(cell(col::kPackingType))) return col::kPackingType;
+  if (!cell(col::kTaxRate).empty() && RateTextFails(cell(col::kTaxRate))) return col::kTaxRate;
+  for (const NumberFieldRule& number : kNumberFieldRules) {
+    // The stacking factor is kept as the file wrote it, in the document's form or the user's.
+    const std::string& text = cell(number.column);
+    const bool fails = number.column == col::kStackingFactor
+                           ? !text.empty() && StackingFactorFails(text, number.sign)
+                           : NumberFieldFails(text, number.sign);
+    if (fails) return number.column;
+  }
+  if (NumberFieldFails(cell(col::kLinkQuantity), Sign::kNotNegative)) return col::kLinkQuantity;
+  return -1;
 }
 
 bool KVADProdukty::PozycjaKompletna(int row) const { return IncompleteLineField(row).empty(); }

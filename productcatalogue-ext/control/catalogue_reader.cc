@@ -15,6 +15,7 @@
 
 #include "framework/grid/column_walk.h"
 #include "framework/numbers/document_date.h"
+#include "framework/numbers/missing_value.h"
 #include "framework/numbers/numbers.h"
 #include "framework/numbers/picker_dates.h"
 #include "framework/portal/xml_helpers.h"
@@ -172,7 +173,7 @@ std::optional<CatalogueContent> KVADProdukty::ReadCatalogue(const xml::Document&
     };
     for (const Check& check : checks) {
       const std::string iln = portal::GetNodeCode(doc, parties + check.path, false);
-      if (iln == "-1") return std::nullopt;
+      if (numbers::MissingValue(iln)) return std::nullopt;
       if (iln != *check.expected && Message(check.question, forms::MsgIcon::kExclamation,
                                             forms::MsgButtons::kYesNo) != forms::MsgAnswer::kYes) {
         return std::nullopt;

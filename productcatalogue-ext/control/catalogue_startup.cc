@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "framework/numbers/missing_value.h"
 #include "framework/numbers/picker_dates.h"
 #include "framework/portal/answers.h"
 #include "framework/portal/protocol.h"
@@ -162,7 +163,7 @@ bool KVADProdukty::CanStartFrom(const xml::Document& answer) {
   const std::string parties = kPartiesPath;
   const std::string seller = portal::GetNodeCode(*catalogue, parties + "Seller/ILN", false);
   const std::string buyer = portal::GetNodeCode(*catalogue, parties + "Buyer/ILN", false);
-  if (seller == "-1" || buyer == "-1") return false;
+  if (numbers::MissingValue(seller) || numbers::MissingValue(buyer)) return false;
   // A copy naming other parties is the user's to take or leave when the reader asks at the
   // start; one naming the own firm and the partner the reader takes without a question.
   if (text::Trim(seller) != OwnILN || text::Trim(buyer) != PartnerILN) return true;

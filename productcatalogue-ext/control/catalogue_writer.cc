@@ -9,6 +9,7 @@
 
 #include "framework/numbers/numbers.h"
 #include "framework/numbers/picker_dates.h"
+#include "framework/portal/row_elements.h"
 #include "framework/portal/xml_helpers.h"
 #include "platform/text/text.h"
 #include "productcatalogue-ext/common/catalogue_helpers.h"
@@ -23,10 +24,12 @@ namespace {
 // A cell's document number: 3 decimals, "." as separator, "-1" for an empty cell.
 std::string Number3(std::string text) { return numbers::FormatNumberXml(text, 3); }
 
-// The document number of a line's cell: a whole number (the lifespan) as it stands, the price
-// with the decimals it keeps (3 at least), every other number as Number3.
+// The document text of a line's cell: a text as WrittenText gives it, a whole number (the
+// lifespan) as it stands, the price with the decimals it keeps (3 at least), every other number
+// as Number3.
 std::string CellInDocument(const grid::ColumnSpec& column, const std::string& cell) {
-  if (column.decimals <= 0) return cell;
+  if (column.decimals == grid::kText) return portal::WrittenText(column, cell);
+  if (column.decimals == 0) return cell;
   std::string text = cell;
   if (column.column == col::kPrice) {
     return numbers::FormatNumberXml(
@@ -51,7 +54,7 @@ bool KVADProdukty::SprawdzNaglowek() {
   if (s.txtDataProd.IsNull()) {
     return fail("Стоимости для поля 'Дата каталога продукта' нет", kWarn, &s.txtDataProd);
   }
-  if (text::Length(s.cboxLanguageCode.Text()) > 3) {
+  if (text::Length(portal::TypedCode(s.cboxLanguageCode.Text())) > 3) {
     return fail("Стоимость для поля 'Язык написания' есть ошибочная или отсутсвует",
                 forms::MsgIcon::kCritical, &s.cboxLanguageCode);
   }
@@ -82,12 +85,13 @@ std::optional<xml::Document> KVADProdukty::MakeProductCatalog() {
       shape.end_date = numbers::PickerXmlDate(*s.txtDataObowiazywaniaDo.Value());
     }
     shape.comment = text::Trim(s.txtComment.Text());
-    shape.language = s.cboxLanguageCode.Text();
+    shape.language = portal::TypedCode(s.cboxLanguageCode.Text());
     shape.currency = CatalogueCurrency;
 
     xml::Document doc = NewProductCatalogXml(shape, Parties());
     const std::string header = kHeaderPath;
-    portal::SetRequiredText(doc, header + "ProductCatalogueNumber", s.txtNrProd.Text());
+    portal::SetRequiredText(doc, header + "ProductCatalogueNumber",
+                            portal::TypedCode(s.txtNrProd.Text()));
     portal::SetRequiredText(
         doc, header + "ProductCatalogueDate",
         numbers::PickerXmlDate(s.txtDataProd.Value().value_or(numbers::PickerToday())));
@@ -104,7 +108,8 @@ std::optional<xml::Document> KVADProdukty::MakeProductCatalog() {
     if (!shape.comment.empty()) {
       portal::SetRequiredText(doc, header + "Comment/Text", shape.comment);
       if (!s.cboxLanguageCode.Text().empty()) {
-        portal::SetRequiredText(doc, header + "Comment/LanguageCode", s.cboxLanguageCode.Text());
+        portal::SetRequiredText(doc, header + "Comment/LanguageCode",
+                                portal::TypedCode(s.cboxLanguageCode.Text()));
       }
     }
     portal::SetRequiredText(
@@ -129,9 +134,10 @@ std::optional<xml::Document> KVADProdukty::MakeProductCatalog() {
       const bool linked = related >= 1 && related <= LineCount;
       if (linked || !text::Trim(held_unit).empty()) {
         line.RelationshipCode = "1";
-        line.HierarchyEAN =
-            linked ? lines.TextArray(IndexGrdPozycje(related, col::kEan)) : held_unit;
-        line.HierarchyItemType = lines.TextArray(IndexGrdPozycje(r, col::kLinkItemType));
+        line.HierarchyEAN = portal::TypedCode(
+            linked ? lines.TextArray(IndexGrdPozycje(related, col::kEan)) : held_unit);
+        line.HierarchyItemType =
+            portal::TypedCode(lines.TextArray(IndexGrdPozycje(r, col::kLinkItemType)));
         line.HierarchyQuantity = Number3(lines.TextArray(IndexGrdPozycje(r, col::kLinkQuantity)));
       } else {
         line.HierarchyQuantity = Number3("");

@@ -137,9 +137,12 @@ class KVADProdukty : public shell::DocumentControlBase {
   // The count cell: CompleteLineCount, or 0 without lines.
   void PoprawGrdSuma();
   // The line check: the element of the first number of the row that is no number, or past the
-  // reach of a number, as a file or the portal's copy gave it; "" for a complete line (every
-  // line the line dialog let through).
+  // reach of a number, as a file or the portal's copy gave it, else of the first field that
+  // fails a rule of the line dialog; "" for a complete line (every line the line dialog let
+  // through).
   std::string IncompleteLineField(int row) const;
+  // The column of the first field of the row that fails its rule of the line dialog, or -1.
+  int FirstFieldFailingItsRule(int row) const;
   bool PozycjaKompletna(int row) const;
   // The line check of the save and the send: the first refused line named in its box.
   bool LinesMayLeave();

@@ -19,6 +19,7 @@
 #include "platform/forms/forms.h"
 #include "productcatalogue-ext/dialogs/dlg_zamiennik_produktu.h"
 #include "productcatalogue-ext/dialogs/line_dialog_members.h"
+#include "productcatalogue-ext/dialogs/line_field_rules.h"
 #include "productcatalogue-ext/dialogs/product_lookup.h"
 
 namespace kvad::catalogue {
@@ -249,11 +250,12 @@ class DlgDodaj : public forms::Form {
   void Refuse(forms::Widget& field, const std::string& message);
   // A failing rule of an enabled field: its refusal, and true. A disabled field is never named.
   bool RefusedIf(bool failed, forms::Widget& field, const std::string& message);
-  // One number field: empty passes; no number is refused, and a negative number too unless the
-  // field's quantity may fall below zero (a storage temperature).
-  enum class Sign { kNotNegative, kAny };
+  // One number field by its rule (NumberFieldFails): empty passes; no number is refused, and a
+  // negative number too unless the field's quantity may fall below zero.
   bool CheckNumericField(forms::TextBox& field, const std::string& message,
                          Sign sign = Sign::kNotNegative);
+  // The box of a number field, by the grid column it fills.
+  forms::TextBox& NumberBox(int column);
   bool CheckUnitGroup(const std::vector<std::pair<forms::TextBox*, const char*>>& fields);
 
   LineDialogMembers& members_;

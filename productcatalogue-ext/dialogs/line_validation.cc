@@ -2,31 +2,20 @@
 // against the catalogue (no check digit, no code looked up), and for a new line whether a
 // traded unit and a despatch unit were given.
 
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "framework/dialog/box_tidy.h"
-#include "framework/numbers/decimal.h"
-#include "framework/numbers/digit_codes.h"
-#include "framework/numbers/numbers.h"
 #include "platform/text/text.h"
+#include "productcatalogue-ext/dialogs/catalogue_columns.h"
 #include "productcatalogue-ext/dialogs/dlg_dodaj.h"
+#include "productcatalogue-ext/dialogs/line_field_rules.h"
 
 namespace kvad::catalogue {
 namespace {
 
 constexpr char kValidationTitle[] = "KVAD";
-
-std::string FieldMessage(const char* field) {
-  return std::string("Стоимость для поля '") + field + "' есть ошибочная или отсутсвует";
-}
-
-bool IsNegativeNumber(const std::string& text) {
-  const std::optional<numbers::Decimal> value = numbers::ToLocaleDecimal(text);
-  return value && value->IsNegative();
-}
 
 // The text the user gave a unit-group field, combo or box.
 std::string FieldText(const forms::Widget& field) {
@@ -55,11 +44,44 @@ void DlgDodaj::Refuse(forms::Widget& field, const std::string& message) {
 }
 
 bool DlgDodaj::CheckNumericField(forms::TextBox& field, const std::string& message, Sign sign) {
-  const std::string& value = field.Text();
-  if (value.empty()) return true;
-  return !RefusedIf(
-      !numbers::IsLocaleNumber(value) || (sign == Sign::kNotNegative && IsNegativeNumber(value)),
-      field, message);
+  return !RefusedIf(NumberFieldFails(field.Text(), sign), field, message);
+}
+
+forms::TextBox& DlgDodaj::NumberBox(int column) {
+  switch (column) {
+    case col::kPrice:
+      return txtCenaNetto;
+    case col::kLifespan:
+      return txtCzasRealizacji;
+    case col::kDiscount:
+      return txtGrupaRabatowa;
+    case col::kPaletteLayerSize:
+      return txtIloscNaPalecie;
+    case col::kUnitPacksize:
+      return txtIloscWOpakowaniu;
+    case col::kMinOrdered:
+      return txtIloscMinimalna;
+    case col::kWeight:
+      return txtWaga;
+    case col::kVolume:
+      return txtObjetosc;
+    case col::kLength:
+      return txtDlugosc;
+    case col::kWidth:
+      return txtSzerokosc;
+    case col::kHeight:
+      return txtWysokosc;
+    case col::kGrossWeight:
+      return txtGrossWeight;
+    case col::kDrainedWeight:
+      return txtDrainedWeight;
+    case col::kTemperature:
+      return txtTemperature;
+    case col::kAlcohol:
+      return txtPercentOfAlcohol;
+    default:
+      return txtStackingFactor;
+  }
 }
 
 bool DlgDodaj::RefusedIf(bool failed, forms::Widget& field, const std::string& message) {
@@ -77,20 +99,18 @@ bool DlgDodaj::CheckUnitGroup(const std::vector<std::pair<forms::TextBox*, const
 }
 
 bool DlgDodaj::Walidacja() {
-  if (RefusedIf(text::Trim(txtNazwaProd.Text()).empty(), txtNazwaProd,
+  if (RefusedIf(NameFails(txtNazwaProd.Text()), txtNazwaProd,
                 FieldMessage("Наименование товара"))) {
     return false;
   }
-  const std::string& ean = txtEANProd.Text();
-  if (RefusedIf(text::Length(ean) > 14 || !numbers::IsDigitCode(ean), txtEANProd,
-                FieldMessage("GTIN товара"))) {
+  if (RefusedIf(GtinFails(txtEANProd.Text()), txtEANProd, FieldMessage("GTIN товара"))) {
     return false;
   }
-  if (RefusedIf(text::Length(cboxLanguageCode.Text()) > 3, cboxLanguageCode,
+  if (RefusedIf(ShortCodeFails(cboxLanguageCode.Text()), cboxLanguageCode,
                 FieldMessage("Страна происхождения товара"))) {
     return false;
   }
-  if (RefusedIf(text::Length(cboxPackageType.Text()) > 3, cboxPackageType,
+  if (RefusedIf(ShortCodeFails(cboxPackageType.Text()), cboxPackageType,
                 FieldMessage("Тип упаковки (код)"))) {
     return false;
   }
@@ -99,41 +119,17 @@ bool DlgDodaj::Walidacja() {
     return false;
   }
   const std::string& rate = cboxStawkaVAT.Text();
-  if (RefusedIf(cboxKodVAT.ListIndex() == -1 || text::Trim(rate).empty() ||
-                    (text::UCase(rate) != "ZW." && !numbers::IsLocaleNumber(rate)),
+  if (RefusedIf(cboxKodVAT.ListIndex() == -1 || text::Trim(rate).empty() || RateTextFails(rate),
                 cboxStawkaVAT, FieldMessage("Ставка НДС"))) {
     return false;
   }
 
   // The price is taken in the user's number form before it is checked.
   dialog::TidyBox(txtCenaNetto, kPriceTidy);
-
-  struct NumberField {
-    forms::TextBox* field;
-    const char* name;
-    Sign sign = Sign::kNotNegative;
-  };
-  // Frozen goods are kept below zero: the reader and the writer carry such a temperature, so
-  // the dialog takes it too.
-  const NumberField numbers_in_order[] = {
-      {&txtCenaNetto, "Цена за единицу товара без налогов"},
-      {&txtCzasRealizacji, "Срок годности"},
-      {&txtGrupaRabatowa, "Скидка"},
-      {&txtIloscNaPalecie, "Количество упаковок в слое паллета"},
-      {&txtIloscWOpakowaniu, "Количество упаковок товара нижнего уровня"},
-      {&txtIloscMinimalna, "Минимальный заказ"},
-      {&txtWaga, "Вес НЕТТО"},
-      {&txtObjetosc, "Обем"},
-      {&txtDlugosc, "Глубина"},
-      {&txtSzerokosc, "Ширина"},
-      {&txtWysokosc, "Высота"},
-      {&txtGrossWeight, "Вес БРУТТО"},
-      {&txtDrainedWeight, "Сухой ве"},
-      {&txtTemperature, "Температура хранения", Sign::kAny},
-      {&txtPercentOfAlcohol, "Процент содержания алкоголя в продукте"},
-      {&txtStackingFactor, "Коэффициент штабелируемости"}};
-  for (const NumberField& number : numbers_in_order) {
-    if (!CheckNumericField(*number.field, FieldMessage(number.name), number.sign)) return false;
+  for (const NumberFieldRule& number : kNumberFieldRules) {
+    if (!CheckNumericField(NumberBox(number.column), FieldMessage(number.name), number.sign)) {
+      return false;
+    }
   }
 
   members_.HasTU = false;

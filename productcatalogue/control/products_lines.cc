@@ -13,6 +13,7 @@
 #include "framework/numbers/picker_dates.h"
 #include "productcatalogue/control/kvad_produkty.h"
 #include "productcatalogue/control/products_layout.h"
+#include "productcatalogue/dialogs/line_codes.h"
 #include "productcatalogue/dialogs/line_numbers.h"
 
 namespace kvad::products {
@@ -111,8 +112,10 @@ bool KVADProdukty::FirstEmptyLineField(int row) const {
   for (int column : kRequired) {
     if (lines.TextMatrix(row, column).empty()) return false;
   }
-  // Every number of the line meets the line dialog's rules, whatever brought it: a file or the
-  // portal's copy cannot carry what the dialog refuses.
+  // The EAN and every number of the line meet the line dialog's rules, whatever brought it: a
+  // file or the portal's copy cannot carry what the dialog refuses. (A line the portal keeps
+  // may name its product by its description alone, so no code is asked of it.)
+  if (!IsAcceptedEan(lines.TextMatrix(row, kColEan))) return false;
   for (const auto& [column, number] : kNumberColumns) {
     if (!IsAcceptedLineNumber(number, lines.TextMatrix(row, column))) return false;
   }

@@ -10,6 +10,7 @@
 #include "framework/grid/column_walk.h"
 #include "framework/grid/grid_cells.h"
 #include "framework/numbers/document_date.h"
+#include "framework/numbers/missing_value.h"
 #include "framework/numbers/numbers.h"
 #include "framework/numbers/picker_dates.h"
 #include "framework/portal/line_values.h"
@@ -79,7 +80,8 @@ bool KVADProdukty::IsOwnCatalogue(const xml::Document& doc) const {
   // The seller is the own firm; a catalogue of another seller is not this user's.
   const std::string seller = portal::GetNodeCode(doc, parties + "Seller/ILN", false);
   if (seller == "-1" || seller != OwnILN) return false;
-  if (portal::GetNodeValue(doc, parties + "Buyer/ILN", false) == "-1") return false;
+  // A buyer the file leaves out ("-1" or blank, however laid out) is no partner's.
+  if (numbers::MissingValue(portal::GetNodeValue(doc, parties + "Buyer/ILN", false))) return false;
   return static_cast<bool>(doc.SelectSingleNode(catalogue::kLinesPath));
 }
 
@@ -88,11 +90,12 @@ std::optional<ProductsContent> KVADProdukty::ReadCatalogue(const xml::Document& 
     const std::string header = catalogue::kHeaderPath;
     ProductsContent content;
     content.number = portal::GetNodeCode(doc, header + "ProductCatalogueNumber", true);
-    // A missing date is today's; a date is read by its day, also with a time or a zone
-    // ("2024-03-01+03:00"); one that names no day (30 February, 0000-00-00, an empty element)
-    // ends the reading.
-    const std::string date = portal::GetNodeValue(doc, header + "ProductCatalogueDate", false);
-    content.date = date == "-1" ? numbers::PickerToday() : numbers::ReadDocumentDay(date);
+    // A missing date (no element, a blank one or "-1") is today's; a date is read by its day,
+    // also with a time or a zone ("2024-03-01+03:00"); one that names no day (30 February,
+    // 0000-00-00) ends the reading.
+    content.date = numbers::ReadOptionalDocumentDay(
+                       portal::GetNodeValue(doc, header + "ProductCatalogueDate", true))
+                       .value_or(numbers::PickerToday());
 
     const std::vector<xml::Node> lines =
         portal::ElementChildren(doc.SelectSingleNode(catalogue::kLinesPath));

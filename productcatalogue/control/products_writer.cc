@@ -96,7 +96,8 @@ std::optional<xml::Document> KVADProdukty::MakeProductCatalog() {
     xml::Document doc = NewProductCatalogXml();
     const std::string header = catalogue::kHeaderPath;
     const std::string parties = catalogue::kPartiesPath;
-    portal::SetRequiredText(doc, header + "ProductCatalogueNumber", s.txtNrProd.Text());
+    portal::SetRequiredText(doc, header + "ProductCatalogueNumber",
+                            portal::TypedCode(s.txtNrProd.Text()));
     portal::SetRequiredText(doc, header + "ProductCatalogueDate",
                             numbers::PickerXmlDate(*s.txtDataProd.Value()));
     portal::SetRequiredText(doc, parties + "Seller/ILN", s.lblILNNadawcaWart.Caption());

@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "framework/dialog/box_tidy.h"
-#include "framework/numbers/digit_codes.h"
 #include "platform/forms/error_box.h"
+#include "productcatalogue/dialogs/line_codes.h"
 #include "productcatalogue/dialogs/line_numbers.h"
 #include "productcatalogue/dialogs/own_words.h"
 
@@ -240,9 +240,8 @@ bool DlgDodaj::Refuse(std::string_view key, forms::Widget& field) {
 
 bool DlgDodaj::Walidacja() {
   if (txtNazwaProd.Text().empty()) return Refuse("DlgDodaj_MsgBox1", txtNazwaProd);
-  // An EAN is a code: digits alone, as the document carries it.
   const std::string& ean = txtEANProd.Text();
-  if (!ean.empty() && !numbers::IsDigitCode(ean)) return Refuse("DlgDodaj_MsgBox2", txtEANProd);
+  if (!IsAcceptedEan(ean)) return Refuse("DlgDodaj_MsgBox2", txtEANProd);
   if (ean.empty() && txtKodSprzed.Text().empty() && txtKodKup.Text().empty()) {
     return Refuse("DlgDodaj_MsgBox3", txtEANProd);
   }

@@ -28,12 +28,14 @@ std::string HeaderCode(const xml::Document& doc, const char* element) {
 constexpr const char* kHeaderDates[] = {"RWBillDate", "QualityPipeCoatingSertificatesDate"};
 
 // The day a header date of the certificate names (a time of day or a zone after it say nothing
-// more about it), or today when the certificate has no such element; nothing when the element
-// holds no date, empty included (the load refuses such a file before it reads it).
+// more about it), or today when the certificate leaves it out (no element, a blank one, "-1");
+// nothing when the element holds a text that names no day (the load refuses such a file before
+// it reads it).
 std::optional<forms::DateTime> HeaderDate(const xml::Document& doc, const char* element) {
-  const xml::Node node = doc.SelectSingleNode(std::string(kRow) + element);
-  if (!node) return numbers::PickerToday();
-  return numbers::ReadDocumentDate(node.Text()).date;
+  const numbers::DocumentDate date =
+      numbers::ReadDocumentDate(portal::GetNodeValue(doc, std::string(kRow) + element, true));
+  if (!date.present) return numbers::PickerToday();
+  return date.date;
 }
 
 // The header date for its picker; one that is no date is the reader's error.

@@ -134,20 +134,22 @@ std::optional<xml::Document> KVADQualityPipeCert::MakeQualityPipeCoatingSertific
         root.SetAttribute("xmlns:xsi", "http://www.w3.org/2001/XMLSchema-instance");
         root.SetAttribute("xsi:noNamespaceSchemaLocation", "QualityPipeCoatingSertificates.xsd");
 
-        // The header's texts as they stand, in the order of kHeaderElements.
-        const std::string header[] = {s.txtQualityPipeCoatingSertificateNo.Text(),
-                                      s.txtRwBillNo.Text(),
-                                      numbers::PickerXmlDateOrEmpty(s.txtRWBillDate),
-                                      s.txtPipeCoatingProduser.Text(),
-                                      s.txtConsigner.Text(),
-                                      s.txtClient.Text(),
-                                      s.txtPipeProducer.Text(),
-                                      s.txtVendor.Text(),
-                                      s.txtWagon.Text(),
-                                      s.txtProductDenomination.Text(),
-                                      numbers::DocumentNumberText(s.txtDiameter.Text()),
-                                      numbers::DocumentNumberText(s.txtThickness.Text()),
-                                      s.txtCoatingStandard.Text()};
+        // The header's texts as they stand (the codes as TypedCode gives them), in the order of
+        // kHeaderElements.
+        const std::string header[] = {
+            portal::TypedCode(s.txtQualityPipeCoatingSertificateNo.Text()),
+            portal::TypedCode(s.txtRwBillNo.Text()),
+            numbers::PickerXmlDateOrEmpty(s.txtRWBillDate),
+            s.txtPipeCoatingProduser.Text(),
+            s.txtConsigner.Text(),
+            s.txtClient.Text(),
+            s.txtPipeProducer.Text(),
+            s.txtVendor.Text(),
+            portal::TypedCode(s.txtWagon.Text()),
+            s.txtProductDenomination.Text(),
+            numbers::DocumentNumberText(s.txtDiameter.Text()),
+            numbers::DocumentNumberText(s.txtThickness.Text()),
+            s.txtCoatingStandard.Text()};
         static_assert(std::size(header) == std::size(kHeaderElements));
         for (std::size_t i = 0; i < std::size(header); ++i) {
           portal::SetRequiredText(

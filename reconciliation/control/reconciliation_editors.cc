@@ -15,6 +15,7 @@
 
 #include "framework/grid/cell_editor.h"
 #include "framework/grid/column_walk.h"
+#include "framework/numbers/decimal.h"
 #include "framework/numbers/locale_dates.h"
 #include "framework/numbers/numbers.h"
 #include "framework/numbers/picker_dates.h"
@@ -51,11 +52,13 @@ void CAOCSU::SetUpCellEditors() {
   }
   text_editor_.options().after_commit = [this] { ColorLines(); };
   // An amount takes either separator and may be emptied (blanks alone empty it); what is no
-  // number is dropped without a word and the cell keeps its value.
+  // number is dropped without a word and the cell keeps its value. A number past the reach of a
+  // number is the user's all the same: the cell keeps it as typed, and the line check refuses
+  // it by its field at save and send, never the old amount sent in its place.
   grid::CellEditorOptions& amounts = amount_editor_.options();
   amounts.normalize = LineAmount;
   amounts.accept.accepts = [](const std::string& amount) {
-    return text::Trim(amount).empty() || numbers::IsNumberWithEitherSeparator(amount);
+    return text::Trim(amount).empty() || numbers::HasNumberFormWithEitherSeparator(amount);
   };
   amounts.after_commit = [this] {
     SetSupplierBalanceType();

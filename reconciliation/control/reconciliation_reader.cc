@@ -189,9 +189,13 @@ void CAOCSU::Wczytaj_COACSU(const xml::Document& doc, bool from_file) {
       s.dtCoacsuDate.SetValue(*date.date);
     } else {
       // A statement is gone from the portal once fetched: it is taken in whole, its date left
-      // empty for the user to give (a file with such a date was refused by its loader).
+      // empty for the user to give, and named with its period's and lines' (a file with such a
+      // date was refused by its loader). It heads the form, and so the word.
       s.dtCoacsuDate.SetCheckBox(true);
       s.dtCoacsuDate.SetValue(std::nullopt);
+      unread.insert(unread.begin(),
+                    {dialog::FieldOf(s.lblCoacsuDate), HeaderValue(doc, "CoacsuDate", false),
+                     "поле оставлено пустым"});
     }
 
     // Elements only: the white space between the lines of an indented file is no line.

@@ -110,7 +110,8 @@ class LoadTest : public OffLineGrossTest {
     const std::string note =
         "<Document-Invoice><Invoice-Header><InvoiceNumber>Н-5</InvoiceNumber><InvoiceDate>"
         "2024-03-12</InvoiceDate><InvoiceCurrency>RUR</InvoiceCurrency></Invoice-Header>"
-        "<Invoice-Reference><Order><BuyerOrderNumber>З-77</BuyerOrderNumber></Order>"
+        "<Invoice-Reference><Order><BuyerOrderNumber>З-77</BuyerOrderNumber>"
+        "<BuyerOrderDate>2024-03-10</BuyerOrderDate></Order>"
         "</Invoice-Reference><Invoice-Lines>" +
         lines +
         "</Invoice-Lines><Invoice-Summary><TotalLines>3</TotalLines><TotalGrossAmount>70.8"

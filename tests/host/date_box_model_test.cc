@@ -2,6 +2,8 @@
 // and cut, steps, and every way of leaving it. After every step the box's text is read by a model
 // written here, apart from the box's own reader, and the control must hold what the text means
 // (or the date held before, where it means none); once left, the box shows the date it holds.
+// A whole date pasted, as digits alone or with separators, is the date shown wherever the cursor
+// or the selection was.
 //
 // A fixed seed runs in the suite. KVAD_DATE_BOX_SEED picks another seed and
 // KVAD_DATE_BOX_SEQUENCES how many sequences run (by hand: thousands more).
@@ -13,6 +15,8 @@
 #include <QDateTimeEdit>
 #include <QLineEdit>
 #include <QTest>
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <optional>
@@ -121,16 +125,15 @@ std::optional<std::vector<std::string>> FieldsOf(const std::string& format, std:
   return fields;
 }
 
-// The date and time the text means; what the format does not show is taken from `otherwise`.
-std::optional<DateTime> Means(const std::string& format, const std::string& text,
-                              const DateTime& otherwise) {
-  const std::optional<std::vector<std::string>> fields = FieldsOf(format, text);
-  if (!fields) return std::nullopt;
+// The date and time the fields' digits name; what the format does not show is taken from
+// `otherwise`.
+std::optional<DateTime> DateOf(const std::string& format, const std::vector<std::string>& fields,
+                               const DateTime& otherwise) {
   DateTime date = otherwise;
   std::size_t f = 0;
   for (const Piece& piece : Pieces(format)) {
     if (piece.letter == 0) continue;
-    const std::string& digits = (*fields)[f++];
+    const std::string& digits = fields[f++];
     if (digits.empty()) return std::nullopt;
     const int value = std::stoi(digits);
     switch (piece.letter) {
@@ -158,6 +161,79 @@ std::optional<DateTime> Means(const std::string& format, const std::string& text
   }
   if (!date.IsValid()) return std::nullopt;
   return date;
+}
+
+// The date and time the text means; what the format does not show is taken from `otherwise`.
+std::optional<DateTime> Means(const std::string& format, const std::string& text,
+                              const DateTime& otherwise) {
+  const std::optional<std::vector<std::string>> fields = FieldsOf(format, text);
+  if (!fields) return std::nullopt;
+  return DateOf(format, *fields, otherwise);
+}
+
+// The fields of a date pasted whole: digits alone, each field two digits and the year two or
+// four, naming a real date; or digit groups, one for each field, between blanks with at most one
+// separator among them. Only where the box can show them as they are: the fields written with
+// the format's own separators, a field drawn with two digits padded to two, read back the same.
+// Nothing for any other text.
+std::optional<std::vector<std::string>> PastedWhole(const std::string& format, std::string pasted) {
+  while (!pasted.empty() && pasted.front() == ' ') pasted.erase(0, 1);
+  while (!pasted.empty() && pasted.back() == ' ') pasted.pop_back();
+  const std::vector<Piece> pieces = Pieces(format);
+  std::vector<const Piece*> letters;
+  for (const Piece& piece : pieces) {
+    if (piece.letter != 0) letters.push_back(&piece);
+  }
+  std::vector<std::string> fields;
+  if (!pasted.empty() && std::all_of(pasted.begin(), pasted.end(), IsDigit)) {
+    const bool has_year = std::any_of(letters.begin(), letters.end(),
+                                      [](const Piece* piece) { return piece->letter == 'y'; });
+    const int year = static_cast<int>(pasted.size()) - 2 * static_cast<int>(letters.size() - 1);
+    if (has_year ? year != 2 && year != 4 : year != 2) return std::nullopt;
+    std::size_t at = 0;
+    for (const Piece* piece : letters) {
+      const std::size_t n = piece->letter == 'y' ? static_cast<std::size_t>(year) : 2;
+      fields.push_back(pasted.substr(at, n));
+      at += n;
+    }
+    if (!DateOf(format, fields, DateTime{2000, 1, 1, 0, 0, 0})) return std::nullopt;
+  } else {
+    std::size_t at = 0;
+    while (at < pasted.size()) {
+      if (!fields.empty()) {  // the gap before the next group
+        const std::size_t gap = at;
+        int separators = 0;
+        for (; at < pasted.size() && !IsDigit(pasted[at]); ++at) {
+          if (pasted[at] == ' ') continue;
+          if (!std::ispunct(static_cast<unsigned char>(pasted[at]))) return std::nullopt;
+          ++separators;
+        }
+        if (at == gap || separators > 1) return std::nullopt;
+      }
+      const std::size_t start = at;
+      while (at < pasted.size() && IsDigit(pasted[at])) ++at;
+      if (at == start) return std::nullopt;
+      fields.push_back(pasted.substr(start, at - start));
+    }
+    if (fields.size() != letters.size()) return std::nullopt;
+    for (std::size_t f = 0; f < fields.size(); ++f) {
+      if (fields[f].size() > (letters[f]->letter == 'y' ? 4u : 2u)) return std::nullopt;
+    }
+  }
+  std::string shown;
+  std::vector<std::string> padded;
+  for (const Piece& piece : pieces) {
+    if (piece.letter == 0) {
+      shown += piece.literal;
+      continue;
+    }
+    std::string digits = fields[padded.size()];
+    if (piece.letter != 'y' && piece.run == 2 && digits.size() == 1) digits = "0" + digits;
+    padded.push_back(digits);
+    shown += digits;
+  }
+  if (FieldsOf(format, shown) != padded) return std::nullopt;
+  return padded;
 }
 
 // Whether no two fields of the format touch: then the text says by itself which field a digit is
@@ -349,6 +425,7 @@ class Driver {
     const int selection_start = line->hasSelectedText() ? line->selectionStart() : cursor;
     const int selection_length = static_cast<int>(line->selectedText().size());
     std::string step;
+    std::optional<std::string> pasted;
     bool digit = false;
     bool stepped = false;
     const int kind = Pick(100);
@@ -384,16 +461,15 @@ class Driver {
       step = std::string(shift ? "Shift+" : "") + kNames[move];
       QTest::keyClick(edit, kMoves[move], shift ? Qt::ShiftModifier : Qt::NoModifier);
     } else if (kind < 85) {
-      const int at = Pick(before.size() + 1);
-      step = "click before " + std::to_string(at);
-      const int x = line->fontMetrics().horizontalAdvance(line->text().left(at)) + 3;
-      QTest::mouseClick(line, Qt::LeftButton, Qt::NoModifier, QPoint(x, line->height() / 2));
-    } else if (kind < 91) {
-      const std::string pasted = Pasted();
-      step = "paste \"" + pasted + "\"";
-      QGuiApplication::clipboard()->setText(QString::fromStdString(pasted));
+      step = ClickBefore(Pick(before.size() + 1));
+    } else if (kind < 93) {
+      // A third of the pastes right after a click anywhere in the text.
+      if (Pick(3) == 0) step = ClickBefore(Pick(before.size() + 1)) + ", ";
+      pasted = Pasted();
+      step += "paste \"" + *pasted + "\"";
+      QGuiApplication::clipboard()->setText(QString::fromStdString(*pasted));
       QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
-    } else if (kind < 94) {
+    } else if (kind < 96) {
       step = "Ctrl+X";
       QTest::keyClick(edit, Qt::Key_X, Qt::ControlModifier);
     } else {
@@ -416,6 +492,24 @@ class Driver {
     }
     Holds(step);
     if (digit && failure_.empty()) KeptToItsField(before, selection_start, selection_length);
+    if (pasted && failure_.empty()) TookWhole(*pasted);
+  }
+
+  // A whole date pasted, with separators or as digits alone, is the new date wherever the cursor
+  // or the selection was: the box shows its fields.
+  void TookWhole(const std::string& pasted) {
+    const std::optional<std::vector<std::string>> whole = PastedWhole(format_.own, pasted);
+    if (whole && FieldsOf(format_.own, Shown()) != *whole) {
+      Fail("the whole date pasted is not the date shown");
+    }
+  }
+
+  // A click in the box's text before the character at `at`.
+  std::string ClickBefore(int at) {
+    QLineEdit* line = Line();
+    const int x = line->fontMetrics().horizontalAdvance(line->text().left(at)) + 3;
+    QTest::mouseClick(line, Qt::LeftButton, Qt::NoModifier, QPoint(x, line->height() / 2));
+    return "click before " + std::to_string(at);
   }
 
   // A digit went into the field it was typed in (at the end of a field typed whole, the next one
@@ -460,33 +554,79 @@ class Driver {
     }
   }
 
+  // Dates as a user copies them from a document or a spreadsheet: in the box's own form, with
+  // the year in full, as digits alone, with other separators and blanks; and texts that are no
+  // whole date.
   std::string Pasted() {
     const DateTime date{1990 + Pick(60), 1 + Pick(12), 1 + Pick(28), Pick(24), Pick(60), Pick(60)};
     const QDateTime qt(QDate(date.year, date.month, date.day),
                        QTime(date.hour, date.minute, date.second));
-    switch (Pick(6)) {
+    const QString own = QString::fromUtf8(format_.own);
+    QString full_year = own;
+    full_year.replace(QStringLiteral("yy"), QStringLiteral("yyyy"))
+        .replace(QStringLiteral("yyyyyyyy"), QStringLiteral("yyyy"));
+    const auto digits_of = [](const QString& text) {
+      std::string digits;
+      for (const char c : text.toStdString()) {
+        if (IsDigit(c)) digits += c;
+      }
+      return digits;
+    };
+    switch (Pick(9)) {
       case 0:
-        return qt.toString(QString::fromUtf8(format_.own)).toStdString();
-      case 1: {
-        QString own = QString::fromUtf8(format_.own);
-        own.replace(QStringLiteral("yy"), QStringLiteral("yyyy"))
-            .replace(QStringLiteral("yyyyyyyy"), QStringLiteral("yyyy"));
         return qt.toString(own).toStdString();
-      }
-      case 2: {
-        std::string digits;
-        for (const char c : qt.toString(QString::fromUtf8(format_.own)).toStdString()) {
-          if (IsDigit(c)) digits += c;
-        }
-        return digits;
-      }
+      case 1:
+        return qt.toString(full_year).toStdString();
+      case 2:
+        return digits_of(qt.toString(own));
       case 3:
-        return std::to_string(Pick(100));
+        return digits_of(qt.toString(full_year));
       case 4:
+        return WithSeparators(date);
+      case 5:
+        return std::to_string(Pick(100));
+      case 6:
         return std::to_string(Pick(10)) + "." + std::to_string(Pick(13));
-      default:
+      case 7:
         return "x1";
+      default:
+        return "1" + std::string(static_cast<std::size_t>(20 + Pick(40)), '.');
     }
+  }
+
+  // The date's fields in the box's order, each with one digit or two (a year two or four),
+  // between separators of any kind, blanks around some.
+  std::string WithSeparators(const DateTime& date) {
+    static const char* const kBetween[] = {".", "/", "-", ":", " ", ". ", ", ", " - "};
+    std::string text;
+    for (const Piece& piece : Pieces(format_.own)) {
+      if (piece.letter == 0) continue;
+      int value = 0;
+      switch (piece.letter) {
+        case 'd':
+          value = date.day;
+          break;
+        case 'M':
+          value = date.month;
+          break;
+        case 'y':
+          value = Pick(2) == 0 ? date.year : date.year % 100;
+          break;
+        case 'H':
+          value = date.hour;
+          break;
+        case 'm':
+          value = date.minute;
+          break;
+        default:
+          value = date.second;
+          break;
+      }
+      if (!text.empty()) text += kBetween[Pick(std::size(kBetween))];
+      const std::string digits = std::to_string(value);
+      text += (digits.size() == 1 && Pick(2) == 0 ? "0" : "") + digits;
+    }
+    return text;
   }
 
   void Leave() {

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDateTimeEdit>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QImage>
@@ -1105,6 +1106,61 @@ TEST_F(OtherWidgetsTest, ADateBoxGivesTheDateItsTextMeans) {
        DateTime{2023, 4, 25, 9, 45, 0}, "09:45", QDateTimeEdit::HourSection, "0945"},
       {"%d.%m.%Y", DateTime::Date(2023, 4, 25), "\x01\x16", Leave::kStay,
        DateTime::Date(2023, 4, 25), "32.01.2024", kDay, "32012024"},
+      // A whole date pasted as digits alone or with separators replaces the date wherever the
+      // cursor or the selection is: over a field, after a click inside the text.
+      {"dd.MM.yyyy", DateTime::Date(2024, 3, 15), "\x16", Leave::kTab, DateTime::Date(2025, 4, 16),
+       "16.04.2025", QDateTimeEdit::YearSection, "16042025"},
+      {"dd.MM.yyyy", DateTime::Date(2024, 3, 15), "\x16", Leave::kStay, DateTime::Date(2025, 4, 16),
+       "16.04.2025", QDateTimeEdit::MonthSection, "16042025"},
+      {"dd.MM.yyyy", DateTime::Date(2024, 3, 15),
+       "\x1f"
+       "4\x16",
+       Leave::kClick, DateTime::Date(2025, 4, 16), "16.04.2025", kDay, "16042025"},
+      {"dd.MM.yy", DateTime::Date(2024, 3, 15), "\x16", Leave::kStay, DateTime::Date(2025, 4, 16),
+       "16.04.25", QDateTimeEdit::MonthSection, "160425"},
+      {"dd.MM.yy", DateTime::Date(2024, 3, 15), "\x16", Leave::kTab, DateTime::Date(2025, 4, 16),
+       "16.04.25", QDateTimeEdit::MonthSection, "160425"},
+      {"dd.MM.yy", DateTime::Date(2024, 3, 15), "\x16", Leave::kTab, DateTime::Date(2025, 4, 16),
+       "16.04.25", QDateTimeEdit::MonthSection, "16042025"},
+      {"yyyy-MM-dd", DateTime::Date(2024, 3, 15),
+       "\x1f"
+       "6\x16",
+       Leave::kEnter, DateTime::Date(2025, 4, 16), "2025-04-16", kDay, "20250416"},
+      {"HH:mm", DateTime{2024, 3, 15, 17, 30, 0},
+       "\x1f"
+       "4\x16",
+       Leave::kTab, DateTime{2024, 3, 15, 9, 45, 0}, "09:45", QDateTimeEdit::HourSection, "0945"},
+      {"HHmm", DateTime{2024, 3, 15, 17, 30, 0}, "\x16", Leave::kTab,
+       DateTime{2024, 3, 15, 9, 45, 0}, "0945", QDateTimeEdit::MinuteSection, "0945"},
+      {"%d.%m.%Y", DateTime::Date(2024, 3, 15),
+       "\x1f"
+       "4\x16",
+       Leave::kTab, DateTime::Date(2025, 4, 16), "16.04.2025", kDay, "16042025"},
+      {"%m/%d/%Y", DateTime::Date(2024, 3, 15),
+       "\x1f"
+       "4\x16",
+       Leave::kTab, DateTime::Date(2025, 4, 16), "04/16/2025", kDay, "04162025"},
+      {"yyMMdd", DateTime::Date(2024, 3, 15), "\x16", Leave::kTab, DateTime::Date(2024, 4, 30),
+       "240430", kDay, "20240430"},
+      {"yyMMdd", DateTime::Date(2024, 3, 15), "\x16", Leave::kStay, DateTime::Date(2024, 4, 30),
+       "20240430", kDay, "20240430"},
+      {"yyMMdd", DateTime::Date(2024, 3, 15), "\x16", Leave::kTab, DateTime::Date(2024, 4, 30),
+       "240430", QDateTimeEdit::MonthSection, "2024.04.30"},
+      {"yy.MM.dd", DateTime::Date(2024, 3, 15),
+       "\x1f"
+       "4\x16",
+       Leave::kTab, DateTime::Date(2024, 4, 30), "24.04.30", kDay, "240430"},
+      {"dd.MM.yy", DateTime::Date(2024, 3, 15),
+       "\x1f"
+       "4\x16",
+       Leave::kTab, DateTime::Date(2025, 4, 16), "16.04.25", kDay, "16.04.2025"},
+      {"HH:mm", DateTime{2024, 3, 15, 17, 30, 0},
+       "\x1f"
+       "4\x16",
+       Leave::kTab, DateTime{2024, 3, 15, 9, 45, 0}, "09:45", QDateTimeEdit::HourSection, "9:45"},
+      // Digits that by the fields' widths name no date are the keys typed there.
+      {"%y.%m.%d", DateTime::Date(2023, 4, 25), "\x16", Leave::kTab, DateTime::Date(1999, 12, 25),
+       "99.12.25", QDateTimeEdit::YearSection, "199912"},
       // A field emptied by Delete keeps its place; the whole text emptied keeps its separators.
       {"ddMMyy", DateTime::Date(2023, 4, 25),
        "15\x7f"
@@ -1231,6 +1287,12 @@ TEST_F(OtherWidgetsTest, ADateBoxGivesTheDateItsTextMeans) {
        DateTime::Date(2024, 3, 15), "24.03.15"},
       {"yyMMdd", DateTime::Date(2024, 10, 7), "568863", Leave::kTab, DateTime::Date(2024, 10, 7),
        "241007"},
+      // Keys taken back after a separator left the year: the digits typed next go into the month,
+      // as shown, never into the year read again with four digits.
+      {"%y.%m.%d", DateTime::Date(1931, 12, 15), "01.\b\b43", Leave::kStay,
+       DateTime::Date(1931, 12, 15), "01.43.15"},
+      {"%y.%m.%d", DateTime::Date(1931, 12, 15), "01.\b\b43", Leave::kTab,
+       DateTime::Date(1931, 12, 15), "1931.12.15"},
       // Delete at the end of a field where fields touch: the text is read as it shows.
       {"ddMMyy", DateTime::Date(2023, 6, 28),
        "0\x7f"
@@ -1296,6 +1358,25 @@ TEST_F(OtherWidgetsTest, ADateBoxGivesTheDateItsTextMeans) {
   }
   locale::ClearOverride();
   locale::ClearNowOverride();
+}
+
+// A paste longer than any date the box reads is refused at once: read key by key, each key
+// reading again the keys before it, "1" and 30,000 dots took about 45 s. The bound is far above
+// the time a refusal takes, and far below the time of reading it so.
+TEST_F(OtherWidgetsTest, ADateBoxRefusesAPasteLongerThanAnyDateAtOnce) {
+  FocusDateBox("%y.%m.%d", forms::DateTime::Date(2024, 3, 15));
+  auto* edit = view_.QtWidget(form_.dtpDate)->findChild<QDateTimeEdit*>();
+  ASSERT_NE(edit, nullptr);
+  ASSERT_TRUE(edit->hasFocus());
+  edit->setSelectedSection(QDateTimeEdit::YearSection);
+  QGuiApplication::clipboard()->setText(QStringLiteral("1") + QString(30000, u'.'));
+  QElapsedTimer timer;
+  timer.start();
+  QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_LT(timer.elapsed(), 5000);
+  EXPECT_EQ(edit->text(), QStringLiteral("24.03.15"));
+  EXPECT_EQ(form_.dtpDate.Value(), forms::DateTime::Date(2024, 3, 15));
+  locale::ClearOverride();
 }
 
 TEST_F(OtherWidgetsTest, ComboPicksAndTypingReachTheModel) {

@@ -4,7 +4,8 @@
 // document taken in, saved and sent), and each outcome judged against the document as it was.
 //
 // KVAD_SWEEP_LIST=1 prints every case swept with its verdict; KVAD_SWEEP_KEEP=DIR writes each
-// failing case's document there, to be tried with kvad-scenario.
+// failing case's document there, to be tried with kvad-scenario; KVAD_SWEEP_OUTCOMES=FILE
+// appends a line per case to FILE (outcome_list.h), to compare two trees' outcomes: sort it.
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,7 @@
 #include "tests/sweep/control_roads.h"
 #include "tests/sweep/document_leaves.h"
 #include "tests/sweep/element_kinds.h"
+#include "tests/sweep/outcome_list.h"
 #include "tests/sweep/road_run.h"
 #include "tests/sweep/value_changes.h"
 #include "tests/sweep/verdict.h"
@@ -79,14 +81,6 @@ std::string ReadSource(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-std::string Escaped(const std::string& value) {
-  std::string text;
-  for (char c : value) {
-    text += c == '\n' ? "\\n" : c == '\r' ? "\\r" : c == '\t' ? "\\t" : std::string(1, c);
-  }
-  return text;
-}
-
 // Names a case by its control and document rather than by its bytes.
 void PrintTo(const SweptSample& swept, std::ostream* out) { *out << CaseName(swept); }
 
@@ -105,6 +99,10 @@ TEST_P(Sweep, EveryValueHoldsOnEveryRoad) {
   // The document as it is must go its road: else the changes prove nothing.
   ASSERT_TRUE(base.saved || base.sent) << "the document as it is neither saves nor sends\n"
                                        << base.transcript;
+  const std::string road = sample.road == Road::kIntake ? "intake" : "file";
+  const std::string group = CaseName(GetParam()).substr(CaseName(GetParam()).rfind('_') + 1);
+  WriteOutcome(OutcomeLine({control.id, sample.path, road, "(" + group + ")", "", "as it is", ""},
+                           Outcome{}, base, ""));
   if (list) {
     std::cout << "== " << control.id << " " << sample.path << " saved=" << base.saved
               << " sent=" << base.sent << "\n";
@@ -125,6 +123,9 @@ TEST_P(Sweep, EveryValueHoldsOnEveryRoad) {
       const Outcome outcome = RunRoad(control, sample, changed, file_name, KVAD_SOURCE_DIR);
       const std::string fault = Verdict(change, base, outcome);
       ++swept;
+      WriteOutcome(OutcomeLine({control.id, sample.path, road, leaf.path + "#1",
+                                KindName(kind.kind), change.name, change.value},
+                               base, outcome, fault));
       if (list) {
         std::cout << "   " << leaf.path << " (" << KindName(kind.kind) << ", " << kind.source
                   << ") " << change.name << ": " << (fault.empty() ? "holds" : fault) << "\n";
@@ -133,7 +134,7 @@ TEST_P(Sweep, EveryValueHoldsOnEveryRoad) {
       ADD_FAILURE() << control.id << " " << sample.path << " "
                     << (sample.road == Road::kIntake ? "intake" : "file") << " road, " << leaf.path
                     << " (" << KindName(kind.kind) << ") " << change.name << " \""
-                    << Escaped(change.value) << "\": " << fault;
+                    << OneLine(change.value) << "\": " << fault;
       if (keep != nullptr) {
         const fs::path folder = fs::path(keep) / CaseName(GetParam());
         fs::create_directories(folder);

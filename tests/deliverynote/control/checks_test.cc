@@ -102,7 +102,9 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, LineCheckTest,
     ::testing::Values(
         LineCase{"Complete", kColEan, "4600000000017", ""},
-        LineCase{"EanOfOneDigit", kColEan, "1", ""},
+        // The line dialog's rule, whichever road the line came by: 2 to 14 characters.
+        LineCase{"EanOfOneDigit", kColEan, "1", "EAN produktu"},
+        LineCase{"EanOfTwoDigits", kColEan, "46", ""},
         LineCase{"EanOf14Digits", kColEan, "46000000000170", ""},
         LineCase{"EanOf15Digits", kColEan, "460000000001700", "EAN produktu"},
         LineCase{"EanWithLetters", kColEan, "46000000A0017", "EAN produktu"},

@@ -366,18 +366,31 @@ TEST_F(ReaderTest, OffLineOrWithoutAPortalAddressNothingIsAsked) {
   }
 }
 
-// The header's dates as the file holds them: a blank order date reads as a missing one (today),
-// a date with a time of day gives its date; a tax invoice without a date keeps its number.
+// The header's dates as the file holds them: a blank order date, or its "-1" laid out on a line
+// of its own, reads as a missing one (today, and the user is told so), a date with a time of day
+// or a zone gives its date; a tax invoice without a date keeps its number.
 TEST_F(ReaderTest, TheHeaderDatesAreReadAsSaved) {
+  const std::string today_said =
+      "Не задано поле 'Дата заказа'; поле заполнено сегодняшней датой.\rПроверьте эти поля "
+      "перед сохранением и отправкой документа.";
   struct Case {
     std::string note;
     forms::DateTime order_date;
     std::optional<forms::DateTime> tax_invoice_date;
+    std::vector<std::string> messages = {};
   };
   const Case cases[] = {
       {NoteWith("<BuyerOrderDate>2024-03-10", "<BuyerOrderDate>"),
-       forms::DateTime::Date(2024, 3, 15), std::nullopt},
+       forms::DateTime::Date(2024, 3, 15),
+       std::nullopt,
+       {today_said}},
+      {NoteWith("<BuyerOrderDate>2024-03-10", "<BuyerOrderDate>\n  -1\n"),
+       forms::DateTime::Date(2024, 3, 15),
+       std::nullopt,
+       {today_said}},
       {NoteWith("<BuyerOrderDate>2024-03-10", "<BuyerOrderDate>2024-03-11T09:00:00"),
+       forms::DateTime::Date(2024, 3, 11), std::nullopt},
+      {NoteWith("<BuyerOrderDate>2024-03-10", "<BuyerOrderDate>2024-03-11 09:00:00 +03:00"),
        forms::DateTime::Date(2024, 3, 11), std::nullopt},
       {NoteWithTaxInvoice("2024-03-16"), forms::DateTime::Date(2024, 3, 10),
        forms::DateTime::Date(2024, 3, 16)},
@@ -387,8 +400,9 @@ TEST_F(ReaderTest, TheHeaderDatesAreReadAsSaved) {
   for (const Case& k : cases) {
     SCOPED_TRACE(k.note.substr(k.note.find("<Invoice-Reference>"), 200));
     AnswerForms(forms_, 1);
+    page_.ClearMessages();
     Load(k.note);
-    EXPECT_THAT(page_.Messages(), IsEmpty());
+    EXPECT_EQ(page_.MessageTexts(), k.messages);
     EXPECT_EQ(w().txtDataZamow.Value(), k.order_date);
     EXPECT_EQ(w().txtTaxInvoiceDate.Value(), k.tax_invoice_date);
     const bool named = k.note.find("SF-1") != std::string::npos;

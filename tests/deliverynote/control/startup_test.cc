@@ -224,11 +224,13 @@ TEST_F(StartUpTest, TheStartUpRecalculatesAsTheLaterRecalculationsDo) {
   EXPECT_EQ(w().grdSuma.TextMatrix(1, kSumGrossAmount), "104,500");
 }
 // An order fetched from the portal is gone from it: one whose date is no date (or none) is taken
-// in whole, its date left empty, and the note is not written until the user gives one.
+// in whole, its date left empty, and the note is not written until the user gives one. A date
+// the order gave that names no day is named at once with its text; one left out is not.
 struct NoDateCase {
   const char* name;
   const char* order_date;  // the OrderDate element whole; "" none
   const char* partner;
+  const char* unread = nullptr;  // the text named; nullptr: none is
 };
 
 class OrderWithoutDateTest : public StartUpTest,
@@ -244,7 +246,14 @@ TEST_P(OrderWithoutDateTest, IsTakenInWholeWithTheDateLeftToTheUser) {
   order.replace(order.find(dated), dated.size(), k.order_date);
   portal_.Answer(kOrderDataPage, support::WaitingOrder(order));
   KVADFakturaRU& n = Start();
-  EXPECT_THAT(page_.MessageTexts(), ElementsAre("Введены позиции заказа : З-77"));
+  std::vector<std::string> said;
+  if (k.unread != nullptr) {
+    said.push_back(std::string("Не удалось прочитать поле 'Дата заказа': \"") + k.unread +
+                   "\"; поле оставлено пустым.\rПроверьте эти поля перед сохранением и "
+                   "отправкой документа.");
+  }
+  said.push_back("Введены позиции заказа : З-77");
+  EXPECT_EQ(page_.MessageTexts(), said);
   EXPECT_EQ(n.LineCount, 2);
   EXPECT_EQ(w().txtNrZamow.Text(), "З-77");
   EXPECT_TRUE(w().txtDataZamow.IsNull());
@@ -262,11 +271,14 @@ TEST_P(OrderWithoutDateTest, IsTakenInWholeWithTheDateLeftToTheUser) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, OrderWithoutDateTest,
-    ::testing::Values(NoDateCase{"February30", "<OrderDate>2027-02-30</OrderDate>", kPartnerIln},
-                      NoDateCase{"Zero", "<OrderDate>0000-00-00</OrderDate>", kPartnerIln},
-                      NoDateCase{"Text", "<OrderDate>10 марта</OrderDate>", kPartnerIln},
-                      NoDateCase{"Missing", "", kPartnerIln},
-                      NoDateCase{"TorvaneZero", "<OrderDate>0000-00-00</OrderDate>", kTorvaneIln}),
+    ::testing::Values(
+        NoDateCase{"February30", "<OrderDate>2027-02-30</OrderDate>", kPartnerIln, "2027-02-30"},
+        NoDateCase{"Zero", "<OrderDate>0000-00-00</OrderDate>", kPartnerIln, "0000-00-00"},
+        NoDateCase{"Text", "<OrderDate>10 марта</OrderDate>", kPartnerIln, "10 марта"},
+        NoDateCase{"LaidOut", "<OrderDate>\n\t\t24-03-14\n\t</OrderDate>", kPartnerIln, "24-03-14"},
+        NoDateCase{"Missing", "", kPartnerIln}, NoDateCase{"Empty", "<OrderDate/>", kPartnerIln},
+        NoDateCase{"MinusOneLaidOut", "<OrderDate>\n  -1\n</OrderDate>", kPartnerIln},
+        NoDateCase{"TorvaneZero", "<OrderDate>0000-00-00</OrderDate>", kTorvaneIln, "0000-00-00"}),
     [](const ::testing::TestParamInfo<NoDateCase>& info) { return info.param.name; });
 
 TEST_F(StartUpTest, AnOrderResponseIsNotTakenIn) {

@@ -270,6 +270,14 @@ TEST_F(IntakeTest, HeaderDatesAndTimesThatCannotBeTakenAsTheyStandAreNamed) {
        unread + "'Время доставки': \"25:00" + left_empty + check},
       {"a time without its colon", header("2024-03-10", "2024-03-20", "1430"), march10, march20,
        none, unread + "'Время доставки': \"1430" + left_empty + check},
+      {"a zone after a blank and the whole moment in the time",
+       header("2024-03-10 09:00:00.0000000 +03:00", "2024-03-20 09:00:00 Z",
+              "2024-03-20T14:30:00 +03:00"),
+       march10, march20, half_past_two, ""},
+      {"texts laid out on lines of their own",
+       header("\n\t\t2024-02-30\n\t", "\n  -1\n", "\t25:00\n"), none, today, none,
+       unread + order_date_left + "2024-02-30" + left_empty + unread + "'Время доставки': \"25:00" +
+           left_empty + check},
       {"all three", header("2024-02-30", "20240320", "25:00"), none, today, none,
        unread + order_date_left + "2024-02-30" + left_empty + unread +
            "'Дата доставки': \"20240320" + today_given + unread + "'Время доставки': \"25:00" +

@@ -169,6 +169,12 @@ TEST_F(LineRoadsTest, WalidacjaStopsAtTheFirstBadField) {
       {"no despatched", [](DlgDodaj& x) { x.txtIloscPotw.SetText(""); }, "",
        "Стоимость для поля 'Количество отгружено' есть ошибочная или отсутсвует",
        MsgIcon::kCritical},
+      // Below 0, as the line check and the cell refuse it, however the partner.
+      {"ordered below 0", [](DlgDodaj& x) { x.txtIloscZam.SetText("-10"); }, "",
+       "Неправильно количество в поле 'Количество заказа'", MsgIcon::kCritical},
+      {"despatched below 0", [](DlgDodaj& x) { x.txtIloscPotw.SetText("-8"); }, "2938150627489",
+       "Стоимость для поля 'Количество отгружено' есть ошибочная или отсутсвует",
+       MsgIcon::kCritical},
       {"more than ordered", [](DlgDodaj& x) { x.txtIloscPotw.SetText("12"); }, "",
        "Подтверждённое количество больше заказанного количества товара", MsgIcon::kCritical},
       {"more by a thousandth past a double's digits",

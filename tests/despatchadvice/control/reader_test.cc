@@ -131,7 +131,10 @@ TEST_F(ReaderTest, TheFilesDatesAndTimesAreReadAsEveryDocumentsAre) {
 
   const forms::DateTime ten{1899, 12, 30, 10, 0, 0};
   for (const char* time :
-       {"10:00+03:00", "10:00:00Z", "10:00:00.000", "\n\t10:00\n", "\r\n  10:00:00-0500\r\n"}) {
+       {"10:00+03:00", "10:00:00Z", "10:00:00.000", "\n\t10:00\n", "\r\n  10:00:00-0500\r\n",
+        // The whole moment, or a zone after a blank, as partners' systems write a time too.
+        "2024-03-20T10:00:00", "2024-03-20 10:00", "\n  2024-03-20T10:00:00+03:00\n",
+        "10:00:00 +03:00", "10:00 +03", "2024-03-20 10:00:00.0000000 +03:00"}) {
     SCOPED_TRACE(time);
     const std::string with_times = text::Replace(
         saved, "</EstimatedDeliveryDate>",
@@ -355,6 +358,37 @@ TEST_F(ReaderTest, ParentsThatLoopAreCutAtTheFirstPackageOfTheLoop) {
   EXPECT_THAT(page_.MessageTexts(), IsEmpty());
   EXPECT_THAT(PackageTree(1), ElementsAre("2", "1", "1"));
   EXPECT_THAT(PackageTree(2), ElementsAre("3", "2", "2"));
+}
+
+// A country of origin from a file meets the line dialog's rule: none, or a code of the ISO list;
+// any other is shaded and named, and the save does not take the advice.
+TEST_F(ReaderTest, ACountryTheLineDialogRefusesLeavesItsLineIncomplete) {
+  const struct {
+    const char* country;
+    const char* field;
+  } cases[] = {{"RU", ""},
+               {"", ""},
+               {"XX", "CountryOfOriginCode"},
+               {"RUS", "CountryOfOriginCode"},
+               {"Россия", "CountryOfOriginCode"}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.country);
+    FillAdvice();
+    w().grdPozycje.SetTextMatrix(1, kColCountry, k.country);
+    WriteFile("country.xml", Save());
+    page_.ClearMessages();
+    Load("country.xml");
+    EXPECT_THAT(page_.MessageTexts(), IsEmpty());
+    ASSERT_EQ(c().LineCount, 2);
+    EXPECT_EQ(c().IncompleteLineField(1), k.field);
+    if (std::string(k.field).empty()) continue;
+    EXPECT_EQ(w().grdPozycje.FormatAt(1, kColEan).back_color.value_or(forms::kWhite),
+              kIncompleteLine);
+    ASSERT_TRUE(page_.Click(w().btnZapisz));
+    EXPECT_THAT(page_.MessageTexts(),
+                ElementsAre("Не все товарные позиции заполнены правильно.\rПозиция номер 1, "
+                            "поле 'CountryOfOriginCode'."));
+  }
 }
 
 TEST_F(ReaderTest, AQuantityThatIsNoFiniteNumberLeavesItsLineIncompleteWithoutABox) {

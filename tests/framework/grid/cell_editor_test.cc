@@ -252,6 +252,23 @@ TEST_F(CellEditorTest, LeavingTheBoxWithNoNumberDropsTheEdit) {
   EXPECT_THAT(log, IsEmpty());
 }
 
+// A number typed in place past the reach of a number (or carried past it by the column's
+// decimals) is refused with the box of a value that is no number, by Enter or a click alike: the
+// cell keeps what it held, and the user is told, never left with the old value unseen.
+TEST_F(CellEditorTest, ANumberPastTheReachIsRefusedWithTheBox) {
+  pozycje->options().decimals = 3;
+  for (const std::string& typed :
+       {std::string(40, '9'), std::string(38, '9') + ",9996", std::string("1e40")}) {
+    for (const int key : {forms::kKeyReturn, 0}) {
+      SCOPED_TRACE(typed + (key == 0 ? " by a click" : " by Enter"));
+      EditRowTwoAndLeave(typed, key);
+      EXPECT_EQ(grdPozycje.TextMatrix(2, kQty), "1,00");
+      EXPECT_THAT(host.MessageTexts(), ElementsAre("Некорректное значение поля Номер."));
+      EXPECT_THAT(log, IsEmpty());
+    }
+  }
+}
+
 TEST_F(CellEditorTest, ScrollingKeepsTheBoxOverTheEditedCell) {
   grdPozycje.SetRows(30);
   grdPozycje.SetRowHeight(-1, 300);

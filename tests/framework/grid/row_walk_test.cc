@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <span>
 #include <string>
 
 #include "framework/numbers/dates.h"
@@ -26,6 +28,17 @@ constexpr ColumnSpec kColumns[] = {
 std::string PointNumber(const std::string& cell) {
   std::string text = cell;
   return numbers::FormatNumberXml(text, 2);
+}
+
+// What RowElements writes for row 1 of a grid holding `cells` there, numbers as shown.
+template <std::size_t N>
+std::string WrittenRow(std::span<const ColumnSpec> columns, const char* const (&cells)[N]) {
+  forms::Grid grid;
+  grid.SetCols(static_cast<int>(N));
+  grid.SetRows(2);
+  for (std::size_t col = 0; col < N; ++col)
+    grid.SetTextMatrix(1, static_cast<int>(col), cells[col]);
+  return portal::RowElements(grid, 1, columns, portal::NumberAsShown);
 }
 
 class RowWalkTest : public ::testing::Test {
@@ -127,14 +140,32 @@ TEST_F(RowWalkTest, BlanksKeptTrimmedOrLeftOutAsTheTableSays) {
        "<Code>a&amp;b</Code><Name><![CDATA[x]]]]><![CDATA[>y]]></Name><Note><![CDATA[n]]></Note>"
        "<Buyer/>"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.written);
-    forms::Grid grid;
-    grid.SetCols(5);
-    grid.SetRows(2);
-    for (int col = 0; col < 5; ++col) grid.SetTextMatrix(1, col, c.cells[col]);
-    EXPECT_EQ(portal::RowElements(grid, 1, kKept, portal::NumberAsShown), c.written);
-  }
+  for (const Case& c : cases) EXPECT_EQ(WrittenRow(kKept, c.cells), c.written);
+}
+
+// A code column is written as the readers read it, without the white space a paste brings
+// around it, in CDATA too; a free text keeps its blanks; a code of blanks alone keeps the table's
+// blank rules.
+TEST_F(RowWalkTest, ACodeIsWrittenWithoutTheWhiteSpaceAroundIt) {
+  constexpr ColumnSpec kCodes[] = {
+      {.column = 0, .element = "EAN", .code = true},
+      {.column = 1, .element = "Code", .omit_if_blank = true, .cdata = true, .code = true},
+      {.column = 2, .element = "Name", .cdata = true},
+      {.column = 3, .element = "Lot", .omit_if_blank = true, .keep_blank = true, .code = true},
+  };
+  struct Case {
+    const char* cells[4];
+    const char* written;
+  };
+  const Case cases[] = {
+      {{" 4607001234511 ", "\tK-1\r\n", " Чай ", "\n  L-7\n  "},
+       "<EAN>4607001234511</EAN><Code><![CDATA[K-1]]></Code><Name><![CDATA[ Чай ]]></Name>"
+       "<Lot>L-7</Lot>"},
+      {{"4607001234511", "K 1", "Чай", " "},
+       "<EAN>4607001234511</EAN><Code><![CDATA[K 1]]></Code><Name><![CDATA[Чай]]></Name>"
+       "<Lot> </Lot>"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(WrittenRow(kCodes, c.cells), c.written);
 }
 
 // An intake fills each column as its kind says from the other document's line: a missing

@@ -154,5 +154,31 @@ TEST_F(DecimalTest, ANumberReachesItsDigitsAndDecimals) {
   EXPECT_EQ(ToLocaleDecimal("0E1234567890123456789")->Text(0), "0,");
 }
 
+// A number past the reach of every reading still has a number's form: a box keeps it for a check
+// to name. A text that is no number has none, with either separator.
+TEST_F(DecimalTest, ANumbersFormHoldsAtAnySize) {
+  struct Case {
+    std::string text;
+    bool has_form;
+  } cases[] = {
+      {std::string(40, '9'), true},
+      {std::string(150, '7') + ".5", true},
+      {" -" + std::string(40, '9') + ",25 ", true},
+      {"1e40", true},
+      {"1E1234567890123456789", true},
+      {"1,5", true},
+      {"1.5", true},
+      {"", false},
+      {"abc", false},
+      {"8 kg", false},
+      {"1,2,3", false},
+      {"1e", false},
+      {"-", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(HasNumberFormWithEitherSeparator(c.text), c.has_form) << c.text;
+  }
+}
+
 }  // namespace
 }  // namespace kvad::numbers

@@ -423,6 +423,34 @@ TEST_F(NumbersTest, DatesAreWrittenForDocumentsAndDeclarations) {
             (std::vector<std::string>{"FormatCDNDate: 050324", "FormatCDNDate: 311200"}));
 }
 
+// A number a box takes with either separator goes into a document with ".", its digits as written
+// and without the blanks around it, under either desktop; a text that is no number so read goes
+// as it came.
+TEST_F(NumbersTest, DocumentNumberTextTakesEitherSeparator) {
+  const struct {
+    const char* sep;
+    const char* cell;
+    const char* written;
+  } cases[] = {
+      {".", "1,14", "1.14"},
+      {".", "1.14", "1.14"},
+      {",", "1,14", "1.14"},
+      {",", "1.14", "1.14"},
+      {".", " 1,140\n", "1.140"},
+      {",", "\t-2,50 ", "-2.50"},
+      {".", "18", "18"},
+      {".", "", ""},
+      {".", "12,500.5", "12,500.5"},
+      {",", "12.500,5", "12.500,5"},
+      {".", "x,y", "x,y"},
+      {",", " abc ", " abc "},
+  };
+  for (const auto& c : cases) {
+    UseSeparator(c.sep);
+    EXPECT_EQ(DocumentNumberText(c.cell), c.written) << c.cell << " in " << c.sep;
+  }
+}
+
 TEST_F(NumbersTest, CommaToDotWritesEveryCommaAsAPoint) {
   EXPECT_EQ(CommaToDot("2,500"), "2.500");
   EXPECT_EQ(CommaToDot("1,234,5"), "1.234.5");

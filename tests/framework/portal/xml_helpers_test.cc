@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace kvad::portal {
@@ -146,14 +147,31 @@ TEST(XmlHelpersTest, SetRequiredTextSetsOrThrowsTheCallersError) {
   }
 }
 
+// A value left out is left out however an XML writer lays it out; a value given keeps its text.
 TEST(XmlHelpersTest, PresentValueLeavesOutAbsentEmptyAndMinusOne) {
   xml::Document doc;
-  ASSERT_TRUE(doc.LoadXml("<a><b>x</b><c/><d>-1</d></a>"));
+  ASSERT_TRUE(
+      doc.LoadXml("<a><b>x</b><c/><d>-1</d><e>\n  -1\n</e><f>\r\n\t-1 </f><g> \n\t</g><h> x </h>"
+                  "<i>-1.0</i><j>- 1</j><k>--1</k></a>"));
   const xml::Node root = doc.DocumentNode();
-  EXPECT_EQ(PresentValue(root, "/a/b"), "x");
-  EXPECT_EQ(PresentValue(root, "/a/c"), std::nullopt);
-  EXPECT_EQ(PresentValue(root, "/a/d"), std::nullopt);
-  EXPECT_EQ(PresentValue(root, "/a/missing"), std::nullopt);
+  const std::pair<const char*, std::optional<std::string>> cases[] = {
+      {"/a/b", "x"},
+      {"/a/c", std::nullopt},
+      {"/a/d", std::nullopt},
+      {"/a/e", std::nullopt},
+      {"/a/f", std::nullopt},
+      {"/a/g", std::nullopt},
+      {"/a/h", " x "},
+      {"/a/i", "-1.0"},
+      {"/a/j", "- 1"},
+      {"/a/k", "--1"},
+      {"/a/missing", std::nullopt},
+  };
+  for (const auto& [path, present] : cases) {
+    EXPECT_EQ(PresentValue(root, path), present) << path;
+    EXPECT_EQ(PresentValue(GetNodeValue(root, path, true)), present) << path;
+    EXPECT_EQ(PresentCode(root, path).has_value(), present.has_value()) << path;
+  }
 }
 
 TEST(XmlHelpersTest, RootChecks) {

@@ -247,8 +247,15 @@ TEST_F(OrderIntakeTest, AnOrderDateThatNamesNoDayIsGivenByTheUser) {
        "Не удалось прочитать поле 'Дата заказа': \"15-03-24\"" + give},
       {"<OrderDate>когда-то</OrderDate>", "",
        "Не удалось прочитать поле 'Дата заказа': \"когда-то\"" + give},
+      // A text laid out on a line of its own is quoted as it reads.
+      {"<OrderDate>\n\t\t\t2024-02-30\n\t\t</OrderDate>", "",
+       "Не удалось прочитать поле 'Дата заказа': \"2024-02-30\"" + give},
+      {"<OrderDate> 2024-03-15 09:00:00 +03:00</OrderDate>", "2024-03-15", ""},
       {"<OrderDate/>", "", "Не задано поле 'Дата заказа'" + give},
       {"", "", "Не задано поле 'Дата заказа'" + give},
+      // The "-1" of a date left out is named as missing, however laid out.
+      {"<OrderDate>-1</OrderDate>", "", "Не задано поле 'Дата заказа'" + give},
+      {"<OrderDate>\n  -1\n</OrderDate>", "", "Не задано поле 'Дата заказа'" + give},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.date_element);

@@ -469,12 +469,32 @@ TEST_F(ReaderTest, OnlyTheCurrencyTheReaderTakesIsSaved) {
 }
 
 TEST_F(ReaderTest, ADateThatIsNoDateStopsTheReadingThere) {
-  Load(InvoiceFile(Header("RUB", "O", "<InvoiceDate/>"), OneLine("<EAN>1</EAN>")));
-  EXPECT_EQ(page_.MessageTexts(), std::vector<std::string>{kIncorrect});
-  EXPECT_EQ(w().txtNrFakt.Text(), "F-9");
-  EXPECT_EQ(c().LineCount, 0);
-  EXPECT_EQ(w().grdPozycje.TextMatrix(1, 1), "");
-  EXPECT_TRUE(w().Enabled());
+  for (const char* date : {"<InvoiceDate/>", "<InvoiceDate>\n\t</InvoiceDate>",
+                           "<InvoiceDate>2024-02-30</InvoiceDate>"}) {
+    SCOPED_TRACE(date);
+    page_.ClearMessages();
+    Load(InvoiceFile(Header("RUB", "O", date), OneLine("<EAN>1</EAN>")));
+    EXPECT_EQ(page_.MessageTexts(), std::vector<std::string>{kIncorrect});
+    EXPECT_EQ(w().txtNrFakt.Text(), "F-9");
+    EXPECT_EQ(c().LineCount, 0);
+    EXPECT_EQ(w().grdPozycje.TextMatrix(1, 1), "");
+    EXPECT_TRUE(w().Enabled());
+  }
+}
+
+// "-1", however the file lays out its element, is the writers' missing date: the rest of the
+// file comes in, and the file is one filled in wrongly.
+TEST_F(ReaderTest, ADateLeftOutIsMissingWhateverItsWhiteSpace) {
+  for (const char* date :
+       {"<InvoiceDate>-1</InvoiceDate>", "<InvoiceDate>\n  -1\n</InvoiceDate>"}) {
+    SCOPED_TRACE(date);
+    page_.ClearMessages();
+    Load(InvoiceFile(Header("RUB", "O", date), OneLine("<EAN>1</EAN>")));
+    EXPECT_EQ(page_.MessageTexts(), std::vector<std::string>{kIncorrect});
+    EXPECT_EQ(w().txtNrFakt.Text(), "F-9");
+    EXPECT_EQ(c().LineCount, 1);
+    EXPECT_EQ(w().grdPozycje.TextMatrix(1, kColEan), "1");
+  }
 }
 
 TEST_F(ReaderTest, LineCellsFollowTheFileReadersRules) {
@@ -961,6 +981,38 @@ TEST_F(ReaderTest, OrderReferenceOfTheFile) {
   EXPECT_EQ(w().txtBuyerOrderNumber.Text(), "Z-3");
   EXPECT_EQ(w().dtpBuyerOrderDate.Value()->ToString(), "2024-02-20 00:00:00");
   EXPECT_TRUE(w().dtpBuyerOrderDate.Enabled());
+}
+
+// An order named without its date, however the file leaves the date out, never goes out with
+// the day the picker shows unseen: the user is told to give it once the file is in, as for an
+// order taken in without one. An order the file does not name asks for no date.
+TEST_F(ReaderTest, AnOrdersDateLeftOutIsNamedOnceTheFileIsIn) {
+  const std::string ask =
+      "Не задано поле 'Дата заказа'; укажите дату заказа.\rПроверьте эти поля перед "
+      "сохранением и отправкой документа.";
+  const struct {
+    const char* order;
+    std::vector<std::string> messages;
+  } cases[] = {
+      {"<BuyerOrderNumber>Z-3</BuyerOrderNumber><BuyerOrderDate/>", {ask}},
+      {"<BuyerOrderNumber>Z-3</BuyerOrderNumber><BuyerOrderDate>\n\t\t</BuyerOrderDate>", {ask}},
+      {"<BuyerOrderNumber>Z-3</BuyerOrderNumber><BuyerOrderDate>\n  -1\n</BuyerOrderDate>", {ask}},
+      {"<BuyerOrderNumber>Z-3</BuyerOrderNumber><BuyerOrderDate>-1</BuyerOrderDate>", {ask}},
+      {"<BuyerOrderNumber>\n  Z-3\n</BuyerOrderNumber>", {ask}},
+      {"<BuyerOrderNumber/><BuyerOrderDate/>", {}},
+      {"<BuyerOrderNumber> </BuyerOrderNumber><BuyerOrderDate> </BuyerOrderDate>", {}},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.order);
+    std::string file = InvoiceFile(Header(), CompleteLine());
+    file.replace(file.find("<Order><BuyerOrderNumber/></Order>"),
+                 std::string("<Order><BuyerOrderNumber/></Order>").size(),
+                 std::string("<Order>") + k.order + "</Order>");
+    page_.ClearMessages();
+    Load(file);
+    EXPECT_EQ(page_.MessageTexts(), k.messages);
+    EXPECT_EQ(c().LineCount, 1);
+  }
 }
 
 }  // namespace

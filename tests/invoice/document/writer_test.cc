@@ -89,6 +89,39 @@ TEST_F(WriterTest, TwoLineInvoiceGivesExactlyTheDocument) {
   EXPECT_TRUE(page_.MessageTexts().empty());
 }
 
+// Codes typed or pasted with white space around them (a blank, a tab, a spreadsheet's line break)
+// leave as the readers read them: the header's numbers, the parties' codes and the line's codes;
+// a free text keeps its blanks.
+TEST_F(WriterTest, CodesAreWrittenWithoutTheWhiteSpaceAroundThem) {
+  FillInvoice();
+  w().txtNrFakt.SetText("\tF-2024/17\r\n");
+  w().txtBuyerOrderNumber.SetText(" Z-9\n");
+  w().txtDefNrDost.SetText("\tWZ-1 ");
+  w().txtReceivingAdviceNumber.SetText(" ПР-5\t");
+  c().Seller.SetCodeBySubject("\nK-77 ");
+  forms::Grid& lines = w().grdPozycje;
+  lines.SetTextMatrix(1, kColEan, " 4607001234511 ");
+  lines.SetTextMatrix(1, kColBuyerCode, " K-1 ");
+  lines.SetTextMatrix(1, kColSupplierCode, "\tS-1\r\n");
+  lines.SetTextMatrix(1, kColName, " Чай  зелёный ");
+  const xml::Document doc = Make();
+  const struct {
+    const char* path;
+    const char* written;
+  } cases[] = {
+      {"/Document-Invoice/Invoice-Header/InvoiceNumber", "F-2024/17"},
+      {"/Document-Invoice/Order/BuyerOrderNumber", "Z-9"},
+      {"/Document-Invoice/Delivery/DeliveryNoteNumber", "WZ-1"},
+      {"/Document-Invoice/Delivery/ReceivingAdviceNumber", "ПР-5"},
+      {"/Document-Invoice/Invoice-Parties/Seller/CodeByBuyer", "K-77"},
+      {"//Line[1]/Line-Item/EAN", "4607001234511"},
+      {"//Line[1]/Line-Item/BuyerItemCode", "K-1"},
+      {"//Line[1]/Line-Item/SupplierItemCode", "S-1"},
+      {"//Line[1]/Line-Item/ItemDescription", " Чай  зелёный "},
+  };
+  for (const auto& e : cases) EXPECT_EQ(GetNodeValue(doc, e.path, false), e.written) << e.path;
+}
+
 TEST_F(WriterTest, InvoiceWithoutLinesKeepsEveryHeaderElementAndEmptyTotals) {
   w().txtNrFakt.SetText("F-1");
   const std::string xml = Make().Xml();

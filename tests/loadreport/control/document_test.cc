@@ -312,6 +312,8 @@ TEST_F(DocumentTest, ALineDateWithATimeOrAZoneIsReadByItsDay) {
       {"2024-01-02+03:00", "2024-01-03Z", true},
       {"2024-01-02T10:30:00", "2024-01-03 10:30", true},
       {"2024-01-02T10:30:00.25-0500", "2024-01-03T23:59:59Z", true},
+      {"2024-01-02 10:30:00 +03:00", "2024-01-03 10:30:00.0000000 +03:00", true},
+      {"2024-01-02T10:30:00 +0300", "2024-01-03 10:30:00 Z", true},
       // A day that is none stays a line to mend.
       {"2024-01-02T10:30:00", "2024-01-32T10:30:00", false},
       // A two-digit year in the documents' order is read in that order, as the generation
@@ -373,14 +375,16 @@ TEST_F(DocumentTest, ALineDateWithATimeOrAZoneIsReadByItsDay) {
 }
 
 // A weight or tariff that its column's decimals carry past the reach of a number, or a text that
-// is no number, is shown as the report gave it, never as a number or a text it is not; the line
-// is shaded, and a saved report keeps the text as it came.
+// is no number, is shown as the report gave it, never as a number or a text it is not, and
+// without the white space of its element; the line is shaded, and a saved report keeps the text
+// as it came.
 TEST_F(DocumentTest, ANumberPastReachIsShownAndKeptAsTheReportGaveIt) {
   const std::string nines = std::string(38, '9');
   struct Case {
     const char* element;
     int col;
     std::string given;
+    std::string shown = given;
   };
   const Case cases[] = {
       {"Weight", kColWeight, nines + ".9996"},
@@ -391,6 +395,10 @@ TEST_F(DocumentTest, ANumberPastReachIsShownAndKeptAsTheReportGaveIt) {
       {"Weight", kColWeight, "12,500.5"},
       {"Weight", kColWeight, "12.500,5"},
       {"RwTariff", kColTariff, "1,250.50"},
+      // The element's white space is no part of the value.
+      {"Weight", kColWeight, "\n      12,500.5\n    ", "12,500.5"},
+      {"Weight", kColWeight, "\t12,500.5\t", "12,500.5"},
+      {"RwTariff", kColTariff, "\r\n  1E38\r\n", "1E38"},
   };
   StartWithLists(false);
   for (const Case& k : cases) {
@@ -415,13 +423,62 @@ TEST_F(DocumentTest, ANumberPastReachIsShownAndKeptAsTheReportGaveIt) {
     ASSERT_TRUE(page_.Click(w().btnWczytaj));
     EXPECT_THAT(page_.MessageTexts(), IsEmpty());
     ASSERT_EQ(c().LineCount, 1);
-    EXPECT_EQ(Cell(1, k.col), k.given);
+    EXPECT_EQ(Cell(1, k.col), k.shown);
     EXPECT_EQ(c().CompleteLineCount, 0);
     forms::Grid& g = w().grdPozycje;
     g.SetRow(1);
     g.SetCol(kColWagon);
     EXPECT_EQ(g.CellBackColor(), forms::Rgb(255, 192, 192));
-    EXPECT_THAT(Made(), testing::HasSubstr("<" + std::string(k.element) + ">" + k.given + "</"));
+    EXPECT_THAT(Made(), testing::HasSubstr("<" + std::string(k.element) + ">" + k.shown + "</"));
+    // The line dialog shows it so too.
+    page_.OnModalAs<DlgDodaj>("DlgDodaj", [&k](DlgDodaj& d) {
+      EXPECT_EQ((k.col == kColWeight ? d.txtPipeWeight : d.txtRwTariff).Text(), k.shown);
+      d.btnZamknij.UserClick();
+    });
+    ASSERT_TRUE(page_.Click(w().btnEdytuj));
+  }
+}
+
+// A pipe is loaded once: a file that gives one pipe number on two lines (letter case aside) has
+// both shaded and is not sent, as the line dialog would take neither unchanged.
+TEST_F(DocumentTest, APipeNumberTwoLinesGiveLeavesBothIncomplete) {
+  const struct {
+    const char* second;
+    int complete;
+  } cases[] = {{"T9", 0}, {"t9", 0}, {"T10", 2}};
+  StartWithLists(true);
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.second);
+    ASSERT_TRUE(page_.Click(w().btnNowy));
+    w().cboxStationSend.SetListIndex(0);
+    const auto row = [](const std::string& pipe) {
+      return "<ROW><WagonOld>00000000</WagonOld><Wagon>52047321</Wagon><pipeNum>" + pipe +
+             "</pipeNum><StationSend>Челябинск</StationSend><StationDest>Москва</StationDest>"
+             "<StationDestCode>181607</StationDestCode><Sender>ООО «Трубы»</Sender>"
+             "<Consigner>АО «Получатель»</Consigner><DateLoad>2024-01-02</DateLoad><Weight>1250.5"
+             "</Weight><DateCustom>2024-01-03</DateCustom><RwBillNo>B</RwBillNo><RwTariff>10.5"
+             "</RwTariff></ROW>";
+    };
+    WriteFile("in.xml", "<LoadReport GeneratedDate=\"2024-01-04\">" + row("T9") + row(k.second) +
+                            "</LoadReport>");
+    ChooseFile(Path("in.xml"));
+    page_.ClearMessages();
+    ASSERT_TRUE(page_.Click(w().btnWczytaj));
+    EXPECT_THAT(page_.MessageTexts(), IsEmpty());
+    ASSERT_EQ(c().LineCount, 2);
+    EXPECT_EQ(c().CompleteLineCount, k.complete);
+    if (k.complete == 2) continue;
+    forms::Grid& g = w().grdPozycje;
+    for (int r : {1, 2}) {
+      g.SetRow(r);
+      g.SetCol(kColWagon);
+      EXPECT_EQ(g.CellBackColor(), forms::Rgb(255, 192, 192));
+    }
+    portal_.ClearRequests();
+    page_.ClearMessages();
+    ASSERT_TRUE(page_.Click(w().btnPrzeslij));
+    EXPECT_THAT(page_.MessageTexts(), ElementsAre("Не все товарные позиции отгружены целиком."));
+    EXPECT_THAT(portal_.Requests(), IsEmpty());
   }
 }
 
@@ -512,8 +569,10 @@ TEST_F(DocumentTest, ALineDateThatNamesNoDayIsNamedAtLoad) {
     ASSERT_TRUE(page_.Click(w().btnNowy));
     w().cboxStationSend.SetListIndex(0);
     page_.ClearMessages();
-    const auto row = [](const std::string& load, const std::string& custom) {
-      return "<ROW><WagonOld>00000000</WagonOld><Wagon>52047321</Wagon><pipeNum>T1</pipeNum>"
+    const auto row = [](const std::string& pipe, const std::string& load,
+                        const std::string& custom) {
+      return "<ROW><WagonOld>00000000</WagonOld><Wagon>52047321</Wagon><pipeNum>" + pipe +
+             "</pipeNum>"
              "<StationSend>Челябинск</StationSend><StationDest>Москва</StationDest>"
              "<StationDestCode>181607</StationDestCode><Sender>ООО «Трубы»</Sender>"
              "<Consigner>АО «Получатель»</Consigner><DateLoad>" +
@@ -521,7 +580,7 @@ TEST_F(DocumentTest, ALineDateThatNamesNoDayIsNamedAtLoad) {
              "</DateCustom><RwBillNo>B</RwBillNo><RwTariff>10.5</RwTariff></ROW>";
     };
     WriteFile("in.xml", "<LoadReport GeneratedDate=\"2024-01-04\">" +
-                            row("2024-01-02", "2024-01-03") + row(k.load, k.custom) +
+                            row("T1", "2024-01-02", "2024-01-03") + row("T2", k.load, k.custom) +
                             "</LoadReport>");
     ChooseFile(Path("in.xml"));
     ASSERT_TRUE(page_.Click(w().btnWczytaj));
@@ -554,6 +613,11 @@ TEST_F(DocumentTest, AGeneratedDateThatIsNoDateIsRefusedBeforeTheFormChanges) {
       {"2024-03-14T10:30:00.5+03:00", false, "2024-03-14"},
       {"2024-03-14Z", false, "2024-03-14"},
       {"04.05.2010", false, "2010-05-04"},
+      // A zone after a blank, as databases write it.
+      {"2024-03-14 10:00:00 +03:00", false, "2024-03-14"},
+      {"2024-03-14 10:00:00.0000000 +03:00", false, "2024-03-14"},
+      {"2024-03-14T10:00:00 +0300", false, "2024-03-14"},
+      {"2024-03-14 10:00:00 Z", false, "2024-03-14"},
       // A two-digit year in the documents' order is that order's, never a day first; one that
       // names a day read day first too names none.
       {"32-03-01", false, "2032-03-01"},

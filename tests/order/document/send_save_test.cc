@@ -408,11 +408,13 @@ TEST_F(OrderSendLoadTest, LoadingMapsTheFileAndReportsWhatIsMissing) {
        "ZAM/9",
        1,
        1},
-      // A date that names no day is a missing one: the rest of the file still comes in.
+      // A date that names no day is named with the text the file gave, never called missing:
+      // the rest of the file still comes in.
       {"an impossible date",
        Replaced(good, "<OrderDate>2024-03-10</OrderDate>", "<OrderDate>2024-13-45</OrderDate>"),
-       {"MsgBox11"},
-       forms::MsgIcon::kCritical,
+       {"Не удалось прочитать поле 'lblDataZam': \"2024-13-45\"; поле оставлено пустым.\r"
+        "Проверьте эти поля перед сохранением и отправкой документа."},
+       forms::MsgIcon::kExclamation,
        "ZAM/9",
        1,
        1},
@@ -562,10 +564,18 @@ TEST_F(OrderSendLoadTest, DatesAndTimesAreReadByTheirDayAndNeverStopTheLoad) {
   const std::string order_date = "<OrderDate>2024-03-10</OrderDate>";
   const std::string delivery_date = "<ExpectedDeliveryDate>2024-03-20</ExpectedDeliveryDate>";
   const std::string delivery_time = "<ExpectedDeliveryTime>08:30</ExpectedDeliveryTime>";
-  auto unread_time = [](const std::string& text) {
-    return "Не удалось прочитать поле 'lblCzasDost': \"" + text +
-           "\"; поле оставлено пустым.\rПроверьте эти поля перед сохранением и отправкой "
-           "документа.";
+  const std::string check = "Проверьте эти поля перед сохранением и отправкой документа.";
+  auto unread = [](const std::string& field, const std::string& text, const std::string& instead) {
+    return "Не удалось прочитать поле '" + field + "': \"" + text + "\"; " + instead + ".\r";
+  };
+  auto unread_time = [&](const std::string& text) {
+    return unread("lblCzasDost", text, "поле оставлено пустым") + check;
+  };
+  auto unread_order_date = [&](const std::string& text) {
+    return unread("lblDataZam", text, "поле оставлено пустым") + check;
+  };
+  auto unread_delivery_date = [&](const std::string& text) {
+    return unread("lblDataDost", text, "поле заполнено сегодняшней датой") + check;
   };
   const Case cases[] = {
       {order_date, "<OrderDate>2024-03-10+03:00</OrderDate>", {}, ordered, delivered, time(8, 30)},
@@ -602,17 +612,81 @@ TEST_F(OrderSendLoadTest, DatesAndTimesAreReadByTheirDayAndNeverStopTheLoad) {
        std::nullopt},
       // A time the user cleared is saved empty and reads back as no time, never as 00:00.
       {delivery_time, "<ExpectedDeliveryTime/>", {}, ordered, delivered, std::nullopt},
+      // A date the file holds that names no day is named with its text, never called missing
+      // nor replaced by today unseen: the order date is left for the user to give.
       {order_date,
        "<OrderDate>2024-02-30</OrderDate>",
-       {"MsgBox11"},
-       today,
+       {unread_order_date("2024-02-30")},
+       std::nullopt,
+       delivered,
+       time(8, 30)},
+      {order_date,
+       "<OrderDate>24-03-14</OrderDate>",
+       {unread_order_date("24-03-14")},
+       std::nullopt,
+       delivered,
+       time(8, 30)},
+      {order_date,
+       "<OrderDate>20240310</OrderDate>",
+       {unread_order_date("20240310")},
+       std::nullopt,
+       delivered,
+       time(8, 30)},
+      {order_date,
+       "<OrderDate>\n\t\t\t2024-02-30\n\t\t</OrderDate>",
+       {unread_order_date("2024-02-30")},
+       std::nullopt,
        delivered,
        time(8, 30)},
       {delivery_date,
        "<ExpectedDeliveryDate>2024-02-30</ExpectedDeliveryDate>",
+       {unread_delivery_date("2024-02-30")},
+       ordered,
+       today,
+       time(8, 30)},
+      {delivery_date,
+       "<ExpectedDeliveryDate>20240320</ExpectedDeliveryDate>",
+       {unread_delivery_date("20240320")},
+       ordered,
+       today,
+       time(8, 30)},
+      {order_date + delivery_date + delivery_time,
+       "<OrderDate>24-03-14</OrderDate><ExpectedDeliveryDate>2024-02-30</ExpectedDeliveryDate>"
+       "<ExpectedDeliveryTime>25:30</ExpectedDeliveryTime>",
+       {unread("lblDataZam", "24-03-14", "поле оставлено пустым") +
+        unread("lblDataDost", "2024-02-30", "поле заполнено сегодняшней датой") +
+        unread("lblCzasDost", "25:30", "поле оставлено пустым") + check},
+       std::nullopt,
+       today,
+       std::nullopt},
+      // A date left out, with or without white space about its mark, keeps the words for one
+      // the file lacks.
+      {order_date, "<OrderDate>\n  -1\n</OrderDate>", {"MsgBox11"}, today, delivered, time(8, 30)},
+      {order_date, "<OrderDate> </OrderDate>", {"MsgBox11"}, today, delivered, time(8, 30)},
+      {delivery_date,
+       "<ExpectedDeliveryDate>\t-1\t</ExpectedDeliveryDate>",
        {"MsgBox10bis"},
        ordered,
        today,
+       time(8, 30)},
+      // The whole moment in a time element is read by its time of day.
+      {delivery_time,
+       "<ExpectedDeliveryTime>2024-03-20T09:30:00</ExpectedDeliveryTime>",
+       {},
+       ordered,
+       delivered,
+       time(9, 30)},
+      {delivery_time,
+       "<ExpectedDeliveryTime>09:30 +03</ExpectedDeliveryTime>",
+       {},
+       ordered,
+       delivered,
+       time(9, 30)},
+      {order_date,
+       "<OrderDate>2024-03-10 09:00:00.0000000 +03:00</OrderDate>",
+       {},
+       ordered,
+       delivered,
        time(8, 30)},
   };
   for (const Case& cs : cases) {
@@ -633,6 +707,14 @@ TEST_F(OrderSendLoadTest, DatesAndTimesAreReadByTheirDayAndNeverStopTheLoad) {
     EXPECT_EQ(c.CompleteLineCount, 1);
     EXPECT_EQ(Cell(1, kColEan), "5901234123457");
     EXPECT_THAT(page_.Problems(), IsEmpty());
+    // An order date left for the user keeps the order from being saved until one is given.
+    if (!cs.order_date) {
+      page_.ClearMessages();
+      const std::size_t shown = page_.ModalForms().size();
+      ASSERT_TRUE(page_.Click(c.Widgets().btnZapisz.Face()));
+      EXPECT_EQ(page_.MessageTexts(), std::vector<std::string>{"MsgBox28"});
+      EXPECT_EQ(page_.ModalForms().size(), shown) << "no save dialog";
+    }
   }
 
   // No time at all is written empty, and sent so.

@@ -194,6 +194,18 @@ TEST_F(IntakeTest, HeaderDatesAreReadByTheirDayAndThoseThatNameNoneAreNamed) {
       {"<ExpectedDeliveryTime>25:61</ExpectedDeliveryTime>", "", today, "00:00", time("25:61")},
       {"<ExpectedDeliveryTime>25:00</ExpectedDeliveryTime>", "", today, "00:00", time("25:00")},
       {"<ExpectedDeliveryTime>1430</ExpectedDeliveryTime>", "", today, "00:00", time("1430")},
+      // A zone after a blank, the whole moment in a time element, a text laid out on lines of
+      // its own (quoted as it reads) and a "-1" so laid out (left out).
+      {"<OrderDate>2024-03-10 09:00:00.0000000 +03:00</OrderDate>", "2024-03-10", today, "00:00",
+       ""},
+      {"<ExpectedDeliveryDate>2024-03-20T09:00:00 +0300</ExpectedDeliveryDate>", "", march20,
+       "00:00", ""},
+      {"<ExpectedDeliveryTime>2024-03-20T09:30:00</ExpectedDeliveryTime>", "", today, "09:30", ""},
+      {"<ExpectedDeliveryTime>09:30 +03</ExpectedDeliveryTime>", "", today, "09:30", ""},
+      {"<OrderDate>\n\t\t\t2027-02-30\n\t\t</OrderDate>", "", today, "00:00",
+       order_date("2027-02-30")},
+      {"<ExpectedDeliveryDate>\n  -1\n</ExpectedDeliveryDate>", "", today, "00:00", ""},
+      {"<ExpectedDeliveryTime>\n  -1\n</ExpectedDeliveryTime>", "", today, "00:00", ""},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.header);
@@ -227,6 +239,9 @@ TEST_F(IntakeTest, ALinesTimeIsTheTimeItNames) {
   } cases[] = {{"10:00+03:00", "10:00"},
                {"\n\t10:00:00.000Z\n", "10:00"},
                {"10:00", "10:00"},
+               {"2024-03-20T10:00:00", "10:00"},
+               {"2024-03-20 10:00:00 +03:00", "10:00"},
+               {"09:00 +03", "09:00"},
                {"25:00", "25:00"}};
   for (const auto& k : cases) {
     SCOPED_TRACE(k.time);

@@ -158,6 +158,22 @@ TEST_F(LineDialogTest, TheCheckStopsAtTheFirstBadField) {
   }
 }
 
+// A typed quantity above the ordered one is refused as the cell and the line check refuse it,
+// with the cell's box; the partner who takes more may confirm more.
+TEST_F(LineDialogTest, AQuantityAboveTheOrderedOneIsRefused) {
+  EditRow(1, [](DlgDodaj& d) {
+    d.txtIloscPotw.SetText("6");
+    d.btnDodaj.UserClick();
+    EXPECT_TRUE(d.Visible()) << "the dialog stays open";
+    d.btnZamknij.UserClick();
+  });
+  EXPECT_THAT(page_.MessageTexts(),
+              ElementsAre("Не возможно подтвердить большее, чем указано в заказе  количество "
+                          "товара"));
+  EXPECT_EQ(Cell(1, kColConfirmed), "5,000");
+  EXPECT_TRUE(c().PozycjaKompletna(1));
+}
+
 TEST_F(LineDialogTest, NoLineNoDialog) {
   w().grdPozycje.SetRow(1);
   c().LineCount = 0;

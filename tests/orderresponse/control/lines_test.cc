@@ -178,7 +178,8 @@ TEST_F(LinesTest, ANumberThatIsNoFiniteNumberFailsItsLine) {
   };
   const Field fields[] = {{kColConfirmed, "Подтверждённое количество"},
                           {kColOrdered, "Количество заказа"},
-                          {kColPrice, "Цена з НДС"}};
+                          {kColPrice, "Цена з НДС"},
+                          {kColDiscount, "Скидка"}};
   for (const char* value : {"NaN", "1e309", "Infinity", "0x1A", "1e-400", ".", "NaN?"}) {
     for (const Field& field : fields) {
       SCOPED_TRACE(std::string(value) + " in " + field.title);

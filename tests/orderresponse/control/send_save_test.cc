@@ -435,6 +435,13 @@ TEST_F(SendSaveTest, TheMarkOfAnEmptyNumberReadsBackEmpty) {
       {"no price", "<OrderedUnitNetPrice>-1</OrderedUnitNetPrice>", "", kColPrice},
       {"ordered -1", "<OrderedQuantity>2.500</OrderedQuantity>",
        "<OrderedQuantity>-1</OrderedQuantity>", kColOrdered},
+      // As a partner's system lays the mark out, on a line of its own.
+      {"price -1 laid out", "<OrderedUnitNetPrice>-1</OrderedUnitNetPrice>",
+       "<OrderedUnitNetPrice>\n  -1\n</OrderedUnitNetPrice>", kColPrice},
+      {"price blank", "<OrderedUnitNetPrice>-1</OrderedUnitNetPrice>",
+       "<OrderedUnitNetPrice>\r\n\t </OrderedUnitNetPrice>", kColPrice},
+      {"confirmed -1 laid out", "<QuantityToBeDelivered>2.500</QuantityToBeDelivered>",
+       "<QuantityToBeDelivered>\t-1 </QuantityToBeDelivered>", kColConfirmed},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);

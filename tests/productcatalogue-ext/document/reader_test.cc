@@ -153,8 +153,10 @@ TEST_F(ReaderTest, TheStartTimeIsReadAsEveryDocumentsTime) {
   const struct {
     const char* time;
     bool read;
-  } cases[] = {{"10:00+03:00", true},     {"10:00:00Z", true}, {"10:00:00.000", true},
-               {"\r\n\t10:00\r\n", true}, {"25:00", false},    {"1430", false}};
+  } cases[] = {{"10:00+03:00", true},         {"10:00:00Z", true},        {"10:00:00.000", true},
+               {"\r\n\t10:00\r\n", true},     {"25:00", false},           {"1430", false},
+               {"2024-03-20T10:00:00", true}, {"2024-03-20 10:00", true}, {"10:00:00 +03:00", true},
+               {"2024-02-30T10:00", false}};
   for (const auto& k : cases) {
     SCOPED_TRACE(k.time);
     LoadFirst();
@@ -273,6 +275,19 @@ TEST_F(ReaderTest, RefusedFilesLeaveTheCatalogueAsItWas) {
        "<Document-ProductCatalogue><ProductCatalogue-Header><DocumentFunctionCode>N"
        "</DocumentFunctionCode></ProductCatalogue-Header><ProductCatalogue-Lines/>"
        "</Document-ProductCatalogue>",
+       {kReaderFailed}},
+      // A seller left out as "-1" or blank, however laid out, as a missing one.
+      {"a seller's -1 laid out",
+       "<Document-ProductCatalogue><ProductCatalogue-Header><DocumentFunctionCode>N"
+       "</DocumentFunctionCode></ProductCatalogue-Header><ProductCatalogue-Parties><Buyer><ILN>"
+       "4607000000001</ILN></Buyer><Seller><ILN>\n  -1\n</ILN></Seller>"
+       "</ProductCatalogue-Parties><ProductCatalogue-Lines/></Document-ProductCatalogue>",
+       {kReaderFailed}},
+      {"a blank seller",
+       "<Document-ProductCatalogue><ProductCatalogue-Header><DocumentFunctionCode>N"
+       "</DocumentFunctionCode></ProductCatalogue-Header><ProductCatalogue-Parties><Buyer><ILN>"
+       "4607000000001</ILN></Buyer><Seller><ILN> </ILN></Seller>"
+       "</ProductCatalogue-Parties><ProductCatalogue-Lines/></Document-ProductCatalogue>",
        {kReaderFailed}},
       {"no lines element",
        "<Document-ProductCatalogue><ProductCatalogue-Header><DocumentFunctionCode>N"
@@ -573,6 +588,66 @@ TEST_F(ReaderTest, ANumberPastTheReachOrWithBothSeparatorsIsKeptAndRefused) {
       EXPECT_FALSE(std::filesystem::exists(Path("saved.xml")));
       page_.ClearMessages();
     }
+  }
+}
+
+// A line from a file passes the rules its line dialog puts to the same fields: a price, weight
+// or other quantity below zero, a stacking factor or rate that is no number, a country or package
+// code too long is shaded and refused at save and send by its element, never saved or sent as it
+// came; so is a line type none of the dialog's item functions gives. A storage temperature may
+// fall below zero, as the dialog takes it.
+TEST_F(ReaderTest, ALineFromAFileMeetsTheRulesOfItsLineDialog) {
+  auto line = [](const std::string& children) {
+    return "<LineType>1</LineType><EAN>100</EAN><ItemDescription>Чай</ItemDescription>" + children;
+  };
+  auto pack = [&](const std::string& inner) {
+    return line("<PackDetails>" + inner + "</PackDetails>");
+  };
+  const struct {
+    const char* element;  // "" for a line that passes
+    std::string line;
+  } cases[] = {
+      {"UnitNetPrice", line("<UnitNetPrice>-85.500</UnitNetPrice>")},
+      {"PackDetails/Weight", pack("<Weight>-0.100</Weight>")},
+      {"Discount", line("<Discount>-1</Discount>")},
+      {"ProductLifespan/Period", line("<ProductLifespan><Period>-30</Period></ProductLifespan>")},
+      {"PackDetails/GrossWeight", pack("<GrossWeight>-2.5</GrossWeight>")},
+      {"PackDetails/PercentOfAlcohol", pack("<PercentOfAlcohol>-5</PercentOfAlcohol>")},
+      {"PackDetails/StackingFactor", pack("<StackingFactor>-2</StackingFactor>")},
+      {"PackDetails/StackingFactor", pack("<StackingFactor>два</StackingFactor>")},
+      {"HierarchyInformation/Product/Quantity",
+       line("<HierarchyInformation><Product><EAN>200</EAN><ItemType>TU</ItemType><Quantity>-12"
+            "</Quantity></Product></HierarchyInformation>")},
+      {"TaxRate", line("<TaxRate>VAT</TaxRate>")},
+      {"LineType", "<LineType>7</LineType><EAN>100</EAN><ItemDescription>Чай</ItemDescription>"},
+      {"CountryOfOrigin", line("<CountryOfOrigin>RUSS</CountryOfOrigin>")},
+      {"PackDetails/PackingType", pack("<PackingType>BOXX</PackingType>")},
+      {"", pack("<Temperature>-18</Temperature><StackingFactor>2.5</StackingFactor>")},
+      {"", line("<TaxRate>ZW.</TaxRate><CountryOfOrigin>RU</CountryOfOrigin>")},
+      {"", line("<ItemType>TU</ItemType><PackDetails><PackingType>PALLET</PackingType>"
+                "</PackDetails>")},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.line);
+    Load(CatalogueXml(kFullHeader, LineXml(k.line)));
+    ASSERT_TRUE(page_.Messages().empty());
+    EXPECT_EQ(c().IncompleteLineField(1), k.element);
+    if (std::string(k.element).empty()) {
+      EXPECT_EQ(w().grdSuma.TextMatrix(0, 1), "1");
+      continue;
+    }
+    EXPECT_EQ(w().grdSuma.TextMatrix(0, 1), "0");
+    EXPECT_EQ(w().grdPozycje.FormatAt(1, col::kEan).back_color, kIncompleteLine);
+    const std::string refusal =
+        "Не все товарные позиции присутствует в подтверждении отгрузки.\rПозиция номер 1, поле '" +
+        std::string(k.element) + "'.";
+    ChooseFile(Path("saved.xml"));
+    c().btnZapisz_Click();
+    page_.QueueAnswer(forms::MsgAnswer::kYes);
+    c().btnPrzeslij_Click();
+    EXPECT_EQ(page_.MessageTexts(), (std::vector<std::string>{refusal, refusal}));
+    EXPECT_FALSE(std::filesystem::exists(Path("saved.xml")));
+    page_.ClearMessages();
   }
 }
 

@@ -67,6 +67,20 @@ TEST_F(FilesTest, EachKindOfFileAndWhatIsLeftOfTheCatalogue) {
        {other_buyer_question, T("MsgBox9")},
        "OLD",
        1},
+      // A buyer left out, however laid out, is no partner's: the file is refused as one without
+      // a buyer, never asked about as another buyer's.
+      {"a buyer's -1 laid out",
+       CatalogueXml(NumberedHeader("K-9"), lines, kOwnIln, "\n  -1\n"),
+       std::nullopt,
+       {T("MsgBox9")},
+       "OLD",
+       1},
+      {"a buyer's -1 with blanks",
+       CatalogueXml(NumberedHeader("K-9"), lines, kOwnIln, " -1 "),
+       std::nullopt,
+       {T("MsgBox9")},
+       "OLD",
+       1},
       {"no lines element",
        "<Document-ProductCatalogue><ProductCatalogue-Header/><ProductCatalogue-Parties><Buyer>"
        "<ILN>4607000000001</ILN></Buyer><Seller><ILN>4607000000002</ILN></Seller>"
@@ -171,7 +185,15 @@ TEST_F(FilesTest, TheHeaderDateIsReadByItsDayAndOneThatIsNoDateRefusesTheFile) {
       {"30 February", "<ProductCatalogueDate>2027-02-30</ProductCatalogueDate>", std::nullopt},
       {"all noughts", "<ProductCatalogueDate>0000-00-00</ProductCatalogueDate>", std::nullopt},
       {"a month 13", "<ProductCatalogueDate>2024-13-01</ProductCatalogueDate>", std::nullopt},
-      {"an empty date", "<ProductCatalogueDate/>", std::nullopt},
+      // A date left out is today's, however the element is laid out.
+      {"an empty date", "<ProductCatalogueDate/>", forms::DateTime::Date(2024, 3, 15)},
+      {"a blank date", "<ProductCatalogueDate>\n  </ProductCatalogueDate>",
+       forms::DateTime::Date(2024, 3, 15)},
+      {"-1 laid out", "<ProductCatalogueDate>\n  -1\n</ProductCatalogueDate>",
+       forms::DateTime::Date(2024, 3, 15)},
+      {"a zone after a blank",
+       "<ProductCatalogueDate>2024-03-01 09:00:00.0000000 +03:00</ProductCatalogueDate>",
+       forms::DateTime::Date(2024, 3, 1)},
       {"a leap day", "<ProductCatalogueDate>2024-02-29</ProductCatalogueDate>",
        forms::DateTime::Date(2024, 2, 29)},
       {"no date: today", "", forms::DateTime::Date(2024, 3, 15)},
@@ -257,6 +279,41 @@ TEST_F(FilesTest, ALoadedLineWithNumbersTheDialogRefusesIsIncompleteAndNotSent) 
   w().btnPrzeslij.Face().UserClick();
   EXPECT_EQ(page_.MessageTexts(), std::vector<std::string>{T("MsgBox3")});
   EXPECT_EQ(portal_.RequestCount(), 0u);
+}
+
+// An EAN the line dialog refuses (letters, a sign, a separator) makes a loaded line incomplete
+// as it would a typed one: shaded, and nothing sent. Digits alone, or none, pass.
+TEST_F(FilesTest, ALoadedLineWithAnEanTheDialogRefusesIsIncompleteAndNotSent) {
+  StartWithTexts();
+  portal_.Answer(kUploadPage,
+                 "<send-document-response><submission-status>OK</submission-status>"
+                 "</send-document-response>");
+  const struct {
+    const char* ean;
+    bool complete;
+  } cases[] = {{"46000000A0017", false},
+               {"-4600000000017", false},
+               {"4600000,17", false},
+               {"4600000000017", true},
+               {"", true}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.ean);
+    page_.ClearMessages();
+    Load("in.xml", CatalogueXml(NumberedHeader("K-5"),
+                                LineXml(std::string("<EAN>") + k.ean +
+                                        "</EAN><SupplierItemCode>S-1</SupplierItemCode>"
+                                        "<ItemDescription>Milk</ItemDescription><UnitNetPrice>12.5"
+                                        "</UnitNetPrice><TaxRate>20</TaxRate>")));
+    ASSERT_TRUE(page_.MessageTexts().empty());
+    EXPECT_EQ(Cell(1, kColEan), k.ean);
+    EXPECT_EQ(c().CompleteLineCount, k.complete ? 1 : 0);
+    EXPECT_EQ(Shaded(1), !k.complete);
+    if (k.complete) continue;
+    portal_.ClearRequests();
+    w().btnPrzeslij.Face().UserClick();
+    EXPECT_EQ(page_.MessageTexts(), std::vector<std::string>{T("MsgBox3")});
+    EXPECT_EQ(portal_.RequestCount(), 0u);
+  }
 }
 
 // A price or a weight with both separators ("12,500.5", "12.500,5") is no number: it is kept as

@@ -61,6 +61,27 @@ TEST_F(WriterTest, ALineWithEveryElementAndOneWithNone) {
   EXPECT_EQ(doc->SelectSingleNode("//ItemDescription").Text(), "Milk ]]> & more");
 }
 
+// The pack size and the life time take either separator in the dialog and the line check: on
+// either desktop they are written with ".", and without the blanks a paste brings.
+TEST_F(WriterTest, NumbersTypedWithEitherSeparatorAreWrittenWithAPoint) {
+  StartWithTexts();
+  const struct {
+    const char* sep;
+    const char* pack;
+    const char* lifespan;
+  } cases[] = {{".", "1,14", "10,5"}, {",", "1.14", "10.5"}, {".", " 1,14\n", "\t10,5 "}};
+  for (const auto& typed : cases) {
+    support::UseSeparator(typed.sep);
+    w().txtNrProd.SetText("K-1");
+    PutLines({{{kColName, "Bread"}, {kColPackSize, typed.pack}, {kColLifespan, typed.lifespan}}});
+    const std::optional<xml::Document> doc = c().MakeProductCatalog();
+    ASSERT_TRUE(doc);
+    SCOPED_TRACE(std::string(typed.pack) + " in " + typed.sep);
+    EXPECT_EQ(doc->SelectSingleNode("//UnitPacksize").Text(), "1.14");
+    EXPECT_EQ(doc->SelectSingleNode("//Period").Text(), "10.5");
+  }
+}
+
 TEST_F(WriterTest, AnEmptyCatalogueHasNoLineAndAnEmptyCount) {
   StartWithTexts();
   w().txtNrProd.SetText("K-1");

@@ -182,7 +182,10 @@ TEST_F(DocumentTest, AHeaderDateThatIsNoDateIsRefusedBeforeTheFormChanges) {
   const Case cases[] = {
       {"RWBillDate", "2027-02-30", true},
       {"RWBillDate", "0000-00-00", true},
-      {"RWBillDate", "", true},
+      // A date left out, however laid out, is one the certificate has not: today.
+      {"RWBillDate", "", false},
+      {"RWBillDate", "\n  -1\n", false},
+      {"QualityPipeCoatingSertificatesDate", " \t", false},
       {"RWBillDate", "2023-12-31", false},
       {"QualityPipeCoatingSertificatesDate", "2027-02-30", true},
       {"QualityPipeCoatingSertificatesDate", "0000-00-00", true},
@@ -226,7 +229,11 @@ TEST_F(DocumentTest, AHeaderDateWithATimeOrAZoneIsReadByItsDay) {
                                "2023-12-31 10:30",
                                "2023-12-31T23:59:59.5-05:00",
                                "\r\n\t2023-12-31\r\n",
-                               " 2023-12-31T10:30:00\n"};
+                               " 2023-12-31T10:30:00\n",
+                               "2023-12-31 10:30:00 +03:00",
+                               "2023-12-31 10:30:00.0000000 +03:00",
+                               "2023-12-31T10:30:00 +0300",
+                               "2023-12-31 10:30:00 Z"};
   StartWithHeader(false);
   for (const char* element : {"RWBillDate", "QualityPipeCoatingSertificatesDate"}) {
     for (const char* form : forms) {
@@ -282,6 +289,10 @@ TEST_F(DocumentTest, LoadingTakesOnlyACertificateAndReadsWhatItHolds) {
        "<QualityPipeCoatingSertificates><ROW><RWBillDate>2023-12-31</RWBillDate>"
        "</ROW></QualityPipeCoatingSertificates>",
        nullptr, forms::MsgIcon::kNone, false, 0, "2023-12-31", ""},
+      {"a date left out as -1 on a line of its own",
+       "<QualityPipeCoatingSertificates><ROW><RWBillDate>\n  -1\n</RWBillDate>"
+       "</ROW></QualityPipeCoatingSertificates>",
+       nullptr, forms::MsgIcon::kNone, false, 0, "2024-03-15", ""},
   };
   StartWithHeader(false);
   for (const Case& k : cases) {

@@ -134,7 +134,8 @@ TEST_F(EditorsTest, AnAmountLeftByAClickIsCommittedOrDropped) {
 }
 
 // The commands' pictures take no focus: an open amount is tidied and checked as a click on
-// another cell does it before the command runs, a text that is no number dropped.
+// another cell does it before the command runs, a text that is no number dropped, a number past
+// the reach of a number kept for the line check (no sum takes it).
 TEST_F(EditorsTest, ACommandCommitsAnOpenAmountAsAClickOnAnotherCellDoes) {
   struct Command {
     const char* name;
@@ -155,7 +156,7 @@ TEST_F(EditorsTest, ACommandCommitsAnOpenAmountAsAClickOnAnotherCellDoes) {
   };
   for (std::size_t i = 0; i < std::size(commands); ++i) {
     for (const Case& t : {Case{"118.5", "118,500", "125,500"}, Case{"abc", "120,500", "127,500"},
-                          Case{"1e309", "120,500", "127,500"}}) {
+                          Case{"1e309", "1e309", "7,000"}}) {
       SCOPED_TRACE(std::string(commands[i].name) + " " + t.typed);
       w().grdPozycje.SetTextMatrix(1, kColSupplierCredit, "120,500");
       c().Przelicz();
@@ -168,6 +169,50 @@ TEST_F(EditorsTest, ACommandCommitsAnOpenAmountAsAClickOnAnotherCellDoes) {
                   ElementsAre("", t.cell, "D", "D", "C"));
       EXPECT_EQ(Total(kSumSupplierCredit), t.total);
     }
+  }
+}
+
+// A number past the reach of a number typed into a received line's amount or a user line's is
+// the user's: the cell keeps it as typed, no sum takes it, and save and send refuse the line by
+// that field, so the old amount never goes in its place.
+TEST_F(EditorsTest, AnAmountPastTheReachIsKeptAndRefusedBySaveAndSend) {
+  const std::string forty_digits(40, '9');
+  const std::string far_past(150, '7');
+  struct Case {
+    int row;
+    int col;
+    std::string typed;
+    std::string field;
+  };
+  const Case cases[] = {
+      {1, kColSupplierCredit, forty_digits, kTitleSupplierCredit},
+      {3, kColSupplierDebit, forty_digits, kTitleSupplierDebit},
+      {3, kColSupplierDebit, forty_digits + ",5", kTitleSupplierDebit},
+      {4, kColSupplierCredit, "-" + forty_digits + ".25", kTitleSupplierCredit},
+      {1, kColSupplierCredit, "1e40", kTitleSupplierCredit},
+      {3, kColSupplierDebit, far_past, kTitleSupplierDebit},
+  };
+  for (const Case& t : cases) {
+    SCOPED_TRACE(t.typed);
+    const std::string held = Cell(t.row, t.col);
+    ASSERT_TRUE(w().grdPozycje.UserDblClickCell(t.row, t.col));
+    TypeAmount(t.typed, forms::kKeyReturn);
+    EXPECT_EQ(Cell(t.row, t.col), t.typed);
+    EXPECT_FALSE(c().CheckLine(t.row));
+    EXPECT_EQ(Total(kSumSupplierDebit), t.col == kColSupplierDebit ? "100,000" : "105,000");
+
+    page_.ClearMessages();
+    portal_.ClearRequests();
+    const std::size_t dialogs = page_.ModalForms().size();
+    ASSERT_TRUE(page_.Click(w().btnZapisz));
+    ASSERT_TRUE(page_.Click(w().btnPrzeslij));
+    const std::string refusal =
+        "В позиции № " + std::to_string(t.row) + " неправильная величина в поле ‘" + t.field + "’";
+    EXPECT_THAT(page_.MessageTexts(), ElementsAre(refusal, refusal));
+    EXPECT_EQ(page_.ModalForms().size(), dialogs) << "no file asked for";
+    EXPECT_THAT(portal_.Requests(), IsEmpty());
+    w().grdPozycje.SetTextMatrix(t.row, t.col, held);
+    c().Przelicz();
   }
 }
 

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "framework/portal/xml_helpers.h"
+#include "platform/text/text.h"
 #include "tests/reconciliation/control/reconciliation_fixture.h"
 #include "tests/support/fixed_locale.h"
 
@@ -244,20 +245,26 @@ TEST_F(ReaderTest, AReadThatFailsShowsItsBoxAndLeavesTheSendButtonOff) {
 }
 
 // A header date that is there but names no day: the statement from the portal, gone from it
-// once fetched, is taken in whole with the date left for the user to give; a file is refused by
-// the loader, the form as it was.
+// once fetched, is taken in whole with the date left for the user to give, and named at once;
+// a file is refused by the loader, the form as it was.
 TEST_F(ReaderTest, AHeaderDateThatIsNoDate) {
-  for (const char* date : {"2027-02-30", "0000-00-00", "вчера", "2024-13-01"}) {
+  for (const char* date : {"2027-02-30", "0000-00-00", "вчера", "2024-13-01", "\n\t24-03-14\n"}) {
     SCOPED_TRACE(date);
     page_.ClearMessages();
     CAOCSU& a = StartWith(support::Statement(
         "<CoacsuNumber>12/3</CoacsuNumber><CoacsuDate>" + std::string(date) + "</CoacsuDate>",
         BuyerLine("1", "1", "D", "3") + BuyerLine("2", "1", "C", "4")));
-    EXPECT_THAT(page_.Messages(), IsEmpty());
+    EXPECT_THAT(page_.MessageTexts(),
+                ElementsAre("Не удалось прочитать поле 'Дата создания': \"" +
+                            std::string(text::TrimWhiteSpace(date)) +
+                            "\"; поле оставлено пустым.\rПроверьте эти поля перед сохранением "
+                            "и отправкой документа."));
+    EXPECT_EQ(page_.Messages()[0].icon, forms::MsgIcon::kExclamation);
     EXPECT_EQ(a.LineCount, 2);
     EXPECT_EQ(w().lbl_txtCaocsuNumber.Caption(), "12/3");
     EXPECT_TRUE(w().dtCoacsuDate.IsNull());
     EXPECT_TRUE(w().btnPrzeslij.Enabled());
+    page_.ClearMessages();
     ASSERT_TRUE(page_.Click(w().btnZapisz));
     EXPECT_THAT(page_.MessageTexts(), ElementsAre("В поле ‘Дата создания’ не указана величина"));
 
