@@ -5,8 +5,9 @@
 // as it is does, or be refused with a message and leave nothing of it saved or sent.
 //
 // KVAD_TYPED_SWEEP_OUTCOMES=FILE appends one line per case (and per box left alone) to FILE:
-// control, box, form, separator, the value put in, the element as saved and as sent, the boxes
-// shown, the verdict. Sorted, the list is the same from run to run.
+// control, box, form, separator, the value put in, what the box then held, the element as saved
+// and as sent, the boxes shown, the verdict. Sorted, the list is the same from run to run (the
+// tests of all controls append to one file, so remove it before a run).
 
 #include <gtest/gtest.h>
 
