@@ -532,6 +532,9 @@ bool DateTyping::Insert(const QString& text, qsizetype selection_start, qsizetyp
   const QString pasted = text.trimmed();
   if (pasted.size() > Longest()) return false;
   if (TakeWhole(pasted)) return true;
+  // A whole date's digits that name no date are refused: typed as keys over the fields, they
+  // would run into fields the user did not mean them for ("043125" at the year of "MM/dd/yy").
+  if (DigitsAlone(pasted) && !Spreads(pasted).empty()) return false;
   const qsizetype from = selection_length > 0 ? MarkedPosition(selection_start, true)
                                               : MarkedPosition(PlaceAt(cursor));
   const qsizetype to =
@@ -583,44 +586,70 @@ qsizetype DateTyping::Longest() const {
   return longest;
 }
 
-QString DateTyping::Spread(const QString& digits) const {
-  qsizetype year = digits.size();
-  std::optional<std::size_t> year_field;
-  for (std::size_t f = 0; f < fields_.size(); ++f) {
-    if (FieldItem(f).field != u'y') {
-      year -= MostDigits(items_, fields_[f]);
-    } else if (year_field) {
-      return {};  // two years: which one has two digits is anyone's guess
-    } else {
-      year_field = f;
+bool DateTyping::SecondsMayBeLeftOut() const {
+  const std::size_t n = fields_.size();
+  return n >= 3 && FieldItem(n - 1).field == u's' && FieldItem(n - 2).field == u'm' &&
+         (FieldItem(n - 3).field == u'H' || FieldItem(n - 3).field == u'h');
+}
+
+std::vector<QString> DateTyping::Spreads(const QString& digits) const {
+  std::vector<QString> spreads;
+  for (const bool seconds_left_out : {false, true}) {
+    if (seconds_left_out && !SecondsMayBeLeftOut()) break;
+    const std::size_t written = fields_.size() - (seconds_left_out ? 1 : 0);
+    qsizetype year = digits.size();
+    std::optional<std::size_t> year_field;
+    for (std::size_t f = 0; f < written; ++f) {
+      if (FieldItem(f).field != u'y') {
+        year -= MostDigits(items_, fields_[f]);
+      } else if (year_field) {
+        return {};  // two years: which one has two digits is anyone's guess
+      } else {
+        year_field = f;
+      }
     }
-  }
-  if (year_field ? year != 2 && year != 4 : year != 0) return {};
-  QString spread;
-  qsizetype at = 0;
-  for (std::size_t i = 0; i < items_.size(); ++i) {
-    const DateFormatItem& item = items_[i];
-    if (item.field == QChar()) {
-      spread += item.text;
-      continue;
+    if (year_field ? year != 2 && year != 4 : year != 0) continue;
+    QString spread;
+    qsizetype at = 0;
+    for (std::size_t i = 0; i < items_.size() && (!seconds_left_out || i < fields_.back()); ++i) {
+      const DateFormatItem& item = items_[i];
+      if (item.field == QChar()) {
+        spread += item.text;
+        continue;
+      }
+      const qsizetype width = item.field == u'y' ? year : MostDigits(items_, i);
+      spread += digits.mid(at, width);
+      at += width;
     }
-    const qsizetype width = item.field == u'y' ? year : MostDigits(items_, i);
-    spread += digits.mid(at, width);
-    at += width;
+    spreads.push_back(spread);
   }
-  return spread;
+  return spreads;
+}
+
+bool DateTyping::DigitsAlone(const QString& text) {
+  return !text.isEmpty() && std::all_of(text.begin(), text.end(), IsDigit);
 }
 
 bool DateTyping::TakeWhole(const QString& pasted) {
-  const bool digits_alone = !pasted.isEmpty() && std::all_of(pasted.begin(), pasted.end(), IsDigit);
-  const QString text = digits_alone ? Spread(pasted) : pasted;
-  if (text.isEmpty()) return false;
+  if (!DigitsAlone(pasted)) return TakeWholeText(pasted, false);
+  for (const QString& text : Spreads(pasted)) {
+    if (TakeWholeText(text, true)) return true;
+  }
+  return false;
+}
+
+bool DateTyping::TakeWholeText(const QString& text, bool digits_alone) {
   for (const bool long_year : {false, true}) {
     DateTyping whole = *this;
     whole.long_year_ = long_year;
-    const std::optional<Reading> reading = whole.Read(text, text.size());
-    if (!reading || std::any_of(reading->digits.begin(), reading->digits.end(),
-                                [](const QString& field) { return field.isEmpty(); })) {
+    std::optional<Reading> reading = whole.Read(text, text.size());
+    if (!reading) continue;
+    // A time written without its seconds is that time at :00, as documents write it.
+    QString& seconds = reading->digits.back();
+    const bool seconds_left_out = seconds.isEmpty() && SecondsMayBeLeftOut();
+    if (seconds_left_out) seconds = QStringLiteral("00");
+    if (std::any_of(reading->digits.begin(), reading->digits.end(),
+                    [](const QString& field) { return field.isEmpty(); })) {
       continue;
     }
     std::vector<QString> fields;
@@ -634,9 +663,13 @@ bool DateTyping::TakeWhole(const QString& pasted) {
     // of four digits and a month of two).
     const std::optional<Reading> shown = whole.ReadShown(whole.Text());
     if (!shown || shown->digits != fields) continue;
-    // Digits alone are keys too: where by the fields' widths they name no date ("199912" in
-    // "yy.MM.dd"), they are the keys typed there. A leap year stands for a year not shown.
-    if (digits_alone && !whole.Means(QDateTime(QDate(2000, 1, 1), QTime(0, 0)))) return false;
+    // Digits alone, and a time without its seconds ("45:10" over the minutes and seconds may be
+    // those), are a date only where they name one (a leap year stands for a year not shown);
+    // with separators, a text meaning no date is shown as it was pasted.
+    if ((digits_alone || seconds_left_out) &&
+        !whole.Means(QDateTime(QDate(2000, 1, 1), QTime(0, 0)))) {
+      return false;
+    }
     whole.MoveTo({fields_.size() - 1, whole.FieldItem(fields_.size() - 1).text.size()});
     *this = std::move(whole);
     return true;

@@ -45,7 +45,10 @@ namespace kvad::host {
 // to the start of the next, or where the fields touch takes that field's first digit. A pasted
 // text that is a whole date by itself is the new date, wherever the cursor or the selection is:
 // with separators, or digits alone that name a date, each field as many as it is drawn with and
-// the year two or four ("16042025" and "160425" in "dd.MM.yy"). Other pasted text goes in as it is
+// the year two or four ("16042025" and "160425" in "dd.MM.yy"); a time of hours and minutes
+// that exists, pasted into a box with seconds, is that time at :00 ("0945", "9:45" in
+// "HH:mm:ss"). A whole date is taken whole or not at all: as many digits as a whole date takes
+// that name no date ("310425" in "dd.MM.yy") are refused. Other pasted text goes in as it is
 // where it reads as the box's fields, else as the same keys typed there; a text longer than any
 // date the box reads is refused.
 class DateTyping {
@@ -112,11 +115,18 @@ class DateTyping {
   // The most characters of a date the box reads: each field's most digits, the separators
   // between them with blanks around.
   qsizetype Longest() const;
+  // Whether a time of hours and minutes may leave out the seconds the format ends with.
+  bool SecondsMayBeLeftOut() const;
   // Digits alone put between the format's separators, each field as wide as it is drawn and the
-  // year taking the two or four left over; empty where they make no whole date.
-  QString Spread(const QString& digits) const;
+  // year taking the two or four left over, in every way they fit: with the seconds, and with a
+  // time's seconds left out where it may. None where they are not as many as a whole date takes.
+  std::vector<QString> Spreads(const QString& digits) const;
+  static bool DigitsAlone(const QString& text);
   // A pasted whole date, the text shown reading back as its fields: it replaces the date.
   bool TakeWhole(const QString& pasted);
+  // One text of a pasted whole date: with separators, or digits alone spread (these only where
+  // they name a date).
+  bool TakeWholeText(const QString& text, bool digits_alone);
   // A key by itself, as the rules above but for reading a run again.
   bool Edit(QChar key, qsizetype selection_start, qsizetype selection_length, qsizetype cursor);
   bool StartsRun(qsizetype selection_start, qsizetype selection_length, qsizetype cursor) const;

@@ -60,6 +60,7 @@ bool KVADFakturaRU::FirstEmptyLineField(int row) {
     failing = "Zafakturowana ilosc";
   } else {
     failing = edition_.price_field_failing(Grids(), row);
+    if (failing.empty() && row == total_past_.row) failing = total_past_.field;
     if (failing.empty()) {
       failing = numbers::CdnFieldFailing(cell(edition_.columns.customs_number), &Log());
     }

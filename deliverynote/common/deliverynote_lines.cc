@@ -83,12 +83,39 @@ void KVADFakturaRU::RecalculateTotals() {
   // Each step that ends in its box sets the mark again; so does an error that leaves the
   // edition's rebuild.
   totals_failed_ = false;
+  FindTotalsPastReach();
   try {
     edition_.recalculate_totals(*this);
   } catch (...) {
     totals_failed_ = true;
     throw;
   }
+}
+
+void KVADFakturaRU::FindTotalsPastReach() {
+  const forms::Grid& lines = surface_.grdPozycje;
+  auto amount = [&lines](int col) {
+    return [&lines, col](int row) { return numbers::ToLocaleDecimal(lines.TextMatrix(row, col)); };
+  };
+  std::vector<grid::LineTotal> totals;
+  if (edition_.columns.gross_amount != kNoColumn) {
+    // The gross-price note adds up the lines' own gross amounts, and its nets.
+    totals = {{"Wartosc Netto", amount(kColNetAmount)},
+              {"Wartosc Brutto", amount(edition_.columns.gross_amount)}};
+  } else {
+    // The net-price note's gross total is its nets with each rate's tax on them: the net with
+    // its tax is what a line adds to it. A rate is 100 at most, so the tax total and the net
+    // total stay within the reach while the gross total does.
+    totals = {{"Wartosc Netto", [&lines](int row) -> std::optional<numbers::Decimal> {
+                 const std::optional<numbers::Decimal> net =
+                     numbers::ToLocaleDecimal(lines.TextMatrix(row, kColNetAmount));
+                 const std::optional<numbers::Decimal> rate =
+                     RateValue(lines.TextMatrix(row, kColRate));
+                 if (!net || !rate) return net;
+                 return *net + *net * rate->Percent();
+               }}};
+  }
+  total_past_ = grid::LineTakingATotalPastReach(LineCount, AmountDecimals, totals);
 }
 
 void KVADFakturaRU::PoprawGrdStawki() {
@@ -389,6 +416,7 @@ void KVADFakturaRU::LogLinesReport() {
 void KVADFakturaRU::CheckAndShadeLines() {
   container::WaitCursor wait(Page());
   forms::Grid& lines = surface_.grdPozycje;
+  FindTotalsPastReach();
   CompleteLineCount = grid::CountCompleteLines(LineCount, [this, &lines](int r) {
     lines.SetRow(r);
     if (FirstEmptyLineField(r)) return true;

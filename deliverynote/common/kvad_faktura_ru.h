@@ -23,6 +23,7 @@
 #include "deliverynote/common/partner_rules.h"
 #include "framework/dialog/dlg_wczytaj_zapisz.h"
 #include "framework/grid/cell_editor.h"
+#include "framework/grid/line_steps.h"
 #include "framework/numbers/decimal.h"
 #include "framework/shell/document_control_base.h"
 #include "platform/xml/document.h"
@@ -137,8 +138,12 @@ class KVADFakturaRU : public shell::DocumentControlBase {
   // Writes the line dialog's fields into the row, makes it current and recalculates the totals
   // (mode 1 a new line, 2 a changed one; both write the same).
   void ZatwierdzPozycje(int row, int mode);
-  // CompleteLineCount = 0, PoprawGrdStawki, PoprawGrdSuma.
+  // FindTotalsPastReach, then the edition's totals: CompleteLineCount = 0, PoprawGrdStawki,
+  // PoprawGrdSuma.
   void RecalculateTotals();
+  // Finds the line whose amount first takes a total of the note past the reach of a number,
+  // before each walk of the line check, which refuses it by that amount.
+  void FindTotalsPastReach();
   // Rebuilds grdStawki from the complete lines, counting them; each rate's tax from its net sum.
   void PoprawGrdStawki();
   // Adds one line's net amount to the row of its rate, a new row for a new rate.
@@ -261,6 +266,7 @@ class KVADFakturaRU : public shell::DocumentControlBase {
   // Set when the last line commit or recalculation ended in a box: the rates and totals do not
   // stand for the lines until a recalculation succeeds.
   bool totals_failed_ = false;
+  grid::LineTakingTotalPast total_past_;
   const Edition& edition_;
   LineDialogMembers dialog_members_;
   DeliveryNoteSurface surface_;

@@ -64,6 +64,16 @@ int RowTakingTotalPastReach(int line_count, int decimals,
   return 0;
 }
 
+LineTakingTotalPast LineTakingATotalPastReach(int line_count, int decimals,
+                                              const std::vector<LineTotal>& totals) {
+  LineTakingTotalPast first;
+  for (const LineTotal& total : totals) {
+    const int row = RowTakingTotalPastReach(line_count, decimals, total.value);
+    if (row != 0 && (first.row == 0 || row < first.row)) first = {row, total.field};
+  }
+  return first;
+}
+
 namespace {
 
 // The line of that row as NamingFirstIncompleteLine names it.

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "framework/numbers/decimal.h"
 #include "platform/forms/grid.h"
@@ -43,6 +44,23 @@ int CountCompleteLines(int line_count, const std::function<bool(int row)>& compl
 // by the field it adds, and the total never leaves the control.
 int RowTakingTotalPastReach(int line_count, int decimals,
                             const std::function<std::optional<numbers::Decimal>(int row)>& value);
+
+// A total of the lines: the line field that adds to it, and what each line adds (nothing for a
+// line without it).
+struct LineTotal {
+  std::string field;
+  std::function<std::optional<numbers::Decimal>(int row)> value;
+};
+
+// The line that first takes one of the totals past the reach (RowTakingTotalPastReach), and the
+// field of that total: the earliest such line, by the first total listed where it takes several.
+// Row 0 and no field when every total stays within the reach.
+struct LineTakingTotalPast {
+  int row = 0;
+  std::string field;
+};
+LineTakingTotalPast LineTakingATotalPastReach(int line_count, int decimals,
+                                              const std::vector<LineTotal>& totals);
 
 // The text of the box that refuses a send or save for its incomplete lines: `text`, then on a
 // line of its own the first line among rows 1 to line_count that the line check refuses and the

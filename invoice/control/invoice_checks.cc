@@ -107,6 +107,9 @@ bool KVADFakturaRU::FirstEmptyLineField(int row) {
   if (!IsLineAmount(cell(kColTaxAmount))) return fail("TaxAmount");
   if (!IsLineAmount(cell(kColNetAmount))) return fail("NetAmount");
   if (!IsLineAmount(cell(kColGrossAmount))) return fail(gross_field);
+  if (row == total_past_.row) {
+    return fail(total_past_.field == "GrossAmount" ? gross_field : total_past_.field);
+  }
   if (!IsBuyerItemCode(cell(kColBuyerCode))) return fail("BuyerItemCode");
   if (!IsSupplierItemCode(cell(kColSupplierCode))) return fail("SupplierItemCode");
   // A country of origin is optional; a given one is a code of the ISO list, as the dialog takes

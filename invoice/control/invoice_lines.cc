@@ -99,8 +99,22 @@ void KVADFakturaRU::ZatwierdzPozycje(int row, int /*mode*/) {
 
 void KVADFakturaRU::RecalculateTotals() {
   CompleteLineCount = 0;
+  FindTotalsPastReach();
   PoprawGrdStawki();
   PoprawGrdSuma();
+}
+
+void KVADFakturaRU::FindTotalsPastReach() {
+  const forms::Grid& lines = surface_.grdPozycje;
+  auto column = [&lines](int col) {
+    return [&lines, col](int row) { return numbers::ToLocaleDecimal(lines.TextMatrix(row, col)); };
+  };
+  // Every line with an amount counts, as it will once the invoice is complete; the totals row
+  // writes them with 2 decimals.
+  total_past_ = grid::LineTakingATotalPastReach(LineCount, 2,
+                                                {{"NetAmount", column(kColNetAmount)},
+                                                 {"TaxAmount", column(kColTaxAmount)},
+                                                 {"GrossAmount", column(kColGrossAmount)}});
 }
 
 void KVADFakturaRU::PoprawGrdStawki() {
@@ -218,8 +232,11 @@ void KVADFakturaRU::btnPrzelicz_Click() {
       QuietEdit = true;
       lines_.btnEdytuj_Click(QuietEdit);
       QuietEdit = false;
-      ShadeLine(r);
     }
+    // Shaded once every line has its new amounts, which decide the line taking a total past
+    // the reach.
+    FindTotalsPastReach();
+    for (int r = 1; r <= LineCount; ++r) ShadeLine(r);
   }
   if (line_count >= 1 && !totals_deferred_) RecalculateTotals();
   lines.SetRow(1);

@@ -15,6 +15,7 @@
 
 #include "framework/dialog/dlg_wczytaj_zapisz.h"
 #include "framework/grid/cell_editor.h"
+#include "framework/grid/line_steps.h"
 #include "framework/shell/document_control_base.h"
 #include "invoice/common/amount.h"
 #include "invoice/common/dlg_iso_codes.h"
@@ -111,8 +112,11 @@ class KVADFakturaRU : public shell::DocumentControlBase {
   // Writes the line dialog's fields into the row, makes it current and recalculates the
   // totals. mode is 1 from adding a line, 2 from editing or recalculating.
   void ZatwierdzPozycje(int row, int mode);
-  // CompleteLineCount = 0, PoprawGrdStawki, PoprawGrdSuma.
+  // CompleteLineCount = 0, FindTotalsPastReach, PoprawGrdStawki, PoprawGrdSuma.
   void RecalculateTotals();
+  // Finds the line whose net, tax or gross amount first takes that total of the invoice past
+  // the reach of a number, before each walk of the line check, which refuses it by that field.
+  void FindTotalsPastReach();
   // Rebuilds grdStawki from the complete lines, counting them, and sorts its rows by rate,
   // greatest first.
   void PoprawGrdStawki();
@@ -294,6 +298,7 @@ class KVADFakturaRU : public shell::DocumentControlBase {
   std::vector<RateRow> rate_rows_;
   // While set, writing a row leaves the totals to the end of the full recalculation.
   bool totals_deferred_ = false;
+  grid::LineTakingTotalPast total_past_;
 
   InvoiceSurface surface_;
   IsoCodes iso_codes_;

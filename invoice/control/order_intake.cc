@@ -115,6 +115,7 @@ void KVADFakturaRU::Wczytaj_Zamowienie(xml::Document& order) {
 void KVADFakturaRU::CheckAndShadeLines() {
   container::WaitCursor wait(Page());
   forms::Grid& lines = surface_.grdPozycje;
+  FindTotalsPastReach();
   CompleteLineCount = grid::CountCompleteLines(LineCount, [this, &lines](int i) {
     lines.SetRow(i);
     if (FirstEmptyLineField(i)) return true;

@@ -157,7 +157,9 @@ bool KVADZamowienieV::PozycjaKompletna(int row) {
     return false;
   }
   const std::string price = RegionalNumber(grid.TextMatrix(row, kColPrice));
-  if (!NonNegative(Number(price))) {
+  // The price carries the line's value, which the totals row adds up: a value past the reach
+  // of a number, or one taking the order's value past it, refuses the line by its price.
+  if (!NonNegative(Number(price)) || row == ValueTotalPastRow) {
     LineErrorField = "Cena netto";
     return false;
   }
@@ -175,16 +177,23 @@ bool KVADZamowienieV::PozycjaKompletna(int row) {
   return true;
 }
 
-void KVADZamowienieV::FindQuantityTotalPastReach() {
+void KVADZamowienieV::FindTotalsPastReach() {
   const forms::Grid& grid = surface_.grdPozycje;
-  // The total as the totals row adds it and the order writes it, with 3 decimals.
-  QuantityTotalPastRow = grid::RowTakingTotalPastReach(LineCount, 3, [&](int row) {
+  auto quantity = [&](int row) {
     return Number(RegionalNumber(grid.TextMatrix(row, kColQuantity)));
+  };
+  // The totals as the totals row adds them: the quantity, which the order writes, with 3
+  // decimals; the value, price times quantity, with 2.
+  QuantityTotalPastRow = grid::RowTakingTotalPastReach(LineCount, 3, quantity);
+  ValueTotalPastRow = grid::RowTakingTotalPastReach(LineCount, 2, [&](int row) {
+    const std::optional<Decimal> q = quantity(row);
+    const std::optional<Decimal> p = Number(RegionalNumber(grid.TextMatrix(row, kColPrice)));
+    return q && p ? std::optional<Decimal>(*p * *q) : std::nullopt;
   });
 }
 
 void KVADZamowienieV::CountCompleteLines() {
-  FindQuantityTotalPastReach();
+  FindTotalsPastReach();
   CompleteLineCount = grid::CountCompleteLines(LineCount, [this](int row) {
     const bool complete = PozycjaKompletna(row);
     Log().WriteLogLine(complete ? "Position " + std::to_string(row) + ":" + "OK"

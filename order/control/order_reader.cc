@@ -211,7 +211,7 @@ KVADZamowienieV::MappedOrder KVADZamowienieV::MapOrder(const xml::Document& doc)
 void KVADZamowienieV::CheckLoadedLines() {
   container::WaitCursor wait(Page());
   forms::RedrawOff redraw(surface_.grdPozycje);
-  FindQuantityTotalPastReach();
+  FindTotalsPastReach();
   CompleteLineCount = grid::CountCompleteLines(LineCount, [this](int row) {
     if (PozycjaKompletna(row)) return true;
     grid::ShadeRow(surface_.grdPozycje, row, kColEan, kColValue, kLineIncomplete);

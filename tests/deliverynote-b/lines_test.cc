@@ -104,6 +104,43 @@ TEST_F(OffLineGrossTest, TheRateRowsAndTotalsAreExactSums) {
   EXPECT_EQ(c().CompleteLineCount, 2);
 }
 
+// Lines each within the reach of a number whose gross or net amounts add up past it: the line
+// that first takes the note's gross or net total past the reach is refused by that amount.
+TEST_F(OffLineGrossTest, ALineTakingATotalPastTheReachIsRefusedByItsAmount) {
+  const std::string e36 = std::string(36, '0');
+  struct Case {
+    const char* name;
+    const char* price;  // gross and, where the line has one, net price, x 10^36
+    bool net;
+    int refused;  // 0: none
+    const char* field;
+  };
+  const Case cases[] = {
+      {"within", "40", true, 0, ""},
+      {"gross", "60", false, 2, "Wartosc Brutto"},
+      {"net and gross", "60", true, 2, "Wartosc Netto"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    for (int r = 1; r <= 2; ++r) {
+      PutRow(w().grdPozycje, r,
+             {{kColNumber, std::to_string(r)},
+              {kColEan, "4600000000017"},
+              {kColQuantity, "1"},
+              {kColNetPrice, k.net ? k.price + e36 : ""},
+              {kColRate, k.net ? kUntaxed : ""},
+              {kColGrossPrice, k.price + e36},
+              {kColUnit, "PCE"}});
+    }
+    c().LineCount = 2;
+    c().btnPrzelicz_Click();
+    EXPECT_EQ(c().CompleteLineCount, k.refused == 0 ? 2 : 1);
+    if (k.refused == 0) continue;
+    EXPECT_FALSE(c().FirstEmptyLineField(k.refused));
+    EXPECT_EQ(c().EmptyLineFieldName, k.field);
+  }
+}
+
 TEST_F(OffLineGrossTest, AGrossAmountThatIsNoNumberIsLeftOutOfTheGrossTotal) {
   PutRow(w().grdPozycje, 1,
          {{kColEan, "4600000000017"}, {kColQuantity, "1,000"}, {kColGrossAmount, "5,000"}});

@@ -1,5 +1,6 @@
-// The despatch advice's own date and time boxes take a whole date pasted as a user copies it
-// from a document: digits alone, after a click anywhere in the text.
+// Documents' own date and time boxes take a whole date pasted as a user copies it from a
+// document: digits alone, after a click anywhere in the text; a time written without its
+// seconds.
 
 #include <gtest/gtest.h>
 
@@ -20,10 +21,11 @@
 namespace kvad::host {
 namespace {
 
-TEST(ControlDateBoxTest, TheDespatchAdviceDateAndTimeTakeAWholeDatePastedAsDigits) {
+TEST(ControlDateBoxTest, DocumentsDatesAndTimesTakeAWholeDatePastedAsUsersCopyIt) {
   QApplication& app = testing::TestApp();
   (void)app;
   struct Case {
+    const char* control;
     const char* picker;
     forms::DateTime before;
     int click_before;  // a place in the text
@@ -31,17 +33,22 @@ TEST(ControlDateBoxTest, TheDespatchAdviceDateAndTimeTakeAWholeDatePastedAsDigit
     forms::DateTime after;
   };
   const Case cases[] = {
-      {"txtDataAwiza", forms::DateTime::Date(2024, 3, 15), 6, "20250416",
+      {"DesAdvPcRU.AwizoWysylki", "txtDataAwiza", forms::DateTime::Date(2024, 3, 15), 6, "20250416",
        forms::DateTime::Date(2025, 4, 16)},
-      {"txtDataAwiza", forms::DateTime::Date(2024, 3, 15), 2, "2025-04-16",
-       forms::DateTime::Date(2025, 4, 16)},
-      {"txtDespatchAdviceTime", forms::DateTime{2024, 3, 15, 17, 30, 0}, 4, "0945",
-       forms::DateTime{2024, 3, 15, 9, 45, 0}},
+      {"DesAdvPcRU.AwizoWysylki", "txtDataAwiza", forms::DateTime::Date(2024, 3, 15), 2,
+       "2025-04-16", forms::DateTime::Date(2025, 4, 16)},
+      {"DesAdvPcRU.AwizoWysylki", "txtDespatchAdviceTime", forms::DateTime{2024, 3, 15, 17, 30, 0},
+       4, "0945", forms::DateTime{2024, 3, 15, 9, 45, 0}},
+      // The order's delivery time shows seconds; a time is copied with hours and minutes.
+      {"kvadordervorneml.kvadzamowieniev", "txtCzasDost", forms::DateTime{2024, 3, 15, 17, 30, 0},
+       3, "0945", forms::DateTime{2024, 3, 15, 9, 45, 0}},
+      {"kvadordervorneml.kvadzamowieniev", "txtCzasDost", forms::DateTime{2024, 3, 15, 17, 30, 0},
+       6, "09:45", forms::DateTime{2024, 3, 15, 9, 45, 0}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.picker) + " pasting " + c.pasted);
     QtContainer page;
-    const registry::ControlInfo* info = registry::Find("DesAdvPcRU.AwizoWysylki");
+    const registry::ControlInfo* info = registry::Find(c.control);
     ASSERT_NE(info, nullptr);
     std::unique_ptr<registry::Control> control = info->create(page);
     auto* picker = dynamic_cast<forms::DatePicker*>(control->Surface().FindControl(c.picker));

@@ -3,7 +3,8 @@
 // written here, apart from the box's own reader, and the control must hold what the text means
 // (or the date held before, where it means none); once left, the box shows the date it holds.
 // A whole date pasted, as digits alone or with separators, is the date shown wherever the cursor
-// or the selection was.
+// or the selection was (a time without its seconds at :00); as many digits as a whole date takes
+// that name no date are refused.
 //
 // A fixed seed runs in the suite. KVAD_DATE_BOX_SEED picks another seed and
 // KVAD_DATE_BOX_SEQUENCES how many sequences run (by hand: thousands more).
@@ -171,29 +172,70 @@ std::optional<DateTime> Means(const std::string& format, const std::string& text
   return DateOf(format, *fields, otherwise);
 }
 
+std::vector<const Piece*> Letters(const std::vector<Piece>& pieces) {
+  std::vector<const Piece*> letters;
+  for (const Piece& piece : pieces) {
+    if (piece.letter != 0) letters.push_back(&piece);
+  }
+  return letters;
+}
+
+bool DigitsAlone(const std::string& text) {
+  return !text.empty() && std::all_of(text.begin(), text.end(), IsDigit);
+}
+
+// A time of hours and minutes may leave out the seconds the format ends with: it is that time
+// at :00.
+bool SecondsMayBeLeftOut(const std::vector<const Piece*>& letters) {
+  const std::size_t n = letters.size();
+  return n >= 3 && letters[n - 1]->letter == 's' && letters[n - 2]->letter == 'm' &&
+         letters[n - 3]->letter == 'H';
+}
+
+// How many of `count` digits alone each field takes where they are as many as a whole date
+// takes: each field two, the year two or four, seconds left out none. Nothing for any other
+// count.
+std::optional<std::vector<std::size_t>> DigitWidths(const std::vector<const Piece*>& letters,
+                                                    std::size_t count) {
+  for (const bool seconds_left_out : {false, true}) {
+    if (seconds_left_out && !SecondsMayBeLeftOut(letters)) break;
+    std::vector<std::size_t> widths(letters.size(), 0);
+    std::optional<std::size_t> year;
+    std::size_t taken = 0;
+    for (std::size_t f = 0; f + (seconds_left_out ? 1 : 0) < letters.size(); ++f) {
+      if (letters[f]->letter == 'y') {
+        year = f;
+      } else {
+        widths[f] = 2;
+        taken += 2;
+      }
+    }
+    const std::size_t rest = count >= taken ? count - taken : 1;
+    if (year ? rest != 2 && rest != 4 : rest != 0) continue;
+    if (year) widths[*year] = rest;
+    return widths;
+  }
+  return std::nullopt;
+}
+
 // The fields of a date pasted whole: digits alone, each field two digits and the year two or
 // four, naming a real date; or digit groups, one for each field, between blanks with at most one
-// separator among them. Only where the box can show them as they are: the fields written with
-// the format's own separators, a field drawn with two digits padded to two, read back the same.
+// separator among them. A time of hours and minutes is that time at :00 where the format ends
+// with seconds. Only where the box can show them as they are: the fields written with the
+// format's own separators, a field drawn with two digits padded to two, read back the same.
 // Nothing for any other text.
 std::optional<std::vector<std::string>> PastedWhole(const std::string& format, std::string pasted) {
   while (!pasted.empty() && pasted.front() == ' ') pasted.erase(0, 1);
   while (!pasted.empty() && pasted.back() == ' ') pasted.pop_back();
   const std::vector<Piece> pieces = Pieces(format);
-  std::vector<const Piece*> letters;
-  for (const Piece& piece : pieces) {
-    if (piece.letter != 0) letters.push_back(&piece);
-  }
+  const std::vector<const Piece*> letters = Letters(pieces);
   std::vector<std::string> fields;
-  if (!pasted.empty() && std::all_of(pasted.begin(), pasted.end(), IsDigit)) {
-    const bool has_year = std::any_of(letters.begin(), letters.end(),
-                                      [](const Piece* piece) { return piece->letter == 'y'; });
-    const int year = static_cast<int>(pasted.size()) - 2 * static_cast<int>(letters.size() - 1);
-    if (has_year ? year != 2 && year != 4 : year != 2) return std::nullopt;
+  if (DigitsAlone(pasted)) {
+    const std::optional<std::vector<std::size_t>> widths = DigitWidths(letters, pasted.size());
+    if (!widths) return std::nullopt;
     std::size_t at = 0;
-    for (const Piece* piece : letters) {
-      const std::size_t n = piece->letter == 'y' ? static_cast<std::size_t>(year) : 2;
-      fields.push_back(pasted.substr(at, n));
+    for (const std::size_t n : *widths) {
+      fields.push_back(n == 0 ? "00" : pasted.substr(at, n));
       at += n;
     }
     if (!DateOf(format, fields, DateTime{2000, 1, 1, 0, 0, 0})) return std::nullopt;
@@ -214,6 +256,11 @@ std::optional<std::vector<std::string>> PastedWhole(const std::string& format, s
       while (at < pasted.size() && IsDigit(pasted[at])) ++at;
       if (at == start) return std::nullopt;
       fields.push_back(pasted.substr(start, at - start));
+    }
+    if (fields.size() + 1 == letters.size() && SecondsMayBeLeftOut(letters)) {
+      // Only a time that exists: "45:10" may be minutes and seconds pasted over those.
+      fields.push_back("00");
+      if (!DateOf(format, fields, DateTime{2000, 1, 1, 0, 0, 0})) return std::nullopt;
     }
     if (fields.size() != letters.size()) return std::nullopt;
     for (std::size_t f = 0; f < fields.size(); ++f) {
@@ -492,15 +539,21 @@ class Driver {
     }
     Holds(step);
     if (digit && failure_.empty()) KeptToItsField(before, selection_start, selection_length);
-    if (pasted && failure_.empty()) TookWhole(*pasted);
+    if (pasted && failure_.empty()) TookWhole(*pasted, before);
   }
 
   // A whole date pasted, with separators or as digits alone, is the new date wherever the cursor
-  // or the selection was: the box shows its fields.
-  void TookWhole(const std::string& pasted) {
+  // or the selection was: the box shows its fields. As many digits as a whole date takes that
+  // the box cannot take as one are refused: the text stays as it was.
+  void TookWhole(const std::string& pasted, const std::string& before) {
     const std::optional<std::vector<std::string>> whole = PastedWhole(format_.own, pasted);
     if (whole && FieldsOf(format_.own, Shown()) != *whole) {
       Fail("the whole date pasted is not the date shown");
+    }
+    const std::vector<Piece> pieces = Pieces(format_.own);
+    if (!whole && DigitsAlone(pasted) && DigitWidths(Letters(pieces), pasted.size()) &&
+        Shown() != before) {
+      Fail("a whole date's digits naming no date went in");
     }
   }
 
@@ -572,9 +625,16 @@ class Driver {
       }
       return digits;
     };
-    switch (Pick(9)) {
+    QString hours_minutes = own;  // a time copied without its seconds
+    hours_minutes.remove(QStringLiteral(":ss"));
+    switch (Pick(12)) {
       case 0:
         return qt.toString(own).toStdString();
+      case 9:
+        return Pick(2) == 0 ? qt.toString(hours_minutes).toStdString()
+                            : digits_of(qt.toString(hours_minutes));
+      case 10:
+        return ImpossibleDigits();
       case 1:
         return qt.toString(full_year).toStdString();
       case 2:
@@ -592,6 +652,46 @@ class Driver {
       default:
         return "1" + std::string(static_cast<std::size_t>(20 + Pick(40)), '.');
     }
+  }
+
+  // Digits alone, as many as a whole date of the box takes, of a day or time that does not
+  // exist: 31 April, 30 February, 24:75.
+  std::string ImpossibleDigits() {
+    static const int kShortMonths[] = {2, 4, 6, 9, 11};
+    const int month = kShortMonths[Pick(std::size(kShortMonths))];
+    const bool four_digit_year = Pick(2) == 0;
+    const bool seconds_left_out = Pick(2) == 0;
+    std::string digits;
+    for (const Piece& piece : Pieces(format_.own)) {
+      int value = 0;
+      switch (piece.letter) {
+        case 0:
+          continue;
+        case 'd':
+          value = month == 2 ? 30 + Pick(2) : 31;
+          break;
+        case 'M':
+          value = month;
+          break;
+        case 'y':
+          value = 1990 + Pick(60);
+          break;
+        case 'H':
+          value = 24 + Pick(76);
+          break;
+        case 'm':
+          value = Pick(100);
+          break;
+        default:
+          if (seconds_left_out) continue;
+          value = Pick(60);
+          break;
+      }
+      std::string field = std::to_string(value);
+      if (piece.letter == 'y' && !four_digit_year) field = field.substr(2);
+      digits += (field.size() == 1 ? "0" : "") + field;
+    }
+    return digits;
   }
 
   // The date's fields in the box's order, each with one digit or two (a year two or four),

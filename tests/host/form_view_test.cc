@@ -1104,8 +1104,62 @@ TEST_F(OtherWidgetsTest, ADateBoxGivesTheDateItsTextMeans) {
        "15.03.2023", kDay, "1503"},
       {"HH:mm", DateTime{2023, 4, 25, 17, 30, 0}, "\x01\x16", Leave::kTab,
        DateTime{2023, 4, 25, 9, 45, 0}, "09:45", QDateTimeEdit::HourSection, "0945"},
+      // As many digits as a whole date takes that name no date are refused: the text and the
+      // date stay, wherever the cursor was; never typed as keys over fields the user left alone.
       {"%d.%m.%Y", DateTime::Date(2023, 4, 25), "\x01\x16", Leave::kStay,
-       DateTime::Date(2023, 4, 25), "32.01.2024", kDay, "32012024"},
+       DateTime::Date(2023, 4, 25), "25.04.2023", kDay, "32012024"},
+      {"%m/%d/%y", DateTime::Date(2055, 2, 15),
+       "\x1f"
+       "6\x16",
+       Leave::kStay, DateTime::Date(2055, 2, 15), "02/15/55", kDay, "043125"},
+      {"%m/%d/%y", DateTime::Date(2055, 2, 15),
+       "\x1f"
+       "6\x16",
+       Leave::kTab, DateTime::Date(2055, 2, 15), "02/15/55", kDay, "043125"},
+      {"M/d/yy", DateTime::Date(2055, 2, 15),
+       "\x1f"
+       "5\x16",
+       Leave::kTab, DateTime::Date(2055, 2, 15), "2/15/55", kDay, "022925"},
+      {"dd.MM.yy", DateTime::Date(2055, 2, 15),
+       "\x1f"
+       "6\x16",
+       Leave::kStay, DateTime::Date(2055, 2, 15), "15.02.55", kDay, "310425"},
+      {"ddMMyy", DateTime::Date(2055, 2, 15),
+       "\x1f"
+       "4\x16",
+       Leave::kStay, DateTime::Date(2055, 2, 15), "150255", kDay, "310425"},
+      {"ddMMyy", DateTime::Date(2055, 2, 15),
+       "\x1f"
+       "5\x16",
+       Leave::kStay, DateTime::Date(2055, 2, 15), "150255", kDay, "310425"},
+      {"HH:mm:ss", DateTime{2023, 4, 25, 17, 30, 0}, "\x01\x16", Leave::kStay,
+       DateTime{2023, 4, 25, 17, 30, 0}, "17:30:00", QDateTimeEdit::HourSection, "0975"},
+      // A time of hours and minutes pasted into a box with seconds is that time at :00, wherever
+      // the cursor was.
+      {"HH:mm:ss", DateTime{2023, 4, 25, 17, 30, 0}, "\x01\x16", Leave::kTab,
+       DateTime{2023, 4, 25, 9, 45, 0}, "09:45:00", QDateTimeEdit::HourSection, "0945"},
+      {"HH:mm:ss", DateTime{2023, 4, 25, 17, 30, 0}, "\x01\x16", Leave::kStay,
+       DateTime{2023, 4, 25, 9, 45, 0}, "09:45:00", QDateTimeEdit::HourSection, "09:45"},
+      {"HH:mm:ss", DateTime{2023, 4, 25, 17, 30, 0},
+       "\x1f"
+       "3\x16",
+       Leave::kTab, DateTime{2023, 4, 25, 9, 45, 0}, "09:45:00", QDateTimeEdit::HourSection,
+       "0945"},
+      {"HH:mm:ss", DateTime{2023, 4, 25, 17, 30, 0},
+       "\x1f"
+       "6\x16",
+       Leave::kEnter, DateTime{2023, 4, 25, 9, 45, 0}, "09:45:00", QDateTimeEdit::HourSection,
+       "09:45"},
+      // A time that does not exist is no time of hours and minutes: over the minutes and
+      // seconds, it is those.
+      {"HH:mm:ss", DateTime{2023, 4, 25, 17, 30, 0}, "\x14\x10\x10\x10\x10\x10\x16", Leave::kTab,
+       DateTime{2023, 4, 25, 17, 45, 10}, "17:45:10", QDateTimeEdit::HourSection, "45:10"},
+      // Where a date and a time's digits may be a year of two with seconds or a year of four
+      // without, the reading that names a date.
+      {"dd.MM.yyyy HH:mm:ss", DateTime{2023, 4, 25, 17, 30, 0},
+       "\x1f"
+       "3\x16",
+       Leave::kTab, DateTime{2024, 3, 15, 10, 30, 0}, "15.03.2024 10:30:00", kDay, "150320241030"},
       // A whole date pasted as digits alone or with separators replaces the date wherever the
       // cursor or the selection is: over a field, after a click inside the text.
       {"dd.MM.yyyy", DateTime::Date(2024, 3, 15), "\x16", Leave::kTab, DateTime::Date(2025, 4, 16),
@@ -1158,9 +1212,10 @@ TEST_F(OtherWidgetsTest, ADateBoxGivesTheDateItsTextMeans) {
        "\x1f"
        "4\x16",
        Leave::kTab, DateTime{2024, 3, 15, 9, 45, 0}, "09:45", QDateTimeEdit::HourSection, "9:45"},
-      // Digits that by the fields' widths name no date are the keys typed there.
-      {"%y.%m.%d", DateTime::Date(2023, 4, 25), "\x16", Leave::kTab, DateTime::Date(1999, 12, 25),
-       "99.12.25", QDateTimeEdit::YearSection, "199912"},
+      // Digits as many as a whole date's that by the fields' widths name no date are refused,
+      // though typed as keys at the year they would be a year and a month.
+      {"%y.%m.%d", DateTime::Date(2023, 4, 25), "\x16", Leave::kTab, DateTime::Date(2023, 4, 25),
+       "23.04.25", QDateTimeEdit::YearSection, "199912"},
       // A field emptied by Delete keeps its place; the whole text emptied keeps its separators.
       {"ddMMyy", DateTime::Date(2023, 4, 25),
        "15\x7f"

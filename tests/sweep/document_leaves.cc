@@ -1,6 +1,6 @@
 #include "tests/sweep/document_leaves.h"
 
-#include <set>
+#include <map>
 #include <string_view>
 
 namespace kvad::sweep {
@@ -92,16 +92,15 @@ std::vector<Leaf> FindLeaves(const std::string& doc) {
     }
     i = next;
   }
+  std::map<std::string, int> seen;
+  for (Leaf& leaf : leaves) leaf.occurrence = ++seen[leaf.path];
   return leaves;
 }
 
-std::vector<Leaf> FirstOfEachPath(const std::vector<Leaf>& leaves) {
-  std::vector<Leaf> first;
-  std::set<std::string> seen;
-  for (const Leaf& leaf : leaves) {
-    if (seen.insert(leaf.path).second) first.push_back(leaf);
-  }
-  return first;
+std::string Trimmed(const std::string& value) {
+  const std::size_t begin = value.find_first_not_of(" \t\r\n");
+  if (begin == std::string::npos) return "";
+  return value.substr(begin, value.find_last_not_of(" \t\r\n") - begin + 1);
 }
 
 std::string WithValue(const std::string& document, const Leaf& leaf, const std::string& value) {

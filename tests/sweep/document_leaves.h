@@ -11,19 +11,20 @@
 namespace kvad::sweep {
 
 struct Leaf {
-  std::string path;   // "Document-Order/Order-Lines/Line/Line-Item/EAN", "LoadReport/@SenderGLN"
-  std::string name;   // "EAN", "SenderGLN"
-  std::string value;  // the bytes between the tags (or the quotes)
-  std::size_t begin;  // where the value starts in the document
-  bool attribute;     // an attribute's value rather than an element's text
-  bool cdata;         // the text is a CDATA section
+  std::string path;    // "Document-Order/Order-Lines/Line/Line-Item/EAN", "LoadReport/@SenderGLN"
+  std::string name;    // "EAN", "SenderGLN"
+  std::string value;   // the bytes between the tags (or the quotes)
+  std::size_t begin;   // where the value starts in the document
+  bool attribute;      // an attribute's value rather than an element's text
+  bool cdata;          // the text is a CDATA section
+  int occurrence = 1;  // 1 for the path's first leaf in the document (the first line's), 2...
 };
 
-// Every leaf of the document, in document order.
+// Every leaf of the document, in document order, each numbered by its path's occurrence.
 std::vector<Leaf> FindLeaves(const std::string& document);
 
-// The first leaf of each path: the readers read every line alike, so one line stands for all.
-std::vector<Leaf> FirstOfEachPath(const std::vector<Leaf>& leaves);
+// A value without the white space an XML writer lays around it.
+std::string Trimmed(const std::string& value);
 
 // The document with the leaf's value replaced by `value`.
 std::string WithValue(const std::string& document, const Leaf& leaf, const std::string& value);

@@ -2,7 +2,7 @@
 
 #include <initializer_list>
 #include <map>
-#include <regex>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -69,12 +69,6 @@ std::string_view LastStep(std::string_view element) {
   return slash == std::string_view::npos ? element : element.substr(slash + 1);
 }
 
-std::string Trimmed(const std::string& value) {
-  const std::size_t begin = value.find_first_not_of(" \t\r\n");
-  if (begin == std::string::npos) return "";
-  return value.substr(begin, value.find_last_not_of(" \t\r\n") - begin + 1);
-}
-
 bool EndsWithOneOf(const std::string& name, std::initializer_list<std::string_view> endings) {
   for (std::string_view ending : endings) {
     if (name.size() >= ending.size() &&
@@ -94,10 +88,100 @@ bool FreeTextName(const std::string& name) {
          name == "StationSend" || name == "StationDest";
 }
 
-// Elements whose names say they hold an amount or a measure: numbers even when a document writes
-// them whole ("10") and no table names them.
-bool NumberName(const std::string& name) {
-  return EndsWithOneOf(name, {"Amount", "Balance", "Quantity", "Price", "Weight", "Size"});
+// What each control's readers read outside its column tables: the header's dates, times,
+// numbers and codes, and the line dates and times its tables keep as text. Named by the
+// element's last step, as the readers select them.
+std::optional<Kind> ReaderKind(const std::string& control_id, const std::string& name) {
+  using enum Kind;
+  // Every control reads the parties' numbers and its header's totals alike.
+  static const std::map<std::string, Kind> kCommon = {{"ILN", kCode},
+                                                      {"TaxID", kCode},
+                                                      {"UtilizationRegisterNumber", kCode},
+                                                      {"PostalCode", kCode},
+                                                      {"LineNumber", kCode},
+                                                      {"TotalLines", kNumber},
+                                                      {"BuyerOrderNumber", kCode},
+                                                      {"OrderNumber", kCode},
+                                                      {"SenderGLN", kCode},
+                                                      {"ConsignerGLN", kCode}};
+  // The two delivery notes share their reader.
+  static const std::map<std::string, Kind> kNoteReads = {
+      {"InvoiceDate", kDate},  {"BuyerOrderDate", kDate},       {"TaxInvoiceDate", kDate},
+      {"DeliveryDate", kDate}, {"InvoiceReferenceDate", kDate}, {"OrderDate", kDate}};
+  static const std::map<std::string, std::map<std::string, Kind>> kReaders = {
+      {"invoice",
+       {{"InvoiceDate", kDate},
+        {"BuyerOrderDate", kDate},
+        {"OrderDate", kDate},
+        {"ExpectedDeliveryDate", kDate},
+        {"ExpectedDeliveryTime", kTime},
+        {"TotalOrderedAmount", kNumber},
+        {"OrderedUnitPacksize", kNumber}}},
+      {"order",
+       {{"OrderDate", kDate},
+        {"ExpectedDeliveryDate", kDate},
+        {"ExpectedDeliveryTime", kTime},
+        {"TotalOrderedAmount", kNumber}}},
+      {"catalogue",
+       {{"ProductCatalogueDate", kDate},
+        {"PeriodStartDate", kDate},
+        {"PeriodEndDate", kDate},
+        {"PeriodStartTime", kTime},
+        {"RelationshipCode", kCode},
+        {"PeriodFormat", kCode},
+        {"Quantity", kNumber}}},
+      {"products", {{"ProductCatalogueDate", kDate}, {"LineType", kCode}}},
+      {"despatch",
+       {{"DespatchAdviceDate", kDate},
+        {"EstimatedDeliveryDate", kDate},
+        {"EstimatedDeliveryTime", kTime},
+        {"DespatchAdviceTime", kTime},
+        {"BuyerOrderDate", kDate},
+        {"OrderDate", kDate},
+        {"ExpectedDeliveryDate", kDate},
+        {"ExpectedDeliveryTime", kTime},
+        {"Quantity", kNumber},
+        {"TotalAmount", kNumber},
+        {"TotalQuantity", kNumber},
+        {"OrderedUnitPacksize", kNumber},
+        {"TotalOrderedAmount", kNumber}}},
+      {"orderresponse",
+       {{"OrderResponseDate", kDate},
+        {"OrderDate", kDate},
+        {"ExpectedDeliveryDate", kDate},
+        {"ExpectedDeliveryTime", kTime},
+        {"DeliveryDate", kDate},
+        {"DeliveryTime", kTime},
+        {"ResponseType", kCode},
+        {"LineItemStatus", kCode},
+        {"TotalOrderedAmount", kNumber}}},
+      {"deliverynote", kNoteReads},
+      {"deliverynote-b", kNoteReads},
+      {"loadreport",
+       {{"GeneratedDate", kDate},
+        {"DateLoad", kDate},
+        {"DateCustom", kDate},
+        {"StationSendCode", kCode}}},
+      {"qualitycert",
+       {{"RWBillDate", kDate},
+        {"QualityPipeCoatingSertificatesDate", kDate},
+        {"Diameter", kNumber},
+        {"Thickness", kNumber},
+        {"Wagon", kCode}}},
+      {"reconciliation",
+       {{"CoacsuDate", kDate},
+        {"PeriodStartDate", kDate},
+        {"PeriodEndDate", kDate},
+        {"DocumentDate", kDate},
+        {"OpeningBalance", kNumber}}},
+  };
+  if (const auto control = kReaders.find(control_id); control != kReaders.end()) {
+    if (const auto read = control->second.find(name); read != control->second.end()) {
+      return read->second;
+    }
+  }
+  if (const auto common = kCommon.find(name); common != kCommon.end()) return common->second;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -109,19 +193,19 @@ const std::vector<Table>& TablesOf(const std::string& control_id) {
 }
 
 ElementKind KindOf(const std::string& control_id, const Leaf& leaf) {
-  static const std::regex kDate(R"(\d{4}-\d{2}-\d{2})");
-  static const std::regex kTime(R"(\d{2}:\d{2}(:\d{2})?)");
-  static const std::regex kDecimal(R"(-?\d+\.\d+)");
-  static const std::regex kWhole(R"(-?\d+)");
   const std::string value = Trimmed(leaf.value);
-  if (value.empty() || FreeTextName(leaf.name)) return {Kind::kFreeText, "name"};
-  if (std::regex_match(value, kDate)) return {Kind::kDate, "value"};
-  if (std::regex_match(value, kTime)) return {Kind::kTime, "value"};
+  if (FreeTextName(leaf.name)) return {Kind::kFreeText, "name"};
+  if (const auto read = ReaderKind(control_id, leaf.name)) return {*read, "reader"};
   const auto found = ControlTables().find(control_id);
   if (found != ControlTables().end() && !leaf.attribute) {
     for (const Table& table : found->second) {
       for (const grid::ColumnSpec& spec : table.columns) {
-        if (spec.element.empty() || LastStep(spec.element) != leaf.name) continue;
+        // A column names its element in the control's own document, and in the document an
+        // intake takes it from.
+        if ((spec.element.empty() || LastStep(spec.element) != leaf.name) &&
+            (spec.intake_element.empty() || LastStep(spec.intake_element) != leaf.name)) {
+          continue;
+        }
         const std::string source = std::string("table ") + table.name;
         if (spec.decimals != grid::kText) return {Kind::kNumber, source};
         if (spec.code || value.find(' ') == std::string::npos) return {Kind::kCode, source};
@@ -129,11 +213,14 @@ ElementKind KindOf(const std::string& control_id, const Leaf& leaf) {
       }
     }
   }
-  if (std::regex_match(value, kDecimal)) return {Kind::kNumber, "value"};
-  if (NumberName(leaf.name) && std::regex_match(value, kWhole)) {
-    return {Kind::kNumber, "name"};
+  // A value of digits ("12", "2024-03-20T10:00", "10:00") may be a date, a time, a number or a
+  // code, and only its reader knows which: the sweep does not guess by its form.
+  if (!value.empty() && value.find_first_not_of("0123456789.,:-+TZ ") == std::string::npos) {
+    return {Kind::kUnnamed, "none"};
   }
-  if (leaf.attribute || value.find(' ') != std::string::npos) return {Kind::kFreeText, "value"};
+  if (value.empty() || leaf.attribute || value.find(' ') != std::string::npos) {
+    return {Kind::kFreeText, "value"};
+  }
   return {Kind::kCode, "value"};
 }
 
@@ -147,6 +234,8 @@ const char* KindName(Kind kind) {
       return "date";
     case Kind::kTime:
       return "time";
+    case Kind::kUnnamed:
+      return "unnamed";
     case Kind::kFreeText:
       break;
   }

@@ -1,8 +1,10 @@
 #pragma once
 // What a document's value is, for the sweep: a code, a number, a date, a time, or free text
-// (a name, a remark), which the sweep leaves alone. A control's own column tables say it first
-// (a column's decimals make it a number, its code mark a code); a value no table names (a
-// header's) is judged by its form and by its element's name.
+// (a name, a remark), which the sweep leaves alone. What the control's readers read an element
+// as says it first (its header's dates, times, numbers and codes), then its column tables (a
+// column's decimals make it a number, its code mark a code), in its own document or the one an
+// intake takes. A value of digits that neither names is unnamed, and fails the sweep: its form
+// does not tell ("2024-03-20T10:00" may be a time, "12" a number or a code).
 
 #include <span>
 #include <string>
@@ -13,11 +15,11 @@
 
 namespace kvad::sweep {
 
-enum class Kind { kCode, kNumber, kDate, kTime, kFreeText };
+enum class Kind { kCode, kNumber, kDate, kTime, kFreeText, kUnnamed };
 
 struct ElementKind {
   Kind kind;
-  std::string source;  // what said so: "table kLineItemColumns", "value", "name"
+  std::string source;  // what said so: "table kLineItemColumns", "reader", "name"
 };
 
 struct Table {

@@ -2,6 +2,8 @@
 // sample documents, its tests' documents, the portal's waiting documents), changed as partners'
 // systems write them, driven through the control's roads (file loaded, saved and sent; waiting
 // document taken in, saved and sent), and each outcome judged against the document as it was.
+// Every occurrence of an element is swept (every line's), and a document fails when it sweeps
+// fewer cases than its elements call for, or its focus matches none.
 //
 // KVAD_SWEEP_LIST=1 prints every case swept with its verdict; KVAD_SWEEP_KEEP=DIR writes each
 // failing case's document there, to be tried with kvad-scenario; KVAD_SWEEP_OUTCOMES=FILE
@@ -9,12 +11,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -107,32 +111,68 @@ TEST_P(Sweep, EveryValueHoldsOnEveryRoad) {
     std::cout << "== " << control.id << " " << sample.path << " saved=" << base.saved
               << " sent=" << base.sent << "\n";
   }
+  const std::vector<Leaf> leaves = FindLeaves(document);
+  // A focus that matches nothing sweeps nothing, and would pass.
+  ASSERT_TRUE(std::any_of(
+      leaves.begin(), leaves.end(),
+      [&](const Leaf& leaf) { return leaf.path.find(sample.focus) != std::string::npos; }))
+      << sample.path << ": no element's path holds the focus \"" << sample.focus << "\"";
   int swept = 0;
-  for (const Leaf& leaf : FirstOfEachPath(FindLeaves(document))) {
+  std::map<Kind, int> turns;  // the elements of each kind met so far, by their first occurrence
+  for (const Leaf& leaf : leaves) {
     if (leaf.path.find(sample.focus) == std::string::npos) continue;
     const ElementKind kind = KindOf(control.id, leaf);
-    if (kind.kind != Kind::kFreeText && !InGroup(kind.kind, GetParam().group)) continue;
-    if (kind.kind == Kind::kFreeText && GetParam().group != Group::kCodes) continue;
-    const std::vector<Change> changes = ChangesOf(kind.kind, leaf.value, leaf.attribute);
+    const std::string element = leaf.path + "#" + std::to_string(leaf.occurrence);
+    if (kind.kind == Kind::kUnnamed) {
+      // Reported once, by the codes' test of the document.
+      if (GetParam().group == Group::kCodes) {
+        ADD_FAILURE() << control.id << " " << sample.path << ": " << element << " \""
+                      << OneLine(leaf.value)
+                      << "\": neither a reader nor a column table of the control names its kind";
+      }
+      continue;
+    }
+    if (kind.kind == Kind::kFreeText || !InGroup(kind.kind, GetParam().group)) continue;
+    const std::vector<Change> changes =
+        ChangesOf(kind.kind, leaf.value, leaf.attribute, leaf.occurrence,
+                  leaf.occurrence == 1 ? turns[kind.kind]++ : 0);
+    if (static_cast<int>(changes.size()) <
+        FormsCalledFor(kind.kind, leaf.attribute, leaf.occurrence)) {
+      ADD_FAILURE() << control.id << " " << sample.path << ": " << element << " ("
+                    << KindName(kind.kind) << ") \"" << OneLine(leaf.value)
+                    << "\" takes fewer forms than its kind calls for";
+    }
     if (list && changes.empty()) {
-      std::cout << "   " << leaf.path << " (" << KindName(kind.kind) << ", " << kind.source
+      std::cout << "   " << element << " (" << KindName(kind.kind) << ", " << kind.source
                 << "): not swept\n";
     }
+    std::map<std::string, Outcome> compact_runs;
     for (const Change& change : changes) {
+      const Outcome* against = &base;
+      if (change.against_compact) {
+        auto [run, added] = compact_runs.try_emplace(change.compact);
+        if (added) {
+          run->second = RunRoad(control, sample, WithValue(document, leaf, change.compact),
+                                file_name, KVAD_SOURCE_DIR);
+          WriteOutcome(OutcomeLine({control.id, sample.path, road, element, KindName(kind.kind),
+                                    "compact", change.compact},
+                                   base, run->second, ""));
+        }
+        against = &run->second;
+      }
       const std::string changed = WithValue(document, leaf, change.value);
       const Outcome outcome = RunRoad(control, sample, changed, file_name, KVAD_SOURCE_DIR);
-      const std::string fault = Verdict(change, base, outcome);
+      const std::string fault = Verdict(change, *against, outcome);
       ++swept;
-      WriteOutcome(OutcomeLine({control.id, sample.path, road, leaf.path + "#1",
-                                KindName(kind.kind), change.name, change.value},
-                               base, outcome, fault));
+      WriteOutcome(OutcomeLine(
+          {control.id, sample.path, road, element, KindName(kind.kind), change.name, change.value},
+          base, outcome, fault));
       if (list) {
-        std::cout << "   " << leaf.path << " (" << KindName(kind.kind) << ", " << kind.source
-                  << ") " << change.name << ": " << (fault.empty() ? "holds" : fault) << "\n";
+        std::cout << "   " << element << " (" << KindName(kind.kind) << ", " << kind.source << ") "
+                  << change.name << ": " << (fault.empty() ? "holds" : fault) << "\n";
       }
       if (fault.empty()) continue;
-      ADD_FAILURE() << control.id << " " << sample.path << " "
-                    << (sample.road == Road::kIntake ? "intake" : "file") << " road, " << leaf.path
+      ADD_FAILURE() << control.id << " " << sample.path << " " << road << " road, " << element
                     << " (" << KindName(kind.kind) << ") " << change.name << " \""
                     << OneLine(change.value) << "\": " << fault;
       if (keep != nullptr) {

@@ -142,6 +142,48 @@ INSTANTIATE_TEST_SUITE_P(
                  "CustomsDeclarationNumber_4"}),
     [](const ::testing::TestParamInfo<LineCase>& info) { return info.param.name; });
 
+// Lines each within the reach of a number whose amounts add up past it: the line whose net, with
+// its rate's tax on it, first takes the note's gross total past the reach is refused by its net
+// amount, so no total past the reach is saved or sent.
+TEST_F(OffLineNoteTest, ALineTakingTheTotalsPastTheReachIsRefusedByItsNet) {
+  const std::string e36 = std::string(36, '0') + ",000";
+  struct Case {
+    const char* name;
+    const char* net;  // of each line, x 10^36
+    const char* rate;
+    const char* tax;  // x 10^36
+    int lines;
+    int refused;  // 0: none
+  };
+  const Case cases[] = {
+      {"within", "40", "20,00", "8", 2, 0},
+      {"net", "60", kUntaxed, "0", 2, 2},
+      {"net of the third line", "40", kUntaxed, "0", 3, 3},
+      {"gross", "45", "20,00", "9", 2, 2},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    w().grdPozycje.SetRows(k.lines + 1);
+    for (int r = 1; r <= k.lines; ++r) {
+      PutRow(w().grdPozycje, r,
+             {{kColEan, "4600000000017"},
+              {kColQuantity, "1,000"},
+              {kColNetPrice, k.net + e36},
+              {kColRate, k.rate},
+              {kColTaxAmount, k.tax + e36},
+              {kColNetAmount, k.net + e36},
+              {kColBuyerCode, "B-1"},
+              {kColSupplierCode, "S-1"}});
+    }
+    c().LineCount = k.lines;
+    c().CheckAndShadeLines();
+    EXPECT_EQ(c().CompleteLineCount, k.refused == 0 ? k.lines : k.lines - 1);
+    if (k.refused == 0) continue;
+    EXPECT_FALSE(c().FirstEmptyLineField(k.refused));
+    EXPECT_EQ(c().EmptyLineFieldName, "Wartosc Netto");
+  }
+}
+
 TEST_F(OffLineNoteTest, AnEmptyEanNeedsBothItemCodes) {
   PutRow(w().grdPozycje, 1,
          {{kColQuantity, "2,000"},

@@ -161,14 +161,17 @@ INSTANTIATE_TEST_SUITE_P(
         UnusableCase{"QuantityNaN", "NaN", "10,5", "18", "Zafakturowana ilosc"}),
     [](const ::testing::TestParamInfo<UnusableCase>& info) { return info.param.name; });
 
-// Lines at the reach of a number make sums past it, which are exact in what is sent.
-TEST_F(SendTest, SumsPastTheReachOfANumberAreSentExact) {
-  for (int r = 1; r <= 2; ++r) {
+// Lines whose sums reach the last digits a number holds are sent with those sums exact; a line
+// that takes the gross total past the reach is refused by its net, and nothing is sent.
+TEST_F(SendTest, SumsAtTheReachAreSentExactAndALineTakingThemPastIsRefused) {
+  const std::string quarter = "24" + std::string(36, '9');  // a quarter of the reach, less 1
+  const char* prices[] = {quarter.c_str(), quarter.c_str(), "2"};
+  for (int r = 1; r <= 3; ++r) {
     PutRow(w().grdPozycje, r,
            {{kColNumber, std::to_string(r)},
             {kColEan, "4600000000017"},
             {kColQuantity, "1,000"},
-            {kColNetPrice, std::string(38, '9')},
+            {kColNetPrice, prices[r - 1]},
             {kColRate, "100"}});
   }
   c().LineCount = 2;
@@ -181,12 +184,25 @@ TEST_F(SendTest, SumsPastTheReachOfANumberAreSentExact) {
   EXPECT_THAT(page_.MessageTexts(), ElementsAre("Документ отправлен.\rSubmission handle: \rH-9"));
   ASSERT_EQ(Uploads(), 1);
   const std::string body = portal_.Requests().back().body;
-  const std::string net_sum = "1" + std::string(37, '9') + "8.000";
-  const std::string gross_sum = "3" + std::string(37, '9') + "6.000";
+  const std::string net_sum = "4" + std::string(36, '9') + "8.000";
+  const std::string gross_sum = std::string(37, '9') + "6.000";
   EXPECT_NE(body.find("<TotalNetAmount>" + net_sum + "</TotalNetAmount>"), std::string::npos)
       << body;
   EXPECT_NE(body.find("<TotalGrossAmount>" + gross_sum + "</TotalGrossAmount>"), std::string::npos)
       << body;
+
+  // A third line of 2 at 100 % takes the gross total to 10^38.
+  c().LineCount = 3;
+  w().grdPozycje.SetRows(4);
+  ASSERT_TRUE(page_.Click(w().btnPrzelicz));
+  EXPECT_FALSE(c().FirstEmptyLineField(3));
+  EXPECT_EQ(c().EmptyLineFieldName, "Wartosc Netto");
+  page_.ClearMessages();
+  ASSERT_TRUE(page_.Click(w().btnPrzeslij));
+  EXPECT_THAT(page_.MessageTexts(),
+              ElementsAre("Не все обязательные поля заполнены в позициях продуктов.\r\n"
+                          "Документ не может быть отправлен."));
+  EXPECT_EQ(Uploads(), 1);
 }
 
 }  // namespace

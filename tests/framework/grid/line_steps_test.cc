@@ -118,6 +118,42 @@ TEST(CountCompleteLinesTest, CountsTheLinesTheCheckTakesAmongTheLines) {
   EXPECT_EQ(CountCompleteLines(0, [](int) { return true; }), 0);
 }
 
+// Of several totals, the line that first takes one past the reach is named with that total's
+// field; where one line takes several past, the first listed.
+TEST(LineTakingATotalPastReachTest, NamesTheEarliestLineAndItsTotal) {
+  using numbers::Decimal;
+  const Decimal big = *Decimal::FromText("6" + std::string(37, '0'));
+  const Decimal one = *Decimal::FromText("1");
+  // What each line adds to a total, row by row; 0 adds nothing.
+  auto total = [](std::string field, std::vector<Decimal> values) {
+    return LineTotal{std::move(field), [values](int row) -> std::optional<Decimal> {
+                       const Decimal& v = values[static_cast<std::size_t>(row - 1)];
+                       if (v == Decimal()) return std::nullopt;
+                       return v;
+                     }};
+  };
+  struct Case {
+    const char* name;
+    std::vector<LineTotal> totals;
+    int row;
+    const char* field;
+  };
+  const Case cases[] = {
+      {"within", {total("Net", {big, one, Decimal()}), total("Gross", {one, big, one})}, 0, ""},
+      {"the later total first",
+       {total("Net", {one, big, big}), total("Gross", {big, big, one})},
+       2,
+       "Gross"},
+      {"the same line", {total("Net", {big, big, one}), total("Gross", {big, big, one})}, 2, "Net"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    const LineTakingTotalPast past = LineTakingATotalPastReach(3, 2, k.totals);
+    EXPECT_EQ(past.row, k.row);
+    EXPECT_EQ(past.field, k.field);
+  }
+}
+
 // The refusal names the first line the check refuses so that the user can find it: by its
 // number, or by its row where the number is missing or another line has it too.
 TEST(NamingFirstIncompleteLineTest, NamesTheLineByItsNumberOrWhereThatFailsByItsRow) {

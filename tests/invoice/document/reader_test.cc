@@ -70,6 +70,14 @@ class ReaderTest : public DocumentTest {
     ChooseFile(path);
     page_.Click(w().btnWczytaj);
   }
+  // The invoice FillInvoice makes, as its save writes it.
+  std::string SavedInvoice() {
+    FillInvoice();
+    const std::string path = (root_ / "home" / "base.xml").string();
+    ChooseFile(path);
+    page_.Click(w().btnZapisz);
+    return ReadFile(path);
+  }
   Visible Shown() {
     Visible v;
     for (int r = 1; r <= c().LineCount; ++r) {
@@ -650,11 +658,7 @@ TEST_F(ReaderTest, AmountsOfMoreDecimalsKeepGrossTheSumOfNetAndVat) {
 // that the invoice saved, loaded and saved again is the same file; a line without two of them is
 // shaded and keeps the invoice in, named. No amount reads, shows or is written as -1.
 TEST_F(ReaderTest, AMissingAmountIsMendedFromTheOthersOrKeepsTheLineIn) {
-  FillInvoice();
-  const std::string base_path = (root_ / "home" / "base.xml").string();
-  ChooseFile(base_path);
-  page_.Click(w().btnZapisz);
-  const std::string base = ReadFile(base_path);
+  const std::string base = SavedInvoice();
   const std::string net = "<NetAmount>25.25</NetAmount>";
   const std::string tax = "<TaxAmount>4.55</TaxAmount>";
   const std::string gross = "<GrossAmount>29.80</GrossAmount>";
@@ -920,6 +924,61 @@ TEST_F(ReaderTest, AnAmountPastTheReachInKopecksRefusesItsLine) {
   EXPECT_EQ(g.TextMatrix(1, kColNetAmount), net);
   EXPECT_FALSE(c().FirstEmptyLineField(1));
   EXPECT_EQ(c().MissingFieldName, "NetAmount");
+}
+
+// Lines each within the reach of a number whose amounts add up past it: the line that first
+// takes the invoice's net, VAT or gross total past the reach is refused by that amount and named
+// by the save, which writes nothing, so no total past the reach is saved or sent.
+TEST_F(ReaderTest, ALineTakingATotalPastTheReachIsRefusedByItsAmount) {
+  const std::string file = SavedInvoice();
+  // A line of quantity 1 at that net price and rate, with its amounts.
+  auto line = [](int number, const std::string& net, const char* rate, const std::string& tax,
+                 const std::string& gross) {
+    return "<Line><Line-Item><LineNumber>" + std::to_string(number) +
+           "</LineNumber><EAN>4607000001001</EAN><ItemDescription>Чай</ItemDescription>"
+           "<InvoiceQuantity>1.000</InvoiceQuantity><InvoiceUnitNetPrice>" +
+           net + "</InvoiceUnitNetPrice><TaxRate>" + rate + "</TaxRate><TaxAmount>" + tax +
+           "</TaxAmount><NetAmount>" + net + "</NetAmount><GrossAmount>" + gross +
+           "</GrossAmount><SupplierItemCode>S</SupplierItemCode>"
+           "<UnitOfMeasure>PCE</UnitOfMeasure></Line-Item></Line>";
+  };
+  const std::string e37 = std::string(37, '0') + ".00";
+  struct Case {
+    const char* name;
+    std::vector<std::string> lines;
+    const char* refused;  // the save's naming of the refused line
+  };
+  const Case cases[] = {
+      {"net",
+       {line(1, "6" + e37, "0", "0.00", "6" + e37), line(2, "6" + e37, "0", "0.00", "6" + e37)},
+       "Позиция номер 2, поле 'NetAmount'."},
+      {"net of the third line",
+       {line(1, "4" + e37, "0", "0.00", "4" + e37), line(2, "4" + e37, "0", "0.00", "4" + e37),
+        line(3, "4" + e37, "0", "0.00", "4" + e37)},
+       "Позиция номер 3, поле 'NetAmount'."},
+      {"gross",
+       {line(1, "45" + e37.substr(1), "20", "9" + e37.substr(1), "54" + e37.substr(1)),
+        line(2, "45" + e37.substr(1), "20", "9" + e37.substr(1), "54" + e37.substr(1))},
+       "Позиция номер 2, поле 'GrossAmount [54000000000000000000000000000000000000,00]'."},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    std::string lines;
+    for (const std::string& l : k.lines) lines += l;
+    std::string changed = file;
+    const size_t from = changed.find("<Invoice-Lines>") + std::string("<Invoice-Lines>").size();
+    changed.replace(from, changed.find("</Invoice-Lines>") - from, lines);
+    page_.ClearMessages();
+    Load(changed);
+    EXPECT_TRUE(page_.MessageTexts().empty());
+    EXPECT_EQ(c().CompleteLineCount, c().LineCount - 1);
+    const std::size_t dialogs = page_.ModalForms().size();
+    page_.Click(w().btnZapisz);
+    EXPECT_EQ(page_.MessageTexts(),
+              (std::vector<std::string>{
+                  std::string("Не все товарные позиции отгружены целиком.\r") + k.refused}));
+    EXPECT_EQ(page_.ModalForms().size(), dialogs) << "no file asked for";
+  }
 }
 
 // Files written in the old code page carry no declaration; they still load.

@@ -792,9 +792,9 @@ TEST_F(OrderSendLoadTest, ALoadedPriceKeepsItsOwnDecimals) {
 }
 
 // A file's quantity or pack size that its 3 decimals carry past the reach of a number, as the
-// line dialog refuses it, and a line whose quantity takes the order's total quantity past it: the
-// line is kept as the file gave it, shaded and refused, so neither such a quantity nor such a
-// total is saved or sent.
+// line dialog refuses it, and a line whose quantity takes the order's total quantity, or whose
+// value (quantity x price) takes the order's value past it: the line is kept as the file gave it,
+// shaded and refused, so neither such a quantity nor such a total is saved or sent.
 TEST_F(OrderSendLoadTest, AQuantityOrATotalPastTheReachRefusesItsLine) {
   const std::string b = std::string(38, '9') + ".9996";
   const std::string nines = std::string(38, '9') + ".999";
@@ -811,7 +811,18 @@ TEST_F(OrderSendLoadTest, AQuantityOrATotalPastTheReachRefusesItsLine) {
       {"pack size",
        Replaced(kOrderFile, "<OrderedUnitPacksize>6<", "<OrderedUnitPacksize>" + b + "<"), 1},
       {"total",
-       Replaced(Replaced(kOrderFile, ">2.5<", ">" + nines + "<"), "</Order-Lines>", second_line),
+       Replaced(Replaced(Replaced(kOrderFile, ">2.5<", ">" + nines + "<"),
+                         "<OrderedUnitNetPrice>10<", "<OrderedUnitNetPrice>0<"),
+                "</Order-Lines>", second_line),
+       2},
+      {"value",
+       Replaced(Replaced(kOrderFile, ">2.5<", ">1" + std::string(20, '0') + "<"),
+                "<OrderedUnitNetPrice>10<", "<OrderedUnitNetPrice>1" + std::string(20, '0') + "<"),
+       1},
+      {"total value",
+       Replaced(Replaced(Replaced(kOrderFile, ">2.5<", ">1<"), "<OrderedUnitNetPrice>10<",
+                         "<OrderedUnitNetPrice>" + std::string(38, '9') + ".99<"),
+                "</Order-Lines>", second_line),
        2},
   };
   KVADZamowienieV& c = StartWithLocations();
@@ -830,6 +841,9 @@ TEST_F(OrderSendLoadTest, AQuantityOrATotalPastTheReachRefusesItsLine) {
     page_.ClearMessages();
     ASSERT_TRUE(page_.Click(control_->Widgets().btnZapisz.Face()));
     EXPECT_THAT(page_.MessageTexts(), ElementsAre("MsgBox12"));
+    page_.ClearMessages();
+    ASSERT_TRUE(page_.Click(control_->Widgets().btnPrzeslij.Face()));
+    EXPECT_THAT(page_.MessageTexts(), ElementsAre("MsgBox4"));
   }
 }
 
