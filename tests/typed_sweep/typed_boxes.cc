@@ -15,6 +15,7 @@ namespace {
 namespace fs = std::filesystem;
 using sweep::Kind;
 using sweep::Leaf;
+using sweep::Trimmed;
 
 constexpr const char* kMarker = "4711";  // typed into a box that shows nothing to find its element
 
@@ -111,12 +112,6 @@ std::vector<std::string> Cells(const std::string& row) {
   }
   cells.push_back(cell);
   return cells;
-}
-
-std::string Trimmed(const std::string& text) {
-  const std::size_t begin = text.find_first_not_of(" \t\r\n");
-  if (begin == std::string::npos) return "";
-  return text.substr(begin, text.find_last_not_of(" \t\r\n") - begin + 1);
 }
 
 // A leaf that lies in a document's line or package rather than its header.
@@ -368,8 +363,11 @@ Discovery FindTypedBoxes(const TypedRoad& road, const std::string& separator,
   Discovery found;
   found.untouched = RunTyped(road, separator, document, {});
   // The boxes write the document the control saves, which on an intake is not the one taken in.
-  const std::vector<Leaf> leaves = sweep::FirstOfEachPath(sweep::FindLeaves(
-      found.untouched.saved ? found.untouched.saved_bytes : found.untouched.sent_body));
+  std::vector<Leaf> leaves;
+  for (const Leaf& leaf : sweep::FindLeaves(found.untouched.saved ? found.untouched.saved_bytes
+                                                                  : found.untouched.sent_body)) {
+    if (leaf.occurrence == 1) leaves.push_back(leaf);
+  }
 
   // The forms' text boxes.
   std::vector<std::string> list = {"echo form control", "print widgets @"};
