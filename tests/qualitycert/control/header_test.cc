@@ -59,7 +59,6 @@ TEST_F(HeaderTest, StartUpShowsANewCertificate) {
   EXPECT_EQ(c().IndexGrdPozycje(2, 3), 25);
 }
 
-
 // A header code typed with blanks around it is kept whole: the blanks take none of its limit.
 TEST_F(HeaderTest, CodesTypedWithBlanksAroundThemAreKeptWhole) {
   const std::pair<forms::TextBox*, std::string> cases[] = {
