@@ -176,7 +176,7 @@ TEST_F(LineDialogTest, FieldsTidyTheirTextWhenLeft) {
       {&dlg.txtWaga, "0.12345", "0,123"},
       // A code's blanks take none of its box's limit: the whole code is kept.
       {&dlg.txtEANProd, " 46012345100281 ", "46012345100281"},
-      {&dlg.txtKodSprzed, "  S-123456789012 ", "S-123456789012"},
+      {&dlg.txtKodKup, "  K-123456789012 ", "K-123456789012"},
   };
   for (const Case& c : cases) {
     page.ReplaceText(*c.box, c.typed);
