@@ -52,7 +52,7 @@ constexpr BoxTidy TrimmedKeptNumberTidy(int min_decimals) {
 std::string TidiedText(std::string text, const BoxTidy& tidy);
 
 // Tidies the box's text now (a check before accepting the dialog does it too); kKeepText leaves
-// the box untouched.
+// the box untouched. The caret stays after the same characters other than white space.
 void TidyBox(forms::TextBox& box, const BoxTidy& tidy);
 
 // Tidies the box's text each time the user leaves it. kKeepText connects nothing.

@@ -9,11 +9,11 @@ namespace kvad::invoice {
 namespace {
 
 // A code field takes a value of 1 to max_length characters, read as a number first (a warning
-// only); any other value leaves the field as it was.
+// only); any other value leaves the field as it was. The length is the code's, without the
+// white space typed around it, which the documents leave out.
 void SetCode(std::string& field, const std::string& value, int max_length,
              forms::FormHost* warnings) {
-  const int length = text::Length(value);
-  if (length < 1 || length > max_length) return;
+  if (value.empty() || text::Length(text::TrimWhiteSpace(value)) > max_length) return;
   std::string probe = value;  // MyDouble rewrites the separators of what it reads
   numbers::MyDouble(probe, warnings);
   field = value;
@@ -83,7 +83,7 @@ void Subject::SetUtilizationRegisterNumber(const std::string& value) {
 }
 
 void Subject::SetCodeBySubject(const std::string& value) {
-  if (text::Trim(value).empty() || text::Length(value) > 17) return;
+  if (text::Trim(value).empty() || text::Length(text::TrimWhiteSpace(value)) > 17) return;
   code_by_subject_ = value;
 }
 

@@ -19,7 +19,7 @@ int Length(const std::string& s) { return text::Length(s); }
 // The invoice is in roubles, the one currency its file reader takes. "RUR", the rouble's former
 // code, is the same currency: the box then shows "RUB", which is what is written.
 bool TakeRoubles(forms::ComboBox& currency) {
-  const std::string code = text::UCase(text::Trim(currency.Text()));
+  const std::string code = text::UCase(text::TrimWhiteSpace(currency.Text()));
   if (code != "RUB" && code != "RUR") return false;
   if (currency.Text() != "RUB") currency.SetText("RUB");
   return true;

@@ -126,7 +126,8 @@ std::string SkeletonText(const std::string& order_number, const std::string& cur
 
   s += "<Seller><ILN/><TaxID/>";
   if (!text::Trim(seller_registration_number).empty()) {
-    s += "<UtilizationRegisterNumber>" + portal::EscapeXmlText(seller_registration_number) +
+    s += "<UtilizationRegisterNumber>" +
+         portal::EscapeXmlText(portal::TypedCode(seller_registration_number)) +
          "</UtilizationRegisterNumber>";
   }
   s += "<CodeByBuyer/>";
@@ -177,10 +178,11 @@ void KVADFakturaRU::FillXmlInvoice_Header(xml::Document& xml_document) {
   portal::SetRequiredText(xml_document, Path(kHeader, "InvoiceDate"),
                           numbers::FormatXmlDate(numbers::PickerDate(s.txtDataFakt)),
                           internal::kNoObject);
-  portal::SetRequiredText(xml_document, Path(kHeader, "InvoiceCurrency"), s.cboxWaluta.Text(),
-                          internal::kNoObject);
+  portal::SetRequiredText(xml_document, Path(kHeader, "InvoiceCurrency"),
+                          portal::TypedCode(s.cboxWaluta.Text()), internal::kNoObject);
   portal::SetRequiredText(xml_document, Path(kHeader, "DocumentFunctionCode"),
-                          s.cboxDocumentFunctionCode.Text(), internal::kNoObject);
+                          portal::TypedCode(s.cboxDocumentFunctionCode.Text()),
+                          internal::kNoObject);
 }
 
 void KVADFakturaRU::FillXmlOrder(xml::Document& xml_document) {

@@ -40,6 +40,12 @@ void SetBox(forms::TextBox& box, const char* hint, int max_length) {
   box.SetMaxLength(max_length);
 }
 
+// A box of a party's code: its limit counts the code, not the blanks typed around it.
+void SetCodeBox(forms::TextBox& box, const char* hint, int max_length) {
+  SetBox(box, hint, max_length);
+  box.SetHoldsCode(true);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -131,13 +137,13 @@ bool PartyDialogBase::CheckCountryStep(forms::ComboBox& country) {
 DlgSzczegoly::DlgSzczegoly(forms::FormHost* host, CountryPicking countries)
     : PartyDialogBase("DlgSzczegoly", host, std::move(countries)) {
   Place(lblILN, "GLN:", ILN, 0, 2400);
-  SetBox(ILN, "GLN", 14);
+  SetCodeBox(ILN, "GLN", 14);
   Place(lblTaxID, "ИНН:", TaxID, 1, 2400);
-  SetBox(TaxID, "ИНН", 12);
+  SetCodeBox(TaxID, "ИНН", 12);
   Place(lblURN, "КПП:", txtURN, 2, 2400);
-  SetBox(txtURN, "КПП", 9);
+  SetCodeBox(txtURN, "КПП", 9);
   Place(lblCodeByBuyer, "Код поставщика:", txtCodeByBuyer, 3, 2400);
-  SetBox(txtCodeByBuyer, "Код поставщика", 17);
+  SetCodeBox(txtCodeByBuyer, "Код поставщика", 17);
   Place(lblNazwa, "Название:", Nazwa, 4);
   SetBox(Nazwa, "Название", 35);
   Place(lblUlica, "Улица:", Ulica, 5);
@@ -145,7 +151,7 @@ DlgSzczegoly::DlgSzczegoly(forms::FormHost* host, CountryPicking countries)
   Place(lblMiasto, "Город:", Miasto, 6);
   SetBox(Miasto, "Город", 35);
   Place(lblKod, "почтовый индекс:", Kod, 7, 2400);
-  SetBox(Kod, "почтовый индекс", 17);
+  SetCodeBox(Kod, "почтовый индекс", 17);
   Place(lblCountry, "Страна:", comboCountry, 8);
   comboCountry.SetToolTipText("Страна");
   Place(lblManagingPerson, "Руководитель организации:", txtManagingPerson, 9);
@@ -174,15 +180,17 @@ void DlgSzczegoly::SetHeaders(const std::string& text) {
 }
 
 void DlgSzczegoly::CheckDigitsOnLeave(forms::TextBox& box, bool& cancel) {
-  if (box.Text().empty() || numbers::IsLocaleNumber(box.Text())) return;
+  const std::string code = portal::CodeText(box.Text());
+  if (box.Text().empty() || numbers::IsLocaleNumber(code)) return;
   host()->ShowMessage(forms::MessageBox{kMsgDigits, "", forms::MsgIcon::kNone});
   cancel = true;
 }
 
 void DlgSzczegoly::CheckLengthOnLeave(forms::TextBox& box, int min_length, int max_length,
                                       bool& cancel) {
-  if (text::Trim(box.Text()).empty()) return;
-  const int length = text::Length(box.Text());
+  const std::string code = portal::CodeText(box.Text());
+  if (code.empty()) return;
+  const int length = text::Length(code);
   if (length >= min_length && length <= max_length) return;
   host()->ShowMessage(forms::MessageBox{kMsgLength, "", forms::MsgIcon::kNone});
   cancel = true;
@@ -208,7 +216,7 @@ bool DlgSzczegoly::Walidacja() {
 DlgSzczegolyDelivery::DlgSzczegolyDelivery(forms::FormHost* host, CountryPicking countries)
     : PartyDialogBase("DlgSzczegolyDelivery", host, std::move(countries)) {
   Place(lblILN, "GLN:", ILN, 0, 2400);
-  SetBox(ILN, "ILN odbiorcy pіatnoњci", 13);
+  SetCodeBox(ILN, "ILN odbiorcy pіatnoњci", 13);
   Place(lblNazwa, "Название:", Nazwa, 1);
   SetBox(Nazwa, "Nazwa", 175);
   Place(lblUlica, "Улица:", Ulica, 2);
@@ -216,7 +224,7 @@ DlgSzczegolyDelivery::DlgSzczegolyDelivery(forms::FormHost* host, CountryPicking
   Place(lblMiasto, "Город:", Miasto, 3);
   SetBox(Miasto, "Miasto", 35);
   Place(lblKod, "почтовый индекс:", Kod, 4, 2400);
-  SetBox(Kod, "Kod pocztowy", 9);
+  SetCodeBox(Kod, "Kod pocztowy", 9);
   Place(lblCountry, "Страна:", comboCountry, 5);
   for (forms::TextBox* box : {&ILN, &Nazwa, &Ulica, &Miasto, &Kod}) {
     box->SetTag(std::string(kMandatory));

@@ -16,26 +16,32 @@ bool FitsLength(const std::string& text, int max_length) {
   return text::Length(text) <= max_length;
 }
 
+// A code is written without the white space typed around it, so only the code counts.
+bool FitsCodeLength(const std::string& code, int max_length) {
+  return text::Length(text::TrimWhiteSpace(code)) <= max_length;
+}
+
 }  // namespace
 
 bool IsBlankField(const std::string& text) { return text::Trim(text).empty(); }
 
 bool IsLineEan(const std::string& ean) {
-  return numbers::IsLocaleNumber(ean) && FitsLength(ean, kMaxEanLength);
+  return numbers::IsLocaleNumber(std::string(text::TrimWhiteSpace(ean))) &&
+         FitsCodeLength(ean, kMaxEanLength);
 }
 
 bool IsLineName(const std::string& name) {
   return !IsBlankField(name) && FitsLength(name, kMaxNameLength);
 }
 
-bool IsBuyerItemCode(const std::string& code) { return FitsLength(code, kMaxItemCodeLength); }
+bool IsBuyerItemCode(const std::string& code) { return FitsCodeLength(code, kMaxItemCodeLength); }
 
 bool IsSupplierItemCode(const std::string& code) {
-  return !IsBlankField(code) && FitsLength(code, kMaxItemCodeLength);
+  return !IsBlankField(code) && FitsCodeLength(code, kMaxItemCodeLength);
 }
 
 bool IsLineUnit(const std::string& code) {
-  return !IsBlankField(code) && FitsLength(code, kMaxUnitLength);
+  return !IsBlankField(code) && FitsCodeLength(code, kMaxUnitLength);
 }
 
 }  // namespace kvad::invoice

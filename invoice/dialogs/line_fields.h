@@ -8,6 +8,7 @@
 
 namespace kvad::invoice {
 
+// Each code's length is that of the code, without the white space typed around it.
 // The EAN: a number of at most 14 characters.
 bool IsLineEan(const std::string& ean);
 // The product name: not blank, at most 70 characters.

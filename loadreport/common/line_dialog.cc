@@ -31,7 +31,10 @@ void LayOutLineDialog(forms::Label& line_number, std::initializer_list<LineDialo
   for (const LineDialogRow& row : rows) {
     place.Label(*row.label, row.caption, 120, y, 3600);
     row.field->Move(kBoxLeft, y, 3480, shell::kBoxHeight);
-    if (auto* box = dynamic_cast<forms::TextBox*>(row.field)) box->SetMaxLength(row.max_length);
+    if (auto* box = dynamic_cast<forms::TextBox*>(row.field)) {
+      box->SetMaxLength(row.max_length);
+      box->SetHoldsCode(row.code);
+    }
     y += 420;
   }
   ok.Move(kBoxLeft, y + 120, 1680, shell::kButtonHeight);

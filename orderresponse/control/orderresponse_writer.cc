@@ -121,7 +121,9 @@ std::string PotwierdzenieZam::LineItemXml(int row) const {
       const grid::ColumnSpec& price = PriceColumn();
       out += Element(price.element, portal::EscapeXmlText(PriceXml(cell, price)));
     } else if (spec.column == kColUnit) {
-      out += Element(spec.element, portal::EscapeXmlText(JednostkiMiaryNazwaToSymbol(cell)));
+      out += Element(
+          spec.element,
+          portal::EscapeXmlText(JednostkiMiaryNazwaToSymbol(portal::WrittenText(spec, cell))));
     } else if (spec.decimals != grid::kText) {
       out += Element(spec.element, portal::EscapeXmlText(XmlNumber(cell)));
     } else if (spec.cdata) {

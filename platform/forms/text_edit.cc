@@ -117,7 +117,7 @@ bool ApplyEditKey(EditState& state, int key_code, bool editable) {
   }
 }
 
-bool ApplyEditChar(EditState& state, int ch, bool multi_line, int max_length) {
+bool ApplyEditChar(EditState& state, int ch, bool multi_line, int max_length, bool code) {
   ClampSelection(state);
   if (ch == kKeyBack) {
     if (state.sel_length == 0) {
@@ -137,10 +137,13 @@ bool ApplyEditChar(EditState& state, int ch, bool multi_line, int max_length) {
   } else {
     return false;
   }
-  if (max_length > 0 && CharCount(state.text) - state.sel_length + CharCount(insert) > max_length) {
+  EditState typed = state;
+  ReplaceSelection(typed, insert);
+  if (max_length > 0 && CharCount(code ? text::TrimWhiteSpace(typed.text)
+                                       : std::string_view(typed.text)) > max_length) {
     return true;  // refused: the box is full
   }
-  ReplaceSelection(state, insert);
+  state = std::move(typed);
   return true;
 }
 

@@ -129,7 +129,7 @@ bool TextBox::DefaultKey(int key_code, int /*shift*/) {
 bool TextBox::DefaultChar(int ch) {
   if (locked_) return false;
   EditState state{text_, sel_start_, sel_length_};
-  if (!internal::ApplyEditChar(state, ch, multi_line_, max_length_)) return false;
+  if (!internal::ApplyEditChar(state, ch, multi_line_, max_length_, holds_code_)) return false;
   Replace(std::move(state.text), state.sel_start, state.sel_length);
   return true;
 }

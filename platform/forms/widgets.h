@@ -54,6 +54,10 @@ class TextBox : public Widget {
   // Limits what the user types (0: no limit); code may set a longer text.
   int MaxLength() const { return max_length_; }
   void SetMaxLength(int max_length);
+  // A box that holds a code (an ILN, an EAN, a tax or wagon number): MaxLength counts the code,
+  // not the white space a user types or pastes around it, which the document leaves out.
+  bool HoldsCode() const { return holds_code_; }
+  void SetHoldsCode(bool holds_code) { holds_code_ = holds_code; }
   // Locked: the user cannot change the text (code still can).
   bool Locked() const { return locked_; }
   void SetLocked(bool locked);
@@ -88,6 +92,7 @@ class TextBox : public Widget {
 
   std::string text_;
   int max_length_ = 0;
+  bool holds_code_ = false;
   bool locked_ = false;
   TextAlign alignment_ = TextAlign::kLeft;
   bool multi_line_ = false;

@@ -260,6 +260,14 @@ void DlgDodaj::Layout() {
     unseen->SetVisible(false);
   }
 
+  // The codes' limits count the code, not the blanks typed around it.
+  for (forms::TextBox* code :
+       {&txtKodKup, &txtEANProd, &txtKodSprzed, &txtPKWIU, &txtInternationalClassificationCode,
+        &txtCertificateOfConformity, &txtHygenicCertificateNumber, &txtEANTU, &txtEANDU,
+        &txtEANTUProd, &txtKodStawkiCelnej}) {
+    code->SetHoldsCode(true);
+  }
+
   // Lengths, alignment and the leave handlers of the labelled fields.
   for (const std::vector<Entry>* group :
        {&general, &parameters, &codes, &traded, &despatch, &hidden}) {

@@ -40,14 +40,15 @@ void DlgDodaj::Layout() {
   struct Field {
     forms::Label* label;
     forms::Widget* field;
-    int max_length;  // 0: none
+    int max_length;  // 0: none; a code's counts the code, not the blanks typed around it
     int width;
+    bool code = false;
   };
   const Field left[] = {
       {&lblNazwaProd, &txtNazwaProd, 70, 6720},
-      {&lblEANProd, &txtEANProd, 13, 2400},
-      {&lblKodSprzed, &txtKodSprzed, 26, 2400},
-      {&lblKodKup, &txtKodKup, 26, 2400},
+      {&lblEANProd, &txtEANProd, 13, 2400, true},
+      {&lblKodSprzed, &txtKodSprzed, 26, 2400, true},
+      {&lblKodKup, &txtKodKup, 26, 2400, true},
       {&lblJednostkaMiary, &cboxJednostkaMiary, 0, 2400},
       {&lblIloscWOpak, &txtIloscWOpak, 16, 1600},
       {&lblOpakZwrotne, &ckbOpakZwrotne, 0, 300},
@@ -62,6 +63,7 @@ void DlgDodaj::Layout() {
     f.field->Move(field_left, row(i), f.width, kRowHeight);
     if (auto* box = dynamic_cast<forms::TextBox*>(f.field); box && f.max_length > 0) {
       box->SetMaxLength(f.max_length);
+      box->SetHoldsCode(f.code);
     }
   };
   // The name runs across both columns; the rest stand in two columns below it.
@@ -85,6 +87,7 @@ void DlgDodaj::Layout() {
   btnZamknij.SetCausesValidation(false);
 
   txtPKWIU.SetMaxLength(20);
+  txtPKWIU.SetHoldsCode(true);
   for (forms::Widget* unseen :
        std::initializer_list<forms::Widget*>{&lblKodVAT, &cboxKodVAT, &lblPKWIU, &txtPKWIU}) {
     unseen->Move(kLeftLabel, row(8), 1200, kRowHeight);

@@ -16,12 +16,13 @@ using shell::PlaceDocumentButton;
 constexpr shell::SurfacePlacer kPlace{QualityCertSurface::kSurfaceColor, forms::kWhite};
 
 // The header's rows, each a caption and its field; a text box takes at most `max_length`
-// characters.
+// characters, of a code those within the white space typed around it.
 struct HeaderRow {
   forms::Label* label;
   const char* caption;
   forms::Widget* field;
   int max_length;
+  bool code = false;
 };
 
 constexpr int kRowHeight = 380;
@@ -32,7 +33,10 @@ void PlaceHeaderColumn(std::initializer_list<HeaderRow> rows, int label_left, in
   for (const HeaderRow& row : rows) {
     kPlace.Label(*row.label, row.caption, label_left, y, box_left - label_left - 60);
     row.field->Move(box_left, y, box_width, kBoxHeight);
-    if (auto* box = dynamic_cast<forms::TextBox*>(row.field)) box->SetMaxLength(row.max_length);
+    if (auto* box = dynamic_cast<forms::TextBox*>(row.field)) {
+      box->SetMaxLength(row.max_length);
+      box->SetHoldsCode(row.code);
+    }
     y += kRowHeight;
   }
 }
@@ -56,15 +60,15 @@ QualityCertSurface::QualityCertSurface(forms::FormHost* host)
   // the certificate's date on the right.
   PlaceHeaderColumn(
       {{&lblQualityPipeCoatingSertificateNo,
-        "№ сертификата качества покрытия :", &txtQualityPipeCoatingSertificateNo, 16},
-       {&lblRwBillNo, "Накладная №:", &txtRwBillNo, 16},
+        "№ сертификата качества покрытия :", &txtQualityPipeCoatingSertificateNo, 16, true},
+       {&lblRwBillNo, "Накладная №:", &txtRwBillNo, 16, true},
        {&lblRWBillDate, "Дата накладной:", &txtRWBillDate, 0},
        {&lblPipeCoatingProduser, "Завод-изготовитель покрытия:", &txtPipeCoatingProduser, 128},
        {&lblConsigner, "Грузополучатель:", &txtConsigner, 128},
        {&lblClient, "Заказчик:", &txtClient, 128},
        {&lblPipeProducer, "Завод-изготовитель труб:", &txtPipeProducer, 256},
        {&lblVendor, "Поставщик:", &txtVendor, 128},
-       {&lblWagon, "№ вагона:", &txtWagon, 8},
+       {&lblWagon, "№ вагона:", &txtWagon, 8, true},
        {&lblILNNadawca, "ILN отправителя:", &lblILNNadawcaWart, 0}},
       240, 3900, 3000);
   PlaceHeaderColumn(

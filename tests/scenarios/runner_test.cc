@@ -65,6 +65,8 @@ TEST(ScenarioRunnerTest, ALineThatCannotRunStopsTheScriptAtItsNumber) {
        "3: \"click btnDodaj\" was refused: the focus could not move from txtIlosc"},
       {"cookie-unreadable\n" + std::string(kCreate) + "click btnDodaj\n",
        "3: \"click btnDodaj\" was refused: its form ProbeCtl is disabled"},
+      {std::string(kCreate) + "paste btnDodaj 1\n",
+       "2: btnDodaj is a CommandButton, which takes no paste"},
       {std::string(kCreate) + "terminate\nterminate\n", "3: no control is running"},
       {std::string(kCreate) + "close\n", "2: the control's surface is no dialog"},
       {"print text ${NOPE}\n", "1: unknown variable ${NOPE}"},
@@ -168,6 +170,16 @@ TEST(ScenarioRunnerTest, QuietRunsPrintOnlyWhatTheScriptPrints) {
                        Options{.quiet = true});
   EXPECT_EQ(r.code, kPassed) << r.err;
   EXPECT_EQ(r.out, "text txtIlosc = \"7\"\n");
+}
+
+// A paste comes whole: its line break is text in the box, where a typed one would be Enter.
+TEST(ScenarioRunnerTest, APasteTakesItsLineBreaksAndTabsIntoTheBox) {
+  Result r =
+      RunScript(std::string(kCreate) +
+                    "type txtIlosc 9\npaste txtIlosc \"\\r\\n1,5\\t\"\nprint text txtIlosc\n",
+                Options{.quiet = true});
+  EXPECT_EQ(r.code, kPassed) << r.err;
+  EXPECT_EQ(r.out, "text txtIlosc = \"\\r\\n1,5\\t\"\n");
 }
 
 }  // namespace

@@ -186,6 +186,20 @@ bool HeadlessContainer::ReplaceText(forms::Widget& widget, std::string_view text
   return Type(widget, text);
 }
 
+bool HeadlessContainer::PasteText(forms::Widget& widget, std::string_view text) {
+  if (!widget.HasFocus() && !widget.UserFocus()) return false;
+  const int caret = static_cast<int>(CodePoints(text).size());
+  if (widget.kind() == forms::Kind::kTextBox) {
+    static_cast<forms::TextBox&>(widget).UserEdit(std::string(text), caret);
+    return true;
+  }
+  if (widget.kind() == forms::Kind::kComboBox) {
+    static_cast<forms::ComboBox&>(widget).UserEdit(std::string(text), caret);
+    return true;
+  }
+  return false;
+}
+
 bool HeadlessContainer::PressKey(forms::Widget& widget, int key_code, int shift) {
   if (!widget.HasFocus() && !widget.UserFocus()) return false;
   return widget.form().PressKey(key_code, shift, CharOfKey(key_code, shift));

@@ -105,6 +105,9 @@ class HeadlessContainer : public container::Container {
   bool DblClick(forms::Widget& widget) { return widget.UserDblClick(); }
   bool Type(forms::Widget& widget, std::string_view text);
   bool ReplaceText(forms::Widget& widget, std::string_view text);
+  // A paste over the whole text: the text arrives at once, as the toolkit hands it over, with
+  // whatever line breaks and tabs it holds and no key for its characters.
+  bool PasteText(forms::Widget& widget, std::string_view text);
   bool PressKey(forms::Widget& widget, int key_code, int shift = 0);
   bool PressKey(forms::Form& form, int key_code, int shift = 0);
   bool ClickCell(forms::Grid& grid, int row, int col) { return grid.UserClickCell(row, col); }

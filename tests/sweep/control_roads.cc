@@ -174,7 +174,8 @@ const std::vector<ControlRoads>& AllControls() {
 }
 
 std::string RoadScript(const ControlRoads& control, const Sample& sample,
-                       const std::string& document, const std::string& source) {
+                       const std::string& document, const std::string& source,
+                       const RoadSteps& steps) {
   const std::string examples = source + "/examples";
   std::string script;
   auto line = [&script](const std::string& text) { script += text + "\n"; };
@@ -182,7 +183,7 @@ std::string RoadScript(const ControlRoads& control, const Sample& sample,
   line("copy " + examples + " KVAD");
   line("mkdir home");
   if (sample.road == Road::kFile) line("copy " + document + " home/" + document);
-  line("locale decimal ,");
+  line("locale decimal " + steps.decimal_separator);
   line("today 2024-03-15 09:00");
   line("url ${PORTAL}/app/" + control.page);
   line("cookie ASP.NET_SessionId=sweep");
@@ -213,6 +214,7 @@ std::string RoadScript(const ControlRoads& control, const Sample& sample,
   } else {
     for (const std::string& step : control.complete) line(step);
   }
+  for (const std::string& step : steps.after_load) line(step);
   line("print messages");
   line("env SWEEP_STEP save");
   line("print env SWEEP_STEP");

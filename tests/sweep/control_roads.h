@@ -39,6 +39,13 @@ struct ControlRoads {
   std::string partner_url = "Partner1";  // lines that complete a document taken in before a save
 };
 
+// What a run does beyond the road: the user's decimal separator, and the steps the user takes
+// once the document is in, before the save (a box typed into; a value printed).
+struct RoadSteps {
+  std::string decimal_separator = ",";
+  std::vector<std::string> after_load = {};
+};
+
 // Every document control with its roads and documents.
 const std::vector<ControlRoads>& AllControls();
 
@@ -46,6 +53,7 @@ const std::vector<ControlRoads>& AllControls();
 // document (file road) or of the order-data page's answer that holds it (intake road);
 // `source` the source folder, whose examples/ is the off-line folder.
 std::string RoadScript(const ControlRoads& control, const Sample& sample,
-                       const std::string& document, const std::string& source);
+                       const std::string& document, const std::string& source,
+                       const RoadSteps& steps = {});
 
 }  // namespace kvad::sweep

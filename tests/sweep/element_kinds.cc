@@ -23,11 +23,6 @@
 namespace kvad::sweep {
 namespace {
 
-struct Table {
-  const char* name;
-  std::span<const grid::ColumnSpec> columns;
-};
-
 // Each control's column tables: the readers, writers and intakes walk them, so an element added
 // to a table is swept without a word here.
 const std::map<std::string, std::vector<Table>>& ControlTables() {
@@ -121,7 +116,9 @@ std::optional<Kind> ReaderKind(const std::string& control_id, const std::string&
         {"ExpectedDeliveryDate", kDate},
         {"ExpectedDeliveryTime", kTime},
         {"TotalOrderedAmount", kNumber},
-        {"OrderedUnitPacksize", kNumber}}},
+        {"OrderedUnitPacksize", kNumber},
+        {"CodeByBuyer", kCode},
+        {"DeliveryNoteNumber", kCode}}},
       {"order",
        {{"OrderDate", kDate},
         {"ExpectedDeliveryDate", kDate},
@@ -149,7 +146,8 @@ std::optional<Kind> ReaderKind(const std::string& control_id, const std::string&
         {"TotalAmount", kNumber},
         {"TotalQuantity", kNumber},
         {"OrderedUnitPacksize", kNumber},
-        {"TotalOrderedAmount", kNumber}}},
+        {"TotalOrderedAmount", kNumber},
+        {"CodeByBuyer", kCode}}},
       {"orderresponse",
        {{"OrderResponseDate", kDate},
         {"OrderDate", kDate},
@@ -190,6 +188,12 @@ std::optional<Kind> ReaderKind(const std::string& control_id, const std::string&
 }
 
 }  // namespace
+
+const std::vector<Table>& TablesOf(const std::string& control_id) {
+  static const std::vector<Table> none;
+  const auto found = ControlTables().find(control_id);
+  return found == ControlTables().end() ? none : found->second;
+}
 
 ElementKind KindOf(const std::string& control_id, const Leaf& leaf) {
   const std::string value = Trimmed(leaf.value);

@@ -6,8 +6,11 @@
 // intake takes. A value of digits that neither names is unnamed, and fails the sweep: its form
 // does not tell ("2024-03-20T10:00" may be a time, "12" a number or a code).
 
+#include <span>
 #include <string>
+#include <vector>
 
+#include "framework/grid/column_layout.h"
 #include "tests/sweep/document_leaves.h"
 
 namespace kvad::sweep {
@@ -18,6 +21,14 @@ struct ElementKind {
   Kind kind;
   std::string source;  // what said so: "table kLineItemColumns", "reader", "name"
 };
+
+struct Table {
+  const char* name;  // "kLineItemColumns"
+  std::span<const grid::ColumnSpec> columns;
+};
+
+// The control's column tables (none for an unknown control).
+const std::vector<Table>& TablesOf(const std::string& control_id);
 
 // The kind of a leaf of a document the control `control_id` reads.
 ElementKind KindOf(const std::string& control_id, const Leaf& leaf);

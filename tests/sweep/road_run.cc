@@ -72,7 +72,7 @@ void ReadTranscript(const std::string& printed, Outcome& outcome) {
 }  // namespace
 
 Outcome RunRoad(const ControlRoads& control, const Sample& sample, const std::string& document,
-                const std::string& file_name, const std::string& source) {
+                const std::string& file_name, const std::string& source, const RoadSteps& steps) {
   const fs::path fixtures = fs::temp_directory_path() / ("kvad-sweep-" + std::to_string(getpid()));
   fs::create_directories(fixtures);
   const bool intake = sample.road == Road::kIntake;
@@ -84,8 +84,8 @@ Outcome RunRoad(const ControlRoads& control, const Sample& sample, const std::st
   scenario::Options options;
   options.quiet = true;
   options.keep_temp = true;
-  scenario::Run(RoadScript(control, sample, name, source), control.id, fixtures.string(), out, err,
-                options);
+  scenario::Run(RoadScript(control, sample, name, source, steps), control.id, fixtures.string(),
+                out, err, options);
   Outcome outcome;
   ReadTranscript(out.str(), outcome);
   outcome.transcript = out.str() + err.str();

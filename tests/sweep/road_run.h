@@ -23,7 +23,8 @@ struct Outcome {
 // Runs the control's road on `document` (the document's bytes, a file's or, on the intake road,
 // the waiting document's), named `file_name` in the file dialog.
 Outcome RunRoad(const ControlRoads& control, const Sample& sample, const std::string& document,
-                const std::string& file_name, const std::string& source);
+                const std::string& file_name, const std::string& source,
+                const RoadSteps& steps = {});
 
 // The boxes of `words` that `base` did not show.
 std::vector<std::string> NewWords(const std::vector<std::string>& words,

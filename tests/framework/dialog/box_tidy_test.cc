@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/forms/forms.h"
 #include "platform/forms/widgets.h"
 #include "tests/support/fixed_locale.h"
+#include "tests/support/headless_container.h"
 
 namespace kvad::dialog {
 namespace {
@@ -68,6 +70,29 @@ TEST_F(BoxTidyTest, EachTidyLeavesItsText) {
     EXPECT_EQ(box.Text(), c.tidied) << '"' << c.typed << '"';
   }
   EXPECT_THROW(TidiedText("1", NumberTidy(-1)), numbers::NumberError);
+}
+
+// A box tidied as the user types (on every change) keeps the caret among the same characters, so
+// that the next key goes where the user is typing, never in front of what was typed.
+TEST_F(BoxTidyTest, ABoxTidiedOnEveryKeyKeepsTheCaretWhereTheUserTypes) {
+  struct Case {
+    const char* typed;
+    const char* kept;
+  } cases[] = {
+      {" 541 ", "541"},
+      {"541", "541"},
+      {" 5 4", "54"},
+  };
+  headless::HeadlessContainer page;
+  forms::Form form("DlgTest", &page);
+  auto& box = form.Add<forms::TextBox>("txtCzasRealizacji");
+  box.on_change.Connect([&box] { TidyBox(box, NumberTidy(0, ZeroDecimals::kNoSeparator)); });
+  form.Show();
+  for (const Case& c : cases) {
+    box.SetText("");
+    page.Type(box, c.typed);
+    EXPECT_EQ(box.Text(), c.kept) << '"' << c.typed << '"';
+  }
 }
 
 TEST_F(BoxTidyTest, LeavingABoxTidiesItAndKeepTextConnectsNothing) {

@@ -48,6 +48,18 @@ TEST_F(DlgDodajTest, WalidacjaStopsAtTheFirstBadFieldWithItsMessageAndFocus) {
        "txtEANProd"},
       {"EAN with letters", [](DlgDodaj& d) { d.txtEANProd.SetText("59A1"); },
        "Некорректное значение поля 'EAN продукта'", "txtEANProd"},
+      // A code's length is the code's: the blanks typed around it are not written.
+      {"EAN of 14 digits with blanks around it",
+       [](DlgDodaj& d) { d.txtEANProd.SetText(" 46012345100111 "); }, "", ""},
+      {"EAN of 15 digits with blanks around it",
+       [](DlgDodaj& d) { d.txtEANProd.SetText(" 460123451001110 "); },
+       "Некорректное значение поля 'EAN продукта'", "txtEANProd"},
+      {"item codes of 18 characters with blanks around them",
+       [](DlgDodaj& d) {
+         d.txtKodKup.SetText("\tK-1234567890123456\r\n");
+         d.txtKodSprzed.SetText(" S-1234567890123456 ");
+       },
+       "", ""},
       {"no quantity", [](DlgDodaj& d) { d.txtIloscWart.SetText(""); },
        "Отсутствует или некорректное значение поля 'Количество по счету-фактуре'", "txtIloscWart"},
       {"quantity of the most whole digits a number has",

@@ -190,12 +190,17 @@ TEST_F(PartyDialogsTest, LeaveChecksOfTheNumberBoxesKeepTheFocus) {
       {"KPP of 8 digits", "txtURN", "12345678", {length}},
       {"KPP of 9 digits", "txtURN", "123456789", {}},
       {"empty KPP", "txtURN", "", {}},
+      // The limits and checks count a code, not the blanks typed around it.
+      {"KPP of 9 digits typed with blanks", "txtURN", " 123456789 ", {}},
+      {"KPP of 8 digits typed with blanks", "txtURN", " 12345678 ", {length}},
+      {"INN of 12 digits typed with blanks", "TaxID", " 123456789012 ", {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     auto dlg = Party("Buyer");
     auto& box = dlg->ControlAs<forms::TextBox>(c.box);
     page.ReplaceText(box, c.text);
+    EXPECT_EQ(box.Text(), c.text);  // the whole code is kept
     page.ClearMessages();
     const bool left = page.Focus(dlg->Nazwa);
     EXPECT_EQ(left, c.messages.empty());

@@ -448,6 +448,8 @@ TEST_F(ReaderTest, OnlyTheCurrencyTheReaderTakesIsSaved) {
       {"RUB", nullptr},
       {" RUR", nullptr},
       {"rub", nullptr},
+      {"\r\nRUB\r\n", nullptr},
+      {"\tRUB\n", nullptr},
       {"EUR", "Некорректное значение поля 'Валюта'"},
       {"", "Некорректное значение поля 'Валюта'"},
   };

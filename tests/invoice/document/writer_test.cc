@@ -99,6 +99,9 @@ TEST_F(WriterTest, CodesAreWrittenWithoutTheWhiteSpaceAroundThem) {
   w().txtDefNrDost.SetText("\tWZ-1 ");
   w().txtReceivingAdviceNumber.SetText(" ПР-5\t");
   c().Seller.SetCodeBySubject("\nK-77 ");
+  c().Seller.SetUtilizationRegisterNumber(" 770101001 ");
+  c().Buyer.SetUtilizationRegisterNumber("\t780101001\r\n");
+  w().cboxDocumentFunctionCode.SetText("\r\nO\r\n");
   forms::Grid& lines = w().grdPozycje;
   lines.SetTextMatrix(1, kColEan, " 4607001234511 ");
   lines.SetTextMatrix(1, kColBuyerCode, " K-1 ");
@@ -114,6 +117,9 @@ TEST_F(WriterTest, CodesAreWrittenWithoutTheWhiteSpaceAroundThem) {
       {"/Document-Invoice/Delivery/DeliveryNoteNumber", "WZ-1"},
       {"/Document-Invoice/Delivery/ReceivingAdviceNumber", "ПР-5"},
       {"/Document-Invoice/Invoice-Parties/Seller/CodeByBuyer", "K-77"},
+      {"/Document-Invoice/Invoice-Parties/Seller/UtilizationRegisterNumber", "770101001"},
+      {"/Document-Invoice/Invoice-Parties/Buyer/UtilizationRegisterNumber", "780101001"},
+      {"/Document-Invoice/Invoice-Header/DocumentFunctionCode", "O"},
       {"//Line[1]/Line-Item/EAN", "4607001234511"},
       {"//Line[1]/Line-Item/BuyerItemCode", "K-1"},
       {"//Line[1]/Line-Item/SupplierItemCode", "S-1"},

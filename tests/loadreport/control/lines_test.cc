@@ -87,6 +87,26 @@ TEST_F(LinesTest, AnAddWithLinesOffersTheCurrentLineButItsPipe) {
   EXPECT_EQ(c().LineDialogState().bOK, 0);
 }
 
+// A code typed with blanks around it is kept whole: the blanks take none of its box's limit.
+TEST_F(LinesTest, CodesTypedWithBlanksAroundThemAreKeptWhole) {
+  AddLine({});
+  page_.OnModalAs<DlgDodaj>("DlgDodaj", [this](DlgDodaj& d) {
+    const std::pair<forms::TextBox*, std::string> cases[] = {
+        {&d.txtWagonNumber, "52047321"},
+        {&d.txtOldWagonNumber, "00000000"},
+        {&d.txtRwBillNumber, std::string(16, '7')},
+        {&d.txtQualityPipeSertificateNo, std::string(16, 'C')},
+        {&d.txtPipeNumber, std::string(16, 'T')},
+    };
+    for (const auto& [box, code] : cases) {
+      page_.ReplaceText(*box, " " + code + " ");
+      EXPECT_EQ(box->Text(), " " + code + " ") << box->Name();
+    }
+    d.btnZamknij.UserClick();
+  });
+  ASSERT_TRUE(page_.Click(w().btnDodaj));
+}
+
 TEST_F(LinesTest, ClosingTheDialogByItsFrameAcceptsNothing) {
   AddLine({});
   page_.OnModalAs<DlgDodaj>("DlgDodaj", [this](DlgDodaj& d) {

@@ -122,6 +122,21 @@ TEST_F(WriterTest, TheResponseTypeByTheSelectedItem) {
   }
 }
 
+// A unit typed or pasted with white space around it (in the line dialog's list or its cell) is
+// written as the readers read it: the plain code, a unit's name as its code.
+TEST_F(WriterTest, AUnitIsWrittenWithoutTheWhiteSpaceAroundIt) {
+  const struct {
+    const char* typed;
+    const char* written;
+  } cases[] = {{" 4711 ", "4711"}, {"\r\nKGM\r\n", "KGM"}, {"\tштука\n", "PCE"}};
+  for (const auto& k : cases) {
+    PutLines({{"5,000", "5,000", "12,345", k.typed}});
+    const std::optional<xml::Document> doc = c().MakeOrderResponse();
+    ASSERT_TRUE(doc.has_value());
+    EXPECT_EQ(doc->SelectSingleNode("//UnitOfMeasure").Text(), k.written) << k.typed;
+  }
+}
+
 TEST_F(WriterTest, ValuesXmlMustEscapeReadBackUnchanged) {
   const std::string odd = "A&B <c> ]]> d";
   PutLines({{"5,000", "5,000"}});

@@ -118,6 +118,32 @@ TEST_F(WidgetsTest, MaxLengthLimitsTypingNotCode) {
   EXPECT_EQ(box.Text(), "12345678");
 }
 
+// A code box's limit is the code's: blanks typed around it (which the documents leave out) take
+// none of it, so the whole code is kept; a free text's blanks count as its characters.
+TEST_F(WidgetsTest, CodeBoxLimitCountsTheCodeNotTheWhiteSpaceAroundIt) {
+  struct Case {
+    bool code;
+    const char* typed;
+    const char* kept;
+  } cases[] = {
+      {true, " 770101001 ", " 770101001 "},
+      {true, "  7701010019", "  770101001"},
+      {true, "7701 01001", "7701 0100"},
+      {false, " 770101001 ", " 77010100"},
+  };
+  auto& code = form.Add<TextBox>("txtURN");
+  auto& name = form.Add<TextBox>("txtName");
+  code.SetHoldsCode(true);
+  for (TextBox* box : {&code, &name}) box->SetMaxLength(9);
+  form.Show();
+  for (const Case& c : cases) {
+    TextBox& box = c.code ? code : name;
+    box.SetText("");
+    host.Type(box, c.typed);
+    EXPECT_EQ(box.Text(), c.kept) << c.typed;
+  }
+}
+
 // What the user types or pastes goes into documents: characters that XML does not allow are
 // not taken, so no saved document holds one its reader would refuse.
 TEST_F(WidgetsTest, CharactersNoDocumentCanHoldAreNotTaken) {

@@ -174,6 +174,9 @@ TEST_F(LineDialogTest, FieldsTidyTheirTextWhenLeft) {
       {&dlg.txtCenaNetto, "12.3456", "12,3456"},
       {&dlg.txtCenaNetto, "0,12345", "0,12345"},
       {&dlg.txtWaga, "0.12345", "0,123"},
+      // A code's blanks take none of its box's limit: the whole code is kept.
+      {&dlg.txtEANProd, " 46012345100281 ", "46012345100281"},
+      {&dlg.txtKodKup, "  K-123456789012 ", "K-123456789012"},
   };
   for (const Case& c : cases) {
     page.ReplaceText(*c.box, c.typed);
@@ -182,6 +185,9 @@ TEST_F(LineDialogTest, FieldsTidyTheirTextWhenLeft) {
   }
   page.ReplaceText(dlg.txtCzasRealizacji, "12");
   EXPECT_EQ(dlg.txtCzasRealizacji.Text(), "12");
+  // The box tidies itself on every key and keeps the caret where the user types.
+  page.ReplaceText(dlg.txtCzasRealizacji, " 541 ");
+  EXPECT_EQ(dlg.txtCzasRealizacji.Text(), "541");
   dlg.txtCzasRealizacji.SetText("7.6");
   EXPECT_EQ(dlg.txtCzasRealizacji.Text(), "8");
   EXPECT_EQ(dlg.txtCenaNetto.Alignment(), forms::TextAlign::kRight);

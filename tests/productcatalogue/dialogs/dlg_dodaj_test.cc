@@ -204,6 +204,27 @@ TEST_F(DlgDodajTest, PriceDiscountAndWeightTakeTheUsersFormAndKeepTheirDecimals)
   });
 }
 
+// A code typed with blanks around it is kept whole: the blanks take none of its box's limit, and
+// leaving the box writes the plain code.
+TEST_F(DlgDodajTest, CodesTypedWithBlanksAroundThemAreKeptWhole) {
+  Dialog();
+  WhileShown([this](DlgDodaj& d) {
+    FillValid(d);
+    const std::pair<forms::TextBox*, std::string> cases[] = {
+        {&d.txtEANProd, "4601234510028"},
+        {&d.txtKodSprzed, std::string(26, 'S')},
+        {&d.txtKodKup, std::string(26, 'K')},
+    };
+    for (const auto& [box, code] : cases) {
+      SCOPED_TRACE(box->Name());
+      page.ReplaceText(*box, " " + code + " ");
+      EXPECT_EQ(box->Text(), " " + code + " ");
+      page.Focus(d.txtNazwaProd);
+      EXPECT_EQ(box->Text(), code);
+    }
+  });
+}
+
 TEST_F(DlgDodajTest, TheLineCheckRefusesWithItsMessageAndFocus) {
   Dialog();
   struct Case {

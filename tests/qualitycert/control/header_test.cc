@@ -59,6 +59,18 @@ TEST_F(HeaderTest, StartUpShowsANewCertificate) {
   EXPECT_EQ(c().IndexGrdPozycje(2, 3), 25);
 }
 
+// A header code typed with blanks around it is kept whole: the blanks take none of its limit.
+TEST_F(HeaderTest, CodesTypedWithBlanksAroundThemAreKeptWhole) {
+  const std::pair<forms::TextBox*, std::string> cases[] = {
+      {&w().txtWagon, "52047321"},
+      {&w().txtRwBillNo, std::string(16, '7')},
+      {&w().txtQualityPipeCoatingSertificateNo, std::string(16, 'C')},
+  };
+  for (const auto& [box, code] : cases) {
+    page_.ReplaceText(*box, " " + code + " ");
+    EXPECT_EQ(box->Text(), " " + code + " ") << box->Name();
+  }
+}
 TEST_F(HeaderTest, NewEmptiesTheHeaderAndSetsTheDatesToToday) {
   FillHeader();
   w().txtRWBillDate.SetValueText("2020-01-02");

@@ -289,6 +289,7 @@ class Runner : public Listener {
   bool CmdTerminate(const Args& args);
   bool CmdType(const Args& args);
   bool CmdReplace(const Args& args);
+  bool CmdPaste(const Args& args);
   bool CmdClick(const Args& args);
   bool CmdDblClick(const Args& args);
   bool CmdFocus(const Args& args);
@@ -369,6 +370,7 @@ const Command* Runner::FindCommand(std::string_view name) {
       {"terminate", 0, 0, false, true, &Runner::CmdTerminate},
       {"type", 2, 2, true, false, &Runner::CmdType},
       {"replace", 2, 2, true, false, &Runner::CmdReplace},
+      {"paste", 2, 2, true, false, &Runner::CmdPaste},
       {"click", 1, 1, true, false, &Runner::CmdClick},
       {"dblclick", 1, 1, true, false, &Runner::CmdDblClick},
       {"focus", 1, 1, true, false, &Runner::CmdFocus},
@@ -1326,6 +1328,15 @@ bool Runner::CmdReplace(const Args& args) {
     if (!Focused(widget)) return false;
     container_.ReplaceText(widget, args[1]);
     return true;
+  });
+}
+
+bool Runner::CmdPaste(const Args& args) {
+  forms::Widget& widget = Resolve(args[0]);
+  return Act([&] {
+    if (!Focused(widget)) return false;
+    if (container_.PasteText(widget, args[1])) return true;
+    Halt(args[0] + " is a " + KindName(widget.kind()) + ", which takes no paste");
   });
 }
 

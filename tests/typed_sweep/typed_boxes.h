@@ -1,0 +1,73 @@
+#pragma once
+// The boxes of a control a user types a code or a number into, found rather than named: the
+// header boxes of its surface and the boxes of its line dialogs, as the widget lists of those
+// forms give them, and the cells of the grids its column tables lay out, as far as the grid's
+// editor opens on them. A box's kind is its element's: the element that holds the value the
+// box shows once the document is in (or, for a box that shows none, the element a typed value
+// lands in), judged as the document sweep judges it, by the control's column tables first.
+
+#include <string>
+#include <vector>
+
+#include "tests/sweep/element_kinds.h"
+#include "tests/sweep/road_run.h"
+#include "tests/typed_sweep/typed_roads.h"
+
+namespace kvad::typed_sweep {
+
+enum class Place { kHeader, kDialog, kCell };
+
+struct TypedBox {
+  Place place = Place::kHeader;
+  std::string name = {};    // "txtNrFakt", "DlgDodaj.txtEANProd", "grdPozycje.3"
+  std::string widget = {};  // the text box typed into: the grid's editor for a cell
+  const BoxDialog* dialog = nullptr;
+  std::string grid = {};  // a cell's grid, row and column
+  const TableGrid* table_grid = nullptr;
+  int row = 1;
+  int col = 0;
+  std::string element = {};  // the element the value is written to ("" when none was found)
+  int occurrence = 0;        // which of the elements of that path (0: the first, a first line's)
+  sweep::Kind kind = sweep::Kind::kFreeText;
+  std::string source = {};  // what said the kind: "table kLineItemColumns, shown value"
+  // What the sweep puts in: the box's text once the document is in, on this desktop, or the
+  // value that found its element where the box shows none.
+  std::string value = {};
+  std::string skipped = {};  // why the box is not swept; "" when it is
+};
+
+struct Discovery {
+  std::vector<TypedBox> boxes;
+  sweep::Outcome untouched;  // the road with nothing typed
+};
+
+// The boxes of the road's control on a desktop with this decimal separator.
+Discovery FindTypedBoxes(const TypedRoad& road, const std::string& separator,
+                         const std::string& document);
+
+// The road run with these steps after the load.
+sweep::Outcome RunTyped(const TypedRoad& road, const std::string& separator,
+                        const std::string& document, std::vector<std::string> steps);
+
+// The steps that put `value` into the box, typed key by key or pasted, and let it go its way
+// (the box left, the dialog accepted, the cell committed, the new line added); `refused`: the
+// box's check keeps the focus there, and the steps say so, show its boxes and go on.
+std::vector<std::string> TypingSteps(const TypedRoad& road, const TypedBox& box,
+                                     const std::string& value, bool paste, bool refused = false);
+
+// Runs the typing steps, again as refused where the box's check kept the focus in it.
+sweep::Outcome RunTypedValue(const TypedRoad& road, const std::string& separator,
+                             const std::string& document, const TypedBox& box,
+                             const std::string& value, bool paste);
+
+// The box's text as the run printed it once the value was put in, before it went its way.
+std::string TextInBox(const sweep::Outcome& outcome, const TypedBox& box);
+
+// A value as a word of a script.
+std::string ScriptWord(const std::string& value);
+
+// A number's digits with "." for its separator and no zeros that say nothing ("0012,50" is
+// "12.5"); "" for a text that is no plain number.
+std::string NumberKey(const std::string& text);
+
+}  // namespace kvad::typed_sweep

@@ -1,0 +1,131 @@
+// The typed-value sweep: every box of every control that holds a code or a number (its header
+// boxes, the boxes of its line dialogs, the cells its grids edit in place) takes its value typed
+// as it is, with blanks or line breaks around it, with the other decimal separator, pasted, and
+// past the bound, on a "," and a "." desktop; each form must save and send what the value typed
+// as it is does, or be refused with a message and leave nothing of it saved or sent.
+//
+// KVAD_TYPED_SWEEP_OUTCOMES=FILE appends one line per case (and per box left alone) to FILE:
+// control, box, form, separator, the value put in, what the box then held, the element as saved
+// and as sent, the boxes shown, the verdict. Sorted, the list is the same from run to run (the
+// tests of all controls append to one file, so remove it before a run).
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "tests/typed_sweep/typed_boxes.h"
+#include "tests/typed_sweep/typed_roads.h"
+#include "tests/typed_sweep/typed_values.h"
+#include "tests/typed_sweep/typed_verdict.h"
+
+namespace kvad::typed_sweep {
+namespace {
+
+struct Desk {
+  const TypedRoad* road;
+  std::string separator;
+};
+
+std::vector<Desk> AllDesks() {
+  std::vector<Desk> desks;
+  for (const TypedRoad& road : AllTypedRoads()) {
+    for (const char* separator : {",", "."}) desks.push_back({&road, separator});
+  }
+  return desks;
+}
+
+std::string CaseName(const Desk& desk) {
+  std::string name = desk.road->control->id + (desk.separator == "," ? "_comma" : "_point");
+  for (char& c : name) {
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  }
+  return name;
+}
+
+void PrintTo(const Desk& desk, std::ostream* out) { *out << CaseName(desk); }
+
+std::string ReadSource(const std::string& path) {
+  std::ifstream in(std::string(KVAD_SOURCE_DIR) + "/" + path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Each line goes out in one write, so the tests of several controls may share the file.
+void WriteOutcome(const std::string& line) {
+  const char* file = std::getenv("KVAD_TYPED_SWEEP_OUTCOMES");
+  if (file == nullptr) return;
+  std::ofstream(file, std::ios::app | std::ios::binary) << line + "\n" << std::flush;
+}
+
+// Types the value as it is, the form every other is judged against: one more than the box
+// holds, or one less where more is cut back (a despatched quantity never above what was
+// ordered). Returns why the box cannot be swept, "" when it can: a combo that only offers its
+// list's values takes no typing, and a box that only shows a value its element holds does not
+// write it.
+std::string TypeAsItIs(const TypedRoad& road, const std::string& separator,
+                       const std::string& document, const Discovery& found, const TypedBox& box,
+                       std::vector<TypedForm>& forms, sweep::Outcome& plain) {
+  std::string why;
+  for (bool more : {true, false}) {
+    forms = FormsOf(box.kind, box.value, separator, more);
+    plain = RunTypedValue(road, separator, document, box, forms[0].value, false);
+    const std::string in_box = TextInBox(plain, box);
+    if (in_box != forms[0].value) return "takes no typed value: holds " + ScriptWord(in_box);
+    if (ReachesElement(box, plain, found.untouched)) return "";
+    why = "what is typed does not reach " + box.element;
+  }
+  return why;
+}
+
+class TypedSweep : public ::testing::TestWithParam<Desk> {};
+
+TEST_P(TypedSweep, EveryBoxTakesItsValueInEveryForm) {
+  const TypedRoad& road = *GetParam().road;
+  const std::string& separator = GetParam().separator;
+  const std::string document = ReadSource(road.sample->path);
+  ASSERT_FALSE(document.empty()) << road.sample->path;
+  const Discovery found = FindTypedBoxes(road, separator, document);
+  ASSERT_TRUE(found.untouched.saved || found.untouched.sent)
+      << "the document as it is does not go its road\n"
+      << found.untouched.transcript;
+  const std::string& id = road.control->id;
+  for (const TypedBox& box : found.boxes) {
+    if (!box.skipped.empty()) {
+      WriteOutcome(SkippedLine(id, box, separator));
+      continue;
+    }
+    std::vector<TypedForm> forms;
+    sweep::Outcome plain;
+    TypedBox left = box;
+    left.skipped = TypeAsItIs(road, separator, document, found, box, forms, plain);
+    if (!left.skipped.empty()) {
+      WriteOutcome(SkippedLine(id, left, separator));
+      continue;
+    }
+    for (const TypedForm& form : forms) {
+      const sweep::Outcome outcome =
+          &form == &forms[0]
+              ? plain
+              : RunTypedValue(road, separator, document, box, form.value, form.paste);
+      const std::string in_box = TextInBox(outcome, box);
+      const TypedVerdict verdict = Judge(form, plain, found.untouched, outcome, in_box);
+      WriteOutcome(
+          OutcomeLine(id, box, form, separator, in_box, found.untouched, outcome, verdict));
+      if (!verdict.holds) {
+        ADD_FAILURE() << id << " " << box.name << " (" << sweep::KindName(box.kind) << ", "
+                      << box.source << ") " << form.name << " " << ScriptWord(form.value)
+                      << " on a \"" << separator << "\" desktop: " << verdict.text;
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Controls, TypedSweep, ::testing::ValuesIn(AllDesks()),
+                         [](const auto& info) { return CaseName(info.param); });
+
+}  // namespace
+}  // namespace kvad::typed_sweep
