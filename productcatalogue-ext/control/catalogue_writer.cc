@@ -24,10 +24,11 @@ namespace {
 // A cell's document number: 3 decimals, "." as separator, "-1" for an empty cell.
 std::string Number3(std::string text) { return numbers::FormatNumberXml(text, 3); }
 
-// The document text of a line's cell: a text as WrittenText gives it, a whole number (the
-// lifespan) as it stands, the price with the decimals it keeps (3 at least), every other number
-// as Number3.
+// The document text of a line's cell: a text as WrittenText gives it, the stacking factor (a
+// number kept as typed) with "." and its own digits, a whole number (the lifespan) as it stands,
+// the price with the decimals it keeps (3 at least), every other number as Number3.
 std::string CellInDocument(const grid::ColumnSpec& column, const std::string& cell) {
+  if (column.column == col::kStackingFactor) return portal::NumberAsShown(cell);
   if (column.decimals == grid::kText) return portal::WrittenText(column, cell);
   if (column.decimals == 0) return cell;
   std::string text = cell;

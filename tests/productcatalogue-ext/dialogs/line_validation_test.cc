@@ -83,6 +83,14 @@ TEST_F(LineValidationTest, EachKindOfRuleRefusesWithItsMessageAndFocus) {
        FieldMessage("Процент содержания алкоголя в продукте"), "txtPercentOfAlcohol"},
       {"hidden discount", [](DlgDodaj& d) { d.txtGrupaRabatowa.SetText("x"); },
        FieldMessage("Скидка"), "btnDodaj"},
+      // The stacking factor is kept as typed: either separator is a number in it.
+      {"stacking factor comma", [](DlgDodaj& d) { d.txtStackingFactor.SetText("12,5"); }, "",
+       "btnDodaj"},
+      {"stacking factor point", [](DlgDodaj& d) { d.txtStackingFactor.SetText("12.5"); }, "",
+       "btnDodaj"},
+      {"stacking factor both separators",
+       [](DlgDodaj& d) { d.txtStackingFactor.SetText("1.200,5"); },
+       FieldMessage("Коэффициент штабелируемости"), "txtStackingFactor"},
       {"stacking factor letters", [](DlgDodaj& d) { d.txtStackingFactor.SetText("a"); },
        FieldMessage("Коэффициент штабелируемости"), "txtStackingFactor"},
   };
