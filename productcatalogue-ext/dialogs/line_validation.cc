@@ -124,8 +124,13 @@ bool DlgDodaj::Walidacja() {
                 FieldMessage("Требуемое действие"))) {
     return false;
   }
+  // A traded or despatch unit's line may go without a rate: the portal's catalogues carry such
+  // lines and the lines grid's check takes them. A rate given is judged on every line.
   const std::string& rate = cboxStawkaVAT.Text();
-  if (RefusedIf(cboxKodVAT.ListIndex() == -1 || text::Trim(rate).empty() || RateTextFails(rate),
+  const bool unit_line = members_.linetype == 1 || members_.linetype == 2;
+  const bool rate_left_out = unit_line && text::Trim(rate).empty();
+  if (!rate_left_out &&
+      RefusedIf(cboxKodVAT.ListIndex() == -1 || text::Trim(rate).empty() || RateTextFails(rate),
                 cboxStawkaVAT, FieldMessage("Ставка НДС"))) {
     return false;
   }

@@ -70,6 +70,33 @@ TEST_F(LineValidationTest, EachKindOfRuleRefusesWithItsMessageAndFocus) {
       {"rate typed number", [](DlgDodaj& d) { d.cboxStawkaVAT.SetText("20"); }, "", "btnDodaj"},
       {"rate empty", [](DlgDodaj& d) { d.cboxStawkaVAT.SetText(""); }, FieldMessage("Ставка НДС"),
        "cboxStawkaVAT"},
+      // A traded or despatch unit's line may go without a rate, as catalogues carry them; a rate
+      // it is given is still judged.
+      {"traded unit without a rate",
+       [this](DlgDodaj& d) {
+         members.linetype = 1;
+         d.cboxKodVAT.SetListIndex(-1);
+         d.cboxStawkaVAT.SetText("");
+       },
+       "", "btnDodaj"},
+      {"despatch unit with a rate of blanks",
+       [this](DlgDodaj& d) {
+         members.linetype = 2;
+         d.cboxStawkaVAT.SetText("  ");
+       },
+       "", "btnDodaj"},
+      {"traded unit with a rate that is none",
+       [this](DlgDodaj& d) {
+         members.linetype = 1;
+         d.cboxStawkaVAT.SetText("zw");
+       },
+       FieldMessage("Ставка НДС"), "cboxStawkaVAT"},
+      {"consumer unit of a file without a rate",
+       [this](DlgDodaj& d) {
+         members.linetype = -1;
+         d.cboxStawkaVAT.SetText("");
+       },
+       FieldMessage("Ставка НДС"), "cboxStawkaVAT"},
       {"price -1", [](DlgDodaj& d) { d.txtCenaNetto.SetText("-1"); },
        FieldMessage("Цена за единицу товара без налогов"), "txtCenaNetto"},
       {"price empty", [](DlgDodaj& d) { d.txtCenaNetto.SetText(""); }, "", "btnDodaj"},
