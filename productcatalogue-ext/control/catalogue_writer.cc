@@ -49,7 +49,8 @@ bool KVADProdukty::SprawdzNaglowek() {
     return false;
   };
   constexpr forms::MsgIcon kWarn = forms::MsgIcon::kExclamation;
-  if (s.txtNrProd.Text().empty()) {
+  // A number of blanks alone is written as no number, so it is refused as an empty one.
+  if (portal::TypedCode(s.txtNrProd.Text()).empty()) {
     return fail("Нет ценности для поля 'Номер каталога продуктаь'", kWarn, &s.txtNrProd);
   }
   if (s.txtDataProd.IsNull()) {
@@ -108,9 +109,8 @@ std::optional<xml::Document> KVADProdukty::MakeProductCatalog() {
       portal::SetRequiredText(doc, header + "CatalogueCurrency", shape.currency);
     if (!shape.comment.empty()) {
       portal::SetRequiredText(doc, header + "Comment/Text", shape.comment);
-      if (!s.cboxLanguageCode.Text().empty()) {
-        portal::SetRequiredText(doc, header + "Comment/LanguageCode",
-                                portal::TypedCode(s.cboxLanguageCode.Text()));
+      if (!shape.language.empty()) {
+        portal::SetRequiredText(doc, header + "Comment/LanguageCode", shape.language);
       }
     }
     portal::SetRequiredText(

@@ -28,8 +28,7 @@ const NumberFieldRule kNumberFieldRules[16] = {
     {col::kDrainedWeight, "Сухой ве"},
     {col::kTemperature, "Температура хранения", Sign::kAny},
     {col::kAlcohol, "Процент содержания алкоголя в продукте"},
-    {col::kStackingFactor, "Коэффициент штабелируемости", Sign::kNotNegative,
-     Separators::kEither}};
+    {col::kStackingFactor, "Коэффициент штабелируемости", Sign::kNotNegative, Separators::kEither}};
 
 std::string FieldMessage(const char* name) {
   return std::string("Стоимость для поля '") + name + "' есть ошибочная или отсутсвует";

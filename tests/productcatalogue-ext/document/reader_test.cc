@@ -623,8 +623,9 @@ TEST_F(ReaderTest, ALineFromAFileMeetsTheRulesOfItsLineDialog) {
       {"LineType", "<LineType>7</LineType><EAN>100</EAN><ItemDescription>Чай</ItemDescription>"},
       {"CountryOfOrigin", line("<CountryOfOrigin>RUSS</CountryOfOrigin>")},
       {"PackDetails/PackingType", pack("<PackingType>BOXX</PackingType>")},
-      {"EAN", "<LineType>1</LineType><EAN>46012345100AB</EAN><ItemDescription>Чай"
-              "</ItemDescription>"},
+      {"EAN",
+       "<LineType>1</LineType><EAN>46012345100AB</EAN><ItemDescription>Чай"
+       "</ItemDescription>"},
       {"", "<LineType>1</LineType><ItemType>TU</ItemType>"},
       {"", pack("<StackingFactor>12,5</StackingFactor>")},
       {"", pack("<Temperature>-18</Temperature><StackingFactor>2.5</StackingFactor>")},
