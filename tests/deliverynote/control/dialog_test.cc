@@ -199,6 +199,12 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"EanOfOneDigit", "4", "", "5", -1, "18,00", "", "", kBadEan},
         CheckCase{"EanOf15Digits", "460000000001700", "", "5", -1, "18,00", "", "", kBadEan},
         CheckCase{"EanWithALetter", "46000000000A7", "", "5", -1, "18,00", "", "", kBadEan},
+        CheckCase{"EanWithASign", "-4601234510011", "", "5", -1, "18,00", "", "", kBadEan},
+        CheckCase{"EanWithAComma", "46012345,5", "", "5", -1, "18,00", "", "", kBadEan},
+        CheckCase{"EanWithAnExponent", "4601e5", "", "5", -1, "18,00", "", "", kBadEan},
+        CheckCase{"EanOfBlanks", "   ", "", "5", -1, "18,00", "", "", kBadEan},
+        // Written without the blanks around it, as the readers read it.
+        CheckCase{"EanBetweenBlanks", " 4600000000017 ", "", "5", -1, "18,00", "", "", nullptr},
         CheckCase{"NoEanBothCodes", "", "B-1", "5", -1, "18,00", "", "", nullptr},
         CheckCase{"NoEanOneCode", "", "", "5", -1, "18,00", "", "",
                   "Обязателен EAN код или же обавнутренних кода товара (покупателя и продавца)"},
