@@ -206,6 +206,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Written without the blanks around it, as the readers read it.
         CheckCase{"EanBetweenBlanks", " 4600000000017 ", "", "5", -1, "18,00", "", "", nullptr},
         CheckCase{"NoEanBothCodes", "", "B-1", "5", -1, "18,00", "", "", nullptr},
+        CheckCase{"NoEanABuyerCodeOfBlanks", "", "  ", "5", -1, "18,00", "", "",
+                  "Обязателен EAN код или же обавнутренних кода товара (покупателя и продавца)"},
         CheckCase{"NoEanOneCode", "", "", "5", -1, "18,00", "", "",
                   "Обязателен EAN код или же обавнутренних кода товара (покупателя и продавца)"},
         CheckCase{"AboveTheOrdered", "4600000000017", "", "5", 4, "18,00", "", "", kBadQuantity},
