@@ -20,6 +20,7 @@
 #include "framework/log/debug_log.h"
 #include "framework/numbers/decimal.h"
 #include "framework/numbers/numbers.h"
+#include "framework/portal/xml_helpers.h"
 #include "invoice/common/rate_list.h"
 #include "platform/container/container.h"
 #include "platform/forms/error_box.h"
@@ -388,7 +389,9 @@ bool DlgDodaj::Walidacja(bool quiet_mode, bool /*korekta*/) {
     if (!IsNoteEan(ean)) return refuse("Некорректное значение поля 'EAN продукта'", &txtEANProd);
   } else {
     Detail("Pierwszy IF w EAN");
-    if (txtKodKup.Text().empty() || txtKodSprzed.Text().empty()) {
+    // The item codes are written without the white space around them: codes of blanks are none.
+    if (portal::TypedCode(txtKodKup.Text()).empty() ||
+        portal::TypedCode(txtKodSprzed.Text()).empty()) {
       Detail("Drugi IF w EAN");
       if (!quiet_mode) Detail("Not QUIET MODE w EAN");
       refuse("Обязателен EAN код или же обавнутренних кода товара (покупателя и продавца)",

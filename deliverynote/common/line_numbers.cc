@@ -2,15 +2,18 @@
 
 #include "deliverynote/common/shared_columns.h"
 #include "framework/numbers/decimal.h"
+#include "framework/numbers/digit_codes.h"
 #include "framework/numbers/numbers.h"
+#include "framework/portal/xml_helpers.h"
 #include "invoice/common/rate_list.h"
 #include "platform/text/text.h"
 
 namespace kvad::deliverynote {
 
 bool IsNoteEan(const std::string& ean) {
-  const int length = text::Length(ean);
-  return length >= 2 && length <= 14 && numbers::IsLocaleNumber(ean);
+  const std::string code = portal::CodeText(ean);
+  const int length = text::Length(code);
+  return length >= 2 && length <= 14 && numbers::IsDigitCode(code);
 }
 
 numbers::Decimal RoundedAmount(const numbers::Decimal& a, const numbers::Decimal& b, int decimals) {

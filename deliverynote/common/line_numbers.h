@@ -10,8 +10,9 @@
 namespace kvad::deliverynote {
 
 // A line's EAN as the note takes it, typed in the line dialog or read from a file alike: 2 to 14
-// characters that read as a number in the user's form. An empty one is judged with the item
-// codes that may stand for it.
+// digits, judged as written, without the white space around it (a sign, a separator or an
+// exponent makes no code of digits). An empty one is judged with the item codes that may stand
+// for it.
 bool IsNoteEan(const std::string& ean);
 
 // The amount a × b, exact, rounded once, half away from zero, to that many decimals.

@@ -414,6 +414,9 @@ void AwizoWysylki::ApplyAdvice(const AdviceContent& content) {
       for (size_t i = 0; i < lines.size(); ++i) {
         for (int c = 0; c < kLineCols; ++c)
           grid.SetTextMatrix(static_cast<int>(i) + 1, c, lines[i][static_cast<size_t>(c)]);
+        // The country is kept as the line dialog writes it, so a file's "ru" leaves as "RU".
+        const int row = static_cast<int>(i) + 1;
+        grid.SetTextMatrix(row, kColCountry, CheckedCountry(grid.TextMatrix(row, kColCountry)));
       }
     }
     ShadeIncompleteLines();

@@ -109,7 +109,8 @@ bool AwizoWysylki::SprawdzNaglowek() {
     if (focus != nullptr && focus->Enabled() && focus->Visible()) focus->SetFocus();
     return false;
   };
-  if (s.txtNrAwiza.Text().empty()) {
+  // A number of blanks alone is written as no number, so it is refused as an empty one.
+  if (portal::TypedCode(s.txtNrAwiza.Text()).empty()) {
     return refuse("В поле Номер Документа вводите номер распечатанной товарной накладной",
                   &s.txtNrAwiza);
   }

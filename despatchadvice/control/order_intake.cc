@@ -292,4 +292,11 @@ std::string AwizoWysylki::IncompleteLineField(int row) const {
   return numbers::CdnFieldFailing(cell(kColCdn), &Log()).empty() ? "" : name(kColCdn);
 }
 
+std::string AwizoWysylki::CheckedCountry(const std::string& cell) const {
+  const std::string country = text::Trim(cell);
+  if (country.empty() || text::Length(country) >= 4) return cell;
+  const invoice::IsoCodeCheck check = invoice::CheckCountry(countries_, country);
+  return check.found ? check.code : cell;
+}
+
 }  // namespace kvad::despatch

@@ -32,7 +32,9 @@ std::string NumberAsShown(const std::string& cell) { return numbers::DocumentNum
 
 std::string WrittenText(const grid::ColumnSpec& spec, const std::string& cell) {
   const std::string value = spec.trim ? text::Trim(cell) : cell;
-  return spec.code ? TypedCode(value) : value;
+  // A column that keeps blanks takes a cell of white space alone as its content.
+  const bool kept_blank = spec.keep_blank && CodeText(value).empty();
+  return spec.code && !kept_blank ? TypedCode(value) : value;
 }
 
 std::string RowElements(const forms::Grid& grid, int row, std::span<const grid::ColumnSpec> columns,

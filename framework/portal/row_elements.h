@@ -19,8 +19,9 @@ using NumberForm = std::string (*)(const std::string& cell);
 std::string NumberAsShown(const std::string& cell);
 
 // The text a writer puts in a text column's element: a code (spec.code) as the readers read it,
-// without the white space a paste or a spreadsheet lays around it (blanks, tabs, line breaks); a
-// trimmed column without its blanks; a free text as it stands.
+// without the white space a paste or a spreadsheet lays around it (blanks, tabs, line breaks), a
+// cell of white space alone as it stands where the column keeps blanks (keep_blank); a trimmed
+// column without its blanks; a free text as it stands.
 std::string WrittenText(const grid::ColumnSpec& spec, const std::string& cell);
 
 // The elements of row `row`, in the table's order: a number column's cell in `number_form`,

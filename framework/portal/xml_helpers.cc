@@ -33,10 +33,7 @@ std::optional<std::string> PresentValue(std::string value) {
 
 std::string CodeText(std::string_view text) { return std::string(text::TrimWhiteSpace(text)); }
 
-std::string TypedCode(std::string_view text) {
-  std::string code = CodeText(text);
-  return code.empty() ? std::string(text) : code;
-}
+std::string TypedCode(std::string_view text) { return CodeText(text); }
 
 std::string GetNodeCode(const xml::Node& node, std::string_view path, bool empty_if_missing) {
   return CodeText(GetNodeValue(node, path, empty_if_missing));

@@ -31,8 +31,8 @@ std::optional<std::string> PresentValue(std::string value);
 // and are read with GetNodeValue.
 std::string CodeText(std::string_view text);
 // A code a user typed or pasted into a box or a cell, as a writer puts it in a document: as
-// CodeText gives it, so that it leaves as the readers read it. A text of blanks alone is left as
-// it is, to the box's own check and its element's blank rules.
+// CodeText gives it, so that it leaves as the readers read it. A text of blanks alone is no code:
+// "", which a required box's check refuses as an empty one.
 std::string TypedCode(std::string_view text);
 // GetNodeValue of a code, as CodeText gives it; "" or "-1" when nothing is selected.
 std::string GetNodeCode(const xml::Node& node, std::string_view path, bool empty_if_missing);

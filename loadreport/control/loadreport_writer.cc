@@ -56,7 +56,8 @@ void AddElement(xml::Document& doc, xml::Node& row, std::string_view name,
 
 bool KVADLoadReport::SprawdzNaglowek() {
   LoadReportSurface& s = surface_;
-  if (s.cboxStationSendCode.Text().empty()) {
+  // A code of blanks alone is written as none, so it is refused as an empty one.
+  if (portal::TypedCode(s.cboxStationSendCode.Text()).empty()) {
     Message("Не задано поле  'Код Станции Отправления'", forms::MsgIcon::kExclamation);
     return false;
   }

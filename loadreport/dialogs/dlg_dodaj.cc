@@ -95,7 +95,9 @@ bool DlgDodaj::Walidacja() {
     return Refuse(&txtOldWagonNumber, Invalid("Номер вагона предыдущий"));
   }
   // The code list takes no focus of its own: the station's name chooses it.
-  if (cboxDestinationStationCode.Text().empty()) {
+  // Codes are written without the white space around them: one of white space alone is none.
+  auto no_code = [](const std::string& text) { return text::TrimWhiteSpace(text).empty(); };
+  if (no_code(cboxDestinationStationCode.Text())) {
     return Refuse(nullptr, Missing("Код Станции Назначения"));
   }
   for (auto [list, field] :
@@ -104,9 +106,12 @@ bool DlgDodaj::Walidacja() {
         {&cboxConsigner, "Грузополучатель"}}) {
     if (list->Text().empty()) return Refuse(list, Missing(field));
   }
-  if (txtRwBillNumber.Text().empty()) return Refuse(&txtRwBillNumber, Missing("Номер накладной"));
-  if (txtPipeNumber.Text().empty()) return Refuse(&txtPipeNumber, Missing("Номер трубы"));
-  if (PipeNumberTaken(members_.PipeNumberList, txtPipeNumber.Text())) {
+  if (no_code(txtRwBillNumber.Text())) {
+    return Refuse(&txtRwBillNumber, Missing("Номер накладной"));
+  }
+  if (no_code(txtPipeNumber.Text())) return Refuse(&txtPipeNumber, Missing("Номер трубы"));
+  if (PipeNumberTaken(members_.PipeNumberList,
+                      std::string(text::TrimWhiteSpace(txtPipeNumber.Text())))) {
     return Refuse(&txtPipeNumber, Invalid("Номер трубы"));
   }
   for (auto [box, field, highest] :

@@ -33,11 +33,12 @@ bool KVADZamowienieV::CheckOrderHeader() {
     MoveFocusTo(field);
     return false;
   };
-  if (f.txtNrZam.Text().empty()) return refuse("MsgBox27", f.txtNrZam);
+  // A code of blanks alone is written as none, so it is refused as an empty one.
+  if (portal::TypedCode(f.txtNrZam.Text()).empty()) return refuse("MsgBox27", f.txtNrZam);
   if (f.txtDataZam.IsNull()) return refuse("MsgBox28", f.txtDataZam);
   // A location of the dictionary without a GLN shows as "-1": no place goods can be sent to.
-  if (f.cboxDPILN.Text().empty() || f.cboxDPILN.Text() == kNoGln)
-    return refuse("MsgBox29", f.cboxDPILN);
+  const std::string delivery_point = portal::TypedCode(f.cboxDPILN.Text());
+  if (delivery_point.empty() || delivery_point == kNoGln) return refuse("MsgBox29", f.cboxDPILN);
   // A GLN is its digits: a sign, a separator or an exponent would be written as typed.
   if (!numbers::IsDigitGln(portal::TypedCode(f.txtILNPunktuWys.Text())))
     return refuse("MsgBox30", f.txtILNPunktuWys);

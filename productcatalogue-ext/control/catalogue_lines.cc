@@ -16,16 +16,6 @@
 #include "productcatalogue-ext/dialogs/line_field_rules.h"
 
 namespace kvad::catalogue {
-namespace {
-
-// A stacking factor read from a file stays as the file wrote it: a number in the document's form
-// or the user's, below zero only where its sign allows.
-bool StackingFactorFails(const std::string& text, Sign sign) {
-  const std::optional<numbers::Decimal> value = numbers::DecimalWithEitherSeparator(text);
-  return !value || (sign == Sign::kNotNegative && value->IsNegative());
-}
-
-}  // namespace
 
 void KVADProdukty::LayOutGrids() {
   forms::Grid& lines = surface_.grdPozycje;
@@ -113,17 +103,15 @@ int KVADProdukty::FirstFieldFailingItsRule(int row) const {
   const bool unit = kind == "TU" || kind == "DU";
   // A line type names one of the item functions the dialog's list offers.
   const std::string& line_type = cell(col::kLineType);
+  if (!cell(col::kEan).empty() && GtinFails(cell(col::kEan))) return col::kEan;
   if (!line_type.empty() && FunctionOfLineType(line_type) < 0) return col::kLineType;
   if (ShortCodeFails(cell(col::kCountry))) return col::kCountry;
   if (!unit && ShortCodeFails(cell(col::kPackingType))) return col::kPackingType;
   if (!cell(col::kTaxRate).empty() && RateTextFails(cell(col::kTaxRate))) return col::kTaxRate;
   for (const NumberFieldRule& number : kNumberFieldRules) {
-    // The stacking factor is kept as the file wrote it, in the document's form or the user's.
-    const std::string& text = cell(number.column);
-    const bool fails = number.column == col::kStackingFactor
-                           ? !text.empty() && StackingFactorFails(text, number.sign)
-                           : NumberFieldFails(text, number.sign);
-    if (fails) return number.column;
+    if (NumberFieldFails(cell(number.column), number.sign, number.separators)) {
+      return number.column;
+    }
   }
   if (NumberFieldFails(cell(col::kLinkQuantity), Sign::kNotNegative)) return col::kLinkQuantity;
   return -1;

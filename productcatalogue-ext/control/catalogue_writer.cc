@@ -24,10 +24,11 @@ namespace {
 // A cell's document number: 3 decimals, "." as separator, "-1" for an empty cell.
 std::string Number3(std::string text) { return numbers::FormatNumberXml(text, 3); }
 
-// The document text of a line's cell: a text as WrittenText gives it, a whole number (the
-// lifespan) as it stands, the price with the decimals it keeps (3 at least), every other number
-// as Number3.
+// The document text of a line's cell: a text as WrittenText gives it, the stacking factor (a
+// number kept as typed) with "." and its own digits, a whole number (the lifespan) as it stands,
+// the price with the decimals it keeps (3 at least), every other number as Number3.
 std::string CellInDocument(const grid::ColumnSpec& column, const std::string& cell) {
+  if (column.column == col::kStackingFactor) return portal::NumberAsShown(cell);
   if (column.decimals == grid::kText) return portal::WrittenText(column, cell);
   if (column.decimals == 0) return cell;
   std::string text = cell;
@@ -48,7 +49,8 @@ bool KVADProdukty::SprawdzNaglowek() {
     return false;
   };
   constexpr forms::MsgIcon kWarn = forms::MsgIcon::kExclamation;
-  if (s.txtNrProd.Text().empty()) {
+  // A number of blanks alone is written as no number, so it is refused as an empty one.
+  if (portal::TypedCode(s.txtNrProd.Text()).empty()) {
     return fail("Нет ценности для поля 'Номер каталога продуктаь'", kWarn, &s.txtNrProd);
   }
   if (s.txtDataProd.IsNull()) {
@@ -107,9 +109,8 @@ std::optional<xml::Document> KVADProdukty::MakeProductCatalog() {
       portal::SetRequiredText(doc, header + "CatalogueCurrency", shape.currency);
     if (!shape.comment.empty()) {
       portal::SetRequiredText(doc, header + "Comment/Text", shape.comment);
-      if (!s.cboxLanguageCode.Text().empty()) {
-        portal::SetRequiredText(doc, header + "Comment/LanguageCode",
-                                portal::TypedCode(s.cboxLanguageCode.Text()));
+      if (!shape.language.empty()) {
+        portal::SetRequiredText(doc, header + "Comment/LanguageCode", shape.language);
       }
     }
     portal::SetRequiredText(

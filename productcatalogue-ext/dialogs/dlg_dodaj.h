@@ -253,7 +253,8 @@ class DlgDodaj : public forms::Form {
   // One number field by its rule (NumberFieldFails): empty passes; no number is refused, and a
   // negative number too unless the field's quantity may fall below zero.
   bool CheckNumericField(forms::TextBox& field, const std::string& message,
-                         Sign sign = Sign::kNotNegative);
+                         Sign sign = Sign::kNotNegative,
+                         Separators separators = Separators::kUsers);
   // The box of a number field, by the grid column it fills.
   forms::TextBox& NumberBox(int column);
   bool CheckUnitGroup(const std::vector<std::pair<forms::TextBox*, const char*>>& fields);

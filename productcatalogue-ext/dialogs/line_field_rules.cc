@@ -28,15 +28,17 @@ const NumberFieldRule kNumberFieldRules[16] = {
     {col::kDrainedWeight, "Сухой ве"},
     {col::kTemperature, "Температура хранения", Sign::kAny},
     {col::kAlcohol, "Процент содержания алкоголя в продукте"},
-    {col::kStackingFactor, "Коэффициент штабелируемости"}};
+    {col::kStackingFactor, "Коэффициент штабелируемости", Sign::kNotNegative, Separators::kEither}};
 
 std::string FieldMessage(const char* name) {
   return std::string("Стоимость для поля '") + name + "' есть ошибочная или отсутсвует";
 }
 
-bool NumberFieldFails(const std::string& text, Sign sign) {
+bool NumberFieldFails(const std::string& text, Sign sign, Separators separators) {
   if (text.empty()) return false;
-  const std::optional<numbers::Decimal> value = numbers::ToLocaleDecimal(text);
+  const std::optional<numbers::Decimal> value = separators == Separators::kEither
+                                                    ? numbers::DecimalWithEitherSeparator(text)
+                                                    : numbers::ToLocaleDecimal(text);
   return !value || (sign == Sign::kNotNegative && value->IsNegative());
 }
 

@@ -10,11 +10,17 @@ namespace kvad::catalogue {
 // Whether a number field may fall below zero: only a storage temperature (frozen goods).
 enum class Sign { kNotNegative, kAny };
 
-// A number field of a line: its grid column, the name its message gives it, its sign.
+// The separators a number field's text is read with: the user's, as the box's tidy leaves it,
+// or either, for a field kept as typed (the stacking factor), which a writer puts with ".".
+enum class Separators { kUsers, kEither };
+
+// A number field of a line: its grid column, the name its message gives it, its sign and the
+// separators it is read with.
 struct NumberFieldRule {
   int column;
   const char* name;
   Sign sign = Sign::kNotNegative;
+  Separators separators = Separators::kUsers;
 };
 
 // The sixteen number fields of a line, in the order the line dialog checks them.
@@ -23,9 +29,10 @@ extern const NumberFieldRule kNumberFieldRules[16];
 // The dialog's message of a field that fails its rule.
 std::string FieldMessage(const char* name);
 
-// A number field's text fails when it is not empty and is no number in the user's form, or is
-// below zero where the sign forbids it.
-bool NumberFieldFails(const std::string& text, Sign sign);
+// A number field's text fails when it is not empty and is no number read with its separators, or
+// is below zero where the sign forbids it.
+bool NumberFieldFails(const std::string& text, Sign sign,
+                      Separators separators = Separators::kUsers);
 // A product's name fails when it holds nothing but blanks.
 bool NameFails(const std::string& name);
 // A product's GTIN fails when it is empty, longer than 14 characters or not all digits (its check

@@ -43,8 +43,9 @@ void DlgDodaj::Refuse(forms::Widget& field, const std::string& message) {
   if (field.CanTakeFocus()) field.SetFocus();
 }
 
-bool DlgDodaj::CheckNumericField(forms::TextBox& field, const std::string& message, Sign sign) {
-  return !RefusedIf(NumberFieldFails(field.Text(), sign), field, message);
+bool DlgDodaj::CheckNumericField(forms::TextBox& field, const std::string& message, Sign sign,
+                                 Separators separators) {
+  return !RefusedIf(NumberFieldFails(field.Text(), sign, separators), field, message);
 }
 
 forms::TextBox& DlgDodaj::NumberBox(int column) {
@@ -93,7 +94,12 @@ bool DlgDodaj::RefusedIf(bool failed, forms::Widget& field, const std::string& m
 
 bool DlgDodaj::CheckUnitGroup(const std::vector<std::pair<forms::TextBox*, const char*>>& fields) {
   for (const auto& [field, message] : fields) {
-    if (!CheckNumericField(*field, message)) return false;
+    // A unit's stacking factor is kept as typed, as the product's is.
+    const bool stacking = field == &txtStackingFactorTU || field == &txtStackingFactorDU;
+    if (!CheckNumericField(*field, message, Sign::kNotNegative,
+                           stacking ? Separators::kEither : Separators::kUsers)) {
+      return false;
+    }
   }
   return true;
 }
@@ -118,8 +124,13 @@ bool DlgDodaj::Walidacja() {
                 FieldMessage("Требуемое действие"))) {
     return false;
   }
+  // A traded or despatch unit's line may go without a rate: the portal's catalogues carry such
+  // lines and the lines grid's check takes them. A rate given is judged on every line.
   const std::string& rate = cboxStawkaVAT.Text();
-  if (RefusedIf(cboxKodVAT.ListIndex() == -1 || text::Trim(rate).empty() || RateTextFails(rate),
+  const bool unit_line = members_.linetype == 1 || members_.linetype == 2;
+  const bool rate_left_out = unit_line && text::Trim(rate).empty();
+  if (!rate_left_out &&
+      RefusedIf(cboxKodVAT.ListIndex() == -1 || text::Trim(rate).empty() || RateTextFails(rate),
                 cboxStawkaVAT, FieldMessage("Ставка НДС"))) {
     return false;
   }
@@ -127,7 +138,8 @@ bool DlgDodaj::Walidacja() {
   // The price is taken in the user's number form before it is checked.
   dialog::TidyBox(txtCenaNetto, kPriceTidy);
   for (const NumberFieldRule& number : kNumberFieldRules) {
-    if (!CheckNumericField(NumberBox(number.column), FieldMessage(number.name), number.sign)) {
+    if (!CheckNumericField(NumberBox(number.column), FieldMessage(number.name), number.sign,
+                           number.separators)) {
       return false;
     }
   }

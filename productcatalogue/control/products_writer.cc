@@ -82,7 +82,8 @@ bool KVADProdukty::SprawdzNaglowek() {
     if (field.CanTakeFocus()) field.SetFocus();
     return false;
   };
-  if (s.txtNrProd.Text().empty()) return refuse("MsgBox21", s.txtNrProd);
+  // A number of blanks alone is written as no number, so it is refused as an empty one.
+  if (portal::TypedCode(s.txtNrProd.Text()).empty()) return refuse("MsgBox21", s.txtNrProd);
   if (s.txtDataProd.IsNull()) return refuse("MsgBox22", s.txtDataProd);
   return true;
 }

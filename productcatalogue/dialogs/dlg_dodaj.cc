@@ -8,6 +8,7 @@
 
 #include "framework/dialog/box_tidy.h"
 #include "platform/forms/error_box.h"
+#include "platform/text/text.h"
 #include "productcatalogue/dialogs/line_codes.h"
 #include "productcatalogue/dialogs/line_numbers.h"
 #include "productcatalogue/dialogs/own_words.h"
@@ -245,7 +246,9 @@ bool DlgDodaj::Walidacja() {
   if (txtNazwaProd.Text().empty()) return Refuse("DlgDodaj_MsgBox1", txtNazwaProd);
   const std::string& ean = txtEANProd.Text();
   if (!IsAcceptedEan(ean)) return Refuse("DlgDodaj_MsgBox2", txtEANProd);
-  if (ean.empty() && txtKodSprzed.Text().empty() && txtKodKup.Text().empty()) {
+  // The item codes are written without the white space around them: codes of blanks are none.
+  if (ean.empty() && text::TrimWhiteSpace(txtKodSprzed.Text()).empty() &&
+      text::TrimWhiteSpace(txtKodKup.Text()).empty()) {
     return Refuse("DlgDodaj_MsgBox3", txtEANProd);
   }
   // The price, the discount and the weight are tidied as leaving them would, so a value typed

@@ -37,13 +37,16 @@ constexpr std::string_view kHeaderElements[] = {"QualityPipeCoatingSertificateNo
                                                 "Thickness",
                                                 "CoatingStandard"};
 
-// What a header field must hold to pass the header check.
-enum class Wanted { kText, kWagonNumber, kNumber };
+// What a header field must hold to pass the header check: a code is judged as it is written,
+// without the white space around it, so one of blanks alone is missing.
+enum class Wanted { kText, kCode, kWagonNumber, kNumber };
 
 bool Holds(const std::string& text, Wanted wanted) {
   switch (wanted) {
     case Wanted::kText:
       return !text.empty();
+    case Wanted::kCode:
+      return !portal::TypedCode(text).empty();
     case Wanted::kWagonNumber:
       return loadreport::CheckWagonNumber(text);
     case Wanted::kNumber:
@@ -89,16 +92,16 @@ bool KVADQualityPipeCert::SprawdzNaglowek() {
   QualityCertSurface& s = surface_;
   for (auto [box, wanted, message] :
        {std::tuple<forms::TextBox*, Wanted, const char*>{
-            &s.txtQualityPipeCoatingSertificateNo, Wanted::kText,
+            &s.txtQualityPipeCoatingSertificateNo, Wanted::kCode,
             "Не задано поле  '№ сертификата качества покрытия'"},
-        {&s.txtRwBillNo, Wanted::kText, "Не задано поле  'Накладная №'"},
+        {&s.txtRwBillNo, Wanted::kCode, "Не задано поле  'Накладная №'"},
         {&s.txtPipeCoatingProduser, Wanted::kText, "Не задано поле  'Завод-изготовитель покрытия'"},
         {&s.txtConsigner, Wanted::kText, "Не задано поле  'Грузополучатель'"},
         {&s.txtClient, Wanted::kText, "Не задано поле  'Заказчик'"},
         {&s.txtPipeProducer, Wanted::kText, "Не задано поле  'Завод-изготовитель труб'"},
         {&s.txtVendor, Wanted::kText, "Не задано поле  'Поставщик'"},
         {&s.txtProductDenomination, Wanted::kText, "Не задано поле  'Наименование товара'"},
-        {&s.txtWagon, Wanted::kText, "Не задано поле  '№ вагона'"},
+        {&s.txtWagon, Wanted::kCode, "Не задано поле  '№ вагона'"},
         {&s.txtWagon, Wanted::kWagonNumber, "Некорректное значение поля  'Номер вагона'"},
         {&s.txtCoatingStandard, Wanted::kText, "Не задано поле  'ТУ покрытия'"},
         {&s.txtDiameter, Wanted::kNumber,

@@ -108,6 +108,11 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"EanOf14Digits", kColEan, "46000000000170", ""},
         LineCase{"EanOf15Digits", kColEan, "460000000001700", "EAN produktu"},
         LineCase{"EanWithLetters", kColEan, "46000000A0017", "EAN produktu"},
+        // An EAN is its digits: a sign, a separator or an exponent makes it none.
+        LineCase{"EanWithASign", kColEan, "-4601234510011", "EAN produktu"},
+        LineCase{"EanWithAComma", kColEan, "46012345,5", "EAN produktu"},
+        LineCase{"EanWithAPoint", kColEan, "46012345.5", "EAN produktu"},
+        LineCase{"EanWithAnExponent", kColEan, "4601e5", "EAN produktu"},
         LineCase{"NoEanWithBothCodes", kColEan, "", ""},
         LineCase{"EanPresentWithoutBuyerCode", kColBuyerCode, "", ""},
         LineCase{"NoQuantity", kColQuantity, "", "Zafakturowana ilosc"},

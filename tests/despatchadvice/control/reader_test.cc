@@ -360,17 +360,21 @@ TEST_F(ReaderTest, ParentsThatLoopAreCutAtTheFirstPackageOfTheLoop) {
   EXPECT_THAT(PackageTree(2), ElementsAre("3", "2", "2"));
 }
 
-// A country of origin from a file meets the line dialog's rule: none, or a code of the ISO list;
-// any other is shaded and named, and the save does not take the advice.
+// A country of origin from a file meets the line dialog's rule: none, or a code of the ISO list,
+// shown and saved as the dialog writes it (in capitals); any other is shaded and named, and the
+// save does not take the advice.
 TEST_F(ReaderTest, ACountryTheLineDialogRefusesLeavesItsLineIncomplete) {
   const struct {
     const char* country;
     const char* field;
-  } cases[] = {{"RU", ""},
-               {"", ""},
-               {"XX", "CountryOfOriginCode"},
-               {"RUS", "CountryOfOriginCode"},
-               {"Россия", "CountryOfOriginCode"}};
+    const char* shown;  // the cell after the load
+  } cases[] = {{"RU", "", "RU"},
+               {"ru", "", "RU"},
+               {"Cn", "", "CN"},
+               {"", "", ""},
+               {"XX", "CountryOfOriginCode", "XX"},
+               {"RUS", "CountryOfOriginCode", "RUS"},
+               {"Россия", "CountryOfOriginCode", "Россия"}};
   for (const auto& k : cases) {
     SCOPED_TRACE(k.country);
     FillAdvice();
@@ -381,7 +385,14 @@ TEST_F(ReaderTest, ACountryTheLineDialogRefusesLeavesItsLineIncomplete) {
     EXPECT_THAT(page_.MessageTexts(), IsEmpty());
     ASSERT_EQ(c().LineCount, 2);
     EXPECT_EQ(c().IncompleteLineField(1), k.field);
-    if (std::string(k.field).empty()) continue;
+    EXPECT_EQ(Cell(1, kColCountry), k.shown);
+    if (std::string(k.field).empty()) {
+      if (*k.shown != '\0') {
+        EXPECT_THAT(Save(),
+                    ::testing::HasSubstr(std::string("<CountryOfOriginCode>") + k.shown + "<"));
+      }
+      continue;
+    }
     EXPECT_EQ(w().grdPozycje.FormatAt(1, kColEan).back_color.value_or(forms::kWhite),
               kIncompleteLine);
     ASSERT_TRUE(page_.Click(w().btnZapisz));

@@ -143,7 +143,11 @@ TEST_F(WriterTest, TheHeaderCheckStopsAtTheFirstBadField) {
   };
   const Case cases[] = {
       {"complete", [](DespatchSurface&) {}, nullptr},
-      {"a blank number passes", [](DespatchSurface& s) { s.txtNrAwiza.SetText(" "); }, nullptr},
+      // A number is written without the white space around it: one of blanks alone is none.
+      {"a blank number", [](DespatchSurface& s) { s.txtNrAwiza.SetText("   "); },
+       "В поле Номер Документа вводите номер распечатанной товарной накладной"},
+      {"a number of a line break", [](DespatchSurface& s) { s.txtNrAwiza.SetText("\t\r\n"); },
+       "В поле Номер Документа вводите номер распечатанной товарной накладной"},
       {"no number", [](DespatchSurface& s) { s.txtNrAwiza.SetText(""); },
        "В поле Номер Документа вводите номер распечатанной товарной накладной"},
       {"delivery today",

@@ -50,5 +50,27 @@ TEST(RowElementsTest, ElementsInTheTablesOrder) {
             "<Discount>[7]</Discount><Text><![CDATA[x<y]]></Text>");
 }
 
+// A code leaves without the white space typed or pasted around it, and one of white space alone
+// is no code, unless its column keeps blanks as content; a free text keeps its blanks.
+TEST(RowElementsTest, ACodeIsWrittenWithoutTheWhiteSpaceAroundIt) {
+  constexpr grid::ColumnSpec kCode = {.column = 1, .element = "EAN", .code = true};
+  constexpr grid::ColumnSpec kKeptCode = {
+      .column = 1, .element = "ItemType", .keep_blank = true, .code = true};
+  constexpr grid::ColumnSpec kText = {.column = 1, .element = "Name"};
+  const struct {
+    const grid::ColumnSpec& column;
+    const char* cell;
+    const char* written;
+  } cases[] = {
+      {kCode, " K-1\r\n", "K-1"}, {kCode, "   ", ""},        {kCode, "\t\n", ""},
+      {kKeptCode, "   ", "   "},  {kKeptCode, " TU ", "TU"}, {kText, "  ", "  "},
+      {kText, " a ", " a "},
+  };
+  for (const auto& k : cases) {
+    EXPECT_EQ(WrittenText(k.column, k.cell), k.written)
+        << k.column.element << " '" << k.cell << "'";
+  }
+}
+
 }  // namespace
 }  // namespace kvad::portal

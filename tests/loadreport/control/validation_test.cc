@@ -57,6 +57,17 @@ TEST_F(ValidationTest, TheFirstFailingFieldIsReportedAndTakesTheFocus) {
        "Отсутствует или некорректное значение поля  'Номер накладной'", "txtRwBillNumber"},
       {"no pipe", [](DlgDodaj& d) { d.txtPipeNumber.SetText(""); },
        "Отсутствует или некорректное значение поля  'Номер трубы'", "txtPipeNumber"},
+      // Codes are written without the white space around them: one of blanks alone is none.
+      {"a bill of blanks", [](DlgDodaj& d) { d.txtRwBillNumber.SetText("   "); },
+       "Отсутствует или некорректное значение поля  'Номер накладной'", "txtRwBillNumber"},
+      {"a pipe of a line break", [](DlgDodaj& d) { d.txtPipeNumber.SetText("\r\n"); },
+       "Отсутствует или некорректное значение поля  'Номер трубы'", "txtPipeNumber"},
+      {"a pipe of another line between blanks",
+       [](DlgDodaj& d) {
+         d.members().PipeNumberList = {"T1", ""};
+         d.txtPipeNumber.SetText(" T1 ");
+       },
+       "Некорректное значение поля  'Номер трубы'", "txtPipeNumber"},
       {"a pipe of another line in other letter case",
        [](DlgDodaj& d) {
          d.members().PipeNumberList = {"t1", ""};

@@ -134,6 +134,9 @@ TEST_F(OrderWriterTest, HeaderCheckRefusesTheFirstBadField) {
   };
   const Case cases[] = {
       {"no number", [](OrderSurface& f) { f.txtNrZam.SetText(""); }, "MsgBox27", "txtNrZam"},
+      // A number is written without the white space around it: one of blanks alone is none.
+      {"a number of blanks", [](OrderSurface& f) { f.txtNrZam.SetText("  "); }, "MsgBox27",
+       "txtNrZam"},
       {"no order date", [](OrderSurface& f) { f.txtDataZam.SetValue(std::nullopt); }, "MsgBox28",
        "txtDataZam"},
       {"no delivery point", [](OrderSurface& f) { f.cboxDPILN.Clear(); }, "MsgBox29", "cboxDPILN"},

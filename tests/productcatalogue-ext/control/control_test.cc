@@ -185,6 +185,9 @@ TEST_F(GridTest, HeaderCheckStopsAtTheFirstFailure) {
   const Case cases[] = {
       {"number", [](KVADProdukty& k) { k.Widgets().txtNrProd.SetText(""); },
        "Нет ценности для поля 'Номер каталога продуктаь'", kExcl, "txtNrProd"},
+      // A number is written without the white space around it: one of blanks alone is none.
+      {"number of blanks", [](KVADProdukty& k) { k.Widgets().txtNrProd.SetText(" \t "); },
+       "Нет ценности для поля 'Номер каталога продуктаь'", kExcl, "txtNrProd"},
       {"language of 4", [](KVADProdukty& k) { k.Widgets().cboxLanguageCode.SetText("RUSS"); },
        "Стоимость для поля 'Язык написания' есть ошибочная или отсутсвует",
        forms::MsgIcon::kCritical, "cboxLanguageCode"},

@@ -118,6 +118,23 @@ TEST_F(WriterTest, LinksOutsideTheGridGiveNoHierarchy) {
   }
 }
 
+// The stacking factor is kept as typed, not formatted; it leaves with the document's "." and its
+// own digits, whichever separator was typed.
+TEST_F(WriterTest, TheStackingFactorIsWrittenWithAPointAsTyped) {
+  const struct {
+    const char* cell;
+    const char* written;
+  } cases[] = {{"12,5", "12.5"}, {"12.5", "12.5"}, {" 2 ", "2"}, {"-1", ""}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.cell);
+    PutRows({{{col::kEan, "1"}, {col::kStackingFactor, k.cell}}});
+    std::optional<xml::Document> doc = c().MakeProductCatalog();
+    ASSERT_TRUE(doc);
+    const xml::Node factor = doc->SelectSingleNode("//Line[1]//PackDetails/StackingFactor");
+    EXPECT_EQ(factor ? factor.Text() : "", k.written);
+  }
+}
+
 // A row may hold its unit without a line of it in the grid: read from a file that lists no
 // such line, or whose line was deleted. The unit goes out from the row's own cells.
 TEST_F(WriterTest, AUnitTheRowHoldsIsWrittenWithoutALineOfIt) {

@@ -70,6 +70,33 @@ TEST_F(LineValidationTest, EachKindOfRuleRefusesWithItsMessageAndFocus) {
       {"rate typed number", [](DlgDodaj& d) { d.cboxStawkaVAT.SetText("20"); }, "", "btnDodaj"},
       {"rate empty", [](DlgDodaj& d) { d.cboxStawkaVAT.SetText(""); }, FieldMessage("Ставка НДС"),
        "cboxStawkaVAT"},
+      // A traded or despatch unit's line may go without a rate, as catalogues carry them; a rate
+      // it is given is still judged.
+      {"traded unit without a rate",
+       [this](DlgDodaj& d) {
+         members.linetype = 1;
+         d.cboxKodVAT.SetListIndex(-1);
+         d.cboxStawkaVAT.SetText("");
+       },
+       "", "btnDodaj"},
+      {"despatch unit with a rate of blanks",
+       [this](DlgDodaj& d) {
+         members.linetype = 2;
+         d.cboxStawkaVAT.SetText("  ");
+       },
+       "", "btnDodaj"},
+      {"traded unit with a rate that is none",
+       [this](DlgDodaj& d) {
+         members.linetype = 1;
+         d.cboxStawkaVAT.SetText("zw");
+       },
+       FieldMessage("Ставка НДС"), "cboxStawkaVAT"},
+      {"consumer unit of a file without a rate",
+       [this](DlgDodaj& d) {
+         members.linetype = -1;
+         d.cboxStawkaVAT.SetText("");
+       },
+       FieldMessage("Ставка НДС"), "cboxStawkaVAT"},
       {"price -1", [](DlgDodaj& d) { d.txtCenaNetto.SetText("-1"); },
        FieldMessage("Цена за единицу товара без налогов"), "txtCenaNetto"},
       {"price empty", [](DlgDodaj& d) { d.txtCenaNetto.SetText(""); }, "", "btnDodaj"},
@@ -83,6 +110,14 @@ TEST_F(LineValidationTest, EachKindOfRuleRefusesWithItsMessageAndFocus) {
        FieldMessage("Процент содержания алкоголя в продукте"), "txtPercentOfAlcohol"},
       {"hidden discount", [](DlgDodaj& d) { d.txtGrupaRabatowa.SetText("x"); },
        FieldMessage("Скидка"), "btnDodaj"},
+      // The stacking factor is kept as typed: either separator is a number in it.
+      {"stacking factor comma", [](DlgDodaj& d) { d.txtStackingFactor.SetText("12,5"); }, "",
+       "btnDodaj"},
+      {"stacking factor point", [](DlgDodaj& d) { d.txtStackingFactor.SetText("12.5"); }, "",
+       "btnDodaj"},
+      {"stacking factor both separators",
+       [](DlgDodaj& d) { d.txtStackingFactor.SetText("1.200,5"); },
+       FieldMessage("Коэффициент штабелируемости"), "txtStackingFactor"},
       {"stacking factor letters", [](DlgDodaj& d) { d.txtStackingFactor.SetText("a"); },
        FieldMessage("Коэффициент штабелируемости"), "txtStackingFactor"},
   };

@@ -593,8 +593,9 @@ TEST_F(ReaderTest, ANumberPastTheReachOrWithBothSeparatorsIsKeptAndRefused) {
 
 // A line from a file passes the rules its line dialog puts to the same fields: a price, weight
 // or other quantity below zero, a stacking factor or rate that is no number, a country or package
-// code too long is shaded and refused at save and send by its element, never saved or sent as it
-// came; so is a line type none of the dialog's item functions gives. A storage temperature may
+// code too long, a GTIN that is not all digits is shaded and refused at save and send by its
+// element, never saved or sent as it came; so is a line type none of the dialog's item functions
+// gives. A line without a GTIN passes, as the portal's unit lines come. A storage temperature may
 // fall below zero, as the dialog takes it.
 TEST_F(ReaderTest, ALineFromAFileMeetsTheRulesOfItsLineDialog) {
   auto line = [](const std::string& children) {
@@ -622,6 +623,11 @@ TEST_F(ReaderTest, ALineFromAFileMeetsTheRulesOfItsLineDialog) {
       {"LineType", "<LineType>7</LineType><EAN>100</EAN><ItemDescription>Чай</ItemDescription>"},
       {"CountryOfOrigin", line("<CountryOfOrigin>RUSS</CountryOfOrigin>")},
       {"PackDetails/PackingType", pack("<PackingType>BOXX</PackingType>")},
+      {"EAN",
+       "<LineType>1</LineType><EAN>46012345100AB</EAN><ItemDescription>Чай"
+       "</ItemDescription>"},
+      {"", "<LineType>1</LineType><ItemType>TU</ItemType>"},
+      {"", pack("<StackingFactor>12,5</StackingFactor>")},
       {"", pack("<Temperature>-18</Temperature><StackingFactor>2.5</StackingFactor>")},
       {"", line("<TaxRate>ZW.</TaxRate><CountryOfOrigin>RU</CountryOfOrigin>")},
       {"", line("<ItemType>TU</ItemType><PackDetails><PackingType>PALLET</PackingType>"

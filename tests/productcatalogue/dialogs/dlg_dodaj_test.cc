@@ -248,6 +248,13 @@ TEST_F(DlgDodajTest, TheLineCheckRefusesWithItsMessageAndFocus) {
       {"an EAN in exponent form", [](DlgDodaj& d) { d.txtEANProd.SetText("1E3"); },
        "DlgDodaj_MsgBox2", ean},
       {"no code at all", [](DlgDodaj& d) { d.txtEANProd.SetText(""); }, "DlgDodaj_MsgBox3", ean},
+      {"item codes of blanks alone",
+       [](DlgDodaj& d) {
+         d.txtEANProd.SetText("");
+         d.txtKodSprzed.SetText("  ");
+         d.txtKodKup.SetText("\t");
+       },
+       "DlgDodaj_MsgBox3", ean},
       {"a price that is no number", [](DlgDodaj& d) { d.txtCenaNetto.SetText("x"); },
        "DlgDodaj_MsgBox4", [](DlgDodaj& d) -> forms::Widget& { return d.txtCenaNetto; }},
       {"no price", [](DlgDodaj& d) { d.txtCenaNetto.SetText(" "); }, "DlgDodaj_MsgBox4",

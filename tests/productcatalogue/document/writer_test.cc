@@ -99,7 +99,12 @@ TEST_F(WriterTest, TheHeaderCheckWantsANumberAndADate) {
     bool date;
     const char* key;  // nullptr: passes
   };
-  const Case cases[] = {{"", true, "MsgBox21"}, {"K-1", false, "MsgBox22"}, {" ", true, nullptr}};
+  // A number is written without the white space around it: one of blanks alone is none.
+  const Case cases[] = {{"", true, "MsgBox21"},
+                        {"K-1", false, "MsgBox22"},
+                        {" ", true, "MsgBox21"},
+                        {"\t\n", true, "MsgBox21"},
+                        {" K-1 ", true, nullptr}};
   for (const Case& k : cases) {
     SCOPED_TRACE(k.number);
     page_.ClearMessages();

@@ -143,6 +143,12 @@ TEST_F(HeaderTest, TheHeaderCheckNamesTheFirstFieldThatFails) {
       {"txtQualityPipeCoatingSertificateNo", "",
        "Не задано поле  '№ сертификата качества покрытия'"},
       {"txtRwBillNo", "", "Не задано поле  'Накладная №'"},
+      // A code is written without the white space around it: one of blanks alone is none; a
+      // free text of blanks is kept as typed.
+      {"txtQualityPipeCoatingSertificateNo", "   ",
+       "Не задано поле  '№ сертификата качества покрытия'"},
+      {"txtRwBillNo", " \n", "Не задано поле  'Накладная №'"},
+      {"txtWagon", "  ", "Не задано поле  '№ вагона'"},
       {"txtPipeCoatingProduser", "", "Не задано поле  'Завод-изготовитель покрытия'"},
       {"txtConsigner", "", "Не задано поле  'Грузополучатель'"},
       {"txtClient", "", "Не задано поле  'Заказчик'"},
