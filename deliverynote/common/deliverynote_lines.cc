@@ -129,15 +129,18 @@ void KVADFakturaRU::FindTotalsPastReach() {
   std::vector<grid::LineTotal> totals = {
       {.field = "Wartosc Netto", .value = rated_net},
       {.field = "Wartosc Netto", .value = rated_net, .part = rate, .each_part = true},
-      {.field = "Wartosc Netto", .value = rated_net, .part = rate, .written = tax,
+      {.field = "Wartosc Netto",
+       .value = rated_net,
+       .part = rate,
+       .written = tax,
        .each_part = true},
       {.field = "Wartosc Netto", .value = rated_net, .part = rate, .written = tax},
   };
   if (edition_.columns.gross_amount != kNoColumn) {
     totals.push_back({.field = "Wartosc Brutto", .value = amount(edition_.columns.gross_amount)});
   } else {
-    totals.push_back({.field = "Wartosc Netto", .value = rated_net, .part = rate,
-                      .written = taxed});
+    totals.push_back(
+        {.field = "Wartosc Netto", .value = rated_net, .part = rate, .written = taxed});
   }
   total_past_ = grid::LineTakingATotalPastReach(LineCount, AmountDecimals, totals);
 }

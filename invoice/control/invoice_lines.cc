@@ -126,9 +126,9 @@ void KVADFakturaRU::FindTotalsPastReach() {
   // and each rate's row write them with 2 decimals.
   std::vector<grid::LineTotal> totals;
   for (bool each_rate : {false, true}) {
-    for (auto [field, col] : {std::pair{"NetAmount", kColNetAmount},
-                              std::pair{"TaxAmount", kColTaxAmount},
-                              std::pair{"GrossAmount", kColGrossAmount}}) {
+    for (auto [field, col] :
+         {std::pair{"NetAmount", kColNetAmount}, std::pair{"TaxAmount", kColTaxAmount},
+          std::pair{"GrossAmount", kColGrossAmount}}) {
       totals.push_back({.field = field,
                         .value = column(col),
                         .part = each_rate ? std::function<std::string(int)>(rate) : nullptr,
