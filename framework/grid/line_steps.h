@@ -54,7 +54,8 @@ int RowTakingTotalPastReach(int line_count, int decimals,
 // With `part`, the lines are summed apart by the part each belongs to (its rate), and `written`
 // (the sum itself without it) gives what the document writes of a part's sum: a rate's tax on its
 // net sum, rounded once. With `each_part` each part's written sum is a total of its own (a rate's
-// row); otherwise the total is the parts' written sums added up.
+// row), and of the parts past the reach the earliest line named; otherwise the total is the
+// parts' written sums added up.
 struct LineTotal {
   std::string field;
   std::function<std::optional<numbers::Decimal>(int row)> value;
