@@ -83,12 +83,20 @@ void KVADFakturaRU::RecalculateTotals() {
   // Each step that ends in its box sets the mark again; so does an error that leaves the
   // edition's rebuild.
   totals_failed_ = false;
+  const int past_before = total_past_.row;
   FindTotalsPastReach();
   try {
     edition_.recalculate_totals(*this);
   } catch (...) {
     totals_failed_ = true;
     throw;
+  }
+  // Which line carries a total past the reach changes with any other line: while one does, or
+  // did, every line is shaded again, not the changed one alone.
+  if (past_before != 0 || total_past_.row != 0) {
+    grid::KeepingCurrentCell(surface_.grdPozycje, [this] {
+      for (int r = 1; r <= LineCount; ++r) ShadeLine(r, FirstEmptyLineField(r));
+    });
   }
 }
 
@@ -97,23 +105,42 @@ void KVADFakturaRU::FindTotalsPastReach() {
   auto amount = [&lines](int col) {
     return [&lines, col](int row) { return numbers::ToLocaleDecimal(lines.TextMatrix(row, col)); };
   };
-  std::vector<grid::LineTotal> totals;
+  // A line the note does not write adds to no rate's row (PoprawGrdStawki).
+  auto rated_net = [this, &lines](int row) -> std::optional<numbers::Decimal> {
+    if (edition_.zero_quantity_unwritten &&
+        IsUnwrittenQuantity(lines.TextMatrix(row, kColQuantity))) {
+      return std::nullopt;
+    }
+    return numbers::ToLocaleDecimal(lines.TextMatrix(row, kColNetAmount));
+  };
+  auto rate = [&lines](int row) { return ListedRate(lines.TextMatrix(row, kColRate)); };
+  // Each rate's tax as the rate rows write it: once, on the rate's net sum.
+  const int decimals = AmountDecimals;
+  auto tax = [decimals](const std::string& rate_key, const numbers::Decimal& net) {
+    const numbers::Decimal percent = RateValue(rate_key).value_or(numbers::Decimal()).Percent();
+    return RoundedAmount(net, percent, decimals);
+  };
+  auto taxed = [tax](const std::string& rate_key, const numbers::Decimal& net) {
+    return net + tax(rate_key, net);
+  };
+  // The totals and rate rows the note writes, every one judged as written; a rate's net sum
+  // and its tax carry them, so the net names the line, but for the gross-price note's gross
+  // total, the lines' own gross amounts added up.
+  std::vector<grid::LineTotal> totals = {
+      {.field = "Wartosc Netto", .value = rated_net},
+      {.field = "Wartosc Netto", .value = rated_net, .part = rate, .each_part = true},
+      {.field = "Wartosc Netto",
+       .value = rated_net,
+       .part = rate,
+       .written = tax,
+       .each_part = true},
+      {.field = "Wartosc Netto", .value = rated_net, .part = rate, .written = tax},
+  };
   if (edition_.columns.gross_amount != kNoColumn) {
-    // The gross-price note adds up the lines' own gross amounts, and its nets.
-    totals = {{"Wartosc Netto", amount(kColNetAmount)},
-              {"Wartosc Brutto", amount(edition_.columns.gross_amount)}};
+    totals.push_back({.field = "Wartosc Brutto", .value = amount(edition_.columns.gross_amount)});
   } else {
-    // The net-price note's gross total is its nets with each rate's tax on them: the net with
-    // its tax is what a line adds to it. A rate is 100 at most, so the tax total and the net
-    // total stay within the reach while the gross total does.
-    totals = {{"Wartosc Netto", [&lines](int row) -> std::optional<numbers::Decimal> {
-                 const std::optional<numbers::Decimal> net =
-                     numbers::ToLocaleDecimal(lines.TextMatrix(row, kColNetAmount));
-                 const std::optional<numbers::Decimal> rate =
-                     RateValue(lines.TextMatrix(row, kColRate));
-                 if (!net || !rate) return net;
-                 return *net + *net * rate->Percent();
-               }}};
+    totals.push_back(
+        {.field = "Wartosc Netto", .value = rated_net, .part = rate, .written = taxed});
   }
   total_past_ = grid::LineTakingATotalPastReach(LineCount, AmountDecimals, totals);
 }

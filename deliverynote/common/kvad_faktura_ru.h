@@ -139,10 +139,10 @@ class KVADFakturaRU : public shell::DocumentControlBase {
   // (mode 1 a new line, 2 a changed one; both write the same).
   void ZatwierdzPozycje(int row, int mode);
   // FindTotalsPastReach, then the edition's totals: CompleteLineCount = 0, PoprawGrdStawki,
-  // PoprawGrdSuma.
+  // PoprawGrdSuma; every line shaded again while a line takes a total past the reach.
   void RecalculateTotals();
-  // Finds the line whose amount first takes a total of the note past the reach of a number,
-  // before each walk of the line check, which refuses it by that amount.
+  // Finds the line that takes a total or a rate's row of the note, as the note writes them, past
+  // the reach of a number, before each walk of the line check, which refuses it by its amount.
   void FindTotalsPastReach();
   // Rebuilds grdStawki from the complete lines, counting them; each rate's tax from its net sum.
   void PoprawGrdStawki();

@@ -167,8 +167,8 @@ class AwizoWysylki : public shell::DocumentControlBase {
   void PoprawGrdSuma();
   void CountCompleteLines();
   void RepaintCompleteLines();
-  // Finds the lines whose despatched quantity or amount first takes its total past the reach of
-  // a number: the line check refuses them, before each walk over the lines.
+  // Finds the lines whose despatched quantity or amount carries its total past the reach of a
+  // number: the line check refuses them, before each walk over the lines.
   void FindTotalsPastReach();
   // Empties the header, the parties and the lines (the loader's reset).
   void ClearForm();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -52,23 +53,67 @@ int CountCompleteLines(int line_count, const std::function<bool(int row)>& compl
   return complete_lines;
 }
 
+namespace {
+
+// A total as the lines come, one at a time: whether it is past the reach now, and the row at
+// which it last came past it.
+struct RunningTotal {
+  bool past = false;
+  int row_past = 0;
+
+  void Take(const numbers::Decimal& total, int decimals, int row) {
+    const bool now_past = !numbers::WithinReach(total, decimals);
+    if (now_past && !past) row_past = row;
+    past = now_past;
+  }
+  // The row that carries the written total past the reach; 0 when it ends within it.
+  int Row() const { return past ? row_past : 0; }
+};
+
+int RowTakingLineTotalPastReach(int line_count, int decimals, const LineTotal& total) {
+  const auto written = [&total](const std::string& part, const numbers::Decimal& sum) {
+    return total.written ? total.written(part, sum) : sum;
+  };
+  std::map<std::string, numbers::Decimal> sums;
+  std::map<std::string, RunningTotal> parts;
+  numbers::Decimal whole;
+  RunningTotal running;
+  for (int r = 1; r <= line_count; ++r) {
+    const std::optional<numbers::Decimal> v = total.value(r);
+    if (!v) continue;
+    const std::string part = total.part ? total.part(r) : std::string();
+    numbers::Decimal& sum = sums[part];
+    const numbers::Decimal before = written(part, sum);
+    sum = sum + *v;
+    const numbers::Decimal after = written(part, sum);
+    if (total.each_part) {
+      parts[part].Take(after, decimals, r);
+    } else {
+      whole = whole + (after - before);
+      running.Take(whole, decimals, r);
+    }
+  }
+  if (!total.each_part) return running.Row();
+  int first = 0;
+  for (const auto& [part, part_total] : parts) {
+    const int row = part_total.Row();
+    if (row != 0 && (first == 0 || row < first)) first = row;
+  }
+  return first;
+}
+
+}  // namespace
+
 int RowTakingTotalPastReach(int line_count, int decimals,
                             const std::function<std::optional<numbers::Decimal>(int row)>& value) {
-  numbers::Decimal total;
-  for (int r = 1; r <= line_count; ++r) {
-    const std::optional<numbers::Decimal> v = value(r);
-    if (!v) continue;
-    total = total + *v;
-    if (!numbers::WithinReach(total, decimals)) return r;
-  }
-  return 0;
+  return RowTakingLineTotalPastReach(line_count, decimals, {.field = "", .value = value});
 }
 
 LineTakingTotalPast LineTakingATotalPastReach(int line_count, int decimals,
                                               const std::vector<LineTotal>& totals) {
   LineTakingTotalPast first;
   for (const LineTotal& total : totals) {
-    const int row = RowTakingTotalPastReach(line_count, decimals, total.value);
+    const int row = RowTakingLineTotalPastReach(line_count, decimals, total);
     if (row != 0 && (first.row == 0 || row < first.row)) first = {row, total.field};
   }
   return first;

@@ -38,23 +38,36 @@ int NextLineNumber(const forms::Grid& grid, int line_count, int number_col);
 // The lines among rows 1 to line_count that complete (the control's line check) takes.
 int CountCompleteLines(int line_count, const std::function<bool(int row)>& complete);
 
-// The row among 1 to line_count whose value first takes the lines' running total past the reach
-// of a number written with `decimals` decimals; 0 when the total stays within it. A row without a
-// value (nothing) adds none. A document carries no such total, so its line check refuses that line
-// by the field it adds, and the total never leaves the control.
+// The row among 1 to line_count that carries the lines' total past the reach of a number written
+// with `decimals` decimals; 0 when the total of all the lines stays within it. A row without a
+// value (nothing) adds none. Only the total the document writes is judged, never a sum partway:
+// lines of both signs may pass the reach on the way and end within it. Of a total past it, the
+// row named is the one at which the running total last came past the reach, the line that
+// carries it there. A document carries no such total, so its line check refuses that line by the
+// field it adds, and the total never leaves the control.
 int RowTakingTotalPastReach(int line_count, int decimals,
                             const std::function<std::optional<numbers::Decimal>(int row)>& value);
 
-// A total of the lines: the line field that adds to it, and what each line adds (nothing for a
-// line without it).
+// A total the document writes of its lines: the line field that adds to it, and what each line
+// adds (nothing for a line without it).
+//
+// With `part`, the lines are summed apart by the part each belongs to (its rate), and `written`
+// (the sum itself without it) gives what the document writes of a part's sum: a rate's tax on its
+// net sum, rounded once. With `each_part` each part's written sum is a total of its own (a rate's
+// row), and of the parts past the reach the earliest line named; otherwise the total is the
+// parts' written sums added up.
 struct LineTotal {
   std::string field;
   std::function<std::optional<numbers::Decimal>(int row)> value;
+  std::function<std::string(int row)> part = nullptr;
+  std::function<numbers::Decimal(const std::string& part, const numbers::Decimal& sum)> written =
+      nullptr;
+  bool each_part = false;
 };
 
-// The line that first takes one of the totals past the reach (RowTakingTotalPastReach), and the
-// field of that total: the earliest such line, by the first total listed where it takes several.
-// Row 0 and no field when every total stays within the reach.
+// The line that takes one of the totals past the reach, as RowTakingTotalPastReach names it, and
+// the field of that total: the earliest such line, by the first total listed where it takes
+// several. Row 0 and no field when every total stays within the reach.
 struct LineTakingTotalPast {
   int row = 0;
   std::string field;

@@ -5,9 +5,13 @@
 
 #include <array>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "framework/grid/column_walk.h"
 #include "framework/grid/grid_cells.h"
@@ -99,9 +103,17 @@ void KVADFakturaRU::ZatwierdzPozycje(int row, int /*mode*/) {
 
 void KVADFakturaRU::RecalculateTotals() {
   CompleteLineCount = 0;
+  const int past_before = total_past_.row;
   FindTotalsPastReach();
   PoprawGrdStawki();
   PoprawGrdSuma();
+  // Which line carries a total past the reach changes with any other line: while one does, or
+  // did, every line is shaded again, not the changed one alone.
+  if (past_before != 0 || total_past_.row != 0) {
+    grid::KeepingCurrentCell(surface_.grdPozycje, [this] {
+      for (int r = 1; r <= LineCount; ++r) ShadeLine(r);
+    });
+  }
 }
 
 void KVADFakturaRU::FindTotalsPastReach() {
@@ -109,12 +121,21 @@ void KVADFakturaRU::FindTotalsPastReach() {
   auto column = [&lines](int col) {
     return [&lines, col](int row) { return numbers::ToLocaleDecimal(lines.TextMatrix(row, col)); };
   };
+  auto rate = [&lines](int row) { return RateInListForm(lines.TextMatrix(row, kColRate)); };
   // Every line with an amount counts, as it will once the invoice is complete; the totals row
-  // writes them with 2 decimals.
-  total_past_ = grid::LineTakingATotalPastReach(LineCount, 2,
-                                                {{"NetAmount", column(kColNetAmount)},
-                                                 {"TaxAmount", column(kColTaxAmount)},
-                                                 {"GrossAmount", column(kColGrossAmount)}});
+  // and each rate's row write them with 2 decimals.
+  std::vector<grid::LineTotal> totals;
+  for (bool each_rate : {false, true}) {
+    for (auto [field, col] :
+         {std::pair{"NetAmount", kColNetAmount}, std::pair{"TaxAmount", kColTaxAmount},
+          std::pair{"GrossAmount", kColGrossAmount}}) {
+      totals.push_back({.field = field,
+                        .value = column(col),
+                        .part = each_rate ? std::function<std::string(int)>(rate) : nullptr,
+                        .each_part = each_rate});
+    }
+  }
+  total_past_ = grid::LineTakingATotalPastReach(LineCount, 2, totals);
 }
 
 void KVADFakturaRU::PoprawGrdStawki() {

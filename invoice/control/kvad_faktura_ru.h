@@ -112,10 +112,12 @@ class KVADFakturaRU : public shell::DocumentControlBase {
   // Writes the line dialog's fields into the row, makes it current and recalculates the
   // totals. mode is 1 from adding a line, 2 from editing or recalculating.
   void ZatwierdzPozycje(int row, int mode);
-  // CompleteLineCount = 0, FindTotalsPastReach, PoprawGrdStawki, PoprawGrdSuma.
+  // CompleteLineCount = 0, FindTotalsPastReach, PoprawGrdStawki, PoprawGrdSuma; every line
+  // shaded again while a line takes a total past the reach.
   void RecalculateTotals();
-  // Finds the line whose net, tax or gross amount first takes that total of the invoice past
-  // the reach of a number, before each walk of the line check, which refuses it by that field.
+  // Finds the line whose net, tax or gross amount takes that total of the invoice, or of a
+  // rate's row, past the reach of a number, before each walk of the line check, which refuses it
+  // by that field.
   void FindTotalsPastReach();
   // Rebuilds grdStawki from the complete lines, counting them, and sorts its rows by rate,
   // greatest first.

@@ -101,9 +101,9 @@ class KVADZamowienieV : public shell::DocumentControlBase {
   int LineCount = 0;           // lines in grid rows 1..LineCount
   int CompleteLineCount = 0;   // lines that passed the line check at the last count
   std::string LineErrorField;  // the field that failed the last checked line (for the log)
-  // The lines whose quantity first takes the order's total quantity, and whose value first takes
-  // its total value, past the reach of a number (0 for none), found before each walk of the line
-  // check, which refuses them.
+  // The lines whose quantity carries the order's total quantity, and whose value its total
+  // value, past the reach of a number (0 for none), found before each walk of the line check,
+  // which refuses them.
   int QuantityTotalPastRow = 0;
   int ValueTotalPastRow = 0;
   int BaseRowHeight = 0;  // height of lines-grid row 1 at initialisation

@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <string>
+#include <vector>
+
 #include "tests/deliverynote/control/note_fixture.h"
 
 namespace kvad::deliverynote {
@@ -147,42 +150,68 @@ INSTANTIATE_TEST_SUITE_P(
                  "CustomsDeclarationNumber_4"}),
     [](const ::testing::TestParamInfo<LineCase>& info) { return info.param.name; });
 
-// Lines each within the reach of a number whose amounts add up past it: the line whose net, with
-// its rate's tax on it, first takes the note's gross total past the reach is refused by its net
-// amount, so no total past the reach is saved or sent.
+// Lines each within the reach of a number whose amounts add up past it: the line that carries the
+// note's totals, or a rate's row, as the note writes them (each rate's tax rounded once, on its
+// net sum) past the reach is refused by its net amount, so no total past the reach is saved or
+// sent. Only the totals written count: a negative net may bring a sum back within the reach.
 TEST_F(OffLineNoteTest, ALineTakingTheTotalsPastTheReachIsRefusedByItsNet) {
   const std::string e36 = std::string(36, '0') + ",000";
+  const std::string nines = std::string(38, '9') + ",";
+  struct Line {
+    std::string net;
+    const char* rate;
+    std::string tax;
+  };
   struct Case {
     const char* name;
-    const char* net;  // of each line, x 10^36
-    const char* rate;
-    const char* tax;  // x 10^36
-    int lines;
+    std::vector<Line> lines;
     int refused;  // 0: none
   };
   const Case cases[] = {
-      {"within", "40", "20,00", "8", 2, 0},
-      {"net", "60", kUntaxed, "0", 2, 2},
-      {"net of the third line", "40", kUntaxed, "0", 3, 3},
-      {"gross", "45", "20,00", "9", 2, 2},
+      {"within", {{"40" + e36, "20,00", "8" + e36}, {"40" + e36, "20,00", "8" + e36}}, 0},
+      {"net", {{"60" + e36, kUntaxed, "0"}, {"60" + e36, kUntaxed, "0"}}, 2},
+      {"net of the third line",
+       {{"40" + e36, kUntaxed, "0"}, {"40" + e36, kUntaxed, "0"}, {"40" + e36, kUntaxed, "0"}},
+       3},
+      {"gross", {{"45" + e36, "20,00", "9" + e36}, {"45" + e36, "20,00", "9" + e36}}, 2},
+      // Each rate's tax rounds up: 0,0005 to 0,001 and 0,0045 to 0,005; the gross total 10^38.
+      {"gross past by the rates' rounded taxes",
+       {{nines + "964", "0,00", "0,000"}, {"0,005", "10,00", "0,001"}, {"0,025", "18,00", "0,005"}},
+       3},
+      // The taxes round down, to 0,000: the gross total is 38 nines and ,999.
+      {"gross within by the rates' rounded taxes",
+       {{nines + "993", "0,00", "0,000"}, {"0,004", "10,00", "0,000"}, {"0,002", "18,00", "0,000"}},
+       0},
+      {"past partway, within at the end",
+       {{"60" + e36, "0,00", "0"}, {"60" + e36, "0,00", "0"}, {"-30" + e36, "0,00", "0"}},
+       0},
+      // The gross total is within: the negative net's tax takes off more than its net.
+      {"net past with a negative net",
+       {{"-50" + e36, "18,00", "-9" + e36}, {"99" + e36, "0,00", "0"}, {"52" + e36, "0,00", "0"}},
+       3},
+      {"a rate's row past, the totals within",
+       {{"-50" + e36, "18,00", "-9" + e36}, {"99" + e36, "0,00", "0"}, {"50" + e36, "0,00", "0"}},
+       3},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
-    w().grdPozycje.SetRows(k.lines + 1);
-    for (int r = 1; r <= k.lines; ++r) {
+    const int lines = static_cast<int>(k.lines.size());
+    w().grdPozycje.SetRows(lines + 1);
+    for (int r = 1; r <= lines; ++r) {
+      const Line& line = k.lines[static_cast<std::size_t>(r - 1)];
       PutRow(w().grdPozycje, r,
              {{kColEan, "4600000000017"},
               {kColQuantity, "1,000"},
-              {kColNetPrice, k.net + e36},
-              {kColRate, k.rate},
-              {kColTaxAmount, k.tax + e36},
-              {kColNetAmount, k.net + e36},
+              {kColNetPrice, line.net.substr(line.net.starts_with('-') ? 1 : 0)},
+              {kColRate, line.rate},
+              {kColTaxAmount, line.tax},
+              {kColNetAmount, line.net},
               {kColBuyerCode, "B-1"},
               {kColSupplierCode, "S-1"}});
     }
-    c().LineCount = k.lines;
+    c().LineCount = lines;
     c().CheckAndShadeLines();
-    EXPECT_EQ(c().CompleteLineCount, k.refused == 0 ? k.lines : k.lines - 1);
+    EXPECT_EQ(c().CompleteLineCount, k.refused == 0 ? lines : lines - 1);
     if (k.refused == 0) continue;
     EXPECT_FALSE(c().FirstEmptyLineField(k.refused));
     EXPECT_EQ(c().EmptyLineFieldName, "Wartosc Netto");

@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "tests/deliverynote/control/note_fixture.h"
 
@@ -509,6 +511,44 @@ TEST_F(CommandsTest, DeletingRenumbersAndTheLastLineEmptiesTheGrids) {
   EXPECT_EQ(c().LineCount, 0);
   EXPECT_EQ(w().grdSuma.TextMatrix(1, kSumNetAmount), "");
   EXPECT_EQ(w().grdStawki.TextMatrix(1, kRateRate), "");
+}
+
+// Which line carries a total past the reach changes with the other lines: an added line, a net
+// corrected in place and a deletion shade every line again, so the line the save refuses is the
+// one shown, and no other.
+TEST_F(CommandsTest, EveryLineIsShadedAgainWhenTheLineTakingATotalPastChanges) {
+  const std::string price = "45" + std::string(36, '0');  // at 18 %, two take the gross past
+  AddLine({"1", price, "18,00"});
+  AddLine({"1", price, "18,00", "4600000000024"});
+  auto net_in_place = [this](const std::string& net) {
+    ASSERT_TRUE(page_.DblClickCell(w().grdPozycje, 1, kColNetAmount));
+    ASSERT_TRUE(page_.ReplaceText(w().txtEdycja, net));
+    page_.PressKey(w().txtEdycja, forms::kKeyReturn);
+  };
+  struct Step {
+    const char* name;
+    std::function<void()> step;
+    std::vector<forms::Color> shades;  // of each line after the step
+  };
+  const Step steps[] = {
+      {"added", [] {}, {forms::kWhite, kIncompleteLine}},
+      {"line 1 within", [&] { net_in_place("1"); }, {forms::kWhite, forms::kWhite}},
+      {"line 1 back", [&] { net_in_place(price); }, {forms::kWhite, kIncompleteLine}},
+      {"line 1 deleted",
+       [this] {
+         w().grdPozycje.SetRow(1);
+         ASSERT_TRUE(page_.Click(w().btnUsun));
+       },
+       {forms::kWhite}},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.name);
+    s.step();
+    ASSERT_EQ(c().LineCount, static_cast<int>(s.shades.size()));
+    for (int r = 1; r <= c().LineCount; ++r) {
+      EXPECT_EQ(BackColor(r, kColEan), s.shades[static_cast<std::size_t>(r - 1)]) << r;
+    }
+  }
 }
 
 class SaveTest : public OffLineNoteTest {

@@ -1,5 +1,7 @@
 #include "framework/grid/line_steps.h"
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -124,9 +126,11 @@ TEST(LineTakingATotalPastReachTest, NamesTheEarliestLineAndItsTotal) {
   using numbers::Decimal;
   const Decimal big = *Decimal::FromText("6" + std::string(37, '0'));
   const Decimal one = *Decimal::FromText("1");
+  const Decimal less = Decimal() - big;
   // What each line adds to a total, row by row; 0 adds nothing.
   auto total = [](std::string field, std::vector<Decimal> values) {
     return LineTotal{std::move(field), [values](int row) -> std::optional<Decimal> {
+                       if (static_cast<std::size_t>(row) > values.size()) return std::nullopt;
                        const Decimal& v = values[static_cast<std::size_t>(row - 1)];
                        if (v == Decimal()) return std::nullopt;
                        return v;
@@ -145,12 +149,60 @@ TEST(LineTakingATotalPastReachTest, NamesTheEarliestLineAndItsTotal) {
        2,
        "Gross"},
       {"the same line", {total("Net", {big, big, one}), total("Gross", {big, big, one})}, 2, "Net"},
+      // Only the total written is judged: a negative line may bring it back within the reach.
+      {"past partway, within at the end", {total("Net", {big, big, less})}, 0, ""},
+      {"past at the end, by the line that last took it past",
+       {total("Net", {big, big, less, big})},
+       4,
+       "Net"},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
-    const LineTakingTotalPast past = LineTakingATotalPastReach(3, 2, k.totals);
+    const LineTakingTotalPast past = LineTakingATotalPastReach(4, 2, k.totals);
     EXPECT_EQ(past.row, k.row);
     EXPECT_EQ(past.field, k.field);
+  }
+}
+
+// Lines summed apart by their part (a rate), each part's sum written as the document writes it:
+// every part's written sum judged alone, or their written sums added up into one total.
+TEST(LineTakingATotalPastReachTest, JudgesThePartsAsWritten) {
+  using numbers::Decimal;
+  const Decimal big = *Decimal::FromText("6" + std::string(37, '0'));
+  const Decimal one = *Decimal::FromText("1");
+  const Decimal less = Decimal() - big;
+  const Decimal under = *Decimal::FromText(std::string(38, '9') + ".99");
+  const Decimal cent = *Decimal::FromText("0.01");
+  const std::vector<std::string> parts = {"a", "b", "a"};
+  // The part "b" written doubled.
+  const std::function<Decimal(const std::string&, const Decimal&)> doubled =
+      [](const std::string& part, const Decimal& sum) { return part == "b" ? sum + sum : sum; };
+  struct Case {
+    const char* name;
+    std::vector<Decimal> values;  // 0 adds nothing
+    bool each_part;
+    bool doubled;
+    int row;
+  };
+  const Case cases[] = {
+      {"each part within, their sum past", {big, big, Decimal()}, true, false, 0},
+      {"the parts added up past", {big, big, Decimal()}, false, false, 2},
+      {"a part past by what is written of it", {one, big, Decimal()}, true, true, 2},
+      {"the parts added up past partway, within at the end", {big, big, less}, false, false, 0},
+      {"the last cent", {under, cent, Decimal()}, false, false, 2},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    LineTotal total{.field = "Net",
+                    .value = [&k](int row) -> std::optional<Decimal> {
+                      const Decimal& v = k.values[static_cast<std::size_t>(row - 1)];
+                      if (v == Decimal()) return std::nullopt;
+                      return v;
+                    },
+                    .part = [&parts](int row) { return parts[static_cast<std::size_t>(row - 1)]; },
+                    .written = k.doubled ? doubled : nullptr,
+                    .each_part = k.each_part};
+    EXPECT_EQ(LineTakingATotalPastReach(3, 2, {total}).row, k.row);
   }
 }
 

@@ -73,6 +73,43 @@ TEST_F(EditingTest, QuantityAndRateAreEditedInPlace) {
   EXPECT_EQ(rates().TextMatrix(2, 0), "10,00");
 }
 
+// Which line carries a total past the reach changes with the other lines: an edit or a deletion
+// shades every line again, so the line the save refuses is the one shown, and no other.
+TEST_F(EditingTest, EveryLineIsShadedAgainWhenTheLineTakingATotalPastChanges) {
+  auto line = [](int number, const std::string& net) {
+    std::vector<std::string> cells =
+        CompleteLine(number, {.rate = "0,00", .tax = "0,00", .net = net, .gross = net});
+    cells[3] = "1,000";
+    cells[4] = net;
+    return cells;
+  };
+  const std::string e36 = std::string(36, '0') + ",00";
+  PutLines({line(1, "50" + e36), line(2, "49" + e36)});
+  c().RecalculateTotals();
+  auto shade = [this](int row) {
+    lines().SetRow(row);
+    lines().SetCol(1);
+    return lines().CellBackColor();
+  };
+  ASSERT_EQ(shade(2), forms::kWhite);
+
+  // Line 1's quantity to 1,5 takes the net total past the reach by line 2.
+  ASSERT_TRUE(page_.DblClickCell(lines(), 1, 3));
+  page_.ReplaceText(box(), "1,5");
+  page_.PressKey(box(), forms::kKeyReturn);
+  ASSERT_EQ(lines().TextMatrix(1, 8), "75" + e36);
+  EXPECT_FALSE(c().FirstEmptyLineField(2));
+  EXPECT_EQ(shade(1), forms::kWhite);
+  EXPECT_EQ(shade(2), kIncompleteLine);
+
+  // Without line 1 the other line is complete again.
+  lines().SetRow(1);
+  ASSERT_TRUE(page_.Click(w().btnUsun));
+  ASSERT_EQ(c().LineCount, 1);
+  EXPECT_TRUE(c().FirstEmptyLineField(1));
+  EXPECT_EQ(shade(1), forms::kWhite);
+}
+
 // A typed quantity keeps the 3 decimals the grid shows, and the line's amounts follow it; a
 // typed rate keeps its 2.
 TEST_F(EditingTest, ATypedValueKeepsTheDecimalsOfItsColumn) {

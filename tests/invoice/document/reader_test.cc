@@ -928,19 +928,22 @@ TEST_F(ReaderTest, AnAmountPastTheReachInKopecksRefusesItsLine) {
   EXPECT_EQ(c().MissingFieldName, "NetAmount");
 }
 
-// Lines each within the reach of a number whose amounts add up past it: the line that first
-// takes the invoice's net, VAT or gross total past the reach is refused by that amount and named
-// by the save, which writes nothing, so no total past the reach is saved or sent.
+// Lines each within the reach of a number whose amounts add up past it: the line that carries
+// the invoice's net, VAT or gross total, or a rate's row, past the reach is refused by that amount
+// and named by the save, which writes nothing, so no total past the reach is saved or sent. Only
+// the totals written count: a file's negative amounts may bring a sum back within the reach.
 TEST_F(ReaderTest, ALineTakingATotalPastTheReachIsRefusedByItsAmount) {
   const std::string file = SavedInvoice();
-  // A line of quantity 1 at that net price and rate, with its amounts.
+  // A line of quantity 1 at that net price (the net's size: a file's amounts may be negative)
+  // and rate, with its amounts.
   auto line = [](int number, const std::string& net, const char* rate, const std::string& tax,
                  const std::string& gross) {
     return "<Line><Line-Item><LineNumber>" + std::to_string(number) +
            "</LineNumber><EAN>4607000001001</EAN><ItemDescription>Чай</ItemDescription>"
            "<InvoiceQuantity>1.000</InvoiceQuantity><InvoiceUnitNetPrice>" +
-           net + "</InvoiceUnitNetPrice><TaxRate>" + rate + "</TaxRate><TaxAmount>" + tax +
-           "</TaxAmount><NetAmount>" + net + "</NetAmount><GrossAmount>" + gross +
+           net.substr(net.starts_with('-') ? 1 : 0) + "</InvoiceUnitNetPrice><TaxRate>" + rate +
+           "</TaxRate><TaxAmount>" + tax + "</TaxAmount><NetAmount>" + net +
+           "</NetAmount><GrossAmount>" + gross +
            "</GrossAmount><SupplierItemCode>S</SupplierItemCode>"
            "<UnitOfMeasure>PCE</UnitOfMeasure></Line-Item></Line>";
   };
@@ -948,7 +951,7 @@ TEST_F(ReaderTest, ALineTakingATotalPastTheReachIsRefusedByItsAmount) {
   struct Case {
     const char* name;
     std::vector<std::string> lines;
-    const char* refused;  // the save's naming of the refused line
+    const char* refused;  // the save's naming of the refused line; nothing: none is
   };
   const Case cases[] = {
       {"net",
@@ -962,6 +965,15 @@ TEST_F(ReaderTest, ALineTakingATotalPastTheReachIsRefusedByItsAmount) {
        {line(1, "45" + e37.substr(1), "20", "9" + e37.substr(1), "54" + e37.substr(1)),
         line(2, "45" + e37.substr(1), "20", "9" + e37.substr(1), "54" + e37.substr(1))},
        "Позиция номер 2, поле 'GrossAmount [54000000000000000000000000000000000000,00]'."},
+      {"past partway, within at the end",
+       {line(1, "6" + e37, "0", "0.00", "6" + e37), line(2, "6" + e37, "0", "0.00", "6" + e37),
+        line(3, "-6" + e37, "0", "0.00", "-6" + e37)},
+       nullptr},
+      {"a rate's row past, the totals within",
+       {line(1, "-5" + e37, "18", "-9" + e37.substr(1), "-59" + e37.substr(1)),
+        line(2, "99" + e37.substr(1), "0", "0.00", "99" + e37.substr(1)),
+        line(3, "5" + e37, "0", "0.00", "5" + e37)},
+       "Позиция номер 3, поле 'NetAmount'."},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
@@ -973,6 +985,10 @@ TEST_F(ReaderTest, ALineTakingATotalPastTheReachIsRefusedByItsAmount) {
     page_.ClearMessages();
     Load(changed);
     EXPECT_TRUE(page_.MessageTexts().empty());
+    if (k.refused == nullptr) {
+      EXPECT_EQ(c().CompleteLineCount, c().LineCount);
+      continue;
+    }
     EXPECT_EQ(c().CompleteLineCount, c().LineCount - 1);
     const std::size_t dialogs = page_.ModalForms().size();
     page_.Click(w().btnZapisz);
