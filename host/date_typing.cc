@@ -36,6 +36,11 @@ bool TooLarge(const DateFormatItem& item) {
   return item.field != u'y' && item.text.toInt() > Largest(item.field);
 }
 
+// A day or month of zero, which no date has.
+bool Zero(const DateFormatItem& item) {
+  return (item.field == u'd' || item.field == u'M') && item.text.toInt() == 0;
+}
+
 // A field the user is done with: as wide as it is drawn (a day of "dd" "5" is "05"); a year
 // keeps the digits typed, which say which century it is in. How many zeros went in front.
 qsizetype Pad(DateFormatItem& item) {
@@ -377,12 +382,18 @@ bool DateTyping::Retype(const Run& run, const QString& keys) {
 bool DateTyping::HoldsNoValue() const {
   for (std::size_t f = 0; f < fields_.size(); ++f) {
     const DateFormatItem& item = FieldItem(f);
-    if ((item.field == u'd' || item.field == u'M') && Whole(f) && item.text.toInt() == 0) {
-      return true;
-    }
-    if (TooLarge(item)) return true;
+    if ((Zero(item) && Whole(f)) || TooLarge(item)) return true;
   }
   return false;
+}
+
+std::size_t DateTyping::FieldFrom(qsizetype selection_start, qsizetype selection_length,
+                                  qsizetype cursor) const {
+  if (selection_length == 0) return PlaceAt(cursor).field;
+  for (std::size_t f = 0; f < fields_.size(); ++f) {
+    if (selection_start < Start(f) + FieldItem(f).text.size()) return f;
+  }
+  return fields_.size() - 1;
 }
 
 bool DateTyping::Edit(QChar key, qsizetype selection_start, qsizetype selection_length,
@@ -458,17 +469,8 @@ bool DateTyping::Edit(QChar key, qsizetype selection_start, qsizetype selection_
       return true;
     }
   }
-  // The field the separator ends: the one selected, or the cursor's.
-  std::size_t field = PlaceAt(cursor).field;
-  if (selection_length > 0) {
-    field = fields_.size() - 1;
-    for (std::size_t f = 0; f < fields_.size(); ++f) {
-      if (selection_start < Start(f) + FieldItem(f).text.size()) {
-        field = f;
-        break;
-      }
-    }
-  }
+  // The field the separator ends.
+  const std::size_t field = FieldFrom(selection_start, selection_length, cursor);
   if (moved_to == field || separated == field) {
     // The separator after the field just typed whole, or more of those between two fields
     // ("5. 3", "5..3"): the field after them is still to be typed.
@@ -532,9 +534,18 @@ bool DateTyping::Insert(const QString& text, qsizetype selection_start, qsizetyp
   const QString pasted = text.trimmed();
   if (pasted.size() > Longest()) return false;
   if (TakeWhole(pasted)) return true;
-  // A whole date's digits that name no date are refused: typed as keys over the fields, they
-  // would run into fields the user did not mean them for ("043125" at the year of "MM/dd/yy").
-  if (DigitsAlone(pasted) && !Spreads(pasted).empty()) return false;
+  const std::size_t field = FieldFrom(selection_start, selection_length, cursor);
+  if (DigitsAlone(pasted)) {
+    if (TakeFields(pasted, field)) return true;
+    // A whole date's digits that neither name a date nor fill the fields from the user's on are
+    // refused: typed as keys, they would run into fields the user did not mean them for
+    // ("043125" at the year of "MM/dd/yy").
+    if (!Spreads(pasted).empty()) return false;
+  } else if (TakeWholeText(Text().left(Start(field)) + pasted, false)) {
+    // The fields from the user's on, written out: a time of hours and minutes at the hours of a
+    // date and time is that time at :00.
+    return true;
+  }
   const qsizetype from = selection_length > 0 ? MarkedPosition(selection_start, true)
                                               : MarkedPosition(PlaceAt(cursor));
   const qsizetype to =
@@ -672,6 +683,62 @@ bool DateTyping::TakeWholeText(const QString& text, bool digits_alone) {
     }
     whole.MoveTo({fields_.size() - 1, whole.FieldItem(fields_.size() - 1).text.size()});
     *this = std::move(whole);
+    return true;
+  }
+  return false;
+}
+
+bool DateTyping::TakeFields(const QString& digits, std::size_t field) {
+  // Every way the digits fill two fields or more from `field` on, each field as wide as it is
+  // drawn and a year taking four or two (four first: "200412" at the year is a year and a month).
+  std::vector<std::vector<QString>> fills;
+  std::vector<QString> fill;
+  const auto spread = [&](const auto& self, std::size_t f, qsizetype at) -> void {
+    if (at == digits.size()) {
+      if (fill.size() > 1) fills.push_back(fill);
+      return;
+    }
+    if (f == fields_.size()) return;  // digits left over past the last field
+    const bool year = FieldItem(f).field == u'y';
+    for (const qsizetype width : {year ? 4 : MostDigits(items_, fields_[f]), qsizetype{2}}) {
+      if (at + width <= digits.size()) {
+        fill.push_back(digits.mid(at, width));
+        self(self, f + 1, at + width);
+        fill.pop_back();
+      }
+      if (!year) break;
+    }
+  };
+  spread(spread, field, 0);
+  const QString shown = Text();
+  for (const std::vector<QString>& way : fills) {
+    const std::size_t last = field + way.size() - 1;
+    QString text = shown.left(Start(field));
+    bool holds = true;
+    for (std::size_t k = 0; k < way.size(); ++k) {
+      DateFormatItem item = FieldItem(field + k);
+      item.text = way[k];
+      holds = holds && !TooLarge(item) && !Zero(item);
+      text += way[k];
+      if (k + 1 == way.size()) break;
+      for (std::size_t i = fields_[field + k] + 1; i < fields_[field + k + 1]; ++i) {
+        text += items_[i].text;
+      }
+    }
+    if (!holds) continue;
+    // Hours and minutes at the hours of a time with seconds are that time at :00; fields after
+    // the last filled keep what they hold.
+    const bool time_at_hours =
+        SecondsMayBeLeftOut() && field + 3 == fields_.size() && last + 2 == fields_.size();
+    if (!time_at_hours) text += shown.mid(Start(last) + FieldItem(last).text.size());
+    DateTyping taken = *this;
+    if (!taken.TakeWholeText(text, false)) continue;
+    bool as_filled = true;
+    for (std::size_t k = 0; k < way.size(); ++k) {
+      as_filled = as_filled && taken.FieldItem(field + k).text == way[k];
+    }
+    if (!as_filled) continue;
+    *this = std::move(taken);
     return true;
   }
   return false;

@@ -47,10 +47,14 @@ namespace kvad::host {
 // with separators, or digits alone that name a date, each field as many as it is drawn with and
 // the year two or four ("16042025" and "160425" in "dd.MM.yy"); a time of hours and minutes
 // that exists, pasted into a box with seconds, is that time at :00 ("0945", "9:45" in
-// "HH:mm:ss"). A whole date is taken whole or not at all: as many digits as a whole date takes
-// that name no date ("310425" in "dd.MM.yy") are refused. Other pasted text goes in as it is
-// where it reads as the box's fields, else as the same keys typed there; a text longer than any
-// date the box reads is refused.
+// "HH:mm:ss"). Digits that name no whole date go into the fields from the selection's first (or
+// the cursor's) on where they fill two or more of them exactly, each within its values, the
+// fields after keeping what they hold ("042025" at the month of "dd.MM.yyyy", "16042025" over
+// the date of a date and time); hours and minutes at the hours of a time with seconds are that
+// time at :00, with separators too. As many digits as a whole date takes that do neither run
+// into fields the user did not mean them for ("310425" at the year of "dd.MM.yy") and are
+// refused. Other pasted text goes in as it is where it reads as the box's fields, else as the
+// same keys typed there; a text longer than any date the box reads is refused.
 class DateTyping {
  public:
   // Starts on the text the box shows; nothing when the format has a field that is no number
@@ -127,6 +131,13 @@ class DateTyping {
   // One text of a pasted whole date: with separators, or digits alone spread (these only where
   // they name a date).
   bool TakeWholeText(const QString& text, bool digits_alone);
+  // Digits that name no whole date, put into the fields from `field` on where they fill two or
+  // more of them exactly, each within its values ("042025" at the month of "dd.MM.yyyy"); the
+  // fields after those keep what they hold.
+  bool TakeFields(const QString& digits, std::size_t field);
+  // The field an edit begins in: the first the selection takes in, or the cursor's.
+  std::size_t FieldFrom(qsizetype selection_start, qsizetype selection_length,
+                        qsizetype cursor) const;
   // A key by itself, as the rules above but for reading a run again.
   bool Edit(QChar key, qsizetype selection_start, qsizetype selection_length, qsizetype cursor);
   bool StartsRun(qsizetype selection_start, qsizetype selection_length, qsizetype cursor) const;
