@@ -1,5 +1,6 @@
 #include "host/date_typing.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 
 namespace kvad::host {
@@ -8,6 +9,16 @@ namespace {
 // Stands between two fields that touch while an edit is read, so that an emptied field keeps its
 // place: a character no user types.
 constexpr QChar kMark(0xE000);
+
+// What documents and spreadsheets write after a date: a closing dot or comma, the year word
+// ("г.", "r."), a time of midnight (" 00:00:00"). The longest of them.
+constexpr qsizetype kLongestTrailer = 9;
+const QRegularExpression& DateTrailer() {
+  static const QRegularExpression trailer(
+      QStringLiteral(R"((?:\s*(?:[.,]|\x{433}\.?|r\.?)|\s+0?0:00(?::00)?)$)"),
+      QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+  return trailer;
+}
 
 bool IsDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 bool IsBlank(QChar c) { return c.isSpace(); }
@@ -532,8 +543,10 @@ bool DateTyping::Insert(const QString& text, qsizetype selection_start, qsizetyp
   // A text longer than any date the box reads is no date, refused before it is read: read as
   // keys, each of them would read again all the keys before it.
   const QString pasted = text.trimmed();
-  if (pasted.size() > Longest()) return false;
+  if (pasted.size() > Longest() + kLongestTrailer) return false;
   if (TakeWhole(pasted)) return true;
+  if (TakeDateOfDocument(pasted)) return true;
+  if (pasted.size() > Longest()) return false;
   const std::size_t field = FieldFrom(selection_start, selection_length, cursor);
   if (DigitsAlone(pasted)) {
     if (TakeFields(pasted, field)) return true;
@@ -686,6 +699,19 @@ bool DateTyping::TakeWholeText(const QString& text, bool digits_alone) {
     return true;
   }
   return false;
+}
+
+bool DateTyping::TakeDateOfDocument(const QString& pasted) {
+  // Only a box of a date alone: where it shows a time, the text after the date may be meant for
+  // it.
+  if (std::any_of(fields_.begin(), fields_.end(), [&](std::size_t item) {
+        return QStringLiteral("Hhmsz").contains(items_[item].field);
+      })) {
+    return false;
+  }
+  const QRegularExpressionMatch trailer = DateTrailer().match(pasted);
+  if (!trailer.hasMatch() || trailer.capturedStart() == 0) return false;
+  return TakeWhole(pasted.left(trailer.capturedStart()));
 }
 
 bool DateTyping::TakeFields(const QString& digits, std::size_t field) {

@@ -54,7 +54,9 @@ namespace kvad::host {
 // time at :00, with separators too. As many digits as a whole date takes that do neither run
 // into fields the user did not mean them for ("310425" at the year of "dd.MM.yy") and are
 // refused. Other pasted text goes in as it is where it reads as the box's fields, else as the
-// same keys typed there; a text longer than any date the box reads is refused.
+// same keys typed there; a text longer than any date the box reads is refused. In a box of a
+// date alone, a whole date with what documents write after one (a closing dot or comma, the year
+// word, a time of midnight) is that date.
 class DateTyping {
  public:
   // Starts on the text the box shows; nothing when the format has a field that is no number
@@ -131,6 +133,9 @@ class DateTyping {
   // One text of a pasted whole date: with separators, or digits alone spread (these only where
   // they name a date).
   bool TakeWholeText(const QString& text, bool digits_alone);
+  // A whole date followed by what documents write after one ("16.04.2025г.", "16.04.2025
+  // 00:00:00"), in a box of a date alone: that date.
+  bool TakeDateOfDocument(const QString& pasted);
   // Digits that name no whole date, put into the fields from `field` on where they fill two or
   // more of them exactly, each within its values ("042025" at the month of "dd.MM.yyyy"); the
   // fields after those keep what they hold.
