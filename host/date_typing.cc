@@ -719,9 +719,12 @@ bool DateTyping::TakeFields(const QString& digits, std::size_t field) {
   // drawn and a year taking four or two (four first: "200412" at the year is a year and a month).
   std::vector<std::vector<QString>> fills;
   std::vector<QString> fill;
+  // Digits filling every field (all but seconds that may be left out) are a whole date: taken
+  // whole or not at all.
+  const std::size_t whole = fields_.size() - (SecondsMayBeLeftOut() ? 1 : 0);
   const auto spread = [&](const auto& self, std::size_t f, qsizetype at) -> void {
     if (at == digits.size()) {
-      if (fill.size() > 1) fills.push_back(fill);
+      if (fill.size() > 1 && (field > 0 || f < whole)) fills.push_back(fill);
       return;
     }
     if (f == fields_.size()) return;  // digits left over past the last field

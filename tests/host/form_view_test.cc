@@ -1240,8 +1240,8 @@ TEST_F(OtherWidgetsTest, ADateBoxGivesTheDateItsTextMeans) {
        "2025-04-15", QDateTimeEdit::YearSection, "202504"},
       {"yy.MM.dd", DateTime::Date(2024, 3, 15), "\x16", Leave::kTab, DateTime::Date(2025, 4, 15),
        "25.04.15", QDateTimeEdit::YearSection, "202504"},
-      {"yyyyMMdd", DateTime::Date(2024, 3, 15), "\x16", Leave::kClick,
-       DateTime::Date(2025, 4, 15), "20250415", QDateTimeEdit::YearSection, "202504"},
+      {"yyyyMMdd", DateTime::Date(2024, 3, 15), "\x16", Leave::kClick, DateTime::Date(2025, 4, 15),
+       "20250415", QDateTimeEdit::YearSection, "202504"},
       {"%m/%d/%Y", DateTime::Date(2024, 3, 15), "\x16", Leave::kTab, DateTime::Date(2025, 3, 16),
        "03/16/2025", kDay, "162025"},
       {"HH:mm:ss", DateTime{2024, 3, 15, 17, 30, 0}, "\x16", Leave::kTab,
@@ -1263,11 +1263,11 @@ TEST_F(OtherWidgetsTest, ADateBoxGivesTheDateItsTextMeans) {
        "\x13\x0e\x0e\x0e\x0e\x0e\x0e\x0e\x0e\x0e\x0e\x16", Leave::kTab,
        DateTime{2025, 4, 16, 17, 30, 0}, "16.04.2025 17:30", kDay, "16042025"},
       {"dd.MM.yyyy HH:mm:ss", DateTime{2024, 3, 15, 17, 30, 20},
-       "\x14\x10\x10\x10\x10\x10\x10\x10\x10\x16", Leave::kTab,
-       DateTime{2024, 3, 15, 9, 45, 0}, "15.03.2024 09:45:00", kDay, "0945"},
+       "\x14\x10\x10\x10\x10\x10\x10\x10\x10\x16", Leave::kTab, DateTime{2024, 3, 15, 9, 45, 0},
+       "15.03.2024 09:45:00", kDay, "0945"},
       {"dd.MM.yyyy HH:mm:ss", DateTime{2024, 3, 15, 17, 30, 20},
-       "\x14\x10\x10\x10\x10\x10\x10\x10\x10\x16", Leave::kEnter,
-       DateTime{2024, 3, 15, 9, 45, 0}, "15.03.2024 09:45:00", kDay, "09:45"},
+       "\x14\x10\x10\x10\x10\x10\x10\x10\x10\x16", Leave::kEnter, DateTime{2024, 3, 15, 9, 45, 0},
+       "15.03.2024 09:45:00", kDay, "09:45"},
       // A date with what documents write after one, in a box of a date alone, is that date; a
       // time other than midnight after it is refused.
       {"dd.MM.yyyy", DateTime::Date(2024, 3, 15), "\x01\x16", Leave::kTab,
@@ -1282,8 +1282,8 @@ TEST_F(OtherWidgetsTest, ADateBoxGivesTheDateItsTextMeans) {
        DateTime::Date(2025, 4, 16), "16.04.2025", kDay, "16.04.2025r."},
       {"dd.MM.yy", DateTime::Date(2024, 3, 15), "\x01\x16", Leave::kTab,
        DateTime::Date(2025, 4, 16), "16.04.25", kDay, "16.04.2025 00:00:00"},
-      {"ddMMyy", DateTime::Date(2024, 3, 15), "\x01\x16", Leave::kTab,
-       DateTime::Date(2025, 4, 16), "160425", kDay, "16.04.2025 00:00:00"},
+      {"ddMMyy", DateTime::Date(2024, 3, 15), "\x01\x16", Leave::kTab, DateTime::Date(2025, 4, 16),
+       "160425", kDay, "16.04.2025 00:00:00"},
       {"yyyy-MM-dd", DateTime::Date(2024, 3, 15), "\x16", Leave::kClick,
        DateTime::Date(2025, 4, 16), "2025-04-16", kDay, "2025-04-16 00:00:00"},
       {"dd.MM.yyyy", DateTime::Date(2024, 3, 15), "\x01\x16", Leave::kStay,
@@ -1291,12 +1291,16 @@ TEST_F(OtherWidgetsTest, ADateBoxGivesTheDateItsTextMeans) {
       {"dd.MM.yyyy HH:mm", DateTime{2024, 3, 15, 17, 30, 0}, "\x01\x16", Leave::kTab,
        DateTime{2025, 4, 16, 0, 0, 0}, "16.04.2025 00:00", kDay, "16.04.2025 00:00"},
       // Digits past the last field, or a field past its largest value, are refused.
-      {"%d.%m.%Y", DateTime::Date(2024, 3, 15), "\x16", Leave::kTab, DateTime::Date(2024, 3, 15),
+      {"%d.%m.%Y", DateTime::Date(2024, 3, 15), "\x16", Leave::kStay, DateTime::Date(2024, 3, 15),
        "15.03.2024", QDateTimeEdit::MonthSection, "132025"},
-      {"HH:mm:ss", DateTime{2024, 3, 15, 17, 30, 0}, "\x16", Leave::kTab,
+      {"HH:mm:ss", DateTime{2024, 3, 15, 17, 30, 0}, "\x16", Leave::kStay,
        DateTime{2024, 3, 15, 17, 30, 0}, "17:30:00", QDateTimeEdit::MinuteSection, "4575"},
-      {"dd.MM.yyyy", DateTime::Date(2024, 3, 15), "\x16", Leave::kTab, DateTime::Date(2024, 3, 15),
+      {"dd.MM.yyyy", DateTime::Date(2024, 3, 15), "\x16", Leave::kStay, DateTime::Date(2024, 3, 15),
        "15.03.2024", QDateTimeEdit::YearSection, "202504"},
+      // Digits filling every field from the first are a whole date: one that names no date is
+      // refused, though each field is within its values.
+      {"yyyy-MM-dd", DateTime::Date(2024, 3, 15), "\x16", Leave::kStay, DateTime::Date(2024, 3, 15),
+       "2024-03-15", QDateTimeEdit::YearSection, "20181131"},
       // A field emptied by Delete keeps its place; the whole text emptied keeps its separators.
       {"ddMMyy", DateTime::Date(2023, 4, 25),
        "15\x7f"
