@@ -195,10 +195,11 @@ bool SecondsMayBeLeftOut(const std::vector<const Piece*>& letters) {
 }
 
 // How many of `count` digits alone each field takes where they are as many as a whole date
-// takes: each field two, the year two or four, seconds left out none. Nothing for any other
-// count.
-std::optional<std::vector<std::size_t>> DigitWidths(const std::vector<const Piece*>& letters,
-                                                    std::size_t count) {
+// takes, in every way they fit: each field two, the year two or four, seconds left out none.
+// None for any other count.
+std::vector<std::vector<std::size_t>> DigitWidths(const std::vector<const Piece*>& letters,
+                                                  std::size_t count) {
+  std::vector<std::vector<std::size_t>> fits;
   for (const bool seconds_left_out : {false, true}) {
     if (seconds_left_out && !SecondsMayBeLeftOut(letters)) break;
     std::vector<std::size_t> widths(letters.size(), 0);
@@ -215,9 +216,9 @@ std::optional<std::vector<std::size_t>> DigitWidths(const std::vector<const Piec
     const std::size_t rest = count >= taken ? count - taken : 1;
     if (year ? rest != 2 && rest != 4 : rest != 0) continue;
     if (year) widths[*year] = rest;
-    return widths;
+    fits.push_back(widths);
   }
-  return std::nullopt;
+  return fits;
 }
 
 // The digit groups of a text pasted with separators: between blanks with at most one separator
@@ -257,14 +258,18 @@ std::optional<std::vector<std::string>> PastedWhole(const std::string& format, s
   const std::vector<const Piece*> letters = Letters(pieces);
   std::vector<std::string> fields;
   if (DigitsAlone(pasted)) {
-    const std::optional<std::vector<std::size_t>> widths = DigitWidths(letters, pasted.size());
-    if (!widths) return std::nullopt;
-    std::size_t at = 0;
-    for (const std::size_t n : *widths) {
-      fields.push_back(n == 0 ? "00" : pasted.substr(at, n));
-      at += n;
+    // The way that names a date.
+    for (const std::vector<std::size_t>& widths : DigitWidths(letters, pasted.size())) {
+      fields.clear();
+      std::size_t at = 0;
+      for (const std::size_t n : widths) {
+        fields.push_back(n == 0 ? "00" : pasted.substr(at, n));
+        at += n;
+      }
+      if (DateOf(format, fields, DateTime{2000, 1, 1, 0, 0, 0})) break;
+      fields.clear();
     }
-    if (!DateOf(format, fields, DateTime{2000, 1, 1, 0, 0, 0})) return std::nullopt;
+    if (fields.empty()) return std::nullopt;
   } else {
     const std::optional<std::vector<std::string>> groups = DigitGroups(pasted);
     if (!groups) return std::nullopt;
@@ -414,6 +419,8 @@ const BoxFormat kFormats[] = {
     {forms::DateFormat::kCustom, "HH:mm", "HH:mm"},
     {forms::DateFormat::kCustom, "HH:mm:ss", "HH:mm:ss"},
     {forms::DateFormat::kCustom, "HHmm", "HHmm"},
+    {forms::DateFormat::kCustom, "dd.MM.yyyy HH:mm:ss", "dd.MM.yyyy HH:mm:ss"},
+    {forms::DateFormat::kCustom, "dd.MM.yyyy HH:mm", "dd.MM.yyyy HH:mm"},
     {forms::DateFormat::kShortDate, "%d.%m.%Y", "dd.MM.yyyy"},  // ru_RU, pl_PL
     {forms::DateFormat::kShortDate, "%m/%d/%Y", "MM/dd/yyyy"},  // en_US
     {forms::DateFormat::kShortDate, "%d.%m.%y", "dd.MM.yy"},
@@ -682,8 +689,8 @@ class Driver {
       fills_part = fills_part || (DigitsAlone(pasted) && FilledFrom(letters, f, pasted) &&
                                   (!paste_from_ || *paste_from_ == f));
     }
-    if (!whole && !fills_part && DigitsAlone(pasted) && DigitWidths(letters, pasted.size()) &&
-        Shown() != before) {
+    if (!whole && !fills_part && DigitsAlone(pasted) &&
+        !DigitWidths(letters, pasted.size()).empty() && Shown() != before) {
       Fail("a whole date's digits naming no date went in");
     }
   }
