@@ -64,7 +64,8 @@ qsizetype Pad(DateFormatItem& item) {
 
 // Reads what stands between two fields at `at`: the format's own text, one separator or blanks,
 // with blanks around it; nothing at all only where `optional`.
-bool Between(const QString& text, qsizetype& at, const QString& literal, bool optional) {
+bool Between(const QString& text, qsizetype& at, const QString& literal, bool optional,
+             bool blanks_after = true) {
   qsizetype k = at;
   while (k < text.size() && IsBlank(text[k])) ++k;
   const QString own = literal.trimmed();
@@ -75,9 +76,14 @@ bool Between(const QString& text, qsizetype& at, const QString& literal, bool op
   } else if (k == at && !optional) {
     return false;
   }
-  while (k < text.size() && IsBlank(text[k])) ++k;
+  while (blanks_after && k < text.size() && IsBlank(text[k])) ++k;
   at = k;
   return true;
+}
+
+// Whether a literal is blanks alone (" " between a date and a time).
+bool BlanksAlone(const DateFormatItem& item) {
+  return item.field == QChar() && !item.text.isEmpty() && item.text.trimmed().isEmpty();
 }
 
 }  // namespace
@@ -210,6 +216,15 @@ qsizetype DateTyping::MarkedPosition(const Place& place) const {
 }
 
 std::optional<DateTyping::Reading> DateTyping::Read(const QString& text, qsizetype caret) const {
+  // A field emptied before blanks the format writes ("07.10. 10:30" of "dd.MM.yyyy HH:mm") is
+  // empty, the blanks its end; where that reads no fields, the blanks are the user's own
+  // ("15.03. 2024 10:30").
+  if (std::optional<Reading> reading = Read(text, caret, false)) return reading;
+  return Read(text, caret, true);
+}
+
+std::optional<DateTyping::Reading> DateTyping::Read(const QString& text, qsizetype caret,
+                                                    bool blanks_before_fields) const {
   Reading reading;
   std::vector<qsizetype> starts;
   std::vector<qsizetype> ends;
@@ -220,8 +235,17 @@ std::optional<DateTyping::Reading> DateTyping::Read(const QString& text, qsizety
     if (item.field == QChar()) {
       // Text before the first field or after the last may be left out, and so may all that
       // follows where the text ends (its fields empty).
+      if (!blanks_before_fields && BlanksAlone(item) &&
+          QStringView(text).mid(at).startsWith(item.text)) {
+        at += item.text.size();  // the box's own blanks: what follows is the next field's
+        continue;
+      }
       const bool outside = i < fields_.front() || i > fields_.back() || at == text.size();
-      if (!Between(text, at, item.text, outside)) return std::nullopt;
+      const bool blank_ends_next =
+          i + 2 < items_.size() && items_[i + 1].field != QChar() && BlanksAlone(items_[i + 2]);
+      if (!Between(text, at, item.text, outside, blanks_before_fields || !blank_ends_next)) {
+        return std::nullopt;
+      }
       continue;
     }
     if (i > 0 && items_[i - 1].field != QChar()) {
@@ -666,7 +690,8 @@ bool DateTyping::TakeWholeText(const QString& text, bool digits_alone) {
   for (const bool long_year : {false, true}) {
     DateTyping whole = *this;
     whole.long_year_ = long_year;
-    std::optional<Reading> reading = whole.Read(text, text.size());
+    // Pasted text: blanks after a separator are the user's.
+    std::optional<Reading> reading = whole.Read(text, text.size(), true);
     if (!reading) continue;
     // A time written without its seconds is that time at :00, as documents write it.
     QString& seconds = reading->digits.back();

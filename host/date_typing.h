@@ -114,6 +114,10 @@ class DateTyping {
   // Reads a text made by an edit (marks and any separators between the fields); nothing when
   // it is not the box's fields. `caret` is where the edit ends in it.
   std::optional<Reading> Read(const QString& text, qsizetype caret) const;
+  // One way of reading it: blanks after a separator taken as the user's before the next field,
+  // or, where the format writes blanks after that field, left to be its end.
+  std::optional<Reading> Read(const QString& text, qsizetype caret,
+                              bool blanks_before_fields) const;
   // Reads the text the box shows, a two-digit year with fields after it in two digits where it
   // reads so, else in four (long_year_ left as it reads).
   std::optional<Reading> ReadShown(const QString& text);

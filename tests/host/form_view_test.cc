@@ -1268,6 +1268,18 @@ TEST_F(OtherWidgetsTest, ADateBoxGivesTheDateItsTextMeans) {
       {"dd.MM.yyyy HH:mm:ss", DateTime{2024, 3, 15, 17, 30, 20},
        "\x14\x10\x10\x10\x10\x10\x10\x10\x10\x16", Leave::kEnter, DateTime{2024, 3, 15, 9, 45, 0},
        "15.03.2024 09:45:00", kDay, "09:45"},
+      // A year emptied before the blank between the date and the time stays empty while the
+      // time is typed.
+      {"dd.MM.yyyy HH:mm:ss", DateTime{2003, 6, 28, 8, 15, 45},
+       "\b\x14\b"
+       "7",
+       Leave::kStay, DateTime{2003, 6, 28, 8, 15, 45}, "28.06. 08:15:47"},
+      {"dd.MM.yyyy HH:mm:ss", DateTime{2003, 6, 28, 8, 15, 45},
+       "\b\x14\b"
+       "7\x1f"
+       "6"
+       "2024",
+       Leave::kTab, DateTime{2024, 6, 28, 8, 15, 47}, "28.06.2024 08:15:47"},
       // A date with what documents write after one, in a box of a date alone, is that date; a
       // time other than midnight after it is refused.
       {"dd.MM.yyyy", DateTime::Date(2024, 3, 15), "\x01\x16", Leave::kTab,
