@@ -233,13 +233,13 @@ std::optional<DateTyping::Reading> DateTyping::Read(const QString& text, qsizety
   for (std::size_t i = 0; i < items_.size(); ++i) {
     const DateFormatItem& item = items_[i];
     if (item.field == QChar()) {
-      // Text before the first field or after the last may be left out, and so may all that
-      // follows where the text ends (its fields empty).
       if (!blanks_before_fields && BlanksAlone(item) &&
           QStringView(text).mid(at).startsWith(item.text)) {
         at += item.text.size();  // the box's own blanks: what follows is the next field's
         continue;
       }
+      // Text before the first field or after the last may be left out, and so may all that
+      // follows where the text ends (its fields empty).
       const bool outside = i < fields_.front() || i > fields_.back() || at == text.size();
       const bool blank_ends_next =
           i + 2 < items_.size() && items_[i + 1].field != QChar() && BlanksAlone(items_[i + 2]);
