@@ -1,5 +1,6 @@
 #include "host/date_typing.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 
 namespace kvad::host {
@@ -8,6 +9,16 @@ namespace {
 // Stands between two fields that touch while an edit is read, so that an emptied field keeps its
 // place: a character no user types.
 constexpr QChar kMark(0xE000);
+
+// What documents and spreadsheets write after a date: a closing dot or comma, the year word
+// ("г.", "r."), a time of midnight (" 00:00:00"). The longest of them.
+constexpr qsizetype kLongestTrailer = 9;
+const QRegularExpression& DateTrailer() {
+  static const QRegularExpression trailer(
+      QStringLiteral(R"((?:\s*(?:[.,]|\x{433}\.?|r\.?)|\s+0?0:00(?::00)?)$)"),
+      QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+  return trailer;
+}
 
 bool IsDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 bool IsBlank(QChar c) { return c.isSpace(); }
@@ -36,6 +47,11 @@ bool TooLarge(const DateFormatItem& item) {
   return item.field != u'y' && item.text.toInt() > Largest(item.field);
 }
 
+// A day or month of zero, which no date has.
+bool Zero(const DateFormatItem& item) {
+  return (item.field == u'd' || item.field == u'M') && item.text.toInt() == 0;
+}
+
 // A field the user is done with: as wide as it is drawn (a day of "dd" "5" is "05"); a year
 // keeps the digits typed, which say which century it is in. How many zeros went in front.
 qsizetype Pad(DateFormatItem& item) {
@@ -48,7 +64,8 @@ qsizetype Pad(DateFormatItem& item) {
 
 // Reads what stands between two fields at `at`: the format's own text, one separator or blanks,
 // with blanks around it; nothing at all only where `optional`.
-bool Between(const QString& text, qsizetype& at, const QString& literal, bool optional) {
+bool Between(const QString& text, qsizetype& at, const QString& literal, bool optional,
+             bool blanks_after = true) {
   qsizetype k = at;
   while (k < text.size() && IsBlank(text[k])) ++k;
   const QString own = literal.trimmed();
@@ -59,9 +76,14 @@ bool Between(const QString& text, qsizetype& at, const QString& literal, bool op
   } else if (k == at && !optional) {
     return false;
   }
-  while (k < text.size() && IsBlank(text[k])) ++k;
+  while (blanks_after && k < text.size() && IsBlank(text[k])) ++k;
   at = k;
   return true;
+}
+
+// Whether a literal is blanks alone (" " between a date and a time).
+bool BlanksAlone(const DateFormatItem& item) {
+  return item.field == QChar() && !item.text.isEmpty() && item.text.trimmed().isEmpty();
 }
 
 }  // namespace
@@ -194,6 +216,15 @@ qsizetype DateTyping::MarkedPosition(const Place& place) const {
 }
 
 std::optional<DateTyping::Reading> DateTyping::Read(const QString& text, qsizetype caret) const {
+  // A field emptied before blanks the format writes ("07.10. 10:30" of "dd.MM.yyyy HH:mm") is
+  // empty, the blanks its end; where that reads no fields, the blanks are the user's own
+  // ("15.03. 2024 10:30").
+  if (std::optional<Reading> reading = Read(text, caret, false)) return reading;
+  return Read(text, caret, true);
+}
+
+std::optional<DateTyping::Reading> DateTyping::Read(const QString& text, qsizetype caret,
+                                                    bool blanks_before_fields) const {
   Reading reading;
   std::vector<qsizetype> starts;
   std::vector<qsizetype> ends;
@@ -202,10 +233,19 @@ std::optional<DateTyping::Reading> DateTyping::Read(const QString& text, qsizety
   for (std::size_t i = 0; i < items_.size(); ++i) {
     const DateFormatItem& item = items_[i];
     if (item.field == QChar()) {
+      if (!blanks_before_fields && BlanksAlone(item) &&
+          QStringView(text).mid(at).startsWith(item.text)) {
+        at += item.text.size();  // the box's own blanks: what follows is the next field's
+        continue;
+      }
       // Text before the first field or after the last may be left out, and so may all that
       // follows where the text ends (its fields empty).
       const bool outside = i < fields_.front() || i > fields_.back() || at == text.size();
-      if (!Between(text, at, item.text, outside)) return std::nullopt;
+      const bool blank_ends_next =
+          i + 2 < items_.size() && items_[i + 1].field != QChar() && BlanksAlone(items_[i + 2]);
+      if (!Between(text, at, item.text, outside, blanks_before_fields || !blank_ends_next)) {
+        return std::nullopt;
+      }
       continue;
     }
     if (i > 0 && items_[i - 1].field != QChar()) {
@@ -377,12 +417,18 @@ bool DateTyping::Retype(const Run& run, const QString& keys) {
 bool DateTyping::HoldsNoValue() const {
   for (std::size_t f = 0; f < fields_.size(); ++f) {
     const DateFormatItem& item = FieldItem(f);
-    if ((item.field == u'd' || item.field == u'M') && Whole(f) && item.text.toInt() == 0) {
-      return true;
-    }
-    if (TooLarge(item)) return true;
+    if ((Zero(item) && Whole(f)) || TooLarge(item)) return true;
   }
   return false;
+}
+
+std::size_t DateTyping::FieldFrom(qsizetype selection_start, qsizetype selection_length,
+                                  qsizetype cursor) const {
+  if (selection_length == 0) return PlaceAt(cursor).field;
+  for (std::size_t f = 0; f < fields_.size(); ++f) {
+    if (selection_start < Start(f) + FieldItem(f).text.size()) return f;
+  }
+  return fields_.size() - 1;
 }
 
 bool DateTyping::Edit(QChar key, qsizetype selection_start, qsizetype selection_length,
@@ -458,17 +504,8 @@ bool DateTyping::Edit(QChar key, qsizetype selection_start, qsizetype selection_
       return true;
     }
   }
-  // The field the separator ends: the one selected, or the cursor's.
-  std::size_t field = PlaceAt(cursor).field;
-  if (selection_length > 0) {
-    field = fields_.size() - 1;
-    for (std::size_t f = 0; f < fields_.size(); ++f) {
-      if (selection_start < Start(f) + FieldItem(f).text.size()) {
-        field = f;
-        break;
-      }
-    }
-  }
+  // The field the separator ends.
+  const std::size_t field = FieldFrom(selection_start, selection_length, cursor);
   if (moved_to == field || separated == field) {
     // The separator after the field just typed whole, or more of those between two fields
     // ("5. 3", "5..3"): the field after them is still to be typed.
@@ -530,11 +567,22 @@ bool DateTyping::Insert(const QString& text, qsizetype selection_start, qsizetyp
   // A text longer than any date the box reads is no date, refused before it is read: read as
   // keys, each of them would read again all the keys before it.
   const QString pasted = text.trimmed();
-  if (pasted.size() > Longest()) return false;
+  if (pasted.size() > Longest() + kLongestTrailer) return false;
   if (TakeWhole(pasted)) return true;
-  // A whole date's digits that name no date are refused: typed as keys over the fields, they
-  // would run into fields the user did not mean them for ("043125" at the year of "MM/dd/yy").
-  if (DigitsAlone(pasted) && !Spreads(pasted).empty()) return false;
+  if (TakeDateOfDocument(pasted)) return true;
+  if (pasted.size() > Longest()) return false;
+  const std::size_t field = FieldFrom(selection_start, selection_length, cursor);
+  if (DigitsAlone(pasted)) {
+    if (TakeFields(pasted, field)) return true;
+    // A whole date's digits that neither name a date nor fill the fields from the user's on are
+    // refused: typed as keys, they would run into fields the user did not mean them for
+    // ("043125" at the year of "MM/dd/yy").
+    if (!Spreads(pasted).empty()) return false;
+  } else if (TakeWholeText(Text().left(Start(field)) + pasted, false)) {
+    // The fields from the user's on, written out: a time of hours and minutes at the hours of a
+    // date and time is that time at :00.
+    return true;
+  }
   const qsizetype from = selection_length > 0 ? MarkedPosition(selection_start, true)
                                               : MarkedPosition(PlaceAt(cursor));
   const qsizetype to =
@@ -642,7 +690,8 @@ bool DateTyping::TakeWholeText(const QString& text, bool digits_alone) {
   for (const bool long_year : {false, true}) {
     DateTyping whole = *this;
     whole.long_year_ = long_year;
-    std::optional<Reading> reading = whole.Read(text, text.size());
+    // Pasted text: blanks after a separator are the user's.
+    std::optional<Reading> reading = whole.Read(text, text.size(), true);
     if (!reading) continue;
     // A time written without its seconds is that time at :00, as documents write it.
     QString& seconds = reading->digits.back();
@@ -672,6 +721,78 @@ bool DateTyping::TakeWholeText(const QString& text, bool digits_alone) {
     }
     whole.MoveTo({fields_.size() - 1, whole.FieldItem(fields_.size() - 1).text.size()});
     *this = std::move(whole);
+    return true;
+  }
+  return false;
+}
+
+bool DateTyping::TakeDateOfDocument(const QString& pasted) {
+  // Only a box of a date alone: where it shows a time, the text after the date may be meant for
+  // it.
+  if (std::any_of(fields_.begin(), fields_.end(), [&](std::size_t item) {
+        return QStringLiteral("Hhmsz").contains(items_[item].field);
+      })) {
+    return false;
+  }
+  const QRegularExpressionMatch trailer = DateTrailer().match(pasted);
+  if (!trailer.hasMatch() || trailer.capturedStart() == 0) return false;
+  return TakeWhole(pasted.left(trailer.capturedStart()));
+}
+
+bool DateTyping::TakeFields(const QString& digits, std::size_t field) {
+  // Every way the digits fill two fields or more from `field` on, each field as wide as it is
+  // drawn and a year taking four or two (four first: "200412" at the year is a year and a month).
+  std::vector<std::vector<QString>> fills;
+  std::vector<QString> fill;
+  // Digits filling every field (all but seconds that may be left out) are a whole date: taken
+  // whole or not at all.
+  const std::size_t whole = fields_.size() - (SecondsMayBeLeftOut() ? 1 : 0);
+  const auto spread = [&](const auto& self, std::size_t f, qsizetype at) -> void {
+    if (at == digits.size()) {
+      if (fill.size() > 1 && (field > 0 || f < whole)) fills.push_back(fill);
+      return;
+    }
+    if (f == fields_.size()) return;  // digits left over past the last field
+    const bool year = FieldItem(f).field == u'y';
+    for (const qsizetype width : {year ? 4 : MostDigits(items_, fields_[f]), qsizetype{2}}) {
+      if (at + width <= digits.size()) {
+        fill.push_back(digits.mid(at, width));
+        self(self, f + 1, at + width);
+        fill.pop_back();
+      }
+      if (!year) break;
+    }
+  };
+  spread(spread, field, 0);
+  const QString shown = Text();
+  for (const std::vector<QString>& way : fills) {
+    const std::size_t last = field + way.size() - 1;
+    QString text = shown.left(Start(field));
+    bool holds = true;
+    for (std::size_t k = 0; k < way.size(); ++k) {
+      DateFormatItem item = FieldItem(field + k);
+      item.text = way[k];
+      holds = holds && !TooLarge(item) && !Zero(item);
+      text += way[k];
+      if (k + 1 == way.size()) break;
+      for (std::size_t i = fields_[field + k] + 1; i < fields_[field + k + 1]; ++i) {
+        text += items_[i].text;
+      }
+    }
+    if (!holds) continue;
+    // Hours and minutes at the hours of a time with seconds are that time at :00; fields after
+    // the last filled keep what they hold.
+    const bool time_at_hours =
+        SecondsMayBeLeftOut() && field + 3 == fields_.size() && last + 2 == fields_.size();
+    if (!time_at_hours) text += shown.mid(Start(last) + FieldItem(last).text.size());
+    DateTyping taken = *this;
+    if (!taken.TakeWholeText(text, false)) continue;
+    bool as_filled = true;
+    for (std::size_t k = 0; k < way.size(); ++k) {
+      as_filled = as_filled && taken.FieldItem(field + k).text == way[k];
+    }
+    if (!as_filled) continue;
+    *this = std::move(taken);
     return true;
   }
   return false;

@@ -47,10 +47,16 @@ namespace kvad::host {
 // with separators, or digits alone that name a date, each field as many as it is drawn with and
 // the year two or four ("16042025" and "160425" in "dd.MM.yy"); a time of hours and minutes
 // that exists, pasted into a box with seconds, is that time at :00 ("0945", "9:45" in
-// "HH:mm:ss"). A whole date is taken whole or not at all: as many digits as a whole date takes
-// that name no date ("310425" in "dd.MM.yy") are refused. Other pasted text goes in as it is
-// where it reads as the box's fields, else as the same keys typed there; a text longer than any
-// date the box reads is refused.
+// "HH:mm:ss"). Digits that name no whole date go into the fields from the selection's first (or
+// the cursor's) on where they fill two or more of them exactly, each within its values, the
+// fields after keeping what they hold ("042025" at the month of "dd.MM.yyyy", "16042025" over
+// the date of a date and time); hours and minutes at the hours of a time with seconds are that
+// time at :00, with separators too. As many digits as a whole date takes that do neither run
+// into fields the user did not mean them for ("310425" at the year of "dd.MM.yy") and are
+// refused. Other pasted text goes in as it is where it reads as the box's fields, else as the
+// same keys typed there; a text longer than any date the box reads is refused. In a box of a
+// date alone, a whole date with what documents write after one (a closing dot or comma, the year
+// word, a time of midnight) is that date.
 class DateTyping {
  public:
   // Starts on the text the box shows; nothing when the format has a field that is no number
@@ -108,6 +114,10 @@ class DateTyping {
   // Reads a text made by an edit (marks and any separators between the fields); nothing when
   // it is not the box's fields. `caret` is where the edit ends in it.
   std::optional<Reading> Read(const QString& text, qsizetype caret) const;
+  // One way of reading it: blanks after a separator taken as the user's before the next field,
+  // or, where the format writes blanks after that field, left to be its end.
+  std::optional<Reading> Read(const QString& text, qsizetype caret,
+                              bool blanks_before_fields) const;
   // Reads the text the box shows, a two-digit year with fields after it in two digits where it
   // reads so, else in four (long_year_ left as it reads).
   std::optional<Reading> ReadShown(const QString& text);
@@ -127,6 +137,16 @@ class DateTyping {
   // One text of a pasted whole date: with separators, or digits alone spread (these only where
   // they name a date).
   bool TakeWholeText(const QString& text, bool digits_alone);
+  // A whole date followed by what documents write after one ("16.04.2025г.", "16.04.2025
+  // 00:00:00"), in a box of a date alone: that date.
+  bool TakeDateOfDocument(const QString& pasted);
+  // Digits that name no whole date, put into the fields from `field` on where they fill two or
+  // more of them exactly, each within its values ("042025" at the month of "dd.MM.yyyy"); the
+  // fields after those keep what they hold.
+  bool TakeFields(const QString& digits, std::size_t field);
+  // The field an edit begins in: the first the selection takes in, or the cursor's.
+  std::size_t FieldFrom(qsizetype selection_start, qsizetype selection_length,
+                        qsizetype cursor) const;
   // A key by itself, as the rules above but for reading a run again.
   bool Edit(QChar key, qsizetype selection_start, qsizetype selection_length, qsizetype cursor);
   bool StartsRun(qsizetype selection_start, qsizetype selection_length, qsizetype cursor) const;

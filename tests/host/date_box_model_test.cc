@@ -3,8 +3,10 @@
 // written here, apart from the box's own reader, and the control must hold what the text means
 // (or the date held before, where it means none); once left, the box shows the date it holds.
 // A whole date pasted, as digits alone or with separators, is the date shown wherever the cursor
-// or the selection was (a time without its seconds at :00); as many digits as a whole date takes
-// that name no date are refused.
+// or the selection was (a time without its seconds at :00); a part of a date pasted from the
+// field the paste begins in on, as digits alone or with separators, goes into those fields and
+// the others keep their values; as many digits as a whole date takes that name no date and fill
+// no fields from the paste's on are refused.
 //
 // A fixed seed runs in the suite. KVAD_DATE_BOX_SEED picks another seed and
 // KVAD_DATE_BOX_SEQUENCES how many sequences run (by hand: thousands more).
@@ -193,10 +195,11 @@ bool SecondsMayBeLeftOut(const std::vector<const Piece*>& letters) {
 }
 
 // How many of `count` digits alone each field takes where they are as many as a whole date
-// takes: each field two, the year two or four, seconds left out none. Nothing for any other
-// count.
-std::optional<std::vector<std::size_t>> DigitWidths(const std::vector<const Piece*>& letters,
-                                                    std::size_t count) {
+// takes, in every way they fit: each field two, the year two or four, seconds left out none.
+// None for any other count.
+std::vector<std::vector<std::size_t>> DigitWidths(const std::vector<const Piece*>& letters,
+                                                  std::size_t count) {
+  std::vector<std::vector<std::size_t>> fits;
   for (const bool seconds_left_out : {false, true}) {
     if (seconds_left_out && !SecondsMayBeLeftOut(letters)) break;
     std::vector<std::size_t> widths(letters.size(), 0);
@@ -213,9 +216,33 @@ std::optional<std::vector<std::size_t>> DigitWidths(const std::vector<const Piec
     const std::size_t rest = count >= taken ? count - taken : 1;
     if (year ? rest != 2 && rest != 4 : rest != 0) continue;
     if (year) widths[*year] = rest;
-    return widths;
+    fits.push_back(widths);
   }
-  return std::nullopt;
+  return fits;
+}
+
+// The digit groups of a text pasted with separators: between blanks with at most one separator
+// among them. Nothing for any other text.
+std::optional<std::vector<std::string>> DigitGroups(const std::string& pasted) {
+  std::vector<std::string> groups;
+  std::size_t at = 0;
+  while (at < pasted.size()) {
+    if (!groups.empty()) {  // the gap before the next group
+      const std::size_t gap = at;
+      int separators = 0;
+      for (; at < pasted.size() && !IsDigit(pasted[at]); ++at) {
+        if (pasted[at] == ' ') continue;
+        if (!std::ispunct(static_cast<unsigned char>(pasted[at]))) return std::nullopt;
+        ++separators;
+      }
+      if (at == gap || separators > 1) return std::nullopt;
+    }
+    const std::size_t start = at;
+    while (at < pasted.size() && IsDigit(pasted[at])) ++at;
+    if (at == start) return std::nullopt;
+    groups.push_back(pasted.substr(start, at - start));
+  }
+  return groups;
 }
 
 // The fields of a date pasted whole: digits alone, each field two digits and the year two or
@@ -231,32 +258,22 @@ std::optional<std::vector<std::string>> PastedWhole(const std::string& format, s
   const std::vector<const Piece*> letters = Letters(pieces);
   std::vector<std::string> fields;
   if (DigitsAlone(pasted)) {
-    const std::optional<std::vector<std::size_t>> widths = DigitWidths(letters, pasted.size());
-    if (!widths) return std::nullopt;
-    std::size_t at = 0;
-    for (const std::size_t n : *widths) {
-      fields.push_back(n == 0 ? "00" : pasted.substr(at, n));
-      at += n;
-    }
-    if (!DateOf(format, fields, DateTime{2000, 1, 1, 0, 0, 0})) return std::nullopt;
-  } else {
-    std::size_t at = 0;
-    while (at < pasted.size()) {
-      if (!fields.empty()) {  // the gap before the next group
-        const std::size_t gap = at;
-        int separators = 0;
-        for (; at < pasted.size() && !IsDigit(pasted[at]); ++at) {
-          if (pasted[at] == ' ') continue;
-          if (!std::ispunct(static_cast<unsigned char>(pasted[at]))) return std::nullopt;
-          ++separators;
-        }
-        if (at == gap || separators > 1) return std::nullopt;
+    // The way that names a date.
+    for (const std::vector<std::size_t>& widths : DigitWidths(letters, pasted.size())) {
+      fields.clear();
+      std::size_t at = 0;
+      for (const std::size_t n : widths) {
+        fields.push_back(n == 0 ? "00" : pasted.substr(at, n));
+        at += n;
       }
-      const std::size_t start = at;
-      while (at < pasted.size() && IsDigit(pasted[at])) ++at;
-      if (at == start) return std::nullopt;
-      fields.push_back(pasted.substr(start, at - start));
+      if (DateOf(format, fields, DateTime{2000, 1, 1, 0, 0, 0})) break;
+      fields.clear();
     }
+    if (fields.empty()) return std::nullopt;
+  } else {
+    const std::optional<std::vector<std::string>> groups = DigitGroups(pasted);
+    if (!groups) return std::nullopt;
+    fields = *groups;
     if (fields.size() + 1 == letters.size() && SecondsMayBeLeftOut(letters)) {
       // Only a time that exists: "45:10" may be minutes and seconds pasted over those.
       fields.push_back("00");
@@ -281,6 +298,55 @@ std::optional<std::vector<std::string>> PastedWhole(const std::string& format, s
   }
   if (FieldsOf(format, shown) != padded) return std::nullopt;
   return padded;
+}
+
+// Whether a field's digits are within its values: a day 1 to 31, a month 1 to 12, hours to 23,
+// minutes and seconds to 59.
+bool WithinValues(char letter, const std::string& digits) {
+  const int value = std::stoi(digits);
+  switch (letter) {
+    case 'd':
+      return value >= 1 && value <= 31;
+    case 'M':
+      return value >= 1 && value <= 12;
+    case 'H':
+      return value <= 23;
+    case 'm':
+    case 's':
+      return value <= 59;
+    default:
+      return true;
+  }
+}
+
+// Digits alone pasted from the field `from` on that fill two fields or more exactly, each two
+// digits and a year four or two (four where both fit), each within its values: those fields'
+// digits. Never all the fields from the first (with seconds that may be left out, all but those):
+// that is a whole date. Nothing where no way fits.
+std::optional<std::vector<std::string>> FilledFrom(const std::vector<const Piece*>& letters,
+                                                   std::size_t from, const std::string& digits) {
+  const std::size_t whole = letters.size() - (SecondsMayBeLeftOut(letters) ? 1 : 0);
+  std::vector<std::string> fill;
+  std::optional<std::vector<std::string>> found;
+  const auto spread = [&](const auto& self, std::size_t f, std::size_t at) -> void {
+    if (found) return;
+    if (at == digits.size()) {
+      if (fill.size() > 1 && (from > 0 || f < whole)) found = fill;
+      return;
+    }
+    if (f == letters.size()) return;
+    const std::vector<std::size_t> widths =
+        letters[f]->letter == 'y' ? std::vector<std::size_t>{4, 2} : std::vector<std::size_t>{2};
+    for (const std::size_t width : widths) {
+      if (at + width > digits.size() || !WithinValues(letters[f]->letter, digits.substr(at, width)))
+        continue;
+      fill.push_back(digits.substr(at, width));
+      self(self, f + 1, at + width);
+      fill.pop_back();
+    }
+  };
+  spread(spread, from, 0);
+  return found;
 }
 
 // Whether no two fields of the format touch: then the text says by itself which field a digit is
@@ -353,6 +419,8 @@ const BoxFormat kFormats[] = {
     {forms::DateFormat::kCustom, "HH:mm", "HH:mm"},
     {forms::DateFormat::kCustom, "HH:mm:ss", "HH:mm:ss"},
     {forms::DateFormat::kCustom, "HHmm", "HHmm"},
+    {forms::DateFormat::kCustom, "dd.MM.yyyy HH:mm:ss", "dd.MM.yyyy HH:mm:ss"},
+    {forms::DateFormat::kCustom, "dd.MM.yyyy HH:mm", "dd.MM.yyyy HH:mm"},
     {forms::DateFormat::kShortDate, "%d.%m.%Y", "dd.MM.yyyy"},  // ru_RU, pl_PL
     {forms::DateFormat::kShortDate, "%m/%d/%Y", "MM/dd/yyyy"},  // en_US
     {forms::DateFormat::kShortDate, "%d.%m.%y", "dd.MM.yy"},
@@ -512,6 +580,8 @@ class Driver {
     } else if (kind < 93) {
       // A third of the pastes right after a click anywhere in the text.
       if (Pick(3) == 0) step = ClickBefore(Pick(before.size() + 1)) + ", ";
+      paste_from_ = FieldOfPaste();
+      pasted_into_ = Shown();
       pasted = Pasted();
       step += "paste \"" + *pasted + "\"";
       QGuiApplication::clipboard()->setText(QString::fromStdString(*pasted));
@@ -539,20 +609,88 @@ class Driver {
     }
     Holds(step);
     if (digit && failure_.empty()) KeptToItsField(before, selection_start, selection_length);
-    if (pasted && failure_.empty()) TookWhole(*pasted, before);
+    if (pasted && failure_.empty()) TookWhole(*pasted, pasted_into_);
+    if (pasted && failure_.empty()) TookPart(*pasted, pasted_into_);
+  }
+
+  // The field a paste begins in, where the text says: the first the selection takes in, or the
+  // cursor's.
+  std::optional<std::size_t> FieldOfPaste() const {
+    const auto spans = Spans(format_.own, Shown());
+    if (!Separated(format_.own) || !spans) return std::nullopt;
+    const QLineEdit* line = Line();
+    for (std::size_t f = 0; f < spans->size(); ++f) {
+      if (line->hasSelectedText() ? line->selectionStart() < (*spans)[f].second
+                                  : line->cursorPosition() <= (*spans)[f].second) {
+        return f;
+      }
+    }
+    return line->hasSelectedText() ? std::optional<std::size_t>(spans->size() - 1) : std::nullopt;
+  }
+
+  // A date pasted from the field the paste begins in on, as digits alone or with separators,
+  // goes into those fields; the fields before and after them keep their values (hours and
+  // minutes at the hours of a time with seconds are that time at :00).
+  void TookPart(const std::string& pasted, const std::string& before) {
+    const std::vector<Piece> pieces = Pieces(format_.own);
+    const std::vector<const Piece*> letters = Letters(pieces);
+    const auto was = FieldsOf(format_.own, before);
+    if (!paste_from_ || !was || PastedWhole(format_.own, pasted)) return;
+    if (std::any_of(was->begin(), was->end(), [](const std::string& f) { return f.empty(); })) {
+      return;  // a field emptied: the text pasted may be read around it
+    }
+    const std::size_t from = *paste_from_;
+    std::optional<std::vector<std::string>> part;
+    if (DigitsAlone(pasted)) {
+      part = FilledFrom(letters, from, pasted);
+    } else {
+      // Digit groups between separators, from the field on to the last (hours and minutes may
+      // leave out the seconds).
+      const std::optional<std::vector<std::string>> found = DigitGroups(pasted);
+      if (!found || found->size() < 2) return;
+      const std::vector<std::string>& groups = *found;
+      const bool time_at_hours =
+          SecondsMayBeLeftOut(letters) && from + 3 == letters.size() && groups.size() == 2;
+      if (from + groups.size() != letters.size() && !time_at_hours) return;
+      for (std::size_t k = 0; k < groups.size(); ++k) {
+        if (groups[k].size() > (letters[from + k]->letter == 'y' ? 4u : 2u)) return;
+      }
+      part = groups;
+    }
+    if (!part) return;
+    std::vector<std::string> wanted = *was;
+    for (std::size_t k = 0; k < part->size(); ++k) wanted[from + k] = (*part)[k];
+    if (from + 3 == letters.size() && part->size() == 2 && SecondsMayBeLeftOut(letters)) {
+      wanted.back() = "00";
+      // Only a time that exists, with the date shown.
+      if (!DateOf(format_.own, wanted, held_)) return;
+    }
+    const auto now = FieldsOf(format_.own, Shown());
+    for (std::size_t f = 0; f < wanted.size(); ++f) {
+      if (!now || ValueOf((*now)[f]) != ValueOf(wanted[f])) {
+        return Fail("the date pasted from field " + std::to_string(from) + " on is not shown");
+      }
+    }
   }
 
   // A whole date pasted, with separators or as digits alone, is the new date wherever the cursor
   // or the selection was: the box shows its fields. As many digits as a whole date takes that
-  // the box cannot take as one are refused: the text stays as it was.
+  // the box can take neither as one nor as the fields from the paste's on are refused: the text
+  // stays as it was.
   void TookWhole(const std::string& pasted, const std::string& before) {
     const std::optional<std::vector<std::string>> whole = PastedWhole(format_.own, pasted);
     if (whole && FieldsOf(format_.own, Shown()) != *whole) {
       Fail("the whole date pasted is not the date shown");
     }
     const std::vector<Piece> pieces = Pieces(format_.own);
-    if (!whole && DigitsAlone(pasted) && DigitWidths(Letters(pieces), pasted.size()) &&
-        Shown() != before) {
+    const std::vector<const Piece*> letters = Letters(pieces);
+    bool fills_part = false;  // from some field the paste may begin in
+    for (std::size_t f = 0; f < letters.size(); ++f) {
+      fills_part = fills_part || (DigitsAlone(pasted) && FilledFrom(letters, f, pasted) &&
+                                  (!paste_from_ || *paste_from_ == f));
+    }
+    if (!whole && !fills_part && DigitsAlone(pasted) &&
+        !DigitWidths(letters, pasted.size()).empty() && Shown() != before) {
       Fail("a whole date's digits naming no date went in");
     }
   }
@@ -627,9 +765,13 @@ class Driver {
     };
     QString hours_minutes = own;  // a time copied without its seconds
     hours_minutes.remove(QStringLiteral(":ss"));
-    switch (Pick(12)) {
+    switch (Pick(14)) {
       case 0:
         return qt.toString(own).toStdString();
+      case 11:
+        return Part(date, true);
+      case 12:
+        return Part(date, false);
       case 9:
         return Pick(2) == 0 ? qt.toString(hours_minutes).toStdString()
                             : digits_of(qt.toString(hours_minutes));
@@ -652,6 +794,66 @@ class Driver {
       default:
         return "1" + std::string(static_cast<std::size_t>(20 + Pick(40)), '.');
     }
+  }
+
+  // The date's fields from the one the paste begins in (where the text does not say, any) to one
+  // after it: as digits alone, each two digits and a year two or four, or with separators.
+  std::string Part(const DateTime& date, bool digits_alone) {
+    const std::vector<Piece> pieces = Pieces(format_.own);
+    const std::vector<const Piece*> letters = Letters(pieces);
+    if (letters.size() < 2) return WithSeparators(date);
+    std::size_t from = paste_from_ ? *paste_from_ : static_cast<std::size_t>(Pick(letters.size()));
+    if (from + 1 >= letters.size()) from = letters.size() - 2;
+    const std::size_t to = from + 1 + static_cast<std::size_t>(Pick(letters.size() - from - 1));
+    return Fields(date, from, to, digits_alone);
+  }
+
+  // The date's fields in the box's order, whole, each with one digit or two (a year two or
+  // four), between separators of any kind, blanks around some.
+  std::string WithSeparators(const DateTime& date) {
+    return Fields(date, 0, Letters(Pieces(format_.own)).size() - 1, false);
+  }
+
+  // The date's fields `from` to `to`: as digits alone, each two digits and a year two or four, or
+  // with one digit or two between separators of any kind.
+  std::string Fields(const DateTime& date, std::size_t from, std::size_t to, bool digits_alone) {
+    static const char* const kBetween[] = {".", "/", "-", ":", " ", ". ", ", ", " - "};
+    const std::vector<Piece> pieces = Pieces(format_.own);
+    const std::vector<const Piece*> letters = Letters(pieces);
+    std::string text;
+    for (std::size_t f = from; f <= to; ++f) {
+      const std::string field = FieldText(*letters[f], date);
+      if (!digits_alone && f > from) text += kBetween[Pick(std::size(kBetween))];
+      text += digits_alone && field.size() == 1 ? "0" + field : field;
+    }
+    return text;
+  }
+
+  // A field of the date with one digit or two, a year two or four.
+  std::string FieldText(const Piece& piece, const DateTime& date) {
+    int value = 0;
+    switch (piece.letter) {
+      case 'd':
+        value = date.day;
+        break;
+      case 'M':
+        value = date.month;
+        break;
+      case 'y':
+        value = Pick(2) == 0 ? date.year : date.year % 100;
+        break;
+      case 'H':
+        value = date.hour;
+        break;
+      case 'm':
+        value = date.minute;
+        break;
+      default:
+        value = date.second;
+        break;
+    }
+    const std::string digits = std::to_string(value);
+    return (digits.size() == 1 && Pick(2) == 0 ? "0" : "") + digits;
   }
 
   // Digits alone, as many as a whole date of the box takes, of a day or time that does not
@@ -692,41 +894,6 @@ class Driver {
       digits += (field.size() == 1 ? "0" : "") + field;
     }
     return digits;
-  }
-
-  // The date's fields in the box's order, each with one digit or two (a year two or four),
-  // between separators of any kind, blanks around some.
-  std::string WithSeparators(const DateTime& date) {
-    static const char* const kBetween[] = {".", "/", "-", ":", " ", ". ", ", ", " - "};
-    std::string text;
-    for (const Piece& piece : Pieces(format_.own)) {
-      if (piece.letter == 0) continue;
-      int value = 0;
-      switch (piece.letter) {
-        case 'd':
-          value = date.day;
-          break;
-        case 'M':
-          value = date.month;
-          break;
-        case 'y':
-          value = Pick(2) == 0 ? date.year : date.year % 100;
-          break;
-        case 'H':
-          value = date.hour;
-          break;
-        case 'm':
-          value = date.minute;
-          break;
-        default:
-          value = date.second;
-          break;
-      }
-      if (!text.empty()) text += kBetween[Pick(std::size(kBetween))];
-      const std::string digits = std::to_string(value);
-      text += (digits.size() == 1 && Pick(2) == 0 ? "0" : "") + digits;
-    }
-    return text;
   }
 
   void Leave() {
@@ -793,6 +960,8 @@ class Driver {
   std::vector<std::string> steps_;
   std::string seen_;
   std::string seen_shown_;
+  std::optional<std::size_t> paste_from_;  // the field the paste begins in, where the text says
+  std::string pasted_into_;                // the text the paste went into
 };
 
 std::uint32_t FromEnvironment(const char* name, std::uint32_t otherwise) {

@@ -75,6 +75,9 @@ void Keys(QWidget* widget, const char* keys) {
       case 0x10:
         QTest::keyClick(widget, Qt::Key_Left, Qt::ShiftModifier);
         break;
+      case 0x0e:
+        QTest::keyClick(widget, Qt::Key_Right, Qt::ShiftModifier);
+        break;
       case 0x1f: {  // a click in the text, before the character whose place follows
         auto* line = widget->findChild<QLineEdit*>();
         const int at = all[++k].digitValue();
@@ -134,6 +137,9 @@ std::string Spelled(const char* keys) {
         break;
       case '\x10':
         spelled += "<Shift+Left>";
+        break;
+      case '\x0e':
+        spelled += "<Shift+Right>";
         break;
       case '\x1f':
         spelled += std::string("<click before ") + *++c + ">";
@@ -1212,10 +1218,101 @@ TEST_F(OtherWidgetsTest, ADateBoxGivesTheDateItsTextMeans) {
        "\x1f"
        "4\x16",
        Leave::kTab, DateTime{2024, 3, 15, 9, 45, 0}, "09:45", QDateTimeEdit::HourSection, "9:45"},
-      // Digits as many as a whole date's that by the fields' widths name no date are refused,
-      // though typed as keys at the year they would be a year and a month.
-      {"%y.%m.%d", DateTime::Date(2023, 4, 25), "\x16", Leave::kTab, DateTime::Date(2023, 4, 25),
-       "23.04.25", QDateTimeEdit::YearSection, "199912"},
+      // Digits that name no whole date go into the fields from the user's on where they fill
+      // them exactly, the fields after keeping what they hold, as the same text with separators.
+      {"%y.%m.%d", DateTime::Date(2023, 4, 25), "\x16", Leave::kTab, DateTime::Date(1999, 12, 25),
+       "99.12.25", QDateTimeEdit::YearSection, "199912"},
+      {"dd.MM.yyyy", DateTime::Date(2024, 3, 15), "\x16", Leave::kTab, DateTime::Date(2025, 4, 15),
+       "15.04.2025", QDateTimeEdit::MonthSection, "042025"},
+      {"dd.MM.yyyy", DateTime::Date(2024, 3, 15),
+       "\x1f"
+       "4\x16",
+       Leave::kStay, DateTime::Date(2025, 4, 15), "15.04.2025", kDay, "042025"},
+      {"%d.%m.%Y", DateTime::Date(2024, 3, 15), "\x16", Leave::kEnter, DateTime::Date(2025, 4, 15),
+       "15.04.2025", QDateTimeEdit::MonthSection, "042025"},
+      {"dd.MM.yy", DateTime::Date(2024, 3, 15), "\x16", Leave::kTab, DateTime::Date(2025, 4, 15),
+       "15.04.25", QDateTimeEdit::MonthSection, "042025"},
+      {"d.M.yy", DateTime::Date(2024, 3, 15),
+       "\x1f"
+       "4\x16",
+       Leave::kTab, DateTime::Date(2025, 4, 15), "15.4.25", kDay, "042025"},
+      {"yyyy-MM-dd", DateTime::Date(2024, 3, 15), "\x16", Leave::kTab, DateTime::Date(2025, 4, 15),
+       "2025-04-15", QDateTimeEdit::YearSection, "202504"},
+      {"yy.MM.dd", DateTime::Date(2024, 3, 15), "\x16", Leave::kTab, DateTime::Date(2025, 4, 15),
+       "25.04.15", QDateTimeEdit::YearSection, "202504"},
+      {"yyyyMMdd", DateTime::Date(2024, 3, 15), "\x16", Leave::kClick, DateTime::Date(2025, 4, 15),
+       "20250415", QDateTimeEdit::YearSection, "202504"},
+      {"%m/%d/%Y", DateTime::Date(2024, 3, 15), "\x16", Leave::kTab, DateTime::Date(2025, 3, 16),
+       "03/16/2025", kDay, "162025"},
+      {"HH:mm:ss", DateTime{2024, 3, 15, 17, 30, 0}, "\x16", Leave::kTab,
+       DateTime{2024, 3, 15, 17, 45, 10}, "17:45:10", QDateTimeEdit::MinuteSection, "4510"},
+      {"HH:mm:ss", DateTime{2024, 3, 15, 17, 30, 0},
+       "\x1f"
+       "4\x16",
+       Leave::kEnter, DateTime{2024, 3, 15, 17, 24, 0}, "17:24:00", QDateTimeEdit::HourSection,
+       "2400"},
+      // Hours and minutes that exist are that time at :00, over the minutes too.
+      {"HH:mm:ss", DateTime{2024, 3, 15, 17, 30, 20}, "\x16", Leave::kTab,
+       DateTime{2024, 3, 15, 12, 30, 0}, "12:30:00", QDateTimeEdit::MinuteSection, "1230"},
+      // The date of a date and time pasted over the date keeps the time; hours and minutes
+      // over the time are that time at :00.
+      {"dd.MM.yyyy HH:mm:ss", DateTime{2024, 3, 15, 17, 30, 0},
+       "\x13\x0e\x0e\x0e\x0e\x0e\x0e\x0e\x0e\x0e\x0e\x16", Leave::kTab,
+       DateTime{2025, 4, 16, 17, 30, 0}, "16.04.2025 17:30:00", kDay, "16042025"},
+      {"dd.MM.yyyy HH:mm", DateTime{2024, 3, 15, 17, 30, 0},
+       "\x13\x0e\x0e\x0e\x0e\x0e\x0e\x0e\x0e\x0e\x0e\x16", Leave::kTab,
+       DateTime{2025, 4, 16, 17, 30, 0}, "16.04.2025 17:30", kDay, "16042025"},
+      {"dd.MM.yyyy HH:mm:ss", DateTime{2024, 3, 15, 17, 30, 20},
+       "\x14\x10\x10\x10\x10\x10\x10\x10\x10\x16", Leave::kTab, DateTime{2024, 3, 15, 9, 45, 0},
+       "15.03.2024 09:45:00", kDay, "0945"},
+      {"dd.MM.yyyy HH:mm:ss", DateTime{2024, 3, 15, 17, 30, 20},
+       "\x14\x10\x10\x10\x10\x10\x10\x10\x10\x16", Leave::kEnter, DateTime{2024, 3, 15, 9, 45, 0},
+       "15.03.2024 09:45:00", kDay, "09:45"},
+      // A year emptied before the blank between the date and the time stays empty while the
+      // time is typed.
+      {"dd.MM.yyyy HH:mm:ss", DateTime{2003, 6, 28, 8, 15, 45},
+       "\b\x14\b"
+       "7",
+       Leave::kStay, DateTime{2003, 6, 28, 8, 15, 45}, "28.06. 08:15:47"},
+      {"dd.MM.yyyy HH:mm:ss", DateTime{2003, 6, 28, 8, 15, 45},
+       "\b\x14\b"
+       "7\x1f"
+       "6"
+       "2024",
+       Leave::kTab, DateTime{2024, 6, 28, 8, 15, 47}, "28.06.2024 08:15:47"},
+      // A date with what documents write after one, in a box of a date alone, is that date; a
+      // time other than midnight after it is refused.
+      {"dd.MM.yyyy", DateTime::Date(2024, 3, 15), "\x01\x16", Leave::kTab,
+       DateTime::Date(2025, 4, 16), "16.04.2025", kDay, "16.04.2025."},
+      {"dd.MM.yyyy", DateTime::Date(2024, 3, 15), "\x16", Leave::kTab, DateTime::Date(2025, 4, 16),
+       "16.04.2025", QDateTimeEdit::MonthSection, "16.04.2025,"},
+      {"%d.%m.%Y", DateTime::Date(2024, 3, 15), "\x01\x16", Leave::kEnter,
+       DateTime::Date(2025, 4, 16), "16.04.2025", kDay, "16.04.2025\xd0\xb3."},
+      {"%d.%m.%Y", DateTime::Date(2024, 3, 15), "\x01\x16", Leave::kTab,
+       DateTime::Date(2025, 4, 16), "16.04.2025", kDay, "16.04.2025 \xd0\xb3."},
+      {"dd.MM.yyyy", DateTime::Date(2024, 3, 15), "\x01\x16", Leave::kTab,
+       DateTime::Date(2025, 4, 16), "16.04.2025", kDay, "16.04.2025r."},
+      {"dd.MM.yy", DateTime::Date(2024, 3, 15), "\x01\x16", Leave::kTab,
+       DateTime::Date(2025, 4, 16), "16.04.25", kDay, "16.04.2025 00:00:00"},
+      {"ddMMyy", DateTime::Date(2024, 3, 15), "\x01\x16", Leave::kTab, DateTime::Date(2025, 4, 16),
+       "160425", kDay, "16.04.2025 00:00:00"},
+      {"yyyy-MM-dd", DateTime::Date(2024, 3, 15), "\x16", Leave::kClick,
+       DateTime::Date(2025, 4, 16), "2025-04-16", kDay, "2025-04-16 00:00:00"},
+      {"dd.MM.yyyy", DateTime::Date(2024, 3, 15), "\x01\x16", Leave::kStay,
+       DateTime::Date(2024, 3, 15), "15.03.2024", kDay, "16.04.2025 10:30:00"},
+      {"dd.MM.yyyy HH:mm", DateTime{2024, 3, 15, 17, 30, 0}, "\x01\x16", Leave::kTab,
+       DateTime{2025, 4, 16, 0, 0, 0}, "16.04.2025 00:00", kDay, "16.04.2025 00:00"},
+      // Digits past the last field, or a field past its largest value, are refused.
+      {"%d.%m.%Y", DateTime::Date(2024, 3, 15), "\x16", Leave::kStay, DateTime::Date(2024, 3, 15),
+       "15.03.2024", QDateTimeEdit::MonthSection, "132025"},
+      {"HH:mm:ss", DateTime{2024, 3, 15, 17, 30, 0}, "\x16", Leave::kStay,
+       DateTime{2024, 3, 15, 17, 30, 0}, "17:30:00", QDateTimeEdit::MinuteSection, "4575"},
+      {"dd.MM.yyyy", DateTime::Date(2024, 3, 15), "\x16", Leave::kStay, DateTime::Date(2024, 3, 15),
+       "15.03.2024", QDateTimeEdit::YearSection, "202504"},
+      // Digits filling every field from the first are a whole date: one that names no date is
+      // refused, though each field is within its values.
+      {"yyyy-MM-dd", DateTime::Date(2024, 3, 15), "\x16", Leave::kStay, DateTime::Date(2024, 3, 15),
+       "2024-03-15", QDateTimeEdit::YearSection, "20181131"},
       // A field emptied by Delete keeps its place; the whole text emptied keeps its separators.
       {"ddMMyy", DateTime::Date(2023, 4, 25),
        "15\x7f"
