@@ -1,6 +1,6 @@
 #pragma once
-// What leaving a box of a dialog does to its text: white space around it goes, or a number takes the
-// user's number form, so the dialog's own check and the line it writes see the tidied text.
+// What leaving a box of a dialog does to its text: white space around it goes, or a number takes
+// the user's number form, so the dialog's own check and the line it writes see the tidied text.
 
 #include <string>
 
