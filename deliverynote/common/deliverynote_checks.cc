@@ -23,7 +23,7 @@ bool KVADFakturaRU::SprawdzNaglowek() {
     if (focus) focus->SetFocus();
     return false;
   };
-  if (text::Trim(s.txtNrFakt.Text()).empty()) {
+  if (text::IsBlankCode(s.txtNrFakt.Text())) {
     return refuse("Не задано поле 'Номер накладной'", &s.txtNrFakt);
   }
   const std::string& delivery_point = s.txtILNDeliveryPoint.Caption();
@@ -31,13 +31,13 @@ bool KVADFakturaRU::SprawdzNaglowek() {
   if (text::Length(delivery_point) != 13 || !IsNumber(delivery_point)) {
     return refuse("Некорректное значение поля  'ILN адреса доставки'", nullptr);
   }
-  if (text::Trim(s.txtNrZamow.Text()).empty()) {
+  if (text::IsBlankCode(s.txtNrZamow.Text())) {
     return refuse("Пожалуйста, введите номер заказа.\r\nНомер заказа - обязательный.",
                   &s.txtNrZamow);
   }
   // Left empty by an order taken in without a readable date.
   if (s.txtDataZamow.IsNull()) return refuse("Пожалуйста, введите дату заказа.", &s.txtDataZamow);
-  const bool tax_invoice_named = !text::Trim(s.txtTaxInvoiceNumber.Text()).empty();
+  const bool tax_invoice_named = !text::IsBlankCode(s.txtTaxInvoiceNumber.Text());
   if (tax_invoice_named && s.txtTaxInvoiceDate.IsNull()) {
     return refuse("Пожалуйста, введите дату счет-фактуры.", &s.txtTaxInvoiceDate);
   }

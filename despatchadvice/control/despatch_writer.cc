@@ -128,7 +128,7 @@ bool AwizoWysylki::SprawdzNaglowek() {
   if (numbers::CalendarDate(*s.txtDataAwiza.Value()) > delivery) {
     return refuse("Дата документа не может быть больше даты доставки", &s.txtDataAwiza);
   }
-  if (text::Trim(s.txtNrZam.Text()).empty()) {
+  if (text::IsBlankCode(s.txtNrZam.Text())) {
     return refuse("В поле ‘Номер заказа’ не указана величина", nullptr);
   }
   const std::string code = text::Trim(s.txtCodeByBuyer.Text());

@@ -1,5 +1,6 @@
 #include "framework/dialog/box_tidy.h"
 
+#include <cstddef>
 #include <string_view>
 #include <utility>
 
@@ -22,28 +23,49 @@ std::string NumberText(std::string text, const BoxTidy& tidy) {
 bool IsWhiteSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 bool StartsCharacter(char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }
 
-// How many characters other than white space stand before the caret (a count of characters).
-int KeptBeforeCaret(std::string_view text, int caret) {
-  int chars = 0;
-  int kept = 0;
-  for (char c : text) {
-    if (!StartsCharacter(c)) continue;
-    if (chars++ == caret) break;
-    if (!IsWhiteSpace(c)) ++kept;
+// The byte offset of the `chars`-th character (the text's size past its end).
+std::size_t ByteOfCharacter(std::string_view text, int chars) {
+  std::size_t i = 0;
+  for (; i < text.size(); ++i) {
+    if (StartsCharacter(text[i]) && chars-- == 0) break;
   }
-  return kept;
+  return i;
 }
 
-// The caret just after the `kept`-th character other than white space (0: at the start).
-int CaretAfterKept(std::string_view text, int kept) {
+int CharactersIn(std::string_view text) {
   int chars = 0;
-  for (char c : text) {
-    if (!StartsCharacter(c)) continue;
-    if (kept == 0) break;
-    if (!IsWhiteSpace(c)) --kept;
-    ++chars;
-  }
+  for (char c : text) chars += StartsCharacter(c) ? 1 : 0;
   return chars;
+}
+
+// The caret in the tidied text after the same characters as before it in the typed one: the
+// text before the caret, as far as it reads in the tidied one from its start (white space the
+// tidy dropped skipped), or else the text after the caret read back from the tidied one's end
+// (a tidy that drops a leading zero typed before the caret). The tidy may change any character,
+// so neither is assumed.
+int CaretInTidied(std::string_view typed, int caret, std::string_view tidied) {
+  const std::size_t at = ByteOfCharacter(typed, caret);
+  std::size_t j = 0;
+  std::size_t i = 0;
+  for (; i < at; ++i) {
+    if (j < tidied.size() && typed[i] == tidied[j]) {
+      ++j;
+    } else if (!IsWhiteSpace(typed[i])) {
+      break;
+    }
+  }
+  if (i == at) return CharactersIn(tidied.substr(0, j));
+  std::size_t k = tidied.size();
+  std::size_t back = typed.size();
+  for (; back > at; --back) {
+    if (k > 0 && typed[back - 1] == tidied[k - 1]) {
+      --k;
+    } else if (!IsWhiteSpace(typed[back - 1])) {
+      break;
+    }
+  }
+  if (back == at) return CharactersIn(tidied.substr(0, k));
+  return CharactersIn(tidied.substr(0, j));
 }
 
 }  // namespace
@@ -53,11 +75,11 @@ std::string TidiedText(std::string text, const BoxTidy& tidy) {
     case BoxTidy::Kind::kNone:
       return text;
     case BoxTidy::Kind::kTrim:
-      return text::Trim(text);
+      return std::string(text::TrimWhiteSpace(text));
     case BoxTidy::Kind::kNumber:
       return NumberText(std::move(text), tidy);
     case BoxTidy::Kind::kTrimmedNumber:
-      return NumberText(text::Trim(text), tidy);
+      return NumberText(std::string(text::TrimWhiteSpace(text)), tidy);
   }
   return text;
 }
@@ -68,8 +90,7 @@ void TidyBox(forms::TextBox& box, const BoxTidy& tidy) {
   if (tidied == box.Text()) return;
   // A box tidied as the user types keeps the caret among the same characters, so that the next
   // key lands where the user is typing.
-  const int kept = KeptBeforeCaret(box.Text(), box.SelStart());
-  const int caret = CaretAfterKept(tidied, kept);
+  const int caret = CaretInTidied(box.Text(), box.SelStart(), tidied);
   box.SetText(std::move(tidied));
   box.SetSelStart(caret);
 }
@@ -81,7 +102,7 @@ void TidyOnLeave(forms::TextBox& box, const BoxTidy& tidy) {
 
 void TrimTypedTextOnLeave(forms::ComboBox& combo) {
   combo.on_validate.Connect([&combo](bool& /*cancel*/) {
-    if (combo.ListIndex() == -1) combo.SetText(text::Trim(combo.Text()));
+    if (combo.ListIndex() == -1) combo.SetText(std::string(text::TrimWhiteSpace(combo.Text())));
   });
 }
 

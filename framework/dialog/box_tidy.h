@@ -1,6 +1,6 @@
 #pragma once
-// What leaving a box of a dialog does to its text: blanks around it go, or a number takes the
-// user's number form, so the dialog's own check and the line it writes see the tidied text.
+// What leaving a box of a dialog does to its text: white space around it goes, or a number takes
+// the user's number form, so the dialog's own check and the line it writes see the tidied text.
 
 #include <string>
 
@@ -16,7 +16,7 @@ namespace kvad::dialog {
 struct BoxTidy {
   enum class Kind {
     kNone,           // the text stays as typed
-    kTrim,           // the blanks around the text go
+    kTrim,           // the white space around the text goes (blanks, tabs, line breaks)
     kNumber,         // numbers::NormalizeNumber: text that is no number stays as typed
     kTrimmedNumber,  // trimmed first, so text that is no number stays trimmed
   };
@@ -52,13 +52,13 @@ constexpr BoxTidy TrimmedKeptNumberTidy(int min_decimals) {
 std::string TidiedText(std::string text, const BoxTidy& tidy);
 
 // Tidies the box's text now (a check before accepting the dialog does it too); kKeepText leaves
-// the box untouched. The caret stays after the same characters other than white space.
+// the box untouched. The caret stays after the same characters, whatever the tidy removed.
 void TidyBox(forms::TextBox& box, const BoxTidy& tidy);
 
 // Tidies the box's text each time the user leaves it. kKeepText connects nothing.
 void TidyOnLeave(forms::TextBox& box, const BoxTidy& tidy);
 
-// A combo's typed text loses the blanks around it when the user leaves the combo; an entry
+// A combo's typed text loses the white space around it when the user leaves the combo; an entry
 // chosen from its list stays as listed.
 void TrimTypedTextOnLeave(forms::ComboBox& combo);
 

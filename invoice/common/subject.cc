@@ -83,7 +83,7 @@ void Subject::SetUtilizationRegisterNumber(const std::string& value) {
 }
 
 void Subject::SetCodeBySubject(const std::string& value) {
-  if (text::Trim(value).empty() || text::Length(text::TrimWhiteSpace(value)) > 17) return;
+  if (text::IsBlankCode(value) || text::Length(text::TrimWhiteSpace(value)) > 17) return;
   code_by_subject_ = value;
 }
 
@@ -148,7 +148,7 @@ void Subject::Replace(SubjectField field, const std::string& value) {
 }
 
 void ClearIfBlank(bool& ok, const std::string& value) {
-  if (text::Trim(value).empty()) ok = false;
+  if (text::IsBlankCode(value)) ok = false;
 }
 
 bool CheckBuyerComplete(const Subject& buyer, std::string& missing_field_name) {

@@ -13,7 +13,7 @@ namespace kvad::invoice {
 namespace {
 
 bool IsNumber(const std::string& s) { return numbers::IsLocaleNumber(s); }
-bool IsBlank(const std::string& s) { return text::Trim(s).empty(); }
+bool IsBlank(const std::string& s) { return text::IsBlankCode(s); }
 int Length(const std::string& s) { return text::Length(s); }
 
 // The invoice is in roubles, the one currency its file reader takes. "RUR", the rouble's former

@@ -114,7 +114,7 @@ std::string SkeletonText(const std::string& order_number, const std::string& cur
   s += "</Invoice-Header>";
 
   s += "<Order><BuyerOrderNumber/>";
-  if (!text::Trim(order_number).empty()) s += "<BuyerOrderDate/>";
+  if (!text::IsBlankCode(order_number)) s += "<BuyerOrderDate/>";
   s += "</Order>";
 
   s += "<Delivery><DeliveryNoteNumber/><ReceivingAdviceNumber/></Delivery>";
@@ -292,7 +292,7 @@ std::optional<xml::Document> KVADFakturaRU::MakeInvoice() {
       throw std::runtime_error(document.ParseError());
     }
     FillXmlInvoice_Header(document);
-    if (!text::Trim(s.txtBuyerOrderNumber.Text()).empty()) FillXmlOrder(document);
+    if (!text::IsBlankCode(s.txtBuyerOrderNumber.Text())) FillXmlOrder(document);
     FillXmlDelivery(document);
     FillXmlBuyer(document);
     FillXmlSeller(document);

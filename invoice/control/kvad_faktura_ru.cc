@@ -203,7 +203,7 @@ void KVADFakturaRU::btnNowy_Click() {
 }
 
 void KVADFakturaRU::txtBuyerOrderNumber_Change() {
-  surface_.dtpBuyerOrderDate.SetEnabled(!text::Trim(surface_.txtBuyerOrderNumber.Text()).empty());
+  surface_.dtpBuyerOrderDate.SetEnabled(!text::IsBlankCode(surface_.txtBuyerOrderNumber.Text()));
 }
 
 std::int16_t KVADFakturaRU::IndexGrdSuma(int r, int c) const {

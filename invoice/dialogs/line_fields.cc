@@ -23,7 +23,7 @@ bool FitsCodeLength(const std::string& code, int max_length) {
 
 }  // namespace
 
-bool IsBlankField(const std::string& text) { return text::Trim(text).empty(); }
+bool IsBlankField(const std::string& text) { return text::IsBlankCode(text); }
 
 bool IsLineEan(const std::string& ean) {
   return numbers::IsLocaleNumber(std::string(text::TrimWhiteSpace(ean))) &&

@@ -6,7 +6,7 @@
 namespace kvad::loadreport {
 
 std::string WagonNumberText(std::string_view text) {
-  return text::Replace(text::Trim(text), " ", "");
+  return text::Replace(text::TrimWhiteSpace(text), " ", "");
 }
 
 void TidyWagonNumberOnLeave(forms::TextBox& box) {

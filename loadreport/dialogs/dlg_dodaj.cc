@@ -88,7 +88,7 @@ bool DlgDodaj::Walidacja() {
   if (wagon.empty()) return Refuse(&txtWagonNumber, Missing("Номер вагона"));
   if (!CheckWagonNumber(wagon)) return Refuse(&txtWagonNumber, Invalid("Номер вагона"));
   const std::string& old_wagon = txtOldWagonNumber.Text();
-  if (text::Trim(old_wagon).empty()) {
+  if (text::IsBlankCode(old_wagon)) {
     return Refuse(&txtOldWagonNumber, Missing("Номер вагона предыдущий"));
   }
   if (!CheckWagonNumber(old_wagon)) {
@@ -96,7 +96,7 @@ bool DlgDodaj::Walidacja() {
   }
   // The code list takes no focus of its own: the station's name chooses it.
   // Codes are written without the white space around them: one of white space alone is none.
-  auto no_code = [](const std::string& text) { return text::TrimWhiteSpace(text).empty(); };
+  auto no_code = [](const std::string& text) { return text::IsBlankCode(text); };
   if (no_code(cboxDestinationStationCode.Text())) {
     return Refuse(nullptr, Missing("Код Станции Назначения"));
   }

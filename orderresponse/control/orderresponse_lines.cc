@@ -112,7 +112,7 @@ std::string PotwierdzenieZam::IncompleteLineField(int row) const {
   if (!ConfirmedAsTypeSays(row)) return TitleOf(kColConfirmed);
   if (!EmptyOrNonNegativeNumber(cell(kColPrice))) return TitleOf(kColPrice);
   if (!IsLineDiscount(cell(kColDiscount))) return TitleOf(kColDiscount);
-  if (text::Trim(cell(kColUnit)).empty()) return TitleOf(kColUnit);
+  if (text::IsBlankCode(cell(kColUnit))) return TitleOf(kColUnit);
   // The line's date as the response date (in the user's short form), the line dialog or a file
   // ("yyyy-mm-dd") left it; a text that names no day is no date of the line.
   if (!text::Trim(cell(kColDeliveryDate)).empty() && !LineDate(row)) {

@@ -126,7 +126,7 @@ bool DlgDodaj::Walidacja() {
       return false;
     }
   }
-  if (cboxJednostkaMiary.Text().empty()) {
+  if (text::IsBlankCode(cboxJednostkaMiary.Text())) {
     Refuse("Brak wartoњci dla pola 'Jednostka miary'.", cboxJednostkaMiary);
     return false;
   }

@@ -134,6 +134,8 @@ std::string_view TrimWhiteSpace(std::string_view s) {
   return s;
 }
 
+bool IsBlankCode(std::string_view s) { return TrimWhiteSpace(s).empty(); }
+
 std::string UCase(std::string_view s) { return MapCase(s, Upper); }
 std::string LCase(std::string_view s) { return MapCase(s, Lower); }
 

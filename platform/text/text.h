@@ -42,6 +42,9 @@ std::string RTrim(std::string_view s);
 // The text without ASCII white space (blanks, tabs, line breaks) at either end, as values read
 // from a document or typed into a cell may carry it.
 std::string_view TrimWhiteSpace(std::string_view s);
+// Whether a typed code is none: empty or white space alone, as a pasted empty spreadsheet cell
+// brings a tab or a line break. A required box refuses it as an empty one.
+bool IsBlankCode(std::string_view s);
 
 // Upper / lower case of the Latin letters (ASCII, Latin-1 and Latin Extended-A, so Polish,
 // Czech and the like) and the Cyrillic letters (including Ё/ё and the Ukrainian and Belarusian

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <utility>
 
+#include "framework/numbers/decimal.h"
+#include "framework/numbers/missing_value.h"
 #include "framework/numbers/numbers.h"
 #include "framework/numbers/picker_dates.h"
 #include "framework/portal/row_elements.h"
@@ -24,11 +26,23 @@ namespace {
 // A cell's document number: 3 decimals, "." as separator, "-1" for an empty cell.
 std::string Number3(std::string text) { return numbers::FormatNumberXml(text, 3); }
 
-// The document text of a line's cell: a text as WrittenText gives it, the stacking factor (a
-// number kept as typed) with "." and its own digits, a whole number (the lifespan) as it stands,
+// The stacking factor, kept as typed with either separator, leaves as the number itself with "."
+// and its own decimals ("2e1" as 20, ",5" as 0.5, "-0" as 0), as any document number; "-1" (the
+// mark of none, however laid out) is written so to be left out, and a text that is no number
+// as it stands, which the line's check refuses first.
+std::string StackingFactorInDocument(const std::string& cell) {
+  if (numbers::MissingValue(cell)) return std::string(text::TrimWhiteSpace(cell));
+  const std::optional<numbers::Decimal> value =
+      numbers::DecimalWithEitherSeparator(cell, numbers::Reach::kComputed);
+  if (!value) return portal::NumberAsShown(cell);
+  return portal::NumberAsShown(value->OwnText());
+}
+
+// The document text of a line's cell: a text as WrittenText gives it, the stacking factor as
+// StackingFactorInDocument gives it, a whole number (the lifespan) as it stands,
 // the price with the decimals it keeps (3 at least), every other number as Number3.
 std::string CellInDocument(const grid::ColumnSpec& column, const std::string& cell) {
-  if (column.column == col::kStackingFactor) return portal::NumberAsShown(cell);
+  if (column.column == col::kStackingFactor) return StackingFactorInDocument(cell);
   if (column.decimals == grid::kText) return portal::WrittenText(column, cell);
   if (column.decimals == 0) return cell;
   std::string text = cell;

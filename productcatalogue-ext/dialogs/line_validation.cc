@@ -126,13 +126,18 @@ bool DlgDodaj::Walidacja() {
   }
   // A traded or despatch unit's line may go without a rate: the portal's catalogues carry such
   // lines and the lines grid's check takes them. A rate given is judged on every line.
+  // A rate of white space alone is left out as an empty one: no rate and no code go to the line.
   const std::string& rate = cboxStawkaVAT.Text();
   const bool unit_line = members_.linetype == 1 || members_.linetype == 2;
-  const bool rate_left_out = unit_line && text::Trim(rate).empty();
+  const bool rate_left_out = unit_line && text::IsBlankCode(rate);
   if (!rate_left_out &&
-      RefusedIf(cboxKodVAT.ListIndex() == -1 || text::Trim(rate).empty() || RateTextFails(rate),
+      RefusedIf(cboxKodVAT.ListIndex() == -1 || text::IsBlankCode(rate) || RateTextFails(rate),
                 cboxStawkaVAT, FieldMessage("Ставка НДС"))) {
     return false;
+  }
+  if (rate_left_out) {
+    cboxStawkaVAT.SetText("");
+    cboxKodVAT.SetListIndex(-1);
   }
 
   // The price is taken in the user's number form before it is checked.

@@ -59,6 +59,12 @@ INSTANTIATE_TEST_SUITE_P(
         HeaderCase{"WithTaxInvoice", "Н-1", "4607000000019", "З-1", "СФ", true, nullptr, ""},
         HeaderCase{"NoNumber", "  ", "4607000000019", "З-1", "", false,
                    "Не задано поле 'Номер накладной'", "txtNrFakt"},
+        // A pasted empty spreadsheet cell brings a tab or a line break: no number either.
+        HeaderCase{"NumberOfATab", "\t", "4607000000019", "З-1", "", false,
+                   "Не задано поле 'Номер накладной'", "txtNrFakt"},
+        HeaderCase{"OrderOfALineBreak", "Н-1", "4607000000019", "\r\n", "", false,
+                   "Пожалуйста, введите номер заказа.\r\nНомер заказа - обязательный.",
+                   "txtNrZamow"},
         HeaderCase{"NoDeliveryPoint", "Н-1", "", "З-1", "", false,
                    "Не задано поле 'ILN адреса доставки'", ""},
         HeaderCase{"ShortDeliveryPoint", "Н-1", "460700000001", "З-1", "", false,

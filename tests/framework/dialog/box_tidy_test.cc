@@ -31,6 +31,10 @@ TEST_F(BoxTidyTest, EachTidyLeavesItsText) {
       {"  Хлеб  ", kKeepText, "  Хлеб  "},
       {"  Хлеб  ", kTrimText, "Хлеб"},
       {"  ", kTrimText, ""},
+      // A code pasted from a spreadsheet brings a tab or a line break with it.
+      {"\t4607001234511\r\n", kTrimText, "4607001234511"},
+      {"\r\n", kTrimText, ""},
+      {"\n 2.5\t", TrimmedNumberTidy(2), "2,50"},
       // A number in either separator takes the user's form.
       {"12.5", NumberTidy(3), "12,500"},
       {" 12,5 ", NumberTidy(2), "12,50"},
@@ -77,11 +81,15 @@ TEST_F(BoxTidyTest, EachTidyLeavesItsText) {
 TEST_F(BoxTidyTest, ABoxTidiedOnEveryKeyKeepsTheCaretWhereTheUserTypes) {
   struct Case {
     const char* typed;
+    const char* typed_after_home;  // then typed at the start of the box
     const char* kept;
   } cases[] = {
-      {" 541 ", "541"},
-      {"541", "541"},
-      {" 5 4", "54"},
+      {" 541 ", "", "541"},
+      {"541", "", "541"},
+      {" 5 4", "", "54"},
+      // A leading zero the tidy drops is no character the caret stays after.
+      {"1", "05", "51"},
+      {"12", " 3", "312"},
   };
   headless::HeadlessContainer page;
   forms::Form form("DlgTest", &page);
@@ -91,6 +99,8 @@ TEST_F(BoxTidyTest, ABoxTidiedOnEveryKeyKeepsTheCaretWhereTheUserTypes) {
   for (const Case& c : cases) {
     box.SetText("");
     page.Type(box, c.typed);
+    box.SetSelStart(0);
+    page.Type(box, c.typed_after_home);
     EXPECT_EQ(box.Text(), c.kept) << '"' << c.typed << '"';
   }
 }
@@ -116,9 +126,11 @@ TEST_F(BoxTidyTest, AComboTrimsTypedTextButKeepsAChosenEntry) {
   forms::ComboBox combo;
   combo.AddItem(" (PL) Polska ");
   TrimTypedTextOnLeave(combo);
-  combo.SetText("  PL ");
-  Leave(combo);
-  EXPECT_EQ(combo.Text(), "PL");
+  for (const char* typed : {"  PL ", "\tPL\r\n"}) {
+    combo.SetText(typed);
+    Leave(combo);
+    EXPECT_EQ(combo.Text(), "PL");
+  }
   combo.SetListIndex(0);
   Leave(combo);
   EXPECT_EQ(combo.Text(), " (PL) Polska ");

@@ -15,7 +15,10 @@ namespace {
 TEST(FieldHandlersTest, AWagonNumberLosesEveryBlankWhenLeft) {
   forms::TextBox box;
   TidyWagonNumberOnLeave(box);
-  for (auto [typed, kept] : {std::pair{" 5204 7321 ", "52047321"}, {"1 2,3", "12,3"}, {"", ""}}) {
+  for (auto [typed, kept] : {std::pair{" 5204 7321 ", "52047321"},
+                             {"1 2,3", "12,3"},
+                             {"", ""},
+                             {"\t5204 7321\r\n", "52047321"}}) {
     box.SetText(typed);
     bool cancel = false;
     box.on_validate.Raise(cancel);

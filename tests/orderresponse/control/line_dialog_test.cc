@@ -134,6 +134,8 @@ TEST_F(LineDialogTest, TheCheckStopsAtTheFirstBadField) {
       {"dwa", "Sztuka", "", "", true, "Brak lub bікdna wartoњж dla pola 'Potwierdzana iloњж'"},
       {"-5", "Sztuka", "", "", true, "Brak lub bікdna wartoњж dla pola 'Potwierdzana iloњж'"},
       {"2", "", "", "", true, "Brak wartoњci dla pola 'Jednostka miary'."},
+      {"2", "  ", "", "", true, "Brak wartoњci dla pola 'Jednostka miary'."},
+      {"2", "\t", "", "", true, "Brak wartoњci dla pola 'Jednostka miary'."},
       {"2", "Sztuka", "x", "", true, "Bікdna wartoњж dla pola 'Cena Netto'"},
       {"2", "Sztuka", "-5", "", true, "Bікdna wartoњж dla pola 'Cena Netto'"},
       {"2", "Sztuka", "1", "y", true, "Bікdna wartoњж dla pola 'Rabat'"},

@@ -124,7 +124,17 @@ TEST_F(WriterTest, TheStackingFactorIsWrittenWithAPointAsTyped) {
   const struct {
     const char* cell;
     const char* written;
-  } cases[] = {{"12,5", "12.5"}, {"12.5", "12.5"}, {" 2 ", "2"}, {"-1", ""}};
+  } cases[] = {{"12,5", "12.5"},
+               {"12.5", "12.5"},
+               {" 2 ", "2"},
+               {"-1", ""},
+               {"\n -1\t", ""},
+               // Any other form of a number leaves as the number itself.
+               {"2e1", "20"},
+               {"+2", "2"},
+               {"-0", "0"},
+               {",5", "0.5"},
+               {"5,", "5"}};
   for (const auto& k : cases) {
     SCOPED_TRACE(k.cell);
     PutRows({{{col::kEan, "1"}, {col::kStackingFactor, k.cell}}});

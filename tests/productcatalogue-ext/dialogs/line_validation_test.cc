@@ -142,6 +142,22 @@ TEST_F(LineValidationTest, EachKindOfRuleRefusesWithItsMessageAndFocus) {
   }
 }
 
+// A unit's rate of white space alone is an empty one: the line gets neither a rate nor the code
+// the typing paired with it, which the catalogue would refuse without a rate.
+TEST_F(LineValidationTest, AUnitsRateOfWhiteSpaceAloneIsLeftOutWithItsCode) {
+  for (const char* rate : {"  ", "\t", "\r\n"}) {
+    DlgDodaj& dlg = ValidLine();
+    members.linetype = 2;
+    dlg.cboxStawkaVAT.SetText(rate);
+    EXPECT_TRUE(dlg.Walidacja()) << '"' << rate << '"';
+    EXPECT_EQ(dlg.cboxStawkaVAT.Text(), "") << '"' << rate << '"';
+    EXPECT_EQ(dlg.cboxKodVAT.ListIndex(), -1) << '"' << rate << '"';
+    EXPECT_EQ(dlg.symbolKodVAT(dlg.cboxKodVAT.ListIndex()), "") << '"' << rate << '"';
+    dlg.Hide();
+    dialog.Unload();
+  }
+}
+
 TEST_F(LineValidationTest, TheRuleOfAFieldTheUserCannotChangeIsNotChecked) {
   // A field the item function disabled holds what the road filled; a refusal would name a field
   // the user cannot mend in this dialog.

@@ -628,6 +628,9 @@ TEST_F(ReaderTest, ALineFromAFileMeetsTheRulesOfItsLineDialog) {
        "</ItemDescription>"},
       {"", "<LineType>1</LineType><ItemType>TU</ItemType>"},
       {"", pack("<StackingFactor>12,5</StackingFactor>")},
+      // "-1" is the mark of none, as an empty factor.
+      {"", pack("<StackingFactor>-1</StackingFactor>")},
+      {"", pack("<StackingFactor>\n  -1\n</StackingFactor>")},
       {"", pack("<Temperature>-18</Temperature><StackingFactor>2.5</StackingFactor>")},
       {"", line("<TaxRate>ZW.</TaxRate><CountryOfOrigin>RU</CountryOfOrigin>")},
       {"", line("<ItemType>TU</ItemType><PackDetails><PackingType>PALLET</PackingType>"
