@@ -20,6 +20,7 @@
 namespace kvad::deliverynote_b {
 namespace {
 
+using deliverynote::AllLinesHaveRateAndNet;
 using deliverynote::KVADFakturaRU;
 using deliverynote::NoteGrids;
 
@@ -31,21 +32,6 @@ std::string Fmt(const numbers::Decimal& value) { return value.Text(kDecimals); }
 
 bool Blank(const forms::Grid& lines, int row, int col) {
   return text::Trim(lines.TextMatrix(row, col)).empty();
-}
-
-bool LineHasRateAndNet(const forms::Grid& lines, int row) {
-  return !Blank(lines, row, kColNetPrice) && !Blank(lines, row, kColRate);
-}
-
-// Whether every line the note writes has a net price and a rate: only then are the rate rows,
-// the net and tax totals and the document's tax summary made. True without lines. A line of
-// quantity 0, never written, takes nothing away.
-bool AllLinesHaveRateAndNet(const forms::Grid& lines, int line_count) {
-  for (int r = 1; r <= line_count; ++r) {
-    if (deliverynote::IsUnwrittenQuantity(lines.TextMatrix(r, kColQuantity))) continue;
-    if (!LineHasRateAndNet(lines, r)) return false;
-  }
-  return true;
 }
 
 // The gross price and amount; the net price, its amount and the rate may be missing, but what

@@ -125,17 +125,21 @@ void KVADFakturaRU::FindTotalsPastReach() {
   };
   // The totals and rate rows the note writes, every one judged as written; a rate's net sum
   // and its tax carry them, so the net names the line, but for the gross-price note's gross
-  // total, the lines' own gross amounts added up.
-  std::vector<grid::LineTotal> totals = {
-      {.field = "Wartosc Netto", .value = rated_net},
-      {.field = "Wartosc Netto", .value = rated_net, .part = rate, .each_part = true},
-      {.field = "Wartosc Netto",
-       .value = rated_net,
-       .part = rate,
-       .written = tax,
-       .each_part = true},
-      {.field = "Wartosc Netto", .value = rated_net, .part = rate, .written = tax},
-  };
+  // total, the lines' own gross amounts added up. The gross-price note writes no net or tax
+  // total while a line lacks a net price or a rate, so none is judged then.
+  std::vector<grid::LineTotal> totals;
+  if (!edition_.tax_summary_optional || AllLinesHaveRateAndNet(lines, LineCount)) {
+    totals = {
+        {.field = "Wartosc Netto", .value = rated_net},
+        {.field = "Wartosc Netto", .value = rated_net, .part = rate, .each_part = true},
+        {.field = "Wartosc Netto",
+         .value = rated_net,
+         .part = rate,
+         .written = tax,
+         .each_part = true},
+        {.field = "Wartosc Netto", .value = rated_net, .part = rate, .written = tax},
+    };
+  }
   if (edition_.columns.gross_amount != kNoColumn) {
     totals.push_back({.field = "Wartosc Brutto", .value = amount(edition_.columns.gross_amount)});
   } else {

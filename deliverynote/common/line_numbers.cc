@@ -58,4 +58,15 @@ bool IsUnwrittenQuantity(const std::string& quantity) {
   return numbers::FormatNumberXml(text, 3) == "0.000";
 }
 
+bool AllLinesHaveRateAndNet(const forms::Grid& lines, int line_count) {
+  auto blank = [&lines](int row, int col) {
+    return text::Trim(lines.TextMatrix(row, col)).empty();
+  };
+  for (int r = 1; r <= line_count; ++r) {
+    if (IsUnwrittenQuantity(lines.TextMatrix(r, kColQuantity))) continue;
+    if (blank(r, kColNetPrice) || blank(r, kColRate)) return false;
+  }
+  return true;
+}
+
 }  // namespace kvad::deliverynote

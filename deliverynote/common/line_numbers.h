@@ -6,6 +6,7 @@
 #include <string>
 
 #include "framework/numbers/decimal.h"
+#include "platform/forms/grid.h"
 
 namespace kvad::deliverynote {
 
@@ -47,5 +48,10 @@ std::string ListedRate(const std::string& rate);
 
 // True when the quantity is one the gross-price note does not write (it reads as 0.000).
 bool IsUnwrittenQuantity(const std::string& quantity);
+
+// Whether every line the note writes has a net price and a rate: only then does the gross-price
+// note make its rate rows, its net and tax totals and its tax summary. True without lines; a line
+// of quantity 0, never written, takes nothing away.
+bool AllLinesHaveRateAndNet(const forms::Grid& lines, int line_count);
 
 }  // namespace kvad::deliverynote

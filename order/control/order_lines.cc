@@ -114,8 +114,10 @@ void KVADZamowienieV::btnEdytuj_Click() {
   dlg.Show(forms::ShowMode::kModal, &surface_);
   if (dlg.DialogResult == 2) {
     forms::RedrawOff redraw(grid);
-    ZatwierdzPozycje(r);
+    // Whitened first: the count after the commit shades it again when it takes a total past
+    // the reach.
     grid::ShadeRow(grid, r, kColEan, kColValue, kLineWhite);
+    ZatwierdzPozycje(r);
   }
 }
 
@@ -193,13 +195,23 @@ void KVADZamowienieV::FindTotalsPastReach() {
 }
 
 void KVADZamowienieV::CountCompleteLines() {
+  const bool past_before = QuantityTotalPastRow != 0 || ValueTotalPastRow != 0;
   FindTotalsPastReach();
-  CompleteLineCount = grid::CountCompleteLines(LineCount, [this](int row) {
-    const bool complete = PozycjaKompletna(row);
-    Log().WriteLogLine(complete ? "Position " + std::to_string(row) + ":" + "OK"
-                                : "Error on position " + std::to_string(row) + ":" + LineErrorField,
-                       debuglog::kLevelReport);
-    return complete;
+  // Which line carries a total past the reach changes with any other line: while one does, or
+  // did, every line is shaded again, not the changed one alone.
+  const bool reshade = past_before || QuantityTotalPastRow != 0 || ValueTotalPastRow != 0;
+  forms::Grid& grid = surface_.grdPozycje;
+  grid::KeepingCurrentCell(grid, [this, &grid, reshade] {
+    CompleteLineCount = grid::CountCompleteLines(LineCount, [this, &grid, reshade](int row) {
+      const bool complete = PozycjaKompletna(row);
+      Log().WriteLogLine(complete
+                             ? "Position " + std::to_string(row) + ":" + "OK"
+                             : "Error on position " + std::to_string(row) + ":" + LineErrorField,
+                         debuglog::kLevelReport);
+      if (reshade)
+        grid::ShadeRow(grid, row, kColEan, kColValue, complete ? kLineWhite : kLineIncomplete);
+      return complete;
+    });
   });
   grid::KeepingCurrentCell(surface_.grdPozycje, [this] { PoprawGrdSuma(); });
 }
@@ -276,6 +288,8 @@ void KVADZamowienieV::ClearGrdPozycje() {
   grid.SetRow(1);
   LineCount = 0;
   CompleteLineCount = 0;
+  QuantityTotalPastRow = 0;
+  ValueTotalPastRow = 0;
   for (int c = 0; c < grid.Cols(); ++c) grid.SetTextMatrix(1, c, "");
   grid::ShadeRow(grid, 1, kColEan, grid.Cols() - 1, kLineWhite);
 }

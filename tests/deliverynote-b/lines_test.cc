@@ -105,20 +105,27 @@ TEST_F(OffLineGrossTest, TheRateRowsAndTotalsAreExactSums) {
 }
 
 // Lines each within the reach of a number whose gross or net amounts add up past it: the line
-// that first takes the note's gross or net total past the reach is refused by that amount.
+// that first takes the note's gross or net total past the reach is refused by that amount. A
+// third line without a net price or rate leaves the net and tax totals unwritten, so only the
+// gross total is judged.
 TEST_F(OffLineGrossTest, ALineTakingATotalPastTheReachIsRefusedByItsAmount) {
   const std::string e36 = std::string(36, '0');
   struct Case {
     const char* name;
     const char* price;  // gross and, where the line has one, net price, x 10^36
     bool net;
-    int refused;  // 0: none
+    const char*
+        third_gross;  // a third line's gross price, without net price or rate; nullptr: none
+    int refused;      // 0: none
     const char* field;
   };
+  const std::string minus_60 = "-60" + e36;
   const Case cases[] = {
-      {"within", "40", true, 0, ""},
-      {"gross", "60", false, 2, "Wartosc Brutto"},
-      {"net and gross", "60", true, 2, "Wartosc Netto"},
+      {"within", "40", true, nullptr, 0, ""},
+      {"gross", "60", false, nullptr, 2, "Wartosc Brutto"},
+      {"net and gross", "60", true, nullptr, 2, "Wartosc Netto"},
+      {"no net total, gross back within", "60", true, minus_60.c_str(), 0, ""},
+      {"no net total, gross past", "60", true, "1", 2, "Wartosc Brutto"},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
@@ -133,8 +140,17 @@ TEST_F(OffLineGrossTest, ALineTakingATotalPastTheReachIsRefusedByItsAmount) {
               {kColUnit, "PCE"}});
     }
     c().LineCount = 2;
+    if (k.third_gross != nullptr) {
+      PutRow(w().grdPozycje, 3,
+             {{kColNumber, "3"},
+              {kColEan, "4600000000017"},
+              {kColQuantity, "1"},
+              {kColGrossPrice, k.third_gross},
+              {kColUnit, "PCE"}});
+      c().LineCount = 3;
+    }
     c().btnPrzelicz_Click();
-    EXPECT_EQ(c().CompleteLineCount, k.refused == 0 ? 2 : 1);
+    EXPECT_EQ(c().CompleteLineCount, c().LineCount - (k.refused == 0 ? 0 : 1));
     if (k.refused == 0) continue;
     EXPECT_FALSE(c().FirstEmptyLineField(k.refused));
     EXPECT_EQ(c().EmptyLineFieldName, k.field);

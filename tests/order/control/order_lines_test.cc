@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <vector>
+
 #include "tests/order/order_fixture.h"
 #include "tests/support/list_items.h"
 
@@ -340,33 +342,45 @@ TEST_F(OrderControlTest, CountingReportsEachLineAndSumsEveryUsableNumber) {
 
 // Lines each within the reach of a number whose values add up past it, by the line dialog and
 // by the quantity edited in place: the line that takes the total value past it is refused by its
-// price, as the log tells; making its value smaller in place or deleting the other line lets it
-// pass again.
+// price, as the log tells, and shaded; making its value smaller in place or deleting the other
+// line lets it pass again, white.
 TEST_F(OrderControlTest, ALineTakingTheOrdersValuePastTheReachIsRefusedByItsPrice) {
   KVADZamowienieV& c = Start();
   const std::filesystem::path log = root_ / "ABCZamowienie.log";
   c.Log().StartLog(log.string(), 1);
+  forms::Grid& grid = c.Widgets().grdPozycje;
+  // A row never shaded is white.
+  auto shades = [&grid, &c] {
+    std::vector<forms::Color> colors;
+    for (int r = 1; r <= c.LineCount; ++r) {
+      colors.push_back(grid.FormatAt(r, kColEan).back_color.value_or(kLineWhite));
+    }
+    return colors;
+  };
   const std::string nines = std::string(38, '9');
   AddLine({.quantity = "1", .price = nines + ",99"});
   AddLine({.quantity = "1", .price = "1"});
   EXPECT_EQ(c.CompleteLineCount, 1);
   EXPECT_NE(ReadFile(log).find("Error on position 2:Cena netto"), std::string::npos);
+  EXPECT_THAT(shades(), ElementsAre(kLineWhite, kLineIncomplete));
 
-  forms::Grid& grid = c.Widgets().grdPozycje;
   forms::TextBox& box = c.Widgets().txtEdycja;
   page_.DblClickCell(grid, 2, kColQuantity);
   page_.ReplaceText(box, "0");
   page_.PressKey(box, forms::kKeyReturn);
   EXPECT_EQ(c.CompleteLineCount, 2) << "a value of 0 keeps the total within the reach";
+  EXPECT_THAT(shades(), ElementsAre(kLineWhite, kLineWhite));
   page_.DblClickCell(grid, 2, kColQuantity);
   page_.ReplaceText(box, "0,01");
   page_.PressKey(box, forms::kKeyReturn);
   EXPECT_EQ(c.CompleteLineCount, 1) << "0,01 carries it past again";
+  EXPECT_THAT(shades(), ElementsAre(kLineWhite, kLineIncomplete));
 
   grid.SetRow(1);
   c.btnUsun_Click();
   EXPECT_EQ(c.LineCount, 1);
   EXPECT_EQ(c.CompleteLineCount, 1);
+  EXPECT_THAT(shades(), ElementsAre(kLineWhite));
 }
 
 TEST_F(OrderControlTest, RegionalNumberUsesTheUserSeparator) {
