@@ -569,7 +569,7 @@ bool DateTyping::Insert(const QString& text, qsizetype selection_start, qsizetyp
   const QString pasted = text.trimmed();
   if (pasted.size() > Longest() + kLongestTrailer) return false;
   if (TakeWhole(pasted)) return true;
-  if (TakeDateOfDocument(pasted)) return true;
+  if (const std::optional<bool> document = TakeDateOfDocument(pasted)) return *document;
   if (pasted.size() > Longest()) return false;
   const std::size_t field = FieldFrom(selection_start, selection_length, cursor);
   if (DigitsAlone(pasted)) {
@@ -726,17 +726,22 @@ bool DateTyping::TakeWholeText(const QString& text, bool digits_alone) {
   return false;
 }
 
-bool DateTyping::TakeDateOfDocument(const QString& pasted) {
+std::optional<bool> DateTyping::TakeDateOfDocument(const QString& pasted) {
   // Only a box of a date alone: where it shows a time, the text after the date may be meant for
   // it.
   if (std::any_of(fields_.begin(), fields_.end(), [&](std::size_t item) {
         return QStringLiteral("Hhmsz").contains(items_[item].field);
       })) {
-    return false;
+    return std::nullopt;
   }
   const QRegularExpressionMatch trailer = DateTrailer().match(pasted);
-  if (!trailer.hasMatch() || trailer.capturedStart() == 0) return false;
-  return TakeWhole(pasted.left(trailer.capturedStart()));
+  if (!trailer.hasMatch() || trailer.capturedStart() == 0) return std::nullopt;
+  // Shown, a date of a document naming no date ("31.04.2025 г.") would be lost on leaving.
+  DateTyping taken = *this;
+  if (!taken.TakeWhole(pasted.left(trailer.capturedStart()))) return std::nullopt;
+  if (!taken.Means(QDateTime(QDate(2000, 1, 1), QTime(0, 0)))) return false;
+  *this = std::move(taken);
+  return true;
 }
 
 bool DateTyping::TakeFields(const QString& digits, std::size_t field) {
@@ -791,7 +796,16 @@ bool DateTyping::TakeFields(const QString& digits, std::size_t field) {
     for (std::size_t k = 0; k < way.size(); ++k) {
       as_filled = as_filled && taken.FieldItem(field + k).text == way[k];
     }
-    if (!as_filled) continue;
+    // A fill that leaves no date with the fields kept is no fill: later ways, or the typing of
+    // the digits, get their turn.
+    if (!as_filled || !taken.Means(QDateTime(QDate(2000, 1, 1), QTime(0, 0)))) continue;
+    // The next key goes where the paste ended, as if its digits were typed, not into a field
+    // the user did not touch.
+    if (taken.Whole(last) && !taken.Last(last)) {
+      taken.MoveOnFrom(last);
+    } else {
+      taken.MoveTo({last, taken.FieldItem(last).text.size()});
+    }
     *this = std::move(taken);
     return true;
   }

@@ -138,8 +138,9 @@ class DateTyping {
   // they name a date).
   bool TakeWholeText(const QString& text, bool digits_alone);
   // A whole date followed by what documents write after one ("16.04.2025г.", "16.04.2025
-  // 00:00:00"), in a box of a date alone: that date.
-  bool TakeDateOfDocument(const QString& pasted);
+  // 00:00:00"), in a box of a date alone: that date, taken (true) or refused (false) where it
+  // names none. Nothing where the text is no such date.
+  std::optional<bool> TakeDateOfDocument(const QString& pasted);
   // Digits that name no whole date, put into the fields from `field` on where they fill two or
   // more of them exactly, each within its values ("042025" at the month of "dd.MM.yyyy"); the
   // fields after those keep what they hold.
