@@ -107,7 +107,8 @@ DateTyping::DateTyping(std::vector<DateFormatItem> items) : items_(std::move(ite
   }
 }
 
-std::optional<DateTyping> DateTyping::Begin(const QString& qt_format, const QString& text) {
+std::optional<DateTyping> DateTyping::Begin(const QString& qt_format, const QString& text,
+                                            const QDateTime& earliest, const QDateTime& latest) {
   std::vector<DateFormatItem> items = DateFormatItems(qt_format);
   for (std::size_t i = 0; i < items.size(); ++i) {
     const DateFormatItem& item = items[i];
@@ -119,6 +120,8 @@ std::optional<DateTyping> DateTyping::Begin(const QString& qt_format, const QStr
   }
   DateTyping typing(std::move(items));
   if (typing.fields_.empty()) return std::nullopt;
+  typing.earliest_ = earliest;
+  typing.latest_ = latest;
   const std::optional<Reading> reading = typing.ReadShown(text);
   if (!reading) return std::nullopt;
   for (std::size_t f = 0; f < typing.fields_.size(); ++f) {
@@ -612,6 +615,16 @@ std::optional<QDateTime> DateTyping::Means(const QDateTime& otherwise) const {
   return DateOfFields(items, otherwise);
 }
 
+bool DateTyping::NamesDate() const {
+  // A leap year stands for a year not shown.
+  const std::optional<QDateTime> date = Means(QDateTime(QDate(2000, 1, 1), QTime(0, 0)));
+  if (!date) return false;
+  // Only a year shown takes the date out of the box's range.
+  const bool year = std::any_of(fields_.begin(), fields_.end(),
+                                [&](std::size_t item) { return items_[item].field == u'y'; });
+  return !year || (date->date() >= earliest_.date() && date->date() <= latest_.date());
+}
+
 std::optional<DateTyping::Reading> DateTyping::ReadShown(const QString& text) {
   for (const bool long_year : {false, true}) {
     long_year_ = long_year;
@@ -715,8 +728,7 @@ bool DateTyping::TakeWholeText(const QString& text, bool digits_alone) {
     // Digits alone, and a time without its seconds ("45:10" over the minutes and seconds may be
     // those), are a date only where they name one (a leap year stands for a year not shown);
     // with separators, a text meaning no date is shown as it was pasted.
-    if ((digits_alone || seconds_left_out) &&
-        !whole.Means(QDateTime(QDate(2000, 1, 1), QTime(0, 0)))) {
+    if ((digits_alone || seconds_left_out) && !whole.NamesDate()) {
       return false;
     }
     whole.MoveTo({fields_.size() - 1, whole.FieldItem(fields_.size() - 1).text.size()});
@@ -739,7 +751,7 @@ std::optional<bool> DateTyping::TakeDateOfDocument(const QString& pasted) {
   // Shown, a date of a document naming no date ("31.04.2025 г.") would be lost on leaving.
   DateTyping taken = *this;
   if (!taken.TakeWhole(pasted.left(trailer.capturedStart()))) return std::nullopt;
-  if (!taken.Means(QDateTime(QDate(2000, 1, 1), QTime(0, 0)))) return false;
+  if (!taken.NamesDate()) return false;
   *this = std::move(taken);
   return true;
 }
@@ -798,7 +810,7 @@ bool DateTyping::TakeFields(const QString& digits, std::size_t field) {
     }
     // A fill that leaves no date with the fields kept is no fill: later ways, or the typing of
     // the digits, get their turn.
-    if (!as_filled || !taken.Means(QDateTime(QDate(2000, 1, 1), QTime(0, 0)))) continue;
+    if (!as_filled || !taken.NamesDate()) continue;
     // The next key goes where the paste ended, as if its digits were typed, not into a field
     // the user did not touch.
     if (taken.Whole(last) && !taken.Last(last)) {

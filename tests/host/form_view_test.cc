@@ -1323,6 +1323,9 @@ TEST_F(OtherWidgetsTest, ADateBoxGivesTheDateItsTextMeans) {
        "31.03.2024", QDateTimeEdit::MonthSection, "042024"},
       {"dd.MM.yyyy", DateTime::Date(2024, 2, 29), "\x16", Leave::kStay, DateTime::Date(2024, 2, 29),
        "29.02.2024", QDateTimeEdit::MonthSection, "022025"},
+      // Nor is a year before any the box holds: the digits fill the fields another way.
+      {"dd.MM.yyyy HH:mm", DateTime{2024, 3, 15, 17, 30, 0}, "\x16", Leave::kTab,
+       DateTime{2011, 6, 15, 10, 30, 0}, "15.06.2011 10:30", QDateTimeEdit::MonthSection, "061110"},
       // Over a year of two digits, four digits are the year they type.
       {"yy.MM.dd", DateTime::Date(2024, 3, 31), "\x16", Leave::kStay, DateTime::Date(2404, 3, 31),
        "2404.03.31", QDateTimeEdit::YearSection, "2404"},
