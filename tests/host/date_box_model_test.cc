@@ -436,7 +436,7 @@ const BoxFormat kFormats[] = {
 const DateTime kStarts[] = {
     {2023, 4, 25, 17, 30, 0},  {2024, 10, 7, 10, 30, 15}, {1980, 4, 25, 9, 5, 7},
     {2077, 7, 28, 23, 59, 59}, {1975, 12, 31, 0, 0, 0},   {1996, 2, 29, 12, 0, 0},
-    {2003, 6, 28, 8, 15, 45},  {1931, 12, 15, 1, 2, 3},
+    {2003, 6, 28, 8, 15, 45},  {1931, 12, 15, 1, 2, 3},   {2024, 3, 31, 14, 45, 30},
 };
 
 class Driver {
@@ -672,9 +672,10 @@ class Driver {
       shown = shown && ValueOf((*now)[f]) == ValueOf(wanted[f]);
     }
     if (!DateOf(format_.own, wanted, held_)) {
-      // Digits filling fields that then name no date with those kept, over a date, would be lost
-      // on leaving: never shown.
-      if (shown && DigitsAlone(pasted) && DateOf(format_.own, *was, held_)) {
+      // As many digits as a whole date takes, filling fields that then name no date with those
+      // kept over a date, would be lost on leaving: never shown (fewer may be typed as keys).
+      if (shown && DigitsAlone(pasted) && !DigitWidths(letters, pasted.size()).empty() &&
+          DateOf(format_.own, *was, held_)) {
         Fail("the fields pasted from field " + std::to_string(from) + " on name no date");
       }
       return;
