@@ -145,7 +145,8 @@ class DateTyping {
   std::optional<bool> TakeDateOfDocument(const QString& pasted);
   // Digits that name no whole date, put into the fields from `field` on where they fill two or
   // more of them exactly, each within its values ("042025" at the month of "dd.MM.yyyy"); the
-  // fields after those keep what they hold.
+  // fields after those keep what they hold, and the whole names a date the box holds. The cursor
+  // goes where the digits end.
   bool TakeFields(const QString& digits, std::size_t field);
   // The field an edit begins in: the first the selection takes in, or the cursor's.
   std::size_t FieldFrom(qsizetype selection_start, qsizetype selection_length,
