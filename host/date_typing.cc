@@ -107,7 +107,8 @@ DateTyping::DateTyping(std::vector<DateFormatItem> items) : items_(std::move(ite
   }
 }
 
-std::optional<DateTyping> DateTyping::Begin(const QString& qt_format, const QString& text) {
+std::optional<DateTyping> DateTyping::Begin(const QString& qt_format, const QString& text,
+                                            const QDateTime& earliest, const QDateTime& latest) {
   std::vector<DateFormatItem> items = DateFormatItems(qt_format);
   for (std::size_t i = 0; i < items.size(); ++i) {
     const DateFormatItem& item = items[i];
@@ -119,6 +120,8 @@ std::optional<DateTyping> DateTyping::Begin(const QString& qt_format, const QStr
   }
   DateTyping typing(std::move(items));
   if (typing.fields_.empty()) return std::nullopt;
+  typing.earliest_ = earliest;
+  typing.latest_ = latest;
   const std::optional<Reading> reading = typing.ReadShown(text);
   if (!reading) return std::nullopt;
   for (std::size_t f = 0; f < typing.fields_.size(); ++f) {
@@ -569,7 +572,7 @@ bool DateTyping::Insert(const QString& text, qsizetype selection_start, qsizetyp
   const QString pasted = text.trimmed();
   if (pasted.size() > Longest() + kLongestTrailer) return false;
   if (TakeWhole(pasted)) return true;
-  if (TakeDateOfDocument(pasted)) return true;
+  if (const std::optional<bool> document = TakeDateOfDocument(pasted)) return *document;
   if (pasted.size() > Longest()) return false;
   const std::size_t field = FieldFrom(selection_start, selection_length, cursor);
   if (DigitsAlone(pasted)) {
@@ -610,6 +613,16 @@ std::optional<QDateTime> DateTyping::Means(const QDateTime& otherwise) const {
   std::vector<DateFormatItem> items = items_;
   for (std::size_t f = 0; f < fields_.size(); ++f) items[fields_[f]].text = reading->digits[f];
   return DateOfFields(items, otherwise);
+}
+
+bool DateTyping::NamesDate() const {
+  // A leap year stands for a year not shown.
+  const std::optional<QDateTime> date = Means(QDateTime(QDate(2000, 1, 1), QTime(0, 0)));
+  if (!date) return false;
+  // Only a year shown takes the date out of the box's range.
+  const bool year = std::any_of(fields_.begin(), fields_.end(),
+                                [&](std::size_t item) { return items_[item].field == u'y'; });
+  return !year || (date->date() >= earliest_.date() && date->date() <= latest_.date());
 }
 
 std::optional<DateTyping::Reading> DateTyping::ReadShown(const QString& text) {
@@ -715,8 +728,7 @@ bool DateTyping::TakeWholeText(const QString& text, bool digits_alone) {
     // Digits alone, and a time without its seconds ("45:10" over the minutes and seconds may be
     // those), are a date only where they name one (a leap year stands for a year not shown);
     // with separators, a text meaning no date is shown as it was pasted.
-    if ((digits_alone || seconds_left_out) &&
-        !whole.Means(QDateTime(QDate(2000, 1, 1), QTime(0, 0)))) {
+    if ((digits_alone || seconds_left_out) && !whole.NamesDate()) {
       return false;
     }
     whole.MoveTo({fields_.size() - 1, whole.FieldItem(fields_.size() - 1).text.size()});
@@ -726,17 +738,22 @@ bool DateTyping::TakeWholeText(const QString& text, bool digits_alone) {
   return false;
 }
 
-bool DateTyping::TakeDateOfDocument(const QString& pasted) {
+std::optional<bool> DateTyping::TakeDateOfDocument(const QString& pasted) {
   // Only a box of a date alone: where it shows a time, the text after the date may be meant for
   // it.
   if (std::any_of(fields_.begin(), fields_.end(), [&](std::size_t item) {
         return QStringLiteral("Hhmsz").contains(items_[item].field);
       })) {
-    return false;
+    return std::nullopt;
   }
   const QRegularExpressionMatch trailer = DateTrailer().match(pasted);
-  if (!trailer.hasMatch() || trailer.capturedStart() == 0) return false;
-  return TakeWhole(pasted.left(trailer.capturedStart()));
+  if (!trailer.hasMatch() || trailer.capturedStart() == 0) return std::nullopt;
+  // Shown, a date of a document naming no date ("31.04.2025 г.") would be lost on leaving.
+  DateTyping taken = *this;
+  if (!taken.TakeWhole(pasted.left(trailer.capturedStart()))) return std::nullopt;
+  if (!taken.NamesDate()) return false;
+  *this = std::move(taken);
+  return true;
 }
 
 bool DateTyping::TakeFields(const QString& digits, std::size_t field) {
@@ -791,7 +808,16 @@ bool DateTyping::TakeFields(const QString& digits, std::size_t field) {
     for (std::size_t k = 0; k < way.size(); ++k) {
       as_filled = as_filled && taken.FieldItem(field + k).text == way[k];
     }
-    if (!as_filled) continue;
+    // A fill that leaves no date with the fields kept is no fill: later ways, or the typing of
+    // the digits, get their turn.
+    if (!as_filled || !taken.NamesDate()) continue;
+    // The next key goes where the paste ended, as if its digits were typed, not into a field
+    // the user did not touch.
+    if (taken.Whole(last) && !taken.Last(last)) {
+      taken.MoveOnFrom(last);
+    } else {
+      taken.MoveTo({last, taken.FieldItem(last).text.size()});
+    }
     *this = std::move(taken);
     return true;
   }

@@ -61,7 +61,9 @@ class DateTyping {
  public:
   // Starts on the text the box shows; nothing when the format has a field that is no number
   // (names, AM/PM), two fields of variable width touch, or the text does not follow the format.
-  static std::optional<DateTyping> Begin(const QString& qt_format, const QString& text);
+  // A paste is a date only from `earliest` to `latest`, the dates the box holds.
+  static std::optional<DateTyping> Begin(const QString& qt_format, const QString& text,
+                                         const QDateTime& earliest, const QDateTime& latest);
 
   // Keys: a printable character, Backspace (u'\b') or Delete (u'\x7f'), with the box's selection
   // (length 0: none) and cursor. False when the key is refused; a separator taken as the one the
@@ -138,11 +140,13 @@ class DateTyping {
   // they name a date).
   bool TakeWholeText(const QString& text, bool digits_alone);
   // A whole date followed by what documents write after one ("16.04.2025г.", "16.04.2025
-  // 00:00:00"), in a box of a date alone: that date.
-  bool TakeDateOfDocument(const QString& pasted);
+  // 00:00:00"), in a box of a date alone: that date, taken (true) or refused (false) where it
+  // names none. Nothing where the text is no such date.
+  std::optional<bool> TakeDateOfDocument(const QString& pasted);
   // Digits that name no whole date, put into the fields from `field` on where they fill two or
   // more of them exactly, each within its values ("042025" at the month of "dd.MM.yyyy"); the
-  // fields after those keep what they hold.
+  // fields after those keep what they hold, and the whole names a date the box holds. The cursor
+  // goes where the digits end.
   bool TakeFields(const QString& digits, std::size_t field);
   // The field an edit begins in: the first the selection takes in, or the cursor's.
   std::size_t FieldFrom(qsizetype selection_start, qsizetype selection_length,
@@ -156,6 +160,8 @@ class DateTyping {
   void MoveTo(const Place& place);
   void MoveOnFrom(std::size_t field);  // the field whole: pads it and selects the next
   bool Unmoved(qsizetype selection_start, qsizetype selection_length) const;
+  // Whether the text names a date the box holds: one it shows but cannot hold is lost on leaving.
+  bool NamesDate() const;
 
   std::vector<DateFormatItem> items_;
   std::vector<std::size_t> fields_;  // the items that are fields
@@ -168,6 +174,8 @@ class DateTyping {
   std::optional<std::size_t> separated_;  // the field a separator just took the user to
   bool long_year_ = false;                // a two-digit year with fields after it takes four
   std::shared_ptr<const Run> run_;        // the keys typed in a row from the start of the year
+  QDateTime earliest_;                    // the dates the box holds
+  QDateTime latest_;
 };
 
 }  // namespace kvad::host

@@ -825,7 +825,8 @@ class TypedDateEdit : public QDateTimeEdit {
  private:
   // The box's own typing, begun on the text shown; false where the fields are not all numbers.
   bool Typing() {
-    if (!typing_) typing_ = DateTyping::Begin(TypingFormat(), text());
+    if (!typing_)
+      typing_ = DateTyping::Begin(TypingFormat(), text(), minimumDateTime(), maximumDateTime());
     return typing_.has_value();
   }
   // A key that moves the cursor while the user types: it moves in the text typed, which Qt
@@ -871,7 +872,9 @@ class TypedDateEdit : public QDateTimeEdit {
       const QString pasted = QGuiApplication::clipboard()->text();
       edit = [=](DateTyping& typing) { return typing.Insert(pasted, start, length, cursor); };
     } else if (event.matches(QKeySequence::Cut)) {
-      if (!selected) return typing_ || DateTyping::Begin(TypingFormat(), text());
+      if (!selected)
+        return typing_ ||
+               DateTyping::Begin(TypingFormat(), text(), minimumDateTime(), maximumDateTime());
       QGuiApplication::clipboard()->setText(line->selectedText());
       edit = [=](DateTyping& typing) {
         return typing.Key(DateTyping::kDelete, start, length, cursor);

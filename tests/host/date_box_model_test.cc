@@ -5,8 +5,9 @@
 // A whole date pasted, as digits alone or with separators, is the date shown wherever the cursor
 // or the selection was (a time without its seconds at :00); a part of a date pasted from the
 // field the paste begins in on, as digits alone or with separators, goes into those fields and
-// the others keep their values; as many digits as a whole date takes that name no date and fill
-// no fields from the paste's on are refused.
+// the others keep their values (unless digits alone would then name no date) and the next key
+// goes where they ended; as many digits as a whole date takes that name no date and fill no
+// fields from the paste's on are refused.
 //
 // A fixed seed runs in the suite. KVAD_DATE_BOX_SEED picks another seed and
 // KVAD_DATE_BOX_SEQUENCES how many sequences run (by hand: thousands more).
@@ -435,7 +436,7 @@ const BoxFormat kFormats[] = {
 const DateTime kStarts[] = {
     {2023, 4, 25, 17, 30, 0},  {2024, 10, 7, 10, 30, 15}, {1980, 4, 25, 9, 5, 7},
     {2077, 7, 28, 23, 59, 59}, {1975, 12, 31, 0, 0, 0},   {1996, 2, 29, 12, 0, 0},
-    {2003, 6, 28, 8, 15, 45},  {1931, 12, 15, 1, 2, 3},
+    {2003, 6, 28, 8, 15, 45},  {1931, 12, 15, 1, 2, 3},   {2024, 3, 31, 14, 45, 30},
 };
 
 class Driver {
@@ -666,10 +667,36 @@ class Driver {
       if (!DateOf(format_.own, wanted, held_)) return;
     }
     const auto now = FieldsOf(format_.own, Shown());
+    bool shown = now.has_value();
     for (std::size_t f = 0; f < wanted.size(); ++f) {
-      if (!now || ValueOf((*now)[f]) != ValueOf(wanted[f])) {
-        return Fail("the date pasted from field " + std::to_string(from) + " on is not shown");
+      shown = shown && ValueOf((*now)[f]) == ValueOf(wanted[f]);
+    }
+    if (!DateOf(format_.own, wanted, held_)) {
+      // As many digits as a whole date takes, filling fields that then name no date with those
+      // kept over a date, would be lost on leaving: never shown (fewer may be typed as keys).
+      if (shown && DigitsAlone(pasted) && !DigitWidths(letters, pasted.size()).empty() &&
+          DateOf(format_.own, *was, held_)) {
+        Fail("the fields pasted from field " + std::to_string(from) + " on name no date");
       }
+      return;
+    }
+    if (!shown) {
+      return Fail("the date pasted from field " + std::to_string(from) + " on is not shown");
+    }
+    if (DigitsAlone(pasted)) EndsAtPaste(from + part->size() - 1);
+  }
+
+  // After digits filling some fields, the next key goes where they ended: at the end of the last
+  // field they filled, or over the field after it, as after typing them.
+  void EndsAtPaste(std::size_t last) {
+    const auto spans = Spans(format_.own, Shown());
+    if (!spans) return;
+    const QLineEdit* line = Line();
+    const int at = line->hasSelectedText() ? line->selectionStart() : line->cursorPosition();
+    if (at != (*spans)[last].second &&
+        (last + 1 == spans->size() || at != (*spans)[last + 1].first)) {
+      Fail("after digits pasted into fields up to field " + std::to_string(last) +
+           ", the cursor is elsewhere: " + Selection());
     }
   }
 
@@ -769,9 +796,12 @@ class Driver {
       case 0:
         return qt.toString(own).toStdString();
       case 11:
-        return Part(date, true);
-      case 12:
-        return Part(date, false);
+      case 12: {
+        // Any day of a month: with the fields kept, the part may name no date.
+        DateTime part = date;
+        part.day = 1 + Pick(31);
+        return Part(part, Pick(2) == 0);
+      }
       case 9:
         return Pick(2) == 0 ? qt.toString(hours_minutes).toStdString()
                             : digits_of(qt.toString(hours_minutes));

@@ -1302,6 +1302,40 @@ TEST_F(OtherWidgetsTest, ADateBoxGivesTheDateItsTextMeans) {
        DateTime::Date(2024, 3, 15), "15.03.2024", kDay, "16.04.2025 10:30:00"},
       {"dd.MM.yyyy HH:mm", DateTime{2024, 3, 15, 17, 30, 0}, "\x01\x16", Leave::kTab,
        DateTime{2025, 4, 16, 0, 0, 0}, "16.04.2025 00:00", kDay, "16.04.2025 00:00"},
+      // After a paste filling some fields, the next key goes where the paste ended.
+      {"dd.MM.yyyy", DateTime::Date(2024, 3, 15), "\x16\b6", Leave::kTab,
+       DateTime::Date(2024, 6, 16), "16.06.2024", kDay, "1604"},
+      {"yy.MM.dd", DateTime::Date(2024, 3, 15), "\x16\b6", Leave::kTab, DateTime::Date(2025, 6, 15),
+       "25.06.15", QDateTimeEdit::YearSection, "202504"},
+      {"dd.MM.yyyy HH:mm", DateTime{2024, 3, 15, 17, 30, 0},
+       "\x16"
+       "9",
+       Leave::kTab, DateTime{2025, 4, 16, 9, 30, 0}, "16.04.2025 09:30", kDay, "16042025"},
+      {"dd.MM.yyyy HH:mm", DateTime{2024, 3, 15, 17, 30, 0},
+       "\x16"
+       "9",
+       Leave::kTab, DateTime{2025, 4, 15, 9, 30, 0}, "15.04.2025 09:30",
+       QDateTimeEdit::MonthSection, "042025"},
+      // A fill that leaves no date with the fields kept is not put into the box.
+      {"yyyy-MM-dd", DateTime::Date(2024, 3, 31), "\x16", Leave::kStay, DateTime::Date(2024, 3, 31),
+       "2024-03-31", QDateTimeEdit::YearSection, "202504"},
+      {"dd.MM.yyyy", DateTime::Date(2024, 3, 31), "\x16", Leave::kStay, DateTime::Date(2024, 3, 31),
+       "31.03.2024", QDateTimeEdit::MonthSection, "042024"},
+      {"dd.MM.yyyy", DateTime::Date(2024, 2, 29), "\x16", Leave::kStay, DateTime::Date(2024, 2, 29),
+       "29.02.2024", QDateTimeEdit::MonthSection, "022025"},
+      // Nor is a year before any the box holds: the digits fill the fields another way.
+      {"dd.MM.yyyy HH:mm", DateTime{2024, 3, 15, 17, 30, 0}, "\x16", Leave::kTab,
+       DateTime{2011, 6, 15, 10, 30, 0}, "15.06.2011 10:30", QDateTimeEdit::MonthSection, "061110"},
+      // Over a year of two digits, four digits are the year they type.
+      {"yy.MM.dd", DateTime::Date(2024, 3, 31), "\x16", Leave::kStay, DateTime::Date(2404, 3, 31),
+       "2404.03.31", QDateTimeEdit::YearSection, "2404"},
+      {"MM/dd/yy", DateTime::Date(2002, 11, 5),
+       "\x1f"
+       "4\x16",
+       Leave::kStay, DateTime::Date(2002, 11, 5), "11/05/02", kDay, "310748"},
+      // A date of a document naming no date is refused, as its digits alone are.
+      {"%d.%m.%Y", DateTime::Date(2024, 3, 15), "\x01\x16", Leave::kTab,
+       DateTime::Date(2024, 3, 15), "15.03.2024", kDay, "31.04.2025 \xd0\xb3."},
       // Digits past the last field, or a field past its largest value, are refused.
       {"%d.%m.%Y", DateTime::Date(2024, 3, 15), "\x16", Leave::kStay, DateTime::Date(2024, 3, 15),
        "15.03.2024", QDateTimeEdit::MonthSection, "132025"},
