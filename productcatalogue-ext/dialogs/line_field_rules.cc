@@ -4,7 +4,6 @@
 
 #include "framework/numbers/decimal.h"
 #include "framework/numbers/digit_codes.h"
-#include "framework/numbers/missing_value.h"
 #include "framework/numbers/numbers.h"
 #include "platform/text/text.h"
 #include "productcatalogue-ext/dialogs/catalogue_columns.h"
@@ -37,8 +36,6 @@ std::string FieldMessage(const char* name) {
 
 bool NumberFieldFails(const std::string& text, Sign sign, Separators separators) {
   if (text.empty()) return false;
-  // A field kept as typed keeps a file's "-1", the mark of none, which is written as none.
-  if (separators == Separators::kEither && numbers::MissingValue(text)) return false;
   const std::optional<numbers::Decimal> value = separators == Separators::kEither
                                                     ? numbers::DecimalWithEitherSeparator(text)
                                                     : numbers::ToLocaleDecimal(text);

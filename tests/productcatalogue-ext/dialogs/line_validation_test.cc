@@ -120,6 +120,9 @@ TEST_F(LineValidationTest, EachKindOfRuleRefusesWithItsMessageAndFocus) {
        FieldMessage("Коэффициент штабелируемости"), "txtStackingFactor"},
       {"stacking factor letters", [](DlgDodaj& d) { d.txtStackingFactor.SetText("a"); },
        FieldMessage("Коэффициент штабелируемости"), "txtStackingFactor"},
+      // A file's "-1" is the mark of none; typed, it is a negative number.
+      {"stacking factor typed -1", [](DlgDodaj& d) { d.txtStackingFactor.SetText("-1"); },
+       FieldMessage("Коэффициент штабелируемости"), "txtStackingFactor"},
   };
   for (const RuleCase& c : cases) {
     DlgDodaj& dlg = ValidLine();
