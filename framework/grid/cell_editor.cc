@@ -36,7 +36,10 @@ GridCellEditor::GridCellEditor(container::Container& container, forms::Grid& gri
   const std::string& g = grid_.Name();
   const std::string& b = box_.Name();
   grid_.on_got_focus.Connect([this, g] { Guard(g + "_GotFocus", [this] { GridGotFocus(); }); });
-  grid_.on_leave_cell.Connect([this, g] { Guard(g + "_LeaveCell", [this] { Commit(); }); });
+  // Raised for every move of the current cell (a shading walk moves it cell by cell): its name
+  // is put together once.
+  grid_.on_leave_cell.Connect(
+      [this, routine = g + "_LeaveCell"] { Guard(routine, [this] { Commit(); }); });
   grid_.on_key_press.Connect([this, g](int& key_ascii) {
     if (key_ascii != forms::kKeyReturn || !options_.dbl_click) return;
     Guard(g + "_KeyPress", [this] { options_.dbl_click(); });

@@ -219,7 +219,18 @@ std::optional<long long> Decimal::WholeUnits() const {
 
 int Decimal::WholeDigits() const {
   if (units_.Sign() == 0) return 0;
-  return std::max(static_cast<int>(units_.MagnitudeDigits().size()) - scale_, 0);
+  // Every amount of a document fits a long long: its digits are counted without writing them.
+  int digits = 0;
+  if (const std::optional<long long> small = units_.ToLongLong()) {
+    for (unsigned long long magnitude = *small < 0 ? 0ULL - static_cast<unsigned long long>(*small)
+                                                   : static_cast<unsigned long long>(*small);
+         magnitude != 0; magnitude /= 10) {
+      ++digits;
+    }
+  } else {
+    digits = static_cast<int>(units_.MagnitudeDigits().size());
+  }
+  return std::max(digits - scale_, 0);
 }
 
 int Decimal::Compare(const Decimal& other) const {

@@ -17,8 +17,10 @@ void CheckDecimals(int decimals) {
 std::optional<Amount> ParseAmount(const std::string& text, numbers::Reach reach) {
   const std::optional<Amount> value = numbers::ToLocaleDecimal(text, reach);
   if (!value) return std::nullopt;
-  return value->Rounded(kAmountDecimals);
+  return AmountOf(*value);
 }
+
+Amount AmountOf(const numbers::Decimal& value) { return value.Rounded(kAmountDecimals); }
 
 std::string FormatAmount(const Amount& value, int decimals) {
   CheckDecimals(decimals);

@@ -17,6 +17,8 @@ using Amount = numbers::Decimal;
 // half away from zero to four decimals; nothing when it is no number.
 std::optional<Amount> ParseAmount(const std::string& text,
                                   numbers::Reach reach = numbers::Reach::kNumber);
+// The amount ParseAmount gives for a number already read.
+Amount AmountOf(const numbers::Decimal& value);
 
 // The value with exactly `decimals` decimals (0 to 4) and the user's separator, rounded half
 // away from zero; no "-" when every written digit is 0. With 0 decimals no separator is written.

@@ -49,10 +49,16 @@ std::string RateInListForm(const std::string& typed) {
 }
 
 bool SameRate(const std::string& a, const std::string& b) {
-  const std::optional<numbers::Decimal> x = numbers::DecimalWithEitherSeparator(a);
-  const std::optional<numbers::Decimal> y = numbers::DecimalWithEitherSeparator(b);
-  if (x && y) return *x == *y;
-  return a == b;
+  return SameRate(KeyOfRate(a), KeyOfRate(b));
+}
+
+RateKey KeyOfRate(const std::string& rate) {
+  return {rate, numbers::DecimalWithEitherSeparator(rate)};
+}
+
+bool SameRate(const RateKey& a, const RateKey& b) {
+  if (a.value && b.value) return *a.value == *b.value;
+  return a.text == b.text;
 }
 
 }  // namespace kvad::invoice

@@ -2,10 +2,12 @@
 // The VAT-rate list of a line dialog: the rates of the partner's products and the standard ones,
 // ordered by value, each listed once. The invoice and the delivery notes build theirs with it.
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "framework/lists/key_sort.h"
+#include "framework/numbers/decimal.h"
 
 namespace kvad::invoice {
 
@@ -36,5 +38,14 @@ std::string RateInListForm(const std::string& typed);
 // True when two rate texts name one rate: both numbers of one value ("18" and "18,00"), or
 // else the same text.
 bool SameRate(const std::string& a, const std::string& b);
+
+// A rate text read once for SameRate: the text, and its value when it is a number with either
+// separator.
+struct RateKey {
+  std::string text;
+  std::optional<numbers::Decimal> value;
+};
+RateKey KeyOfRate(const std::string& rate);
+bool SameRate(const RateKey& a, const RateKey& b);
 
 }  // namespace kvad::invoice

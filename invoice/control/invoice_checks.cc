@@ -6,7 +6,6 @@
 #include "framework/numbers/numbers.h"
 #include "invoice/common/country_picking.h"
 #include "invoice/control/kvad_faktura_ru.h"
-#include "invoice/dialogs/line_fields.h"
 #include "platform/text/text.h"
 
 namespace kvad::invoice {
@@ -74,10 +73,9 @@ bool KVADFakturaRU::SprawdzNaglowek() {
 }
 
 bool KVADFakturaRU::FirstEmptyLineField(int row) {
-  const forms::Grid& lines = surface_.grdPozycje;
-  auto cell = [&](int col) -> const std::string& { return lines.TextMatrix(row, col); };
-  auto fail = [this](std::string field) {
-    MissingFieldName = std::move(field);
+  const LineFacts& facts = LineFactsOf(row);
+  auto fail = [this](const std::string& field) {
+    MissingFieldName = field;
     return false;
   };
   // The line dialog's rules, whichever road the line came by: a line names its product's EAN,
@@ -85,44 +83,33 @@ bool KVADFakturaRU::FirstEmptyLineField(int row) {
   // they make with the rate fit theirs. A line the dialog refuses is refused here too, so a
   // line a recalculation could not bring up to date never leaves with its old amounts; the text
   // fields are judged by the very rules the dialog judges them by.
-  if (!IsLineEan(cell(kColEan))) return fail("EAN produktu");
-  if (!IsLineName(cell(kColName))) return fail("ItemDescription");
-  if (!IsLineQuantity(cell(kColQuantity))) return fail("InvoiceQuantity");
-  if (!IsLinePrice(cell(kColPrice))) return fail("InvoiceUnitNetPrice");
-  if (!IsLineRate(cell(kColRate))) return fail("TaxRate");
-  const std::string gross_field = "GrossAmount [" + cell(kColGrossAmount) + "]";
-  // An amount that quantity, price and rate carry past its box is the cause, named before the
-  // cells: a line whose amounts could not be computed (an order's line taken in) holds them
-  // empty, and the empty cell is no fault of its own.
-  switch (AmountBeyondItsBox(cell(kColQuantity), cell(kColPrice), cell(kColRate))) {
-    case LineAmountField::kNet:
-      return fail("NetAmount");
-    case LineAmountField::kTax:
-      return fail("TaxAmount");
-    case LineAmountField::kGross:
-      return fail(gross_field);
-    case LineAmountField::kNone:
-      break;
-  }
-  if (!IsLineAmount(cell(kColTaxAmount))) return fail("TaxAmount");
-  if (!IsLineAmount(cell(kColNetAmount))) return fail("NetAmount");
-  if (!IsLineAmount(cell(kColGrossAmount))) return fail(gross_field);
+  if (!facts.amounts_failing.empty()) return fail(facts.amounts_failing);
   if (row == total_past_.row) {
-    return fail(total_past_.field == "GrossAmount" ? gross_field : total_past_.field);
+    return fail(total_past_.field == "GrossAmount" ? facts.gross_field : total_past_.field);
   }
-  if (!IsBuyerItemCode(cell(kColBuyerCode))) return fail("BuyerItemCode");
-  if (!IsSupplierItemCode(cell(kColSupplierCode))) return fail("SupplierItemCode");
+  if (!facts.codes_failing.empty()) return fail(facts.codes_failing);
   // A country of origin is optional; a given one is a code of the ISO list, as the dialog takes
   // it: without the blanks a file may carry beside it ("RU "), which the document leaves out.
-  const std::string country = text::Trim(cell(kColCountry));
-  if (Length(country) >= 4 || !IsListedCountry(country)) return fail("CountryOfOriginCode");
-  if (Length(cell(kColCustomsNumber)) >= 71) return fail("CustomsDeclarationNumber");
-  if (!IsLineUnit(cell(kColUnit))) return fail("Jednostka miary");
+  if (Length(facts.country) >= 4 || !IsListedCountry(facts.country)) {
+    return fail("CountryOfOriginCode");
+  }
+  if (!facts.form_failing.empty()) return fail(facts.form_failing);
 
-  // A customs declaration number is optional; a given one must be well formed part by part.
-  const std::string customs = numbers::CdnFieldFailing(cell(kColCustomsNumber), &Log());
-  if (!customs.empty()) return fail(customs);
+  // A customs declaration number is optional; a given one must be well formed part by part. A
+  // log that traces records each reading of it.
+  if (Log().Writes(debuglog::kLevelTrace)) {
+    const std::string customs =
+        numbers::CdnFieldFailing(surface_.grdPozycje.TextMatrix(row, kColCustomsNumber), &Log());
+    if (!customs.empty()) return fail(customs);
+  } else if (!facts.customs_failing.empty()) {
+    return fail(facts.customs_failing);
+  }
   return true;
+}
+
+const LineFacts& KVADFakturaRU::LineFactsOf(int row) {
+  return line_facts_.Of(surface_.grdPozycje, row,
+                        [this](int r) { return ReadLineFacts(surface_.grdPozycje, r); });
 }
 
 bool KVADFakturaRU::IsListedCountry(const std::string& code) {

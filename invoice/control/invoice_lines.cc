@@ -117,20 +117,22 @@ void KVADFakturaRU::RecalculateTotals() {
 }
 
 void KVADFakturaRU::FindTotalsPastReach() {
-  const forms::Grid& lines = surface_.grdPozycje;
-  auto column = [&lines](int col) {
-    return [&lines, col](int row) { return numbers::ToLocaleDecimal(lines.TextMatrix(row, col)); };
+  // The line taking a total past the reach changes only with the lines' texts.
+  if (lines_seen_.Unchanged(surface_.grdPozycje, 1, LineCount)) return;
+  using Read = std::optional<numbers::Decimal> LineFacts::*;
+  auto column = [this](Read amount) {
+    return [this, amount](int row) { return LineFactsOf(row).*amount; };
   };
-  auto rate = [&lines](int row) { return RateInListForm(lines.TextMatrix(row, kColRate)); };
+  auto rate = [this](int row) { return LineFactsOf(row).rate_in_list; };
   // Every line with an amount counts, as it will once the invoice is complete; the totals row
   // and each rate's row write them with 2 decimals.
   std::vector<grid::LineTotal> totals;
   for (bool each_rate : {false, true}) {
-    for (auto [field, col] :
-         {std::pair{"NetAmount", kColNetAmount}, std::pair{"TaxAmount", kColTaxAmount},
-          std::pair{"GrossAmount", kColGrossAmount}}) {
+    for (auto [field, amount] :
+         {std::pair{"NetAmount", &LineFacts::net}, std::pair{"TaxAmount", &LineFacts::tax},
+          std::pair{"GrossAmount", &LineFacts::gross}}) {
       totals.push_back({.field = field,
-                        .value = column(col),
+                        .value = column(amount),
                         .part = each_rate ? std::function<std::string(int)>(rate) : nullptr,
                         .each_part = each_rate});
     }
@@ -141,16 +143,19 @@ void KVADFakturaRU::FindTotalsPastReach() {
 void KVADFakturaRU::PoprawGrdStawki() {
   rate_rows_.clear();
   try {
-    forms::Grid& lines = surface_.grdPozycje;
     forms::Grid& rates = surface_.grdStawki;
     if (LineCount >= 1) {
       grid::ClearGrdStawki(rates);
+      auto amount = [](const std::optional<Amount>& value) -> const Amount& {
+        if (!value) throw std::runtime_error("Type mismatch");
+        return *value;
+      };
       for (int i = 1; i <= LineCount; ++i) {
         if (!FirstEmptyLineField(i)) continue;  // an incomplete line counts for nothing
-        const Amount net = internal::CellAmount(lines.TextMatrix(i, kColNetAmount));
-        PoprawStawke(lines.TextMatrix(i, kColRate),
-                     internal::CellAmount(lines.TextMatrix(i, kColTaxAmount)), net, net,
-                     internal::CellAmount(lines.TextMatrix(i, kColGrossAmount)));
+        const LineFacts& line = LineFactsOf(i);
+        const Amount& net = amount(line.net_sum);
+        PoprawStawke(line.rate, line.rate_in_list, amount(line.tax_sum), net, net,
+                     amount(line.gross_sum));
         ++CompleteLineCount;
       }
       WriteRateRows();
@@ -168,19 +173,23 @@ void KVADFakturaRU::PoprawGrdStawki() {
   }
 }
 
-void KVADFakturaRU::PoprawStawke(const std::string& rate, Amount tax_amount, Amount taxable_amount,
-                                 Amount net_amount, Amount gross_amount) {
+void KVADFakturaRU::PoprawStawke(const RateKey& rate, const std::string& rate_in_list,
+                                 const Amount& tax_amount, const Amount& taxable_amount,
+                                 const Amount& net_amount, const Amount& gross_amount) {
   RunGuarded("PoprawStawke", [&] {
-    const Amount amounts[4] = {tax_amount, taxable_amount, net_amount, gross_amount};
+    const Amount* amounts[4] = {&tax_amount, &taxable_amount, &net_amount, &gross_amount};
     // One rate is one row, however its text was written.
     for (RateRow& row : rate_rows_) {
-      if (!SameRate(row.rate, rate)) continue;
-      for (int c = 0; c < 4; ++c) row.sums[c] = RoundAmount(AddAmounts(row.sums[c], amounts[c]), 2);
+      if (!SameRate(row.key, rate)) continue;
+      for (int c = 0; c < 4; ++c) {
+        row.sums[c] = RoundAmount(AddAmounts(row.sums[c], *amounts[c]), 2);
+      }
       return;
     }
     RateRow& row = rate_rows_.emplace_back();
-    row.rate = RateInListForm(rate);
-    for (int c = 0; c < 4; ++c) row.sums[c] = RoundAmount(amounts[c], 2);
+    row.rate = rate_in_list;
+    row.key = KeyOfRate(row.rate);
+    for (int c = 0; c < 4; ++c) row.sums[c] = RoundAmount(*amounts[c], 2);
   });
 }
 

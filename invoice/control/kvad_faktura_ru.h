@@ -16,11 +16,13 @@
 #include "framework/dialog/dlg_wczytaj_zapisz.h"
 #include "framework/grid/cell_editor.h"
 #include "framework/grid/line_steps.h"
+#include "framework/grid/row_facts.h"
 #include "framework/shell/document_control_base.h"
 #include "invoice/common/amount.h"
 #include "invoice/common/dlg_iso_codes.h"
 #include "invoice/common/subject.h"
 #include "invoice/control/invoice_surface.h"
+#include "invoice/control/line_facts.h"
 #include "invoice/dialogs/dlg_dodaj.h"
 #include "invoice/dialogs/dlg_szczegoly.h"
 #include "invoice/dialogs/line_commands.h"
@@ -122,10 +124,12 @@ class KVADFakturaRU : public shell::DocumentControlBase {
   // Rebuilds grdStawki from the complete lines, counting them, and sorts its rows by rate,
   // greatest first.
   void PoprawGrdStawki();
-  // Adds one line's amounts to the sums of its rate (a new row for a new rate) while
-  // PoprawGrdStawki rebuilds grdStawki; each sum is rounded to 2 decimals after every addition.
-  void PoprawStawke(const std::string& rate, Amount tax_amount, Amount taxable_amount,
-                    Amount net_amount, Amount gross_amount);
+  // Adds one line's amounts to the sums of its rate (a new row, of the rate in the list's form,
+  // for a new rate) while PoprawGrdStawki rebuilds grdStawki; each sum is rounded to 2 decimals
+  // after every addition.
+  void PoprawStawke(const RateKey& rate, const std::string& rate_in_list, const Amount& tax_amount,
+                    const Amount& taxable_amount, const Amount& net_amount,
+                    const Amount& gross_amount);
   // Rebuilds row 1 of grdSuma from grdStawki.
   void PoprawGrdSuma();
   // Empties the three grids (lines, totals, rates) and the line counters.
@@ -175,6 +179,9 @@ class KVADFakturaRU : public shell::DocumentControlBase {
   // True when the line in the row is complete; else MissingFieldName names the first failing
   // field.
   bool FirstEmptyLineField(int row);
+  // What the line check and the totals take from that row of grdPozycje, read once per change
+  // of the row.
+  const LineFacts& LineFactsOf(int row);
   // True for an empty country of origin or a code the ISO country list holds.
   bool IsListedCountry(const std::string& code);
   // The box that refuses a save or send for incomplete lines, naming the first of them.
@@ -295,12 +302,16 @@ class KVADFakturaRU : public shell::DocumentControlBase {
   // gross), kept as amounts so each line adds without reading and writing text.
   struct RateRow {
     std::string rate;
+    RateKey key;  // of the rate as the row's first line held it
     Amount sums[4] = {};
   };
   std::vector<RateRow> rate_rows_;
   // While set, writing a row leaves the totals to the end of the full recalculation.
   bool totals_deferred_ = false;
   grid::LineTakingTotalPast total_past_;
+  // The lines as total_past_ was last found from them.
+  grid::RowsSeen lines_seen_;
+  grid::RowFacts<LineFacts> line_facts_{LineFactsColumns()};
 
   InvoiceSurface surface_;
   IsoCodes iso_codes_;

@@ -141,7 +141,9 @@ bool IsLinePrice(const std::string& text) { return HoldsLineNumber(text, kPriceD
 // The box shows 3 decimals, the invoice writes kopecks: an amount must stay within the reach of
 // a number in both ("99...9.995" fits the box and is none in the invoice).
 bool IsLineAmount(const std::string& text) {
-  return HoldsNumber(text, kAmountDecimals) && HoldsNumber(text, kDocumentDecimals);
+  const std::optional<numbers::Decimal> value = numbers::ToLocaleDecimal(text);
+  return value && FitsNumberBox(*value, kAmountDecimals) &&
+         FitsNumberBox(*value, kDocumentDecimals);
 }
 
 LineAmountField AmountBeyondItsBox(const std::string& quantity, const std::string& price,

@@ -86,6 +86,8 @@ bool IsDescending(GridSort order) {
 Grid::Grid()
     : Widget(Kind::kGrid),
       cells_(4),
+      row_marks_{1, 2},
+      last_mark_(2),
       col_widths_(2, -1),
       row_heights_(2, -1),
       col_alignments_(2, CellAlign::kGeneral) {}
@@ -119,7 +121,10 @@ void Grid::SetRows(int rows) {
   if (rows == rows_) return;
   cells_.Resize(static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols_));
   row_heights_.resize(static_cast<std::size_t>(rows), -1);
+  row_marks_.resize(static_cast<std::size_t>(rows));
+  const int old_rows = rows_;
   rows_ = rows;
+  RemarkRows(old_rows, rows_ - 1);
   ClampPositions();
   Notify(Prop::kShape);
 }
@@ -132,6 +137,7 @@ void Grid::SetCols(int cols) {
   col_widths_.resize(static_cast<std::size_t>(cols), -1);
   col_alignments_.resize(static_cast<std::size_t>(cols), CellAlign::kGeneral);
   cols_ = cols;
+  RemarkRows(0, rows_ - 1);
   ClampPositions();
   Notify(Prop::kShape);
 }
@@ -167,7 +173,9 @@ void Grid::AddItem(std::string_view text, int index) {
     start = tab + 1;
   }
   row_heights_.insert(row_heights_.begin() + index, -1);
+  row_marks_.insert(row_marks_.begin() + index, 0);
   ++rows_;
+  RemarkRows(index, index);
   Notify(Prop::kShape);
 }
 
@@ -177,6 +185,7 @@ void Grid::RemoveItem(int row) {
   if (rows_ - fixed_rows_ <= 1) throw Error("Cannot remove last non-fixed row");
   cells_.Erase(At(row, 0), static_cast<std::size_t>(cols_));
   row_heights_.erase(row_heights_.begin() + row);
+  row_marks_.erase(row_marks_.begin() + row);
   --rows_;
   if (row_ > row) --row_;
   if (row_sel_ > row) --row_sel_;
@@ -186,6 +195,7 @@ void Grid::RemoveItem(int row) {
 
 void Grid::Clear() {
   cells_.ClearTexts();
+  RemarkRows(0, rows_ - 1);
   Notify(Prop::kShape);
 }
 
@@ -202,7 +212,18 @@ void Grid::SetTextMatrix(int row, int col, std::string text) {
   const std::size_t cell = At(row, col);
   if (cells_.Text(cell) == text) return;
   cells_.SetText(cell, std::move(text));
+  RemarkRows(row, row);
   Notify(Prop::kCell, row, col);
+}
+
+std::uint64_t Grid::RowMark(int row) const {
+  // Read where a row's cells would be: a row outside the grid fails as a cell's read does.
+  if (row < 0 || row >= rows_) throw Error("Subscript out of range");
+  return row_marks_[static_cast<std::size_t>(row)];
+}
+
+void Grid::RemarkRows(int first, int last) {
+  for (int r = first; r <= last; ++r) row_marks_[static_cast<std::size_t>(r)] = ++last_mark_;
 }
 
 const std::string& Grid::TextArray(int index) const {
@@ -443,6 +464,11 @@ void Grid::SetSort(GridSort order) {
     heights.push_back(row_heights_[static_cast<std::size_t>(first) + line]);
   }
   std::copy(heights.begin(), heights.end(), row_heights_.begin() + first);
+  std::vector<std::uint64_t> marks;
+  marks.reserve(lines.size());
+  for (std::size_t line : lines)
+    marks.push_back(row_marks_[static_cast<std::size_t>(first) + line]);
+  std::copy(marks.begin(), marks.end(), row_marks_.begin() + first);
   Notify(Prop::kShape);
 }
 

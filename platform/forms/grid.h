@@ -15,6 +15,7 @@
 // and kRow one column or row (-1: all); while Redraw is false the grid still reports every
 // change, and the renderer may hold its repaint until kRedraw reports it on again.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -68,6 +69,11 @@ class Grid : public Widget {
   void SetTextMatrix(int row, int col, std::string text);
   const std::string& TextArray(int index) const;
   void SetTextArray(int index, std::string text);
+  // A mark of the texts a row holds: it changes whenever one of them does (a cell written with
+  // another text, the grid cleared or reshaped) and no other row has held it, so what was read
+  // from a row under one mark still holds while the row shows that mark. A row moved by a sort,
+  // an insertion or a removal keeps its mark; a new row takes a fresh one.
+  std::uint64_t RowMark(int row) const;
   const std::string& Text() const { return TextMatrix(row_, col_); }  // the current cell
   void SetText(std::string text) { SetTextMatrix(row_, col_, std::move(text)); }
 
@@ -176,6 +182,8 @@ class Grid : public Widget {
   void MoveCurrent(int row, int col);
   void SetSelection(int row_sel, int col_sel);
   void ClampPositions();
+  // Gives rows first to last fresh marks.
+  void RemarkRows(int first, int last);
   void SetColor(Color* target, Color color);
 
   int rows_ = 2;
@@ -183,6 +191,9 @@ class Grid : public Widget {
   int fixed_rows_ = 1;
   int fixed_cols_ = 1;
   GridCells cells_;
+  // RowMark of each row, and the last mark given.
+  std::vector<std::uint64_t> row_marks_;
+  std::uint64_t last_mark_ = 0;
   std::vector<int> col_widths_;  // -1: default
   std::vector<int> row_heights_;
   std::vector<CellAlign> col_alignments_;

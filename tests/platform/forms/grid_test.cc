@@ -1,5 +1,6 @@
 // Grid shape, flat addressing, look, geometry and sorting.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,49 @@ TEST_F(GridTest, FlatIndexIsRowTimesColsPlusColumn) {
   EXPECT_THROW(grid.TextArray(4 * 24), Error);
   EXPECT_THROW(grid.TextArray(-1), Error);
   EXPECT_THROW(grid.TextMatrix(1, 24), Error);
+}
+
+// What a control read from a row holds while the row shows the same mark: every change of a
+// text gives a new one, a move keeps it, a new row has one of its own.
+TEST_F(GridTest, ARowsMarkFollowsItsTextsWhereverTheRowGoes) {
+  Fill(4, 2);
+  auto marks = [this] {
+    std::vector<std::uint64_t> out;
+    for (int r = 0; r < grid.Rows(); ++r) out.push_back(grid.RowMark(r));
+    return out;
+  };
+  const std::vector<std::uint64_t> before = marks();
+
+  grid.SetTextMatrix(2, 1, "2.1");  // the text it holds: nothing changes
+  EXPECT_EQ(marks(), before);
+  grid.SetTextMatrix(2, 1, "x");
+  EXPECT_NE(grid.RowMark(2), before[2]);
+  EXPECT_EQ(grid.RowMark(1), before[1]);
+  EXPECT_EQ(grid.RowMark(3), before[3]);
+
+  const std::uint64_t row3 = grid.RowMark(3);
+  grid.RemoveItem(1);
+  EXPECT_EQ(grid.RowMark(2), row3);
+  grid.AddItem("new", 1);
+  EXPECT_EQ(grid.RowMark(3), row3);
+  for (int r = 0; r < grid.Rows(); ++r) {
+    if (r != 1) EXPECT_NE(grid.RowMark(1), grid.RowMark(r));
+  }
+
+  // Sorted descending by column 1 ("", "x", "3.1" before): the rows take their marks along.
+  const std::vector<std::uint64_t> unsorted = marks();
+  grid.SetRow(1);
+  grid.SetCol(1);
+  grid.SetRowSel(3);
+  grid.SetColSel(1);
+  grid.SetSort(GridSort::kStringDescending);
+  EXPECT_EQ(grid.TextMatrix(1, 1), "x");
+  EXPECT_THAT(marks(), ElementsAre(unsorted[0], unsorted[2], unsorted[3], unsorted[1]));
+
+  const std::vector<std::uint64_t> filled = marks();
+  grid.Clear();
+  for (int r = 0; r < grid.Rows(); ++r) EXPECT_NE(grid.RowMark(r), filled[r]);
+  EXPECT_THROW(grid.RowMark(grid.Rows()), Error);
 }
 
 TEST_F(GridTest, AddItemSplitsTabsFromColumnZero) {
