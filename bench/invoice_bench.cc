@@ -182,7 +182,8 @@ void BM_LibxmlDictionary(benchmark::State& state) {
 
 // The sizes of the issue (1,300 lines, 50,000 products), a quarter of them and four times them.
 void InvoiceSizes(benchmark::internal::Benchmark* b) {
-  b->Arg(325)->Arg(1300)->Arg(5200)->Unit(benchmark::kMillisecond)->Complexity();
+  // 1,364 lines: where the grid's 16-bit cell index ends, as in the line benchmarks.
+  b->Arg(325)->Arg(1300)->Arg(1364)->Arg(5200)->Unit(benchmark::kMillisecond)->Complexity();
 }
 void DictionarySizes(benchmark::internal::Benchmark* b) {
   b->Arg(12500)->Arg(50000)->Arg(200000)->Unit(benchmark::kMillisecond)->Complexity();

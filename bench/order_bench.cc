@@ -4,7 +4,8 @@
 //     the catalogue answer "CHANGED", so it is parsed, cached and filled into the line dialog),
 //     against libxml2 parsing the answer plus std::sort of the four key lists the dialog sorts;
 //   - reading an order file into the control, and building the order and saving it, against
-//     libxml2 parsing and serialising that file.
+//     libxml2 parsing and serialising that file;
+//   - an in-place edit of one quantity on the order read from that file.
 // Each runs at a quarter, one and four times its size; peak_MiB is the memory one run adds at
 // its peak, measured in a child process of its own.
 //
@@ -155,6 +156,29 @@ void BM_SaveOrderFile(benchmark::State& state) {
   state.SetComplexityN(n);
 }
 
+// An in-place edit of one quantity on an order of n lines read from its file, confirmed with
+// Enter: the commit and the totals it sets off; no bare cost of its own (see the invoice's).
+void BM_InPlaceEdit(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  PreparedOrderPage fixture(100);
+  std::unique_ptr<order::KVADZamowienieV> control = fixture.Start();
+  control->LoadOrderFile(OrderFile(n));
+  forms::Grid& lines = control->Widgets().grdPozycje;
+  forms::TextBox& box = control->Widgets().txtEdycja;
+  int k = 0;
+  for (auto _ : state) {
+    lines.SetRow(n / 2);
+    lines.SetCol(3);
+    control->grdPozycje_DblClick();
+    box.SetText(std::to_string(++k % 50 + 1));
+    control->QuantityEditor().EditKeyCode(forms::kKeyReturn, 0);
+  }
+  if (box.Visible() || control->LineCount != n || fixture.page.messages != 0) {
+    state.SkipWithError("the edit did not go into the grid");
+  }
+  state.SetComplexityN(n);
+}
+
 // The bare cost of a file road: libxml2 parses the file's bytes and serialises the tree.
 void BM_LibxmlOrderFile(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
@@ -176,6 +200,7 @@ BENCHMARK(BM_OrderStartUp)->Apply(CatalogueSizes)->UseManualTime();
 BENCHMARK(BM_LibxmlCatalogue)->Apply(CatalogueSizes);
 BENCHMARK(BM_LoadOrderFile)->Apply(LineSizes)->UseManualTime();
 BENCHMARK(BM_SaveOrderFile)->Apply(LineSizes)->UseManualTime();
+BENCHMARK(BM_InPlaceEdit)->Apply(LineSizes);
 BENCHMARK(BM_LibxmlOrderFile)->Apply(LineSizes);
 
 }  // namespace
