@@ -102,6 +102,11 @@ void KVADFakturaRU::RecalculateTotals() {
 
 void KVADFakturaRU::FindTotalsPastReach() {
   const forms::Grid& lines = surface_.grdPozycje;
+  // The line taking a total past the reach changes only with the lines' texts.
+  const bool lines_unchanged = lines_seen_.Unchanged(lines, 1, LineCount);
+  const bool decimals_unchanged = past_decimals_ == AmountDecimals;
+  past_decimals_ = AmountDecimals;
+  if (lines_unchanged && decimals_unchanged) return;
   auto amount = [&lines](int col) {
     return [&lines, col](int row) { return numbers::ToLocaleDecimal(lines.TextMatrix(row, col)); };
   };

@@ -24,6 +24,7 @@
 #include "framework/dialog/dlg_wczytaj_zapisz.h"
 #include "framework/grid/cell_editor.h"
 #include "framework/grid/line_steps.h"
+#include "framework/grid/row_facts.h"
 #include "framework/numbers/decimal.h"
 #include "framework/shell/document_control_base.h"
 #include "platform/xml/document.h"
@@ -267,6 +268,9 @@ class KVADFakturaRU : public shell::DocumentControlBase {
   // stand for the lines until a recalculation succeeds.
   bool totals_failed_ = false;
   grid::LineTakingTotalPast total_past_;
+  // The lines and the decimals as total_past_ was last found from them.
+  grid::RowsSeen lines_seen_;
+  int past_decimals_ = -1;
   const Edition& edition_;
   LineDialogMembers dialog_members_;
   DeliveryNoteSurface surface_;
