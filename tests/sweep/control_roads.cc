@@ -31,7 +31,7 @@ std::vector<ControlRoads> MakeControls() {
       "  click btnZmien",
       "end",
       "click btnSprzedajacyDetale",
-      "select cboxStawkaVAT 18,00",
+      "select cboxStawkaVAT 18${DECIMAL}00",
       "click btnNadpisz",
   };
   const std::string note_order =
@@ -235,7 +235,8 @@ std::string RoadScript(const ControlRoads& control, const Sample& sample,
   line("print request last");
   for (const auto& [name, value] : {std::pair<std::string, std::string>{"${EXAMPLES}", examples},
                                     {"${ORDER_WORLD}", source + "/tests/order/scenarios"},
-                                    {"${SOURCE}", source}}) {
+                                    {"${SOURCE}", source},
+                                    {"${DECIMAL}", steps.decimal_separator}}) {
     for (std::size_t at = script.find(name); at != std::string::npos;
          at = script.find(name, at + value.size())) {
       script.replace(at, name.size(), value);
