@@ -103,10 +103,14 @@ std::optional<Kind> ReaderKind(const std::string& control_id, const std::string&
                                                       {"OrderNumber", kCode},
                                                       {"SenderGLN", kCode},
                                                       {"ConsignerGLN", kCode}};
-  // The two delivery notes share their reader.
+  // The two delivery notes share their reader; an order they take in holds a delivery day and
+  // time, pack sizes and a total they leave as the order gives them.
   static const std::map<std::string, Kind> kNoteReads = {
-      {"InvoiceDate", kDate},  {"BuyerOrderDate", kDate},       {"TaxInvoiceDate", kDate},
-      {"DeliveryDate", kDate}, {"InvoiceReferenceDate", kDate}, {"OrderDate", kDate}};
+      {"InvoiceDate", kDate},           {"BuyerOrderDate", kDate},
+      {"TaxInvoiceDate", kDate},        {"DeliveryDate", kDate},
+      {"InvoiceReferenceDate", kDate},  {"OrderDate", kDate},
+      {"ExpectedDeliveryDate", kDate},  {"ExpectedDeliveryTime", kTime},
+      {"OrderedUnitPacksize", kNumber}, {"TotalOrderedAmount", kNumber}};
   static const std::map<std::string, std::map<std::string, Kind>> kReaders = {
       {"invoice",
        {{"InvoiceDate", kDate},

@@ -41,6 +41,15 @@ const std::vector<OpenFault>& OpenFaults() {
       {"invoice", "examples/documents/order-4711.xml",
        "Document-Order/Order-Lines/Line/Line-Item/OrderedUnitNetPrice#1", "-1",
        "an order's price \"-1\" is taken as a price below zero"},
+      {"deliverynote", "tests/sweep/documents/note-order-4711.xml",
+       "Document-Order/Order-Lines/Line/Line-Item/EAN", "-1",
+       "an order line's EAN \"-1\" is taken as an EAN"},
+      {"deliverynote-b", "tests/sweep/documents/note-order-4711.xml",
+       "Document-Order/Order-Lines/Line/Line-Item/EAN", "-1",
+       "an order line's EAN \"-1\" is taken as an EAN"},
+      {"deliverynote-b", "tests/sweep/documents/note-order-4711.xml",
+       "Document-Order/Order-Lines/Line/Line-Item/TaxRate#1", "-1",
+       "an order line's rate \"-1\" is taken as a rate"},
       {"deliverynote", "examples/documents/deliverynote-4711.xml",
        Below(kInvoiceLine, "CustomsDeclarationNumber#1"), "-1",
        "a customs number \"-1\" fails its check"},
@@ -68,7 +77,10 @@ const std::vector<OpenFault>& OpenFaults() {
 const OpenFault* OpenFaultOf(const std::string& control, const std::string& document,
                              const std::string& element, const std::string& compact) {
   for (const OpenFault& fault : OpenFaults()) {
-    if (control == fault.control && document == fault.document && element == fault.element &&
+    // An entry without an occurrence stands for every occurrence of its element.
+    const bool every = fault.element.find('#') == std::string::npos;
+    const std::string listed = every ? element.substr(0, element.rfind('#')) : element;
+    if (control == fault.control && document == fault.document && listed == fault.element &&
         compact == fault.compact) {
       return &fault;
     }

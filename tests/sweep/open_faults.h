@@ -12,7 +12,7 @@ namespace kvad::sweep {
 struct OpenFault {
   const char* control;   // "invoice"
   const char* document;  // below the source folder
-  std::string element;   // its path with its occurrence
+  std::string element;   // its path with its occurrence ("#2"), or without for every one
   const char* compact;   // the missing value's compact form: "-1" or ""
   const char* why;       // what the control does with it
 };
