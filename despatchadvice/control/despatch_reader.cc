@@ -302,6 +302,7 @@ void ReadLines(const xml::Node& lines_node, AdviceContent& content, debuglog::De
     std::vector<std::string> row(kLineCols);
     const portal::LineValues values(line, "Line", "Line-Item");
     portal::ReadRowCells(row, values, kLineColumns);
+    // A number element's "-1" is none, as its element missing (NumberOrNone).
     for (const grid::ColumnSpec& spec : kLineColumns) {
       if (spec.decimals == grid::kText || spec.element.empty()) continue;
       if (numbers::MissingValue(values.Get(spec.element, true))) {
