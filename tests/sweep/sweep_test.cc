@@ -151,15 +151,18 @@ TEST_P(Sweep, EveryValueHoldsOnEveryRoad) {
       continue;
     }
     if (kind.kind == Kind::kFreeText || !InGroup(kind.kind, GetParam().group)) continue;
-    const std::vector<Change> changes =
-        ChangesOf(kind.kind, leaf.value, leaf.attribute, leaf.occurrence,
-                  leaf.occurrence == 1 ? turns[kind.kind]++ : 0);
+    std::vector<Change> changes = ChangesOf(kind.kind, leaf.value, leaf.attribute, leaf.occurrence,
+                                            leaf.occurrence == 1 ? turns[kind.kind]++ : 0);
     if (static_cast<int>(changes.size()) <
         FormsCalledFor(kind.kind, leaf.attribute, leaf.occurrence)) {
       ADD_FAILURE() << control.id << " " << sample.path << ": " << element << " ("
                     << KindName(kind.kind) << ") \"" << OneLine(leaf.value)
                     << "\" takes fewer forms than its kind calls for";
     }
+    // Under the other separator each number is swept once, at its first occurrence: the others
+    // are read by the same reader, and swept under the first.
+    if (dot)
+      changes = leaf.occurrence == 1 ? UnderTheOtherSeparator(changes) : std::vector<Change>{};
     if (list && changes.empty()) {
       std::cout << "   " << element << " (" << KindName(kind.kind) << ", " << kind.source
                 << "): not swept\n";
