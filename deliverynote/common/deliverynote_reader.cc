@@ -361,6 +361,9 @@ void KVADFakturaRU::ReadLines(const std::vector<xml::Node>& lines) {
     for (const grid::ColumnSpec& spec : columns) {
       if (IsPriceColumn(spec.column)) g.SetTextMatrix(row, spec.column, LineCell(item, spec));
     }
+    // A customs number "-1" is the writers' mark of none, as the element missing.
+    const int customs = edition_.columns.customs_number;
+    if (numbers::MissingValue(g.TextMatrix(row, customs))) g.SetTextMatrix(row, customs, "");
     if (item.Code("TaxCategoryCode", false) == "E") g.SetTextMatrix(row, kColRate, kUntaxed);
     for (const LinePart& part : kLineParts) {
       std::string value = part.code ? portal::GetNodeCode(line, part.path, part.empty_if_missing)

@@ -147,7 +147,8 @@ class AwizoWysylki : public shell::DocumentControlBase {
   // The document element of the first field that fails the line check; "" when none does.
   std::string IncompleteLineField(int row) const;
   // A line's country of origin as the line dialog writes it: the ISO code its check finds ("ru"
-  // is RU); a cell it finds no code in stays as it is, for the line check to name.
+  // is RU); "-1" or blank, none; a cell it finds no code in stays as it is, for the line check
+  // to name.
   std::string CheckedCountry(const std::string& cell) const;
   // Shades the lines that fail the line check and names their field in the debug log; counts
   // the others in CompleteLineCount.

@@ -73,6 +73,12 @@ std::string Code(const xml::Node& node, const std::string& path) {
   return portal::GetNodeCode(node, path, true);
 }
 
+// A quantity, price or measure as the grids show it: "-1" (however laid out), the writers' mark
+// of none, is an empty cell, as a missing element is; nothing despatched is less than nothing.
+std::string NumberOrNone(const std::string& given, int decimals) {
+  return numbers::MissingValue(given) ? "" : grid::NumberCell(given, decimals);
+}
+
 // The value of a package id the control can number (1 to kMaxPackageId, digits only, blanks
 // around them allowed); any other id ends the reading.
 int PackageIdValue(const std::string& id) {
@@ -241,10 +247,10 @@ void ReadPackages(const xml::Node& consignment, AdviceContent& content) {
     row[kPackDeliveryPlace] = p.place;
     // A measure past the reach of a number stays as the file gave it, for the send and save to
     // refuse by its box.
-    row[kPackWeight] = grid::NumberCell(p.weight, 3);
-    row[kPackWidth] = grid::NumberCell(p.width, 3);
-    row[kPackHeight] = grid::NumberCell(p.height, 3);
-    row[kPackLength] = grid::NumberCell(p.length, 3);
+    row[kPackWeight] = NumberOrNone(p.weight, 3);
+    row[kPackWidth] = NumberOrNone(p.width, 3);
+    row[kPackHeight] = NumberOrNone(p.height, 3);
+    row[kPackLength] = NumberOrNone(p.length, 3);
     rows.push_back(std::move(row));
   }
   // The parents' descriptions once every package has its own.
@@ -296,6 +302,13 @@ void ReadLines(const xml::Node& lines_node, AdviceContent& content, debuglog::De
     std::vector<std::string> row(kLineCols);
     const portal::LineValues values(line, "Line", "Line-Item");
     portal::ReadRowCells(row, values, kLineColumns);
+    // A number element's "-1" is none, as its element missing (NumberOrNone).
+    for (const grid::ColumnSpec& spec : kLineColumns) {
+      if (spec.decimals == grid::kText || spec.element.empty()) continue;
+      if (numbers::MissingValue(values.Get(spec.element, true))) {
+        row[static_cast<size_t>(spec.column)] = "";
+      }
+    }
     // The line number is the row's; the order's line number and the tax rate stay the text the
     // advice was written with ("001" names the order's line as the order does, a rate of 10.5
     // is no whole number), as the order intake takes them, the rate with the user's separator;

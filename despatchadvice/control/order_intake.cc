@@ -293,8 +293,10 @@ std::string AwizoWysylki::IncompleteLineField(int row) const {
 }
 
 std::string AwizoWysylki::CheckedCountry(const std::string& cell) const {
+  // "-1" is the writers' mark of none: the line has no country, and is written without one.
+  if (numbers::MissingValue(cell)) return "";
   const std::string country = text::Trim(cell);
-  if (country.empty() || text::Length(country) >= 4) return cell;
+  if (text::Length(country) >= 4) return cell;
   const invoice::IsoCodeCheck check = invoice::CheckCountry(countries_, country);
   return check.found ? check.code : cell;
 }

@@ -18,6 +18,8 @@ std::string SymbolIn(std::span<const Entry> table, int index, const std::string&
 
 template <class Entry>
 int IndexIn(std::span<const Entry> table, std::string_view symbol, CodeCase compare) {
+  // A code laid out on a line of its own names the entry the compact one names.
+  symbol = text::TrimWhiteSpace(symbol);
   const bool exact = compare == CodeCase::kExact;
   const std::string wanted = exact ? std::string(symbol) : text::UCase(symbol);
   for (std::size_t i = 0; i < table.size(); ++i) {

@@ -30,7 +30,8 @@ enum class CodeCase {
 std::string SymbolAt(std::span<const CodeEntry> table, int index, const std::string& typed_text);
 std::string SymbolAt(std::span<const std::string_view> codes, int index,
                      const std::string& typed_text);
-// The position of a code in the table; -1 when absent.
+// The position of a code in the table, the code compared without the white space around it; -1
+// when absent.
 int IndexOfSymbol(std::span<const CodeEntry> table, std::string_view symbol,
                   CodeCase compare = CodeCase::kIgnore);
 int IndexOfSymbol(std::span<const std::string_view> codes, std::string_view symbol,

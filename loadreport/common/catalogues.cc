@@ -3,6 +3,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "platform/text/text.h"
 #include "platform/xml/document.h"
 
 namespace kvad::loadreport {
@@ -82,16 +83,28 @@ void LinkStationLists(forms::ComboBox& name_list, forms::ComboBox& code_list,
   });
 }
 
+int EqualEntry(const forms::ComboBox& list, std::string_view text) {
+  const std::string_view wanted = text::TrimWhiteSpace(text);
+  for (int p = 0; p < list.ListCount(); ++p) {
+    if (text::TrimWhiteSpace(list.List(p)) == wanted) return p;
+  }
+  return -1;
+}
+
 int StationPosition(const forms::ComboBox& name_list, const forms::ComboBox& code_list,
                     std::span<const std::int32_t> code_position, const std::string& name,
                     const std::string& code) {
+  const std::string_view wanted_name = text::TrimWhiteSpace(name);
+  const std::string_view wanted_code = text::TrimWhiteSpace(code);
   int first = -1;
   for (int p = 0; p < name_list.ListCount(); ++p) {
-    if (name_list.List(p) != name) continue;
+    if (text::TrimWhiteSpace(name_list.List(p)) != wanted_name) continue;
     if (first < 0) first = p;
     if (p < static_cast<int>(code_position.size())) {
       const int c = code_position[static_cast<std::size_t>(p)];
-      if (c < code_list.ListCount() && code_list.List(c) == code) return p;
+      if (c < code_list.ListCount() && text::TrimWhiteSpace(code_list.List(c)) == wanted_code) {
+        return p;
+      }
     }
   }
   return first;

@@ -56,8 +56,13 @@ void PickStationCode(const forms::ComboBox& name_list, forms::ComboBox& code_lis
 void LinkStationLists(forms::ComboBox& name_list, forms::ComboBox& code_list,
                       const std::vector<std::int32_t>& code_position);
 
+// The position of the list's first entry that is `text`, letter case counting; -1 when none is.
+// Both are compared without the white space around them: a report's name or code laid out on a
+// line of its own names the entry the compact one names.
+int EqualEntry(const forms::ComboBox& list, std::string_view text);
+
 // The name list's position of the station named `name` whose code is `code`; when none has that
-// code the first of that name; -1 when none has that name (letter case counts).
+// code the first of that name; -1 when none has that name (compared as EqualEntry compares).
 int StationPosition(const forms::ComboBox& name_list, const forms::ComboBox& code_list,
                     std::span<const std::int32_t> code_position, const std::string& name,
                     const std::string& code);

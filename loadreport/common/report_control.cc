@@ -14,6 +14,7 @@
 #include "framework/grid/line_steps.h"
 #include "framework/numbers/numbers.h"
 #include "framework/shell/russian_texts.h"
+#include "loadreport/common/catalogues.h"
 #include "platform/text/text.h"
 
 namespace kvad::loadreport {
@@ -142,10 +143,19 @@ void ReportControl::ClearGrids() {
 }
 
 void ReportControl::CountCompleteLines() {
-  grid::KeepingCurrentCell(widgets_.grdPozycje, [this] {
+  forms::Grid& lines = widgets_.grdPozycje;
+  grid::KeepingCurrentCell(lines, [this, &lines] {
     const std::vector<bool> repeated = RepeatedPipeRows();
-    CompleteLineCount = grid::CountCompleteLines(
-        LineCount, [this, &repeated](int row) { return LineComplete(row, repeated); });
+    CompleteLineCount = grid::CountCompleteLines(LineCount, [&](int row) {
+      const bool complete = LineComplete(row, repeated);
+      // A line shaded for a pipe number another line held is whole once that line's number
+      // changed or the line went.
+      const std::optional<forms::Color> shade = lines.FormatAt(row, 1).back_color;
+      if (complete && shade && *shade != forms::kWhite) {
+        grid::ShadeRow(lines, row, 1, edition_.last_shaded_col, forms::kWhite);
+      }
+      return complete;
+    });
     PoprawGrdSuma();
   });
 }
@@ -298,12 +308,12 @@ void ReportControl::btnUsun_Click() {
 void ReportControl::SelectEqualEntry(forms::ComboBox& list, const std::string& text) {
   list.SetListIndex(-1);
   list.SetText("");
-  list.SetListIndex(list.FindItem(text));
+  list.SetListIndex(EqualEntry(list, text));
 }
 
 void ReportControl::SelectEqualEntryOrKeepText(forms::ComboBox& list, const std::string& text) {
   SelectEqualEntry(list, text);
-  if (list.ListIndex() < 0) list.SetText(text);
+  if (list.ListIndex() < 0) list.SetText(std::string(text::TrimWhiteSpace(text)));
 }
 
 void ReportControl::grdPozycje_DblClick() {

@@ -216,10 +216,11 @@ class ReportControl : public shell::DocumentControlBase {
     return {&widgets_.grdPozycje, &widgets_.grdSuma};
   }
 
-  // The first entry equal to the text, letter case counting, becomes the selection; without one
-  // the list stays unselected and empty.
+  // The first entry equal to the text (EqualEntry) becomes the selection; without one the list
+  // stays unselected and empty.
   static void SelectEqualEntry(forms::ComboBox& list, const std::string& text);
-  // The same, but without an equal entry the list, unselected, shows the text as typed.
+  // The same, but without an equal entry the list, unselected, shows the text without the white
+  // space around it.
   static void SelectEqualEntryOrKeepText(forms::ComboBox& list, const std::string& text);
 
  private:

@@ -61,7 +61,7 @@ bool KVADLoadReport::SprawdzNaglowek() {
     Message("Не задано поле  'Код Станции Отправления'", forms::MsgIcon::kExclamation);
     return false;
   }
-  if (s.cboxStationSend.Text().empty()) {
+  if (portal::TypedCode(s.cboxStationSend.Text()).empty()) {
     Message("Не задано поле  'Станция отправления'", forms::MsgIcon::kExclamation);
     if (s.cboxStationSend.CanTakeFocus()) s.cboxStationSend.SetFocus();
     return false;
@@ -88,8 +88,9 @@ std::optional<xml::Document> KVADLoadReport::MakeLoadReport() {
         root.SetAttribute("xsi:noNamespaceSchemaLocation", "LoadReport.xsd");
 
         const HeaderElement header[] = {
-            {kColPipeNumber, "PipeProducer", s.cboxPipeProducer.Text()},
-            {kColStationDest, "StationSend", s.cboxStationSend.Text()},
+            // The names are entries of their catalogues, written as the readers match them.
+            {kColPipeNumber, "PipeProducer", portal::TypedCode(s.cboxPipeProducer.Text())},
+            {kColStationDest, "StationSend", portal::TypedCode(s.cboxStationSend.Text())},
             {kColStationDest, "StationSendCode", portal::TypedCode(s.cboxStationSendCode.Text())},
         };
         const forms::Grid& lines = s.grdPozycje;

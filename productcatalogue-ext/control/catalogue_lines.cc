@@ -10,7 +10,6 @@
 #include "framework/grid/line_steps.h"
 #include "framework/grid/one_row_totals.h"
 #include "framework/numbers/decimal.h"
-#include "framework/numbers/missing_value.h"
 #include "productcatalogue-ext/control/catalogue_layout.h"
 #include "productcatalogue-ext/control/kvad_produkty.h"
 #include "productcatalogue-ext/dialogs/code_tables.h"
@@ -109,11 +108,9 @@ int KVADProdukty::FirstFieldFailingItsRule(int row) const {
   if (ShortCodeFails(cell(col::kCountry))) return col::kCountry;
   if (!unit && ShortCodeFails(cell(col::kPackingType))) return col::kPackingType;
   if (!cell(col::kTaxRate).empty() && RateTextFails(cell(col::kTaxRate))) return col::kTaxRate;
+  // A file's "-1", the mark of none, is read as an empty field; typed into the dialog, "-1" is a
+  // negative number like any other.
   for (const NumberFieldRule& number : kNumberFieldRules) {
-    // A field kept as the file gave it keeps a file's "-1", the mark of none, which is written
-    // as none; typed into the dialog, "-1" is a negative number like any other.
-    const bool kept_as_given = number.separators == Separators::kEither;
-    if (kept_as_given && numbers::MissingValue(cell(number.column))) continue;
     if (NumberFieldFails(cell(number.column), number.sign, number.separators)) {
       return number.column;
     }

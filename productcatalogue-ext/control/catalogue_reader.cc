@@ -41,7 +41,15 @@ constexpr int kReadCols = col::kLinkEan + 1;
 // (a whole one without a separator); the price keeps any decimals it has beyond the column's.
 // A text that is no number, or past the reach of a number, stays as the file gives it: the rate
 // "zw." of goods free of tax reads back as it was written, not with the user's separator.
+// "-1" (however laid out) in a number or a code element is the writers' mark of none, read as an
+// empty cell that is written as none again; the storage temperature, which may fall below zero,
+// holds it as a number like any other.
 std::string Cell(std::string value, const grid::ColumnSpec& column) {
+  const bool number = column.decimals != grid::kText || column.column == col::kStackingFactor;
+  if ((number || column.code) && column.column != col::kTemperature &&
+      numbers::MissingValue(value)) {
+    return "";
+  }
   if (column.decimals == grid::kText) return value;
   if (column.column == col::kPrice) return grid::NumberCellKeepingDecimals(value, column.decimals);
   return grid::NumberCell(value, column.decimals,

@@ -30,8 +30,7 @@ extern const NumberFieldRule kNumberFieldRules[16];
 std::string FieldMessage(const char* name);
 
 // A number field's text fails when it is not empty and is no number read with its separators, or
-// is below zero where the sign forbids it. A field read with either separator (kept as typed)
-// takes "-1" however laid out as none, as its writer leaves it out.
+// is below zero where the sign forbids it.
 bool NumberFieldFails(const std::string& text, Sign sign,
                       Separators separators = Separators::kUsers);
 // A product's name fails when it holds nothing but blanks.

@@ -31,7 +31,7 @@ std::vector<ControlRoads> MakeControls() {
       "  click btnZmien",
       "end",
       "click btnSprzedajacyDetale",
-      "select cboxStawkaVAT 18,00",
+      "select cboxStawkaVAT 18${DECIMAL}00",
       "click btnNadpisz",
   };
   const std::string note_order =
@@ -122,7 +122,9 @@ std::vector<ControlRoads> MakeControls() {
        .load = "btnWczytaj",
        .file_box = "txtFakturaPlik",
        .save_in_dialog = "ImageZapisz",
-       .samples = {{"examples/documents/deliverynote-4711.xml", Road::kFile}}},
+       .samples = {{"examples/documents/deliverynote-4711.xml", Road::kFile},
+                   {"tests/sweep/documents/note-order-4711.xml", Road::kIntake}},
+       .complete = {"type txtNrFakt ТН-4711"}},
       {.id = "deliverynote-b",
        .registered = "KVADDeliveryNoteRUvB.KVADFakturaRU",
        .page = "Delivery/Note.aspx",
@@ -131,7 +133,9 @@ std::vector<ControlRoads> MakeControls() {
        .load = "btnWczytaj",
        .file_box = "txtFakturaPlik",
        .save_in_dialog = "ImageZapisz",
-       .samples = {{"examples/documents/deliverynote-b-4711.xml", Road::kFile}}},
+       .samples = {{"examples/documents/deliverynote-b-4711.xml", Road::kFile},
+                   {"tests/sweep/documents/note-order-4711.xml", Road::kIntake}},
+       .complete = {"type txtNrFakt ТН-4711"}},
       {.id = "loadreport",
        .registered = "KVADLoadReportCtl.KVADLoadReport",
        .page = "LoadReport/Report.aspx",
@@ -235,7 +239,8 @@ std::string RoadScript(const ControlRoads& control, const Sample& sample,
   line("print request last");
   for (const auto& [name, value] : {std::pair<std::string, std::string>{"${EXAMPLES}", examples},
                                     {"${ORDER_WORLD}", source + "/tests/order/scenarios"},
-                                    {"${SOURCE}", source}}) {
+                                    {"${SOURCE}", source},
+                                    {"${DECIMAL}", steps.decimal_separator}}) {
     for (std::size_t at = script.find(name); at != std::string::npos;
          at = script.find(name, at + value.size())) {
       script.replace(at, name.size(), value);

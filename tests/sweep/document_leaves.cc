@@ -109,4 +109,15 @@ std::string WithValue(const std::string& document, const Leaf& leaf, const std::
   return changed;
 }
 
+std::string WithoutElement(const std::string& document, const Leaf& leaf) {
+  if (leaf.attribute) return document;
+  const std::size_t start = document.rfind("<" + leaf.name, leaf.begin);
+  const std::string closing = "</" + leaf.name + ">";
+  const std::size_t end = document.find(closing, leaf.begin);
+  if (start == std::string::npos || end == std::string::npos) return document;
+  std::string without = document;
+  without.erase(start, end + closing.size() - start);
+  return without;
+}
+
 }  // namespace kvad::sweep

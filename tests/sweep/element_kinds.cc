@@ -84,8 +84,7 @@ bool EndsWithOneOf(const std::string& name, std::initializer_list<std::string_vi
 bool FreeTextName(const std::string& name) {
   return EndsWithOneOf(name, {"Name", "Description", "Remarks", "Street", "City", "Address",
                               "Person", "Contact", "Denomination", "Produser", "Producer", "Sender",
-                              "Consigner", "Client", "Vendor", "Material"}) ||
-         name == "StationSend" || name == "StationDest";
+                              "Consigner", "Client", "Vendor", "Material"});
 }
 
 // What each control's readers read outside its column tables: the header's dates, times,
@@ -104,10 +103,14 @@ std::optional<Kind> ReaderKind(const std::string& control_id, const std::string&
                                                       {"OrderNumber", kCode},
                                                       {"SenderGLN", kCode},
                                                       {"ConsignerGLN", kCode}};
-  // The two delivery notes share their reader.
+  // The two delivery notes share their reader; an order they take in holds a delivery day and
+  // time, pack sizes and a total they leave as the order gives them.
   static const std::map<std::string, Kind> kNoteReads = {
-      {"InvoiceDate", kDate},  {"BuyerOrderDate", kDate},       {"TaxInvoiceDate", kDate},
-      {"DeliveryDate", kDate}, {"InvoiceReferenceDate", kDate}, {"OrderDate", kDate}};
+      {"InvoiceDate", kDate},           {"BuyerOrderDate", kDate},
+      {"TaxInvoiceDate", kDate},        {"DeliveryDate", kDate},
+      {"InvoiceReferenceDate", kDate},  {"OrderDate", kDate},
+      {"ExpectedDeliveryDate", kDate},  {"ExpectedDeliveryTime", kTime},
+      {"OrderedUnitPacksize", kNumber}, {"TotalOrderedAmount", kNumber}};
   static const std::map<std::string, std::map<std::string, Kind>> kReaders = {
       {"invoice",
        {{"InvoiceDate", kDate},
@@ -160,11 +163,14 @@ std::optional<Kind> ReaderKind(const std::string& control_id, const std::string&
         {"TotalOrderedAmount", kNumber}}},
       {"deliverynote", kNoteReads},
       {"deliverynote-b", kNoteReads},
+      // The report's station and producer are entries of its catalogues, matched as codes are.
       {"loadreport",
        {{"GeneratedDate", kDate},
         {"DateLoad", kDate},
         {"DateCustom", kDate},
-        {"StationSendCode", kCode}}},
+        {"StationSendCode", kCode},
+        {"StationSend", kCode},
+        {"PipeProducer", kCode}}},
       {"qualitycert",
        {{"RWBillDate", kDate},
         {"QualityPipeCoatingSertificatesDate", kDate},
@@ -197,8 +203,11 @@ const std::vector<Table>& TablesOf(const std::string& control_id) {
 
 ElementKind KindOf(const std::string& control_id, const Leaf& leaf) {
   const std::string value = Trimmed(leaf.value);
-  if (FreeTextName(leaf.name)) return {Kind::kFreeText, "name"};
+  // What a reader or a column table says comes first: a name it matches against a list is a
+  // code, whatever its name ends with.
   if (const auto read = ReaderKind(control_id, leaf.name)) return {*read, "reader"};
+  const grid::ColumnSpec* column = nullptr;
+  std::string source;
   const auto found = ControlTables().find(control_id);
   if (found != ControlTables().end() && !leaf.attribute) {
     for (const Table& table : found->second) {
@@ -209,21 +218,31 @@ ElementKind KindOf(const std::string& control_id, const Leaf& leaf) {
             (spec.intake_element.empty() || LastStep(spec.intake_element) != leaf.name)) {
           continue;
         }
-        const std::string source = std::string("table ") + table.name;
-        if (spec.decimals != grid::kText) return {Kind::kNumber, source};
-        if (spec.code || value.find(' ') == std::string::npos) return {Kind::kCode, source};
-        return {Kind::kFreeText, source};
+        if (column == nullptr) {
+          column = &spec;
+          source = std::string("table ") + table.name;
+        }
       }
     }
+  }
+  if (column != nullptr && column->decimals != grid::kText) return {Kind::kNumber, source};
+  if (column != nullptr && column->code) return {Kind::kCode, source};
+  if (FreeTextName(leaf.name)) return {Kind::kFreeText, "name"};
+  if (column != nullptr) {
+    // A text column that holds no blank is swept as a code; one whose blanks are content is a
+    // free text only by its name, and else fails as unnamed.
+    if (value.find(' ') == std::string::npos) return {Kind::kCode, source};
+    return {Kind::kUnnamed, source};
   }
   // A value of digits ("12", "2024-03-20T10:00", "10:00") may be a date, a time, a number or a
   // code, and only its reader knows which: the sweep does not guess by its form.
   if (!value.empty() && value.find_first_not_of("0123456789.,:-+TZ ") == std::string::npos) {
     return {Kind::kUnnamed, "none"};
   }
-  if (value.empty() || leaf.attribute || value.find(' ') != std::string::npos) {
-    return {Kind::kFreeText, "value"};
-  }
+  // An element of white space alone holds no value of any kind: it takes the layouts of a
+  // missing value, as a code does.
+  if (value.empty() && !leaf.attribute) return {Kind::kCode, "empty"};
+  if (leaf.attribute || value.find(' ') != std::string::npos) return {Kind::kFreeText, "value"};
   return {Kind::kCode, "value"};
 }
 

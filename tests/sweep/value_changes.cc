@@ -104,6 +104,20 @@ std::vector<Change> ChangesOf(Kind kind, const std::string& value, bool attribut
   return changes;
 }
 
+std::vector<Change> UnderTheOtherSeparator(const std::vector<Change>& changes) {
+  std::vector<Change> kept;
+  bool laid_out = false;
+  for (const Change& change : changes) {
+    const bool layout =
+        std::any_of(std::begin(support::kLaidOutForms), std::end(support::kLaidOutForms),
+                    [&](const ValueForm& form) { return change.name == form.name; });
+    if (layout && laid_out) continue;
+    laid_out = laid_out || layout;
+    kept.push_back(change);
+  }
+  return kept;
+}
+
 int FormsCalledFor(Kind kind, bool attribute, int occurrence) {
   if (kind == Kind::kFreeText || kind == Kind::kUnnamed) return 0;
   const int laid_out = attribute ? 0 : static_cast<int>(std::size(support::kLaidOutForms));

@@ -38,6 +38,11 @@ inline constexpr const char* kPastBound = "9999999999999999999999999999999999999
 std::vector<Change> ChangesOf(Kind kind, const std::string& value, bool attribute, int occurrence,
                               int turn);
 
+// The changes of a number swept again under the other decimal separator: the forms that read a
+// separator (the number's own, a missing value) and one layout of white space, which is read
+// alike under either.
+std::vector<Change> UnderTheOtherSeparator(const std::vector<Change>& changes);
+
 // How many changes an element of that kind calls for at that occurrence, by the forms' tables
 // alone: ChangesOf gives fewer when the value holds nothing the forms can be written around.
 int FormsCalledFor(Kind kind, bool attribute, int occurrence);

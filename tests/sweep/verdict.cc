@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <regex>
+#include <utility>
 #include <vector>
 
 namespace kvad::sweep {
@@ -104,6 +105,24 @@ std::string Verdict(const Change& change, const Outcome& base, const Outcome& ch
   if (changed.saved && !word_before_save && !kept_in_file) return "saved without a word: " + same;
   if (changed.sent && !word_before_send && !kept_in_request) return "sent without a word: " + same;
   if (!changed.saved && !changed.sent && all.empty()) return "refused without a word: " + same;
+  return "";
+}
+
+bool TakenAlike(const Outcome& one, const Outcome& other) {
+  return one.saved == other.saved && one.sent == other.sent && one.load_words == other.load_words &&
+         one.save_words == other.save_words && one.send_words == other.send_words;
+}
+
+std::string AsWithout(const Outcome& without, const Outcome& changed) {
+  if (!without.saved && !without.sent) return "";
+  if (without.saved && !changed.saved) return "not saved, unlike the document without it";
+  if (without.sent && !changed.sent) return "not sent, unlike the document without it";
+  for (const auto& [words, other] : {std::pair{&changed.load_words, &without.load_words},
+                                     std::pair{&changed.save_words, &without.save_words},
+                                     std::pair{&changed.send_words, &without.send_words}}) {
+    const std::vector<std::string> added = NewWords(*words, *other);
+    if (!added.empty()) return "a box the document without it does not show: " + added.front();
+  }
   return "";
 }
 

@@ -167,6 +167,30 @@ TEST_F(ReaderTest, CodesOnLinesOfTheirOwnLoadAsTheCompactNote) {
   EXPECT_EQ(loaded(support::LaidOut(order, codes), support::LaidOut(note, codes)), compact);
 }
 
+// A customs number "-1", however laid out, is none: the line goes as the one without it.
+TEST_F(ReaderTest, ACustomsNumberOfMinusOneIsNone) {
+  const std::string order = OrderAnswer(support::OrderLine("1", "4600000000017", "2") +
+                                        support::OrderLine("2", "4600000000031", "3"));
+  auto complete_lines = [&](const std::string& file) {
+    portal_.Answer(kGetDocumentPage, order);
+    forms_.clear();
+    AnswerForms(forms_, 1);
+    Load(file);
+    EXPECT_THAT(page_.Messages(), IsEmpty());
+    return c().CompleteLineCount;
+  };
+  const int without = complete_lines(Note(kThreeLines));
+  for (const char* none : {"-1", "\n      -1\n    "}) {
+    SCOPED_TRACE(none);
+    const std::string note =
+        NoteWith("<ItemType>RC</ItemType>", std::string("<ItemType>RC</ItemType>"
+                                                        "<CustomsDeclarationNumber>") +
+                                                none + "</CustomsDeclarationNumber>");
+    EXPECT_EQ(complete_lines(note), without);
+    EXPECT_EQ(Cell(1, first::kColCustomsNumber), "");
+  }
+}
+
 // The order's quantities keep their 3 decimals, on a comma locale too, and the whole of a
 // fractional order can be delivered.
 TEST_F(ReaderTest, AFractionalOrderedQuantityIsKeptWithItsDecimals) {

@@ -360,9 +360,9 @@ TEST_F(ReaderTest, ParentsThatLoopAreCutAtTheFirstPackageOfTheLoop) {
   EXPECT_THAT(PackageTree(2), ElementsAre("3", "2", "2"));
 }
 
-// A country of origin from a file meets the line dialog's rule: none, or a code of the ISO list,
-// shown and saved as the dialog writes it (in capitals); any other is shaded and named, and the
-// save does not take the advice.
+// A country of origin from a file meets the line dialog's rule: none (also the writers' "-1",
+// however laid out), or a code of the ISO list, shown and saved as the dialog writes it (in
+// capitals); any other is shaded and named, and the save does not take the advice.
 TEST_F(ReaderTest, ACountryTheLineDialogRefusesLeavesItsLineIncomplete) {
   const struct {
     const char* country;
@@ -372,6 +372,8 @@ TEST_F(ReaderTest, ACountryTheLineDialogRefusesLeavesItsLineIncomplete) {
                {"ru", "", "RU"},
                {"Cn", "", "CN"},
                {"", "", ""},
+               {"-1", "", ""},
+               {"\n      -1\n    ", "", ""},
                {"XX", "CountryOfOriginCode", "XX"},
                {"RUS", "CountryOfOriginCode", "RUS"},
                {"Россия", "CountryOfOriginCode", "Россия"}};
@@ -387,9 +389,12 @@ TEST_F(ReaderTest, ACountryTheLineDialogRefusesLeavesItsLineIncomplete) {
     EXPECT_EQ(c().IncompleteLineField(1), k.field);
     EXPECT_EQ(Cell(1, kColCountry), k.shown);
     if (std::string(k.field).empty()) {
+      const std::string saved = Save();
       if (*k.shown != '\0') {
-        EXPECT_THAT(Save(),
+        EXPECT_THAT(saved,
                     ::testing::HasSubstr(std::string("<CountryOfOriginCode>") + k.shown + "<"));
+      } else {
+        EXPECT_THAT(saved, ::testing::Not(::testing::HasSubstr("<CountryOfOriginCode>-1")));
       }
       continue;
     }

@@ -127,10 +127,10 @@ TEST_F(DocumentTest, ASavedReportLoadsBackWithTheSameCells) {
   EXPECT_EQ(w().cboxPipeProducer.Text(), "ЧТПЗ");
 }
 
-// A report whose wagon, pipe, certificate, bill and station codes stand on lines of their own, as
-// a pretty-printing writer leaves them, loads as the compact one and is saved as it; the names
-// keep their text.
-TEST_F(DocumentTest, CodesOnLinesOfTheirOwnLoadAndSaveAsTheCompactReport) {
+// A report whose wagon, pipe, certificate, bill and station codes and the names of its stations,
+// producer and parties stand on lines of their own, as a pretty-printing writer leaves them,
+// loads as the compact one (each name chosen from its catalogue) and is saved as it.
+TEST_F(DocumentTest, CodesAndNamesOnLinesOfTheirOwnLoadAndSaveAsTheCompactReport) {
   StartWithLists(false);
   AddLine({.pipe = "T1", .weight = "12,5"});
   AddLine({.sender = 1, .pipe = "T2", .tariff = "0,5"});
@@ -138,15 +138,26 @@ TEST_F(DocumentTest, CodesOnLinesOfTheirOwnLoadAndSaveAsTheCompactReport) {
   ChooseFile(path);
   ASSERT_TRUE(page_.Click(w().btnZapisz));
   const std::string compact = ReadFile(path);
-  WriteFile("laid_out.xml",
-            support::LaidOut(compact, {"WagonOld", "Wagon", "pipeNum", "QualityPipeSertificateNo",
-                                       "StationDestCode", "RwBillNo", "StationSendCode"}));
+  WriteFile(
+      "laid_out.xml",
+      support::LaidOut(compact, {"WagonOld", "Wagon", "pipeNum", "QualityPipeSertificateNo",
+                                 "StationDestCode", "RwBillNo", "StationSendCode", "StationSend",
+                                 "StationDest", "PipeProducer", "Sender", "Consigner"}));
   ASSERT_TRUE(page_.Click(w().btnNowy));
   ChooseFile(Path("laid_out.xml"));
   ASSERT_TRUE(page_.Click(w().btnWczytaj));
   EXPECT_THAT(page_.Messages(), IsEmpty());
   EXPECT_EQ(c().CompleteLineCount, 2);
   EXPECT_EQ(Cell(2, kColPipeNumber), "T2");
+  EXPECT_EQ(w().cboxStationSend.ListIndex(), 0);
+  EXPECT_EQ(w().cboxPipeProducer.ListIndex(), 0);
+  w().grdPozycje.SetRow(2);
+  page_.OnModalAs<DlgDodaj>("DlgDodaj", [](DlgDodaj& d) {
+    EXPECT_GE(d.cboxDestinationStation.ListIndex(), 0);
+    EXPECT_GE(d.cboxSender.ListIndex(), 0);
+    d.btnDodaj.UserClick();
+  });
+  ASSERT_TRUE(page_.Click(w().btnEdytuj));
   const std::string again = Path("again.xml");
   ChooseFile(again);
   ASSERT_TRUE(page_.Click(w().btnZapisz));
@@ -439,6 +450,19 @@ TEST_F(DocumentTest, ANumberPastReachIsShownAndKeptAsTheReportGaveIt) {
   }
 }
 
+// A report of two lines that carry these pipe numbers.
+std::string TwoPipes(const std::string& first, const std::string& second) {
+  const auto row = [](const std::string& pipe) {
+    return "<ROW><WagonOld>00000000</WagonOld><Wagon>52047321</Wagon><pipeNum>" + pipe +
+           "</pipeNum><StationSend>Челябинск</StationSend><StationDest>Москва</StationDest>"
+           "<StationDestCode>181607</StationDestCode><Sender>ООО «Трубы»</Sender>"
+           "<Consigner>АО «Получатель»</Consigner><DateLoad>2024-01-02</DateLoad><Weight>1250.5"
+           "</Weight><DateCustom>2024-01-03</DateCustom><RwBillNo>B</RwBillNo><RwTariff>10.5"
+           "</RwTariff></ROW>";
+  };
+  return "<LoadReport GeneratedDate=\"2024-01-04\">" + row(first) + row(second) + "</LoadReport>";
+}
+
 // A pipe is loaded once: a file that gives one pipe number on two lines (letter case aside) has
 // both shaded and is not sent, as the line dialog would take neither unchanged.
 TEST_F(DocumentTest, APipeNumberTwoLinesGiveLeavesBothIncomplete) {
@@ -451,16 +475,7 @@ TEST_F(DocumentTest, APipeNumberTwoLinesGiveLeavesBothIncomplete) {
     SCOPED_TRACE(k.second);
     ASSERT_TRUE(page_.Click(w().btnNowy));
     w().cboxStationSend.SetListIndex(0);
-    const auto row = [](const std::string& pipe) {
-      return "<ROW><WagonOld>00000000</WagonOld><Wagon>52047321</Wagon><pipeNum>" + pipe +
-             "</pipeNum><StationSend>Челябинск</StationSend><StationDest>Москва</StationDest>"
-             "<StationDestCode>181607</StationDestCode><Sender>ООО «Трубы»</Sender>"
-             "<Consigner>АО «Получатель»</Consigner><DateLoad>2024-01-02</DateLoad><Weight>1250.5"
-             "</Weight><DateCustom>2024-01-03</DateCustom><RwBillNo>B</RwBillNo><RwTariff>10.5"
-             "</RwTariff></ROW>";
-    };
-    WriteFile("in.xml", "<LoadReport GeneratedDate=\"2024-01-04\">" + row("T9") + row(k.second) +
-                            "</LoadReport>");
+    WriteFile("in.xml", TwoPipes("T9", k.second));
     ChooseFile(Path("in.xml"));
     page_.ClearMessages();
     ASSERT_TRUE(page_.Click(w().btnWczytaj));
@@ -479,6 +494,44 @@ TEST_F(DocumentTest, APipeNumberTwoLinesGiveLeavesBothIncomplete) {
     ASSERT_TRUE(page_.Click(w().btnPrzeslij));
     EXPECT_THAT(page_.MessageTexts(), ElementsAre("Не все товарные позиции отгружены целиком."));
     EXPECT_THAT(portal_.Requests(), IsEmpty());
+  }
+}
+
+// Of two lines shaded for one pipe number, the other is whole once one of them takes another
+// number or goes: it is shown so, counted and sent.
+TEST_F(DocumentTest, ALineThatNoLongerSharesItsPipeNumberIsWhole) {
+  const struct {
+    const char* name;
+    bool remove;  // else the second line's number is changed
+    int lines;
+  } cases[] = {{"the other changed", false, 2}, {"the other deleted", true, 1}};
+  StartWithLists(true);
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.name);
+    ASSERT_TRUE(page_.Click(w().btnNowy));
+    w().cboxStationSend.SetListIndex(0);
+    WriteFile("in.xml", TwoPipes("T9", "T9"));
+    ChooseFile(Path("in.xml"));
+    ASSERT_TRUE(page_.Click(w().btnWczytaj));
+    forms::Grid& g = w().grdPozycje;
+    g.SetRow(2);
+    if (k.remove) {
+      ASSERT_TRUE(page_.Click(w().btnUsun));
+    } else {
+      page_.OnModalAs<DlgDodaj>("DlgDodaj", [](DlgDodaj& d) {
+        d.txtPipeNumber.SetText("T10");
+        d.btnDodaj.UserClick();
+      });
+      ASSERT_TRUE(page_.Click(w().btnEdytuj));
+    }
+    EXPECT_THAT(page_.MessageTexts(), IsEmpty());
+    ASSERT_EQ(c().LineCount, k.lines);
+    EXPECT_EQ(c().CompleteLineCount, k.lines);
+    for (int r = 1; r <= k.lines; ++r) {
+      g.SetRow(r);
+      g.SetCol(kColWagon);
+      EXPECT_EQ(g.CellBackColor(), forms::kWhite) << r;
+    }
   }
 }
 

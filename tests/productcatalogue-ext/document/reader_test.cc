@@ -610,7 +610,8 @@ TEST_F(ReaderTest, ALineFromAFileMeetsTheRulesOfItsLineDialog) {
   } cases[] = {
       {"UnitNetPrice", line("<UnitNetPrice>-85.500</UnitNetPrice>")},
       {"PackDetails/Weight", pack("<Weight>-0.100</Weight>")},
-      {"Discount", line("<Discount>-1</Discount>")},
+      {"Discount", line("<Discount>-1.5</Discount>")},
+      {"UnitNetPrice", line("<UnitNetPrice>-5.000</UnitNetPrice>")},
       {"ProductLifespan/Period", line("<ProductLifespan><Period>-30</Period></ProductLifespan>")},
       {"PackDetails/GrossWeight", pack("<GrossWeight>-2.5</GrossWeight>")},
       {"PackDetails/PercentOfAlcohol", pack("<PercentOfAlcohol>-5</PercentOfAlcohol>")},
@@ -628,9 +629,13 @@ TEST_F(ReaderTest, ALineFromAFileMeetsTheRulesOfItsLineDialog) {
        "</ItemDescription>"},
       {"", "<LineType>1</LineType><ItemType>TU</ItemType>"},
       {"", pack("<StackingFactor>12,5</StackingFactor>")},
-      // "-1" is the mark of none, as an empty factor.
+      // "-1" is the mark of none of every number a file may leave out, as an empty element.
       {"", pack("<StackingFactor>-1</StackingFactor>")},
       {"", pack("<StackingFactor>\n  -1\n</StackingFactor>")},
+      {"", line("<UnitNetPrice>-1</UnitNetPrice><Discount>\n  -1\n</Discount>"
+                "<ProductLifespan><Period>-1</Period></ProductLifespan>")},
+      {"", pack("<Weight>-1</Weight><UnitPacksize> -1 </UnitPacksize>"
+                "<PaletteLayerSize>-1</PaletteLayerSize><GrossWeight>-1</GrossWeight>")},
       {"", pack("<Temperature>-18</Temperature><StackingFactor>2.5</StackingFactor>")},
       {"", line("<TaxRate>ZW.</TaxRate><CountryOfOrigin>RU</CountryOfOrigin>")},
       {"", line("<ItemType>TU</ItemType><PackDetails><PackingType>PALLET</PackingType>"
@@ -643,6 +648,11 @@ TEST_F(ReaderTest, ALineFromAFileMeetsTheRulesOfItsLineDialog) {
     EXPECT_EQ(c().IncompleteLineField(1), k.element);
     if (std::string(k.element).empty()) {
       EXPECT_EQ(w().grdSuma.TextMatrix(0, 1), "1");
+      ChooseFile(Path("saved.xml"));
+      c().btnZapisz_Click();
+      EXPECT_TRUE(page_.Messages().empty());
+      EXPECT_EQ(ReadFile(Path("saved.xml")).find("-1<"), std::string::npos) << "none as none";
+      std::filesystem::remove(Path("saved.xml"));
       continue;
     }
     EXPECT_EQ(w().grdSuma.TextMatrix(0, 1), "0");
