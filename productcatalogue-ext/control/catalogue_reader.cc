@@ -19,6 +19,7 @@
 #include "framework/numbers/numbers.h"
 #include "framework/numbers/picker_dates.h"
 #include "framework/portal/xml_helpers.h"
+#include "platform/text/text.h"
 #include "productcatalogue-ext/common/catalogue_helpers.h"
 #include "productcatalogue-ext/control/catalogue_layout.h"
 #include "productcatalogue-ext/control/internal.h"
@@ -42,6 +43,9 @@ constexpr int kReadCols = col::kLinkEan + 1;
 // A text that is no number, or past the reach of a number, stays as the file gives it: the rate
 // "zw." of goods free of tax reads back as it was written, not with the user's separator.
 std::string Cell(std::string value, const grid::ColumnSpec& column) {
+  // The stacking factor keeps the number's own form, but not the white space a document lays
+  // around a value on a line of its own, which it leaves out again when written.
+  if (column.column == col::kStackingFactor) return std::string(text::TrimWhiteSpace(value));
   if (column.decimals == grid::kText) return value;
   if (column.column == col::kPrice) return grid::NumberCellKeepingDecimals(value, column.decimals);
   return grid::NumberCell(value, column.decimals,

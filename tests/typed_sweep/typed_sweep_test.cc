@@ -1,8 +1,11 @@
-// The typed-value sweep: every box of every control that holds a code or a number (its header
-// boxes, the boxes of its line dialogs, the cells its grids edit in place) takes its value typed
-// as it is, with blanks or line breaks around it, with the other decimal separator, pasted, and
-// past the bound, on a "," and a "." desktop; each form must save and send what the value typed
-// as it is does, or be refused with a message and leave nothing of it saved or sent.
+// The typed-value sweep: every box of every control that holds a value rather than a free text
+// (its header boxes, the boxes of its line dialogs, the cells its grids edit in place) takes its
+// value typed as it is, with blanks or line breaks around it, pasted, and, for a number, with the
+// other decimal separator and past the bound, on a "," and a "." desktop. Where the value typed
+// as it is is taken, the value with white space around it must save and send just what it does;
+// every other form must do so too, or be refused with a message and leave nothing of it saved or
+// sent. A box is left alone only where the road hides, disables or locks it, where it takes no
+// typing, or where it says it holds a free text and its element holds one too.
 //
 // KVAD_TYPED_SWEEP_OUTCOMES=FILE appends one line per case (and per box left alone) to FILE:
 // control, box, form, separator, the value put in, what the box then held, the element as saved
@@ -14,7 +17,6 @@
 #include <cctype>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -48,11 +50,6 @@ std::string CaseName(const Desk& desk) {
 }
 
 void PrintTo(const Desk& desk, std::ostream* out) { *out << CaseName(desk); }
-
-std::string ReadSource(const std::string& path) {
-  std::ifstream in(std::string(KVAD_SOURCE_DIR) + "/" + path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 // Each line goes out in one write, so the tests of several controls may share the file.
 void WriteOutcome(const std::string& line) {
@@ -96,6 +93,15 @@ TEST_P(TypedSweep, EveryBoxTakesItsValueInEveryForm) {
   for (const TypedBox& box : found.boxes) {
     if (!box.skipped.empty()) {
       WriteOutcome(SkippedLine(id, box, separator));
+      continue;
+    }
+    if (box.free_text) {
+      // Its element holds a code or a number, which the white space around it would change.
+      TypedBox wrong = box;
+      wrong.skipped = std::string("FAULT: holds a ") + sweep::KindName(box.kind) + " (" +
+                      box.source + ") but says it holds a free text";
+      WriteOutcome(SkippedLine(id, wrong, separator));
+      ADD_FAILURE() << id << " " << box.name << ": " << wrong.skipped;
       continue;
     }
     std::vector<TypedForm> forms;
