@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/typed_sweep/typed_boxes.h"
@@ -60,22 +61,27 @@ void WriteOutcome(const std::string& line) {
 
 // Types the value as it is, the form every other is judged against: one more than the box
 // holds, or one less where more is cut back (a despatched quantity never above what was
-// ordered). Returns why the box cannot be swept, "" when it can: a combo that only offers its
-// list's values takes no typing, and a box that only shows a value its element holds does not
-// write it.
+// ordered). A number box whose typed number reaches its element in neither way (a quantity the
+// packages keep, a rate only a button writes into the lines) is still judged in the forms with
+// white space around the number it holds, by the whole of what is saved and sent. Returns why
+// the box cannot be swept, "" when it can: a combo that only offers its list's values takes no
+// typing.
 std::string TypeAsItIs(const TypedRoad& road, const std::string& separator,
                        const std::string& document, const Discovery& found, const TypedBox& box,
                        std::vector<TypedForm>& forms, sweep::Outcome& plain) {
-  std::string why;
-  for (bool more : {true, false}) {
-    forms = FormsOf(box.kind, box.value, separator, more);
+  const auto type = [&](std::vector<TypedForm> typed) {
+    forms = std::move(typed);
     plain = RunTypedValue(road, separator, document, box, forms[0].value, false);
     const std::string in_box = TextInBox(plain, box);
-    if (in_box != forms[0].value) return "takes no typed value: holds " + ScriptWord(in_box);
+    return in_box == forms[0].value ? "" : "takes no typed value: holds " + ScriptWord(in_box);
+  };
+  for (bool more : {true, false}) {
+    if (std::string why = type(FormsOf(box.kind, box.value, separator, more)); !why.empty()) {
+      return why;
+    }
     if (ReachesElement(box, plain, found.untouched)) return "";
-    why = "what is typed does not reach " + box.element;
   }
-  return why;
+  return type(FormsOf(sweep::Kind::kCode, box.value, separator));
 }
 
 class TypedSweep : public ::testing::TestWithParam<Desk> {};
