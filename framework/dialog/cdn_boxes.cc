@@ -41,7 +41,7 @@ forms::TextBox* PaddedCdnPartAtFault(const CdnBoxes& boxes) {
   const std::string& third = boxes.third.Text();
   if (text::Length(third) != kThirdWidth || !numbers::IsCDNPartNumeric(third)) return &boxes.third;
   // The separator in a part would make the number split into other parts than were typed.
-  const std::string_view fourth = text::TrimWhiteSpace(boxes.fourth.Text());
+  const std::string& fourth = boxes.fourth.Text();
   if (text::Length(fourth) > kFourthLength || fourth.find('/') != std::string::npos) {
     return &boxes.fourth;
   }

@@ -24,8 +24,7 @@ std::string WithoutLetter(std::string part) {
 
 }  // namespace
 
-std::string PadCDNPart(const std::string& typed, int width) {
-  const std::string part(text::TrimWhiteSpace(typed));
+std::string PadCDNPart(const std::string& part, int width) {
   const bool lettered = detail::FirstChar(part) == kLetter;
   const int digits = lettered ? width - 1 : width;
   if (digits < 0) throw NumberError("Invalid procedure call or argument");
@@ -100,13 +99,9 @@ bool CdnFilled(const std::string& cdn) {
 
 std::string JoinCDN(const std::string& p1, const std::string& p2, const std::string& p3,
                     const std::string& p4) {
-  const std::string_view first = text::TrimWhiteSpace(p1);
-  const std::string_view third = text::TrimWhiteSpace(p3);
-  const std::string_view fourth = text::TrimWhiteSpace(p4);
-  if (first.empty() && third.empty()) return "";
-  std::string out =
-      std::string(first) + "/" + std::string(text::TrimWhiteSpace(p2)) + "/" + std::string(third);
-  if (!fourth.empty()) out += "/" + std::string(fourth);
+  if (p1.empty() && p3.empty()) return "";
+  std::string out = p1 + "/" + p2 + "/" + p3;
+  if (!text::IsBlankCode(p4)) out += "/" + p4;
   return out;
 }
 

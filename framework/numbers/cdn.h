@@ -16,10 +16,9 @@ namespace kvad::numbers {
 
 using CdnParts = std::array<std::string, 4>;
 
-// The part, without the white space around it, left-padded with zeros to width characters; a
-// leading "П" stays in front and counts in the width: ("123", 8) is "00000123", (" П123", 8) is
-// "П0000123". A longer number keeps all its digits; a part that is no number comes back
-// unchanged (after the "П"); empty, or white space alone, is empty.
+// The part left-padded with zeros to width characters; a leading "П" stays in front and counts
+// in the width: ("123", 8) is "00000123", ("П123", 8) is "П0000123". A longer number keeps all
+// its digits; a part that is no number comes back unchanged (after the "П"); empty stays empty.
 // Throws NumberError for a negative width, or a width of 0 with a leading "П".
 std::string PadCDNPart(const std::string& part, int width);
 
@@ -57,9 +56,9 @@ std::string CdnFieldFailing(const std::string& cdn, debuglog::DebugLog* log);
 // a number the check refuses is still a number given.
 bool CdnFilled(const std::string& cdn);
 
-// "p1/p2/p3", followed by "/p4" when p4 is not blank; empty when p1 and p3 are both empty. Each
-// part is taken without the white space around it (a pasted spreadsheet cell brings a tab or a
-// line break), so a part of white space alone is an empty one.
+// "p1/p2/p3", followed by "/p4" when p4 is not blank (p4 itself is appended untrimmed); empty
+// when p1 and p3 are both empty. A p4 of white space alone (a pasted empty spreadsheet cell
+// brings a tab or a line break) is blank.
 std::string JoinCDN(const std::string& p1, const std::string& p2, const std::string& p3,
                     const std::string& p4);
 

@@ -203,7 +203,8 @@ class Widget {
   // Called once the widget belongs to its form, and after Enabled changed.
   virtual void OnAdopted() {}
   virtual void EnabledChanged() {}
-  // The focus is leaving the widget, before its Validate runs.
+  // The user is done with the widget: the focus leaves it (before its Validate runs), or a
+  // widget that takes no focus was clicked while it had the focus.
   virtual void Leaving() {}
   // Whether the user may act on it now: it and its frames enabled and visible, form enabled
   // and visible.

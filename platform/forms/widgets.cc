@@ -11,6 +11,17 @@ namespace kvad::forms {
 
 using internal::EditState;
 
+namespace {
+
+// A value box's text without the white space typed or pasted around it.
+template <class Box>
+void DropWhiteSpaceAround(Box& box) {
+  const std::string_view value = text::TrimWhiteSpace(box.Text());
+  if (value.size() != box.Text().size()) box.SetText(std::string(value));
+}
+
+}  // namespace
+
 // ---------------------------------------------------------------------------------------------
 // Label, Frame
 
@@ -138,9 +149,7 @@ bool TextBox::DefaultChar(int ch) {
 }
 
 void TextBox::Leaving() {
-  if (holds_ == Holds::kFreeText || locked_) return;
-  const std::string_view value = text::TrimWhiteSpace(text_);
-  if (value.size() != text_.size()) SetText(std::string(value));
+  if (holds_ == Holds::kValue && !locked_) DropWhiteSpaceAround(*this);
 }
 
 void HoldFreeText(std::initializer_list<Widget*> boxes) {
@@ -333,9 +342,7 @@ void ComboBox::TypedText(std::string text, int caret) {
 }
 
 void ComboBox::Leaving() {
-  if (holds_ == Holds::kFreeText || locked_ || list_index_ != -1) return;
-  const std::string_view value = text::TrimWhiteSpace(text_);
-  if (value.size() != text_.size()) SetText(std::string(value));
+  if (holds_ == Holds::kValue && !locked_ && list_index_ == -1) DropWhiteSpaceAround(*this);
 }
 
 void ComboBox::SetLocked(bool locked) {
