@@ -93,12 +93,12 @@ void DlgDodaj::Layout() {
   cboxNazwaProd.Move(kFieldLeft, top, 4560, kRowHeight);
   txtNazwaProd.Move(kFieldLeft, top, 4560, kRowHeight);
   txtNazwaProd.SetMaxLength(35);
+  forms::HoldFreeText({&cboxNazwaProd, &txtNazwaProd});
   top += 400;
   label(lblEANProd, "EAN продукта", top);
   cboxEANProd.Move(kFieldLeft, top, 2400, kRowHeight);
   txtEANProd.Move(kFieldLeft, top, 2400, kRowHeight);
   txtEANProd.SetMaxLength(14);
-  txtEANProd.SetHoldsCode(true);
   // The look-up lists stay hidden: the edit command sets them to find a known product.
   cboxNazwaProd.SetVisible(false);
   cboxEANProd.SetVisible(false);
@@ -106,12 +106,10 @@ void DlgDodaj::Layout() {
   label(lblKodKup, "Внутренний код покупателя", top);
   txtKodKup.Move(kFieldLeft, top, 2400, kRowHeight);
   txtKodKup.SetMaxLength(18);
-  txtKodKup.SetHoldsCode(true);
   top += 400;
   label(lblKodSprzed, "Внутренний код продавца", top);
   txtKodSprzed.Move(kFieldLeft, top, 2400, kRowHeight);
   txtKodSprzed.SetMaxLength(18);
-  txtKodSprzed.SetHoldsCode(true);
   for (forms::TextBox* box : {&txtEANProd, &txtKodKup, &txtKodSprzed}) box->SetLocked(true);
   top += 400;
   label(lblIloscWart, "Количество по накладной", top);
@@ -141,7 +139,6 @@ void DlgDodaj::Layout() {
   label(lblCDN, "ГТД:", top);
   txtCDN1.Move(kFieldLeft, top, 1000, kRowHeight);
   txtCDN1.SetMaxLength(8);
-  txtCDN1.SetHoldsCode(true);
   lblCDNSlash1.SetCaption("/");
   lblCDNSlash1.Move(kFieldLeft + 1020, top + 30, 120, kRowHeight - 30);
   dpCDN2.Move(kFieldLeft + 1160, top, 1300, kRowHeight);
@@ -149,12 +146,10 @@ void DlgDodaj::Layout() {
   lblCDNSlash2.Move(kFieldLeft + 2480, top + 30, 120, kRowHeight - 30);
   txtCDN3.Move(kFieldLeft + 2620, top, 900, kRowHeight);
   txtCDN3.SetMaxLength(7);
-  txtCDN3.SetHoldsCode(true);
   lblCDNSlash3.SetCaption("/");
   lblCDNSlash3.Move(kFieldLeft + 3540, top + 30, 120, kRowHeight - 30);
   txtCDN4.Move(kFieldLeft + 3680, top, 500, kRowHeight);
   txtCDN4.SetMaxLength(3);
-  txtCDN4.SetHoldsCode(true);
 
   top += 600;
   ImageDodaj.SetPicture("Добавить");
@@ -181,7 +176,6 @@ void DlgDodaj::Connect() {
   cboxStawkaVAT.on_validate.Connect([this](bool&) {
     if (!services_.price_labels) cboxStawkaVAT_Validate();
   });
-  dialog::TrimTypedTextOnLeave(cboxJednostkaMiary);
   dialog::TidyOnLeave(txtIloscWart, dialog::NumberTidy(3));
   txtCenaNetto.on_validate.Connect([this](bool&) {
     dialog::TidyBox(txtCenaNetto, dialog::KeptNumberTidy(services_.price_decimals()));

@@ -101,6 +101,7 @@ void DlgDodaj::Layout() {
     row.field->Move(6800, y, 4400, 315);
     y += 390;
   }
+  forms::HoldFreeText({&cboxNazwaProd, &txtNazwaProdWart});
   const Row pairs[] = {
       {&lblIloscZam, "Количество заказа:", &txtIloscZam, nullptr},
       {&lblIloscPotw, "Количество отгружено:", &txtIloscPotw, nullptr},
@@ -178,8 +179,6 @@ void DlgDodaj::ConnectHandlers() {
   });
   txtCenaNetto.on_change.Connect([this] { txtAmount.SetText(MyCalculateAmount()); });
   dtProdDate.on_change.Connect([this] { SetExpiryFromProduction(); });
-  for (forms::ComboBox* combo : {&cboxJednostkaMiary, &comboCountry})
-    dialog::TrimTypedTextOnLeave(*combo);
   dialog::PadCdnPartsOnLeave(CustomsBoxes());
   btnISOcodes.on_click.Connect(
       [this] { invoice::PickCountryInto(comboCountry, context_.countries, *this); });

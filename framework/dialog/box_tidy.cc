@@ -74,8 +74,6 @@ std::string TidiedText(std::string text, const BoxTidy& tidy) {
   switch (tidy.kind) {
     case BoxTidy::Kind::kNone:
       return text;
-    case BoxTidy::Kind::kTrim:
-      return std::string(text::TrimWhiteSpace(text));
     case BoxTidy::Kind::kNumber:
       return NumberText(std::move(text), tidy);
     case BoxTidy::Kind::kTrimmedNumber:
@@ -98,12 +96,6 @@ void TidyBox(forms::TextBox& box, const BoxTidy& tidy) {
 void TidyOnLeave(forms::TextBox& box, const BoxTidy& tidy) {
   if (tidy.kind == BoxTidy::Kind::kNone) return;
   box.on_validate.Connect([&box, tidy](bool& /*cancel*/) { TidyBox(box, tidy); });
-}
-
-void TrimTypedTextOnLeave(forms::ComboBox& combo) {
-  combo.on_validate.Connect([&combo](bool& /*cancel*/) {
-    if (combo.ListIndex() == -1) combo.SetText(std::string(text::TrimWhiteSpace(combo.Text())));
-  });
 }
 
 }  // namespace kvad::dialog

@@ -1,13 +1,13 @@
 #pragma once
-// What leaving a box of a dialog does to its text: white space around it goes, or a number takes
-// the user's number form, so the dialog's own check and the line it writes see the tidied text.
+// What leaving a box of a dialog does to its text beyond dropping the white space around a value
+// (forms::Holds): a number takes the user's number form, so the dialog's own check and the line it
+// writes see the tidied text.
 
 #include <string>
 
 #include "framework/numbers/numbers.h"
 
 namespace kvad::forms {
-class ComboBox;
 class TextBox;
 }  // namespace kvad::forms
 
@@ -16,7 +16,6 @@ namespace kvad::dialog {
 struct BoxTidy {
   enum class Kind {
     kNone,           // the text stays as typed
-    kTrim,           // the white space around the text goes (blanks, tabs, line breaks)
     kNumber,         // numbers::NormalizeNumber: text that is no number stays as typed
     kTrimmedNumber,  // trimmed first, so text that is no number stays trimmed
   };
@@ -32,7 +31,6 @@ struct BoxTidy {
 };
 
 inline constexpr BoxTidy kKeepText{};
-inline constexpr BoxTidy kTrimText{BoxTidy::Kind::kTrim};
 constexpr BoxTidy NumberTidy(
     int decimals, numbers::ZeroDecimals zero_decimals = numbers::ZeroDecimals::kKeepSeparator) {
   return {BoxTidy::Kind::kNumber, decimals, zero_decimals};
@@ -57,9 +55,5 @@ void TidyBox(forms::TextBox& box, const BoxTidy& tidy);
 
 // Tidies the box's text each time the user leaves it. kKeepText connects nothing.
 void TidyOnLeave(forms::TextBox& box, const BoxTidy& tidy);
-
-// A combo's typed text loses the white space around it when the user leaves the combo; an entry
-// chosen from its list stays as listed.
-void TrimTypedTextOnLeave(forms::ComboBox& combo);
 
 }  // namespace kvad::dialog

@@ -102,6 +102,8 @@ void DlgWczytajZapisz::Layout() {
   FileList.Move(3480, 630, 3360, 2850);
   NameBox.Move(120, 3720, 6840, 315);
   lblOffLinePath.Move(120, 4140, 6840, 315);
+  // A file's or a folder's name may begin or end with a blank.
+  forms::HoldFreeText({&NameBox, &lblOffLinePath});
   ImageWczytaj.Move(5160, 4620, 840, 480);
   ImageZapisz.Move(5160, 4620, 840, 480);
   ImageZamknij.Move(6120, 4620, 840, 480);

@@ -101,7 +101,7 @@ std::string JoinCDN(const std::string& p1, const std::string& p2, const std::str
                     const std::string& p4) {
   if (p1.empty() && p3.empty()) return "";
   std::string out = p1 + "/" + p2 + "/" + p3;
-  if (p4.find_first_not_of(' ') != std::string::npos) out += "/" + p4;
+  if (!text::IsBlankCode(p4)) out += "/" + p4;
   return out;
 }
 

@@ -57,7 +57,8 @@ std::string CdnFieldFailing(const std::string& cdn, debuglog::DebugLog* log);
 bool CdnFilled(const std::string& cdn);
 
 // "p1/p2/p3", followed by "/p4" when p4 is not blank (p4 itself is appended untrimmed); empty
-// when p1 and p3 are both empty.
+// when p1 and p3 are both empty. A p4 of white space alone (a pasted empty spreadsheet cell
+// brings a tab or a line break) is blank.
 std::string JoinCDN(const std::string& p1, const std::string& p2, const std::string& p3,
                     const std::string& p4);
 

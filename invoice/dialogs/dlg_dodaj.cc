@@ -190,22 +190,20 @@ void DlgDodaj::Layout() {
   cboxNazwaProd.Move(kFieldLeft, top, 4560, kRowHeight);
   txtNazwaProd.Move(kFieldLeft, top + 360, 4560, kRowHeight);
   txtNazwaProd.SetMaxLength(35);
+  forms::HoldFreeText({&cboxNazwaProd, &txtNazwaProd});
   top += 800;
   label(lblEANProd, "EAN продукта:", top);
   cboxEANProd.Move(kFieldLeft, top, 2400, kRowHeight);
   txtEANProd.Move(kFieldLeft, top + 360, 2400, kRowHeight);
   txtEANProd.SetMaxLength(14);
-  txtEANProd.SetHoldsCode(true);
   top += 800;
   label(lblKodKup, "Внутренний код покупателя:", top);
   txtKodKup.Move(kFieldLeft, top, 2400, kRowHeight);
   txtKodKup.SetMaxLength(18);
-  txtKodKup.SetHoldsCode(true);
   top += 400;
   label(lblKodSprzed, "Внутренний код продавца:", top);
   txtKodSprzed.Move(kFieldLeft, top, 2400, kRowHeight);
   txtKodSprzed.SetMaxLength(18);
-  txtKodSprzed.SetHoldsCode(true);
   top += 400;
   label(lblIloscWart, "Количество по счету-фактуре:", top);
   txtIloscWart.Move(kFieldLeft, top, 1500, kRowHeight);
@@ -243,14 +241,11 @@ void DlgDodaj::Layout() {
   label(lblCDN, "ГТД:", top);
   txtCDN1.Move(kFieldLeft, top, 1140, kRowHeight);
   txtCDN1.SetMaxLength(8);
-  txtCDN1.SetHoldsCode(true);
   dpCDN2.Move(kFieldLeft + 1200, top, 1380, kRowHeight);
   txtCDN3.Move(kFieldLeft + 2640, top, 1020, kRowHeight);
   txtCDN3.SetMaxLength(7);
-  txtCDN3.SetHoldsCode(true);
   txtCDN4.Move(kFieldLeft + 3720, top, 600, kRowHeight);
   txtCDN4.SetMaxLength(3);
-  txtCDN4.SetHoldsCode(true);
   top += 560;
   ImageDodaj.Move(4800, top, 1200, 420);
   ImageDodaj.SetPicture("Добавить");
@@ -298,7 +293,6 @@ void DlgDodaj::Connect() {
       [this](bool&) { LeaveNumberBox(txtTaxAmount, kAmountDecimals); });
   txtGrossAmount.on_validate.Connect(
       [this](bool&) { LeaveNumberBox(txtGrossAmount, kAmountDecimals); });
-  dialog::TrimTypedTextOnLeave(comboCountry);
   dialog::PadCdnPartsOnLeave(CustomsBoxes());
 
   btnISOcodes.on_click.Connect(

@@ -40,12 +40,6 @@ void SetBox(forms::TextBox& box, const char* hint, int max_length) {
   box.SetMaxLength(max_length);
 }
 
-// A box of a party's code: its limit counts the code, not the blanks typed around it.
-void SetCodeBox(forms::TextBox& box, const char* hint, int max_length) {
-  SetBox(box, hint, max_length);
-  box.SetHoldsCode(true);
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -137,13 +131,13 @@ bool PartyDialogBase::CheckCountryStep(forms::ComboBox& country) {
 DlgSzczegoly::DlgSzczegoly(forms::FormHost* host, CountryPicking countries)
     : PartyDialogBase("DlgSzczegoly", host, std::move(countries)) {
   Place(lblILN, "GLN:", ILN, 0, 2400);
-  SetCodeBox(ILN, "GLN", 14);
+  SetBox(ILN, "GLN", 14);
   Place(lblTaxID, "ИНН:", TaxID, 1, 2400);
-  SetCodeBox(TaxID, "ИНН", 12);
+  SetBox(TaxID, "ИНН", 12);
   Place(lblURN, "КПП:", txtURN, 2, 2400);
-  SetCodeBox(txtURN, "КПП", 9);
+  SetBox(txtURN, "КПП", 9);
   Place(lblCodeByBuyer, "Код поставщика:", txtCodeByBuyer, 3, 2400);
-  SetCodeBox(txtCodeByBuyer, "Код поставщика", 17);
+  SetBox(txtCodeByBuyer, "Код поставщика", 17);
   Place(lblNazwa, "Название:", Nazwa, 4);
   SetBox(Nazwa, "Название", 35);
   Place(lblUlica, "Улица:", Ulica, 5);
@@ -151,7 +145,7 @@ DlgSzczegoly::DlgSzczegoly(forms::FormHost* host, CountryPicking countries)
   Place(lblMiasto, "Город:", Miasto, 6);
   SetBox(Miasto, "Город", 35);
   Place(lblKod, "почтовый индекс:", Kod, 7, 2400);
-  SetCodeBox(Kod, "почтовый индекс", 17);
+  SetBox(Kod, "почтовый индекс", 17);
   Place(lblCountry, "Страна:", comboCountry, 8);
   comboCountry.SetToolTipText("Страна");
   Place(lblManagingPerson, "Руководитель организации:", txtManagingPerson, 9);
@@ -161,6 +155,7 @@ DlgSzczegoly::DlgSzczegoly(forms::FormHost* host, CountryPicking countries)
   for (forms::TextBox* box : {&ILN, &TaxID, &Nazwa, &Ulica, &Miasto, &Kod}) {
     box->SetTag(std::string(kMandatory));
   }
+  forms::HoldFreeText({&Nazwa, &Ulica, &Miasto, &txtManagingPerson, &txtAccountingContact});
   ILN.SetLocked(true);
   Finish(lblNaglowek, comboCountry, btnISOcodes, btnZmien, btnZamknij, kFirstRow + 11 * kRowStep);
 
@@ -216,7 +211,7 @@ bool DlgSzczegoly::Walidacja() {
 DlgSzczegolyDelivery::DlgSzczegolyDelivery(forms::FormHost* host, CountryPicking countries)
     : PartyDialogBase("DlgSzczegolyDelivery", host, std::move(countries)) {
   Place(lblILN, "GLN:", ILN, 0, 2400);
-  SetCodeBox(ILN, "ILN odbiorcy pіatnoњci", 13);
+  SetBox(ILN, "ILN odbiorcy pіatnoњci", 13);
   Place(lblNazwa, "Название:", Nazwa, 1);
   SetBox(Nazwa, "Nazwa", 175);
   Place(lblUlica, "Улица:", Ulica, 2);
@@ -224,11 +219,12 @@ DlgSzczegolyDelivery::DlgSzczegolyDelivery(forms::FormHost* host, CountryPicking
   Place(lblMiasto, "Город:", Miasto, 3);
   SetBox(Miasto, "Miasto", 35);
   Place(lblKod, "почтовый индекс:", Kod, 4, 2400);
-  SetCodeBox(Kod, "Kod pocztowy", 9);
+  SetBox(Kod, "Kod pocztowy", 9);
   Place(lblCountry, "Страна:", comboCountry, 5);
   for (forms::TextBox* box : {&ILN, &Nazwa, &Ulica, &Miasto, &Kod}) {
     box->SetTag(std::string(kMandatory));
   }
+  forms::HoldFreeText({&Nazwa, &Ulica, &Miasto});
   ILN.SetLocked(true);
   Finish(lblNaglowek, comboCountry, btnISOcodes, btnZmien, btnZamknij, kFirstRow + 6 * kRowStep);
 }

@@ -33,7 +33,9 @@ void LayOutLineDialog(forms::Label& line_number, std::initializer_list<LineDialo
     row.field->Move(kBoxLeft, y, 3480, shell::kBoxHeight);
     if (auto* box = dynamic_cast<forms::TextBox*>(row.field)) {
       box->SetMaxLength(row.max_length);
-      box->SetHoldsCode(row.code);
+      box->SetHolds(row.holds);
+    } else if (auto* combo = dynamic_cast<forms::ComboBox*>(row.field)) {
+      combo->SetHolds(row.holds);
     }
     y += 420;
   }

@@ -36,13 +36,13 @@ void ConnectLineDialogButtons(forms::Form& dialog, forms::CommandButton& ok,
                               std::function<bool()> walidacja);
 
 // A row of a line dialog: a caption and its field; a text box takes at most `max_length`
-// characters (0: any number), of a code those within the white space typed around it.
+// characters (0: any number), of a value those within the white space typed around it.
 struct LineDialogRow {
   forms::Label* label;
   const char* caption;
   forms::Widget* field;
   int max_length;
-  bool code = false;
+  forms::Holds holds = forms::Holds::kValue;
 };
 
 // Places the dialog's line number at the top, the rows below it, one a line, captions on the left

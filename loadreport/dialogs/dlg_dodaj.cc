@@ -32,7 +32,6 @@ DlgDodaj::DlgDodaj(forms::FormHost* host, LineDialogMembers& members)
   TidyWagonNumberOnLeave(txtOldWagonNumber);
   TidyWagonNumberOnLeave(txtWagonNumber);
   txtWagonNumber.on_validate.Connect([this](bool& /*cancel*/) { txtWagonNumber_Validate(); });
-  dialog::TidyOnLeave(txtPipeNumber, dialog::kTrimText);
   dialog::TidyOnLeave(txtPipeWeight, ReportNumberTidy(3));
   dialog::TidyOnLeave(txtRwTariff, ReportNumberTidy(2));
 }
@@ -41,19 +40,20 @@ void DlgDodaj::LayOut() {
   SetSize(7560, 6960);
   LayOutLineDialog(
       lblPozycjaTow,
-      {{&lblWagonNumber, "Номер вагона:", &txtWagonNumber, 8, true},
-       {&lblOldWagonNumber, "Номер вагона предыдущий:", &txtOldWagonNumber, 8, true},
-       {&lblDestinationStation, "Станция назначения:", &cboxDestinationStation, 0},
-       {&lblConsigner, "Грузополучатель:", &cboxConsigner, 0},
-       {&lblRwBillNumber, "Номер накладной:", &txtRwBillNumber, 16, true},
+      {{&lblWagonNumber, "Номер вагона:", &txtWagonNumber, 8},
+       {&lblOldWagonNumber, "Номер вагона предыдущий:", &txtOldWagonNumber, 8},
+       {&lblDestinationStation, "Станция назначения:", &cboxDestinationStation, 0,
+        forms::Holds::kFreeText},
+       {&lblConsigner, "Грузополучатель:", &cboxConsigner, 0, forms::Holds::kFreeText},
+       {&lblRwBillNumber, "Номер накладной:", &txtRwBillNumber, 16},
        {&lblLoadDate, "Дата отгрузки:", &txtLoadDate, 0},
        {&lblDateCustom, "Дата на штампе выпуск разрешен:", &txtDateCustom, 0},
-       {&lblQualityPipeSertificateNo, "Номер Сертификата:", &txtQualityPipeSertificateNo, 16, true},
-       {&lblPipeNumber, "Номер трубы:", &txtPipeNumber, 16, true},
+       {&lblQualityPipeSertificateNo, "Номер Сертификата:", &txtQualityPipeSertificateNo, 16},
+       {&lblPipeNumber, "Номер трубы:", &txtPipeNumber, 16},
        {&lblPipeWeight, "Вес трубы в кг:", &txtPipeWeight, 10},
        {&lblRwTariff, "ЖД тариф по накладной в рублях:", &txtRwTariff, 16},
        {&lblDestinationStationCode, "Код Станции Назначения:", &cboxDestinationStationCode, 0},
-       {&lblSender, "Грузоотправитель:", &cboxSender, 0}},
+       {&lblSender, "Грузоотправитель:", &cboxSender, 0, forms::Holds::kFreeText}},
       btnDodaj, btnZamknij);
   cboxDestinationStationCode.SetStyle(forms::ComboStyle::kDropDownList);
   for (forms::TextBox* number : {&txtPipeWeight, &txtRwTariff}) {

@@ -73,6 +73,7 @@ OrderSurface::OrderSurface(forms::FormHost* host)
   Place(labUwagi, 120, 6960, 5760, 1320);
   Place(txtUwagi, 240, 7260, 5520, 900);
   txtUwagi.SetMultiLine(true);
+  txtUwagi.SetHolds(forms::Holds::kFreeText);
   Place(labSumma, 6000, 6960, 5880, 1320);
   Place(grdSuma, 6120, 7260, 5640, 660);
   Place(txtEdycjaSuma, 6120, 7260, 1000, 285);

@@ -76,6 +76,7 @@ DlgDodaj::DlgDodaj(container::Container& container, const translation::Translati
     number->SetAlignment(forms::TextAlign::kRight);
   }
   txtDostIlosc.SetLocked(true);
+  forms::HoldFreeText({&cboxNazwaProd, &txtNazwaProd});
   cboxJednostkaMiary.SetToolTipText(
       "W przypadku wprowadzania nie predefiniowanej jednostki miary proszę o podanie jej symbolu "
       "zamiast nazwy");

@@ -79,6 +79,7 @@ OrderResponseSurface::OrderResponseSurface(forms::FormHost* host)
   frmUwagi.Move(6480, row(5), 7710, 1080);
   kPlace.Label(Label5, "Замечания", 6600, row(5) + 30, 3000);
   txtUwagi.SetMultiLine(true);
+  txtUwagi.SetHolds(forms::Holds::kFreeText);
   txtUwagi.Move(6600, row(5) + 330, 7470, 690);
 
   // Lines, with their buttons on the right.

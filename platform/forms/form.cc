@@ -279,6 +279,7 @@ bool Form::MoveFocus(Widget* target) {
     {
       validating_ = old;
       ResetOnExit reset(validating_);
+      old->Leaving();
       old->on_validate.Raise(cancel);
     }
     if (cancel) return false;
@@ -296,6 +297,10 @@ bool Form::MoveFocus(Widget* target) {
   if (old != nullptr) old->on_lost_focus.Raise();
   if (focus_ == target) target->on_got_focus.Raise();
   return true;
+}
+
+void Form::EndEditOfFocus() {
+  if (focus_ != nullptr && validating_ == nullptr) focus_->Leaving();
 }
 
 void Form::DropFocusIfUnable() {
@@ -350,6 +355,7 @@ bool Form::ActivateButton(Widget* button) {
     {
       validating_ = focus_;
       ResetOnExit reset(validating_);
+      focus_->Leaving();
       focus_->on_validate.Raise(cancel);
     }
     if (cancel) return true;

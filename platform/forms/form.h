@@ -165,6 +165,9 @@ class Form {
   // Focus moves. MoveFocus runs Validate of the widget left (unless the target does not cause
   // validation), then LostFocus, then GotFocus; false when the move was refused.
   bool MoveFocus(Widget* target);
+  // A click on a widget that takes no focus (a picture that accepts a dialog) ends the edit of
+  // the widget that has it, as leaving it would, though no Validate runs and the focus stays.
+  void EndEditOfFocus();
   // The focus owner became unable to hold the focus (hidden, disabled): it loses it.
   void DropFocusIfUnable();
   void GiveInitialFocus();

@@ -117,7 +117,7 @@ bool ApplyEditKey(EditState& state, int key_code, bool editable) {
   }
 }
 
-bool ApplyEditChar(EditState& state, int ch, bool multi_line, int max_length, bool code) {
+bool ApplyEditChar(EditState& state, int ch, bool multi_line, int max_length, bool value) {
   ClampSelection(state);
   if (ch == kKeyBack) {
     if (state.sel_length == 0) {
@@ -139,8 +139,8 @@ bool ApplyEditChar(EditState& state, int ch, bool multi_line, int max_length, bo
   }
   EditState typed = state;
   ReplaceSelection(typed, insert);
-  if (max_length > 0 && CharCount(code ? text::TrimWhiteSpace(typed.text)
-                                       : std::string_view(typed.text)) > max_length) {
+  if (max_length > 0 && CharCount(value ? text::TrimWhiteSpace(typed.text)
+                                        : std::string_view(typed.text)) > max_length) {
     return true;  // refused: the box is full
   }
   state = std::move(typed);

@@ -29,11 +29,11 @@ void ReplaceSelection(EditState& state, std::string_view insert);
 // key is one of them.
 bool ApplyEditKey(EditState& state, int key_code, bool editable);
 // Applies a typed character: printable characters replace the selection (within max_length
-// characters when it is above 0; of a code, the characters within the white space around it),
+// characters when it is above 0; of a value, the characters within the white space around it),
 // Backspace deletes, Enter types CR LF when multi_line.
 // Characters that XML does not allow (U+FFFE, U+FFFF, surrogates) are not taken: a text box's
 // text goes into documents, and a document holding one could not be read back.
 // Returns whether the character was used.
-bool ApplyEditChar(EditState& state, int ch, bool multi_line, int max_length, bool code = false);
+bool ApplyEditChar(EditState& state, int ch, bool multi_line, int max_length, bool value = false);
 
 }  // namespace kvad::forms::internal

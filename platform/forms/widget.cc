@@ -123,16 +123,20 @@ bool Widget::UserFocus() {
   return form_->MoveFocus(this);
 }
 
+bool Widget::FocusForClick() {
+  if (Focusable()) return form_->MoveFocus(this);
+  form_->EndEditOfFocus();
+  return true;
+}
+
 bool Widget::UserClick() {
-  if (!AcceptsUser()) return false;
-  if (Focusable() && !form_->MoveFocus(this)) return false;
+  if (!AcceptsUser() || !FocusForClick()) return false;
   OnUserClick();
   return true;
 }
 
 bool Widget::UserDblClick() {
-  if (!AcceptsUser()) return false;
-  if (Focusable() && !form_->MoveFocus(this)) return false;
+  if (!AcceptsUser() || !FocusForClick()) return false;
   OnUserDblClick();
   return true;
 }

@@ -203,12 +203,19 @@ class Widget {
   // Called once the widget belongs to its form, and after Enabled changed.
   virtual void OnAdopted() {}
   virtual void EnabledChanged() {}
+  // The user is done with the widget: the focus leaves it (before its Validate runs), or a
+  // widget that takes no focus was clicked while it had the focus.
+  virtual void Leaving() {}
   // Whether the user may act on it now: it and its frames enabled and visible, form enabled
   // and visible.
   bool AcceptsUser() const;
 
  private:
   friend class Form;
+
+  // Before a click: the focus moves here, or, for a widget that takes none, the edit of the
+  // widget that has it ends. False when the focus move was refused.
+  bool FocusForClick();
 
   Kind kind_;
   std::string name_;

@@ -5,10 +5,22 @@
 
 #include "platform/forms/form.h"
 #include "platform/forms/text_edit.h"
+#include "platform/text/text.h"
 
 namespace kvad::forms {
 
 using internal::EditState;
+
+namespace {
+
+// A value box's text without the white space typed or pasted around it.
+template <class Box>
+void DropWhiteSpaceAround(Box& box) {
+  const std::string_view value = text::TrimWhiteSpace(box.Text());
+  if (value.size() != box.Text().size()) box.SetText(std::string(value));
+}
+
+}  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // Label, Frame
@@ -129,9 +141,22 @@ bool TextBox::DefaultKey(int key_code, int /*shift*/) {
 bool TextBox::DefaultChar(int ch) {
   if (locked_) return false;
   EditState state{text_, sel_start_, sel_length_};
-  if (!internal::ApplyEditChar(state, ch, multi_line_, max_length_, holds_code_)) return false;
+  if (!internal::ApplyEditChar(state, ch, multi_line_, max_length_, holds_ == Holds::kValue)) {
+    return false;
+  }
   Replace(std::move(state.text), state.sel_start, state.sel_length);
   return true;
+}
+
+void TextBox::Leaving() {
+  if (holds_ == Holds::kValue && !locked_) DropWhiteSpaceAround(*this);
+}
+
+void HoldFreeText(std::initializer_list<Widget*> boxes) {
+  for (Widget* box : boxes) {
+    if (auto* text_box = dynamic_cast<TextBox*>(box)) text_box->SetHolds(Holds::kFreeText);
+    if (auto* combo = dynamic_cast<ComboBox*>(box)) combo->SetHolds(Holds::kFreeText);
+  }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -314,6 +339,10 @@ void ComboBox::TypedText(std::string text, int caret) {
     Notify(Prop::kText);
     on_change.Raise();
   }
+}
+
+void ComboBox::Leaving() {
+  if (holds_ == Holds::kValue && !locked_ && list_index_ == -1) DropWhiteSpaceAround(*this);
 }
 
 void ComboBox::SetLocked(bool locked) {

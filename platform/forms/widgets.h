@@ -6,6 +6,7 @@
 // Texts are UTF-8; every position and length (SelStart, SelLength, MaxLength) counts
 // characters, never bytes.
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,13 @@ class Frame : public Widget {
   std::vector<Widget*> children_;
 };
 
+// What a box that takes typed text holds. A value (a code, a number, a date) is the same value
+// with the white space a user types or pastes around it, which no document keeps: leaving the box
+// drops it before the box's Validate runs, so every check and every line reads the value as
+// written, and MaxLength does not count it. A free text (a name, an address, a remark) is kept as
+// typed. Every box holds a value unless it says otherwise.
+enum class Holds { kValue, kFreeText };
+
 // Events: Change (whenever the text changes, from code or from the user, re-entrantly),
 // KeyDown, KeyPress, KeyUp, Validate, GotFocus, LostFocus, Click, DblClick.
 class TextBox : public Widget {
@@ -54,10 +62,8 @@ class TextBox : public Widget {
   // Limits what the user types (0: no limit); code may set a longer text.
   int MaxLength() const { return max_length_; }
   void SetMaxLength(int max_length);
-  // A box that holds a code (an ILN, an EAN, a tax or wagon number): MaxLength counts the code,
-  // not the white space a user types or pastes around it, which the document leaves out.
-  bool HoldsCode() const { return holds_code_; }
-  void SetHoldsCode(bool holds_code) { holds_code_ = holds_code; }
+  Holds HoldsWhat() const { return holds_; }
+  void SetHolds(Holds holds) { holds_ = holds; }
   // Locked: the user cannot change the text (code still can).
   bool Locked() const { return locked_; }
   void SetLocked(bool locked);
@@ -86,13 +92,14 @@ class TextBox : public Widget {
   bool Focusable() const override { return true; }
   bool DefaultKey(int key_code, int shift) override;
   bool DefaultChar(int ch) override;
+  void Leaving() override;
 
  private:
   void Replace(std::string text, int sel_start, int sel_length);
 
   std::string text_;
   int max_length_ = 0;
-  bool holds_code_ = false;
+  Holds holds_ = Holds::kValue;
   bool locked_ = false;
   TextAlign alignment_ = TextAlign::kLeft;
   bool multi_line_ = false;
@@ -101,6 +108,9 @@ class TextBox : public Widget {
   int sel_start_ = 0;
   int sel_length_ = 0;
 };
+
+// Declares each text box and combo box among `boxes` to hold a free text.
+void HoldFreeText(std::initializer_list<Widget*> boxes);
 
 // Items with a current position, shared by the combo box, the list box and the file-dialog
 // lists.
@@ -171,6 +181,10 @@ class ComboBox : public ListControl {
 
   bool Locked() const { return locked_; }
   void SetLocked(bool locked);
+  // What a text typed beside the items holds (see TextBox): a value loses the white space
+  // around it when the user leaves the combo; an item chosen from the list stays as listed.
+  Holds HoldsWhat() const { return holds_; }
+  void SetHolds(Holds holds) { holds_ = holds; }
   int SelStart() const { return sel_start_; }
   void SetSelStart(int start);
   int SelLength() const { return sel_length_; }
@@ -189,6 +203,7 @@ class ComboBox : public ListControl {
   void ItemsChanged(bool appended) override;
   bool DefaultKey(int key_code, int shift) override;
   bool DefaultChar(int ch) override;
+  void Leaving() override;
 
  private:
   // Sets the text typed by the user: the position follows, Change is raised.
@@ -198,6 +213,7 @@ class ComboBox : public ListControl {
   internal::FirstItemIndex index_;
   std::string text_;
   bool locked_ = false;
+  Holds holds_ = Holds::kValue;
   int sel_start_ = 0;
   int sel_length_ = 0;
 };

@@ -19,6 +19,7 @@
 #include "framework/numbers/numbers.h"
 #include "framework/numbers/picker_dates.h"
 #include "framework/portal/xml_helpers.h"
+#include "platform/text/text.h"
 #include "productcatalogue-ext/common/catalogue_helpers.h"
 #include "productcatalogue-ext/control/catalogue_layout.h"
 #include "productcatalogue-ext/control/internal.h"
@@ -50,6 +51,9 @@ std::string Cell(std::string value, const grid::ColumnSpec& column) {
       numbers::MissingValue(value)) {
     return "";
   }
+  // The stacking factor keeps the number's own form, but not the white space a document lays
+  // around a value on a line of its own, which it leaves out again when written.
+  if (column.column == col::kStackingFactor) return std::string(text::TrimWhiteSpace(value));
   if (column.decimals == grid::kText) return value;
   if (column.column == col::kPrice) return grid::NumberCellKeepingDecimals(value, column.decimals);
   return grid::NumberCell(value, column.decimals,

@@ -15,7 +15,6 @@ namespace kvad::catalogue {
 namespace {
 
 using dialog::kKeepText;
-using dialog::kTrimText;
 constexpr dialog::BoxTidy kNumber3 = dialog::NumberTidy(3);
 // The shelf life and the guarantee: whole days, without a separator.
 constexpr dialog::BoxTidy kDays = dialog::NumberTidy(0, numbers::ZeroDecimals::kNoSeparator);
@@ -119,17 +118,17 @@ void DlgDodaj::Layout() {
   lblPozycjaTow.Move(120, 120, 16440, kRowHeight);
 
   const std::vector<Entry> general = {
-      {&lblNazwaProd, &txtNazwaProd, "Наименование товара*:", 32, kTrimText},
-      {&lblBrandName, &txtBrandName, "Бренд:", 32, kTrimText},
-      {&lblSubBrandName, &txtSubBrandName, "Суббренд:", 32, kTrimText},
-      {&lblFunctionalName, &txtFunctionalName, "Функциональное имя:", 32, kTrimText},
-      {&lblKodKup, &txtKodKup, "Код товара по покупателю:", 14, kTrimText},
+      {&lblNazwaProd, &txtNazwaProd, "Наименование товара*:", 32, kKeepText},
+      {&lblBrandName, &txtBrandName, "Бренд:", 32, kKeepText},
+      {&lblSubBrandName, &txtSubBrandName, "Суббренд:", 32, kKeepText},
+      {&lblFunctionalName, &txtFunctionalName, "Функциональное имя:", 32, kKeepText},
+      {&lblKodKup, &txtKodKup, "Код товара по покупателю:", 14, kKeepText},
       {&lblCenaNetto, &txtCenaNetto, "Цена за торговую единицу:", 10, kPriceTidy},
       {&lblStawkaVAT, &cboxStawkaVAT, "Ставка НДС*:", 0, kKeepText},
-      {&lblVariantName, &txtVariantName, "Описание:", 32, kTrimText}};
+      {&lblVariantName, &txtVariantName, "Описание:", 32, kKeepText}};
   const std::vector<Entry> parameters = {
       {&lblItemFunctionCode, &cboxItemFunctionCode, "Функция позиции в каталоге*:", 0, kKeepText},
-      {&lblEANProd, &txtEANProd, "GTIN*:", 14, kTrimText},
+      {&lblEANProd, &txtEANProd, "GTIN*:", 14, kKeepText},
       {&lblPackageType, &cboxPackageType, "Тип упа- ковки(код):", 0, kKeepText},
       {&lblJednostkaMiary, &cboxJednostkaMiary, "Единица измерения:", 0, kKeepText},
       {&lblIloscMinimalna, &txtIloscMinimalna, "Минимальный заказ:", 6, kNumber3},
@@ -139,23 +138,23 @@ void DlgDodaj::Layout() {
       {&lblGrossWeight, &txtGrossWeight, "Вес БРУТТО:", 6, kNumber3},
       {&lblWysokosc, &txtWysokosc, "Высота:", 10, kNumber3},
       {&lblDrainedWeight, &txtDrainedWeight, "Сухой вес:", 6, kNumber3},
-      {&lblStackingFactor, &txtStackingFactor, "Коэффициент штабелируемости:", 6, kTrimText},
-      {&lblColor, &txtColor, "Цвет:", 32, kTrimText},
-      {&lblSize, &txtSize, "Размер:", 32, kTrimText},
+      {&lblStackingFactor, &txtStackingFactor, "Коэффициент штабелируемости:", 6, kKeepText},
+      {&lblColor, &txtColor, "Цвет:", 32, kKeepText},
+      {&lblSize, &txtSize, "Размер:", 32, kKeepText},
       {&lblPercentOfAlcohol, &txtPercentOfAlcohol, "Процент содержания алкоголя в продукте:", 6,
        kNumber3},
       {&lblTemperature, &txtTemperature, "Температура хранения :", 6, kNumber3},
       // Reformatted at every change instead (Connect).
       {&lblCzasRealizacji, &txtCzasRealizacji, "Срок годности (количество дней):", 3, kKeepText}};
   const std::vector<Entry> codes = {
-      {&lblKodSprzed, &txtKodSprzed, "Код товара по поставщику:", 14, kTrimText},
-      {&lblPKWIU, &txtPKWIU, "Код товара по национальному классификатору:", 32, kTrimText},
+      {&lblKodSprzed, &txtKodSprzed, "Код товара по поставщику:", 14, kKeepText},
+      {&lblPKWIU, &txtPKWIU, "Код товара по национальному классификатору:", 32, kKeepText},
       {&lblInternationalClassificationCode, &txtInternationalClassificationCode,
-       "Код товара по  международному классификатору:", 32, kTrimText},
+       "Код товара по  международному классификатору:", 32, kKeepText},
       {&lblCertificateOfConformity, &txtCertificateOfConformity, "Сертификат соответствия:", 32,
-       kTrimText},
+       kKeepText},
       {&lblHygenicCertificateNumber, &txtHygenicCertificateNumber, "Гигиенический сертификат:", 32,
-       kTrimText},
+       kKeepText},
       {&lblLanguageCode, &cboxLanguageCode, "Страна происхождения товара:", 0, kKeepText}};
   auto unit_group = [](forms::Label& ean_l, forms::TextBox& ean, forms::Label& type_l,
                        forms::ComboBox& type, forms::Label& pack_l, forms::TextBox& pack,
@@ -190,7 +189,7 @@ void DlgDodaj::Layout() {
                  txtGrossWeightDU, lblHeightDU, txtHeightDU, lblDrainedWeightDU, txtDrainedWeightDU,
                  lblStackingFactorDU, txtStackingFactorDU);
   const std::vector<Entry> hidden = {
-      {&lblEANTUProd, &txtEANTUProd, "GTIN (тарговой единицы):", 14, kTrimText},
+      {&lblEANTUProd, &txtEANTUProd, "GTIN (тарговой единицы):", 14, kKeepText},
       {&lblIloscWOpakowaniu, &txtIloscWOpakowaniu,
        "Кол. потребительских ед. в тарговой упаковке:", 6, kNumber3},
       {&lblGrupaRabatowa, &txtGrupaRabatowa, "Скидка:", 6, kNumber3},
@@ -260,14 +259,6 @@ void DlgDodaj::Layout() {
     unseen->SetVisible(false);
   }
 
-  // The codes' limits count the code, not the blanks typed around it.
-  for (forms::TextBox* code :
-       {&txtKodKup, &txtEANProd, &txtKodSprzed, &txtPKWIU, &txtInternationalClassificationCode,
-        &txtCertificateOfConformity, &txtHygenicCertificateNumber, &txtEANTU, &txtEANDU,
-        &txtEANTUProd, &txtKodStawkiCelnej}) {
-    code->SetHoldsCode(true);
-  }
-
   // Lengths, alignment and the leave handlers of the labelled fields.
   for (const std::vector<Entry>* group :
        {&general, &parameters, &codes, &traded, &despatch, &hidden}) {
@@ -282,8 +273,6 @@ void DlgDodaj::Layout() {
       dialog::TidyOnLeave(*box, entry.tidy);
     }
   }
-  dialog::TidyOnLeave(txtNazwaProdRozszerzona, kTrimText);
-  dialog::TidyOnLeave(txtKodStawkiCelnej, kTrimText);
   dialog::TidyOnLeave(txtIloscNaWarstwie, kNumber3);
   dialog::TidyOnLeave(txtOkresGwarancji, kDays);
 }

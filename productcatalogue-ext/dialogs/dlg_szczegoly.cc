@@ -40,10 +40,10 @@ DlgSzczegoly::DlgSzczegoly(forms::FormHost* host) : Form("DlgSzczegoly", host) {
   lblILN.Move(120, 590, 1560, 285);
   ILN.Move(1800, 560, 2400, 315);
   ILN.SetMaxLength(14);
-  ILN.SetHoldsCode(true);
   lblName.SetCaption("Наименование:");
   lblName.Move(120, 990, 1560, 285);
   Nazwa.Move(1800, 960, 4560, 315);
+  Nazwa.SetHolds(forms::Holds::kFreeText);
   btnZmien.SetCaption("&Ok");
   btnZmien.SetDefault(true);
   btnZmien.Move(3240, 1500, 1440, 375);

@@ -41,15 +41,14 @@ void DlgDodaj::Layout() {
   struct Field {
     forms::Label* label;
     forms::Widget* field;
-    int max_length;  // 0: none; a code's counts the code, not the blanks typed around it
+    int max_length;  // 0: none; a value's counts the value, not the blanks typed around it
     int width;
-    bool code = false;
   };
   const Field left[] = {
       {&lblNazwaProd, &txtNazwaProd, 70, 6720},
-      {&lblEANProd, &txtEANProd, 13, 2400, true},
-      {&lblKodSprzed, &txtKodSprzed, 26, 2400, true},
-      {&lblKodKup, &txtKodKup, 26, 2400, true},
+      {&lblEANProd, &txtEANProd, 13, 2400},
+      {&lblKodSprzed, &txtKodSprzed, 26, 2400},
+      {&lblKodKup, &txtKodKup, 26, 2400},
       {&lblJednostkaMiary, &cboxJednostkaMiary, 0, 2400},
       {&lblIloscWOpak, &txtIloscWOpak, 16, 1600},
       {&lblOpakZwrotne, &ckbOpakZwrotne, 0, 300},
@@ -64,7 +63,6 @@ void DlgDodaj::Layout() {
     f.field->Move(field_left, row(i), f.width, kRowHeight);
     if (auto* box = dynamic_cast<forms::TextBox*>(f.field); box && f.max_length > 0) {
       box->SetMaxLength(f.max_length);
-      box->SetHoldsCode(f.code);
     }
   };
   // The name runs across both columns; the rest stand in two columns below it.
@@ -88,7 +86,6 @@ void DlgDodaj::Layout() {
   btnZamknij.SetCausesValidation(false);
 
   txtPKWIU.SetMaxLength(20);
-  txtPKWIU.SetHoldsCode(true);
   for (forms::Widget* unseen :
        std::initializer_list<forms::Widget*>{&lblKodVAT, &cboxKodVAT, &lblPKWIU, &txtPKWIU}) {
     unseen->Move(kLeftLabel, row(8), 1200, kRowHeight);
@@ -104,13 +101,9 @@ void DlgDodaj::ConnectHandlers() {
   btnZamknij.on_click.Connect([this] { btnZamknij_Click(); });
   cboxKodVAT.on_click.Connect([this] { CheckVAT(0); });
   cboxStawkaVAT.on_click.Connect([this] { CheckVAT(1); });
-  for (forms::TextBox* text : {&txtEANProd, &txtNazwaProd, &txtKodSprzed, &txtKodKup}) {
-    dialog::TidyOnLeave(*text, dialog::kTrimText);
-  }
   for (forms::TextBox* amount : {&txtCenaNetto, &txtRabat, &txtWaga}) {
     dialog::TidyOnLeave(*amount, kAmountTidy);
   }
-  dialog::TrimTypedTextOnLeave(cboxJednostkaMiary);
 }
 
 void DlgDodaj::Form_Load() {
@@ -253,8 +246,8 @@ bool DlgDodaj::Walidacja() {
   }
   // The price, the discount and the weight are tidied as leaving them would, so a value typed
   // last and accepted with Enter is checked and taken as the others; the pack size and the life
-  // time are taken as they stand. Each number then meets the rules the control's line check
-  // applies to every line.
+  // time are taken as they stand once left. Each number then meets the rules the control's line
+  // check applies to every line.
   struct NumberBox {
     LineNumber number;
     forms::TextBox* box;

@@ -22,8 +22,10 @@ struct HeaderRow {
   const char* caption;
   forms::Widget* field;
   int max_length;
-  bool code = false;
+  forms::Holds holds = forms::Holds::kValue;
 };
+
+constexpr forms::Holds kFreeText = forms::Holds::kFreeText;
 
 constexpr int kRowHeight = 380;
 
@@ -35,7 +37,7 @@ void PlaceHeaderColumn(std::initializer_list<HeaderRow> rows, int label_left, in
     row.field->Move(box_left, y, box_width, kBoxHeight);
     if (auto* box = dynamic_cast<forms::TextBox*>(row.field)) {
       box->SetMaxLength(row.max_length);
-      box->SetHoldsCode(row.code);
+      box->SetHolds(row.holds);
     }
     y += kRowHeight;
   }
@@ -60,26 +62,29 @@ QualityCertSurface::QualityCertSurface(forms::FormHost* host)
   // the certificate's date on the right.
   PlaceHeaderColumn(
       {{&lblQualityPipeCoatingSertificateNo,
-        "№ сертификата качества покрытия :", &txtQualityPipeCoatingSertificateNo, 16, true},
-       {&lblRwBillNo, "Накладная №:", &txtRwBillNo, 16, true},
+        "№ сертификата качества покрытия :", &txtQualityPipeCoatingSertificateNo, 16},
+       {&lblRwBillNo, "Накладная №:", &txtRwBillNo, 16},
        {&lblRWBillDate, "Дата накладной:", &txtRWBillDate, 0},
-       {&lblPipeCoatingProduser, "Завод-изготовитель покрытия:", &txtPipeCoatingProduser, 128},
-       {&lblConsigner, "Грузополучатель:", &txtConsigner, 128},
-       {&lblClient, "Заказчик:", &txtClient, 128},
-       {&lblPipeProducer, "Завод-изготовитель труб:", &txtPipeProducer, 256},
-       {&lblVendor, "Поставщик:", &txtVendor, 128},
-       {&lblWagon, "№ вагона:", &txtWagon, 8, true},
+       {&lblPipeCoatingProduser, "Завод-изготовитель покрытия:", &txtPipeCoatingProduser, 128,
+        kFreeText},
+       {&lblConsigner, "Грузополучатель:", &txtConsigner, 128, kFreeText},
+       {&lblClient, "Заказчик:", &txtClient, 128, kFreeText},
+       {&lblPipeProducer, "Завод-изготовитель труб:", &txtPipeProducer, 256, kFreeText},
+       {&lblVendor, "Поставщик:", &txtVendor, 128, kFreeText},
+       {&lblWagon, "№ вагона:", &txtWagon, 8},
        {&lblILNNadawca, "ILN отправителя:", &lblILNNadawcaWart, 0}},
       240, 3900, 3000);
   PlaceHeaderColumn(
-      {{&lblProductDenomination, "Наименование товара:", &txtProductDenomination, 256},
+      {{&lblProductDenomination, "Наименование товара:", &txtProductDenomination, 256, kFreeText},
        {&lblDiameter, "Диаметр трубы [мм]:", &txtDiameter, 12},
        {&lblThickness, "Толщина стенки [мм]:", &txtThickness, 12},
-       {&lblCoatingStandard, "ТУ покрытия:", &txtCoatingStandard, 32},
-       {&lblBasicLayerMaterial, "Материал покрытия осн. слоя:", &txtBasicLayerMaterial, 128},
+       {&lblCoatingStandard, "ТУ покрытия:", &txtCoatingStandard, 32, kFreeText},
+       {&lblBasicLayerMaterial, "Материал покрытия осн. слоя:", &txtBasicLayerMaterial, 128,
+        kFreeText},
        {&lblBasicAdhesiveMaterial, "Материал покрытия адгезивного слоя:", &txtBasicAdhesiveMaterial,
-        128},
-       {&lblBasicPrimerMaterial, "Материал покрытия грунт. слоя:", &txtBasicPrimerMaterial, 128},
+        128, kFreeText},
+       {&lblBasicPrimerMaterial, "Материал покрытия грунт. слоя:", &txtBasicPrimerMaterial, 128,
+        kFreeText},
        {&lblQualityPipeCoatingSertificatesDate,
         "Дата выдачи сертификата:", &txtQualityPipeCoatingSertificatesDate, 0},
        {&lblILNOdbiorca, "ILN получателя:", &lblILNOdbiorcaWart, 0}},

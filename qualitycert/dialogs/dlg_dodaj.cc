@@ -42,15 +42,15 @@ void DlgDodaj::LayOut() {
   loadreport::LayOutLineDialog(
       lblPozycjaTow,
       {{&lblQualityPipeSertificateNo, "№ сертификата качества трубы:", &txtQualityPipeSertificateNo,
-        16, true},
-       {&lblPipeNumber, "№ стальной трубы:", &txtPipeNumber, 16, true},
+        16},
+       {&lblPipeNumber, "№ стальной трубы:", &txtPipeNumber, 16},
        {&lblLength, "Длина трубы [м]:", &txtLength, 14},
        {&lblPipeWeight, "Вес стальной трубы [кг]:", &txtPipeWeight, 14},
        {&lblCoatingThickness, "Толщина изоляции мм:", &txtCoatingThickness, 7},
        {&lblAdhesive, "Адгезия [Н/см]:", &txtAdhesive, 5},
        {&lblImpactStrength, "Прочность при ударе [Дж/мм]:", &txtImpactStrength, 5},
        {&lblDielectricalSolidity, "Диэлектрическая сплошность [кВ]:", &txtDielectricalSolidity, 5},
-       {&lblLotCoatingNo, "Номер партии покрытия:", &txtLotCoatingNo, 64, true}},
+       {&lblLotCoatingNo, "Номер партии покрытия:", &txtLotCoatingNo, 64}},
       btnDodaj, btnZamknij);
 }
 

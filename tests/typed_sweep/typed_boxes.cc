@@ -2,6 +2,8 @@
 
 #include <cctype>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <regex>
@@ -18,6 +20,8 @@ using sweep::Leaf;
 using sweep::Trimmed;
 
 constexpr const char* kMarker = "4711";  // typed into a box that shows nothing to find its element
+// Put into a box that shows nothing and that no element takes: short enough for any box.
+constexpr const char* kShortMarker = "47";
 
 // A box a user types into: a text box, or a combo box, whose text may be typed too.
 struct Widget {
@@ -72,7 +76,7 @@ std::string Unindented(const std::string& line) {
 }
 
 Printed ReadPrinted(const std::string& transcript) {
-  static const std::regex kValue(R"re(^(text|visible|enabled|locked) (\S+) = "(.*)"$)re");
+  static const std::regex kValue(R"re(^(text|visible|enabled|locked|holds) (\S+) = "(.*)"$)re");
   static const std::regex kBox(R"(^\|(TextBox|ComboBox) (\S+)(?: in (\S+))?$)");
   Printed printed;
   std::istringstream lines(transcript);
@@ -183,13 +187,22 @@ sweep::ElementKind KindOfBox(const std::string& control_id, const Leaf& leaf) {
   return sweep::KindOf(control_id, leaf);
 }
 
+// Whether the white space around what a box holds is part of it is the box's own word; its
+// element tells a number from the rest, which the sweep puts in as a code. A box that says it
+// holds a free text keeps its element's kind, so that one whose element holds a code or a number
+// is caught.
 void Judge(const TypedRoad& road, TypedBox& box, const Leaf& leaf, const std::string& how) {
   const sweep::ElementKind kind = KindOfBox(road.control->id, leaf);
   box.element = leaf.path;
-  box.kind = kind.kind;
   box.source = kind.source + ", " + how;
+  if (!box.free_text) {
+    box.kind = kind.kind == Kind::kNumber ? Kind::kNumber : Kind::kCode;
+    return;
+  }
+  box.kind = kind.kind;
   if (kind.kind != Kind::kCode && kind.kind != Kind::kNumber) {
-    box.skipped = std::string("holds a ") + sweep::KindName(kind.kind) + " (" + leaf.name + ")";
+    box.skipped = std::string("holds a free text, its element a ") + sweep::KindName(kind.kind) +
+                  " (" + leaf.name + ")";
   }
 }
 
@@ -224,7 +237,7 @@ bool Typable(const Printed& printed, const std::string& key, const std::string& 
 std::vector<std::string> PrintBoxes(const std::string& form, const std::vector<Widget>& boxes) {
   std::vector<std::string> steps;
   for (const Widget& box : boxes) {
-    for (const char* what : {"text", "visible", "enabled", "locked"}) {
+    for (const char* what : {"text", "visible", "enabled", "locked", "holds"}) {
       steps.push_back(std::string("print ") + what + " " + form + "." + box.name);
     }
     if (!box.frame.empty()) steps.push_back("print visible " + form + "." + box.frame);
@@ -274,6 +287,11 @@ std::string TextInBox(const sweep::Outcome& outcome, const TypedBox& box) {
   const Printed printed = ReadPrinted(outcome.transcript);
   const auto text = printed.values.find("|text " + TypedName(box));
   return text == printed.values.end() ? "(not printed)" : text->second;
+}
+
+std::string ReadSource(const std::string& path) {
+  std::ifstream in(std::string(KVAD_SOURCE_DIR) + "/" + path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 std::string ScriptWord(const std::string& value) {
@@ -406,39 +424,61 @@ Discovery FindTypedBoxes(const TypedRoad& road, const std::string& separator,
     if (!keep_value) box.value = kMarker;
     return true;
   };
+  // A box no element takes is judged by the whole of what is saved and sent.
+  const auto judge_whole = [](TypedBox& box) {
+    if (box.free_text) {
+      box.skipped = "holds a free text; no element takes it";
+      return;
+    }
+    box.kind = Kind::kCode;
+    box.source = "no element takes it: the whole document";
+    if (Trimmed(box.value).empty()) box.value = kShortMarker;
+  };
   const auto place_box = [&](TypedBox box, bool in_line) {
     if (const std::optional<Leaf> leaf = LeafShown(leaves, box.value, in_line)) {
       Judge(road, box, *leaf, "shown value");
     } else if (!by_marker(box, false)) {
-      box.skipped = "no element takes what it holds or what is typed";
+      judge_whole(box);
     }
+    found.boxes.push_back(std::move(box));
+  };
+  // A box the road shows hidden, disabled or locked takes nothing typed.
+  const auto untypable = [&found](TypedBox box) {
+    box.skipped = "hidden, disabled or locked on this road";
     found.boxes.push_back(std::move(box));
   };
   std::vector<Widget> editors;
   for (const Widget& widget : forms.boxes["control"]) {
-    if (!Typable(shown, "control", "control", widget)) {
+    TypedBox box{
+        .place = Place::kHeader,
+        .name = widget.name,
+        .widget = widget.name,
+        .free_text = shown.Value("control", "holds", "control." + widget.name) == "free text",
+        .value = shown.Value("control", "text", "control." + widget.name)};
+    if (Typable(shown, "control", "control", widget)) {
+      place_box(std::move(box), false);
+    } else if (!widget.combo &&
+               shown.Value("control", "visible", "control." + widget.name) == "false") {
       // A grid's editor hides until a cell is edited.
-      if (!widget.combo && shown.Value("control", "visible", "control." + widget.name) == "false") {
-        editors.push_back(widget);
-      }
-      continue;
+      editors.push_back(widget);
+    } else {
+      untypable(std::move(box));
     }
-    place_box({.place = Place::kHeader,
-               .name = widget.name,
-               .widget = widget.name,
-               .value = shown.Value("control", "text", "control." + widget.name)},
-              false);
   }
   for (const BoxDialog& dialog : road.dialogs) {
     for (const Widget& widget : forms.boxes[dialog.edit]) {
-      if (!Typable(shown, dialog.edit, dialog.form, widget)) continue;
-      place_box(
-          {.place = Place::kDialog,
-           .name = (dialog.grid.empty() ? dialog.edit + " " : "") + dialog.form + "." + widget.name,
-           .widget = widget.name,
-           .dialog = &dialog,
-           .value = shown.Value(dialog.edit, "text", dialog.form + "." + widget.name)},
-          true);
+      const std::string printed = dialog.form + "." + widget.name;
+      TypedBox box{.place = Place::kDialog,
+                   .name = (dialog.grid.empty() ? dialog.edit + " " : "") + printed,
+                   .widget = widget.name,
+                   .dialog = &dialog,
+                   .free_text = shown.Value(dialog.edit, "holds", printed) == "free text",
+                   .value = shown.Value(dialog.edit, "text", printed)};
+      if (Typable(shown, dialog.edit, dialog.form, widget)) {
+        place_box(std::move(box), true);
+      } else {
+        untypable(std::move(box));
+      }
     }
   }
 
@@ -478,7 +518,7 @@ Discovery FindTypedBoxes(const TypedRoad& road, const std::string& separator,
                  leaf && !Trimmed(box.value).empty() && grid.setup.empty()) {
         Judge(road, box, *leaf, "column " + leaf->name);
       } else if (!by_marker(box, !Trimmed(box.value).empty())) {
-        box.skipped = "no element takes what it holds or what is typed";
+        judge_whole(box);
       }
       found.boxes.push_back(std::move(box));
     }

@@ -2,9 +2,11 @@
 // The boxes of a control a user types a code or a number into, found rather than named: the
 // header boxes of its surface and the boxes of its line dialogs, as the widget lists of those
 // forms give them, and the cells of the grids its column tables lay out, as far as the grid's
-// editor opens on them. A box's kind is its element's: the element that holds the value the
+// editor opens on them. Whether a box holds a value or a free text is the box's own word; a
+// value's kind (a number or else a code) is its element's: the element that holds the value the
 // box shows once the document is in (or, for a box that shows none, the element a typed value
-// lands in), judged as the document sweep judges it, by the control's column tables first.
+// lands in), judged as the document sweep judges it, by the control's column tables first. A box
+// no element takes is judged by the whole of what is saved and sent.
 
 #include <string>
 #include <vector>
@@ -28,8 +30,9 @@ struct TypedBox {
   int col = 0;
   std::string element = {};  // the element the value is written to ("" when none was found)
   int occurrence = 0;        // which of the elements of that path (0: the first, a first line's)
-  sweep::Kind kind = sweep::Kind::kFreeText;
+  sweep::Kind kind = sweep::Kind::kCode;
   std::string source = {};  // what said the kind: "table kLineItemColumns, shown value"
+  bool free_text = false;   // the box says it holds a free text, kept as typed
   // What the sweep puts in: the box's text once the document is in, on this desktop, or the
   // value that found its element where the box shows none.
   std::string value = {};
@@ -62,6 +65,9 @@ sweep::Outcome RunTypedValue(const TypedRoad& road, const std::string& separator
 
 // The box's text as the run printed it once the value was put in, before it went its way.
 std::string TextInBox(const sweep::Outcome& outcome, const TypedBox& box);
+
+// The bytes of a file of the source tree.
+std::string ReadSource(const std::string& path);
 
 // A value as a word of a script.
 std::string ScriptWord(const std::string& value);

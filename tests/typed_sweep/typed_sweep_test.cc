@@ -1,8 +1,11 @@
-// The typed-value sweep: every box of every control that holds a code or a number (its header
-// boxes, the boxes of its line dialogs, the cells its grids edit in place) takes its value typed
-// as it is, with blanks or line breaks around it, with the other decimal separator, pasted, and
-// past the bound, on a "," and a "." desktop; each form must save and send what the value typed
-// as it is does, or be refused with a message and leave nothing of it saved or sent.
+// The typed-value sweep: every box of every control that holds a value rather than a free text
+// (its header boxes, the boxes of its line dialogs, the cells its grids edit in place) takes its
+// value typed as it is, with blanks or line breaks around it, pasted, and, for a number, with the
+// other decimal separator and past the bound, on a "," and a "." desktop. Where the value typed
+// as it is is taken, the value with white space around it must save and send just what it does;
+// every other form must do so too, or be refused with a message and leave nothing of it saved or
+// sent. A box is left alone only where the road hides, disables or locks it, where it takes no
+// typing, or where it says it holds a free text and its element holds one too.
 //
 // KVAD_TYPED_SWEEP_OUTCOMES=FILE appends one line per case (and per box left alone) to FILE:
 // control, box, form, separator, the value put in, what the box then held, the element as saved
@@ -14,8 +17,8 @@
 #include <cctype>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/typed_sweep/typed_boxes.h"
@@ -49,11 +52,6 @@ std::string CaseName(const Desk& desk) {
 
 void PrintTo(const Desk& desk, std::ostream* out) { *out << CaseName(desk); }
 
-std::string ReadSource(const std::string& path) {
-  std::ifstream in(std::string(KVAD_SOURCE_DIR) + "/" + path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 // Each line goes out in one write, so the tests of several controls may share the file.
 void WriteOutcome(const std::string& line) {
   const char* file = std::getenv("KVAD_TYPED_SWEEP_OUTCOMES");
@@ -63,22 +61,27 @@ void WriteOutcome(const std::string& line) {
 
 // Types the value as it is, the form every other is judged against: one more than the box
 // holds, or one less where more is cut back (a despatched quantity never above what was
-// ordered). Returns why the box cannot be swept, "" when it can: a combo that only offers its
-// list's values takes no typing, and a box that only shows a value its element holds does not
-// write it.
+// ordered). A number box whose typed number reaches its element in neither way (a quantity the
+// packages keep, a rate only a button writes into the lines) is still judged in the forms with
+// white space around the number it holds, by the whole of what is saved and sent. Returns why
+// the box cannot be swept, "" when it can: a combo that only offers its list's values takes no
+// typing.
 std::string TypeAsItIs(const TypedRoad& road, const std::string& separator,
                        const std::string& document, const Discovery& found, const TypedBox& box,
                        std::vector<TypedForm>& forms, sweep::Outcome& plain) {
-  std::string why;
-  for (bool more : {true, false}) {
-    forms = FormsOf(box.kind, box.value, separator, more);
+  const auto type = [&](std::vector<TypedForm> typed) {
+    forms = std::move(typed);
     plain = RunTypedValue(road, separator, document, box, forms[0].value, false);
     const std::string in_box = TextInBox(plain, box);
-    if (in_box != forms[0].value) return "takes no typed value: holds " + ScriptWord(in_box);
+    return in_box == forms[0].value ? "" : "takes no typed value: holds " + ScriptWord(in_box);
+  };
+  for (bool more : {true, false}) {
+    if (std::string why = type(FormsOf(box.kind, box.value, separator, more)); !why.empty()) {
+      return why;
+    }
     if (ReachesElement(box, plain, found.untouched)) return "";
-    why = "what is typed does not reach " + box.element;
   }
-  return why;
+  return type(FormsOf(sweep::Kind::kCode, box.value, separator));
 }
 
 class TypedSweep : public ::testing::TestWithParam<Desk> {};
@@ -96,6 +99,15 @@ TEST_P(TypedSweep, EveryBoxTakesItsValueInEveryForm) {
   for (const TypedBox& box : found.boxes) {
     if (!box.skipped.empty()) {
       WriteOutcome(SkippedLine(id, box, separator));
+      continue;
+    }
+    if (box.free_text) {
+      // Its element holds a code or a number, which the white space around it would change.
+      TypedBox wrong = box;
+      wrong.skipped = std::string("FAULT: holds a ") + sweep::KindName(box.kind) + " (" +
+                      box.source + ") but says it holds a free text";
+      WriteOutcome(SkippedLine(id, wrong, separator));
+      ADD_FAILURE() << id << " " << box.name << ": " << wrong.skipped;
       continue;
     }
     std::vector<TypedForm> forms;

@@ -48,12 +48,13 @@ std::vector<TypedForm> FormsOf(sweep::Kind kind, const std::string& value,
   const std::string shown = kind != sweep::Kind::kNumber ? value
                             : more                       ? OneMore(value)
                                                          : OneLess(value);
-  std::vector<TypedForm> forms = {{"typed", shown},
-                                  {"typed blanks", " " + shown + " "},
-                                  {"pasted", shown, true},
-                                  {"pasted blanks", " " + shown + " ", true},
-                                  {"pasted line breaks", "\r\n" + shown + "\r\n", true},
-                                  {"pasted tab and line feed", "\t" + shown + "\n", true}};
+  std::vector<TypedForm> forms = {
+      {"typed", shown},
+      {"typed blanks", " " + shown + " ", false, false, "", true},
+      {"pasted", shown, true},
+      {"pasted blanks", " " + shown + " ", true, false, "", true},
+      {"pasted line breaks", "\r\n" + shown + "\r\n", true, false, "", true},
+      {"pasted tab and line feed", "\t" + shown + "\n", true, false, "", true}};
   if (kind != sweep::Kind::kNumber) return forms;
   const std::string other = separator == "," ? "." : ",";
   if (const std::size_t at = shown.find(separator); at != std::string::npos) {

@@ -17,6 +17,8 @@ struct TypedForm {
   bool paste = false;
   bool past_bound = false;   // a number past the bound: kept and refused at save, or refused
   std::string written = {};  // a number past the bound as a document would hold it
+  // The value with white space around it: the value itself wherever the value is taken.
+  bool spaced = false;
 };
 
 // The forms of a value for a box that holds `value` (its text on a desktop whose separator is

@@ -85,6 +85,9 @@ TypedVerdict Judge(const TypedForm& form, const sweep::Outcome& plain,
   const sweep::Change same_change{form.name, form.value, sweep::Expect::kAsCompact};
   const std::string same = sweep::Verdict(same_change, plain, outcome);
   if (same.empty()) return {true, "same as typed"};
+  if (form.spaced && sweep::NewWords(AllWords(plain), AllWords(untouched)).empty()) {
+    return {false, "refused or changed, though the value typed as it is was taken: " + same};
+  }
   const bool refused =
       !sweep::NewWords(AllWords(outcome), AllWords(plain)).empty() &&
       SameAsOneOf(outcome.saved, outcome.saved_bytes, plain.saved_bytes, untouched.saved_bytes) &&

@@ -22,7 +22,8 @@ bool ReachesElement(const TypedBox& box, const sweep::Outcome& plain,
                     const sweep::Outcome& untouched);
 
 // `plain`: the run with the value typed as it is; `untouched`: the run with nothing typed;
-// `in_box`: the box's text once the value was put in.
+// `in_box`: the box's text once the value was put in. Where the value typed as it is was taken,
+// the value with white space around it must be taken as it: a refusal is a fault.
 TypedVerdict Judge(const TypedForm& form, const sweep::Outcome& plain,
                    const sweep::Outcome& untouched, const sweep::Outcome& outcome,
                    const std::string& in_box);

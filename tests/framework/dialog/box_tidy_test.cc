@@ -29,15 +29,13 @@ TEST_F(BoxTidyTest, EachTidyLeavesItsText) {
     const char* tidied;
   } cases[] = {
       {"  Хлеб  ", kKeepText, "  Хлеб  "},
-      {"  Хлеб  ", kTrimText, "Хлеб"},
-      {"  ", kTrimText, ""},
-      // A code pasted from a spreadsheet brings a tab or a line break with it.
-      {"\t4607001234511\r\n", kTrimText, "4607001234511"},
-      {"\r\n", kTrimText, ""},
       {"\n 2.5\t", TrimmedNumberTidy(2), "2,50"},
       // A number in either separator takes the user's form.
       {"12.5", NumberTidy(3), "12,500"},
       {" 12,5 ", NumberTidy(2), "12,50"},
+      // Mixed white space around a number goes whole.
+      {"\t12,5\t ", NumberTidy(2), "12,50"},
+      {"\r\n 12.5 \t", KeptNumberTidy(2), "12,50"},
       {"7", NumberTidy(0, ZeroDecimals::kNoSeparator), "7"},
       {"7", NumberTidy(0), "7,"},
       {"", NumberTidy(3), ""},
@@ -120,20 +118,6 @@ TEST_F(BoxTidyTest, LeavingABoxTidiesItAndKeepTextConnectsNothing) {
   EXPECT_EQ(price.Text(), "3,10");
   EXPECT_EQ(name.Text(), " a ");
   EXPECT_EQ(changes, 0);
-}
-
-TEST_F(BoxTidyTest, AComboTrimsTypedTextButKeepsAChosenEntry) {
-  forms::ComboBox combo;
-  combo.AddItem(" (PL) Polska ");
-  TrimTypedTextOnLeave(combo);
-  for (const char* typed : {"  PL ", "\tPL\r\n"}) {
-    combo.SetText(typed);
-    Leave(combo);
-    EXPECT_EQ(combo.Text(), "PL");
-  }
-  combo.SetListIndex(0);
-  Leave(combo);
-  EXPECT_EQ(combo.Text(), " (PL) Polska ");
 }
 
 }  // namespace

@@ -526,6 +526,8 @@ TEST_F(CellEditorTest, ATextEditorTakesItsTextAsNormalizeAndItsOwnCheckLeaveIt) 
     options.value = CellValue::kText;
     options.normalize = nullptr;
     options.accept = {};
+    // As typed: the editor of a free text, which keeps the white space around it when left.
+    txtEdycja.SetHolds(c.form == kAsTyped ? forms::Holds::kFreeText : forms::Holds::kValue);
     if (c.form == kTrimmed) options.normalize = [](const std::string& t) { return text::Trim(t); };
     if (c.form == kAmount) {
       options.normalize = [](const std::string& t) { return numbers::NormalizedNumber(t, 3); };

@@ -118,9 +118,9 @@ TEST_F(WidgetsTest, MaxLengthLimitsTypingNotCode) {
   EXPECT_EQ(box.Text(), "12345678");
 }
 
-// A code box's limit is the code's: blanks typed around it (which the documents leave out) take
+// A value box's limit is the value's: blanks typed around it (which the documents leave out) take
 // none of it, so the whole code is kept; a free text's blanks count as its characters.
-TEST_F(WidgetsTest, CodeBoxLimitCountsTheCodeNotTheWhiteSpaceAroundIt) {
+TEST_F(WidgetsTest, ValueBoxLimitCountsTheValueNotTheWhiteSpaceAroundIt) {
   struct Case {
     bool code;
     const char* typed;
@@ -133,7 +133,7 @@ TEST_F(WidgetsTest, CodeBoxLimitCountsTheCodeNotTheWhiteSpaceAroundIt) {
   };
   auto& code = form.Add<TextBox>("txtURN");
   auto& name = form.Add<TextBox>("txtName");
-  code.SetHoldsCode(true);
+  name.SetHolds(Holds::kFreeText);
   for (TextBox* box : {&code, &name}) box->SetMaxLength(9);
   form.Show();
   for (const Case& c : cases) {
@@ -142,6 +142,70 @@ TEST_F(WidgetsTest, CodeBoxLimitCountsTheCodeNotTheWhiteSpaceAroundIt) {
     host.Type(box, c.typed);
     EXPECT_EQ(box.Text(), c.kept) << c.typed;
   }
+}
+
+// Leaving a box that holds a value drops the white space typed or pasted around it before the
+// box's own check runs, whichever way the focus leaves, and so does a click on a picture, which
+// takes no focus and runs no check; a free text, a locked box and an entry chosen from a combo's
+// list stay as they are.
+TEST_F(WidgetsTest, LeavingAValueBoxDropsTheWhiteSpaceAroundItBeforeItsCheck) {
+  auto& code = form.Add<TextBox>("txtEAN");
+  auto& name = form.Add<TextBox>("txtName");
+  auto& locked = form.Add<TextBox>("txtShown");
+  auto& country = form.Add<ComboBox>("comboCountry");
+  auto& unit = form.Add<ComboBox>("cboxUnit");
+  auto& ok = form.Add<CommandButton>("btnOK");
+  auto& picture = form.Add<ImageButton>("ImageDodaj");
+  name.SetHolds(Holds::kFreeText);
+  locked.SetLocked(true);
+  unit.SetHolds(Holds::kFreeText);
+  country.AddItem(" RU ");
+  ok.SetDefault(true);
+  form.Show();
+  struct Case {
+    Widget* box;
+    const char* pasted;
+    const char* checked;
+  } cases[] = {
+      {&code, "\t4601234510011\r\n", "4601234510011"},
+      {&code, " 4601234510011", "4601234510011"},
+      {&code, "\r\n", ""},
+      {&code, "46012 34510011", "46012 34510011"},
+      {&name, " ООО Ромашка\r\n", " ООО Ромашка\r\n"},
+      {&locked, " 12 ", " 12 "},
+      {&country, "RU\r\n", "RU"},
+      {&unit, " szt ", " szt "},
+  };
+  const auto text_of = [](Widget& box) {
+    if (auto* combo = dynamic_cast<ComboBox*>(&box)) return combo->Text();
+    return static_cast<TextBox&>(box).Text();
+  };
+  std::string checked;
+  for (Widget* box : std::initializer_list<Widget*>{&code, &name, &locked, &country, &unit}) {
+    box->on_validate.Connect([&checked, &text_of, box](bool&) { checked = text_of(*box); });
+  }
+  for (const Case& c : cases) {
+    // By a click elsewhere, and by Enter on the default button.
+    for (const bool enter : {false, true}) {
+      host.Focus(*c.box);
+      if (auto* combo = dynamic_cast<ComboBox*>(c.box)) combo->UserEdit(c.pasted, 0);
+      if (auto* text = dynamic_cast<TextBox*>(c.box)) text->SetText(c.pasted);
+      checked = "(not left)";
+      enter ? host.PressKey(form, kKeyReturn) : host.Focus(ok);
+      EXPECT_EQ(checked, c.checked) << c.box->Name() << " \"" << c.pasted << '"' << enter;
+      EXPECT_EQ(text_of(*c.box), c.checked) << c.box->Name();
+    }
+  }
+  host.Focus(code);
+  code.SetText(" 4601234510011\r\n");
+  checked = "(not left)";
+  host.Click(picture);
+  EXPECT_EQ(checked, "(not left)");
+  EXPECT_EQ(code.Text(), "4601234510011");
+  host.Focus(country);
+  country.UserSelect(0);
+  host.Focus(ok);
+  EXPECT_EQ(country.Text(), " RU ");
 }
 
 // What the user types or pastes goes into documents: characters that XML does not allow are

@@ -167,8 +167,8 @@ TEST_F(LineDialogTest, FieldsTidyTheirTextWhenLeft) {
       {&dlg.txtWeightDU, "3,25", "3,250"},
       {&dlg.txtStackingFactor, " 2 ", "2"},
       {&dlg.txtNazwaProd, "  Сыр ", "Сыр"},
-      {&dlg.txtStackingFactorTU, " 2 ", " 2 "},
-      {&dlg.txtEANTU, " 5 ", " 5 "},
+      {&dlg.txtStackingFactorTU, " 2 ", "2"},
+      {&dlg.txtEANTU, "\t5\r\n", "5"},
       {&dlg.txtWaga, "abc", "abc"},
       // The price keeps decimals beyond the three; the other numbers are rounded to them.
       {&dlg.txtCenaNetto, "12.3456", "12,3456"},

@@ -422,12 +422,13 @@ TEST_F(ReaderTest, SavedAndLoadedBackGivesTheSameCatalogue) {
 // A catalogue whose codes stand on lines of their own, as a pretty-printing writer leaves them,
 // loads as the compact one (a line of type 2 so written is still left out, and a unit still finds
 // its line) and is saved as it.
-TEST_F(ReaderTest, CodesOnLinesOfTheirOwnLoadAndSaveAsTheCompactCatalogue) {
+TEST_F(ReaderTest, ValuesOnLinesOfTheirOwnLoadShowAndSaveAsTheCompactCatalogue) {
   const std::string compact = CatalogueXml(
       kFullHeader,
       LineXml("<LineNumber>1</LineNumber><LineType>1</LineType><EAN>100</EAN><ItemDescription>"
               "Чай</ItemDescription><SupplierItemCode>S-1</SupplierItemCode><UnitOfMeasure>PCE"
               "</UnitOfMeasure><ItemType>CU</ItemType><TaxCategoryCode>S</TaxCategoryCode>"
+              "<PackDetails><StackingFactor>4</StackingFactor></PackDetails>"
               "<HierarchyInformation><Product><EAN>200</EAN><ItemType>TU</ItemType><Quantity>6"
               "</Quantity></Product></HierarchyInformation>") +
           LineXml("<LineType>2</LineType><EAN>999</EAN>") +
@@ -448,7 +449,7 @@ TEST_F(ReaderTest, CodesOnLinesOfTheirOwnLoadAndSaveAsTheCompactCatalogue) {
   Load(support::LaidOut(compact,
                         {"ProductCatalogueNumber", "DocumentFunctionCode", "CatalogueCurrency",
                          "LanguageCode", "ILN", "LineNumber", "LineType", "EAN", "SupplierItemCode",
-                         "UnitOfMeasure", "ItemType", "TaxCategoryCode"}));
+                         "UnitOfMeasure", "ItemType", "TaxCategoryCode", "StackingFactor"}));
   EXPECT_TRUE(page_.Messages().empty());
   ASSERT_EQ(c().LineCount, 2);
   EXPECT_EQ(Row(1), rows[0]);

@@ -168,7 +168,7 @@ TEST_F(LinesTest, LeavingANumberBoxGivesItsDecimalsAndKeepsLetters) {
       {"txtImpactStrength", "5", "5"},
       {"txtDielectricalSolidity", "19,5", "20"},
       {"txtLength", " 12 м ", "12 м"},
-      {"txtPipeNumber", " T 1 ", " T 1 "},  // text boxes stay as typed
+      {"txtPipeNumber", " T 1\r\n", "T 1"},  // a code loses only the white space around it
   };
   page_.OnModalAs<DlgDodaj>("DlgDodaj", [&](DlgDodaj& d) {
     for (const Case& k : cases) {

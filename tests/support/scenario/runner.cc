@@ -88,6 +88,7 @@ constexpr ValueKind kKinds[] = {
     {"value", 1, 1, false, "value WIDGET"},
     {"index", 1, 1, false, "index WIDGET"},
     {"locked", 1, 1, false, "locked WIDGET"},
+    {"holds", 1, 1, false, "holds WIDGET"},
     {"tooltip", 1, 1, false, "tooltip WIDGET"},
     {"interval", 1, 1, false, "interval TIMER"},
     {"back-color", 1, 1, false, "back-color WIDGET"},
@@ -924,6 +925,13 @@ std::string Runner::Single(const ValueKind& kind, const Args& args) {
   if (name == "index") {
     if (auto* w = dynamic_cast<forms::ListControl*>(&widget)) return std::to_string(w->ListIndex());
     return no_such();
+  }
+  if (name == "holds") {
+    std::optional<forms::Holds> holds;
+    if (auto* w = dynamic_cast<forms::TextBox*>(&widget)) holds = w->HoldsWhat();
+    if (auto* w = dynamic_cast<forms::ComboBox*>(&widget)) holds = w->HoldsWhat();
+    if (!holds) return no_such();
+    return *holds == forms::Holds::kFreeText ? "free text" : "value";
   }
   if (name == "locked") {
     if (auto* w = dynamic_cast<forms::TextBox*>(&widget)) return BoolText(w->Locked());
