@@ -44,7 +44,6 @@ LoadReportSurface::LoadReportSurface(forms::FormHost* host)
   y = 1320;
   kPlace.Label(lblPipeProducer, "Завод-Изготовитель труб:", 240, y, 2700);
   cboxPipeProducer.Move(3000, y, 3600, kBoxHeight);
-  forms::HoldFreeText({&cboxStationSend, &cboxPipeProducer});
   kPlace.Label(lblILNOdbiorca, "ILN получателя:", 7200, y, 2700);
   PlaceValue(lblILNOdbiorcaWart, 9960, y, 3000);
 

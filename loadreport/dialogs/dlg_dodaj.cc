@@ -42,9 +42,8 @@ void DlgDodaj::LayOut() {
       lblPozycjaTow,
       {{&lblWagonNumber, "Номер вагона:", &txtWagonNumber, 8},
        {&lblOldWagonNumber, "Номер вагона предыдущий:", &txtOldWagonNumber, 8},
-       {&lblDestinationStation, "Станция назначения:", &cboxDestinationStation, 0,
-        forms::Holds::kFreeText},
-       {&lblConsigner, "Грузополучатель:", &cboxConsigner, 0, forms::Holds::kFreeText},
+       {&lblDestinationStation, "Станция назначения:", &cboxDestinationStation, 0},
+       {&lblConsigner, "Грузополучатель:", &cboxConsigner, 0},
        {&lblRwBillNumber, "Номер накладной:", &txtRwBillNumber, 16},
        {&lblLoadDate, "Дата отгрузки:", &txtLoadDate, 0},
        {&lblDateCustom, "Дата на штампе выпуск разрешен:", &txtDateCustom, 0},
@@ -53,7 +52,7 @@ void DlgDodaj::LayOut() {
        {&lblPipeWeight, "Вес трубы в кг:", &txtPipeWeight, 10},
        {&lblRwTariff, "ЖД тариф по накладной в рублях:", &txtRwTariff, 16},
        {&lblDestinationStationCode, "Код Станции Назначения:", &cboxDestinationStationCode, 0},
-       {&lblSender, "Грузоотправитель:", &cboxSender, 0, forms::Holds::kFreeText}},
+       {&lblSender, "Грузоотправитель:", &cboxSender, 0}},
       btnDodaj, btnZamknij);
   cboxDestinationStationCode.SetStyle(forms::ComboStyle::kDropDownList);
   for (forms::TextBox* number : {&txtPipeWeight, &txtRwTariff}) {
