@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/dialog/box_tidy.h"
+#include "framework/numbers/numbers.h"
 #include "platform/text/text.h"
 #include "productcatalogue-ext/dialogs/catalogue_columns.h"
 #include "productcatalogue-ext/dialogs/dlg_dodaj.h"
@@ -127,6 +128,11 @@ bool DlgDodaj::Walidacja() {
   // A traded or despatch unit's line may go without a rate: the portal's catalogues carry such
   // lines and the lines grid's check takes them. A rate given is judged on every line.
   // A rate of white space alone is left out as an empty one: no rate and no code go to the line.
+  // A rate typed with the other decimal separator ("10.000" on a "," desktop) is the rate the list
+  // holds in the user's form: it is shown so before it is judged, and pairs with its code.
+  if (RateTextFails(cboxStawkaVAT.Text())) {
+    cboxStawkaVAT.SetText(numbers::WithUserSeparator(cboxStawkaVAT.Text()));
+  }
   const std::string& rate = cboxStawkaVAT.Text();
   const bool unit_line = members_.linetype == 1 || members_.linetype == 2;
   const bool rate_left_out = unit_line && text::IsBlankCode(rate);

@@ -145,6 +145,28 @@ TEST_F(LineValidationTest, EachKindOfRuleRefusesWithItsMessageAndFocus) {
   }
 }
 
+// A rate typed with the other decimal separator is the rate the list holds: taken, shown in the
+// user's form and paired with its code, on either desktop.
+TEST_F(LineValidationTest, ARateWithTheOtherSeparatorIsTheSameRate) {
+  const struct {
+    const char* separator;
+    const char* typed;
+    const char* shown;
+  } cases[] = {{",", "10.000", "10,000"}, {",", "18.5", "18,5"}, {".", "10,000", "10.000"}};
+  for (const auto& c : cases) {
+    UseSeparator(c.separator);
+    DlgDodaj& dlg = ValidLine();
+    dlg.cboxStawkaVAT.SetText(c.typed);
+    page.ClearMessages();
+    EXPECT_TRUE(dlg.Walidacja()) << c.typed;
+    EXPECT_TRUE(page.Messages().empty()) << c.typed;
+    EXPECT_EQ(dlg.cboxStawkaVAT.Text(), c.shown) << c.typed;
+    EXPECT_NE(dlg.cboxKodVAT.ListIndex(), -1) << c.typed;
+    dlg.Hide();
+    dialog.Unload();
+  }
+}
+
 // A unit's rate of white space alone is an empty one: the line gets neither a rate nor the code
 // the typing paired with it, which the catalogue would refuse without a rate.
 TEST_F(LineValidationTest, AUnitsRateOfWhiteSpaceAloneIsLeftOutWithItsCode) {
