@@ -274,13 +274,15 @@ bool Form::MoveFocus(Widget* target) {
     return true;
   }
   Widget* old = focus_;
-  if (old != nullptr && target->CausesValidation() && validating_ == nullptr) {
+  // A box left ends its edit whatever takes the focus: a button that runs no Validate (Cancel)
+  // still leaves the value without the white space around it for the checks that come later.
+  if (old != nullptr && validating_ == nullptr) {
     bool cancel = false;
     {
       validating_ = old;
       ResetOnExit reset(validating_);
       old->Leaving();
-      old->on_validate.Raise(cancel);
+      if (target->CausesValidation()) old->on_validate.Raise(cancel);
     }
     if (cancel) return false;
     if (focus_ == target) return true;

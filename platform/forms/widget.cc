@@ -125,7 +125,9 @@ bool Widget::UserFocus() {
 
 bool Widget::FocusForClick() {
   if (Focusable()) return form_->MoveFocus(this);
-  form_->EndEditOfFocus();
+  // Only a picture acts on the values (it may accept the dialog); a label or a frame clicked
+  // leaves the edit of the focused box as it is, its caret included.
+  if (kind() == Kind::kImageButton) form_->EndEditOfFocus();
   return true;
 }
 

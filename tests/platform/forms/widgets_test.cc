@@ -206,6 +206,21 @@ TEST_F(WidgetsTest, LeavingAValueBoxDropsTheWhiteSpaceAroundItBeforeItsCheck) {
   country.UserSelect(0);
   host.Focus(ok);
   EXPECT_EQ(country.Text(), " RU ");
+  // A button that runs no check (Cancel) takes the focus: the box is left all the same.
+  auto& cancel = form.Add<CommandButton>("btnCancel");
+  cancel.SetCausesValidation(false);
+  host.Focus(code);
+  code.SetText(" 4601234510011\r\n");
+  host.Focus(cancel);
+  EXPECT_EQ(code.Text(), "4601234510011");
+  // A label clicked takes no focus and acts on nothing: the box's edit goes on where it was.
+  auto& label = form.Add<Label>("lblEAN");
+  host.Focus(code);
+  code.SetText("  460123451001");
+  code.SetSelStart(14);
+  host.Click(label);
+  EXPECT_EQ(code.Text(), "  460123451001");
+  EXPECT_EQ(code.SelStart(), 14);
 }
 
 // What the user types or pastes goes into documents: characters that XML does not allow are
