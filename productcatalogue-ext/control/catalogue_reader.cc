@@ -44,11 +44,12 @@ constexpr int kReadCols = col::kLinkEan + 1;
 // "zw." of goods free of tax reads back as it was written, not with the user's separator.
 // "-1" (however laid out) in a number or a code element is the writers' mark of none, read as an
 // empty cell that is written as none again; the storage temperature, which may fall below zero,
-// holds it as a number like any other.
+// holds it as a number like any other. The line type stays as given: a line without one is no
+// line of the catalogue when read back, so its "-1" is refused by the line check, never dropped.
 std::string Cell(std::string value, const grid::ColumnSpec& column) {
   const bool number = column.decimals != grid::kText || column.column == col::kStackingFactor;
-  if ((number || column.code) && column.column != col::kTemperature &&
-      numbers::MissingValue(value)) {
+  const bool kept_as_given = column.column == col::kTemperature || column.column == col::kLineType;
+  if ((number || column.code) && !kept_as_given && numbers::MissingValue(value)) {
     return "";
   }
   // The stacking factor keeps the number's own form, but not the white space a document lays
