@@ -69,7 +69,9 @@ bool KVADFakturaRU::Wczytaj_Zamowienie(xml::Document& order, bool delivery_refs)
     LineCount = n;
     forms::RedrawOff redraw(lines);
     for (int i = 0; i < n; ++i) {
-      const portal::LineValues v(children[i], "Line", "Line-Item");
+      // A value left out ("-1" or blank, however laid out) is the line without its element.
+      portal::LineValues v(children[i], "Line", "Line-Item");
+      v.DropLeftOut();
       const int row = i + 1;
       for (int col = 0; col < lines.Cols(); ++col) {
         if (col != edition_.columns.qor) lines.SetTextMatrix(row, col, "");

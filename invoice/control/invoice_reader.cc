@@ -177,9 +177,9 @@ void KVADFakturaRU::LoadInvoiceFile(const std::string& path) {
     }
     const std::string date =
         portal::GetNodeValue(doc, "/Document-Invoice/Invoice-Header/InvoiceDate", false);
-    // "-1" however laid out is the writers' missing date: the rest of the file still comes in.
-    // An empty element names no date and stops the reading, as any date that names none.
-    if (text::TrimWhiteSpace(date) == "-1") {
+    // A date left out (no element, a blank one, "-1", however laid out) leaves today's: the rest
+    // of the file still comes in.
+    if (numbers::MissingValue(date)) {
       complete = false;
     } else {
       s.txtDataFakt.SetValue(numbers::ReadDocumentDay(date));
@@ -269,7 +269,11 @@ void KVADFakturaRU::LoadInvoiceFile(const std::string& path) {
       lines.SetRows(n == 0 ? 2 : n + 1);
       LineCount = n;
       for (int i = 0; i < n; ++i) {
-        WriteLineCells(lines, i + 1, portal::LineValues(children[i], "Line", "Line-Item"));
+        // A value left out is the line without its element: a "-1" country is none, an empty
+        // EAN the "-1" of a missing one.
+        portal::LineValues values(children[i], "Line", "Line-Item");
+        values.DropLeftOut();
+        WriteLineCells(lines, i + 1, values);
       }
       lines.SetCol(kColEan);
       lines.SetRow(1);

@@ -57,7 +57,11 @@ void KVADFakturaRU::Wczytaj_Zamowienie(xml::Document& order) {
     InvoiceSurface& s = surface_;
     OrderNumberEditable = false;
     const std::string header = "/Document-Order/Order-Header/";
-    s.cboxWaluta.SetText(portal::GetNodeCode(order, header + "Currency", true));
+    // A value left out ("-1" or blank, however laid out) is the order without its element.
+    auto given_code = [&order](const std::string& path) {
+      return portal::PresentValue(portal::GetNodeCode(order, path, true)).value_or("");
+    };
+    s.cboxWaluta.SetText(given_code(header + "Currency"));
     s.txtReceivingAdviceNumber.SetText(
         portal::GetNodeCode(order, header + "ReceivingAdviceNumber", true));
     if (s.cboxWaluta.Text().empty()) s.cboxWaluta.SetText("RUB");
@@ -80,8 +84,7 @@ void KVADFakturaRU::Wczytaj_Zamowienie(xml::Document& order) {
     // the buyer itself (or to no named place) goes to the buyer's address; another place is
     // known by its GLN alone until the user fills it in.
     DeliveryPoint = Subject();
-    DeliveryPoint.SetILN(
-        portal::GetNodeCode(order, "/Document-Order/Order-Parties/DeliveryPoint/ILN", true));
+    DeliveryPoint.SetILN(given_code("/Document-Order/Order-Parties/DeliveryPoint/ILN"));
     DeliverToBuyerUnlessElsewhere(Buyer, DeliveryPoint);
     const std::string invoicee =
         portal::GetNodeCode(order, "/Document-Order/Order-Parties/Invoicee/ILN", true);
@@ -102,8 +105,9 @@ void KVADFakturaRU::Wczytaj_Zamowienie(xml::Document& order) {
     LineCount = n;
     forms::RedrawOff redraw(lines);
     for (int i = 0; i < n; ++i) {
-      portal::TakeRowCells(lines, i + 1, portal::LineValues(children[i], "Line", "Line-Item"),
-                           kLineItemColumns);
+      portal::LineValues values(children[i], "Line", "Line-Item");
+      values.DropLeftOut();
+      portal::TakeRowCells(lines, i + 1, values, kLineItemColumns);
     }
     lines.SetCol(kColEan);
     lines.SetRow(1);

@@ -5,6 +5,8 @@
 // "2024-03-10 10:00:00 +03:00") or in its place ("2024-02-30").
 
 #include <span>
+#include <string>
+#include <vector>
 
 namespace kvad::support {
 
@@ -77,5 +79,12 @@ inline constexpr MissingForm kMissingForms[] = {
     {"-1 with a blank", " -1 ", "-1"},
     {"empty, pretty-printed", "\n            \n          ", ""},
 };
+
+// Every text of a missing value: the compact "-1" and empty, then each laid-out form.
+inline std::vector<std::string> MissingTexts() {
+  std::vector<std::string> texts = {"-1", ""};
+  for (const MissingForm& form : kMissingForms) texts.emplace_back(form.text);
+  return texts;
+}
 
 }  // namespace kvad::support

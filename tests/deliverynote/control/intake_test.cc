@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "tests/deliverynote/control/note_fixture.h"
+#include "tests/support/document_value_forms.h"
 
 namespace kvad::deliverynote {
 namespace {
@@ -64,6 +65,31 @@ TEST_F(OffLineNoteTest, TheOrdersColumnsForOneSmallOrder) {
   EXPECT_EQ(c().EmptyLineFieldName, "Zafakturowana ilosc");
   EXPECT_EQ(Cell(2, kColNetPrice), "");
   EXPECT_EQ(Cell(2, kColName), "");
+}
+
+// An order line's value left out ("-1" or blank, however laid out) is the line without its
+// element: no EAN, no rate.
+TEST_F(OffLineNoteTest, AnOrderLinesValueLeftOutIsTheLineWithoutIt) {
+  const std::string extra =
+      "<ItemDescription>Чай</ItemDescription><OrderedUnitNetPrice>10.5</OrderedUnitNetPrice>"
+      "<TaxRate>18</TaxRate>";
+  auto intake = [&](const std::string& ean, const std::string& rate) {
+    std::string items = extra;
+    items.replace(items.find("<TaxRate>18</TaxRate>"), 21, rate);
+    std::string text = support::Order(support::OrderLine("1", "4600000000017", "2.5", items));
+    text.replace(text.find("<EAN>4600000000017</EAN>"), 24, ean);
+    xml::Document order;
+    EXPECT_TRUE(order.LoadXml(text));
+    EXPECT_TRUE(c().Wczytaj_Zamowienie(order, false));
+    std::vector<std::string> cells;
+    for (int col = 0; col < w().grdPozycje.Cols(); ++col) cells.push_back(Cell(1, col));
+    return cells;
+  };
+  const std::vector<std::string> without = intake("", "");
+  for (const std::string& text : support::MissingTexts()) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(intake("<EAN>" + text + "</EAN>", "<TaxRate>" + text + "</TaxRate>"), without);
+  }
 }
 
 TEST_F(OffLineNoteTest, DeliveryReferencesComeWithTheFlag) {

@@ -12,6 +12,7 @@
 #include "platform/locale/locale.h"
 #include "platform/text/text.h"
 #include "tests/invoice/document/document_fixture.h"
+#include "tests/support/document_value_forms.h"
 #include "tests/support/laid_out.h"
 
 namespace kvad::invoice {
@@ -479,8 +480,8 @@ TEST_F(ReaderTest, OnlyTheCurrencyTheReaderTakesIsSaved) {
 }
 
 TEST_F(ReaderTest, ADateThatIsNoDateStopsTheReadingThere) {
-  for (const char* date : {"<InvoiceDate/>", "<InvoiceDate>\n\t</InvoiceDate>",
-                           "<InvoiceDate>2024-02-30</InvoiceDate>"}) {
+  for (const char* date :
+       {"<InvoiceDate>2024-02-30</InvoiceDate>", "<InvoiceDate>0</InvoiceDate>"}) {
     SCOPED_TRACE(date);
     page_.ClearMessages();
     Load(InvoiceFile(Header("RUB", "O", date), OneLine("<EAN>1</EAN>")));
@@ -492,11 +493,12 @@ TEST_F(ReaderTest, ADateThatIsNoDateStopsTheReadingThere) {
   }
 }
 
-// "-1", however the file lays out its element, is the writers' missing date: the rest of the
-// file comes in, and the file is one filled in wrongly.
+// A date left out ("-1" or blank, however the file lays out its element) is a missing one: the
+// rest of the file comes in, and the file is one filled in wrongly.
 TEST_F(ReaderTest, ADateLeftOutIsMissingWhateverItsWhiteSpace) {
   for (const char* date :
-       {"<InvoiceDate>-1</InvoiceDate>", "<InvoiceDate>\n  -1\n</InvoiceDate>"}) {
+       {"", "<InvoiceDate>-1</InvoiceDate>", "<InvoiceDate>\n  -1\n</InvoiceDate>",
+        "<InvoiceDate/>", "<InvoiceDate>\n\t</InvoiceDate>"}) {
     SCOPED_TRACE(date);
     page_.ClearMessages();
     Load(InvoiceFile(Header("RUB", "O", date), OneLine("<EAN>1</EAN>")));
@@ -781,6 +783,38 @@ TEST_F(ReaderTest, ACountryOfOriginIsReadAsItsCode) {
                              k.given + "</CountryOfOriginCode>")));
     EXPECT_TRUE(page_.MessageTexts().empty());
     EXPECT_EQ(w().grdPozycje.TextMatrix(1, kColCountry), k.cell);
+  }
+}
+
+// A line's value left out ("-1" or blank, however laid out) reads as the line without its
+// element: a "-1" country is none, an empty EAN the missing one.
+TEST_F(ReaderTest, ALineValueLeftOutReadsAsTheLineWithoutItsElement) {
+  const std::string line =
+      "<LineNumber>1</LineNumber><EAN>4607000001001</EAN><ItemDescription>Чай</ItemDescription>"
+      "<InvoiceQuantity>2.000</InvoiceQuantity><InvoiceUnitNetPrice>10.00</InvoiceUnitNetPrice>"
+      "<TaxRate>18</TaxRate><TaxAmount>3.60</TaxAmount><NetAmount>20.00</NetAmount>"
+      "<GrossAmount>23.60</GrossAmount><SupplierItemCode>S</SupplierItemCode>"
+      "<UnitOfMeasure>PCE</UnitOfMeasure><CountryOfOriginCode>RU</CountryOfOriginCode>";
+  const struct {
+    const char* element;
+    const char* name;
+  } cases[] = {{"<EAN>4607000001001</EAN>", "EAN"},
+               {"<CountryOfOriginCode>RU</CountryOfOriginCode>", "CountryOfOriginCode"}};
+  auto load = [&](const std::string& element, const std::string& in_place) {
+    std::string items = line;
+    items.replace(items.find(element), element.size(), in_place);
+    page_.ClearMessages();
+    Load(InvoiceFile(Header(), OneLine(items)));
+    return std::make_pair(Shown().lines, c().CompleteLineCount);
+  };
+  for (const auto& k : cases) {
+    const auto without = load(k.element, "");
+    const std::string name = k.name;
+    for (const std::string& text : support::MissingTexts()) {
+      const std::string left_out = "<" + name + ">" + text + "</" + name + ">";
+      SCOPED_TRACE(left_out);
+      EXPECT_EQ(load(k.element, left_out), without);
+    }
   }
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/productcatalogue/products_fixture.h"
+#include "tests/support/document_value_forms.h"
 #include "tests/support/laid_out.h"
 
 namespace kvad::products {
@@ -313,6 +314,44 @@ TEST_F(FilesTest, ALoadedLineWithAnEanTheDialogRefusesIsIncompleteAndNotSent) {
     w().btnPrzeslij.Face().UserClick();
     EXPECT_EQ(page_.MessageTexts(), std::vector<std::string>{T("MsgBox3")});
     EXPECT_EQ(portal_.RequestCount(), 0u);
+  }
+}
+
+// A line's value left out ("-1" or blank, however laid out) reads as the line without its
+// element: the line stays complete and is sent.
+TEST_F(FilesTest, ALineValueLeftOutReadsAsTheLineWithoutItsElement) {
+  StartWithTexts();
+  const std::string line =
+      "<EAN>4600000000017</EAN><ItemDescription>Milk</ItemDescription><UnitNetPrice>12.5"
+      "</UnitNetPrice><Discount>5</Discount><TaxRate>20</TaxRate><PackDetails><Weight>0.25"
+      "</Weight></PackDetails><ProductLifespan><PeriodFormat>D</PeriodFormat><Period>30</Period>"
+      "</ProductLifespan>";
+  const struct {
+    const char* element;
+    const char* name;
+  } cases[] = {{"<EAN>4600000000017</EAN>", "EAN"},
+               {"<Discount>5</Discount>", "Discount"},
+               {"<Weight>0.25</Weight>", "Weight"},
+               {"<Period>30</Period>", "Period"}};
+  auto load = [&](const std::string& element, const std::string& in_place) {
+    std::string items = line;
+    items.replace(items.find(element), element.size(), in_place);
+    page_.ClearMessages();
+    Load("in.xml", CatalogueXml(NumberedHeader("K-6"), LineXml(items)));
+    std::vector<std::string> cells;
+    for (int col = 0; col < kColUnused; ++col) cells.push_back(Cell(1, col));
+    cells.push_back(Summary());
+    return cells;
+  };
+  for (const auto& k : cases) {
+    const std::vector<std::string> without = load(k.element, "");
+    const std::string name = k.name;
+    for (const std::string& text : support::MissingTexts()) {
+      const std::string left_out = "<" + name + ">" + text + "</" + name + ">";
+      SCOPED_TRACE(left_out);
+      EXPECT_EQ(load(k.element, left_out), without);
+      EXPECT_FALSE(Shaded(1));
+    }
   }
 }
 
