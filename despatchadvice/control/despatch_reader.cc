@@ -282,7 +282,9 @@ std::string ReadPackageRefs(const xml::Node& line, const AdviceContent& content)
     refs += id + kFieldSeparator + description + kFieldSeparator + level;
     // A quantity past the reach of a number is kept as the advice gave it: the line check names
     // it, so it is neither lost nor sent.
-    const std::string given = Text(ref, "Quantity");
+    // Its "-1" is none, as the element missing: nothing packed is read from it.
+    std::string given = Text(ref, "Quantity");
+    if (numbers::MissingValue(given)) given.clear();
     const std::string quantity = grid::NumberCell(given, 3);
     if (numbers::IsLocaleNumber(quantity) || grid::PastReach(given, 3)) {
       refs += kFieldSeparator + quantity;
@@ -315,7 +317,8 @@ void ReadLines(const xml::Node& lines_node, AdviceContent& content, debuglog::De
     // the price keeps its own decimals; a line read back was produced today.
     row[kColLineNumber] = std::to_string(i + 1);
     row[kColTaxRate] = numbers::WithUserSeparator(row[kColTaxRate]);
-    row[kColPrice] = despatch::PriceAsShown(values.Get("UnitNetPrice", true));
+    const std::string price = values.Get("UnitNetPrice", true);
+    row[kColPrice] = numbers::MissingValue(price) ? "" : despatch::PriceAsShown(price);
     row[kColProduction] = today;
     row[kColPackRefs] = ReadPackageRefs(line, content);
     row[kColPacked] = GetPackedQuantity(row[kColPackRefs], log);

@@ -534,6 +534,27 @@ TEST_F(ReaderTest, TheTotalsAreTheSumsOfTheLinesNotTheFilesSummary) {
   EXPECT_EQ(Save(), saved);
 }
 
+// A price "-1" (however laid out) is the writers' mark of none: the line reads as the same line
+// without its price, never as a price below zero.
+TEST_F(ReaderTest, APriceOfMinusOneIsNone) {
+  FillAdvice();
+  w().grdPozycje.SetTextMatrix(1, kColPrice, "12,345");
+  const std::string saved = Save();
+  const std::string price = "<UnitNetPrice>12.345</UnitNetPrice>";
+  const std::size_t at = saved.find(price);
+  ASSERT_NE(at, std::string::npos);
+  for (const char* none : {"-1", "\n      -1\n    "}) {
+    SCOPED_TRACE(none);
+    std::string text = saved;
+    text.replace(at, price.size(), std::string("<UnitNetPrice>") + none + "</UnitNetPrice>");
+    WriteFile("price.xml", text);
+    page_.ClearMessages();
+    Load("price.xml");
+    EXPECT_EQ(Cell(1, kColPrice), "");
+    EXPECT_THAT(Save(), ::testing::Not(::testing::HasSubstr("<UnitNetPrice>-1")));
+  }
+}
+
 TEST_F(ReaderTest, RatesLineNumbersAndPricesReadBackAsTheyWereWritten) {
   FillAdvice();
   forms::Grid& g = w().grdPozycje;
