@@ -4,6 +4,9 @@
 // element of every document. A form is written around a value ("2024-03-10" becomes
 // "2024-03-10 10:00:00 +03:00") or in its place ("2024-02-30").
 
+#include <gtest/gtest.h>
+
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -85,6 +88,31 @@ inline std::vector<std::string> MissingTexts() {
   std::vector<std::string> texts = {"-1", ""};
   for (const MissingForm& form : kMissingForms) texts.emplace_back(form.text);
   return texts;
+}
+
+// An element of a document, as the document holds it, and its name.
+struct HeldElement {
+  const char* element;  // "<EAN>4600000000017</EAN>"
+  const char* name;     // "EAN"
+};
+
+// Each element left out in each missing text reads as the document without it: read(element,
+// in_place) puts in_place where the element stood and returns what the reading shows, which must
+// equal read(element, "") for every text; after() runs beside each comparison.
+template <typename Read>
+void ExpectLeftOutReadsAsWithout(
+    std::span<const HeldElement> elements, Read&& read,
+    const std::function<void()>& after = [] {}) {
+  for (const HeldElement& held : elements) {
+    const auto without = read(std::string(held.element), std::string());
+    const std::string name = held.name;
+    for (const std::string& text : MissingTexts()) {
+      const std::string left_out = "<" + name + ">" + text + "</" + name + ">";
+      SCOPED_TRACE(left_out);
+      EXPECT_EQ(read(std::string(held.element), left_out), without);
+      after();
+    }
+  }
 }
 
 }  // namespace kvad::support

@@ -178,13 +178,11 @@ TEST_F(OrderIntakeTest, MissingValuesOfAnOrder) {
 // An order's value left out ("-1" or blank, however laid out) is the order without its element:
 // no currency is RUB, no delivery place the buyer's, no price an empty cell.
 TEST_F(OrderIntakeTest, AValueLeftOutIsTheOrderWithoutItsElement) {
-  const struct {
-    const char* element;
-    const char* name;
-  } cases[] = {{"<Currency>RUB</Currency>", "Currency"},
-               {"<ILN>4607000000019</ILN>", "ILN"},
-               {"<EAN>4607000001001</EAN>", "EAN"},
-               {"<OrderedUnitNetPrice>10.1</OrderedUnitNetPrice>", "OrderedUnitNetPrice"}};
+  const support::HeldElement cases[] = {
+      {"<Currency>RUB</Currency>", "Currency"},
+      {"<ILN>4607000000019</ILN>", "ILN"},
+      {"<EAN>4607000001001</EAN>", "EAN"},
+      {"<OrderedUnitNetPrice>10.1</OrderedUnitNetPrice>", "OrderedUnitNetPrice"}};
   auto load = [&](const std::string& element, const std::string& in_place) {
     std::string order = OrderXml("1", 1);
     order.replace(order.find(element), element.size(), in_place);
@@ -194,15 +192,7 @@ TEST_F(OrderIntakeTest, AValueLeftOutIsTheOrderWithoutItsElement) {
                              w().txtDeliveryPoint.Text(), std::to_string(c().CompleteLineCount)});
     return read;
   };
-  for (const auto& k : cases) {
-    const std::vector<std::string> without = load(k.element, "");
-    const std::string name = k.name;
-    for (const std::string& text : support::MissingTexts()) {
-      const std::string left_out = "<" + name + ">" + text + "</" + name + ">";
-      SCOPED_TRACE(left_out);
-      EXPECT_EQ(load(k.element, left_out), without);
-    }
-  }
+  support::ExpectLeftOutReadsAsWithout(cases, load);
 }
 
 // The rates filled in and every line recalculated, an order line without a quantity, or with

@@ -795,11 +795,9 @@ TEST_F(ReaderTest, ALineValueLeftOutReadsAsTheLineWithoutItsElement) {
       "<TaxRate>18</TaxRate><TaxAmount>3.60</TaxAmount><NetAmount>20.00</NetAmount>"
       "<GrossAmount>23.60</GrossAmount><SupplierItemCode>S</SupplierItemCode>"
       "<UnitOfMeasure>PCE</UnitOfMeasure><CountryOfOriginCode>RU</CountryOfOriginCode>";
-  const struct {
-    const char* element;
-    const char* name;
-  } cases[] = {{"<EAN>4607000001001</EAN>", "EAN"},
-               {"<CountryOfOriginCode>RU</CountryOfOriginCode>", "CountryOfOriginCode"}};
+  const support::HeldElement cases[] = {
+      {"<EAN>4607000001001</EAN>", "EAN"},
+      {"<CountryOfOriginCode>RU</CountryOfOriginCode>", "CountryOfOriginCode"}};
   auto load = [&](const std::string& element, const std::string& in_place) {
     std::string items = line;
     items.replace(items.find(element), element.size(), in_place);
@@ -807,15 +805,7 @@ TEST_F(ReaderTest, ALineValueLeftOutReadsAsTheLineWithoutItsElement) {
     Load(InvoiceFile(Header(), OneLine(items)));
     return std::make_pair(Shown().lines, c().CompleteLineCount);
   };
-  for (const auto& k : cases) {
-    const auto without = load(k.element, "");
-    const std::string name = k.name;
-    for (const std::string& text : support::MissingTexts()) {
-      const std::string left_out = "<" + name + ">" + text + "</" + name + ">";
-      SCOPED_TRACE(left_out);
-      EXPECT_EQ(load(k.element, left_out), without);
-    }
-  }
+  support::ExpectLeftOutReadsAsWithout(cases, load);
 }
 
 // A quantity or price that its column's decimals carry past the reach of a number is shown as

@@ -326,13 +326,10 @@ TEST_F(FilesTest, ALineValueLeftOutReadsAsTheLineWithoutItsElement) {
       "</UnitNetPrice><Discount>5</Discount><TaxRate>20</TaxRate><PackDetails><Weight>0.25"
       "</Weight></PackDetails><ProductLifespan><PeriodFormat>D</PeriodFormat><Period>30</Period>"
       "</ProductLifespan>";
-  const struct {
-    const char* element;
-    const char* name;
-  } cases[] = {{"<EAN>4600000000017</EAN>", "EAN"},
-               {"<Discount>5</Discount>", "Discount"},
-               {"<Weight>0.25</Weight>", "Weight"},
-               {"<Period>30</Period>", "Period"}};
+  const support::HeldElement cases[] = {{"<EAN>4600000000017</EAN>", "EAN"},
+                                        {"<Discount>5</Discount>", "Discount"},
+                                        {"<Weight>0.25</Weight>", "Weight"},
+                                        {"<Period>30</Period>", "Period"}};
   auto load = [&](const std::string& element, const std::string& in_place) {
     std::string items = line;
     items.replace(items.find(element), element.size(), in_place);
@@ -343,16 +340,7 @@ TEST_F(FilesTest, ALineValueLeftOutReadsAsTheLineWithoutItsElement) {
     cells.push_back(Summary());
     return cells;
   };
-  for (const auto& k : cases) {
-    const std::vector<std::string> without = load(k.element, "");
-    const std::string name = k.name;
-    for (const std::string& text : support::MissingTexts()) {
-      const std::string left_out = "<" + name + ">" + text + "</" + name + ">";
-      SCOPED_TRACE(left_out);
-      EXPECT_EQ(load(k.element, left_out), without);
-      EXPECT_FALSE(Shaded(1));
-    }
-  }
+  support::ExpectLeftOutReadsAsWithout(cases, load, [&] { EXPECT_FALSE(Shaded(1)); });
 }
 
 // A price or a weight with both separators ("12,500.5", "12.500,5") is no number: it is kept as
