@@ -77,7 +77,9 @@ TEST_F(GridTest, ARowsMarkFollowsItsTextsWhereverTheRowGoes) {
   grid.AddItem("new", 1);
   EXPECT_EQ(grid.RowMark(3), row3);
   for (int r = 0; r < grid.Rows(); ++r) {
-    if (r != 1) EXPECT_NE(grid.RowMark(1), grid.RowMark(r));
+    if (r != 1) {
+      EXPECT_NE(grid.RowMark(1), grid.RowMark(r));
+    }
   }
 
   // Sorted descending by column 1 ("", "x", "3.1" before): the rows take their marks along.
