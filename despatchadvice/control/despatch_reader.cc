@@ -311,6 +311,8 @@ void ReadLines(const xml::Node& lines_node, AdviceContent& content, debuglog::De
         row[static_cast<size_t>(spec.column)] = "";
       }
     }
+    // A customs number "-1" is the writers' mark of none, as the element missing.
+    if (numbers::MissingValue(row[kColCdn])) row[kColCdn] = "";
     // The line number is the row's; the order's line number and the tax rate stay the text the
     // advice was written with ("001" names the order's line as the order does, a rate of 10.5
     // is no whole number), as the order intake takes them, the rate with the user's separator;

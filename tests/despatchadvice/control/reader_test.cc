@@ -362,39 +362,48 @@ TEST_F(ReaderTest, ParentsThatLoopAreCutAtTheFirstPackageOfTheLoop) {
 
 // A country of origin from a file meets the line dialog's rule: none (also the writers' "-1",
 // however laid out), or a code of the ISO list, shown and saved as the dialog writes it (in
-// capitals); any other is shaded and named, and the save does not take the advice.
-TEST_F(ReaderTest, ACountryTheLineDialogRefusesLeavesItsLineIncomplete) {
+// capitals); any other is shaded and named, and the save does not take the advice. A customs
+// number's "-1" is none as well, as the line without the element is saved.
+TEST_F(ReaderTest, ACountryOrCustomsNumberTheLineDialogRefusesLeavesItsLineIncomplete) {
   const struct {
-    const char* country;
+    int column;
+    const char* element;
+    const char* value;
     const char* field;
     const char* shown;  // the cell after the load
-  } cases[] = {{"RU", "", "RU"},
-               {"ru", "", "RU"},
-               {"Cn", "", "CN"},
-               {"", "", ""},
-               {"-1", "", ""},
-               {"\n      -1\n    ", "", ""},
-               {"XX", "CountryOfOriginCode", "XX"},
-               {"RUS", "CountryOfOriginCode", "RUS"},
-               {"Россия", "CountryOfOriginCode", "Россия"}};
+  } cases[] = {{kColCountry, "CountryOfOriginCode", "RU", "", "RU"},
+               {kColCountry, "CountryOfOriginCode", "ru", "", "RU"},
+               {kColCountry, "CountryOfOriginCode", "Cn", "", "CN"},
+               {kColCountry, "CountryOfOriginCode", "", "", ""},
+               {kColCountry, "CountryOfOriginCode", "-1", "", ""},
+               {kColCountry, "CountryOfOriginCode", "\n      -1\n    ", "", ""},
+               {kColCountry, "CountryOfOriginCode", "XX", "CountryOfOriginCode", "XX"},
+               {kColCountry, "CountryOfOriginCode", "RUS", "CountryOfOriginCode", "RUS"},
+               {kColCountry, "CountryOfOriginCode", "Россия", "CountryOfOriginCode", "Россия"},
+               {kColCdn, "CustomsDeclarationNumber", "-1", "", ""},
+               {kColCdn, "CustomsDeclarationNumber", "\n      -1\n    ", "", ""},
+               {kColCdn, "CustomsDeclarationNumber", "10130010/150324/0001234", "",
+                "10130010/150324/0001234"},
+               {kColCdn, "CustomsDeclarationNumber", "-2", "CustomsDeclarationNumber", "-2"}};
   for (const auto& k : cases) {
-    SCOPED_TRACE(k.country);
+    SCOPED_TRACE(k.value);
     FillAdvice();
-    w().grdPozycje.SetTextMatrix(1, kColCountry, k.country);
-    WriteFile("country.xml", Save());
+    w().grdPozycje.SetTextMatrix(1, kColCountry, "");
+    w().grdPozycje.SetTextMatrix(1, k.column, k.value);
+    WriteFile("line_code.xml", Save());
     page_.ClearMessages();
-    Load("country.xml");
+    Load("line_code.xml");
     EXPECT_THAT(page_.MessageTexts(), IsEmpty());
     ASSERT_EQ(c().LineCount, 2);
     EXPECT_EQ(c().IncompleteLineField(1), k.field);
-    EXPECT_EQ(Cell(1, kColCountry), k.shown);
+    EXPECT_EQ(Cell(1, k.column), k.shown);
     if (std::string(k.field).empty()) {
       const std::string saved = Save();
+      const std::string open = std::string("<") + k.element + ">";
       if (*k.shown != '\0') {
-        EXPECT_THAT(saved,
-                    ::testing::HasSubstr(std::string("<CountryOfOriginCode>") + k.shown + "<"));
+        EXPECT_THAT(saved, ::testing::HasSubstr(open + k.shown + "<"));
       } else {
-        EXPECT_THAT(saved, ::testing::Not(::testing::HasSubstr("<CountryOfOriginCode>-1")));
+        EXPECT_THAT(saved, ::testing::Not(::testing::HasSubstr(open)));
       }
       continue;
     }
@@ -402,8 +411,9 @@ TEST_F(ReaderTest, ACountryTheLineDialogRefusesLeavesItsLineIncomplete) {
               kIncompleteLine);
     ASSERT_TRUE(page_.Click(w().btnZapisz));
     EXPECT_THAT(page_.MessageTexts(),
-                ElementsAre("Не все товарные позиции заполнены правильно.\rПозиция номер 1, "
-                            "поле 'CountryOfOriginCode'."));
+                ElementsAre(std::string("Не все товарные позиции заполнены правильно.\rПозиция "
+                                        "номер 1, поле '") +
+                            k.field + "'."));
   }
 }
 
