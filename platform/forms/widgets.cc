@@ -342,7 +342,16 @@ void ComboBox::TypedText(std::string text, int caret) {
 }
 
 void ComboBox::Leaving() {
-  if (holds_ == Holds::kValue && !locked_ && list_index_ == -1) DropWhiteSpaceAround(*this);
+  if (locked_ || list_index_ != -1) return;
+  if (holds_ == Holds::kValue) {
+    DropWhiteSpaceAround(*this);
+    return;
+  }
+  // A free text that names an entry once the white space pasted around it is gone (a name copied
+  // from a spreadsheet's cell) is that entry; any other free text keeps its blanks.
+  const std::string_view entry = text::TrimWhiteSpace(text_);
+  if (entry.size() != text_.size() && FindItem(std::string(entry)) >= 0)
+    SetText(std::string(entry));
 }
 
 void ComboBox::SetLocked(bool locked) {

@@ -402,6 +402,26 @@ TEST_F(OrderControlTest, ALinePickedFromTheCatalogue) {
   EXPECT_THAT(page_.Problems(), IsEmpty());
 }
 
+// A name copied from a spreadsheet's cell, with its line break, picks its product when the box is
+// left, as the name picked from the list does.
+TEST_F(OrderControlTest, ANamePastedWithWhiteSpaceAroundItPicksItsProduct) {
+  portal_.Enqueue(kDictionaryPage, CatalogueAnswer(kThree));
+  KVADZamowienieV& c = Start();
+  page_.OnModalAs<DlgDodaj>("DlgDodaj", [this](DlgDodaj& d) {
+    page_.Focus(d.cboxNazwaProd);
+    d.cboxNazwaProd.UserEdit("kawa ziarnista\r\n", 0);
+    page_.Focus(d.txtIloscWart);
+    d.txtIloscWart.SetText("3");
+    page_.Click(d.btnDodaj);
+  });
+  page_.Click(c.Widgets().btnDodaj.Face());
+  ASSERT_EQ(c.LineCount, 1);
+  EXPECT_EQ(Cell(1, kColEan), "5901234123457");
+  EXPECT_EQ(Cell(1, kColDescription), "kawa ziarnista");
+  EXPECT_EQ(Cell(1, kColUnit), "KGM");
+  EXPECT_THAT(page_.Problems(), IsEmpty());
+}
+
 // A catalogue product without an EAN or a name is offered with neither, and makes no line; nor
 // does one whose catalogue price is below nothing.
 TEST_F(OrderControlTest, ACatalogueProductWithoutAnEanOrWithANegativePriceMakesNoLine) {

@@ -147,7 +147,8 @@ TEST_F(WidgetsTest, ValueBoxLimitCountsTheValueNotTheWhiteSpaceAroundIt) {
 // Leaving a box that holds a value drops the white space typed or pasted around it before the
 // box's own check runs, whichever way the focus leaves, and so does a click on a picture, which
 // takes no focus and runs no check; a free text, a locked box and an entry chosen from a combo's
-// list stay as they are.
+// list stay as they are, but a combo's free text that names an entry without the white space
+// around it becomes that entry.
 TEST_F(WidgetsTest, LeavingAValueBoxDropsTheWhiteSpaceAroundItBeforeItsCheck) {
   auto& code = form.Add<TextBox>("txtEAN");
   auto& name = form.Add<TextBox>("txtName");
@@ -160,6 +161,7 @@ TEST_F(WidgetsTest, LeavingAValueBoxDropsTheWhiteSpaceAroundItBeforeItsCheck) {
   locked.SetLocked(true);
   unit.SetHolds(Holds::kFreeText);
   country.AddItem(" RU ");
+  unit.AddItem("kg");
   ok.SetDefault(true);
   form.Show();
   struct Case {
@@ -175,6 +177,8 @@ TEST_F(WidgetsTest, LeavingAValueBoxDropsTheWhiteSpaceAroundItBeforeItsCheck) {
       {&locked, " 12 ", " 12 "},
       {&country, "RU\r\n", "RU"},
       {&unit, " szt ", " szt "},
+      {&unit, "kg\r\n", "kg"},
+      {&unit, "\tkg ", "kg"},
   };
   const auto text_of = [](Widget& box) {
     if (auto* combo = dynamic_cast<ComboBox*>(&box)) return combo->Text();
