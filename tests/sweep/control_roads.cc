@@ -80,7 +80,7 @@ std::vector<ControlRoads> MakeControls() {
        .file_box = "txtProduktyPlik",
        .save_in_dialog = "btnWczytaj",
        .samples = {{"examples/documents/catalogue-2024-1.xml", Road::kFile},
-                   {"tests/sweep/documents/catalogue-start-time.xml",
+                   {"tests/sweep/documents/catalogue-full-line.xml",
                     Road::kFile,
                     {"PeriodStartTime",
                      "EANTU",
