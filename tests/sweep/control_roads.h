@@ -17,9 +17,9 @@ enum class Road {
 struct Sample {
   std::string path;  // below the source folder
   Road road;
-  // Only the elements whose path holds this are swept: a document of the sweep's own that adds
-  // to a sample what the sample lacks is swept for what it adds (empty: every element).
-  std::string focus = {};
+  // Only the elements whose path holds one of these are swept: a document of the sweep's own
+  // that adds to a sample what the sample lacks is swept for what it adds (none: every element).
+  std::vector<std::string> focus = {};
 };
 
 struct ControlRoads {

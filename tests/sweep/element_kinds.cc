@@ -99,18 +99,29 @@ std::optional<Kind> ReaderKind(const std::string& control_id, const std::string&
                                                       {"PostalCode", kCode},
                                                       {"LineNumber", kCode},
                                                       {"TotalLines", kNumber},
+                                                      {"CodeByBuyer", kCode},
                                                       {"BuyerOrderNumber", kCode},
                                                       {"OrderNumber", kCode},
                                                       {"SenderGLN", kCode},
                                                       {"ConsignerGLN", kCode}};
   // The two delivery notes share their reader; an order they take in holds a delivery day and
-  // time, pack sizes and a total they leave as the order gives them.
-  static const std::map<std::string, Kind> kNoteReads = {
-      {"InvoiceDate", kDate},           {"BuyerOrderDate", kDate},
-      {"TaxInvoiceDate", kDate},        {"DeliveryDate", kDate},
-      {"InvoiceReferenceDate", kDate},  {"OrderDate", kDate},
-      {"ExpectedDeliveryDate", kDate},  {"ExpectedDeliveryTime", kTime},
-      {"OrderedUnitPacksize", kNumber}, {"TotalOrderedAmount", kNumber}};
+  // time, pack sizes, a total, a lifespan and a weight they leave as the order gives them.
+  static const std::map<std::string, Kind> kNoteReads = {{"InvoiceDate", kDate},
+                                                         {"BuyerOrderDate", kDate},
+                                                         {"TaxInvoiceDate", kDate},
+                                                         {"DeliveryDate", kDate},
+                                                         {"InvoiceReferenceDate", kDate},
+                                                         {"OrderDate", kDate},
+                                                         {"ExpectedDeliveryDate", kDate},
+                                                         {"ExpectedDeliveryTime", kTime},
+                                                         {"OrderedUnitPacksize", kNumber},
+                                                         {"TotalOrderedAmount", kNumber},
+                                                         {"InvoiceUnitGrossPrice", kNumber},
+                                                         {"DeliveryLocationNumber", kCode},
+                                                         {"ReferenceNumber", kCode},
+                                                         {"PeriodFormat", kCode},
+                                                         {"Period", kNumber},
+                                                         {"Weight", kNumber}};
   static const std::map<std::string, std::map<std::string, Kind>> kReaders = {
       {"invoice",
        {{"InvoiceDate", kDate},
@@ -120,7 +131,6 @@ std::optional<Kind> ReaderKind(const std::string& control_id, const std::string&
         {"ExpectedDeliveryTime", kTime},
         {"TotalOrderedAmount", kNumber},
         {"OrderedUnitPacksize", kNumber},
-        {"CodeByBuyer", kCode},
         {"DeliveryNoteNumber", kCode}}},
       {"order",
        {{"OrderDate", kDate},
@@ -150,7 +160,9 @@ std::optional<Kind> ReaderKind(const std::string& control_id, const std::string&
         {"TotalQuantity", kNumber},
         {"OrderedUnitPacksize", kNumber},
         {"TotalOrderedAmount", kNumber},
-        {"CodeByBuyer", kCode}}},
+        {"PackageDescription", kCode},
+        {"GoodsIdentity", kCode},
+        {"Weight", kNumber}}},
       {"orderresponse",
        {{"OrderResponseDate", kDate},
         {"OrderDate", kDate},

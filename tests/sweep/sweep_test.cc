@@ -5,7 +5,7 @@
 // against the compact document, a missing value ("-1" or empty, however laid out) also against
 // the document without its element, which it must not fall short of. Every occurrence of an
 // element is swept (every line's), and a document fails when it sweeps fewer cases than its
-// elements call for, or its focus matches none.
+// elements call for, or a part of its focus matches none.
 //
 // KVAD_SWEEP_LIST=1 prints every case swept with its verdict; KVAD_SWEEP_KEEP=DIR writes each
 // failing case's document there, to be tried with kvad-scenario; KVAD_SWEEP_OUTCOMES=FILE
@@ -130,15 +130,24 @@ TEST_P(Sweep, EveryValueHoldsOnEveryRoad) {
               << " sent=" << base.sent << "\n";
   }
   const std::vector<Leaf> leaves = FindLeaves(document);
-  // A focus that matches nothing sweeps nothing, and would pass.
-  ASSERT_TRUE(std::any_of(
-      leaves.begin(), leaves.end(),
-      [&](const Leaf& leaf) { return leaf.path.find(sample.focus) != std::string::npos; }))
-      << sample.path << ": no element's path holds the focus \"" << sample.focus << "\"";
+  auto holds = [](const Leaf& leaf, const std::string& part) {
+    return leaf.path.find(part) != std::string::npos;
+  };
+  // A part of the focus that matches nothing sweeps nothing, and would pass.
+  for (const std::string& part : sample.focus) {
+    ASSERT_TRUE(std::any_of(leaves.begin(), leaves.end(),
+                            [&](const Leaf& leaf) { return holds(leaf, part); }))
+        << sample.path << ": no element's path holds the focus \"" << part << "\"";
+  }
+  auto in_focus = [&](const Leaf& leaf) {
+    return sample.focus.empty() ||
+           std::any_of(sample.focus.begin(), sample.focus.end(),
+                       [&](const std::string& part) { return holds(leaf, part); });
+  };
   int swept = 0;
   std::map<Kind, int> turns;  // the elements of each kind met so far, by their first occurrence
   for (const Leaf& leaf : leaves) {
-    if (leaf.path.find(sample.focus) == std::string::npos) continue;
+    if (!in_focus(leaf)) continue;
     const ElementKind kind = KindOf(control.id, leaf);
     const std::string element = leaf.path + "#" + std::to_string(leaf.occurrence);
     if (kind.kind == Kind::kUnnamed) {

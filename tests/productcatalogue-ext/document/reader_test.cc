@@ -428,6 +428,7 @@ TEST_F(ReaderTest, ValuesOnLinesOfTheirOwnLoadShowAndSaveAsTheCompactCatalogue) 
       LineXml("<LineNumber>1</LineNumber><LineType>1</LineType><EAN>100</EAN><ItemDescription>"
               "Чай</ItemDescription><SupplierItemCode>S-1</SupplierItemCode><UnitOfMeasure>PCE"
               "</UnitOfMeasure><ItemType>CU</ItemType><TaxCategoryCode>S</TaxCategoryCode>"
+              "<Color>чёрный</Color><Size>100</Size>"
               "<PackDetails><StackingFactor>4</StackingFactor></PackDetails>"
               "<HierarchyInformation><Product><EAN>200</EAN><ItemType>TU</ItemType><Quantity>6"
               "</Quantity></Product></HierarchyInformation>") +
@@ -446,10 +447,11 @@ TEST_F(ReaderTest, ValuesOnLinesOfTheirOwnLoadShowAndSaveAsTheCompactCatalogue) 
   const std::string saved = ReadFile(Path("compact.xml"));
 
   c().btnNowy_Click();
-  Load(support::LaidOut(compact,
-                        {"ProductCatalogueNumber", "DocumentFunctionCode", "CatalogueCurrency",
-                         "LanguageCode", "ILN", "LineNumber", "LineType", "EAN", "SupplierItemCode",
-                         "UnitOfMeasure", "ItemType", "TaxCategoryCode", "StackingFactor"}));
+  Load(support::LaidOut(
+      compact,
+      {"ProductCatalogueNumber", "DocumentFunctionCode", "CatalogueCurrency", "LanguageCode", "ILN",
+       "LineNumber", "LineType", "EAN", "SupplierItemCode", "UnitOfMeasure", "ItemType",
+       "TaxCategoryCode", "Color", "Size", "StackingFactor"}));
   EXPECT_TRUE(page_.Messages().empty());
   ASSERT_EQ(c().LineCount, 2);
   EXPECT_EQ(Row(1), rows[0]);
