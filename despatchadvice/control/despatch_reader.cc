@@ -140,7 +140,8 @@ void ReadHeader(const xml::Node& root, AdviceContent& content) {
   // a text that names no time ends the reading.
   content.delivery_time = numbers::ReadOptionalDocumentTime(text("EstimatedDeliveryTime"));
   content.advice_time = numbers::ReadOptionalDocumentTime(text("DespatchAdviceTime"));
-  content.currency = Code(root, header + "Currency");
+  // A currency left out, "-1" too, is the advice without one.
+  content.currency = portal::PresentCode(root, header + "Currency").value_or("");
   const std::string point =
       portal::GetNodeCode(root, "DespatchAdvice-Parties/DeliveryPoint/ILN", false);
   content.delivery_point = Valid(point) ? point : "";

@@ -170,7 +170,11 @@ void AwizoWysylki::Wczytaj_Zamowienie(xml::Document& order) {
     }
 
     const xml::Document& o = order;
-    s.txtNrZam.SetText(portal::GetNodeCode(o, "/Document-Order/Order-Header/OrderNumber", false));
+    // An order number left out (no element, a blank one, or "-1", however laid out) leaves the
+    // box empty: the user gives one before the advice is saved or sent, never "-1".
+    s.txtNrZam.SetText(portal::PresentValue(
+                           portal::GetNodeCode(o, "/Document-Order/Order-Header/OrderNumber", true))
+                           .value_or(""));
     // The order is gone from the portal once fetched: a date given with a time or a zone is read
     // by its day, and one that names no day, or a time that is none, is left empty (the
     // delivery date, whose picker cannot be empty, is today), so that its lines are always
@@ -211,9 +215,10 @@ void AwizoWysylki::Wczytaj_Zamowienie(xml::Document& order) {
       unread.push_back(
           {dialog::FieldOf(s.lblEstimatedDeliveryTime), delivery_time, "поле оставлено пустым"});
     }
-    const std::string currency =
-        portal::GetNodeCode(o, "/Document-Order/Order-Header/Currency", true);
-    s.lblCurrencyWart.SetCaption(currency.empty() ? "RUR" : currency);
+    // A currency left out, "-1" too, is the order without one.
+    s.lblCurrencyWart.SetCaption(
+        portal::PresentValue(portal::GetNodeCode(o, "/Document-Order/Order-Header/Currency", true))
+            .value_or("RUR"));
 
     const std::vector<xml::Node> lines = portal::OrderLines(o);
     const int n = static_cast<int>(lines.size());

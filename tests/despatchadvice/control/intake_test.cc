@@ -221,13 +221,18 @@ TEST_F(IntakeTest, AnOrderPriceKeepsItsOwnDecimalsAndTheAmountFollowsIt) {
 // stands never stops the intake of its lines, and never stands in for the order's unseen: the
 // user is told which field could not be read before anything is saved or sent. Only a missing
 // delivery date is today without a word.
-TEST_F(IntakeTest, HeaderDatesAndTimesThatCannotBeTakenAsTheyStandAreNamed) {
+// The header values the order leaves out or gives in a form its fields cannot show: a date or time
+// is named once the order is in; an order number left out (blank, or "-1") leaves the box empty,
+// for the user to give before the advice is saved; a currency left out is roubles.
+TEST_F(IntakeTest, HeaderValuesThatCannotBeTakenAsTheyStand) {
   const auto header = [](const std::string& order_date, const std::string& delivery_date,
-                         const std::string& delivery_time) {
-    return "<Document-Order><Order-Header><OrderNumber>З-78</OrderNumber><OrderDate>" + order_date +
+                         const std::string& delivery_time,
+                         const std::string& number = "<OrderNumber>З-78</OrderNumber>",
+                         const std::string& currency = "<Currency>EUR</Currency>") {
+    return "<Document-Order><Order-Header>" + number + "<OrderDate>" + order_date +
            "</OrderDate><ExpectedDeliveryDate>" + delivery_date +
            "</ExpectedDeliveryDate><ExpectedDeliveryTime>" + delivery_time +
-           "</ExpectedDeliveryTime><Currency>EUR</Currency></Order-Header><Order-Lines>" +
+           "</ExpectedDeliveryTime>" + currency + "</Order-Header><Order-Lines>" +
            OrderLine("1", "4607000001001", "5") + OrderLine("2", "4607000001002", "2") +
            "</Order-Lines></Document-Order>";
   };
@@ -248,6 +253,8 @@ TEST_F(IntakeTest, HeaderDatesAndTimesThatCannotBeTakenAsTheyStandAreNamed) {
     forms::DateTime delivery_date;
     std::optional<forms::DateTime> delivery_time;
     std::string word;  // empty: none
+    const char* number = "З-78";
+    const char* currency = "EUR";
   } cases[] = {
       {"a date with a zone", header("2024-03-10+03:00", "2024-03-20T09:00:00Z", "14:30+03:00"),
        march10, march20, half_past_two, ""},
@@ -282,6 +289,19 @@ TEST_F(IntakeTest, HeaderDatesAndTimesThatCannotBeTakenAsTheyStandAreNamed) {
        unread + order_date_left + "2024-02-30" + left_empty + unread +
            "'Дата доставки': \"20240320" + today_given + unread + "'Время доставки': \"25:00" +
            left_empty + check},
+      {"an order number and currency of -1",
+       header("2024-03-10", "2024-03-20", "14:30", "<OrderNumber>-1</OrderNumber>",
+              "<Currency>-1</Currency>"),
+       march10, march20, half_past_two, "", "", "RUR"},
+      {"an order number and currency of -1 laid out",
+       header("2024-03-10", "2024-03-20", "14:30", "<OrderNumber>\n  -1\n</OrderNumber>",
+              "<Currency>\r\n\t-1\r\n</Currency>"),
+       march10, march20, half_past_two, "", "", "RUR"},
+      {"an empty order number and currency",
+       header("2024-03-10", "2024-03-20", "14:30", "<OrderNumber></OrderNumber>", "<Currency/>"),
+       march10, march20, half_past_two, "", "", "RUR"},
+      {"no order number or currency", header("2024-03-10", "2024-03-20", "14:30", "", ""), march10,
+       march20, half_past_two, "", "", "RUR"},
   };
   for (const auto& k : cases) {
     SCOPED_TRACE(k.name);
@@ -296,14 +316,22 @@ TEST_F(IntakeTest, HeaderDatesAndTimesThatCannotBeTakenAsTheyStandAreNamed) {
       EXPECT_EQ(page_.Messages()[0].icon, forms::MsgIcon::kExclamation);
     }
     EXPECT_TRUE(c().Surface().Enabled());
-    EXPECT_EQ(w().txtNrZam.Text(), "З-78");
+    EXPECT_EQ(w().txtNrZam.Text(), k.number);
     EXPECT_EQ(w().dpDataZam.Value(), k.order_date);
     EXPECT_EQ(w().txtEstimatedDeliveryDate.Value(), k.delivery_date);
     EXPECT_EQ(w().txtEstimatedDeliveryTime.Value(), k.delivery_time);
-    EXPECT_EQ(w().lblCurrencyWart.Caption(), "EUR");
+    EXPECT_EQ(w().lblCurrencyWart.Caption(), k.currency);
     ASSERT_EQ(c().LineCount, 2);
     EXPECT_EQ(Cell(2, kColEan), "4607000001002");
     EXPECT_EQ(Cell(2, kColDespatched), "2,000");
+    // Without an order number the advice is neither saved nor sent until the user gives one.
+    w().txtNrAwiza.SetText("WZ/1");
+    page_.ClearMessages();
+    const bool numbered = *k.number != '\0';
+    EXPECT_EQ(c().SprawdzNaglowek(), numbered);
+    if (!numbered) {
+      EXPECT_THAT(page_.MessageTexts(), ElementsAre("В поле ‘Номер заказа’ не указана величина"));
+    }
   }
 }
 

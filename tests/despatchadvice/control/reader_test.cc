@@ -304,6 +304,31 @@ TEST_F(ReaderTest, WhatTheFileHoldsIsSavedAgainAsItCame) {
   EXPECT_EQ(Save(), file);
 }
 
+// A file's currency is shown and saved again; one left out (no element, a blank one, or the
+// writers' "-1", however laid out) keeps the form's, as the advice without the element does.
+TEST_F(ReaderTest, ACurrencyLeftOutKeepsTheFormsOne) {
+  FillAdvice();
+  const std::string saved = Save();
+  const std::string form_currency = "<Currency>RUR</Currency>";
+  ASSERT_NE(saved.find(form_currency), std::string::npos);
+  const struct {
+    const char* element;
+    const char* shown;
+  } cases[] = {{"<Currency>RUB</Currency>", "RUB"}, {"<Currency>\n  RUB\n</Currency>", "RUB"},
+               {"<Currency>-1</Currency>", "RUR"},  {"<Currency>\r\n\t-1\r\n</Currency>", "RUR"},
+               {"<Currency></Currency>", "RUR"},    {"", "RUR"}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.element);
+    w().lblCurrencyWart.SetCaption("RUR");
+    WriteFile("currency.xml", text::Replace(saved, form_currency, k.element));
+    page_.ClearMessages();
+    Load("currency.xml");
+    EXPECT_THAT(page_.MessageTexts(), IsEmpty());
+    EXPECT_EQ(w().lblCurrencyWart.Caption(), k.shown);
+    EXPECT_THAT(Save(), ::testing::HasSubstr(std::string("<Currency>") + k.shown + "</Currency>"));
+  }
+}
+
 // An advice whose codes stand on lines of their own, as a pretty-printing writer leaves them,
 // loads as the compact one and is saved as it: a package id so written names its package, both
 // in the consignment and in a line's reference.
