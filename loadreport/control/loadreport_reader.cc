@@ -7,6 +7,7 @@
 
 #include "framework/dialog/unread_dates.h"
 #include "framework/numbers/document_date.h"
+#include "framework/numbers/missing_value.h"
 #include "framework/numbers/picker_dates.h"
 #include "framework/portal/xml_helpers.h"
 #include "loadreport/common/catalogues.h"
@@ -46,9 +47,10 @@ bool KVADLoadReport::Wczytaj_LoadReport(const xml::Document& doc) {
                         portal::GetNodeValue(doc, "/LoadReport/ROW/StationSend", true),
                         portal::GetNodeCode(doc, "/LoadReport/ROW/StationSendCode", true)));
     // A producer the catalogue does not list (it changed, or is missing) stays as the report
-    // names it, so that saving and sending the report again keeps it.
-    SelectEqualEntryOrKeepText(s.cboxPipeProducer,
-                               portal::GetNodeValue(doc, "/LoadReport/ROW/PipeProducer", true));
+    // names it, so that saving and sending the report again keeps it; one left out ("-1" too,
+    // however laid out) is none.
+    const std::string producer = portal::GetNodeValue(doc, "/LoadReport/ROW/PipeProducer", true);
+    SelectEqualEntryOrKeepText(s.cboxPipeProducer, numbers::MissingValue(producer) ? "" : producer);
     date_origins_.AllFromDocument();
     ReadLines(report.SelectNodes("ROW"), "ROW");
     // A line's dates as the documents write them, read by the rule of every document date, so

@@ -7,6 +7,7 @@
 
 #include "framework/grid/column_walk.h"
 #include "framework/numbers/document_date.h"
+#include "framework/numbers/missing_value.h"
 #include "framework/numbers/numbers.h"
 #include "framework/numbers/picker_dates.h"
 #include "framework/portal/xml_helpers.h"
@@ -17,12 +18,15 @@ namespace {
 
 constexpr char kRow[] = "/QualityPipeCoatingSertificates/ROW/";
 
+// A header value, "" when the certificate leaves it out: no element, or the writers' "-1"
+// (however laid out), so that such a file reads as the one without the element.
 std::string HeaderValue(const xml::Document& doc, const char* element) {
-  return portal::GetNodeValue(doc, std::string(kRow) + element, true);
+  const std::string value = portal::GetNodeValue(doc, std::string(kRow) + element, true);
+  return numbers::MissingValue(value) ? "" : value;
 }
 
 std::string HeaderCode(const xml::Document& doc, const char* element) {
-  return portal::GetNodeCode(doc, std::string(kRow) + element, true);
+  return portal::CodeText(HeaderValue(doc, element));
 }
 
 constexpr const char* kHeaderDates[] = {"RWBillDate", "QualityPipeCoatingSertificatesDate"};

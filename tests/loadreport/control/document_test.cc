@@ -3,8 +3,10 @@
 
 #include <gmock/gmock.h>
 
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "framework/numbers/picker_dates.h"
 #include "tests/loadreport/control/loadreport_fixture.h"
@@ -15,6 +17,18 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+
+// The file with the element's first text replaced: by `text`, or, when `text` is null, the
+// element left out.
+std::string WithElement(const std::string& file, const std::string& element, const char* text) {
+  const std::string open = "<" + element + ">";
+  const std::string close = "</" + element + ">";
+  const std::size_t from = file.find(open);
+  const std::size_t to = file.find(close, from);
+  if (from == std::string::npos || to == std::string::npos) return file;
+  return file.substr(0, from) + (text == nullptr ? "" : open + text + close) +
+         file.substr(to + close.size());
+}
 
 class DocumentTest : public LoadReportTest {
  protected:
@@ -162,6 +176,42 @@ TEST_F(DocumentTest, CodesAndNamesOnLinesOfTheirOwnLoadAndSaveAsTheCompactReport
   ChooseFile(again);
   ASSERT_TRUE(page_.Click(w().btnZapisz));
   EXPECT_EQ(ReadFile(again), compact);
+}
+
+// A value the writers leave out as "-1" (however laid out) reads as the report without its
+// element: the same form, and the same document built, or the same refusal.
+TEST_F(DocumentTest, AValueLeftOutAsMinusOneReadsAsTheReportWithoutIt) {
+  StartWithLists(false);
+  AddLine({.pipe = "T1", .weight = "12,5"});
+  const std::string path = Path("report.xml");
+  ChooseFile(path);
+  ASSERT_TRUE(page_.Click(w().btnZapisz));
+  const std::string compact = ReadFile(path);
+  auto outcome = [&](const std::string& file) {
+    EXPECT_TRUE(page_.Click(w().btnNowy));
+    page_.ClearMessages();
+    WriteFile("in.xml", file);
+    ChooseFile(Path("in.xml"));
+    EXPECT_TRUE(page_.Click(w().btnWczytaj));
+    std::vector<std::string> seen = page_.MessageTexts();
+    seen.push_back(w().cboxPipeProducer.Text());
+    seen.push_back(std::to_string(w().cboxStationSend.ListIndex()));
+    for (int col = kColNumber; col < kColUnused; ++col) seen.push_back(Cell(1, col));
+    seen.push_back(std::to_string(c().CompleteLineCount));
+    page_.ClearMessages();
+    seen.push_back(Made());
+    for (const std::string& text : page_.MessageTexts()) seen.push_back(text);
+    return seen;
+  };
+  for (const char* element : {"pipeNum", "StationDest", "StationDestCode", "Consigner", "RwBillNo",
+                              "PipeProducer", "Weight", "RwTariff", "WagonOld"}) {
+    SCOPED_TRACE(element);
+    const std::string without = WithElement(compact, element, nullptr);
+    ASSERT_NE(without, compact);
+    const std::vector<std::string> expected = outcome(without);
+    EXPECT_EQ(outcome(WithElement(compact, element, "-1")), expected);
+    EXPECT_EQ(outcome(WithElement(compact, element, "\n    -1\n  ")), expected);
+  }
 }
 
 // A producer the catalogue does not list (typed beside it, or the catalogue changed since) goes

@@ -4,8 +4,10 @@
 
 #include <gmock/gmock.h>
 
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "framework/numbers/picker_dates.h"
 #include "tests/qualitycert/control/qualitycert_fixture.h"
@@ -15,6 +17,18 @@ namespace kvad::qualitycert {
 namespace {
 
 using ::testing::IsEmpty;
+
+// The file with the element's first text replaced: by `text`, or, when `text` is null, the
+// element left out.
+std::string WithElement(const std::string& file, const std::string& element, const char* text) {
+  const std::string open = "<" + element + ">";
+  const std::string close = "</" + element + ">";
+  const std::size_t from = file.find(open);
+  const std::size_t to = file.find(close, from);
+  if (from == std::string::npos || to == std::string::npos) return file;
+  return file.substr(0, from) + (text == nullptr ? "" : open + text + close) +
+         file.substr(to + close.size());
+}
 
 class DocumentTest : public QualityCertTest {
  protected:
@@ -171,6 +185,45 @@ TEST_F(DocumentTest, CodesOnLinesOfTheirOwnLoadAndSaveAsTheCompactCertificate) {
   ChooseFile(again);
   ASSERT_TRUE(page_.Click(w().btnZapisz));
   EXPECT_EQ(ReadFile(again), compact);
+}
+
+// A value the writers leave out as "-1" (however laid out) reads as the certificate without its
+// element: the same form, and the same document built, or the same refusal.
+TEST_F(DocumentTest, AValueLeftOutAsMinusOneReadsAsTheCertificateWithoutIt) {
+  StartWithHeader(false);
+  AddLine({});
+  const std::string path = Path("cert.xml");
+  ChooseFile(path);
+  ASSERT_TRUE(page_.Click(w().btnZapisz));
+  const std::string compact = ReadFile(path);
+  const QualityCertSurface& s = w();
+  auto outcome = [&](const std::string& file) {
+    EXPECT_TRUE(page_.Click(w().btnNowy));
+    page_.ClearMessages();
+    Load(file);
+    std::vector<std::string> seen = page_.MessageTexts();
+    for (const forms::TextBox* box :
+         {&s.txtRwBillNo, &s.txtConsigner, &s.txtClient, &s.txtVendor, &s.txtWagon, &s.txtDiameter,
+          &s.txtThickness, &s.txtPipeProducer}) {
+      seen.push_back(box->Text());
+    }
+    for (int col = kColNumber; col < kColUnused; ++col) seen.push_back(Cell(1, col));
+    seen.push_back(std::to_string(c().CompleteLineCount));
+    page_.ClearMessages();
+    seen.push_back(Made());
+    for (const std::string& text : page_.MessageTexts()) seen.push_back(text);
+    return seen;
+  };
+  for (const char* element : {"Client", "Consigner", "Vendor", "RwBillNo", "Wagon", "Diameter",
+                              "pipeNum", "Length", "Weight", "CoatingThickness", "Adhesive",
+                              "ImpactStrength", "DielectricalSolidity", "LotCoatingNo"}) {
+    SCOPED_TRACE(element);
+    const std::string without = WithElement(compact, element, nullptr);
+    ASSERT_NE(without, compact);
+    const std::vector<std::string> expected = outcome(without);
+    EXPECT_EQ(outcome(WithElement(compact, element, "-1")), expected);
+    EXPECT_EQ(outcome(WithElement(compact, element, "\n    -1\n  ")), expected);
+  }
 }
 
 TEST_F(DocumentTest, AHeaderDateThatIsNoDateIsRefusedBeforeTheFormChanges) {
