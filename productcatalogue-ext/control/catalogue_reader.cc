@@ -123,6 +123,16 @@ void LinkUnits(std::vector<CatalogueRow>& rows) {
   }
 }
 
+// The first item of the currency box that names the code, in whatever case either writes it;
+// -1 when none does.
+int ListedCurrency(const forms::ComboBox& box, const std::string& code) {
+  const std::string wanted = text::UCase(code);
+  for (int i = 0; i < box.ListCount(); ++i) {
+    if (text::UCase(box.List(i)) == wanted) return i;
+  }
+  return -1;
+}
+
 }  // namespace
 
 const std::string& CatalogueRow::Cell(int column) const {
@@ -215,7 +225,10 @@ std::optional<CatalogueContent> KVADProdukty::ReadCatalogue(const xml::Document&
         portal::GetNodeValue(doc, header + "PeriodStartTime", true));
     content.end_date = numbers::ReadOptionalDocumentDay(
         portal::GetNodeValue(doc, header + "PeriodEndDate", false));
-    content.currency = portal::GetNodeCode(doc, header + "CatalogueCurrency", true);
+    // A currency left out ("-1" too, however laid out) is the catalogue without one.
+    content.currency =
+        portal::PresentValue(portal::GetNodeCode(doc, header + "CatalogueCurrency", true))
+            .value_or("");
     content.comment = portal::GetNodeValue(doc, header + "Comment/Text", true);
     content.language = portal::GetNodeCode(doc, header + "Comment/LanguageCode", true);
 
@@ -254,11 +267,12 @@ void KVADProdukty::ApplyCatalogue(CatalogueContent content) {
   s.txtPeriodStartTime.SetValue(content.start_time);
   s.txtDataObowiazywaniaDo.SetValue(content.end_date);
 
-  // The code read stays when the box does not list it; a listed one is picked in the box.
+  // The code read stays when the box does not list it; a listed one is picked in the box, in
+  // whatever case the file writes it, as the box takes a code typed into it.
   CatalogueCurrency = content.currency;
   forms::ComboBox& currency = s.cboxCatalogueCurrency;
   const int index = content.currency.empty() ? (currency.ListCount() > 0 ? 0 : -1)
-                                             : currency.FindItem(content.currency);
+                                             : ListedCurrency(currency, content.currency);
   currency.SetListIndex(index);
   if (index >= 0) cboxCatalogueCurrency_Click();
   s.txtComment.SetText(content.comment);

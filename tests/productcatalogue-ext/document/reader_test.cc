@@ -93,9 +93,31 @@ TEST_F(ReaderTest, MissingHeaderValuesTakeTheirDefaults) {
   EXPECT_EQ(c().Manufacturer.ILN, kOwnIln);
   EXPECT_EQ(c().Payee.Name, "ООО «Продавец»");
 
-  Load(CatalogueXml("<DocumentFunctionCode>N</DocumentFunctionCode>", ""));
-  EXPECT_EQ(c().CatalogueCurrency, "RUB");
-  EXPECT_EQ(w().cboxCatalogueCurrency.ListIndex(), 0);
+  // A currency left out (no element, a blank one, or the writers' "-1", however laid out) is
+  // the first the box lists; a listed one is taken as the box lists it, in any case.
+  const struct {
+    const char* element;
+    const char* currency;
+    int index;
+  } currencies[] = {{"", "RUB", 0},
+                    {"<CatalogueCurrency> </CatalogueCurrency>", "RUB", 0},
+                    {"<CatalogueCurrency>-1</CatalogueCurrency>", "RUB", 0},
+                    {"<CatalogueCurrency>\n    -1\n  </CatalogueCurrency>", "RUB", 0},
+                    {"<CatalogueCurrency>rub</CatalogueCurrency>", "RUB", 0},
+                    {"<CatalogueCurrency>\n  usd\n</CatalogueCurrency>", "USD", 1},
+                    {"<CatalogueCurrency>Usd</CatalogueCurrency>", "USD", 1}};
+  for (const auto& k : currencies) {
+    SCOPED_TRACE(k.element);
+    Load(
+        CatalogueXml("<DocumentFunctionCode>N</DocumentFunctionCode><CatalogueCurrency>EUR"
+                     "</CatalogueCurrency>",
+                     ""));
+    Load(CatalogueXml(std::string("<DocumentFunctionCode>N</DocumentFunctionCode>") + k.element,
+                      ""));
+    EXPECT_TRUE(page_.Messages().empty());
+    EXPECT_EQ(c().CatalogueCurrency, k.currency);
+    EXPECT_EQ(w().cboxCatalogueCurrency.ListIndex(), k.index);
+  }
 }
 
 // A date given with a time or a zone is read by its day; one that names no day refuses the file.
