@@ -15,7 +15,8 @@ namespace {
 // never shows a number nobody gave, and the check refuses it as it stands.
 std::string NumberText(std::string text, const BoxTidy& tidy) {
   std::string shown = tidy.keep_own_decimals
-                          ? numbers::NormalizedKeepingDecimals(text, tidy.decimals)
+                          ? numbers::NormalizedKeepingDecimals(
+                                text, tidy.decimals, numbers::kMostKeptDecimals, tidy.zero_decimals)
                           : numbers::NormalizedNumber(text, tidy.decimals, tidy.zero_decimals);
   return numbers::ShownWithinReach(std::move(shown), std::move(text), tidy.decimals);
 }

@@ -38,9 +38,11 @@ constexpr BoxTidy NumberTidy(
 constexpr BoxTidy TrimmedNumberTidy(int decimals) {
   return {BoxTidy::Kind::kTrimmedNumber, decimals};
 }
-// The number tidies for a value that keeps its own decimals, at least min_decimals.
-constexpr BoxTidy KeptNumberTidy(int min_decimals) {
-  return {BoxTidy::Kind::kNumber, min_decimals, numbers::ZeroDecimals::kKeepSeparator, true};
+// The number tidies for a value that keeps its own decimals, at least min_decimals; one left with
+// none is written as zero_decimals asks.
+constexpr BoxTidy KeptNumberTidy(
+    int min_decimals, numbers::ZeroDecimals zero_decimals = numbers::ZeroDecimals::kKeepSeparator) {
+  return {BoxTidy::Kind::kNumber, min_decimals, zero_decimals, true};
 }
 constexpr BoxTidy TrimmedKeptNumberTidy(int min_decimals) {
   return {BoxTidy::Kind::kTrimmedNumber, min_decimals, numbers::ZeroDecimals::kKeepSeparator, true};

@@ -63,8 +63,11 @@ std::string ColumnNumber(const ColumnSpec& column, const std::string& value) {
                                    : NumberCell(value, column.decimals);
 }
 
-std::string NumberCellKeepingDecimals(const std::string& value, int min_decimals) {
-  return CellText(numbers::NormalizedKeepingDecimals(value, min_decimals), value, min_decimals);
+std::string NumberCellKeepingDecimals(const std::string& value, int min_decimals,
+                                      numbers::ZeroDecimals zero_decimals) {
+  return CellText(numbers::NormalizedKeepingDecimals(value, min_decimals,
+                                                     numbers::kMostKeptDecimals, zero_decimals),
+                  value, min_decimals);
 }
 
 std::string NumberCell(const std::string& value, int decimals,

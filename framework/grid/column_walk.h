@@ -33,8 +33,11 @@ std::string ColumnNumber(const ColumnSpec& column, const std::string& value);
 // asks when it has none.
 std::string NumberCell(const std::string& value, int decimals,
                        numbers::ZeroDecimals zero_decimals = numbers::ZeroDecimals::kKeepSeparator);
-// The same for a number that keeps its own decimals, `min_decimals` at least (a price).
-std::string NumberCellKeepingDecimals(const std::string& value, int min_decimals);
+// The same for a number that keeps its own decimals, `min_decimals` at least (a price); one left
+// with none is written as `zero_decimals` asks.
+std::string NumberCellKeepingDecimals(
+    const std::string& value, int min_decimals,
+    numbers::ZeroDecimals zero_decimals = numbers::ZeroDecimals::kKeepSeparator);
 // True when the text is a number that `decimals` decimals carry past the reach of a number, so
 // that NumberCell and ColumnNumber give it back as it came: such a text is none, yet a reader
 // keeps it, so that it is shown, named and never lost.

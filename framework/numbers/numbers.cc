@@ -312,9 +312,10 @@ std::string NormalizeNumber(std::string& text, int decimals, ZeroDecimals zero_d
   return FormatDecimals(text, decimals, zero_decimals);
 }
 
-std::string NormalizedKeepingDecimals(std::string text, int min_decimals, int max_decimals) {
+std::string NormalizedKeepingDecimals(std::string text, int min_decimals, int max_decimals,
+                                      ZeroDecimals zero_decimals) {
   TakeEitherSeparator(text);
-  return FormatDecimals(text, KeptDecimals(text, min_decimals, max_decimals));
+  return FormatDecimals(text, KeptDecimals(text, min_decimals, max_decimals), zero_decimals);
 }
 
 std::string WithUserSeparator(std::string text) {

@@ -133,9 +133,11 @@ std::string NormalizeNumber(std::string& text, int decimals,
 // written with the decimals it keeps (KeptDecimals): "12.5" gives "12,50" and "0.3125" gives
 // "0,3125" in a "," locale with at least 2. The most, by default, is every decimal a number may
 // have, so that nothing a user, a file or the portal gave is rounded away. An empty text stays
-// empty; a text that is no number comes back with only its separators changed.
+// empty; a text that is no number comes back with only its separators changed. A number left
+// with no decimals is written as `zero_decimals` asks ("12," or "12").
 std::string NormalizedKeepingDecimals(std::string text, int min_decimals,
-                                      int max_decimals = kMostKeptDecimals);
+                                      int max_decimals = kMostKeptDecimals,
+                                      ZeroDecimals zero_decimals = ZeroDecimals::kKeepSeparator);
 
 // A number written with either separator ("10.5", "10,5") with the user's separator in its place
 // and its digits as written, without the blanks around them: "10.50" stays "10,50" in a ","

@@ -34,10 +34,10 @@ enum ProductColumn : int {
 
 // The columns in the order of a Line-Item's elements (titles are translated: UstawNaglowki).
 // Each element is named below its parent group (kLineItemGroups). Numbers are shown in the
-// user's form with two decimals at least, more when they have more, and written with
-// "."; a blank optional value is left out. The
-// line check requires the name, the price and the VAT rate, and holds every number of the line
-// to the line dialog's rules (productcatalogue/dialogs/line_numbers.h).
+// user's form with the decimals they have, at least as many as the column names (the life time
+// none added), the form the line dialog gives them, and written with "."; a blank optional value
+// is left out. The line check requires the name, the price and the VAT rate, and holds every
+// number of the line to the line dialog's rules (productcatalogue/dialogs/line_numbers.h).
 inline constexpr grid::ColumnSpec kLineItemColumns[] = {
     {.column = kColLineNumber, .width = 525},
     {.column = kColEan, .width = 1800, .element = "EAN", .omit_if_blank = true, .code = true},
@@ -60,7 +60,7 @@ inline constexpr grid::ColumnSpec kLineItemColumns[] = {
      .cdata = true},
     {.column = kColItemType, .element = "ItemType", .code = true},
     {.column = kColLifespanUnit, .element = "PeriodFormat", .code = true},
-    {.column = kColLifespan, .element = "Period", .code = true},
+    {.column = kColLifespan, .element = "Period", .decimals = 0},
     {.column = kColUnit, .element = "UnitOfMeasure", .code = true},
     {.column = kColPrice, .element = "UnitNetPrice", .decimals = 2, .required = true},
     {.column = kColDiscount, .element = "Discount", .decimals = 2, .omit_if_blank = true},

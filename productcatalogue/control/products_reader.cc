@@ -26,13 +26,16 @@ namespace {
 constexpr char kOtherBuyer[] = "Vale partneri ILN laaditavas dokumendis.";
 
 // A line's value as the grid shows it: "" when missing, a number in the user's form with the
-// decimals it keeps, so that the catalogue leaves again with the values it came with; a text
-// that is no number, or past the reach of a number, as it came, for the line check to name.
+// decimals it keeps (a count none added: "365.0" is 365), as the line dialog puts a typed one, so
+// that the catalogue leaves again with the values it came with, in one form whichever road
+// brought them; a text that is no number, or past the reach of a number, as it came, for the
+// line check to name.
 std::string CellOf(const portal::LineValues& values, const grid::ColumnSpec& column) {
   std::string value = column.code ? values.Code(column.element, /*empty_if_missing=*/true)
                                   : values.Get(column.element, /*empty_if_missing=*/true);
   if (column.decimals == grid::kText) return value;
-  return grid::NumberCellKeepingDecimals(value, column.decimals);
+  return grid::NumberCellKeepingDecimals(value, column.decimals,
+                                         numbers::ZeroDecimals::kNoSeparator);
 }
 
 // Columns 0 to 15 of one line: its row number, then each group's values.

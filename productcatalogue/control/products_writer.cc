@@ -53,7 +53,7 @@ std::string ProductLineXml(const forms::Grid& lines, int row) {
   const std::string& item_type = lines.TextMatrix(row, kColItemType);
   item += portal::MakeXmlElement(kItemTypeColumn[0].element,
                                  item_type.empty() ? kOrdinaryItem : item_type, false, false);
-  // The life time is a number the grid keeps as it was given: written with "." too.
+  // The life time is a number written with "." as the others, its element there also when empty.
   item += Wrapped("ProductLifespan",
                   portal::RowElements(lines, row, kLifespanColumns.first(1), DocumentNumber) +
                       portal::MakeXmlElement(kLifespanColumns[1].element,

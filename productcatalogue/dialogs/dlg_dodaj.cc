@@ -19,10 +19,6 @@ namespace {
 constexpr char kTitle[] = "KVAD";
 constexpr int kRowHeight = 315;
 
-// Price, discount and weight take the user's number form when the user leaves them (and before
-// the check), keeping their own decimals: two at least.
-constexpr dialog::BoxTidy kAmountTidy = dialog::KeptNumberTidy(2);
-
 }  // namespace
 
 DlgDodaj::DlgDodaj(container::Container& container, const translation::Translations& texts,
@@ -101,8 +97,15 @@ void DlgDodaj::ConnectHandlers() {
   btnZamknij.on_click.Connect([this] { btnZamknij_Click(); });
   cboxKodVAT.on_click.Connect([this] { CheckVAT(0); });
   cboxStawkaVAT.on_click.Connect([this] { CheckVAT(1); });
-  for (forms::TextBox* amount : {&txtCenaNetto, &txtRabat, &txtWaga}) {
-    dialog::TidyOnLeave(*amount, kAmountTidy);
+  // Price, discount and weight take the line's number form when the user leaves them; the pack
+  // size and the life time keep what was typed until the check.
+  const std::pair<forms::TextBox*, LineNumber> tidied_on_leave[] = {
+      {&txtCenaNetto, LineNumber::kPrice},
+      {&txtRabat, LineNumber::kDiscount},
+      {&txtWaga, LineNumber::kWeight},
+  };
+  for (const auto& [box, number] : tidied_on_leave) {
+    dialog::TidyOnLeave(*box, LineNumberTidy(number));
   }
 }
 
@@ -244,25 +247,23 @@ bool DlgDodaj::Walidacja() {
       text::TrimWhiteSpace(txtKodKup.Text()).empty()) {
     return Refuse("DlgDodaj_MsgBox3", txtEANProd);
   }
-  // The price, the discount and the weight are tidied as leaving them would, so a value typed
-  // last and accepted with Enter is checked and taken as the others; the pack size and the life
-  // time are taken as they stand once left. Each number then meets the rules the control's line
-  // check applies to every line.
+  // Every number is first put into the form the line holds it in, as a file's is when read, so a
+  // value typed last and accepted with Enter, "+13" or "013,00", is checked and taken as the file
+  // road takes it; each then meets the rules the control's line check applies to every line.
   struct NumberBox {
     LineNumber number;
     forms::TextBox* box;
     std::string_view key;
-    bool tidied;
   };
   const NumberBox numbers_in_order[] = {
-      {LineNumber::kPrice, &txtCenaNetto, "DlgDodaj_MsgBox4", true},
-      {LineNumber::kDiscount, &txtRabat, "DlgDodaj_MsgBox5", true},
-      {LineNumber::kPackSize, &txtIloscWOpak, "DlgDodaj_MsgBox6", false},
-      {LineNumber::kWeight, &txtWaga, "DlgDodaj_MsgBox7", true},
-      {LineNumber::kLifespan, &txtCzasZyc, "DlgDodaj_MsgBox8", false},
+      {LineNumber::kPrice, &txtCenaNetto, "DlgDodaj_MsgBox4"},
+      {LineNumber::kDiscount, &txtRabat, "DlgDodaj_MsgBox5"},
+      {LineNumber::kPackSize, &txtIloscWOpak, "DlgDodaj_MsgBox6"},
+      {LineNumber::kWeight, &txtWaga, "DlgDodaj_MsgBox7"},
+      {LineNumber::kLifespan, &txtCzasZyc, "DlgDodaj_MsgBox8"},
   };
   for (const NumberBox& n : numbers_in_order) {
-    if (n.tidied) dialog::TidyBox(*n.box, kAmountTidy);
+    dialog::TidyBox(*n.box, LineNumberTidy(n.number));
     if (!IsAcceptedLineNumber(n.number, n.box->Text())) return Refuse(n.key, *n.box);
   }
   return true;

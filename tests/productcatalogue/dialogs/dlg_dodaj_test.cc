@@ -167,8 +167,9 @@ TEST_F(DlgDodajTest, AnUnlistedCodeStaysUntilAnItemIsChosen) {
   EXPECT_EQ(d.ChosenCode(d.cboxStawkaVAT), "");
 }
 
-// Two decimals at least, more when the value has more: nothing typed is rounded away.
-TEST_F(DlgDodajTest, PriceDiscountAndWeightTakeTheUsersFormAndKeepTheirDecimals) {
+// Two decimals at least, more when the value has more: nothing typed is rounded away. The pack
+// size takes that form when the line is accepted.
+TEST_F(DlgDodajTest, PriceDiscountWeightAndPackSizeTakeTheUsersFormAndKeepTheirDecimals) {
   struct Case {
     const char* typed;
     const char* shown;  // with "," standing for the user's separator
@@ -188,10 +189,12 @@ TEST_F(DlgDodajTest, PriceDiscountAndWeightTakeTheUsersFormAndKeepTheirDecimals)
       d.txtCenaNetto.SetText(k.typed);
       d.txtRabat.SetText(k.typed);
       d.txtWaga.SetText(k.typed);
+      d.txtIloscWOpak.SetText(k.typed);
       ASSERT_TRUE(d.Walidacja());
       EXPECT_EQ(d.txtCenaNetto.Text(), shown);
       EXPECT_EQ(d.txtRabat.Text(), shown);
       EXPECT_EQ(d.txtWaga.Text(), shown);
+      EXPECT_EQ(d.txtIloscWOpak.Text(), shown);
     }
   }
   // Leaving the box tidies it the same way.
@@ -269,8 +272,9 @@ TEST_F(DlgDodajTest, TheLineCheckRefusesWithItsMessageAndFocus) {
       {"a discount of nought", [](DlgDodaj& d) { d.txtRabat.SetText("0"); }, nullptr, name},
       {"a pack of blanks", [](DlgDodaj& d) { d.txtIloscWOpak.SetText("  "); }, "DlgDodaj_MsgBox6",
        [](DlgDodaj& d) -> forms::Widget& { return d.txtIloscWOpak; }},
-      {"a pack size in exponent form", [](DlgDodaj& d) { d.txtIloscWOpak.SetText("1E3"); },
-       "DlgDodaj_MsgBox6", [](DlgDodaj& d) -> forms::Widget& { return d.txtIloscWOpak; }},
+      // A number in exponent form is taken as the number it is, and held as such (1000).
+      {"a pack size in exponent form", [](DlgDodaj& d) { d.txtIloscWOpak.SetText("1E3"); }, nullptr,
+       name},
       {"a negative pack size", [](DlgDodaj& d) { d.txtIloscWOpak.SetText("-1"); },
        "DlgDodaj_MsgBox6", [](DlgDodaj& d) -> forms::Widget& { return d.txtIloscWOpak; }},
       {"a weight that is no number", [](DlgDodaj& d) { d.txtWaga.SetText("x"); },
@@ -283,8 +287,8 @@ TEST_F(DlgDodajTest, TheLineCheckRefusesWithItsMessageAndFocus) {
        "DlgDodaj_MsgBox8", [](DlgDodaj& d) -> forms::Widget& { return d.txtCzasZyc; }},
       {"a negative life time", [](DlgDodaj& d) { d.txtCzasZyc.SetText("-1,5"); },
        "DlgDodaj_MsgBox8", [](DlgDodaj& d) -> forms::Widget& { return d.txtCzasZyc; }},
-      {"a life time in exponent form", [](DlgDodaj& d) { d.txtCzasZyc.SetText("1E3"); },
-       "DlgDodaj_MsgBox8", [](DlgDodaj& d) -> forms::Widget& { return d.txtCzasZyc; }},
+      {"a life time in exponent form", [](DlgDodaj& d) { d.txtCzasZyc.SetText("1E3"); }, nullptr,
+       name},
       {"a pack size and a life time with either separator",
        [](DlgDodaj& d) {
          d.txtIloscWOpak.SetText("1.5");
