@@ -186,14 +186,16 @@ void KVADFakturaRU::LoadInvoiceFile(const std::string& path) {
     }
     const std::string currency =
         portal::GetNodeCode(doc, "/Document-Invoice/Invoice-Header/InvoiceCurrency", false);
-    if (currency == "RUB") {
-      s.cboxWaluta.SetText(currency);
+    // The currency and the function code the boxes take, as they give them: the rouble in any
+    // case or by its former code is "RUB"; the function code "O" stays in the case it has.
+    if (internal::IsRoubles(currency)) {
+      s.cboxWaluta.SetText("RUB");
     } else {
       complete = false;
     }
     const std::string function_code =
         portal::GetNodeCode(doc, "/Document-Invoice/Invoice-Header/DocumentFunctionCode", false);
-    if (function_code == "O") {
+    if (text::UCase(function_code) == "O") {
       s.cboxDocumentFunctionCode.SetText(function_code);
     } else {
       complete = false;

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
 #include <iterator>
+#include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -296,7 +299,7 @@ TEST_F(ReaderTest, FilesOfAnotherProfileAreLoadedAndReported) {
     std::string text;
   };
   const Case cases[] = {
-      {"currency RUR", InvoiceFile(Header("RUR"), line)},
+      {"currency EUR", InvoiceFile(Header("EUR"), line)},
       {"function code D", InvoiceFile(Header("RUB", "D"), line)},
       {"another buyer",
        InvoiceFile(Header(), line, "<Invoice-Summary><Tax-Summary/></Invoice-Summary>",
@@ -439,26 +442,32 @@ TEST_F(ReaderTest, TheDeliveryNumberIsWrittenAndReadBack) {
 }
 
 // The invoice saves only the currency its reader takes: the rouble's former code is written as
-// "RUB", another currency is refused before anything is written.
+// "RUB", another currency is refused before anything is written. A file's header codes that the
+// boxes take load as typed into them, and save the same file.
 TEST_F(ReaderTest, OnlyTheCurrencyTheReaderTakesIsSaved) {
   struct Case {
     const char* typed;
-    const char* message;  // nullptr: saved
+    const char* message;         // nullptr: saved
+    const char* function = "O";  // typed into the function code box
   };
   const Case cases[] = {
       {"RUB", nullptr},
       {" RUR", nullptr},
       {"rub", nullptr},
+      {"RUR", nullptr},
       {"\r\nRUB\r\n", nullptr},
       {"\tRUB\n", nullptr},
+      {"RUB", nullptr, "o"},
+      {"rur", nullptr, "\n o\n"},
       {"EUR", "Некорректное значение поля 'Валюта'"},
       {"", "Некорректное значение поля 'Валюта'"},
   };
   int n = 0;
   for (const Case& test : cases) {
-    SCOPED_TRACE(std::string("[") + test.typed + "]");
+    SCOPED_TRACE(std::string("[") + test.typed + "][" + test.function + "]");
     FillInvoice();
     w().cboxWaluta.SetText(test.typed);
+    w().cboxDocumentFunctionCode.SetText(test.function);
     const std::string path =
         (root_ / "home" / ("currency" + std::to_string(++n) + ".xml")).string();
     page_.ClearMessages();
@@ -472,10 +481,31 @@ TEST_F(ReaderTest, OnlyTheCurrencyTheReaderTakesIsSaved) {
     }
     EXPECT_TRUE(page_.MessageTexts().empty()) << page_.MessageTexts()[0];
     EXPECT_EQ(w().cboxWaluta.Text(), "RUB");
+    const std::string saved = ReadFile(path);
     ChooseFile(path);
     page_.Click(w().btnWczytaj);
     EXPECT_TRUE(page_.MessageTexts().empty()) << page_.MessageTexts()[0];
     EXPECT_EQ(w().cboxWaluta.Text(), "RUB");
+
+    // The same codes in the file, as a writer left them: loaded as the boxes took them.
+    std::string file = saved;
+    const std::string kept_function = portal::TypedCode(test.function);
+    for (const auto& [element, given, kept] :
+         {std::tuple<std::string, std::string, std::string>{"InvoiceCurrency", test.typed, "RUB"},
+          {"DocumentFunctionCode", test.function, kept_function}}) {
+      const std::string from = "<" + element + ">" + kept + "<";
+      ASSERT_NE(file.find(from), std::string::npos) << from;
+      file.replace(file.find(from), from.size(), "<" + element + ">" + given + "<");
+    }
+    page_.ClearMessages();
+    Load(file);
+    EXPECT_TRUE(page_.MessageTexts().empty()) << page_.MessageTexts()[0];
+    EXPECT_EQ(w().cboxWaluta.Text(), "RUB");
+    EXPECT_EQ(w().cboxDocumentFunctionCode.Text(), kept_function);
+    const std::string again = (root_ / "home" / ("again" + std::to_string(n) + ".xml")).string();
+    ChooseFile(again);
+    page_.Click(w().btnZapisz);
+    EXPECT_EQ(ReadFile(again), saved);
   }
 }
 
