@@ -56,8 +56,10 @@ void ReadParty(const xml::Document& doc, std::string_view party_element, Subject
   party = Subject();
   for (SubjectField field : fields) {
     const std::string path = base + kPartyElements[static_cast<std::size_t>(field)];
-    party.Set(field, IsCodeField(field) ? portal::GetNodeCode(doc, path, true)
-                                        : portal::GetNodeValue(doc, path, true));
+    // A value left out ("-1" or blank, however laid out) is the party without its element.
+    const std::string value = IsCodeField(field) ? portal::GetNodeCode(doc, path, true)
+                                                 : portal::GetNodeValue(doc, path, true);
+    party.Set(field, portal::PresentValue(value).value_or(""));
   }
 }
 

@@ -395,6 +395,66 @@ TEST_F(ReaderTest, ALoadSetsEachPartyWhollyFromTheFile) {
   EXPECT_FALSE(std::filesystem::exists(path));
 }
 
+// A party's value left out ("-1" or blank, however laid out) reads as the file without its
+// element: the record, the load's word and the save (refused with the same message, or the same
+// file) are those of the file without it.
+TEST_F(ReaderTest, APartysValueLeftOutReadsAsTheFileWithoutItsElement) {
+  const std::string base = SavedInvoice();
+  struct Case {
+    const char* party;
+    std::vector<const char*> elements;
+  };
+  const Case cases[] = {
+      {"Buyer",
+       {"TaxID", "UtilizationRegisterNumber", "Name", "StreetAndNumber", "CityName", "PostalCode",
+        "Country"}},
+      {"Seller",
+       {"TaxID", "UtilizationRegisterNumber", "CodeByBuyer", "Name", "ManagingPerson",
+        "AccountingContact", "StreetAndNumber", "CityName", "PostalCode", "Country"}},
+      {"DeliveryPoint", {"ILN", "Name", "StreetAndNumber", "CityName", "PostalCode", "Country"}},
+      {"Consignor", {"ILN", "Name", "StreetAndNumber", "CityName", "PostalCode", "Country"}},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.party);
+    const std::size_t party = base.find(std::string("<") + test.party + ">");
+    ASSERT_NE(party, std::string::npos);
+    // Each element as the saved file holds it within the party.
+    std::vector<std::string> texts;
+    for (const char* name : test.elements) {
+      const std::size_t open = base.find(std::string("<") + name + ">", party);
+      const std::string close = std::string("</") + name + ">";
+      const std::size_t end = base.find(close, open);
+      ASSERT_NE(end, std::string::npos) << name;
+      texts.push_back(base.substr(open, end + close.size() - open));
+    }
+    std::vector<support::HeldElement> held;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      held.push_back({texts[i].c_str(), test.elements[i]});
+    }
+    auto read = [&](const std::string& element, const std::string& in_place) {
+      std::string file = base;
+      file.replace(file.find(element, party), element.size(), in_place);
+      Load(base);  // the form as the whole file leaves it, whatever the case before did
+      page_.ClearMessages();
+      Load(file);
+      std::vector<std::string> seen = page_.MessageTexts();
+      for (const Subject* record : {&c().Buyer, &c().Seller, &c().DeliveryPoint, &c().Consignor}) {
+        for (int f = 0; f <= static_cast<int>(SubjectField::kCountry); ++f) {
+          seen.push_back(record->Get(static_cast<SubjectField>(f)));
+        }
+      }
+      // The save's header check, and the document the save writes once it passes.
+      page_.ClearMessages();
+      const bool taken = c().SprawdzNaglowek();
+      for (const std::string& text : page_.MessageTexts()) seen.push_back(text);
+      const std::optional<xml::Document> made = taken ? c().MakeInvoice() : std::nullopt;
+      seen.push_back(made ? made->Xml() : "not saved");
+      return seen;
+    };
+    support::ExpectLeftOutReadsAsWithout(held, read);
+  }
+}
+
 // A party's name with a line break is saved so that it reads back as it was, and a second save
 // gives the same file.
 TEST_F(ReaderTest, ALineBreakInAPartysNameReadsBackAfterASave) {
