@@ -361,9 +361,11 @@ void KVADFakturaRU::ReadLines(const std::vector<xml::Node>& lines) {
     for (const grid::ColumnSpec& spec : columns) {
       if (IsPriceColumn(spec.column)) g.SetTextMatrix(row, spec.column, LineCell(item, spec));
     }
-    // A customs number "-1" is the writers' mark of none, as the element missing.
+    // A customs number or a rate "-1" is the writers' mark of none, as the element missing: the
+    // line reads as the one without it, as the order intake reads it.
     const int customs = edition_.columns.customs_number;
     if (numbers::MissingValue(g.TextMatrix(row, customs))) g.SetTextMatrix(row, customs, "");
+    if (numbers::MissingValue(item.Get("TaxRate", true))) g.SetTextMatrix(row, kColRate, "");
     if (item.Code("TaxCategoryCode", false) == "E") g.SetTextMatrix(row, kColRate, kUntaxed);
     for (const LinePart& part : kLineParts) {
       std::string value = part.code ? portal::GetNodeCode(line, part.path, part.empty_if_missing)

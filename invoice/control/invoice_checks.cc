@@ -1,10 +1,12 @@
 #include <string>
+#include <string_view>
 
 #include "framework/grid/lines_report.h"
 #include "framework/log/debug_log.h"
 #include "framework/numbers/cdn.h"
 #include "framework/numbers/numbers.h"
 #include "invoice/common/country_picking.h"
+#include "invoice/control/internal.h"
 #include "invoice/control/kvad_faktura_ru.h"
 #include "platform/text/text.h"
 
@@ -18,13 +20,21 @@ int Length(const std::string& s) { return text::Length(s); }
 // The invoice is in roubles, the one currency its file reader takes. "RUR", the rouble's former
 // code, is the same currency: the box then shows "RUB", which is what is written.
 bool TakeRoubles(forms::ComboBox& currency) {
-  const std::string code = text::UCase(text::TrimWhiteSpace(currency.Text()));
-  if (code != "RUB" && code != "RUR") return false;
+  if (!internal::IsRoubles(currency.Text())) return false;
   if (currency.Text() != "RUB") currency.SetText("RUB");
   return true;
 }
 
 }  // namespace
+
+namespace internal {
+
+bool IsRoubles(std::string_view code) {
+  const std::string upper = text::UCase(text::TrimWhiteSpace(code));
+  return upper == "RUB" || upper == "RUR";
+}
+
+}  // namespace internal
 
 bool KVADFakturaRU::SprawdzNaglowek() {
   InvoiceSurface& s = surface_;

@@ -56,8 +56,10 @@ void ReadParty(const xml::Document& doc, std::string_view party_element, Subject
   party = Subject();
   for (SubjectField field : fields) {
     const std::string path = base + kPartyElements[static_cast<std::size_t>(field)];
-    party.Set(field, IsCodeField(field) ? portal::GetNodeCode(doc, path, true)
-                                        : portal::GetNodeValue(doc, path, true));
+    // A value left out ("-1" or blank, however laid out) is the party without its element.
+    const std::string value = IsCodeField(field) ? portal::GetNodeCode(doc, path, true)
+                                                 : portal::GetNodeValue(doc, path, true);
+    party.Set(field, portal::PresentValue(value).value_or(""));
   }
 }
 
@@ -186,14 +188,16 @@ void KVADFakturaRU::LoadInvoiceFile(const std::string& path) {
     }
     const std::string currency =
         portal::GetNodeCode(doc, "/Document-Invoice/Invoice-Header/InvoiceCurrency", false);
-    if (currency == "RUB") {
-      s.cboxWaluta.SetText(currency);
+    // The currency and the function code the boxes take, as they give them: the rouble in any
+    // case or by its former code is "RUB"; the function code "O" stays in the case it has.
+    if (internal::IsRoubles(currency)) {
+      s.cboxWaluta.SetText("RUB");
     } else {
       complete = false;
     }
     const std::string function_code =
         portal::GetNodeCode(doc, "/Document-Invoice/Invoice-Header/DocumentFunctionCode", false);
-    if (function_code == "O") {
+    if (text::UCase(function_code) == "O") {
       s.cboxDocumentFunctionCode.SetText(function_code);
     } else {
       complete = false;

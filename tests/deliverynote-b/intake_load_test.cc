@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tests/deliverynote-b/gross_fixture.h"
+#include "tests/support/document_value_forms.h"
 
 namespace kvad::deliverynote_b {
 namespace {
@@ -214,6 +215,32 @@ TEST_F(LoadTest, AnAmountPastTheReachIsKeptAndKeepsTheNoteIn) {
       EXPECT_EQ(page_.ModalForms().size(), forms_shown) << "no file dialog";
     }
   }
+}
+
+// A line's rate or customs number left out ("-1" or blank, however laid out) reads as the line
+// without its element, as the order intake reads it: shown, judged and written so.
+TEST_F(LoadTest, ALineValueLeftOutReadsAsTheLineWithoutItsElement) {
+  const std::string line = NoteLine("1", "10130010/150324/0001234",
+                                    "<InvoiceUnitNetPrice>10</InvoiceUnitNetPrice>"
+                                    "<TaxRate>18</TaxRate><TaxAmount>3.6</TaxAmount>"
+                                    "<NetAmount>20</NetAmount>");
+  const support::HeldElement cases[] = {
+      {"<TaxRate>18</TaxRate>", "TaxRate"},
+      {"<CustomsDeclarationNumber>10130010/150324/0001234</CustomsDeclarationNumber>",
+       "CustomsDeclarationNumber"}};
+  auto read = [&](const std::string& element, const std::string& in_place) {
+    std::string changed = line;
+    changed.replace(changed.find(element), element.size(), in_place);
+    page_.ClearMessages();
+    Load(changed);
+    std::vector<std::string> seen = page_.MessageTexts();
+    for (int col = 0; col < w().grdPozycje.Cols(); ++col) seen.push_back(Cell(1, col));
+    seen.push_back(c().FirstEmptyLineField(1) ? "complete" : c().EmptyLineFieldName);
+    const std::optional<xml::Document> made = c().MakeInvoice();
+    seen.push_back(made ? made->Xml() : "no note");
+    return seen;
+  };
+  support::ExpectLeftOutReadsAsWithout(cases, read);
 }
 
 // Amounts corrected by hand come back as saved; the totals are the lines'.

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
 #include <iterator>
+#include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -296,7 +299,7 @@ TEST_F(ReaderTest, FilesOfAnotherProfileAreLoadedAndReported) {
     std::string text;
   };
   const Case cases[] = {
-      {"currency RUR", InvoiceFile(Header("RUR"), line)},
+      {"currency EUR", InvoiceFile(Header("EUR"), line)},
       {"function code D", InvoiceFile(Header("RUB", "D"), line)},
       {"another buyer",
        InvoiceFile(Header(), line, "<Invoice-Summary><Tax-Summary/></Invoice-Summary>",
@@ -392,6 +395,66 @@ TEST_F(ReaderTest, ALoadSetsEachPartyWhollyFromTheFile) {
   EXPECT_FALSE(std::filesystem::exists(path));
 }
 
+// A party's value left out ("-1" or blank, however laid out) reads as the file without its
+// element: the record, the load's word and the save (refused with the same message, or the same
+// file) are those of the file without it.
+TEST_F(ReaderTest, APartysValueLeftOutReadsAsTheFileWithoutItsElement) {
+  const std::string base = SavedInvoice();
+  struct Case {
+    const char* party;
+    std::vector<const char*> elements;
+  };
+  const Case cases[] = {
+      {"Buyer",
+       {"TaxID", "UtilizationRegisterNumber", "Name", "StreetAndNumber", "CityName", "PostalCode",
+        "Country"}},
+      {"Seller",
+       {"TaxID", "UtilizationRegisterNumber", "CodeByBuyer", "Name", "ManagingPerson",
+        "AccountingContact", "StreetAndNumber", "CityName", "PostalCode", "Country"}},
+      {"DeliveryPoint", {"ILN", "Name", "StreetAndNumber", "CityName", "PostalCode", "Country"}},
+      {"Consignor", {"ILN", "Name", "StreetAndNumber", "CityName", "PostalCode", "Country"}},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.party);
+    const std::size_t party = base.find(std::string("<") + test.party + ">");
+    ASSERT_NE(party, std::string::npos);
+    // Each element as the saved file holds it within the party.
+    std::vector<std::string> texts;
+    for (const char* name : test.elements) {
+      const std::size_t open = base.find(std::string("<") + name + ">", party);
+      const std::string close = std::string("</") + name + ">";
+      const std::size_t end = base.find(close, open);
+      ASSERT_NE(end, std::string::npos) << name;
+      texts.push_back(base.substr(open, end + close.size() - open));
+    }
+    std::vector<support::HeldElement> held;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      held.push_back({texts[i].c_str(), test.elements[i]});
+    }
+    auto read = [&](const std::string& element, const std::string& in_place) {
+      std::string file = base;
+      file.replace(file.find(element, party), element.size(), in_place);
+      Load(base);  // the form as the whole file leaves it, whatever the case before did
+      page_.ClearMessages();
+      Load(file);
+      std::vector<std::string> seen = page_.MessageTexts();
+      for (const Subject* record : {&c().Buyer, &c().Seller, &c().DeliveryPoint, &c().Consignor}) {
+        for (int f = 0; f <= static_cast<int>(SubjectField::kCountry); ++f) {
+          seen.push_back(record->Get(static_cast<SubjectField>(f)));
+        }
+      }
+      // The save's header check, and the document the save writes once it passes.
+      page_.ClearMessages();
+      const bool taken = c().SprawdzNaglowek();
+      for (const std::string& text : page_.MessageTexts()) seen.push_back(text);
+      const std::optional<xml::Document> made = taken ? c().MakeInvoice() : std::nullopt;
+      seen.push_back(made ? made->Xml() : "not saved");
+      return seen;
+    };
+    support::ExpectLeftOutReadsAsWithout(held, read);
+  }
+}
+
 // A party's name with a line break is saved so that it reads back as it was, and a second save
 // gives the same file.
 TEST_F(ReaderTest, ALineBreakInAPartysNameReadsBackAfterASave) {
@@ -439,26 +502,32 @@ TEST_F(ReaderTest, TheDeliveryNumberIsWrittenAndReadBack) {
 }
 
 // The invoice saves only the currency its reader takes: the rouble's former code is written as
-// "RUB", another currency is refused before anything is written.
+// "RUB", another currency is refused before anything is written. A file's header codes that the
+// boxes take load as typed into them, and save the same file.
 TEST_F(ReaderTest, OnlyTheCurrencyTheReaderTakesIsSaved) {
   struct Case {
     const char* typed;
-    const char* message;  // nullptr: saved
+    const char* message;         // nullptr: saved
+    const char* function = "O";  // typed into the function code box
   };
   const Case cases[] = {
       {"RUB", nullptr},
       {" RUR", nullptr},
       {"rub", nullptr},
+      {"RUR", nullptr},
       {"\r\nRUB\r\n", nullptr},
       {"\tRUB\n", nullptr},
+      {"RUB", nullptr, "o"},
+      {"rur", nullptr, "\n o\n"},
       {"EUR", "Некорректное значение поля 'Валюта'"},
       {"", "Некорректное значение поля 'Валюта'"},
   };
   int n = 0;
   for (const Case& test : cases) {
-    SCOPED_TRACE(std::string("[") + test.typed + "]");
+    SCOPED_TRACE(std::string("[") + test.typed + "][" + test.function + "]");
     FillInvoice();
     w().cboxWaluta.SetText(test.typed);
+    w().cboxDocumentFunctionCode.SetText(test.function);
     const std::string path =
         (root_ / "home" / ("currency" + std::to_string(++n) + ".xml")).string();
     page_.ClearMessages();
@@ -472,10 +541,31 @@ TEST_F(ReaderTest, OnlyTheCurrencyTheReaderTakesIsSaved) {
     }
     EXPECT_TRUE(page_.MessageTexts().empty()) << page_.MessageTexts()[0];
     EXPECT_EQ(w().cboxWaluta.Text(), "RUB");
+    const std::string saved = ReadFile(path);
     ChooseFile(path);
     page_.Click(w().btnWczytaj);
     EXPECT_TRUE(page_.MessageTexts().empty()) << page_.MessageTexts()[0];
     EXPECT_EQ(w().cboxWaluta.Text(), "RUB");
+
+    // The same codes in the file, as a writer left them: loaded as the boxes took them.
+    std::string file = saved;
+    const std::string kept_function = portal::TypedCode(test.function);
+    for (const auto& [element, given, kept] :
+         {std::tuple<std::string, std::string, std::string>{"InvoiceCurrency", test.typed, "RUB"},
+          {"DocumentFunctionCode", test.function, kept_function}}) {
+      const std::string from = "<" + element + ">" + kept + "<";
+      ASSERT_NE(file.find(from), std::string::npos) << from;
+      file.replace(file.find(from), from.size(), "<" + element + ">" + given + "<");
+    }
+    page_.ClearMessages();
+    Load(file);
+    EXPECT_TRUE(page_.MessageTexts().empty()) << page_.MessageTexts()[0];
+    EXPECT_EQ(w().cboxWaluta.Text(), "RUB");
+    EXPECT_EQ(w().cboxDocumentFunctionCode.Text(), kept_function);
+    const std::string again = (root_ / "home" / ("again" + std::to_string(n) + ".xml")).string();
+    ChooseFile(again);
+    page_.Click(w().btnZapisz);
+    EXPECT_EQ(ReadFile(again), saved);
   }
 }
 
