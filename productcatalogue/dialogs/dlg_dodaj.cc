@@ -263,6 +263,7 @@ bool DlgDodaj::Walidacja() {
       {LineNumber::kLifespan, &txtCzasZyc, "DlgDodaj_MsgBox8"},
   };
   for (const NumberBox& n : numbers_in_order) {
+    if (!IsTypedPlainly(n.number, n.box->Text())) return Refuse(n.key, *n.box);
     dialog::TidyBox(*n.box, LineNumberTidy(n.number));
     if (!IsAcceptedLineNumber(n.number, n.box->Text())) return Refuse(n.key, *n.box);
   }

@@ -1,5 +1,8 @@
 #include "productcatalogue/dialogs/line_numbers.h"
 
+#include <string_view>
+
+#include "framework/numbers/digit_codes.h"
 #include "framework/numbers/numbers.h"
 #include "platform/text/text.h"
 
@@ -28,6 +31,19 @@ bool IsAcceptedLineNumber(LineNumber number, const std::string& text) {
       return text.empty() || numbers::IsNonNegativeNumber(text);
   }
   return false;
+}
+
+bool IsTypedPlainly(LineNumber number, const std::string& text) {
+  if (number != LineNumber::kPackSize && number != LineNumber::kLifespan) return true;
+  std::string_view plain = text::TrimWhiteSpace(text);
+  if (plain.empty()) return true;
+  if (plain.front() == '+') plain.remove_prefix(1);
+  const std::size_t separator = plain.find_first_of(",.");
+  if (separator == std::string_view::npos) return numbers::IsDigitCode(plain);
+  const std::string_view whole = plain.substr(0, separator);
+  const std::string_view fraction = plain.substr(separator + 1);
+  return !(whole.empty() && fraction.empty()) && (whole.empty() || numbers::IsDigitCode(whole)) &&
+         (fraction.empty() || numbers::IsDigitCode(fraction));
 }
 
 }  // namespace kvad::products

@@ -27,4 +27,9 @@ dialog::BoxTidy LineNumberTidy(LineNumber number);
 // form (the dialog tidies each number into it first, the file road reads it so).
 bool IsAcceptedLineNumber(LineNumber number, const std::string& text);
 
+// True unless a pack size or a life time is typed other than as digits with at most one
+// separator ("," or "."), a "+" before them allowed: such a count is refused as typed ("1E3",
+// "-1,5"), before the dialog puts it into its form.
+bool IsTypedPlainly(LineNumber number, const std::string& text);
+
 }  // namespace kvad::products

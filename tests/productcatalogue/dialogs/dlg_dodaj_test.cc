@@ -272,9 +272,8 @@ TEST_F(DlgDodajTest, TheLineCheckRefusesWithItsMessageAndFocus) {
       {"a discount of nought", [](DlgDodaj& d) { d.txtRabat.SetText("0"); }, nullptr, name},
       {"a pack of blanks", [](DlgDodaj& d) { d.txtIloscWOpak.SetText("  "); }, "DlgDodaj_MsgBox6",
        [](DlgDodaj& d) -> forms::Widget& { return d.txtIloscWOpak; }},
-      // A number in exponent form is taken as the number it is, and held as such (1000).
-      {"a pack size in exponent form", [](DlgDodaj& d) { d.txtIloscWOpak.SetText("1E3"); }, nullptr,
-       name},
+      {"a pack size in exponent form", [](DlgDodaj& d) { d.txtIloscWOpak.SetText("1E3"); },
+       "DlgDodaj_MsgBox6", [](DlgDodaj& d) -> forms::Widget& { return d.txtIloscWOpak; }},
       {"a negative pack size", [](DlgDodaj& d) { d.txtIloscWOpak.SetText("-1"); },
        "DlgDodaj_MsgBox6", [](DlgDodaj& d) -> forms::Widget& { return d.txtIloscWOpak; }},
       {"a weight that is no number", [](DlgDodaj& d) { d.txtWaga.SetText("x"); },
@@ -287,8 +286,8 @@ TEST_F(DlgDodajTest, TheLineCheckRefusesWithItsMessageAndFocus) {
        "DlgDodaj_MsgBox8", [](DlgDodaj& d) -> forms::Widget& { return d.txtCzasZyc; }},
       {"a negative life time", [](DlgDodaj& d) { d.txtCzasZyc.SetText("-1,5"); },
        "DlgDodaj_MsgBox8", [](DlgDodaj& d) -> forms::Widget& { return d.txtCzasZyc; }},
-      {"a life time in exponent form", [](DlgDodaj& d) { d.txtCzasZyc.SetText("1E3"); }, nullptr,
-       name},
+      {"a life time in exponent form", [](DlgDodaj& d) { d.txtCzasZyc.SetText("1E3"); },
+       "DlgDodaj_MsgBox8", [](DlgDodaj& d) -> forms::Widget& { return d.txtCzasZyc; }},
       {"a pack size and a life time with either separator",
        [](DlgDodaj& d) {
          d.txtIloscWOpak.SetText("1.5");

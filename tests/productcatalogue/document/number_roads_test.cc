@@ -69,21 +69,31 @@ class NumberRoadsTest : public ProductsTest {
 TEST_F(NumberRoadsTest, APackSizeAndALifeTimeAreTakenAlikeOnBothRoadsAndSentInOneForm) {
   StartWithTexts();
   struct Case {
-    bool pack;            // the pack size; else the life time
-    const char* given;    // typed or in the file
-    const char* shown;    // the cell, "," the user's separator; nullptr: refused, not sent
-    const char* written;  // as sent
+    bool pack;                   // the pack size; else the life time
+    const char* given;           // typed or in the file
+    const char* shown;           // the cell, "," the user's separator; nullptr: refused, not sent
+    const char* written;         // as sent
+    bool typed_refused = false;  // a count typed in exponent form is refused; a file's is read
   };
   const Case cases[] = {
-      {true, "13,00", "13,00", "13.00"},    {true, "+13,00", "13,00", "13.00"},
-      {true, "013,00", "13,00", "13.00"},   {true, "13,000", "13,00", "13.00"},
-      {true, "+12.00", "12,00", "12.00"},   {true, "12.5", "12,50", "12.50"},
-      {true, "0,3125", "0,3125", "0.3125"}, {true, " 13 ", "13,00", "13.00"},
-      {true, "1E3", "1000,00", "1000.00"},  {true, "x", nullptr, nullptr},
-      {true, "-2", nullptr, nullptr},       {false, "365", "365", "365"},
-      {false, "+365", "365", "365"},        {false, "0365", "365", "365"},
-      {false, "365.0", "365", "365"},       {false, "365,", "365", "365"},
-      {false, "2,50", "2,5", "2.5"},        {false, "x", nullptr, nullptr},
+      {true, "13,00", "13,00", "13.00"},
+      {true, "+13,00", "13,00", "13.00"},
+      {true, "013,00", "13,00", "13.00"},
+      {true, "13,000", "13,00", "13.00"},
+      {true, "+12.00", "12,00", "12.00"},
+      {true, "12.5", "12,50", "12.50"},
+      {true, "0,3125", "0,3125", "0.3125"},
+      {true, " 13 ", "13,00", "13.00"},
+      {true, "1E3", "1000,00", "1000.00", true},
+      {true, "x", nullptr, nullptr},
+      {true, "-2", nullptr, nullptr},
+      {false, "365", "365", "365"},
+      {false, "+365", "365", "365"},
+      {false, "0365", "365", "365"},
+      {false, "365.0", "365", "365"},
+      {false, "365,", "365", "365"},
+      {false, "2,50", "2,5", "2.5"},
+      {false, "x", nullptr, nullptr},
       {false, "-2", nullptr, nullptr},
   };
   for (const char* separator : {",", "."}) {
@@ -102,7 +112,7 @@ TEST_F(NumberRoadsTest, APackSizeAndALifeTimeAreTakenAlikeOnBothRoadsAndSentInOn
         } else {
           Load(element, k.given);
         }
-        if (k.shown == nullptr) {
+        if (k.shown == nullptr || (road == Road::kTyped && k.typed_refused)) {
           // A typed one keeps the dialog open with its message and adds no line; a file's line
           // is incomplete, so nothing is sent.
           if (road == Road::kTyped) {
