@@ -34,8 +34,11 @@ std::string CellOf(const portal::LineValues& values, const grid::ColumnSpec& col
   std::string value = column.code ? values.Code(column.element, /*empty_if_missing=*/true)
                                   : values.Get(column.element, /*empty_if_missing=*/true);
   if (column.decimals == grid::kText) return value;
-  return grid::NumberCellKeepingDecimals(value, column.decimals,
-                                         numbers::ZeroDecimals::kNoSeparator);
+  std::string cell =
+      grid::NumberCellKeepingDecimals(value, column.decimals, numbers::ZeroDecimals::kNoSeparator);
+  // A number the form would write as "-1" ("-1.0", "-01") stays as given: written as "-1" it
+  // would read back as a value left out, and the refused line would leave without it.
+  return numbers::MissingValue(cell) ? value : cell;
 }
 
 // Columns 0 to 15 of one line: its row number, then each group's values.

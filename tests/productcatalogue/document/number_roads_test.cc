@@ -140,5 +140,27 @@ TEST_F(NumberRoadsTest, APackSizeAndALifeTimeAreTakenAlikeOnBothRoadsAndSentInOn
   }
 }
 
+// A negative life time a file gives is refused as it stands; saved and read back it is still that
+// number, never the "-1" that marks one left out, so it never leaves as none.
+TEST_F(NumberRoadsTest, ANegativeLifeTimeFromAFileStaysRefusedWhenSavedAndReadBack) {
+  StartWithTexts();
+  for (const char* given : {"-1.0", "-01", "-1E0", " -1.00 ", "-1,000"}) {
+    SCOPED_TRACE(given);
+    w().btnNowy.Face().UserClick();
+    Load("Period", given);
+    ASSERT_EQ(c().LineCount, 1);
+    EXPECT_EQ(c().CompleteLineCount, 0);
+    ChooseFile(Path("again.xml"));
+    w().btnZapisz.Face().UserClick();
+    w().btnNowy.Face().UserClick();
+    ChooseFile(Path("again.xml"));
+    w().btnWczytaj.Face().UserClick();
+    ASSERT_EQ(c().LineCount, 1);
+    EXPECT_NE(Cell(1, kColLifespan), "");
+    EXPECT_EQ(c().CompleteLineCount, 0);
+    EXPECT_EQ(Sent("Period"), std::nullopt);
+  }
+}
+
 }  // namespace
 }  // namespace kvad::products
