@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <functional>
 #include <span>
 #include <string>
@@ -95,6 +96,19 @@ struct HeldElement {
   const char* element;  // "<EAN>4600000000017</EAN>"
   const char* name;     // "EAN"
 };
+
+// The file with the element's first text replaced: by `text`, or, when `text` is null, the
+// element left out.
+inline std::string WithElement(const std::string& file, const std::string& element,
+                               const char* text) {
+  const std::string open = "<" + element + ">";
+  const std::string close = "</" + element + ">";
+  const std::size_t from = file.find(open);
+  const std::size_t to = file.find(close, from);
+  if (from == std::string::npos || to == std::string::npos) return file;
+  return file.substr(0, from) + (text == nullptr ? "" : open + text + close) +
+         file.substr(to + close.size());
+}
 
 // Each element left out in each missing text reads as the document without it: read(element,
 // in_place) puts in_place where the element stood and returns what the reading shows, which must

@@ -11,24 +11,13 @@
 
 #include "framework/numbers/picker_dates.h"
 #include "tests/qualitycert/control/qualitycert_fixture.h"
+#include "tests/support/document_value_forms.h"
 #include "tests/support/laid_out.h"
 
 namespace kvad::qualitycert {
 namespace {
 
 using ::testing::IsEmpty;
-
-// The file with the element's first text replaced: by `text`, or, when `text` is null, the
-// element left out.
-std::string WithElement(const std::string& file, const std::string& element, const char* text) {
-  const std::string open = "<" + element + ">";
-  const std::string close = "</" + element + ">";
-  const std::size_t from = file.find(open);
-  const std::size_t to = file.find(close, from);
-  if (from == std::string::npos || to == std::string::npos) return file;
-  return file.substr(0, from) + (text == nullptr ? "" : open + text + close) +
-         file.substr(to + close.size());
-}
 
 class DocumentTest : public QualityCertTest {
  protected:
@@ -218,11 +207,11 @@ TEST_F(DocumentTest, AValueLeftOutAsMinusOneReadsAsTheCertificateWithoutIt) {
                               "pipeNum", "Length", "Weight", "CoatingThickness", "Adhesive",
                               "ImpactStrength", "DielectricalSolidity", "LotCoatingNo"}) {
     SCOPED_TRACE(element);
-    const std::string without = WithElement(compact, element, nullptr);
+    const std::string without = support::WithElement(compact, element, nullptr);
     ASSERT_NE(without, compact);
     const std::vector<std::string> expected = outcome(without);
-    EXPECT_EQ(outcome(WithElement(compact, element, "-1")), expected);
-    EXPECT_EQ(outcome(WithElement(compact, element, "\n    -1\n  ")), expected);
+    EXPECT_EQ(outcome(support::WithElement(compact, element, "-1")), expected);
+    EXPECT_EQ(outcome(support::WithElement(compact, element, "\n    -1\n  ")), expected);
   }
 }
 
