@@ -10,6 +10,7 @@
 #include "deliverynote/common/kvad_faktura_ru.h"
 #include "framework/numbers/numbers.h"
 #include "framework/portal/answers.h"
+#include "framework/portal/document_file.h"
 #include "framework/portal/protocol.h"
 #include "framework/portal/xml_helpers.h"
 #include "framework/store/offline_folder.h"
@@ -118,10 +119,12 @@ bool KVADFakturaRU::LoadProductDictionary() {
   // The file this control keeps comes first. The older file is used only while it holds a
   // product catalogue: in a folder the invoice shares, that name is the invoice's own cache of
   // another layout.
-  xml_prod_loaded = ProductCatalogDoc.Load(ProductDictionaryFile(portal::kVersionV3R1));
+  xml_prod_loaded =
+      portal::LoadStoredDocument(ProductCatalogDoc, ProductDictionaryFile(portal::kVersionV3R1));
   if (xml_prod_loaded) return false;
   xml::Document older;
-  if (older.Load(ProductDictionaryFile(portal::kVersionV2R1)) && HoldsCatalogue(older)) {
+  if (portal::LoadStoredDocument(older, ProductDictionaryFile(portal::kVersionV2R1)) &&
+      HoldsCatalogue(older)) {
     ProductCatalogDoc = std::move(older);
     xml_prod_loaded = true;
     return true;

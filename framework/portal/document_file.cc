@@ -5,6 +5,7 @@
 #include <exception>
 #include <stdexcept>
 
+#include "framework/portal/document_values.h"
 #include "framework/portal/xml_helpers.h"
 #include "platform/files/files.h"
 #include "platform/locale/locale.h"
@@ -52,18 +53,34 @@ std::string DeclarationlessCodePage(std::string_view documents_code_page) {
   return encoding.empty() ? std::string(documents_code_page) : encoding;
 }
 
+namespace {
+
+// A document read is one whose values have passed the reading step.
+bool Tidied(xml::Document& doc, bool loaded) {
+  if (loaded) TidyDocumentValues(doc);
+  return loaded;
+}
+
+}  // namespace
+
 bool ReadDocumentBytes(xml::Document& doc, std::string_view bytes, std::string_view code_page,
                        bool* read_in_code_page) {
   if (read_in_code_page != nullptr) *read_in_code_page = false;
-  if (NamesItsEncoding(bytes)) return doc.LoadBytes(bytes) || doc.LoadXml(bytes);
-  if (IsAscii(bytes) || text::ReadsAsUtf8(bytes, code_page)) return doc.LoadBytes(bytes);
+  if (NamesItsEncoding(bytes)) return Tidied(doc, doc.LoadBytes(bytes) || doc.LoadXml(bytes));
+  if (IsAscii(bytes) || text::ReadsAsUtf8(bytes, code_page)) {
+    return Tidied(doc, doc.LoadBytes(bytes));
+  }
   if (read_in_code_page != nullptr) *read_in_code_page = true;
   return ReadInCodePage(doc, bytes, code_page);
 }
 
 bool ReadInCodePage(xml::Document& doc, std::string_view bytes, std::string_view code_page) {
-  return doc.LoadBytes("<?xml version=\"1.0\" encoding=\"" + std::string(code_page) + "\"?>" +
-                       std::string(bytes));
+  return Tidied(doc, doc.LoadBytes("<?xml version=\"1.0\" encoding=\"" + std::string(code_page) +
+                                   "\"?>" + std::string(bytes)));
+}
+
+bool LoadStoredDocument(xml::Document& doc, const std::string& path) {
+  return Tidied(doc, doc.Load(path));
 }
 
 bool LoadDocument(container::Container& container, xml::Document& doc, const std::string& path,

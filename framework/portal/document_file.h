@@ -34,9 +34,15 @@ std::string DeclarationlessCodePage(std::string_view documents_code_page);
 // two readings, UTF-8's and that code page's, decides. Bytes
 // that read as UTF-8 damaged at a byte stay refused: read in a code page, every letter would be
 // garbled and nothing said. Returns whether doc now holds them; `read_in_code_page`, where given,
-// whether they were read in the code page.
+// whether they were read in the code page. The document's values have passed the reading step
+// of document_values.h.
 bool ReadDocumentBytes(xml::Document& doc, std::string_view bytes, std::string_view code_page,
                        bool* read_in_code_page = nullptr);
+
+// A document the control keeps in its folder (a stored dictionary, catalogue or party file),
+// loaded as Document::Load reads a file and its values read by the same step as every document
+// a control takes in (document_values.h). Returns whether doc now holds it.
+bool LoadStoredDocument(xml::Document& doc, const std::string& path);
 
 // Reads bytes without a declaration in the code page, as ReadDocumentBytes reads those that do
 // not read as UTF-8. Returns whether doc now holds them.

@@ -58,7 +58,7 @@ PortalAddresses DocumentControlBase::TakePortalAddresses() {
 
 std::optional<xml::Document> DocumentControlBase::LoadUserFile(const StartupTexts& texts) {
   xml::Document doc;
-  if (doc.Load(store::UserInfoFile(OffLineFolder))) return doc;
+  if (portal::LoadStoredDocument(doc, store::UserInfoFile(OffLineFolder))) return doc;
   Message(texts.no_user_file, forms::MsgIcon::kCritical);
   Disable();
   return std::nullopt;
@@ -67,7 +67,7 @@ std::optional<xml::Document> DocumentControlBase::LoadUserFile(const StartupText
 PartnerFile DocumentControlBase::LoadPartnerFile(const std::string& path,
                                                  const StartupTexts& texts) {
   xml::Document doc;
-  if (doc.Load(path) && PartyInfo(doc)) return {true, std::move(doc)};
+  if (portal::LoadStoredDocument(doc, path) && PartyInfo(doc)) return {true, std::move(doc)};
   // On line the partner comes from the portal.
   if (!IsOffLineMode()) return {true, std::nullopt};
   Message(texts.no_partner_file, forms::MsgIcon::kCritical);

@@ -9,6 +9,7 @@
 
 #include "framework/numbers/picker_dates.h"
 #include "framework/portal/answers.h"
+#include "framework/portal/document_file.h"
 #include "framework/portal/localizations.h"
 #include "framework/portal/protocol.h"
 #include "framework/portal/xml_helpers.h"
@@ -78,7 +79,7 @@ void KVADFakturaRU::UserControl_Show() {
     if (!LoadPartnerInfo()) return;
     const int version = LoadProductDictionary();
     if (PartnerName != kPartnerWithoutLocations) {
-      LocalizationsLoaded = LocalizationsDoc.Load(DeliveryLocationFile());
+      LocalizationsLoaded = portal::LoadStoredDocument(LocalizationsDoc, DeliveryLocationFile());
     } else {
       LocalizationsLoaded = false;
     }
@@ -145,9 +146,11 @@ bool KVADFakturaRU::RefreshPartnerInfo() {
 }
 
 int KVADFakturaRU::LoadProductDictionary() {
-  ProductCatalogLoaded = ProductCatalogDoc.Load(ProductDictionaryFile(portal::kVersionV2R1));
+  ProductCatalogLoaded =
+      portal::LoadStoredDocument(ProductCatalogDoc, ProductDictionaryFile(portal::kVersionV2R1));
   if (ProductCatalogLoaded) return kVersion2;
-  ProductCatalogLoaded = ProductCatalogDoc.Load(ProductDictionaryFile(portal::kVersionV0R1));
+  ProductCatalogLoaded =
+      portal::LoadStoredDocument(ProductCatalogDoc, ProductDictionaryFile(portal::kVersionV0R1));
   return kVersion0;
 }
 

@@ -3,6 +3,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "framework/portal/document_file.h"
 #include "platform/text/text.h"
 #include "platform/xml/document.h"
 
@@ -10,7 +11,7 @@ namespace kvad::loadreport {
 
 std::vector<portal::Localization> ReadCatalogueFile(const std::string& path) {
   xml::Document doc;
-  if (!doc.Load(path)) return {};
+  if (!portal::LoadStoredDocument(doc, path)) return {};
   try {
     std::optional<std::vector<portal::Localization>> entries =
         portal::ReadLocalizations(doc, "", /*only_localization=*/true);

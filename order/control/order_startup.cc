@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "framework/portal/answers.h"
+#include "framework/portal/document_file.h"
 #include "framework/portal/localizations.h"
 #include "framework/portal/protocol.h"
 #include "framework/portal/xml_helpers.h"
@@ -143,7 +144,7 @@ std::string KVADZamowienieV::CacheFile(const Dictionary& dictionary) const {
 
 void KVADZamowienieV::LoadDictionaryCache(const Dictionary& dictionary) {
   const std::string path = CacheFile(dictionary);
-  dictionary.loaded = !path.empty() && dictionary.doc.Load(path);
+  dictionary.loaded = !path.empty() && portal::LoadStoredDocument(dictionary.doc, path);
   // A kept copy the control cannot start from counts as none, and the user hears of it.
   if (dictionary.loaded && !dictionary.usable(dictionary.doc)) {
     dictionary.loaded = false;

@@ -451,6 +451,11 @@ bool Node::HasAttribute(std::string_view name) const {
   return xmlHasProp(node_, BAD_CAST n.c_str()) != nullptr;
 }
 
+bool Node::HasAttributes() const {
+  return node_ != nullptr && node_->type == XML_ELEMENT_NODE &&
+         (node_->properties != nullptr || node_->nsDef != nullptr);
+}
+
 void Node::SetAttribute(std::string_view name, std::string_view value) {
   if (node_ == nullptr || node_->type != XML_ELEMENT_NODE) {
     throw Error("Only elements have attributes");

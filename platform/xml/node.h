@@ -106,6 +106,8 @@ class Node {
   // Elements only. Attribute() gives "" when the attribute is missing.
   std::string Attribute(std::string_view name) const;
   bool HasAttribute(std::string_view name) const;
+  // Whether the element carries any attribute or namespace declaration.
+  bool HasAttributes() const;
   void SetAttribute(std::string_view name, std::string_view value);
 
  private:

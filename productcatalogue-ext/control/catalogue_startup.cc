@@ -11,6 +11,7 @@
 #include "framework/numbers/missing_value.h"
 #include "framework/numbers/picker_dates.h"
 #include "framework/portal/answers.h"
+#include "framework/portal/document_file.h"
 #include "framework/portal/protocol.h"
 #include "framework/portal/xml_helpers.h"
 #include "framework/shell/startup_steps.h"
@@ -85,7 +86,7 @@ void KVADProdukty::UserControl_Show() {
         Manufacturer = {OwnILN, OwnName};
         Payee = {OwnILN, OwnName};
         if (!LoadPartnerInfo()) return;
-        DictionaryLoaded = DictionaryDoc.Load(DictionaryFile());
+        DictionaryLoaded = portal::LoadStoredDocument(DictionaryDoc, DictionaryFile());
 
         if (CanGoOnLine()) {
           const shell::PortalAddresses pages = TakePortalAddresses();

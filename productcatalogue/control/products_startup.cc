@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "framework/portal/answers.h"
+#include "framework/portal/document_file.h"
 #include "framework/portal/protocol.h"
 #include "framework/portal/xml_helpers.h"
 #include "framework/shell/startup_steps.h"
@@ -89,7 +90,7 @@ void KVADProdukty::UserControl_Show() {
     StartLogIfWanted();
     if (!LoadUserInfo()) return;
     if (!LoadPartnerInfo()) return;
-    DictionaryLoaded = DictionaryDoc.Load(DictionaryFile());
+    DictionaryLoaded = portal::LoadStoredDocument(DictionaryDoc, DictionaryFile());
     DictionaryChanged = false;
     // A kept copy the control cannot read or start from counts as none: on line the whole
     // catalogue is asked for (no date), and a start without any says so. The file stays.

@@ -368,7 +368,7 @@ TEST_F(StartupStepsTest, APickUpByRequestAndPath) {
     bool taken;
   } cases[] = {
       {"waiting",
-       "<receive-document-response><document-content><Document-Coacsu><A/></Document-Coacsu>"
+       "<receive-document-response><document-content><Document-Coacsu><A>1</A></Document-Coacsu>"
        "</document-content></receive-document-response>",
        true},
       {"another kind waits",
@@ -384,7 +384,7 @@ TEST_F(StartupStepsTest, APickUpByRequestAndPath) {
         control_.PickUpWaitingDocument(portal_.Url(kOrderPage), "<coacsu-request/>", kPath);
     EXPECT_EQ(taken.has_value(), k.taken);
     if (taken) {
-      EXPECT_EQ(taken->Xml(), "<Document-Coacsu><A/></Document-Coacsu>");
+      EXPECT_EQ(taken->Xml(), "<Document-Coacsu><A>1</A></Document-Coacsu>");
     }
     EXPECT_EQ(portal_.LastRequest().body, "<coacsu-request/>");
   }

@@ -1,0 +1,69 @@
+#include "framework/portal/document_values.h"
+
+#include <string>
+
+#include "framework/numbers/missing_value.h"
+#include "platform/text/text.h"
+#include "platform/xml/leaves.h"
+
+namespace kvad::portal {
+
+const std::vector<DeclaredValue>& DeclaredValues() {
+  static const std::vector<DeclaredValue> kDeclared = {
+      {"Document-ProductCatalogue", "Line-Item/LineType", Kept::kBoth,
+       "a catalogue line without a type is no line of the catalogue and is not read; one whose "
+       "type is empty or \"-1\" is read, and the line check refuses it with a message"},
+      {"Document-ProductCatalogue", "PackDetails/Temperature", Kept::kMinusOne,
+       "a storage temperature may be below zero: \"-1\" is minus one degree"},
+      {"Document-Invoice", "Order/BuyerOrderNumber", Kept::kEmpty,
+       "an invoice without an order holds an empty order number, which reads as no order; "
+       "without the element the box shows \"-1\" and the order's date is asked for"},
+  };
+  return kDeclared;
+}
+
+namespace {
+
+// Whether `element` is named by `declared`: its own name, then each parent's, from the end.
+bool Names(const xml::Node& element, std::string_view declared) {
+  xml::Node node = element;
+  while (!declared.empty()) {
+    const std::size_t slash = declared.rfind('/');
+    const std::string_view name =
+        slash == std::string_view::npos ? declared : declared.substr(slash + 1);
+    if (!node || node.Type() != xml::NodeType::kElement || node.Name() != name) return false;
+    declared = slash == std::string_view::npos ? std::string_view() : declared.substr(0, slash);
+    node = node.ParentNode();
+  }
+  return true;
+}
+
+bool Declared(const std::string& root, const xml::Node& element, bool empty) {
+  for (const DeclaredValue& value : DeclaredValues()) {
+    const bool form = value.kept == Kept::kBoth || (value.kept == Kept::kEmpty) == empty;
+    if (value.root == root && form && Names(element, value.element)) return true;
+  }
+  return false;
+}
+
+// An empty document inside an answer, or a document's empty lines: a part, not a value.
+bool EmptyPart(const xml::Node& element) {
+  const std::string name = element.Name();
+  return name.starts_with("Document-") || name.ends_with("-Lines");
+}
+
+}  // namespace
+
+void TidyDocumentValues(xml::Document& doc) {
+  const xml::Node root = doc.Root();
+  if (!root) return;
+  const std::string root_name = root.Name();
+  xml::TidyValueElements(root, [&](const xml::Node& element, std::string_view text) {
+    if (!numbers::MissingValue(text) || element.HasAttributes()) return false;
+    const bool empty = text::TrimWhiteSpace(text).empty();
+    if (empty && EmptyPart(element)) return false;
+    return !Declared(root_name, element, empty);
+  });
+}
+
+}  // namespace kvad::portal

@@ -1,0 +1,39 @@
+#pragma once
+// The one reading step of every document a control takes in (a file, a waiting document, a
+// portal answer, a stored dictionary or catalogue): its values as they mean, whoever wrote it.
+//
+// - Layout is no part of a value: the white space a writer lays around an element's text to put
+//   it on a line of its own (a run that holds a line break) is taken off, for names and remarks
+//   too; blanks on the value's own line and a CDATA section's content stay as written.
+// - A value left out reads as left out: an element without elements whose text is empty or
+//   "-1" (the writers' mark of no value, whatever white space is around it) is taken out of the
+//   document, so that every reader, whatever it asks and however, gets what the document without
+//   that element gives. Elements with attributes stay, and so do the values declared below and
+//   the empty parts a document is built of: a document inside an answer ("Document-...") and
+//   its lines ("...-Lines"), which hold no value but say that there is none.
+
+#include <string_view>
+#include <vector>
+
+#include "platform/xml/document.h"
+
+namespace kvad::portal {
+
+// Which forms of a left-out value an element keeps as a value of its own.
+enum class Kept { kMinusOne, kEmpty, kBoth };
+
+// An element whose "-1" or whose emptiness is a value of its own.
+struct DeclaredValue {
+  std::string_view root;     // the document's root element
+  std::string_view element;  // the element's name below its parent's: "Line-Item/LineType"
+  Kept kept;
+  std::string_view why;
+};
+
+// Every declared value, of every reader.
+const std::vector<DeclaredValue>& DeclaredValues();
+
+// Takes layout and left-out values out of the document, as told above.
+void TidyDocumentValues(xml::Document& doc);
+
+}  // namespace kvad::portal
