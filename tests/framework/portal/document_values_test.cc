@@ -1,0 +1,94 @@
+#include "framework/portal/document_values.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "framework/portal/document_file.h"
+
+namespace kvad::portal {
+namespace {
+
+// The document's text once read as every document a control takes in is read.
+std::string Read(const std::string& text) {
+  xml::Document doc;
+  EXPECT_TRUE(ReadDocumentBytes(doc, text, kRussianCodePage)) << text;
+  return doc.Root().Xml();
+}
+
+struct ReadCase {
+  const char* what;
+  const char* given;
+  const char* read;
+};
+
+// A value laid out by a writer reads as the compact one; what the writer did not lay out stays.
+TEST(DocumentValuesTest, LayoutAroundAValueIsNoPartOfIt) {
+  const ReadCase kCases[] = {
+      {"text on a line of its own", "<D><N>\n        Омск-Сортировочный\n      </N></D>",
+       "<D><N>Омск-Сортировочный</N></D>"},
+      {"CR LF and tabs", "<D><N>\r\n\t\tМосква\r\n\t</N></D>", "<D><N>Москва</N></D>"},
+      {"a CDATA section on a line of its own", "<D><N>\n   <![CDATA[Молоко & сыр]]>\n  </N></D>",
+       "<D><N><![CDATA[Молоко & сыр]]></N></D>"},
+      {"a CDATA section's own white space", "<D><N><![CDATA[\n a \n]]></N></D>",
+       "<D><N><![CDATA[\n a \n]]></N></D>"},
+      {"blanks on the value's own line", "<D><N> Москва </N></D>", "<D><N> Москва </N></D>"},
+      {"lines inside a remark", "<D><R>one&#13;\ntwo</R></D>", "<D><R>one&#13;\ntwo</R></D>"},
+  };
+  for (const ReadCase& c : kCases) EXPECT_EQ(Read(c.given), c.read) << c.what;
+}
+
+// A value left out, whatever its form, reads as the document without the element; what holds a
+// value, or is a part of the document, stays.
+TEST(DocumentValuesTest, AValueLeftOutIsTheElementLeftOut) {
+  const ReadCase kCases[] = {
+      {"-1", "<D><A><N>-1</N><M>2</M></A></D>", "<D><A><M>2</M></A></D>"},
+      {"-1 laid out", "<D><A><N>\n   -1\n  </N><M>2</M></A></D>", "<D><A><M>2</M></A></D>"},
+      {"empty", "<D><A><N/><M></M><K> \t </K><L>2</L></A></D>", "<D><A><L>2</L></A></D>"},
+      {"-1 in CDATA", "<D><A><N><![CDATA[-1]]></N><L>2</L></A></D>", "<D><A><L>2</L></A></D>"},
+      {"a number that is no mark", "<D><N>-1.00</N><M>-10</M></D>",
+       "<D><N>-1.00</N><M>-10</M></D>"},
+      {"an element with an attribute", "<D><N a=\"1\"/></D>", "<D><N a=\"1\"/></D>"},
+      {"a document's empty lines", "<Document-Order><Order-Lines/></Document-Order>",
+       "<Document-Order><Order-Lines/></Document-Order>"},
+      {"an empty document in an answer", "<r><c><Document-Order/></c></r>",
+       "<r><c><Document-Order/></c></r>"},
+      {"a container left empty keeps its place", "<D><A><N>-1</N></A><B>1</B></D>",
+       "<D><A/><B>1</B></D>"},
+      {"the root itself", "<D>-1</D>", "<D>-1</D>"},
+  };
+  for (const ReadCase& c : kCases) EXPECT_EQ(Read(c.given), c.read) << c.what;
+}
+
+// The declared values keep the forms their readers read as values, and only those.
+TEST(DocumentValuesTest, DeclaredValuesKeepTheirForms) {
+  const ReadCase kCases[] = {
+      {"a catalogue line's empty type",
+       "<Document-ProductCatalogue><Line-Item><LineType/></Line-Item></Document-ProductCatalogue>",
+       "<Document-ProductCatalogue><Line-Item><LineType/></Line-Item></Document-ProductCatalogue>"},
+      {"a temperature of minus one",
+       "<Document-ProductCatalogue><PackDetails><Temperature>-1</Temperature><Weight>-1</Weight>"
+       "</PackDetails></Document-ProductCatalogue>",
+       "<Document-ProductCatalogue><PackDetails><Temperature>-1</Temperature></PackDetails>"
+       "</Document-ProductCatalogue>"},
+      {"an empty temperature",
+       "<Document-ProductCatalogue><PackDetails><Temperature/></PackDetails>"
+       "</Document-ProductCatalogue>",
+       "<Document-ProductCatalogue><PackDetails/></Document-ProductCatalogue>"},
+      {"the same element in another document",
+       "<Document-Order><PackDetails><Temperature>-1</Temperature></PackDetails></Document-Order>",
+       "<Document-Order><PackDetails/></Document-Order>"},
+      {"an invoice without an order",
+       "<Document-Invoice><Order><BuyerOrderNumber/></Order></Document-Invoice>",
+       "<Document-Invoice><Order><BuyerOrderNumber/></Order></Document-Invoice>"},
+      {"an invoice's order number -1",
+       "<Document-Invoice><Order><BuyerOrderNumber>-1</BuyerOrderNumber></Order>"
+       "</Document-Invoice>",
+       "<Document-Invoice><Order/></Document-Invoice>"},
+  };
+  for (const ReadCase& c : kCases) EXPECT_EQ(Read(c.given), c.read) << c.what;
+  for (const DeclaredValue& value : DeclaredValues()) EXPECT_FALSE(value.why.empty());
+}
+
+}  // namespace
+}  // namespace kvad::portal
