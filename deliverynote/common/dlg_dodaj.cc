@@ -353,6 +353,7 @@ void DlgDodaj::cboxStawkaVAT_Validate() {
       &container_, [] { return std::string(kTitle) + ": cboxStawkaVAT_Validate"; },
       [&] {
         Trace("---------------CBOX VALIDATE VAT");
+        TakeRateInListForm();
         const std::string& text = cboxStawkaVAT.Text();
         if (text == kUntaxed) {
           VatKod = "E";
@@ -363,6 +364,13 @@ void DlgDodaj::cboxStawkaVAT_Validate() {
           VatKod = services_.my_decimal(Vat) == numbers::Decimal() ? "Z" : "S";
         }
       });
+}
+
+void DlgDodaj::TakeRateInListForm() {
+  const std::string& text = cboxStawkaVAT.Text();
+  if (text == kUntaxed) return;
+  const std::string listed = invoice::RateInListForm(text);
+  if (listed != text) cboxStawkaVAT.SetText(listed);
 }
 
 bool DlgDodaj::IsTorvane() const {
@@ -412,6 +420,7 @@ bool DlgDodaj::Walidacja(bool quiet_mode, bool /*korekta*/) {
       return refuse("Нет или ошибочная величина для поля 'Цена нетто'", &txtCenaNetto);
     }
     // A negative rate is no rate.
+    TakeRateInListForm();
     if (!RateValue(cboxStawkaVAT.Text())) {
       return refuse("Отсутствует или некорректное значение поля 'Ставка НДС'", nullptr);
     }

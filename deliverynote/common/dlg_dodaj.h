@@ -135,6 +135,9 @@ class DlgDodaj : public forms::Form {
   void cboxEANProd_Change();
   void cboxNazwaProd_Change();
   void cboxStawkaVAT_Change();
+  // A listed rate typed in another form ("18.00" on a "," desktop, "18") is the listed rate: the
+  // list's own text takes its place, as the invoice's list takes it.
+  void TakeRateInListForm();
   void setTaxesFieldsValues(int position);
   void ImageDodaj_Click();
   void ImageZamknij_Click();

@@ -12,6 +12,12 @@
 namespace kvad::grid {
 namespace {
 
+// What an edit's text holds: white space alone (a line break or a tab pasted from a copied cell)
+// is the empty value, as the empty text and blanks are; any other text stays as typed.
+std::string EditValue(const std::string& text) {
+  return text::TrimWhiteSpace(text).empty() ? std::string() : text;
+}
+
 // The character a KeyPress code stands for, as UTF-8. A negative code is a 16-bit code unit
 // that came through a signed integer; surrogates stand for no character on their own.
 std::string CharOf(int key) {
@@ -102,7 +108,7 @@ void GridCellEditor::StartCellEdit(int key) {
 
 void GridCellEditor::Commit() {
   if (!box_.Visible()) return;
-  grid_.SetText(box_.Text());
+  grid_.SetText(Unchanged() ? box_.Text() : EditValue(box_.Text()));
   // Hidden before anything else runs, so that a commit set off from inside (a LostFocus or
   // after_commit that moves the current cell) finds nothing left to write.
   box_.SetVisible(false);
@@ -126,7 +132,8 @@ bool GridCellEditor::Unchanged() const { return opened_with_ && box_.Text() == *
 
 std::string GridCellEditor::Normalized() const {
   if (Unchanged()) return box_.Text();
-  std::string text = options_.normalize ? options_.normalize(box_.Text()) : box_.Text();
+  const std::string typed = EditValue(box_.Text());
+  std::string text = options_.normalize ? options_.normalize(typed) : typed;
   if (options_.value == CellValue::kText) return text;
   return numbers::NormalizeNumber(text, options_.decimals);
 }

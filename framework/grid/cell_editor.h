@@ -134,7 +134,8 @@ class GridCellEditor {
   // is ignored. The shift state is unused.
   void EditKeyCode(int key_code, int shift);
 
-  // The grid's LeaveCell: when the box is visible, its text goes into the grid's current cell,
+  // The grid's LeaveCell: when the box is visible, its text goes into the grid's current cell
+  // (white space alone as the empty text, as every commit takes it),
   // the box is hidden and after_commit runs; when it is hidden, nothing. Controls call it to
   // commit an open edit before a command (new document, add or delete a line).
   void Commit();
@@ -164,7 +165,8 @@ class GridCellEditor {
   void Confirm();
   // True while the box holds the very text of the cell it was opened over.
   bool Unchanged() const;
-  // The box's text as a commit writes it: options.normalize, then a number's committed
+  // The box's text as a commit writes it: white space alone (a pasted line break, a tab) is the
+  // empty text, as it is in every box; then options.normalize, then a number's committed
   // decimals; an unchanged text as it is.
   std::string Normalized() const;
   void GridGotFocus();

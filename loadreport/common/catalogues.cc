@@ -1,5 +1,6 @@
 #include "loadreport/common/catalogues.h"
 
+#include <functional>
 #include <optional>
 #include <stdexcept>
 
@@ -85,30 +86,35 @@ void LinkStationLists(forms::ComboBox& name_list, forms::ComboBox& code_list,
 }
 
 int EqualEntry(const forms::ComboBox& list, std::string_view text) {
-  const std::string_view wanted = text::TrimWhiteSpace(text);
-  for (int p = 0; p < list.ListCount(); ++p) {
-    if (text::TrimWhiteSpace(list.List(p)) == wanted) return p;
-  }
-  return -1;
+  return list.FindEntry(std::string(text));
 }
 
 int StationPosition(const forms::ComboBox& name_list, const forms::ComboBox& code_list,
                     std::span<const std::int32_t> code_position, const std::string& name,
                     const std::string& code) {
-  const std::string_view wanted_name = text::TrimWhiteSpace(name);
   const std::string_view wanted_code = text::TrimWhiteSpace(code);
-  int first = -1;
-  for (int p = 0; p < name_list.ListCount(); ++p) {
-    if (text::TrimWhiteSpace(name_list.List(p)) != wanted_name) continue;
-    if (first < 0) first = p;
-    if (p < static_cast<int>(code_position.size())) {
-      const int c = code_position[static_cast<std::size_t>(p)];
-      if (c < code_list.ListCount() && text::TrimWhiteSpace(code_list.List(c)) == wanted_code) {
-        return p;
-      }
+  auto has_code = [&](int p) {
+    if (p >= static_cast<int>(code_position.size())) return false;
+    const int c = code_position[static_cast<std::size_t>(p)];
+    return c < code_list.ListCount() && text::TrimWhiteSpace(code_list.List(c)) == wanted_code;
+  };
+  // The names equal to the report's come first; those equal without the white space around
+  // them only when no name is equal.
+  const std::string_view trimmed = text::TrimWhiteSpace(name);
+  const std::function<bool(const std::string&)> names[] = {
+      [&](const std::string& entry) { return entry == name; },
+      [&](const std::string& entry) { return entry == trimmed; },
+      [&](const std::string& entry) { return text::TrimWhiteSpace(entry) == trimmed; }};
+  for (const auto& named : names) {
+    int first = -1;
+    for (int p = 0; p < name_list.ListCount(); ++p) {
+      if (!named(name_list.List(p))) continue;
+      if (first < 0) first = p;
+      if (has_code(p)) return p;
     }
+    if (first >= 0) return first;
   }
-  return first;
+  return -1;
 }
 
 }  // namespace kvad::loadreport

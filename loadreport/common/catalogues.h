@@ -56,9 +56,9 @@ void PickStationCode(const forms::ComboBox& name_list, forms::ComboBox& code_lis
 void LinkStationLists(forms::ComboBox& name_list, forms::ComboBox& code_list,
                       const std::vector<std::int32_t>& code_position);
 
-// The position of the list's first entry that is `text`, letter case counting; -1 when none is.
-// Both are compared without the white space around them: a report's name or code laid out on a
-// line of its own names the entry the compact one names.
+// The position of the list's entry that `text` names (ComboBox::FindEntry), letter case
+// counting: the first equal to it, and only when none is, one equal to it without the white space
+// around them (a name pasted without the blank an entry carries); -1 when none.
 int EqualEntry(const forms::ComboBox& list, std::string_view text);
 
 // The name list's position of the station named `name` whose code is `code`; when none has that

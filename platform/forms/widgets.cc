@@ -285,6 +285,20 @@ void ComboBox::SetList(int index, std::string item) {
 
 int ComboBox::FindItem(const std::string& text) const { return index_.Find(items_, text); }
 
+int ComboBox::FindEntry(const std::string& text) const {
+  const int equal = FindItem(text);
+  if (equal >= 0) return equal;
+  const std::string_view wanted = text::TrimWhiteSpace(text);
+  if (wanted.size() != text.size()) {
+    const int trimmed = FindItem(std::string(wanted));
+    if (trimmed >= 0) return trimmed;
+  }
+  for (std::size_t p = 0; p < items_.size(); ++p) {
+    if (text::TrimWhiteSpace(items_[p]) == wanted) return static_cast<int>(p);
+  }
+  return -1;
+}
+
 void ComboBox::SetText(std::string text) {
   if (text == text_) return;
   int index = FindItem(text);
@@ -343,15 +357,13 @@ void ComboBox::TypedText(std::string text, int caret) {
 
 void ComboBox::Leaving() {
   if (locked_ || list_index_ != -1) return;
-  if (holds_ == Holds::kValue) {
-    DropWhiteSpaceAround(*this);
-    return;
-  }
-  // A free text that names an entry once the white space pasted around it is gone (a name copied
-  // from a spreadsheet's cell) is that entry; any other free text keeps its blanks.
-  const std::string_view entry = text::TrimWhiteSpace(text_);
-  if (entry.size() != text_.size() && FindItem(std::string(entry)) >= 0)
-    SetText(std::string(entry));
+  if (holds_ == Holds::kValue) DropWhiteSpaceAround(*this);
+  if (list_index_ != -1 || text_.empty()) return;
+  // A text that names an entry once the white space pasted around it, or laid around the entry,
+  // is gone (a name copied from a spreadsheet's cell, an entry listed with a trailing blank) is
+  // that entry; an equal entry comes first. Any other free text keeps its blanks.
+  const int entry = FindEntry(text_);
+  if (entry >= 0) SetListIndex(entry);
 }
 
 void ComboBox::SetLocked(bool locked) {

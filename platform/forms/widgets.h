@@ -172,6 +172,10 @@ class ComboBox : public ListControl {
   void SetList(int index, std::string item);
   // The first item equal to text, -1 when none is.
   int FindItem(const std::string& text) const;
+  // The item a name stands for: the first equal to it, else the first equal to it without the
+  // white space around it, else the first equal to it once the white space around both is gone
+  // (a name pasted without the blank an entry carries); -1 when none.
+  int FindEntry(const std::string& text) const;
 
   const std::string& Text() const { return text_; }
   // A drop-down list refuses a text that is no item (Error); the empty text unselects.
@@ -182,7 +186,8 @@ class ComboBox : public ListControl {
   bool Locked() const { return locked_; }
   void SetLocked(bool locked);
   // What a text typed beside the items holds (see TextBox): a value loses the white space
-  // around it when the user leaves the combo; an item chosen from the list stays as listed.
+  // around it when the user leaves the combo; an item chosen from the list stays as listed. A
+  // text that no item equals but one stands for (FindEntry) becomes that item on leaving.
   Holds HoldsWhat() const { return holds_; }
   void SetHolds(Holds holds) { holds_ = holds; }
   int SelStart() const { return sel_start_; }

@@ -94,6 +94,41 @@ TEST_F(DialogTest, ARateDerivesTheNetPriceFromTheGrossPrice) {
   EXPECT_EQ(d().Vat, "0,00");
 }
 
+// A listed rate typed or pasted with the other decimal separator, or without its decimals, is the
+// listed rate, as the invoice's rate list takes it: the line passes with the list's own entry.
+TEST_F(DialogTest, ARateInAnotherFormIsTheListedRate) {
+  struct Case {
+    const char* separator;
+    const char* typed;
+    const char* listed;
+  };
+  const Case cases[] = {{",", "18.00", "18,00"},
+                        {".", "18,00", "18.00"},
+                        {",", " 10.0 ", "10,00"},
+                        {".", "18", "18.00"}};
+  for (const Case& t : cases) {
+    SCOPED_TRACE(std::string(t.separator) + " " + t.typed);
+    TearDown();
+    SetUp();
+    support::UseSeparator(t.separator);
+    StartWithCatalogue();
+    page_.ClearMessages();
+    d().txtEANProd.SetText("4600000000017");
+    d().txtKodSprzed.SetText("S-1");
+    d().txtIloscWart.SetText("5");
+    d().txtCenaNetto.SetText("10");
+    d().cboxStawkaVAT.SetText(t.typed);
+    d().cboxStawkaVAT_Validate();
+    EXPECT_EQ(d().cboxStawkaVAT.Text(), t.listed);
+    EXPECT_GE(d().cboxStawkaVAT.ListIndex(), 0);
+    EXPECT_EQ(d().VatKod, "S");
+    d().cboxStawkaVAT.SetText(t.typed);
+    EXPECT_TRUE(d().Walidacja(false, false));
+    EXPECT_EQ(d().cboxStawkaVAT.Text(), t.listed);
+    EXPECT_THAT(page_.MessageTexts(), IsEmpty());
+  }
+}
+
 // A line with only a gross price never takes its net price from the line edited before it.
 TEST_F(DialogTest, ALinesPricesComeFromTheLineItselfOnly) {
   StartWithCatalogue();

@@ -545,6 +545,53 @@ TEST_F(CellEditorTest, ATextEditorTakesItsTextAsNormalizeAndItsOwnCheckLeaveIt) 
   }
 }
 
+// White space alone (a copied cell's line break, a tab) is the empty value in every editor, as
+// the empty text is: emptied where "" empties the cell, refused where "" is refused, and never
+// the old value kept, whether the box is left by a key or by a click on another cell.
+TEST_F(CellEditorTest, WhiteSpaceAloneIsTheEmptyValue) {
+  enum Form { kNumberEditor, kFreeText, kAmount };
+  struct Outcome {
+    std::string cell;
+    std::vector<std::string> messages;
+    bool operator==(const Outcome&) const = default;
+  };
+  for (const Form form : {kNumberEditor, kFreeText, kAmount}) {
+    CellEditorOptions& options = pozycje->options();
+    options.value = form == kNumberEditor ? CellValue::kNumber : CellValue::kText;
+    options.normalize = nullptr;
+    options.accept = {};
+    txtEdycja.SetHolds(form == kFreeText ? forms::Holds::kFreeText : forms::Holds::kValue);
+    if (form == kAmount) {
+      options.normalize = [](const std::string& t) { return numbers::NormalizedNumber(t, 3); };
+      options.accept.accepts = [](const std::string& t) {
+        return t.empty() || numbers::IsLocaleNumber(t);
+      };
+    }
+    for (const int key : {forms::kKeyReturn, 0}) {
+      auto outcome = [&](const std::string& pasted) {
+        grdPozycje.SetRow(1);
+        grdPozycje.SetTextMatrix(2, kQty, "1,00");
+        host.ClearMessages();
+        EXPECT_TRUE(host.DblClickCell(grdPozycje, 2, kQty));
+        EXPECT_TRUE(host.PasteText(txtEdycja, pasted));
+        if (key == 0) {
+          EXPECT_TRUE(host.ClickCell(grdPozycje, 3, 5));
+        } else {
+          host.PressKey(txtEdycja, key);
+        }
+        EXPECT_FALSE(txtEdycja.Visible());
+        return Outcome{grdPozycje.TextMatrix(2, kQty), host.MessageTexts()};
+      };
+      const Outcome empty = outcome("");
+      for (const char* pasted : {"\r\n", "\t", " \t", "\n  "}) {
+        SCOPED_TRACE("form " + std::to_string(form) + " key " + std::to_string(key) + " " +
+                     testing::PrintToString(pasted));
+        EXPECT_EQ(outcome(pasted), empty);
+      }
+    }
+  }
+}
+
 TEST_F(CellEditorTest, AnErrorInEditKeyCodeIsShownAndTheKeyIgnored) {
   EditQuantity(2, "3");
   grdPozycje.SetEnabled(false);  // the grid can no longer take the focus

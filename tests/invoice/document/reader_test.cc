@@ -167,6 +167,55 @@ TEST_F(ReaderTest, CodesOnLinesOfTheirOwnLoadAndSaveAsTheCompactFile) {
   EXPECT_EQ(ReadFile(again), compact);
 }
 
+// A free text a writer put on a line of its own, its CDATA section or its text, loads as the
+// compact file's: a description of 57 characters stays within its 70, is shown and saved
+// compact, and so are the parties' names and addresses.
+TEST_F(ReaderTest, FreeTextsOnLinesOfTheirOwnLoadAndSaveAsTheCompactFile) {
+  FillInvoice();
+  const std::string description = "Молоко ультрапастеризованное 3,2 % жирности, пакет 1 литр";
+  w().grdPozycje.SetTextMatrix(1, kColName, description);
+  const std::string path = (root_ / "home" / "saved.xml").string();
+  ChooseFile(path);
+  page_.Click(w().btnZapisz);
+  const std::string compact = ReadFile(path);
+  ASSERT_NE(compact.find("<![CDATA[" + description + "]]>"), std::string::npos) << compact;
+  const Visible before = Shown();
+  struct Layout {
+    const char* name;
+    const char* open;  // what stands for "<![CDATA[" and "]]>" in the laid-out file
+    const char* close;
+  };
+  const Layout layouts[] = {
+      {"CDATA on a line of its own", "\n          <![CDATA[", "]]>\n        "},
+      {"text on a line of its own", "\r\n\t\t  ", " \r\n\t"},
+      {"CDATA between tabs and CR LF", "\r\n\t<![CDATA[", "]]>\r\n\t"},
+  };
+  for (const Layout& layout : layouts) {
+    SCOPED_TRACE(layout.name);
+    std::string laid_out = compact;
+    for (std::size_t at = laid_out.find("<![CDATA["); at != std::string::npos;
+         at = laid_out.find("<![CDATA[", at)) {
+      const std::size_t end = laid_out.find("]]>", at);
+      const std::string text = laid_out.substr(at + 9, end - at - 9);
+      const std::string placed = layout.open + text + layout.close;
+      laid_out.replace(at, end + 3 - at, placed);
+      at += placed.size();
+    }
+    page_.Click(w().btnNowy);
+    page_.ClearMessages();
+    Load(laid_out);
+    EXPECT_EQ(page_.MessageTexts(), std::vector<std::string>{});
+    EXPECT_EQ(Shown(), before);
+    EXPECT_EQ(w().grdPozycje.TextMatrix(1, kColName), description);
+    EXPECT_EQ(c().CompleteLineCount, 2);
+    const std::string again = (root_ / "home" / "again.xml").string();
+    ChooseFile(again);
+    page_.Click(w().btnZapisz);
+    EXPECT_EQ(page_.MessageTexts(), std::vector<std::string>{});
+    EXPECT_EQ(ReadFile(again), compact);
+  }
+}
+
 // A line's quantity and price are saved as the grid shows them, and a reloaded invoice
 // recalculated (as every in-place edit recalculates it) keeps the line's figures: the amounts
 // follow from the values as shown, the price with its 5 decimals.

@@ -133,5 +133,108 @@ TEST_F(CataloguesTest, OfTwoEqualNamesTheLineAndTheReportKeepTheirOwnStation) {
   EXPECT_EQ(w().cboxStationSendCode.Text(), "200");
 }
 
+// Names a writer laid out on lines of their own are the names themselves, and a name pasted
+// without the blank an entry carries ("Омск" for "Омск ") is that entry: typed, pasted or
+// completed, each becomes its entry, a station with its code, so the save takes the report.
+TEST_F(CataloguesTest, LaidOutNamesAndATrailingBlankAreReachedByTypingAndPasting) {
+  const std::string laid_out = "\n        Омск-Сортировочный\n      ";
+  WriteParties();
+  WriteFile(kStationCatalogue,
+            Catalogue({{"100", laid_out}, {"200", "Омск "}, {"300", "\r\n\tМосква\r\n"}}));
+  WriteFile(kPipeProducerCatalogue, Catalogue({{"", "\n   ЧТПЗ\n  "}}));
+  WriteFile(kSenderCatalogue, Catalogue({{"", "\n ООО «Трубы»\n"}}));
+  WriteFile(kConsignerCatalogue, Catalogue({{"", "\r\n\tСклад\r\n"}}));
+  StartOffLine();
+  LoadReportSurface& s = w();
+  EXPECT_EQ(Items(s.cboxStationSend).size(), 3u);
+  EXPECT_GE(s.cboxStationSend.FindItem("Омск-Сортировочный"), 0);
+
+  struct Case {
+    const char* name;
+    bool paste;
+    const char* input;
+    const char* text;  // the name list's text once left
+    const char* code;
+  };
+  const Case cases[] = {
+      {"a laid-out name pasted", true, "Омск-Сортировочный", "Омск-Сортировочный", "100"},
+      {"a name without the entry's blank", true, "Омск", "Омск ", "200"},
+      {"a name pasted with a line break", true, "Москва\r\n", "Москва", "300"},
+      {"a laid-out name completed", false, "омск-с", "Омск-Сортировочный", "100"},
+  };
+  for (const Case& t : cases) {
+    SCOPED_TRACE(t.name);
+    ASSERT_TRUE(page_.Focus(s.cboxStationSend));
+    s.cboxStationSend.SetText("");
+    if (t.paste) {
+      ASSERT_TRUE(page_.PasteText(s.cboxStationSend, t.input));
+    } else {
+      ASSERT_TRUE(page_.Type(s.cboxStationSend, t.input));
+    }
+    ASSERT_TRUE(page_.Focus(s.cboxPipeProducer));
+    EXPECT_EQ(s.cboxStationSend.Text(), t.text);
+    EXPECT_EQ(s.cboxStationSendCode.Text(), t.code);
+
+    page_.OnModalAs<DlgDodaj>("DlgDodaj", [&t, this](DlgDodaj& d) {
+      Fill(d, {.station = -1, .pipe = t.name});
+      ASSERT_TRUE(page_.Focus(d.cboxDestinationStation));
+      if (t.paste) {
+        ASSERT_TRUE(page_.PasteText(d.cboxDestinationStation, t.input));
+      } else {
+        ASSERT_TRUE(page_.Type(d.cboxDestinationStation, t.input));
+      }
+      d.btnDodaj.UserClick();
+    });
+    ASSERT_TRUE(page_.Click(s.btnDodaj));
+    EXPECT_THAT(page_.MessageTexts(), IsEmpty());
+    ASSERT_GE(c().LineCount, 1);
+    EXPECT_EQ(Cell(c().LineCount, kColStationDestCode), t.code);
+  }
+  ASSERT_TRUE(page_.PasteText(s.cboxPipeProducer, "ЧТПЗ"));
+  ASSERT_TRUE(page_.Focus(s.cboxStationSend));
+  EXPECT_EQ(s.cboxPipeProducer.ListIndex(), 0);
+  EXPECT_EQ(c().LineDialog().cboxSender.FindItem("ООО «Трубы»"), 0);
+  EXPECT_EQ(c().LineDialog().cboxConsigner.FindItem("Склад"), 0);
+
+  ChooseFile(Path("out.xml"));
+  ASSERT_TRUE(page_.Click(s.btnZapisz));
+  EXPECT_THAT(page_.MessageTexts(), IsEmpty());
+  const std::string saved = ReadFile(Path("out.xml"));
+  EXPECT_NE(saved.find("<StationSend>Омск-Сортировочный</StationSend>"), std::string::npos)
+      << saved;
+  EXPECT_NE(saved.find("<StationDest>Москва</StationDest>"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("<PipeProducer>ЧТПЗ</PipeProducer>"), std::string::npos) << saved;
+}
+
+// Of two entries that differ only by a blank around the name, a report's name and a typed one
+// reach the entry equal to them; the one equal without white space only when none is equal.
+TEST_F(CataloguesTest, AnEqualNameComesBeforeOneEqualWithoutWhiteSpace) {
+  WriteParties();
+  WriteFile(kStationCatalogue,
+            Catalogue({{"100003", " Москва"}, {"100001", "Москва"}, {"100007", "Омск "}}));
+  StartOffLine();
+  LoadReportSurface& s = w();
+  struct Case {
+    const char* station;  // the report's StationSend, or the text pasted
+    const char* code;
+  };
+  const Case cases[] = {
+      {"Москва", "100001"}, {" Москва", "100003"}, {"Москва ", "100001"}, {"Омск", "100007"}};
+  for (const Case& t : cases) {
+    SCOPED_TRACE(testing::PrintToString(t.station));
+    WriteFile("in.xml", "<LoadReport><ROW><StationSend>" + std::string(t.station) +
+                            "</StationSend></ROW></LoadReport>");
+    ChooseFile(Path("in.xml"));
+    ASSERT_TRUE(page_.Click(s.btnWczytaj));
+    EXPECT_EQ(s.cboxStationSendCode.Text(), t.code) << "read";
+
+    s.cboxStationSend.SetText("");
+    ASSERT_TRUE(page_.PasteText(s.cboxStationSend, t.station));
+    ASSERT_TRUE(page_.Focus(s.cboxPipeProducer));
+    EXPECT_EQ(s.cboxStationSendCode.Text(), t.code) << "pasted";
+  }
+  EXPECT_THAT(page_.Messages(), IsEmpty());
+}
+
 }  // namespace
 }  // namespace kvad::loadreport

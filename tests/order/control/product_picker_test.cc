@@ -422,6 +422,34 @@ TEST_F(OrderControlTest, ANamePastedWithWhiteSpaceAroundItPicksItsProduct) {
   EXPECT_THAT(page_.Problems(), IsEmpty());
 }
 
+// A catalogue whose names a writer laid out on lines of their own lists the names themselves: the
+// name typed picks its product, and the order goes out with the compact name.
+TEST_F(OrderControlTest, ANameLaidOutInTheCatalogueIsPickedAndSentCompact) {
+  portal_.Enqueue(kDictionaryPage,
+                  CatalogueAnswer(CatalogueLine("5901234123464", "\n            Mleko\n          ",
+                                                "V-20", "K-200", "PCE", "12.5", "12") +
+                                  CatalogueLine("5901234123457", "\r\n\tkawa ziarnista\r\n", "V-30",
+                                                "K-100", "KGM", "48", "6")));
+  KVADZamowienieV& c = Start();
+  EXPECT_THAT(support::Items(c.LineDialog().cboxNazwaProd), ElementsAre("kawa ziarnista", "Mleko"));
+  page_.OnModalAs<DlgDodaj>("DlgDodaj", [this](DlgDodaj& d) {
+    page_.Focus(d.cboxNazwaProd);
+    d.cboxNazwaProd.UserEdit("Mleko", 5);
+    page_.Focus(d.txtIloscWart);
+    d.txtIloscWart.SetText("3");
+    page_.Click(d.btnDodaj);
+  });
+  page_.Click(c.Widgets().btnDodaj.Face());
+  ASSERT_EQ(c.LineCount, 1);
+  EXPECT_EQ(Cell(1, kColEan), "5901234123464");
+  EXPECT_EQ(Cell(1, kColDescription), "Mleko");
+  const std::optional<xml::Document> order = c.MakeOrder();
+  ASSERT_TRUE(order.has_value());
+  EXPECT_EQ(
+      order->SelectSingleNode("/Document-Order/Order-Lines/Line/Line-Item/ItemDescription").Text(),
+      "Mleko");
+}
+
 // A catalogue product without an EAN or a name is offered with neither, and makes no line; nor
 // does one whose catalogue price is below nothing.
 TEST_F(OrderControlTest, ACatalogueProductWithoutAnEanOrWithANegativePriceMakesNoLine) {

@@ -193,6 +193,33 @@ TEST_F(SendSaveTest, SaveThenLoadGivesTheSameAnswerOnAndOffLine) {
   }
 }
 
+// A remark the user typed keeps its lines, also a line break it begins or ends with: saved,
+// loaded and saved again, the box and the file stay as they were.
+TEST_F(SendSaveTest, ARemarksLinesSurviveASaveAndALoad) {
+  Bag("OnLine", "Off");
+  PotwierdzenieZam& c = StartWithOrder(TwoLineOrder());
+  PutLines({{"5,000", "5,000", "12,345"}});
+  w().lblNrZamWart.SetCaption("З-77");
+  w().lblDataZamWart.SetCaption("2024-03-10");
+  w().txtDataDost.SetValue(forms::DateTime::Date(2024, 3, 20));
+  c.DocDeliveryPointILN = "4607000000019";
+  w().lblILNMiejscaDostWart.SetCaption("4607000000019");
+  w().txtNrPotw.SetCaption("Пз/З-77");
+  for (const char* remark :
+       {"Раз\r\nдва", "\r\nРаз", "Раз\r\n", "\r\n\r\nРаз\r\n\r\n", " Раз\r\n "}) {
+    SCOPED_TRACE(testing::PrintToString(remark));
+    w().txtUwagi.SetText(remark);
+    SaveAs("answer.xml");
+    const std::string saved = ReadFile(Path("answer.xml"));
+    c.ClearDocument();
+    Load(Path("answer.xml"));
+    EXPECT_THAT(page_.Messages(), IsEmpty());
+    EXPECT_EQ(w().txtUwagi.Text(), remark);
+    SaveAs("again.xml");
+    EXPECT_EQ(ReadFile(Path("again.xml")), saved);
+  }
+}
+
 // An order and a saved answer whose codes stand on lines of their own, as a pretty-printing
 // writer leaves them, give the answer of the compact ones: the EAN and the line number go out
 // without the line breaks.

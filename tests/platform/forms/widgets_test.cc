@@ -175,7 +175,9 @@ TEST_F(WidgetsTest, LeavingAValueBoxDropsTheWhiteSpaceAroundItBeforeItsCheck) {
       {&code, "46012 34510011", "46012 34510011"},
       {&name, " ООО Ромашка\r\n", " ООО Ромашка\r\n"},
       {&locked, " 12 ", " 12 "},
-      {&country, "RU\r\n", "RU"},
+      // The entry a name stands for once the white space around both is gone is that entry.
+      {&country, "RU\r\n", " RU "},
+      {&country, "UA\r\n", "UA"},
       {&unit, " szt ", " szt "},
       {&unit, "kg\r\n", "kg"},
       {&unit, "\tkg ", "kg"},

@@ -441,14 +441,17 @@ TEST_F(ReaderTest, SavedAndLoadedBackGivesTheSameCatalogue) {
   EXPECT_EQ(Row(2), rows[1]);
 }
 
-// A catalogue whose codes stand on lines of their own, as a pretty-printing writer leaves them,
-// loads as the compact one (a line of type 2 so written is still left out, and a unit still finds
-// its line) and is saved as it.
+// A catalogue whose codes and names (descriptions, brand names, the manufacturer's, the comment)
+// stand on lines of their own, as a pretty-printing writer leaves them, loads as the compact one
+// (a line of type 2 so written is still left out, and a unit still finds its line) and is saved
+// as it.
 TEST_F(ReaderTest, ValuesOnLinesOfTheirOwnLoadShowAndSaveAsTheCompactCatalogue) {
   const std::string compact = CatalogueXml(
       kFullHeader,
       LineXml("<LineNumber>1</LineNumber><LineType>1</LineType><EAN>100</EAN><ItemDescription>"
-              "Чай</ItemDescription><SupplierItemCode>S-1</SupplierItemCode><UnitOfMeasure>PCE"
+              "Чай чёрный, 100 г</ItemDescription><BrandName>Восход</BrandName><SubbrandName>"
+              "Утро</SubbrandName><VariantName>С лимоном</VariantName><FunctionalName>Чай"
+              "</FunctionalName><SupplierItemCode>S-1</SupplierItemCode><UnitOfMeasure>PCE"
               "</UnitOfMeasure><ItemType>CU</ItemType><TaxCategoryCode>S</TaxCategoryCode>"
               "<Color>чёрный</Color><Size>100</Size>"
               "<PackDetails><StackingFactor>4</StackingFactor></PackDetails>"
@@ -469,11 +472,28 @@ TEST_F(ReaderTest, ValuesOnLinesOfTheirOwnLoadShowAndSaveAsTheCompactCatalogue) 
   const std::string saved = ReadFile(Path("compact.xml"));
 
   c().btnNowy_Click();
-  Load(support::LaidOut(
-      compact,
-      {"ProductCatalogueNumber", "DocumentFunctionCode", "CatalogueCurrency", "LanguageCode", "ILN",
-       "LineNumber", "LineType", "EAN", "SupplierItemCode", "UnitOfMeasure", "ItemType",
-       "TaxCategoryCode", "Color", "Size", "StackingFactor"}));
+  Load(support::LaidOut(compact, {"ProductCatalogueNumber",
+                                  "DocumentFunctionCode",
+                                  "CatalogueCurrency",
+                                  "LanguageCode",
+                                  "ILN",
+                                  "LineNumber",
+                                  "LineType",
+                                  "EAN",
+                                  "SupplierItemCode",
+                                  "UnitOfMeasure",
+                                  "ItemType",
+                                  "TaxCategoryCode",
+                                  "Color",
+                                  "Size",
+                                  "StackingFactor",
+                                  "ItemDescription",
+                                  "BrandName",
+                                  "SubbrandName",
+                                  "VariantName",
+                                  "FunctionalName",
+                                  "Name",
+                                  "Text"}));
   EXPECT_TRUE(page_.Messages().empty());
   ASSERT_EQ(c().LineCount, 2);
   EXPECT_EQ(Row(1), rows[0]);

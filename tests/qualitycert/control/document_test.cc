@@ -153,10 +153,10 @@ TEST_F(DocumentTest, ASavedCertificateLoadsBackWithTheSameCells) {
   EXPECT_EQ(w().grdSuma.TextMatrix(0, 1), "2");
 }
 
-// A certificate whose numbers (certificate, bill, wagon, pipe, coating lot) stand on lines of
-// their own, as a pretty-printing writer leaves them, loads as the compact one and is saved as
-// it.
-TEST_F(DocumentTest, CodesOnLinesOfTheirOwnLoadAndSaveAsTheCompactCertificate) {
+// A certificate whose numbers (certificate, bill, wagon, pipe, coating lot) and names (the
+// parties, the product, the standard, the materials) stand on lines of their own, as a
+// pretty-printing writer leaves them, loads as the compact one and is saved and sent as it.
+TEST_F(DocumentTest, CodesAndNamesOnLinesOfTheirOwnLoadAndSaveAsTheCompactCertificate) {
   StartWithHeader(false);
   AddLine({.length = "12,50"});
   AddLine({.pipe = "T2", .batch = "П-8"});
@@ -165,8 +165,11 @@ TEST_F(DocumentTest, CodesOnLinesOfTheirOwnLoadAndSaveAsTheCompactCertificate) {
   ASSERT_TRUE(page_.Click(w().btnZapisz));
   const std::string compact = ReadFile(path);
   ASSERT_TRUE(page_.Click(w().btnNowy));
-  Load(support::LaidOut(compact, {"QualityPipeCoatingSertificateNo", "RwBillNo", "Wagon",
-                                  "QualityPipeSertificateNo", "pipeNum", "LotCoatingNo"}));
+  Load(support::LaidOut(
+      compact, {"QualityPipeCoatingSertificateNo", "RwBillNo", "Wagon", "QualityPipeSertificateNo",
+                "pipeNum", "LotCoatingNo", "PipeCoatingProduser", "Consigner", "Client",
+                "PipeProducer", "Vendor", "ProductDenomination", "CoatingStandard",
+                "BasicLayerMaterial", "BasicAdhesiveMaterial", "BasicPrimerMaterial"}));
   EXPECT_THAT(page_.Messages(), IsEmpty());
   EXPECT_EQ(c().CompleteLineCount, 2);
   EXPECT_EQ(w().txtWagon.Text(), "52047321");
@@ -174,6 +177,10 @@ TEST_F(DocumentTest, CodesOnLinesOfTheirOwnLoadAndSaveAsTheCompactCertificate) {
   ChooseFile(again);
   ASSERT_TRUE(page_.Click(w().btnZapisz));
   EXPECT_EQ(ReadFile(again), compact);
+  const std::optional<xml::Document> sent = c().MakeQualityPipeCoatingSertificates();
+  ASSERT_TRUE(sent);
+  EXPECT_EQ(sent->Xml(), Made());
+  EXPECT_EQ(sent->SelectSingleNode("//ROW/Consigner").Text(), "АО «Получатель»");
 }
 
 // A value the writers leave out as "-1" (however laid out) reads as the certificate without its

@@ -247,6 +247,38 @@ TEST_F(EditorsTest, EmptyingOneSideKeepsTheTypeOfTheAmountTheLineHolds) {
   EXPECT_THAT(page_.Messages(), IsEmpty());
 }
 
+// White space alone pasted or typed into an amount is the empty amount, as "" and blanks are:
+// the received 100,000 goes, never kept and sent without a word.
+TEST_F(EditorsTest, WhiteSpaceAloneEmptiesAnAmountAsTheEmptyTextDoes) {
+  // Typed, a line break is Enter and a tab leaves the box: only blanks and a blank left by a tab
+  // are typed.
+  struct Case {
+    const char* pasted;
+    bool paste;
+  };
+  for (const auto& [pasted, paste] : {Case{"\r\n", true}, Case{"\t", true}, Case{" \t", true},
+                                      Case{"   ", true}, Case{" \t", false}, Case{"   ", false}}) {
+    SCOPED_TRACE(testing::PrintToString(pasted) + (paste ? " pasted" : " typed"));
+    TearDown();
+    SetUp();
+    ASSERT_TRUE(w().grdPozycje.UserDblClickCell(2, kColSupplierDebit));
+    ASSERT_EQ(Open(), kAmount);
+    if (paste) {
+      ASSERT_TRUE(page_.PasteText(w().txtEdycjaNum, pasted));
+    } else {
+      ASSERT_TRUE(page_.ReplaceText(w().txtEdycjaNum, pasted));
+    }
+    ASSERT_TRUE(page_.PressKey(w().txtEdycjaNum, forms::kKeyReturn));
+    EXPECT_THAT(Cells(2, kColSupplierDebit, kColSupplierBalanceType),
+                ElementsAre("", "", "D", "C", ""));
+    const std::optional<xml::Document> response = c().MakeCOACSUResponse();
+    ASSERT_TRUE(response);
+    EXPECT_EQ(response->SelectSingleNode("//Line[2]/Line-Item/SupplierTotalGrossAmount").Text(),
+              "");
+    EXPECT_THAT(page_.Messages(), IsEmpty());
+  }
+}
+
 TEST_F(EditorsTest, AReceivedAmountEmptiedLeavesNoBalanceTypeAndCannotBeEditedAgain) {
   ASSERT_TRUE(w().grdPozycje.UserDblClickCell(1, kColSupplierCredit));
   TypeAmount("", forms::kKeyReturn);
