@@ -18,6 +18,21 @@ const std::vector<DeclaredValue>& DeclaredValues() {
       {"Document-Invoice", "Order/BuyerOrderNumber", Kept::kEmpty,
        "an invoice without an order holds an empty order number, which reads as no order; "
        "without the element the box shows \"-1\" and the order's date is asked for"},
+      {"Document-Invoice", "Invoice-Summary/Tax-Summary", Kept::kEmpty,
+       "the rate lines' part, written empty for an invoice without lines: a file without it is "
+       "one filled in wrongly, so an empty one must stay for such an invoice to read back"},
+      {"Document-Order", "Order-Header/ExpectedDeliveryTime", Kept::kEmpty,
+       "a delivery time the user cleared is written empty and reads back as no time; an order "
+       "without the element is one written before the time was kept, read as 00:00"},
+      {"Document-Order", "Order-Summary/TotalLines", Kept::kEmpty,
+       "the summary of an order without lines is written empty and reads back as empty totals; "
+       "without the element the totals show \"-1\""},
+      {"Document-Order", "Order-Summary/TotalOrderedAmount", Kept::kEmpty,
+       "the summary of an order without lines is written empty and reads back as empty totals; "
+       "without the element the totals show \"-1\""},
+      {"relation-response", "relation/relation-id", Kept::kEmpty,
+       "an empty relation id is the portal's word that the user has no relation, told as such; "
+       "an answer without one is a bad answer"},
   };
   return kDeclared;
 }

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <utility>
 
+#include "framework/numbers/missing_value.h"
 #include "framework/portal/answer_markup.h"
 #include "framework/portal/document_file.h"
 #include "framework/portal/protocol.h"
@@ -123,7 +124,8 @@ constexpr std::string_view kWaitingDocumentCodePage = portal::kRussianCodePage;
 
 // The number of the order whose answer could not be read, as its bytes give it: the text of the
 // first OrderNumber element when the bytes hold it whole (in the waiting documents' code page
-// when it is no UTF-8); "" when they hold none.
+// when it is no UTF-8); "" when they hold none, or a number left out ("-1" or blank), which
+// names no order.
 std::string NamedOrderNumber(std::string_view bytes) {
   constexpr std::string_view kTag = "<OrderNumber>";
   const size_t start = bytes.find(kTag);
@@ -135,6 +137,7 @@ std::string NamedOrderNumber(std::string_view bytes) {
   if (!text::IsValidUtf8(number)) {
     number = text::ToUtf8(number, kWaitingDocumentCodePage);
   }
+  if (numbers::MissingValue(number)) return "";
   return std::string(text::TrimWhiteSpace(number));
 }
 

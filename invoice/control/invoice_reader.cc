@@ -56,10 +56,8 @@ void ReadParty(const xml::Document& doc, std::string_view party_element, Subject
   party = Subject();
   for (SubjectField field : fields) {
     const std::string path = base + kPartyElements[static_cast<std::size_t>(field)];
-    // A value left out ("-1" or blank, however laid out) is the party without its element.
-    const std::string value = IsCodeField(field) ? portal::GetNodeCode(doc, path, true)
-                                                 : portal::GetNodeValue(doc, path, true);
-    party.Set(field, portal::PresentValue(value).value_or(""));
+    party.Set(field, IsCodeField(field) ? portal::GetNodeCode(doc, path, true)
+                                        : portal::GetNodeValue(doc, path, true));
   }
 }
 
@@ -273,11 +271,7 @@ void KVADFakturaRU::LoadInvoiceFile(const std::string& path) {
       lines.SetRows(n == 0 ? 2 : n + 1);
       LineCount = n;
       for (int i = 0; i < n; ++i) {
-        // A value left out is the line without its element: a "-1" country is none, an empty
-        // EAN the "-1" of a missing one.
-        portal::LineValues values(children[i], "Line", "Line-Item");
-        values.DropLeftOut();
-        WriteLineCells(lines, i + 1, values);
+        WriteLineCells(lines, i + 1, portal::LineValues(children[i], "Line", "Line-Item"));
       }
       lines.SetCol(kColEan);
       lines.SetRow(1);

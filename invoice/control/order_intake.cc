@@ -57,11 +57,7 @@ void KVADFakturaRU::Wczytaj_Zamowienie(xml::Document& order) {
     InvoiceSurface& s = surface_;
     OrderNumberEditable = false;
     const std::string header = "/Document-Order/Order-Header/";
-    // A value left out ("-1" or blank, however laid out) is the order without its element.
-    auto given_code = [&order](const std::string& path) {
-      return portal::PresentValue(portal::GetNodeCode(order, path, true)).value_or("");
-    };
-    s.cboxWaluta.SetText(given_code(header + "Currency"));
+    s.cboxWaluta.SetText(portal::GetNodeCode(order, header + "Currency", true));
     s.txtReceivingAdviceNumber.SetText(
         portal::GetNodeCode(order, header + "ReceivingAdviceNumber", true));
     if (s.cboxWaluta.Text().empty()) s.cboxWaluta.SetText("RUB");
@@ -84,7 +80,8 @@ void KVADFakturaRU::Wczytaj_Zamowienie(xml::Document& order) {
     // the buyer itself (or to no named place) goes to the buyer's address; another place is
     // known by its GLN alone until the user fills it in.
     DeliveryPoint = Subject();
-    DeliveryPoint.SetILN(given_code("/Document-Order/Order-Parties/DeliveryPoint/ILN"));
+    DeliveryPoint.SetILN(
+        portal::GetNodeCode(order, "/Document-Order/Order-Parties/DeliveryPoint/ILN", true));
     DeliverToBuyerUnlessElsewhere(Buyer, DeliveryPoint);
     const std::string invoicee =
         portal::GetNodeCode(order, "/Document-Order/Order-Parties/Invoicee/ILN", true);
@@ -105,9 +102,8 @@ void KVADFakturaRU::Wczytaj_Zamowienie(xml::Document& order) {
     LineCount = n;
     forms::RedrawOff redraw(lines);
     for (int i = 0; i < n; ++i) {
-      portal::LineValues values(children[i], "Line", "Line-Item");
-      values.DropLeftOut();
-      portal::TakeRowCells(lines, i + 1, values, kLineItemColumns);
+      portal::TakeRowCells(lines, i + 1, portal::LineValues(children[i], "Line", "Line-Item"),
+                           kLineItemColumns);
     }
     lines.SetCol(kColEan);
     lines.SetRow(1);

@@ -133,10 +133,8 @@ KVADZamowienieV::MappedOrder KVADZamowienieV::MapOrder(const xml::Document& doc)
       numbers::ReadTimeElement(time).NoTime()) {
     mapped.unread_dates.push_back({dialog::FieldOf(f.lblCzasDost), time, "поле оставлено пустым"});
   }
-  if (portal::PresentCode(doc.DocumentNode(), kPathDocumentFunctionCode).value_or("") != "O")
-    complete = false;
-  f.txtUwagi.SetText(
-      text::LfToCrLf(portal::PresentValue(doc.DocumentNode(), kPathRemarks).value_or("")));
+  if (portal::GetNodeCode(doc, kPathDocumentFunctionCode, true) != "O") complete = false;
+  f.txtUwagi.SetText(text::LfToCrLf(portal::GetNodeValue(doc, kPathRemarks, true)));
 
   // Every equal entry is chosen in turn; the name and address lists follow the last. A delivery
   // point the file does not give (missing, empty, "-1") is one no location lists.

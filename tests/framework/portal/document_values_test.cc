@@ -85,6 +85,31 @@ TEST(DocumentValuesTest, DeclaredValuesKeepTheirForms) {
        "<Document-Invoice><Order><BuyerOrderNumber>-1</BuyerOrderNumber></Order>"
        "</Document-Invoice>",
        "<Document-Invoice><Order/></Document-Invoice>"},
+      {"an invoice's empty tax summary",
+       "<Document-Invoice><Invoice-Summary><TotalLines/><Tax-Summary/></Invoice-Summary>"
+       "</Document-Invoice>",
+       "<Document-Invoice><Invoice-Summary><Tax-Summary/></Invoice-Summary></Document-Invoice>"},
+      {"an invoice's tax summary -1",
+       "<Document-Invoice><Invoice-Summary><Tax-Summary>-1</Tax-Summary></Invoice-Summary>"
+       "</Document-Invoice>",
+       "<Document-Invoice><Invoice-Summary/></Document-Invoice>"},
+      {"an order's cleared time and the summary of an order without lines",
+       "<Document-Order><Order-Header><ExpectedDeliveryTime/><PromotionReference/>"
+       "</Order-Header><Order-Summary><TotalLines/><TotalOrderedAmount/></Order-Summary>"
+       "</Document-Order>",
+       "<Document-Order><Order-Header><ExpectedDeliveryTime/></Order-Header><Order-Summary>"
+       "<TotalLines/><TotalOrderedAmount/></Order-Summary></Document-Order>"},
+      {"an order's time and totals -1",
+       "<Document-Order><Order-Header><ExpectedDeliveryTime>-1</ExpectedDeliveryTime>"
+       "</Order-Header><Order-Summary><TotalLines>-1</TotalLines><TotalOrderedAmount>-1"
+       "</TotalOrderedAmount></Order-Summary></Document-Order>",
+       "<Document-Order><Order-Header/><Order-Summary/></Document-Order>"},
+      {"an answer's empty relation id",
+       "<relation-response><relation><relation-id/></relation></relation-response>",
+       "<relation-response><relation><relation-id/></relation></relation-response>"},
+      {"an answer's relation id -1",
+       "<relation-response><relation><relation-id>-1</relation-id></relation></relation-response>",
+       "<relation-response><relation/></relation-response>"},
   };
   for (const ReadCase& c : kCases) EXPECT_EQ(Read(c.given), c.read) << c.what;
   for (const DeclaredValue& value : DeclaredValues()) EXPECT_FALSE(value.why.empty());

@@ -278,6 +278,11 @@ TEST_F(StartupStepsTest, AWaitingOrderInACodePageIsReadAndAnUnreadableAnswerIsTo
       "</document-content></receive-document-response>";
   const std::string code_page = text::FromUtf8(order, "windows-1251");
   const std::string cut = order.substr(0, order.find("<Line-Item>"));
+  auto cut_with_number = [&cut](const std::string& number) {
+    std::string with = cut;
+    with.replace(with.find("З-77"), std::string("З-77").size(), number);
+    return with;
+  };
   const std::string unreadable_order =
       "Не удалось прочитать заказ № З-77, полученный с портала. Запросите его повторно.";
   const std::string unreadable =
@@ -292,6 +297,12 @@ TEST_F(StartupStepsTest, AWaitingOrderInACodePageIsReadAndAnUnreadableAnswerIsTo
       {"cut off", cut, false, {unreadable_order}},
       {"cut off, in windows-1251", text::FromUtf8(cut, "windows-1251"), false, {unreadable_order}},
       {"cut off within the number", order.substr(0, order.find("-77")), false, {unreadable}},
+      // A number left out names no order, as an order without one.
+      {"cut off, its number \"-1\"", cut_with_number("-1"), false, {unreadable}},
+      {"cut off, its number \"-1\" on a line of its own",
+       cut_with_number("\n  -1\n"),
+       false,
+       {unreadable}},
       {"a document's root, cut off", "<Document-Order><Order-Header>", false, {unreadable}},
       {"the answer's content, cut off",
        "<show-document-response><document-content>",

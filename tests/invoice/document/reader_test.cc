@@ -925,6 +925,51 @@ TEST_F(ReaderTest, ACountryOfOriginIsReadAsItsCode) {
   }
 }
 
+// A header value a file leaves out ("-1" or blank, however laid out) loads, is refused and is
+// saved as the file without the element: an invoice number left out is named once the file is
+// in, a receiving advice number is asked for before the save, a delivery note number is written
+// empty.
+TEST_F(ReaderTest, AHeaderValueLeftOutLoadsAndSavesAsTheFileWithoutIt) {
+  w().txtDefNrDost.SetText("ПН-3");
+  const std::string file = SavedInvoice();
+  const support::HeldElement cases[] = {
+      {"<InvoiceNumber>F-2024/17</InvoiceNumber>", "InvoiceNumber"},
+      {"<ReceivingAdviceNumber>ПР-5</ReceivingAdviceNumber>", "ReceivingAdviceNumber"},
+      {"<DeliveryNoteNumber>ПН-3</DeliveryNoteNumber>", "DeliveryNoteNumber"},
+  };
+  const std::string load_path = (root_ / "home" / "invoice.xml").string();
+  const std::string path = (root_ / "home" / "again.xml").string();
+  // The file dialog picks `chosen`; a save refused before it opens leaves its pick for the next.
+  std::string chosen;
+  auto click_for = [&](const std::string& file_path, forms::CommandButton& button) {
+    chosen = file_path;
+    if (page_.PendingModalHandlers() == 0) {
+      page_.OnModalAs<dialog::DlgWczytajZapisz>("DlgWczytajZapisz",
+                                                [&chosen](dialog::DlgWczytajZapisz& d) {
+                                                  d.SelectedFilePath = chosen;
+                                                  d.Hide();
+                                                });
+    }
+    page_.Click(button);
+  };
+  // The words of the load and of the save, then the saved file ("" for none).
+  auto load_and_save = [&](const std::string& element, const std::string& in_place) {
+    std::string changed = file;
+    changed.replace(changed.find(element), element.size(), in_place);
+    std::ofstream(load_path, std::ios::binary) << changed;
+    std::filesystem::remove(path);
+    page_.ClearMessages();
+    click_for(load_path, w().btnWczytaj);
+    std::vector<std::string> outcome = page_.MessageTexts();
+    page_.ClearMessages();
+    click_for(path, w().btnZapisz);
+    for (const std::string& text : page_.MessageTexts()) outcome.push_back(text);
+    outcome.push_back(std::filesystem::exists(path) ? ReadFile(path) : "");
+    return outcome;
+  };
+  support::ExpectLeftOutReadsAsWithout(cases, load_and_save);
+}
+
 // A line's value left out ("-1" or blank, however laid out) reads as the line without its
 // element: a "-1" country is none, an empty EAN the missing one.
 TEST_F(ReaderTest, ALineValueLeftOutReadsAsTheLineWithoutItsElement) {

@@ -6,6 +6,7 @@
 
 #include "framework/portal/xml_helpers.h"
 #include "tests/invoice/document/document_fixture.h"
+#include "tests/support/document_value_forms.h"
 
 namespace kvad::invoice {
 namespace {
@@ -185,6 +186,14 @@ TEST_F(StartupTest, OnLineRequestsCarryTheCookieToTheFormedAddresses) {
 
 constexpr char kEmptyProductDictionary[] =
     "<Document-ProductCatalog><items/></Document-ProductCatalog>";
+// The answer as the control keeps it: an empty list is read as the dictionary without it.
+std::string AsRead(std::string answer) {
+  const std::size_t at = answer.find(kEmptyProductDictionary);
+  if (at != std::string::npos) {
+    answer.replace(at, std::string(kEmptyProductDictionary).size(), "<Document-ProductCatalog/>");
+  }
+  return answer;
+}
 constexpr char kProductsNotRenewed[] =
     "Справочник товаров не актуализирован: ответ портала не содержит справочника.";
 constexpr char kLocationsNotRenewed[] =
@@ -307,13 +316,13 @@ TEST_F(StartupTest, ProductDictionaryRefresh) {
     if (test.refused) {
       const std::string& kept = test.v2_after ? test.v2_file : test.v0_file;
       EXPECT_EQ(ReadFile(Path(test.v2_after ? kV2File : kV0File)), kept);
-      EXPECT_EQ(c().ProductCatalogDoc.Xml(), kept);
+      EXPECT_EQ(c().ProductCatalogDoc.Xml(), AsRead(kept));
     }
     EXPECT_EQ(c().DictionaryError, test.error);
     if (test.refreshed) {
       EXPECT_TRUE(c().ProductCatalogLoaded);
-      EXPECT_EQ(c().ProductCatalogDoc.Xml(), changed);
-      EXPECT_EQ(ReadFile(Path(test.v2_after ? kV2File : kV0File)), changed + "\n");
+      EXPECT_EQ(c().ProductCatalogDoc.Xml(), AsRead(changed));
+      EXPECT_EQ(ReadFile(Path(test.v2_after ? kV2File : kV0File)), AsRead(changed) + "\n");
     }
   }
 }
@@ -398,6 +407,38 @@ TEST_F(StartupTest, WaitingOrderIsTakenIntoTheInvoice) {
   EXPECT_TRUE(w().txtBuyerOrderDate.Visible());
   EXPECT_TRUE(w().Enabled());
   EXPECT_EQ(page_.WaitCursorDepth(), 0);
+}
+
+// A waiting order's number or receiving advice number left out ("-1" or blank, however laid
+// out) is the order without its element: never taken in as a number, never written in the
+// invoice made of it.
+TEST_F(StartupTest, AWaitingOrdersNumberLeftOutIsTheOrderWithoutIt) {
+  const support::HeldElement cases[] = {
+      {"<OrderNumber>Z-77</OrderNumber>", "OrderNumber"},
+      {"<ReceivingAdviceNumber>ПР-1</ReceivingAdviceNumber>", "ReceivingAdviceNumber"},
+  };
+  const std::string path = (root_ / "home" / "taken.xml").string();
+  // The words of the start and of a save, the boxes, and the invoice as it would go out.
+  auto start = [&](const std::string& element, const std::string& in_place) {
+    std::string order = OrderXml("Z-77", 2);
+    order.replace(order.find(element), element.size(), in_place);
+    WriteParties();
+    AnswerPartner();
+    portal_.Answer(kDictionaryPage, DictionaryAnswer("UNCHANGED"));
+    portal_.Answer(kOrderDataPage, "<receive-document-response><document-content>" + order +
+                                       "</document-content></receive-document-response>");
+    page_.ClearMessages();
+    Start();
+    ChooseFile(path);
+    page_.Click(w().btnZapisz);
+    std::vector<std::string> outcome = page_.MessageTexts();
+    outcome.push_back(w().txtBuyerOrderNumber.Text());
+    outcome.push_back(w().txtReceivingAdviceNumber.Text());
+    const std::optional<xml::Document> invoice = c().MakeInvoice();
+    outcome.push_back(invoice ? invoice->Xml() : "");
+    return outcome;
+  };
+  support::ExpectLeftOutReadsAsWithout(cases, start);
 }
 
 // A waiting order is gone from the portal once fetched: whatever its date says, and whatever

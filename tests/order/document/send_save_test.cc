@@ -317,6 +317,29 @@ TEST_F(OrderSendLoadTest, SavingChecksFirstAndWritesOnlyAChosenFile) {
   EXPECT_TRUE(c.Surface().Enabled());
 }
 
+// What the save leaves empty (the summary of an order without lines, a delivery time the user
+// cleared) reads back as it was written: no "-1" in the totals, no made-up time, and the next
+// save writes the same file.
+TEST_F(OrderSendLoadTest, AnOrderSavedWithoutLinesOrTimeReadsBackAsSaved) {
+  KVADZamowienieV& c = StartWithLocations();
+  OrderSurface& f = c.Widgets();
+  f.txtNrZam.SetText("PUSTE");
+  f.txtCzasDost.SetValue(std::nullopt);
+  f.cboxDPILN.UserSelect(1);
+  SaveAs("puste.xml");
+  const std::string saved = ReadFile(Home() / "puste.xml");
+  ASSERT_THAT(saved, ::testing::HasSubstr("<ExpectedDeliveryTime/>"));
+  page_.Click(f.btnNoweZam.Face());
+  page_.ClearMessages();
+  LoadFile("puste.xml");
+  EXPECT_THAT(page_.MessageTexts(), IsEmpty());
+  EXPECT_EQ((std::vector<std::string>{Total(0), Total(1), Total(2)}),
+            (std::vector<std::string>{"", "", ""}));
+  EXPECT_EQ(f.txtCzasDost.Value(), std::nullopt);
+  SaveAs("again.xml");
+  EXPECT_EQ(ReadFile(Home() / "again.xml"), saved);
+}
+
 // A location without a GLN shows as "-1" and may stand chosen from the start; it names no place
 // to deliver to, so sending and saving ask for a delivery point as when none is chosen.
 TEST_F(OrderSendLoadTest, ADeliveryPointWithoutAGlnIsNeitherSentNorSaved) {
@@ -475,11 +498,20 @@ TEST_F(OrderSendLoadTest, LoadingMapsTheFileAndReportsWhatIsMissing) {
        1,
        0},
       {"a second line after one of another name",
-       Replaced(good, "<Order-Lines>", "<Order-Lines><Wiersz/>"),
+       Replaced(good, "<Order-Lines>",
+                "<Order-Lines><Wiersz><Line-Item><EAN>5901234123457</EAN></Line-Item></Wiersz>"),
        {"MsgBox11"},
        forms::MsgIcon::kCritical,
        "ZAM/9",
        2,
+       1},
+      // An empty element among the lines holds no value: the order without it.
+      {"an empty element among the lines",
+       Replaced(good, "<Order-Lines>", "<Order-Lines><Wiersz/>"),
+       {},
+       forms::MsgIcon::kNone,
+       "ZAM/9",
+       1,
        1},
   };
   for (const Case& cs : cases) {
@@ -504,7 +536,8 @@ TEST_F(OrderSendLoadTest, LoadingMapsTheFileAndReportsWhatIsMissing) {
 }
 
 // A delivery point no location lists, or none at all, leaves none chosen: the box names what
-// the file gives, and sending and saving wait for the user's choice.
+// the file gives (nothing for one left out, "-1" too), and sending and saving wait for the
+// user's choice.
 TEST_F(OrderSendLoadTest, AnUnknownOrMissingDeliveryPointMustBeChosenBeforeSending) {
   const std::string point = "<DeliveryPoint><ILN>5900000000102</ILN></DeliveryPoint>";
   const std::pair<std::string, std::string> cases[] = {
@@ -512,7 +545,8 @@ TEST_F(OrderSendLoadTest, AnUnknownOrMissingDeliveryPointMustBeChosenBeforeSendi
       {"<DeliveryPoint><ILN/></DeliveryPoint>", ""},
       {"<DeliveryPoint/>", ""},
       {"", ""},
-      {"<DeliveryPoint><ILN>-1</ILN></DeliveryPoint>", "-1"},
+      {"<DeliveryPoint><ILN>-1</ILN></DeliveryPoint>", ""},
+      {"<DeliveryPoint><ILN>\n  -1\n</ILN></DeliveryPoint>", ""},
   };
   for (const auto& [written, named] : cases) {
     SCOPED_TRACE(written);

@@ -4,9 +4,15 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <span>
+#include <string>
+#include <vector>
+
 #include "framework/dialog/dlg_wczytaj_zapisz.h"
 #include "framework/numbers/picker_dates.h"
 #include "tests/orderresponse/control/orderresponse_fixture.h"
+#include "tests/support/document_value_forms.h"
 #include "tests/support/laid_out.h"
 
 namespace kvad::orderresponse {
@@ -478,6 +484,100 @@ TEST_F(SendSaveTest, TheMarkOfAnEmptyNumberReadsBackEmpty) {
     Load(Path("marked.xml"));
     EXPECT_EQ(Cell(2, k.col), "");
   }
+}
+
+// A value the waiting order or an answer file leaves out ("-1" or blank, however laid out, or a
+// code in a CDATA section) is the document without its element, on each road: the same words,
+// the same answer saved, the same request sent. A line's unit left out of a file is "PCE"; a
+// code, an EAN or a delivery point left out of the order is none, never a "-1" sent on.
+TEST_F(SendSaveTest, AValueLeftOutIsTheDocumentWithoutItOnEveryRoad) {
+  // The answer saved, or the words of a refused save, and the send's request.
+  auto saved_and_sent = [&](std::vector<std::string>& outcome) {
+    std::filesystem::remove(Path("left_out.xml"));
+    if (page_.PendingModalHandlers() == 0) {
+      page_.OnModalAs<dialog::DlgWczytajZapisz>("DlgWczytajZapisz",
+                                                [this](dialog::DlgWczytajZapisz& d) {
+                                                  d.NameBox.SetText(Path("left_out.xml"));
+                                                  d.OK();
+                                                });
+    }
+    page_.ClearMessages();
+    EXPECT_TRUE(page_.Click(w().btnZapisz));
+    outcome.push_back(FileExists("left_out.xml") ? ReadFile(Path("left_out.xml")) : "");
+    Accept("OK");
+    portal_.ClearRequests();
+    if (page_.PendingAnswers() == 0) page_.QueueAnswer(forms::MsgAnswer::kYes);
+    EXPECT_TRUE(page_.Click(w().btnPrzeslij));
+    for (const std::string& text : page_.MessageTexts()) outcome.push_back(text);
+    for (const support::RecordedRequest& request : portal_.Requests()) {
+      outcome.push_back(request.body);
+    }
+  };
+  // Each text of a left-out value, a CDATA section of "-1" or of nothing too.
+  auto expect_as_without = [](std::span<const support::HeldElement> elements, auto&& read) {
+    support::ExpectLeftOutReadsAsWithout(elements, read);
+    for (const support::HeldElement& held : elements) {
+      const auto without = read(held.element, "");
+      for (const char* text : {"<![CDATA[-1]]>", "<![CDATA[]]>", "<![CDATA[\n  -1\n]]>"}) {
+        const std::string left_out =
+            std::string("<") + held.name + ">" + text + "</" + held.name + ">";
+        SCOPED_TRACE(left_out);
+        EXPECT_EQ(read(held.element, left_out), without);
+      }
+    }
+  };
+
+  // The waiting order's road.
+  const std::string order =
+      OrderWith("<OrderNumber>З-77</OrderNumber><OrderDate>2024-03-10</OrderDate>",
+                UnitLine("1", "5",
+                         "<BuyerItemCode>B-1</BuyerItemCode><SupplierItemCode>S-1"
+                         "</SupplierItemCode>") +
+                    UnitLine("2", "2.5"),
+                "<ILN>4607000000019</ILN>");
+  const support::HeldElement order_elements[] = {
+      {"<EAN>4607000001001</EAN>", "EAN"},
+      {"<BuyerItemCode>B-1</BuyerItemCode>", "BuyerItemCode"},
+      {"<SupplierItemCode>S-1</SupplierItemCode>", "SupplierItemCode"},
+      {"<UnitOfMeasure>PCE</UnitOfMeasure>", "UnitOfMeasure"},
+      {"<ILN>4607000000019</ILN>", "ILN"},
+  };
+  auto take = [&](const std::string& element, const std::string& in_place) {
+    std::string waiting = order;
+    waiting.replace(waiting.find(element), element.size(), in_place);
+    page_.ClearMessages();
+    StartWithOrder(waiting);
+    std::vector<std::string> outcome = page_.MessageTexts();
+    for (const std::string& seen : Form()) outcome.push_back(seen);
+    saved_and_sent(outcome);
+    return outcome;
+  };
+  expect_as_without(order_elements, take);
+
+  // The answer file's road.
+  StartWithOrder(order);
+  SaveAs("answer.xml");
+  const std::string answer = ReadFile(Path("answer.xml"));
+  const support::HeldElement file_elements[] = {
+      {"<UnitOfMeasure>PCE</UnitOfMeasure>", "UnitOfMeasure"},
+      {"<BuyerItemCode><![CDATA[B-1]]></BuyerItemCode>", "BuyerItemCode"},
+      {"<SupplierItemCode><![CDATA[S-1]]></SupplierItemCode>", "SupplierItemCode"},
+  };
+  auto load = [&](const std::string& element, const std::string& in_place) {
+    std::string file = answer;
+    file.replace(file.find(element), element.size(), in_place);
+    WriteFile("marked.xml", file);
+    // A control of its own: the answer sent before is no answer sent again.
+    StartWithOrder(order);
+    c().ClearDocument();
+    page_.ClearMessages();
+    Load(Path("marked.xml"));
+    std::vector<std::string> outcome = page_.MessageTexts();
+    for (const std::string& seen : Form()) outcome.push_back(seen);
+    saved_and_sent(outcome);
+    return outcome;
+  };
+  expect_as_without(file_elements, load);
 }
 
 // A number that is no finite number, from a file or from the order on the portal, leaves its

@@ -192,6 +192,15 @@ TEST_F(KvadInitCtlTest, PortalAnswersDecideFilesMessagesAndTheNextPage) {
        kToFrameset,
        true,
        false},
+      // "-1" is a relation id left out: the answer without one.
+      {"relation-id \"-1\"",
+       kGoodUserInfo,
+       "<relation-response><relation><relation-id>\n  -1\n</relation-id></relation>"
+       "</relation-response>",
+       {kBadRelations},
+       kToFrameset,
+       true,
+       false},
       // An answer that names no own firm keeps the previous log-in's file, with a word.
       {"portal error body with HTTP 500",
        kPortalErrorBody,
