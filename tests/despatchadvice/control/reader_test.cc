@@ -207,9 +207,12 @@ TEST_F(ReaderTest, AFileTheControlCannotTakeIsRefusedAfterItsGlnChecksWithTheFor
   auto replaced = [&saved](const std::string& from, const std::string& to) {
     return text::Replace(saved, from, to);
   };
-  // With the two lines of the advice, one more than the line counter counts.
+  // With the two lines of the advice, one more than the line counter counts; each holds a
+  // value, as an empty line element is no line.
   std::string many_lines = "<DespatchAdvice-Lines>";
-  for (int i = 0; i < kMaxLines - 1; ++i) many_lines += "<Line/>";
+  for (int i = 0; i < kMaxLines - 1; ++i) {
+    many_lines += "<Line><Line-Item><EAN>4601234567893</EAN></Line-Item></Line>";
+  }
   const struct {
     const char* name;
     std::string text;
