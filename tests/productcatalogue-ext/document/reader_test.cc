@@ -647,8 +647,13 @@ TEST_F(ReaderTest, ALineFromAFileMeetsTheRulesOfItsLineDialog) {
             "</Quantity></Product></HierarchyInformation>")},
       {"TaxRate", line("<TaxRate>VAT</TaxRate>")},
       {"LineType", "<LineType>7</LineType><EAN>100</EAN><ItemDescription>Чай</ItemDescription>"},
-      // A line without its type is no line when read back: its "-1" is refused, never dropped.
+      // A line without its type is no line when read back: its "-1" or empty type is refused,
+      // never saved without it and dropped.
       {"LineType", "<LineType>-1</LineType><EAN>100</EAN><ItemDescription>Чай</ItemDescription>"},
+      {"LineType", "<LineType></LineType><EAN>100</EAN><ItemDescription>Чай</ItemDescription>"},
+      {"LineType", "<LineType> </LineType><EAN>100</EAN><ItemDescription>Чай</ItemDescription>"},
+      {"LineType",
+       "<LineType>\n  \n</LineType><EAN>100</EAN><ItemDescription>Чай</ItemDescription>"},
       {"CountryOfOrigin", line("<CountryOfOrigin>RUSS</CountryOfOrigin>")},
       {"PackDetails/PackingType", pack("<PackingType>BOXX</PackingType>")},
       {"EAN",
