@@ -76,9 +76,10 @@ void Walk(xmlNodePtr parent, const LeafDrop& drop, std::string& gathered) {
   while (child != nullptr) {
     xmlNodePtr next = child->next;
     if (child->type == XML_ELEMENT_NODE) {
-      if (HasElementChild(child)) {
-        Walk(child, drop, gathered);
-      } else {
+      if (HasElementChild(child)) Walk(child, drop, gathered);
+      // An element whose elements have all gone is judged as the element written without them
+      // would be: so a value taken out leaves the document it would be without that value.
+      if (!HasElementChild(child)) {
         TrimLayout(child->children, /*at_start=*/true);
         TrimLayout(child->last, /*at_start=*/false);
         if (drop(NodeAccess::Make(child), TextOf(child, gathered))) Detach(child);

@@ -17,8 +17,10 @@ using LeafDrop = std::function<bool(const Node& element, std::string_view text)>
 // text that holds a line break is what a writer puts there to place the value on a line of its
 // own, not part of the value; it is removed from the text nodes at the element's ends (a CDATA
 // section's own content is kept as written, and so are blanks on the value's own line). Then
-// the element is taken out of the tree when `drop` says so. Elements that hold elements keep
-// their own white space. Handles to the nodes taken out stay valid but hang in no tree.
+// the element is taken out of the tree when `drop` says so. An element whose elements have all
+// been taken out is then walked as one that has none, as the document written without them
+// would hold it. Elements that keep elements keep their own white space. Handles to the nodes
+// taken out stay valid but hang in no tree.
 void TidyValueElements(Node top, const LeafDrop& drop);
 
 }  // namespace kvad::xml

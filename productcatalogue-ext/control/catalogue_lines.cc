@@ -101,10 +101,12 @@ int KVADProdukty::FirstFieldFailingItsRule(int row) const {
   // line bears the unit's own package type, which the dialog takes unchecked.
   const std::string& kind = cell(col::kItemType);
   const bool unit = kind == "TU" || kind == "DU";
-  // A line type names one of the item functions the dialog's list offers.
+  // A line type names one of the item functions the dialog's list offers. Every line has one:
+  // a file's empty type, written so, would be left out, and the line without it is no line of
+  // the catalogue when read back.
   const std::string& line_type = cell(col::kLineType);
   if (!cell(col::kEan).empty() && GtinFails(cell(col::kEan))) return col::kEan;
-  if (!line_type.empty() && FunctionOfLineType(line_type) < 0) return col::kLineType;
+  if (FunctionOfLineType(line_type) < 0) return col::kLineType;
   if (ShortCodeFails(cell(col::kCountry))) return col::kCountry;
   if (!unit && ShortCodeFails(cell(col::kPackingType))) return col::kPackingType;
   if (!cell(col::kTaxRate).empty() && RateTextFails(cell(col::kTaxRate))) return col::kTaxRate;

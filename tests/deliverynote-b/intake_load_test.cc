@@ -217,8 +217,9 @@ TEST_F(LoadTest, AnAmountPastTheReachIsKeptAndKeepsTheNoteIn) {
   }
 }
 
-// A line's rate or customs number left out ("-1" or blank, however laid out) reads as the line
-// without its element, as the order intake reads it: shown, judged and written so.
+// A line's value left out ("-1" or blank, however laid out) reads as the line without its
+// element, as the order intake reads it: shown, judged and written so. An amount or price left
+// out leaves the line incomplete, never counted as -1.
 TEST_F(LoadTest, ALineValueLeftOutReadsAsTheLineWithoutItsElement) {
   const std::string line = NoteLine("1", "10130010/150324/0001234",
                                     "<InvoiceUnitNetPrice>10</InvoiceUnitNetPrice>"
@@ -227,7 +228,16 @@ TEST_F(LoadTest, ALineValueLeftOutReadsAsTheLineWithoutItsElement) {
   const support::HeldElement cases[] = {
       {"<TaxRate>18</TaxRate>", "TaxRate"},
       {"<CustomsDeclarationNumber>10130010/150324/0001234</CustomsDeclarationNumber>",
-       "CustomsDeclarationNumber"}};
+       "CustomsDeclarationNumber"},
+      {"<NetAmount>20</NetAmount>", "NetAmount"},
+      {"<InvoiceUnitNetPrice>10</InvoiceUnitNetPrice>", "InvoiceUnitNetPrice"},
+      {"<TaxAmount>3.6</TaxAmount>", "TaxAmount"},
+      {"<GrossAmount>23.6</GrossAmount>", "GrossAmount"},
+      {"<InvoiceUnitGrossPrice>11.8</InvoiceUnitGrossPrice>", "InvoiceUnitGrossPrice"},
+      {"<LineNumber>1</LineNumber>", "LineNumber"},
+      {"<OrderLineNumber>11</OrderLineNumber>", "OrderLineNumber"},
+      {"<EAN>4600000000011</EAN>", "EAN"},
+      {"<ItemType>RC</ItemType>", "ItemType"}};
   auto read = [&](const std::string& element, const std::string& in_place) {
     std::string changed = line;
     changed.replace(changed.find(element), element.size(), in_place);

@@ -7,14 +7,14 @@ namespace kvad::sweep {
 
 const std::vector<OpenFault>& OpenFaults() {
   static const std::vector<OpenFault> entries = {
-      // Not a fault of the control: the report's station is read from its first ROW, and the
-      // document without the first ROW's station names the second ROW's.
-      {"loadreport", "examples/documents/loadreport-1.xml", "LoadReport/ROW/StationSend#1", "",
-       "the document without it is read from the next ROW"},
-      // Nor this one: a catalogue line without its type is no line of the catalogue, so the
-      // document without it saves one line fewer; its "-1" is refused, which loses nothing.
+      // Not a fault of the control: a catalogue line without its type is no line of the
+      // catalogue, so the document without it saves one line fewer; its "-1" or empty type is
+      // refused, which loses nothing.
       {"catalogue", "examples/documents/catalogue-2024-1.xml",
        "Document-ProductCatalogue/ProductCatalogue-Lines/Line/Line-Item/LineType", "-1",
+       "the document without it drops the line unread"},
+      {"catalogue", "examples/documents/catalogue-2024-1.xml",
+       "Document-ProductCatalogue/ProductCatalogue-Lines/Line/Line-Item/LineType", "",
        "the document without it drops the line unread"},
   };
   return entries;

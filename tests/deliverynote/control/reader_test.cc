@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tests/deliverynote/control/note_fixture.h"
+#include "tests/support/document_value_forms.h"
 #include "tests/support/laid_out.h"
 
 namespace kvad::deliverynote {
@@ -189,6 +190,55 @@ TEST_F(ReaderTest, ACustomsNumberOfMinusOneIsNone) {
     EXPECT_EQ(complete_lines(note), without);
     EXPECT_EQ(Cell(1, first::kColCustomsNumber), "");
   }
+}
+
+// A value of the note left out ("-1" or blank, however laid out) loads as the note without its
+// element: an amount or price leaves its line incomplete, never counted as -1; a note without its
+// order's number is refused; a party or a line's code is none. What the form shows, the boxes,
+// the save's checks and the note a save writes are those of the note without it.
+TEST_F(ReaderTest, AValueLeftOutLoadsAsTheNoteWithoutIt) {
+  const std::string order = OrderAnswer(support::OrderLine("1", "4600000000017", "2") +
+                                        support::OrderLine("2", "4600000000024", "2") +
+                                        support::OrderLine("3", "4600000000031", "2"));
+  const support::HeldElement cases[] = {
+      {"<NetAmount>21.000</NetAmount>", "NetAmount"},
+      {"<InvoiceUnitNetPrice>10.500</InvoiceUnitNetPrice>", "InvoiceUnitNetPrice"},
+      {"<TaxAmount>3.780</TaxAmount>", "TaxAmount"},
+      {"<BuyerOrderNumber>З-77</BuyerOrderNumber>", "BuyerOrderNumber"},
+      {"<InvoiceNumber>Н-5</InvoiceNumber>", "InvoiceNumber"},
+      {"<ILN>4607000000002</ILN>", "ILN"},  // the invoicee's
+      {"<ILN>4607000000001</ILN>", "ILN"},  // the payer's
+      {"<LineNumber>1</LineNumber>", "LineNumber"},
+      {"<ItemType>RC</ItemType>", "ItemType"},
+      {"<UnitOfMeasure>PCE</UnitOfMeasure>", "UnitOfMeasure"},
+  };
+  auto read = [&](const std::string& element, const std::string& in_place) {
+    portal_.Answer(kGetDocumentPage, order);
+    forms_.clear();
+    AnswerForms(forms_, 3);
+    page_.ClearMessages();
+    Load(NoteWith(element, in_place));
+    std::vector<std::string> seen = page_.MessageTexts();
+    seen.insert(seen.end(), forms_.begin(), forms_.end());
+    for (const std::string& text : {w().txtNrFakt.Text(), w().txtNrZamow.Text(),
+                                    w().txtILNInvoicee.Caption(), w().txtILNPayer.Caption()}) {
+      seen.push_back(text);
+    }
+    for (int r = 1; r <= c().LineCount; ++r) {
+      for (int col = 0; col < w().grdPozycje.Cols(); ++col) seen.push_back(Cell(r, col));
+    }
+    // The save's checks, its file dialog left unanswered, and the note it would write.
+    page_.ClearMessages();
+    const std::size_t shown = page_.ModalForms().size();
+    EXPECT_TRUE(page_.Click(w().btnZapisz));
+    seen.insert(seen.end(), page_.ModalForms().begin() + static_cast<std::ptrdiff_t>(shown),
+                page_.ModalForms().end());
+    for (const std::string& said : page_.MessageTexts()) seen.push_back(said);
+    const std::optional<xml::Document> made = c().MakeInvoice();
+    seen.push_back(made ? made->Xml() : "no note");
+    return seen;
+  };
+  support::ExpectLeftOutReadsAsWithout(cases, read);
 }
 
 // The order's quantities keep their 3 decimals, on a comma locale too, and the whole of a

@@ -3,7 +3,13 @@
 
 #include <gmock/gmock.h>
 
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "tests/deliverynote/control/note_fixture.h"
+#include "tests/support/document_value_forms.h"
 
 namespace kvad::deliverynote {
 namespace {
@@ -184,6 +190,47 @@ TEST_F(StartUpTest, AWaitingOrderIsTakenInAnnouncedRecalculatedAndChecked) {
   EXPECT_EQ(BackColor(1, 23), forms::kWhite);
   EXPECT_EQ(BackColor(2, 23), kIncompleteLine);
   EXPECT_NE(BackColor(2, 24), kIncompleteLine);
+}
+
+// A waiting order's value left out ("-1" or blank, however laid out) is taken in as the order
+// without its element: no order number (the save asks for it), no quantity, no unit or code.
+TEST_F(StartUpTest, AWaitingOrdersValueLeftOutIsTheOrderWithoutIt) {
+  WriteParties();
+  const std::string order = support::Order(
+      support::OrderLine("1", "4600000000017", "2",
+                         "<BuyerItemCode>B-1</BuyerItemCode><UnitOfMeasure>PCE</UnitOfMeasure>"
+                         "<OrderedUnitNetPrice>10.5</OrderedUnitNetPrice><TaxRate>18</TaxRate>"));
+  const support::HeldElement cases[] = {
+      {"<OrderNumber>З-77</OrderNumber>", "OrderNumber"},
+      {"<OrderedQuantity>2</OrderedQuantity>", "OrderedQuantity"},
+      {"<ILN>4607000000019</ILN>", "ILN"},  // the delivery point's
+      {"<LineNumber>1</LineNumber>", "LineNumber"},
+      {"<BuyerItemCode>B-1</BuyerItemCode>", "BuyerItemCode"},
+      {"<UnitOfMeasure>PCE</UnitOfMeasure>", "UnitOfMeasure"},
+      {"<OrderedUnitNetPrice>10.5</OrderedUnitNetPrice>", "OrderedUnitNetPrice"},
+  };
+  auto taken = [&](const std::string& element, const std::string& in_place) {
+    std::string changed = order;
+    changed.replace(changed.find(element), element.size(), in_place);
+    portal_.Answer(kOrderDataPage, support::WaitingOrder(changed));
+    page_.ClearMessages();
+    Start();
+    std::vector<std::string> seen = page_.MessageTexts();
+    seen.push_back(w().txtNrZamow.Text());
+    seen.push_back(w().txtILNDeliveryPoint.Caption());
+    for (int col = 0; col < w().grdPozycje.Cols(); ++col) seen.push_back(Cell(1, col));
+    w().txtNrFakt.SetText("Н-1");
+    page_.ClearMessages();
+    const std::size_t shown = page_.ModalForms().size();
+    EXPECT_TRUE(page_.Click(w().btnZapisz));
+    seen.insert(seen.end(), page_.ModalForms().begin() + static_cast<std::ptrdiff_t>(shown),
+                page_.ModalForms().end());
+    for (const std::string& said : page_.MessageTexts()) seen.push_back(said);
+    const std::optional<xml::Document> made = c().MakeInvoice();
+    seen.push_back(made ? made->Xml() : "no note");
+    return seen;
+  };
+  support::ExpectLeftOutReadsAsWithout(cases, taken);
 }
 
 TEST_F(StartUpTest, EachLineKeepsItsOwnSupplierCode) {

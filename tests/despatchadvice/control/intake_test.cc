@@ -3,7 +3,9 @@
 
 #include <gmock/gmock.h>
 
+#include "framework/portal/document_file.h"
 #include "tests/despatchadvice/control/despatch_fixture.h"
+#include "tests/support/document_value_forms.h"
 #include "tests/support/laid_out.h"
 
 namespace kvad::despatch {
@@ -178,6 +180,58 @@ TEST_F(IntakeTest, CodesOnLinesOfTheirOwnAreTakenAsTheCompactOrderGivesThem) {
   const std::vector<std::string> compact = taken(order, catalogue);
   EXPECT_EQ(Cell(1, kColExpiry), "2024-03-29");
   EXPECT_EQ(taken(support::LaidOut(order, codes), support::LaidOut(catalogue, codes)), compact);
+}
+
+// An order's value left out ("-1" or blank, however laid out), read as every waiting order is,
+// is taken in as the order without its element: a price or amount left out is computed or none,
+// never -1; a line without its EAN or its quantity is incomplete and named as such; a code is
+// none, and the advice a save writes and reads back holds none.
+TEST_F(IntakeTest, AnOrdersValueLeftOutIsTakenAsTheOrderWithoutIt) {
+  c().xml_loc_loaded = c().LocationsDoc.LoadXml(LocationsAnswer("CHANGED"));
+  const std::string order =
+      Order(OrderLine("1", "4607000001001", "5",
+                      "<BuyerItemCode>B-1</BuyerItemCode><SupplierItemCode>S-1</SupplierItemCode>"
+                      "<UnitOfMeasure>PCE</UnitOfMeasure><UnitNetPrice>1.5</UnitNetPrice>"
+                      "<NetAmount>7.5</NetAmount>") +
+            OrderLine("2", "4607000001002", "2", "<UnitNetPrice>2</UnitNetPrice>"));
+  const support::HeldElement cases[] = {
+      {"<UnitNetPrice>1.5</UnitNetPrice>", "UnitNetPrice"},
+      {"<NetAmount>7.5</NetAmount>", "NetAmount"},
+      {"<EAN>4607000001001</EAN>", "EAN"},
+      {"<OrderedQuantity>5</OrderedQuantity>", "OrderedQuantity"},
+      {"<LineNumber>1</LineNumber>", "LineNumber"},
+      {"<BuyerItemCode>B-1</BuyerItemCode>", "BuyerItemCode"},
+      {"<SupplierItemCode>S-1</SupplierItemCode>", "SupplierItemCode"},
+      {"<UnitOfMeasure>PCE</UnitOfMeasure>", "UnitOfMeasure"},
+      {"<ILN>4607000000019</ILN>", "ILN"},  // the delivery point's
+  };
+  auto taken = [&](const std::string& element, const std::string& in_place) {
+    std::string changed = order;
+    changed.replace(changed.find(element), element.size(), in_place);
+    xml::Document doc;
+    EXPECT_TRUE(portal::ReadDocumentBytes(doc, changed, "windows-1251", nullptr));
+    ClearForm();
+    page_.ClearMessages();
+    c().Wczytaj_Zamowienie(doc);
+    w().txtNrAwiza.SetText("WZ/1");
+    std::vector<std::string> seen = page_.MessageTexts();
+    for (const std::string& text :
+         {w().txtNrZam.Text(), c().DeliveryPointILN, w().lblILNMiejscaDostValue.Caption()}) {
+      seen.push_back(text);
+    }
+    for (int r = 1; r <= c().LineCount; ++r) {
+      for (int col = 0; col < kLineCols; ++col) seen.push_back(Cell(r, col));
+    }
+    seen.push_back(w().grdSuma.TextMatrix(1, 1));
+    // The save's checks, its file dialog left unanswered, and the advice it would write.
+    page_.ClearMessages();
+    EXPECT_TRUE(page_.Click(w().btnZapisz));
+    for (const std::string& said : page_.MessageTexts()) seen.push_back(said);
+    const std::optional<xml::Document> advice = c().MakeDesAdv();
+    seen.push_back(advice ? advice->Xml() : "no advice");
+    return seen;
+  };
+  support::ExpectLeftOutReadsAsWithout(cases, taken);
 }
 
 TEST_F(IntakeTest, WithoutCatalogueTheOrderIsTakenAsItStands) {

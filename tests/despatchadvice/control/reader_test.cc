@@ -6,6 +6,7 @@
 #include "framework/dialog/dlg_wczytaj_zapisz.h"
 #include "platform/text/text.h"
 #include "tests/despatchadvice/control/despatch_fixture.h"
+#include "tests/support/document_value_forms.h"
 #include "tests/support/laid_out.h"
 
 namespace kvad::despatch {
@@ -207,9 +208,12 @@ TEST_F(ReaderTest, AFileTheControlCannotTakeIsRefusedAfterItsGlnChecksWithTheFor
   auto replaced = [&saved](const std::string& from, const std::string& to) {
     return text::Replace(saved, from, to);
   };
-  // With the two lines of the advice, one more than the line counter counts.
+  // With the two lines of the advice, one more than the line counter counts; each holds a
+  // value, as an empty line element is no line.
   std::string many_lines = "<DespatchAdvice-Lines>";
-  for (int i = 0; i < kMaxLines - 1; ++i) many_lines += "<Line/>";
+  for (int i = 0; i < kMaxLines - 1; ++i) {
+    many_lines += "<Line><Line-Item><EAN>4601234567893</EAN></Line-Item></Line>";
+  }
   const struct {
     const char* name;
     std::string text;
@@ -372,6 +376,69 @@ TEST_F(ReaderTest, CodesOnLinesOfTheirOwnLoadAndSaveAsTheCompactAdvice) {
   EXPECT_EQ(c().DeliveryPointILN, kDeliveryIln);
   EXPECT_EQ(w().txtNrZam.Text(), "З-77");
   EXPECT_EQ(Save(), compact);
+}
+
+// A value of the advice left out ("-1" or blank, however laid out) loads as the advice without
+// its element: a line without its EAN is incomplete and named; a package without its serial
+// number is refused by the save for the missing number, not for a wrong one; a code is none. The
+// form, the boxes, the save's checks and the advice it writes are those of the advice without it.
+TEST_F(ReaderTest, AValueLeftOutLoadsAsTheAdviceWithoutIt) {
+  FillAdvice();
+  forms::Grid& g = w().grdPozycje;
+  g.SetTextMatrix(1, kColBuyerCode, "B-1");
+  g.SetTextMatrix(1, kColSupplierCode, "S-1");
+  g.SetTextMatrix(1, kColUnit, "PCE");
+  w().grdOpakowania.SetTextMatrix(1, kPackSerial, "346012340000000018");
+  w().grdOpakowania.SetTextMatrix(1, kPackDeliveryPlace, kDeliveryIln);
+  const std::string saved = Save();
+  const struct {
+    const char* after;  // the element is the first one after this text
+    const char* element;
+    const char* name;
+  } cases[] = {
+      {"", "<EAN>4607000001001</EAN>", "EAN"},
+      {"", "<OrderLineNumber>1</OrderLineNumber>", "OrderLineNumber"},
+      {"", "<BuyerItemCode>B-1</BuyerItemCode>", "BuyerItemCode"},
+      {"", "<SupplierItemCode>S-1</SupplierItemCode>", "SupplierItemCode"},
+      {"", "<UnitOfMeasure>PCE</UnitOfMeasure>", "UnitOfMeasure"},
+      {"", "<CodeByBuyer>12345</CodeByBuyer>", "CodeByBuyer"},
+      {"<Packing-Sequence><PackageId>2<", "<PackageType>", "PackageType"},
+      {"", "<SerialNumber>346012340000000018</SerialNumber>", "SerialNumber"},
+      {"<Packing-Sequence><PackageId>2<", "<DeliveryPlace>", "DeliveryPlace"},
+      {"<Package-Reference>", "<PackageId>", "PackageId"},
+  };
+  auto read = [&](const std::string& file) {
+    WriteFile("changed.xml", file);
+    PutLines({{"4607000009999", "1,000", "1,000"}});
+    page_.ClearMessages();
+    Load("changed.xml");
+    std::vector<std::string> seen = page_.MessageTexts();
+    seen.push_back(w().txtCodeByBuyer.Text());
+    for (const forms::Grid* grid : {&w().grdPozycje, &w().grdOpakowania}) {
+      for (int r = 1; r < grid->Rows(); ++r) {
+        for (int col = 0; col < grid->Cols(); ++col) seen.push_back(grid->TextMatrix(r, col));
+      }
+    }
+    // The save's checks, its file dialog left unanswered, and the advice it would write.
+    page_.ClearMessages();
+    EXPECT_TRUE(page_.Click(w().btnZapisz));
+    for (const std::string& said : page_.MessageTexts()) seen.push_back(said);
+    const std::optional<xml::Document> advice = c().MakeDesAdv();
+    seen.push_back(advice ? advice->Xml() : "no advice");
+    return seen;
+  };
+  for (const auto& k : cases) {
+    const std::size_t from = saved.find(k.element, saved.find(k.after));
+    ASSERT_NE(from, std::string::npos) << k.element;
+    const std::string close = std::string("</") + k.name + ">";
+    const std::size_t to = saved.find(close, from) + close.size();
+    const std::vector<std::string> without = read(saved.substr(0, from) + saved.substr(to));
+    for (const std::string& text : support::MissingTexts()) {
+      const std::string left_out = std::string("<") + k.name + ">" + text + close;
+      SCOPED_TRACE(left_out + " after " + k.after);
+      EXPECT_EQ(read(saved.substr(0, from) + left_out + saved.substr(to)), without);
+    }
+  }
 }
 
 TEST_F(ReaderTest, ParentsThatLoopAreCutAtTheFirstPackageOfTheLoop) {

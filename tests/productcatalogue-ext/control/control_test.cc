@@ -71,7 +71,10 @@ TEST_F(GridTest, ClearingCountingAndTheSummary) {
   EXPECT_EQ(c().LineCount, 0);
   EXPECT_EQ(w().grdSuma.TextMatrix(0, 1), "0");
 
-  PutRows({{{col::kEan, "1"}}, {{col::kEan, "2"}}, {{col::kEan, "3"}}});
+  // Each line with its type, as every line of the catalogue has one.
+  PutRows({{{col::kLineType, "1"}, {col::kEan, "1"}},
+           {{col::kLineType, "1"}, {col::kEan, "2"}},
+           {{col::kLineType, "1"}, {col::kEan, "3"}}});
   EXPECT_EQ(w().grdSuma.TextMatrix(0, 1), "3");
   lines.SetRow(2);
   lines.SetCol(3);

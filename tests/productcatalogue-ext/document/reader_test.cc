@@ -10,6 +10,7 @@
 
 #include "platform/text/text.h"
 #include "tests/productcatalogue-ext/catalogue_fixture.h"
+#include "tests/support/document_value_forms.h"
 #include "tests/support/fixed_locale.h"
 #include "tests/support/laid_out.h"
 
@@ -74,6 +75,42 @@ TEST_F(ReaderTest, HeaderAndPartiesOfAFile) {
   EXPECT_EQ(c().LineCount, 0);
   EXPECT_EQ(s.grdPozycje.Rows(), 2);
   EXPECT_EQ(s.grdSuma.TextMatrix(0, 1), "0");
+}
+
+// A header value left out ("-1" or blank, however laid out) loads as the catalogue without its
+// element: no number (the save asks for it), the own firm as manufacturer or payee, no language
+// of the comment. The form, the save's checks and the catalogue it writes are those without it.
+TEST_F(ReaderTest, AHeaderValueLeftOutLoadsAsTheCatalogueWithoutIt) {
+  const std::string catalogue = CatalogueXml(
+      kFullHeader, LineXml("<LineType>1</LineType><EAN>111</EAN>"), kOwnIln, kPartnerIln,
+      "<Manufacturer><ILN>4607000000033</ILN></Manufacturer>"
+      "<Payee><ILN>4607000000040</ILN></Payee>");
+  const support::HeldElement cases[] = {
+      {"<ProductCatalogueNumber>К-9</ProductCatalogueNumber>", "ProductCatalogueNumber"},
+      {"<ILN>4607000000033</ILN>", "ILN"},  // the manufacturer's
+      {"<ILN>4607000000040</ILN>", "ILN"},  // the payee's
+      {"<LanguageCode>EN</LanguageCode>", "LanguageCode"},
+  };
+  auto read = [&](const std::string& element, const std::string& in_place) {
+    std::string changed = catalogue;
+    changed.replace(changed.find(element), element.size(), in_place);
+    page_.ClearMessages();
+    Load(changed);
+    std::vector<std::string> seen = page_.MessageTexts();
+    for (const std::string& text : {w().txtNrProd.Text(), c().Manufacturer.ILN, c().Payee.ILN,
+                                    w().lblILNPayeeWart.Caption(), w().cboxLanguageCode.Text()}) {
+      seen.push_back(text);
+    }
+    std::filesystem::remove(Path("saved.xml"));
+    page_.ClearMessages();
+    ChooseFile(Path("saved.xml"));
+    c().btnZapisz_Click();
+    for (const std::string& said : page_.MessageTexts()) seen.push_back(said);
+    seen.push_back(std::filesystem::exists(Path("saved.xml")) ? ReadFile(Path("saved.xml"))
+                                                              : "not saved");
+    return seen;
+  };
+  support::ExpectLeftOutReadsAsWithout(cases, read);
 }
 
 TEST_F(ReaderTest, MissingHeaderValuesTakeTheirDefaults) {
@@ -667,8 +704,13 @@ TEST_F(ReaderTest, ALineFromAFileMeetsTheRulesOfItsLineDialog) {
             "</Quantity></Product></HierarchyInformation>")},
       {"TaxRate", line("<TaxRate>VAT</TaxRate>")},
       {"LineType", "<LineType>7</LineType><EAN>100</EAN><ItemDescription>Чай</ItemDescription>"},
-      // A line without its type is no line when read back: its "-1" is refused, never dropped.
+      // A line without its type is no line when read back: its "-1" or empty type is refused,
+      // never saved without it and dropped.
       {"LineType", "<LineType>-1</LineType><EAN>100</EAN><ItemDescription>Чай</ItemDescription>"},
+      {"LineType", "<LineType></LineType><EAN>100</EAN><ItemDescription>Чай</ItemDescription>"},
+      {"LineType", "<LineType> </LineType><EAN>100</EAN><ItemDescription>Чай</ItemDescription>"},
+      {"LineType",
+       "<LineType>\n  \n</LineType><EAN>100</EAN><ItemDescription>Чай</ItemDescription>"},
       {"CountryOfOrigin", line("<CountryOfOrigin>RUSS</CountryOfOrigin>")},
       {"PackDetails/PackingType", pack("<PackingType>BOXX</PackingType>")},
       {"EAN",

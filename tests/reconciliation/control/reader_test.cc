@@ -7,6 +7,7 @@
 #include "framework/portal/xml_helpers.h"
 #include "platform/text/text.h"
 #include "tests/reconciliation/control/reconciliation_fixture.h"
+#include "tests/support/document_value_forms.h"
 #include "tests/support/fixed_locale.h"
 
 namespace kvad::reconciliation {
@@ -130,6 +131,43 @@ TEST_F(ReaderTest, TheStatementsHeaderAndKeptValues) {
   EXPECT_EQ(a.Kept.code_by_buyer, "K-77");
   EXPECT_EQ(Summary(kSummaryOpening, kSummaryDebit), "10");
   EXPECT_EQ(Total(kSumBuyerDebit), "13,000");
+}
+
+// A statement's value left out ("-1" or blank, however laid out) is read as the statement
+// without its element: an opening balance left out counts for nothing, a currency, the buyer's
+// code of the seller and a line's document number are none. The form, the sums and the response
+// are those of the statement without it.
+TEST_F(ReaderTest, AValueLeftOutIsReadAsTheStatementWithoutIt) {
+  const std::string statement =
+      support::Statement(StatementHeader("<OpeningBalance>10</OpeningBalance><OpeningBalanceType>D"
+                                         "</OpeningBalanceType>"),
+                         BuyerLine("1", "1", "D", "3") + BuyerLine("2", "1", "C", "4"));
+  const support::HeldElement cases[] = {
+      {"<OpeningBalance>10</OpeningBalance>", "OpeningBalance"},
+      {"<Currency>RUB</Currency>", "Currency"},
+      {"<CodeByBuyer>K-77</CodeByBuyer>", "CodeByBuyer"},
+      {"<DocumentNumber>СФ-1</DocumentNumber>", "DocumentNumber"},
+  };
+  auto read = [&](const std::string& element, const std::string& in_place) {
+    std::string changed = statement;
+    changed.replace(changed.find(element), element.size(), in_place);
+    page_.ClearMessages();
+    CAOCSU& a = StartWith(changed);
+    std::vector<std::string> seen = page_.MessageTexts();
+    for (const std::string& text :
+         {a.Kept.opening_balance, a.Kept.code_by_buyer, w().lbl_txtCurrency.Caption(),
+          Total(kSumBuyerDebit), Summary(kSummaryOpening, kSummaryDebit)}) {
+      seen.push_back(text);
+    }
+    for (int r = 1; r <= a.LineCount; ++r) {
+      const std::vector<std::string> cells = Cells(r);
+      seen.insert(seen.end(), cells.begin(), cells.end());
+    }
+    const std::optional<xml::Document> response = a.MakeCOACSUResponse();
+    seen.push_back(response ? response->Xml() : "no response");
+    return seen;
+  };
+  support::ExpectLeftOutReadsAsWithout(cases, read);
 }
 
 // An opening balance laid out on a line of its own goes back compact, as the statement's number.

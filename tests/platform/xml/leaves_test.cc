@@ -1,0 +1,46 @@
+#include "platform/xml/leaves.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "platform/xml/document.h"
+
+namespace kvad::xml {
+namespace {
+
+// The document after the walk, its "-1" and blank values dropped.
+std::string Tidied(std::string_view text) {
+  Document doc;
+  EXPECT_TRUE(doc.LoadXml(text)) << text;
+  TidyValueElements(doc.Root(), [](const Node&, std::string_view value) {
+    const std::size_t first = value.find_first_not_of(" \t\r\n");
+    return first == std::string_view::npos || value.substr(first, 2) == "-1";
+  });
+  return doc.Xml();
+}
+
+// A value dropped leaves the document written without it, also where it was its parent's only
+// element: the parent written without it holds no element either.
+TEST(TidyValueElementsTest, AValueDroppedLeavesTheDocumentWithoutIt) {
+  const struct {
+    const char* name;
+    const char* with;
+    const char* without;
+  } cases[] = {
+      {"a value beside others", "<r><p><a>-1</a><b>2</b></p></r>", "<r><p><b>2</b></p></r>"},
+      {"a parent's only value", "<r><p><a>-1</a></p><q>1</q></r>", "<r><p/><q>1</q></r>"},
+      {"two levels emptied", "<r><p><s><a>-1</a></s></p><q>1</q></r>",
+       "<r><p><s/></p><q>1</q></r>"},
+      {"laid out", "<r>\n  <p>\n    <a> -1 </a>\n  </p>\n  <q>1</q>\n</r>",
+       "<r>\n  <p>\n  </p>\n  <q>1</q>\n</r>"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Tidied(c.with), Tidied(c.without));
+  }
+}
+
+}  // namespace
+}  // namespace kvad::xml
