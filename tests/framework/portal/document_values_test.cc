@@ -53,8 +53,8 @@ TEST(DocumentValuesTest, AValueLeftOutIsTheElementLeftOut) {
        "<Document-Order><Order-Lines/></Document-Order>"},
       {"an empty document in an answer", "<r><c><Document-Order/></c></r>",
        "<r><c><Document-Order/></c></r>"},
-      {"a container left empty keeps its place", "<D><A><N>-1</N></A><B>1</B></D>",
-       "<D><A/><B>1</B></D>"},
+      {"a part whose values are all left out goes with them", "<D><A><N>-1</N></A><B>1</B></D>",
+       "<D><B>1</B></D>"},
       {"the root itself", "<D>-1</D>", "<D>-1</D>"},
   };
   for (const ReadCase& c : kCases) EXPECT_EQ(Read(c.given), c.read) << c.what;
@@ -74,17 +74,17 @@ TEST(DocumentValuesTest, DeclaredValuesKeepTheirForms) {
       {"an empty temperature",
        "<Document-ProductCatalogue><PackDetails><Temperature/></PackDetails>"
        "</Document-ProductCatalogue>",
-       "<Document-ProductCatalogue><PackDetails/></Document-ProductCatalogue>"},
+       "<Document-ProductCatalogue/>"},
       {"the same element in another document",
        "<Document-Order><PackDetails><Temperature>-1</Temperature></PackDetails></Document-Order>",
-       "<Document-Order><PackDetails/></Document-Order>"},
+       "<Document-Order/>"},
       {"an invoice without an order",
        "<Document-Invoice><Order><BuyerOrderNumber/></Order></Document-Invoice>",
        "<Document-Invoice><Order><BuyerOrderNumber/></Order></Document-Invoice>"},
       {"an invoice's order number -1",
        "<Document-Invoice><Order><BuyerOrderNumber>-1</BuyerOrderNumber></Order>"
        "</Document-Invoice>",
-       "<Document-Invoice><Order/></Document-Invoice>"},
+       "<Document-Invoice/>"},
       {"an invoice's empty tax summary",
        "<Document-Invoice><Invoice-Summary><TotalLines/><Tax-Summary/></Invoice-Summary>"
        "</Document-Invoice>",
@@ -92,7 +92,7 @@ TEST(DocumentValuesTest, DeclaredValuesKeepTheirForms) {
       {"an invoice's tax summary -1",
        "<Document-Invoice><Invoice-Summary><Tax-Summary>-1</Tax-Summary></Invoice-Summary>"
        "</Document-Invoice>",
-       "<Document-Invoice><Invoice-Summary/></Document-Invoice>"},
+       "<Document-Invoice/>"},
       {"an order's cleared time and the summary of an order without lines",
        "<Document-Order><Order-Header><ExpectedDeliveryTime/><PromotionReference/>"
        "</Order-Header><Order-Summary><TotalLines/><TotalOrderedAmount/></Order-Summary>"
@@ -103,13 +103,13 @@ TEST(DocumentValuesTest, DeclaredValuesKeepTheirForms) {
        "<Document-Order><Order-Header><ExpectedDeliveryTime>-1</ExpectedDeliveryTime>"
        "</Order-Header><Order-Summary><TotalLines>-1</TotalLines><TotalOrderedAmount>-1"
        "</TotalOrderedAmount></Order-Summary></Document-Order>",
-       "<Document-Order><Order-Header/><Order-Summary/></Document-Order>"},
+       "<Document-Order/>"},
       {"an answer's empty relation id",
        "<relation-response><relation><relation-id/></relation></relation-response>",
        "<relation-response><relation><relation-id/></relation></relation-response>"},
       {"an answer's relation id -1",
        "<relation-response><relation><relation-id>-1</relation-id></relation></relation-response>",
-       "<relation-response><relation/></relation-response>"},
+       "<relation-response/>"},
   };
   for (const ReadCase& c : kCases) EXPECT_EQ(Read(c.given), c.read) << c.what;
   for (const DeclaredValue& value : DeclaredValues()) EXPECT_FALSE(value.why.empty());
