@@ -69,9 +69,7 @@ bool KVADFakturaRU::Wczytaj_Zamowienie(xml::Document& order, bool delivery_refs)
     LineCount = n;
     forms::RedrawOff redraw(lines);
     for (int i = 0; i < n; ++i) {
-      // A value left out ("-1" or blank, however laid out) is the line without its element.
-      portal::LineValues v(children[i], "Line", "Line-Item");
-      v.DropLeftOut();
+      const portal::LineValues v(children[i], "Line", "Line-Item");
       const int row = i + 1;
       for (int col = 0; col < lines.Cols(); ++col) {
         if (col != edition_.columns.qor) lines.SetTextMatrix(row, col, "");

@@ -1,7 +1,6 @@
 #include "framework/portal/line_values.h"
 
 #include "framework/grid/column_walk.h"
-#include "framework/numbers/missing_value.h"
 #include "framework/numbers/numbers.h"
 #include "framework/portal/xml_helpers.h"
 
@@ -24,10 +23,6 @@ void LineValues::Take(const xml::Node& parent) {
     std::string name = child.Name();
     if (!Find(name)) values_.emplace_back(std::move(name), child.Text());
   }
-}
-
-void LineValues::DropLeftOut() {
-  std::erase_if(values_, [](const auto& value) { return numbers::MissingValue(value.second); });
 }
 
 const std::string* LineValues::Find(std::string_view name) const {

@@ -22,10 +22,6 @@ class LineValues {
  public:
   LineValues(const xml::Node& line, std::string_view root, std::string_view item);
 
-  // Forgets each value left out ("-1" or blank, whatever white space is laid around it), so
-  // that every reading gives what the line without that element gives.
-  void DropLeftOut();
-
   // The value; when missing, "" with empty_if_missing, else "-1".
   std::string Get(std::string_view name, bool empty_if_missing) const;
   // The value, or nothing when it is missing, empty or "-1".

@@ -38,9 +38,7 @@ void ReportControl::ReadLines(const std::vector<xml::Node>& nodes, std::string_v
   lines.SetRedraw(false);
   for (int i = 0; i < count; ++i) {
     const int row = i + 1;
-    portal::LineValues values(nodes[static_cast<std::size_t>(i)], line_element, "");
-    // A value left out ("-1" too, however laid out) reads as the line without its element.
-    values.DropLeftOut();
+    const portal::LineValues values(nodes[static_cast<std::size_t>(i)], line_element, "");
     lines.SetTextMatrix(row, 0, std::to_string(row));
     for (const grid::ColumnSpec& spec : edition_.line_columns) {
       if (spec.element.empty()) continue;

@@ -47,11 +47,9 @@ std::vector<std::string> ReadLine(const xml::Node& line, int row) {
   cells[kColLineNumber] = std::to_string(row);
   const xml::Node item = line.SelectSingleNode("Line-Item");
   for (const ElementGroup& group : kLineItemGroups) {
-    portal::LineValues values = group.parent.empty()
-                                    ? portal::LineValues(line, "Line", "Line-Item")
-                                    : portal::LineValues(item, "Line-Item", group.parent);
-    // A value left out ("-1" or blank, however laid out) is the line without its element.
-    values.DropLeftOut();
+    const portal::LineValues values = group.parent.empty()
+                                          ? portal::LineValues(line, "Line", "Line-Item")
+                                          : portal::LineValues(item, "Line-Item", group.parent);
     for (const grid::ColumnSpec& column : group.columns) {
       cells[static_cast<std::size_t>(column.column)] = CellOf(values, column);
     }
