@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "framework/portal/document_file.h"
 #include "tests/deliverynote/control/note_fixture.h"
 #include "tests/support/document_value_forms.h"
 
@@ -78,8 +79,9 @@ TEST_F(OffLineNoteTest, AnOrderLinesValueLeftOutIsTheLineWithoutIt) {
     items.replace(items.find("<TaxRate>18</TaxRate>"), 21, rate);
     std::string text = support::Order(support::OrderLine("1", "4600000000017", "2.5", items));
     text.replace(text.find("<EAN>4600000000017</EAN>"), 24, ean);
+    // Read as the portal's waiting order is read.
     xml::Document order;
-    EXPECT_TRUE(order.LoadXml(text));
+    EXPECT_TRUE(portal::ReadDocumentBytes(order, text, portal::kRussianCodePage));
     EXPECT_TRUE(c().Wczytaj_Zamowienie(order, false));
     std::vector<std::string> cells;
     for (int col = 0; col < w().grdPozycje.Cols(); ++col) cells.push_back(Cell(1, col));
