@@ -45,8 +45,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // What a test of a document sweeps: each document is swept in a test per group, so that the
-// suite runs them side by side. The numbers and the values left out are swept again under a "."
-// desktop, where the user's decimal separator is the documents' own.
+// suite runs them side by side. The numbers, and the numbers left out, are swept again under a
+// "." desktop, where the user's decimal separator is the documents' own.
 enum class Group {
   kCodes,
   kNumbers,
@@ -260,8 +260,8 @@ void Sweep::SweepLeftOut(const Leaf& leaf, Kind kind) {
                   : Verdict({form.name, form.text, Expect::kAsCompact},
                             Run(WithValue(document_, leaf, form.compact)), outcome);
       if (!fault.empty()) fault += "; declared a value of its own: " + std::string(declared->why);
-    } else {
-      fault = AsWithout(without, outcome);
+    } else if (fault = AsWithout(without, outcome); !fault.empty()) {
+      fault += "; no reader declares it a value of its own";
     }
     Write(leaf, kind, form.name, form.text, outcome, fault);
     Report(leaf, kind, form.name, form.text, fault, changed,
