@@ -121,9 +121,10 @@ std::string ReadSource(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// The declared value the leaf's element keeps in that compact form ("-1" or ""), if any.
-const portal::DeclaredValue* DeclaredOf(const Leaf& leaf, const std::string& compact) {
-  const std::string root = leaf.path.substr(0, leaf.path.find('/'));
+// The declared value the leaf's element keeps in that compact form ("-1" or ""), if any, in the
+// document whose root is `root` as the reading step reads it (a waiting document: its answer).
+const portal::DeclaredValue* DeclaredOf(const Leaf& leaf, const std::string& compact,
+                                        const std::string& root) {
   for (const portal::DeclaredValue& declared : portal::DeclaredValues()) {
     const bool form = declared.kept == portal::Kept::kBoth ||
                       (declared.kept == portal::Kept::kEmpty) == compact.empty();
@@ -247,12 +248,15 @@ void Sweep::SweepLeftOut(const Leaf& leaf, Kind kind) {
   const Outcome& without = Run(WithoutElement(document_, leaf));
   Write(leaf, kind, "without the element", "", without, "");
   const std::string element = leaf.path + "#" + std::to_string(leaf.occurrence);
+  const std::string root = sample().road == Road::kIntake
+                               ? kWaitingAnswerRoot
+                               : leaf.path.substr(0, leaf.path.find('/'));
   for (const LeftOut& form : LeftOutForms()) {
     if (dot && leaf.occurrence > 1 && form.name != "compact") continue;
     const std::string changed = WithValue(document_, leaf, form.text);
     const Outcome& outcome = Run(changed);
     std::string fault;
-    if (const portal::DeclaredValue* declared = DeclaredOf(leaf, form.compact)) {
+    if (const portal::DeclaredValue* declared = DeclaredOf(leaf, form.compact, root)) {
       // A declared value is kept as given, and laid out it is the compact one.
       fault = form.name == "compact"
                   ? KeptAsDeclared(without, outcome,
