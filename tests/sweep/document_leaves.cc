@@ -109,6 +109,16 @@ std::string WithValue(const std::string& document, const Leaf& leaf, const std::
   return changed;
 }
 
+std::string WithContent(const std::string& document, const Leaf& leaf, const std::string& content) {
+  constexpr std::size_t kCdataOpen = 9;   // "<![CDATA["
+  constexpr std::size_t kCdataClose = 3;  // "]]>"
+  const std::size_t begin = leaf.cdata ? leaf.begin - kCdataOpen : leaf.begin;
+  const std::size_t size = leaf.value.size() + (leaf.cdata ? kCdataOpen + kCdataClose : 0);
+  std::string changed = document;
+  changed.replace(begin, size, content);
+  return changed;
+}
+
 std::string WithoutElement(const std::string& document, const Leaf& leaf) {
   if (leaf.attribute) return document;
   const std::size_t start = document.rfind("<" + leaf.name, leaf.begin);

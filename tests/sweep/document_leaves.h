@@ -29,6 +29,10 @@ std::string Trimmed(const std::string& value);
 // The document with the leaf's value replaced by `value`.
 std::string WithValue(const std::string& document, const Leaf& leaf, const std::string& value);
 
+// The document with the leaf's element content (its text, or its CDATA section whole) replaced
+// by `content`, written as it is.
+std::string WithContent(const std::string& document, const Leaf& leaf, const std::string& content);
+
 // The document without the leaf's element, tags and all (an attribute's leaf: as it is).
 std::string WithoutElement(const std::string& document, const Leaf& leaf);
 

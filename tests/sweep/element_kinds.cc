@@ -79,14 +79,6 @@ bool EndsWithOneOf(const std::string& name, std::initializer_list<std::string_vi
   return false;
 }
 
-// Elements that hold names, places and remarks: free text, where blanks are content. Their
-// names end so in every document the controls read.
-bool FreeTextName(const std::string& name) {
-  return EndsWithOneOf(name, {"Name", "Description", "Remarks", "Street", "City", "Address",
-                              "Person", "Contact", "Denomination", "Produser", "Producer", "Sender",
-                              "Consigner", "Client", "Vendor", "Material"});
-}
-
 // What each control's readers read outside its column tables: the header's dates, times,
 // numbers and codes, and the line dates and times its tables keep as text. Named by the
 // element's last step, as the readers select them.
@@ -207,6 +199,14 @@ std::optional<Kind> ReaderKind(const std::string& control_id, const std::string&
 
 }  // namespace
 
+// Elements that hold names, places and remarks: free text, where blanks are content. Their
+// names end so in every document the controls read.
+bool NamedAsFreeText(const std::string& name) {
+  return EndsWithOneOf(name, {"Name", "Description", "Remarks", "Street", "City", "Address",
+                              "Person", "Contact", "Denomination", "Produser", "Producer", "Sender",
+                              "Consigner", "Client", "Vendor", "Material"});
+}
+
 const std::vector<Table>& TablesOf(const std::string& control_id) {
   static const std::vector<Table> none;
   const auto found = ControlTables().find(control_id);
@@ -239,7 +239,7 @@ ElementKind KindOf(const std::string& control_id, const Leaf& leaf) {
   }
   if (column != nullptr && column->decimals != grid::kText) return {Kind::kNumber, source};
   if (column != nullptr && column->code) return {Kind::kCode, source};
-  if (FreeTextName(leaf.name)) return {Kind::kFreeText, "name"};
+  if (NamedAsFreeText(leaf.name)) return {Kind::kFreeText, "name"};
   if (column != nullptr) {
     // A text column that holds no blank is swept as a code; one whose blanks are content is a
     // free text only by its name, and else fails as unnamed.

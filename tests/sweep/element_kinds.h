@@ -30,6 +30,9 @@ struct Table {
 // The control's column tables (none for an unknown control).
 const std::vector<Table>& TablesOf(const std::string& control_id);
 
+// Whether the element's name is one of a name, a place or a remark, whose blanks are content.
+bool NamedAsFreeText(const std::string& name);
+
 // The kind of a leaf of a document the control `control_id` reads.
 ElementKind KindOf(const std::string& control_id, const Leaf& leaf);
 

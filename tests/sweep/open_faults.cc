@@ -6,17 +6,7 @@
 namespace kvad::sweep {
 
 const std::vector<OpenFault>& OpenFaults() {
-  static const std::vector<OpenFault> entries = {
-      // Not a fault of the control: a catalogue line without its type is no line of the
-      // catalogue, so the document without it saves one line fewer; its "-1" or empty type is
-      // refused, which loses nothing.
-      {"catalogue", "examples/documents/catalogue-2024-1.xml",
-       "Document-ProductCatalogue/ProductCatalogue-Lines/Line/Line-Item/LineType", "-1",
-       "the document without it drops the line unread"},
-      {"catalogue", "examples/documents/catalogue-2024-1.xml",
-       "Document-ProductCatalogue/ProductCatalogue-Lines/Line/Line-Item/LineType", "",
-       "the document without it drops the line unread"},
-  };
+  static const std::vector<OpenFault> entries = {};
   return entries;
 }
 

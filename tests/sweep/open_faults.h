@@ -1,6 +1,6 @@
 #pragma once
-// Missing values ("-1" or empty) that a control still refuses where the same document without
-// the element is taken: faults the sweep has found and that are not mended yet. A case listed
+// Values left out ("-1" or empty) that a control still reads otherwise than the same document
+// without the element: faults the sweep has found and that are not mended yet. A case listed
 // here does not fail the sweep, but it must still come to its fault: the entry goes with the
 // mending, and a case that holds while listed fails.
 

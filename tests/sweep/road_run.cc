@@ -27,12 +27,12 @@ void WriteFile(const fs::path& path, const std::string& bytes) {
 
 // A document put into the order-data page's answer, as the portal sends a waiting one.
 std::string WaitingAnswer(const std::string& document) {
-  if (document.find("<receive-document-response") != std::string::npos) return document;
+  const std::string root = kWaitingAnswerRoot;
+  if (document.find("<" + root) != std::string::npos) return document;
   std::string inner = document;
   if (inner.rfind("<?xml", 0) == 0) inner.erase(0, inner.find("?>") + 2);
-  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<receive-document-response>"
-         "<document-content>" +
-         inner + "</document-content></receive-document-response>\n";
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<" + root + "><document-content>" + inner +
+         "</document-content></" + root + ">\n";
 }
 
 // Takes the run's printed output apart by the steps the script marks.

@@ -20,6 +20,10 @@ struct Outcome {
   std::string transcript;  // all the run printed, and its errors
 };
 
+// The root of the order-data page's answer that holds a waiting document: the reading step reads
+// the answer as a whole, by its root.
+inline constexpr const char* kWaitingAnswerRoot = "receive-document-response";
+
 // Runs the control's road on `document` (the document's bytes, a file's or, on the intake road,
 // the waiting document's), named `file_name` in the file dialog.
 Outcome RunRoad(const ControlRoads& control, const Sample& sample, const std::string& document,

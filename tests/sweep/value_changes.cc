@@ -67,39 +67,17 @@ std::vector<Change> KindForms(Kind kind, const std::string& value) {
   return changes;
 }
 
-// A missing value laid out: an attribute takes no white space around its value.
-std::vector<Change> MissingForms(bool attribute) {
-  std::vector<Change> changes;
-  if (attribute) return changes;
-  for (const support::MissingForm& missing : support::kMissingForms) {
-    changes.push_back({missing.name, missing.text, Expect::kAsCompact, true, missing.compact});
-  }
-  return changes;
-}
-
 }  // namespace
 
-std::vector<Change> ChangesOf(Kind kind, const std::string& value, bool attribute, int occurrence,
-                              int turn) {
+std::vector<Change> ChangesOf(Kind kind, const std::string& value, bool attribute, int occurrence) {
   std::vector<Change> changes;
   if (kind == Kind::kFreeText || kind == Kind::kUnnamed) return changes;
   if (!attribute) AddForms(support::kLaidOutForms, Trimmed(value), changes);
-  std::vector<Change> forms = KindForms(kind, value);
-  const std::vector<Change> missing = MissingForms(attribute);
-  if (occurrence > 1) {
-    forms.insert(forms.end(), missing.begin(), missing.end());
-    if (!forms.empty()) {
-      changes.push_back(forms[static_cast<std::size_t>(occurrence - 2) % forms.size()]);
-    }
-    return changes;
-  }
-  changes.insert(changes.end(), forms.begin(), forms.end());
-  // A document holds few dates and times, which take every layout of a missing value; its many
-  // codes and numbers take one each, in turn.
-  if (kind == Kind::kDate || kind == Kind::kTime) {
-    changes.insert(changes.end(), missing.begin(), missing.end());
-  } else if (!missing.empty()) {
-    changes.push_back(missing[static_cast<std::size_t>(turn) % missing.size()]);
+  const std::vector<Change> forms = KindForms(kind, value);
+  if (occurrence == 1) {
+    changes.insert(changes.end(), forms.begin(), forms.end());
+  } else if (!forms.empty()) {
+    changes.push_back(forms[static_cast<std::size_t>(occurrence - 2) % forms.size()]);
   }
   return changes;
 }
@@ -121,14 +99,37 @@ std::vector<Change> UnderTheOtherSeparator(const std::vector<Change>& changes) {
 int FormsCalledFor(Kind kind, bool attribute, int occurrence) {
   if (kind == Kind::kFreeText || kind == Kind::kUnnamed) return 0;
   const int laid_out = attribute ? 0 : static_cast<int>(std::size(support::kLaidOutForms));
-  const int missing = attribute ? 0 : static_cast<int>(std::size(support::kMissingForms));
   int own = 0;
   if (kind == Kind::kDate) own = static_cast<int>(std::size(support::kDateForms));
   if (kind == Kind::kTime) own = static_cast<int>(std::size(support::kTimeForms));
   if (kind == Kind::kNumber) own = static_cast<int>(std::size(kNumberForms));
-  if (occurrence > 1) return laid_out + (own + missing > 0 ? 1 : 0);
-  const bool every_missing = kind == Kind::kDate || kind == Kind::kTime;
-  return laid_out + own + (every_missing ? missing : std::min(missing, 1));
+  return laid_out + (occurrence > 1 ? std::min(own, 1) : own);
+}
+
+std::vector<LeftOut> LeftOutForms() {
+  std::vector<LeftOut> forms = {{"compact", "-1", "-1"}, {"compact", "", ""}};
+  for (const support::MissingForm& missing : support::kMissingForms) {
+    forms.push_back({missing.name, missing.text, missing.compact});
+  }
+  return forms;
+}
+
+std::string LaidOutText(const std::string& document, const Leaf& leaf, const TextLayout& layout) {
+  // The text as the element's own text (escaped) and as CDATA content (as it reads).
+  std::string text = leaf.value;
+  if (leaf.cdata && !layout.cdata) {
+    text.clear();
+    for (char c : leaf.value) {
+      text += c == '&' ? "&amp;" : c == '<' ? "&lt;" : c == '>' ? "&gt;" : std::string(1, c);
+    }
+  } else if (!leaf.cdata && layout.cdata) {
+    // An escaped text reads otherwise in a CDATA section: left to the other layouts.
+    if (text.find('&') != std::string::npos) return "";
+    text = "<![CDATA[" + text + "]]>";
+  } else if (leaf.cdata) {
+    text = "<![CDATA[" + text + "]]>";
+  }
+  return WithContent(document, leaf, layout.before + text + layout.after);
 }
 
 }  // namespace kvad::sweep

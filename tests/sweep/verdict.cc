@@ -36,7 +36,9 @@ std::string BoxList(const std::vector<std::string>& words) {
   return text;
 }
 
-std::string AsCompact(const Outcome& base, const Outcome& changed) {
+// Where `changed` first differs from `base`, the run it must equal (`other` names it): the boxes,
+// whether it was saved and sent, and the bytes saved and sent.
+std::string Differences(const Outcome& base, const Outcome& changed, const std::string& other) {
   if (base.load_words != changed.load_words) {
     return "load boxes differ: expected [" + BoxList(base.load_words) + "] got [" +
            BoxList(changed.load_words) + "]";
@@ -46,8 +48,7 @@ std::string AsCompact(const Outcome& base, const Outcome& changed) {
            BoxList(changed.save_words) + "]";
   }
   if (base.saved != changed.saved)
-    return changed.saved ? "saved, unlike the compact document"
-                         : "not saved, unlike the compact document";
+    return changed.saved ? "saved, unlike " + other : "not saved, unlike " + other;
   if (base.saved_bytes != changed.saved_bytes) {
     return Difference("file saved", base.saved_bytes, changed.saved_bytes);
   }
@@ -56,8 +57,7 @@ std::string AsCompact(const Outcome& base, const Outcome& changed) {
            BoxList(changed.send_words) + "]";
   }
   if (base.sent != changed.sent)
-    return changed.sent ? "sent, unlike the compact document"
-                        : "not sent, unlike the compact document";
+    return changed.sent ? "sent, unlike " + other : "not sent, unlike " + other;
   if (base.sent_body != changed.sent_body) {
     return Difference("request sent", base.sent_body, changed.sent_body);
   }
@@ -76,7 +76,7 @@ std::string DeadEnd(const std::vector<std::string>& words) {
 }  // namespace
 
 std::string Verdict(const Change& change, const Outcome& base, const Outcome& changed) {
-  const std::string same = AsCompact(base, changed);
+  const std::string same = Differences(base, changed, "the compact document");
   if (change.expect == Expect::kAsCompact || same.empty()) return same;
   const std::vector<std::string> load = NewWords(changed.load_words, base.load_words);
   const std::vector<std::string> save = NewWords(changed.save_words, base.save_words);
@@ -108,22 +108,13 @@ std::string Verdict(const Change& change, const Outcome& base, const Outcome& ch
   return "";
 }
 
-bool TakenAlike(const Outcome& one, const Outcome& other) {
-  return one.saved == other.saved && one.sent == other.sent && one.load_words == other.load_words &&
-         one.save_words == other.save_words && one.send_words == other.send_words;
+std::string AsWithout(const Outcome& without, const Outcome& changed) {
+  return Differences(without, changed, "the document without it");
 }
 
-std::string AsWithout(const Outcome& without, const Outcome& changed) {
-  if (!without.saved && !without.sent) return "";
-  if (without.saved && !changed.saved) return "not saved, unlike the document without it";
-  if (without.sent && !changed.sent) return "not sent, unlike the document without it";
-  for (const auto& [words, other] : {std::pair{&changed.load_words, &without.load_words},
-                                     std::pair{&changed.save_words, &without.save_words},
-                                     std::pair{&changed.send_words, &without.send_words}}) {
-    const std::vector<std::string> added = NewWords(*words, *other);
-    if (!added.empty()) return "a box the document without it does not show: " + added.front();
-  }
-  return "";
+std::string KeptAsDeclared(const Outcome& without, const Outcome& changed, bool read_as_given) {
+  if (read_as_given || !Differences(without, changed, "").empty()) return "";
+  return "read as the document without it";
 }
 
 }  // namespace kvad::sweep

@@ -11,13 +11,15 @@ namespace kvad::sweep {
 
 std::string Verdict(const Change& change, const Outcome& base, const Outcome& changed);
 
-// Whether two runs went alike as far as the user sees: saved, sent, and the same boxes.
-bool TakenAlike(const Outcome& one, const Outcome& other);
-
-// A missing value ("-1" or empty, however laid out) against the document without its element:
-// "" when it came to what that one came to, else what went wrong. Where the document without the
-// element is saved or sent, so must the document with the missing value be, without a box the
-// other does not show; a refusal there is a fault.
+// A value left out ("-1" or empty, however laid out) against the document without its element:
+// "" when the boxes, the file saved and the request sent are the same, byte for byte, else where
+// they first differ.
 std::string AsWithout(const Outcome& without, const Outcome& changed);
+
+// A value left out whose form a reader declares a value of its own: "" when it is kept, so that it
+// comes to something else than the document without the element, or at least the reading step
+// hands it to the readers as given (`read_as_given`: a control that reads no such element reads
+// both alike); else what went wrong.
+std::string KeptAsDeclared(const Outcome& without, const Outcome& changed, bool read_as_given);
 
 }  // namespace kvad::sweep

@@ -1,4 +1,4 @@
-// The sweep's judgement of a missing value against the document without its element.
+// The sweep's judgement of a value left out against the document without its element.
 
 #include <gtest/gtest.h>
 
@@ -11,15 +11,15 @@
 namespace kvad::sweep {
 namespace {
 
-Outcome Went(bool saved, bool sent, std::vector<std::string> save_words = {}) {
+Outcome Went(bool saved, const std::string& bytes, std::vector<std::string> save_words = {}) {
   Outcome outcome;
   outcome.saved = saved;
-  outcome.sent = sent;
+  outcome.saved_bytes = bytes;
   outcome.save_words = std::move(save_words);
   return outcome;
 }
 
-TEST(MissingValueVerdict, FallingShortOfTheDocumentWithoutTheElementIsAFault) {
+TEST(LeftOutVerdict, AnythingButTheDocumentWithoutTheElementIsAFault) {
   const std::string word = "Exclamation OK \"KVAD\" \"Позиция номер 1\" -> OK";
   const struct {
     const char* name;
@@ -27,19 +27,27 @@ TEST(MissingValueVerdict, FallingShortOfTheDocumentWithoutTheElementIsAFault) {
     Outcome changed;
     const char* fault;  // how the fault starts; "" when it holds
   } cases[] = {
-      {"both taken", Went(true, true), Went(true, true), ""},
-      {"refused where the other is saved", Went(true, true), Went(false, false), "not saved"},
-      {"saved, not sent", Went(true, true), Went(true, false), "not sent"},
-      {"a word the other does not show", Went(true, true), Went(true, true, {word}), "a box"},
-      {"both refused", Went(false, false, {word}), Went(false, false, {word}), ""},
-      {"taken where the other is refused", Went(false, false), Went(true, true), ""},
+      {"the same bytes", Went(true, "<A/>"), Went(true, "<A/>"), ""},
+      {"both refused alike", Went(false, "", {word}), Went(false, "", {word}), ""},
+      {"refused where the other is saved", Went(true, "<A/>"), Went(false, ""), "not saved"},
+      {"saved where the other is refused", Went(false, ""), Went(true, "<A/>"), "saved"},
+      {"other bytes", Went(true, "<A/>"), Went(true, "<A>-1</A>"), "file saved differs"},
+      {"a box the other does not show", Went(true, "<A/>"), Went(true, "<A/>", {word}),
+       "save boxes differ"},
   };
   for (const auto& k : cases) {
     SCOPED_TRACE(k.name);
-    EXPECT_EQ(AsWithout(k.without, k.changed).rfind(k.fault, 0), 0u)
-        << AsWithout(k.without, k.changed);
-    EXPECT_EQ(AsWithout(k.without, k.changed).empty(), std::string(k.fault).empty());
+    const std::string fault = AsWithout(k.without, k.changed);
+    EXPECT_EQ(fault.rfind(k.fault, 0), 0u) << fault;
+    EXPECT_EQ(fault.empty(), std::string(k.fault).empty()) << fault;
   }
+}
+
+TEST(LeftOutVerdict, ADeclaredValueIsKeptOrReadAsGiven) {
+  const Outcome without = Went(true, "<L></L>");
+  EXPECT_EQ(KeptAsDeclared(without, Went(true, "<L><T>-1</T></L>"), false), "");
+  EXPECT_EQ(KeptAsDeclared(without, without, true), "");
+  EXPECT_NE(KeptAsDeclared(without, without, false), "");
 }
 
 }  // namespace
