@@ -53,10 +53,20 @@ bool Names(const xml::Node& element, std::string_view declared) {
   return true;
 }
 
-bool Declared(const std::string& root, const xml::Node& element, bool empty) {
+// Whether `element` lies in a document whose root is named `root`: the document read, or one an
+// answer holds (a waiting order inside the portal's answer).
+bool Within(const xml::Node& element, std::string_view root) {
+  for (xml::Node node = element.ParentNode(); node && node.Type() == xml::NodeType::kElement;
+       node = node.ParentNode()) {
+    if (node.Name() == root) return true;
+  }
+  return false;
+}
+
+bool Declared(const xml::Node& element, bool empty) {
   for (const DeclaredValue& value : DeclaredValues()) {
     const bool form = value.kept == Kept::kBoth || (value.kept == Kept::kEmpty) == empty;
-    if (value.root == root && form && Names(element, value.element)) return true;
+    if (form && Names(element, value.element) && Within(element, value.root)) return true;
   }
   return false;
 }
@@ -72,12 +82,11 @@ bool EmptyPart(const xml::Node& element) {
 void TidyDocumentValues(xml::Document& doc) {
   const xml::Node root = doc.Root();
   if (!root) return;
-  const std::string root_name = root.Name();
-  xml::TidyValueElements(root, [&](const xml::Node& element, std::string_view text) {
+  xml::TidyValueElements(root, [](const xml::Node& element, std::string_view text) {
     if (!numbers::MissingValue(text) || element.HasAttributes()) return false;
     const bool empty = text::TrimWhiteSpace(text).empty();
     if (empty && EmptyPart(element)) return false;
-    return !Declared(root_name, element, empty);
+    return !Declared(element, empty);
   });
 }
 

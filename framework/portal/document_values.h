@@ -24,7 +24,7 @@ enum class Kept { kMinusOne, kEmpty, kBoth };
 
 // An element whose "-1" or whose emptiness is a value of its own.
 struct DeclaredValue {
-  std::string_view root;     // the document's root element
+  std::string_view root;     // the root of the document it belongs to, read alone or in an answer
   std::string_view element;  // the element's name below its parent's: "Line-Item/LineType"
   Kept kept;
   std::string_view why;

@@ -122,7 +122,7 @@ std::string ReadSource(const std::string& path) {
 }
 
 // The declared value the leaf's element keeps in that compact form ("-1" or ""), if any, in the
-// document whose root is `root` as the reading step reads it (a waiting document: its answer).
+// document whose root is `root`.
 const portal::DeclaredValue* DeclaredOf(const Leaf& leaf, const std::string& compact,
                                         const std::string& root) {
   for (const portal::DeclaredValue& declared : portal::DeclaredValues()) {
@@ -248,9 +248,8 @@ void Sweep::SweepLeftOut(const Leaf& leaf, Kind kind) {
   const Outcome& without = Run(WithoutElement(document_, leaf));
   Write(leaf, kind, "without the element", "", without, "");
   const std::string element = leaf.path + "#" + std::to_string(leaf.occurrence);
-  const std::string root = sample().road == Road::kIntake
-                               ? kWaitingAnswerRoot
-                               : leaf.path.substr(0, leaf.path.find('/'));
+  // Declared values belong to the document, whether it is read alone or inside an answer.
+  const std::string root = leaf.path.substr(0, leaf.path.find('/'));
   for (const LeftOut& form : LeftOutForms()) {
     if (dot && leaf.occurrence > 1 && form.name != "compact") continue;
     const std::string changed = WithValue(document_, leaf, form.text);

@@ -99,6 +99,13 @@ TEST(DocumentValuesTest, DeclaredValuesKeepTheirForms) {
        "</Document-Order>",
        "<Document-Order><Order-Header><ExpectedDeliveryTime/></Order-Header><Order-Summary>"
        "<TotalLines/><TotalOrderedAmount/></Order-Summary></Document-Order>"},
+      {"a waiting order's cleared time, inside the portal's answer",
+       "<receive-document-response><document-content><Document-Order><Order-Header>"
+       "<ExpectedDeliveryTime/></Order-Header></Document-Order></document-content>"
+       "</receive-document-response>",
+       "<receive-document-response><document-content><Document-Order><Order-Header>"
+       "<ExpectedDeliveryTime/></Order-Header></Document-Order></document-content>"
+       "</receive-document-response>"},
       {"an order's time and totals -1",
        "<Document-Order><Order-Header><ExpectedDeliveryTime>-1</ExpectedDeliveryTime>"
        "</Order-Header><Order-Summary><TotalLines>-1</TotalLines><TotalOrderedAmount>-1"
