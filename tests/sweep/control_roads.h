@@ -44,6 +44,9 @@ struct ControlRoads {
 struct RoadSteps {
   std::string decimal_separator = ",";
   std::vector<std::string> after_load = {};
+  // Every dictionary, catalogue, party file and portal answer the road reads laid out by a
+  // writer that puts each value on a line of its own (world_layout.h).
+  bool laid_out_world = false;
 };
 
 // Every document control with its roads and documents.

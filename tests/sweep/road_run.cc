@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "tests/support/scenario/runner.h"
+#include "tests/sweep/world_layout.h"
 
 namespace kvad::sweep {
 namespace {
@@ -84,8 +85,12 @@ Outcome RunRoad(const ControlRoads& control, const Sample& sample, const std::st
   scenario::Options options;
   options.quiet = true;
   options.keep_temp = true;
-  scenario::Run(RoadScript(control, sample, name, source, steps), control.id, fixtures.string(),
-                out, err, options);
+  std::string script = RoadScript(control, sample, name, source, steps);
+  if (steps.laid_out_world) {
+    fs::create_directories(fixtures / "world");
+    script = ScriptOnLaidOutWorld(script, fixtures / "world");
+  }
+  scenario::Run(script, control.id, fixtures.string(), out, err, options);
   Outcome outcome;
   ReadTranscript(out.str(), outcome);
   outcome.transcript = out.str() + err.str();

@@ -7,7 +7,9 @@
 // - every element left out ("-1" or empty, compact or laid out), against the document without
 //   that element, under either decimal separator; an element whose "-1" or emptiness its reader
 //   declares a value of its own (portal::DeclaredValues) must keep it;
-// - every free text and name laid out on a line of its own, against the compact document.
+// - every free text and name laid out on a line of its own, against the compact document;
+// - the document on a world laid out (every dictionary, catalogue, party file and portal answer
+//   the road reads, each value on a line of its own), against the compact world.
 // Every occurrence of an element is swept (every line's), and a document fails when it sweeps
 // fewer cases than its elements call for, or a part of its focus matches none.
 //
@@ -54,7 +56,8 @@ enum class Group {
   kNumbersUnderDot,
   kLeftOut,
   kLeftOutUnderDot,
-  kLaidOutTexts
+  kLaidOutTexts,
+  kLaidOutWorld
 };
 
 struct GroupInfo {
@@ -72,6 +75,7 @@ constexpr GroupInfo kGroups[] = {
     {Group::kLeftOut, "_left_out", "left out", false},
     {Group::kLeftOutUnderDot, "_left_out_dot", "left out", true},
     {Group::kLaidOutTexts, "_texts", "texts", false},
+    {Group::kLaidOutWorld, "_world", "world laid out", false},
 };
 
 const GroupInfo& InfoOf(Group group) { return kGroups[static_cast<int>(group)]; }
@@ -299,6 +303,23 @@ TEST_P(Sweep, EveryValueHoldsOnEveryRoad) {
   if (std::getenv("KVAD_SWEEP_LIST") != nullptr) {
     std::cout << "== " << control().id << " " << sample().path << " saved=" << base.saved
               << " sent=" << base.sent << "\n";
+  }
+  if (GetParam().group == Group::kLaidOutWorld) {
+    RoadSteps laid_out = steps_;
+    laid_out.laid_out_world = true;
+    const Outcome outcome =
+        RunRoad(control(), sample(), document_, fs::path(sample().path).filename().string(),
+                KVAD_SOURCE_DIR, laid_out);
+    const std::string fault = Verdict({"world laid out", "", Expect::kAsCompact}, base, outcome);
+    const Leaf world{.path = "(world)",
+                     .name = "world",
+                     .value = "",
+                     .begin = 0,
+                     .attribute = false,
+                     .cdata = false};
+    Write(world, Kind::kFreeText, "world laid out", "", outcome, fault);
+    Report(world, Kind::kFreeText, "world laid out", "", fault, document_);
+    return;
   }
   const std::vector<Leaf> leaves = FindLeaves(document_);
   auto holds = [](const Leaf& leaf, const std::string& part) {

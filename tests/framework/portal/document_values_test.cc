@@ -33,6 +33,8 @@ TEST(DocumentValuesTest, LayoutAroundAValueIsNoPartOfIt) {
       {"a CDATA section's own white space", "<D><N><![CDATA[\n a \n]]></N></D>",
        "<D><N><![CDATA[\n a \n]]></N></D>"},
       {"blanks on the value's own line", "<D><N> Москва </N></D>", "<D><N> Москва </N></D>"},
+      {"blanks beside the line break are layout too", "<D><N>\n    Фабрика \n  </N></D>",
+       "<D><N>Фабрика</N></D>"},
       {"lines inside a remark", "<D><R>one&#13;\ntwo</R></D>", "<D><R>one&#13;\ntwo</R></D>"},
   };
   for (const ReadCase& c : kCases) EXPECT_EQ(Read(c.given), c.read) << c.what;
