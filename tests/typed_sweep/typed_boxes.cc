@@ -1,5 +1,6 @@
 #include "tests/typed_sweep/typed_boxes.h"
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
@@ -37,12 +38,18 @@ struct Printed {
   // By that form, what and widget: "btnEdytuj|visible DlgDodaj.txtEANProd".
   std::map<std::string, std::string> values;
   std::map<std::string, std::vector<std::string>> grids;  // "control.grdPozycje": rows
+  // By that form and combo: "btnEdytuj|DlgDodaj.cboxStawkaVAT": its list.
+  std::map<std::string, std::vector<std::string>> items;
 
   // "" when it was not printed.
   std::string Value(const std::string& form, const std::string& what,
                     const std::string& widget) const {
     const auto found = values.find(form + "|" + what + " " + widget);
     return found == values.end() ? std::string() : found->second;
+  }
+  std::vector<std::string> Items(const std::string& form, const std::string& widget) const {
+    const auto found = items.find(form + "|" + widget);
+    return found == items.end() ? std::vector<std::string>() : found->second;
   }
 };
 
@@ -98,6 +105,9 @@ Printed ReadPrinted(const std::string& transcript) {
       printed.boxes[form].push_back({match[2].str(), match[3].str(), match[1].str() == "ComboBox"});
     } else if (block.rfind("grid ", 0) == 0) {
       printed.grids[block.substr(5, block.size() - 6)].push_back(Unescaped(line.substr(1)));
+    } else if (block.rfind("items ", 0) == 0) {
+      printed.items[form + "|" + block.substr(6, block.size() - 7)].push_back(
+          Unescaped(line.substr(1)));
     }
   }
   return printed;
@@ -241,8 +251,25 @@ std::vector<std::string> PrintBoxes(const std::string& form, const std::vector<W
       steps.push_back(std::string("print ") + what + " " + form + "." + box.name);
     }
     if (!box.frame.empty()) steps.push_back("print visible " + form + "." + box.frame);
+    if (box.combo) steps.push_back("print items " + form + "." + box.name);
   }
   return steps;
+}
+
+// A number of the combo's list other than the value it holds, where its list holds numbers with
+// decimals (two at least: a list of rates, not of codes made of digits).
+std::string ListedNumber(const std::vector<std::string>& items, const std::string& value) {
+  std::vector<std::string> numbers;
+  for (const std::string& item : items) {
+    const std::string key = NumberKey(Trimmed(item));
+    if (!key.empty() && item.find_first_of(".,") != std::string::npos) numbers.push_back(item);
+  }
+  if (numbers.size() < 2) return "";
+  // The last: a list of rates ends with the lowest, the one least like the rate the lines hold.
+  for (auto number = numbers.rbegin(); number != numbers.rend(); ++number) {
+    if (NumberKey(Trimmed(*number)) != NumberKey(Trimmed(value))) return *number;
+  }
+  return "";
 }
 
 // The element the column's table names, in a line for a table of lines, in the header else.
@@ -266,7 +293,8 @@ std::string CellEditor(const TypedRoad& road, const std::string& separator,
                        const std::vector<Widget>& editors) {
   const std::string at =
       cell.grid + " " + std::to_string(cell.row) + " " + std::to_string(cell.col);
-  std::vector<std::string> probe = cell.table_grid->setup;
+  std::vector<std::string> probe = cell.table_grid->prepare;
+  probe.insert(probe.end(), cell.table_grid->setup.begin(), cell.table_grid->setup.end());
   probe.insert(probe.end(), {"click-cell " + at, "dblclick-cell " + at});
   for (const Widget& editor : editors) probe.push_back("print visible control." + editor.name);
   const Printed opened = ReadPrinted(RunTyped(road, separator, document, probe).transcript);
@@ -337,7 +365,7 @@ std::vector<std::string> TypingSteps(const TypedRoad& road, const TypedBox& box,
   std::vector<std::string> leave;
   switch (box.place) {
     case Place::kHeader:
-      leave = road.header_commit;
+      leave = box.commit != nullptr ? *box.commit : road.header_commit;
       if (leave.empty()) leave = {"press " + name + " Tab"};
       break;
     case Place::kDialog:
@@ -349,12 +377,18 @@ std::vector<std::string> TypingSteps(const TypedRoad& road, const TypedBox& box,
       steps.insert(steps.begin(), {"click-cell " + cell, "dblclick-cell " + cell});
       const std::vector<std::string>& setup = box.table_grid->setup;
       steps.insert(steps.begin(), setup.begin(), setup.end());
+      const std::vector<std::string>& prepare = box.table_grid->prepare;
+      steps.insert(steps.begin(), prepare.begin(), prepare.end());
       leave = {"press " + name + " Enter"};
       break;
     }
   }
   if (refused) {
-    leave = {"refused " + leave.front()};
+    // The first action is the one refused: an answer queued for a question after it goes too.
+    const auto action = std::find_if(leave.begin(), leave.end(), [](const std::string& step) {
+      return step.rfind("answer ", 0) != 0;
+    });
+    leave = {"refused " + *action};
     // The dialog stays open; its boxes are printed once it is closed, where the road reads them.
     if (box.place == Place::kDialog) leave.push_back("close");
   }
@@ -455,6 +489,7 @@ Discovery FindTypedBoxes(const TypedRoad& road, const std::string& separator,
         .widget = widget.name,
         .free_text = shown.Value("control", "holds", "control." + widget.name) == "free text",
         .value = shown.Value("control", "text", "control." + widget.name)};
+    box.listed = ListedNumber(shown.Items("control", "control." + widget.name), box.value);
     if (Typable(shown, "control", "control", widget)) {
       place_box(std::move(box), false);
     } else if (!widget.combo &&
@@ -474,6 +509,7 @@ Discovery FindTypedBoxes(const TypedRoad& road, const std::string& separator,
                    .dialog = &dialog,
                    .free_text = shown.Value(dialog.edit, "holds", printed) == "free text",
                    .value = shown.Value(dialog.edit, "text", printed)};
+      box.listed = ListedNumber(shown.Items(dialog.edit, printed), box.value);
       if (Typable(shown, dialog.edit, dialog.form, widget)) {
         place_box(std::move(box), true);
       } else {
@@ -487,12 +523,14 @@ Discovery FindTypedBoxes(const TypedRoad& road, const std::string& separator,
   for (const TableGrid& grid : road.grids) {
     const sweep::Table* table = FindTable(road, grid.table);
     Printed added;
-    if (!grid.setup.empty()) {
-      std::vector<std::string> steps = grid.setup;
+    const bool own_steps = !grid.prepare.empty() || !grid.setup.empty();
+    if (own_steps) {
+      std::vector<std::string> steps = grid.prepare;
+      steps.insert(steps.end(), grid.setup.begin(), grid.setup.end());
       steps.push_back("print grid control." + grid.grid);
       added = ReadPrinted(RunTyped(road, separator, document, steps).transcript);
     }
-    const Printed& printed = grid.setup.empty() ? shown : added;
+    const Printed& printed = own_steps ? added : shown;
     const auto rows = printed.grids.find("control." + grid.grid);
     if (table == nullptr || rows == printed.grids.end() || rows->second.size() < 2) continue;
     const int row_number = grid.setup.empty() ? 1 : static_cast<int>(rows->second.size()) - 1;

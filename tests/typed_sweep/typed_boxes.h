@@ -36,7 +36,12 @@ struct TypedBox {
   // What the sweep puts in: the box's text once the document is in, on this desktop, or the
   // value that found its element where the box shows none.
   std::string value = {};
+  // A combo that lists numbers (a rate): one of them other than the value, which a user may type
+  // in the list's form or another; "" for any other box.
+  std::string listed = {};
   std::string skipped = {};  // why the box is not swept; "" when it is
+  // What takes a header box's value in place of the road's header_commit (none: that).
+  const std::vector<std::string>* commit = nullptr;
 };
 
 struct Discovery {

@@ -36,18 +36,27 @@ const std::vector<std::string> kUserLine = {"replace control.txtDocumentNUmber �
                                             "replace control.txtSuppTotalGrossAmountD 5000",
                                             "click control.btnDodaj"};
 
+// The header's rate written over every line's, the question that asks first answered yes.
+const std::vector<std::string> kOverwriteRates = {"answer Yes", "click btnNadpisz"};
+
+TypedRoad WithRateCommit(TypedRoad road, std::vector<std::string> steps) {
+  road.rate_commit = std::move(steps);
+  return road;
+}
+
 std::vector<TypedRoad> MakeRoads() {
   const BoxDialog lines{"grdPozycje", "btnEdytuj", "DlgDodaj", "btnDodaj"};
   const BoxDialog invoice_lines{"grdPozycje", "btnEdytuj", "DlgDodaj", "ImageModyfikuj"};
   const std::vector<TableGrid> note_grids = {
       {"kLineColumns", "grdPozycje"}, {"kRateColumns", "grdStawki"}, {"kTotalColumns", "grdSuma"}};
   return {
-      Road("invoice",
-           {invoice_lines, Party("btnKupujacyDetale"), Party("btnSprzedajacyDetale"),
-            Party("btnDeliveryPointDetale"), Party("btnConsignorNameDetale")},
-           {{"kLineItemColumns", "grdPozycje"},
-            {"kTaxSummaryColumns", "grdStawki"},
-            {"kSummaryColumns", "grdSuma"}}),
+      WithRateCommit(Road("invoice",
+                          {invoice_lines, Party("btnKupujacyDetale"), Party("btnSprzedajacyDetale"),
+                           Party("btnDeliveryPointDetale"), Party("btnConsignorNameDetale")},
+                          {{"kLineItemColumns", "grdPozycje"},
+                           {"kTaxSummaryColumns", "grdStawki"},
+                           {"kSummaryColumns", "grdSuma"}}),
+                     kOverwriteRates),
       Road("order", {lines}, {{"kLineItemColumns", "grdPozycje"}, {"kSumColumns", "grdSuma"}}),
       Road("catalogue",
            {lines, Party("btnSellerDetails"), Party("btnBuyerDetails"),
@@ -58,11 +67,16 @@ std::vector<TypedRoad> MakeRoads() {
            {{"kLineColumns", "grdPozycje"},
             {"kPackageColumns", "grdOpakowania"},
             {"kSumColumns", "grdSuma"}}),
-      // A response loaded from a file is not edited line by line: the order taken in is.
-      Road("orderresponse", {lines}, {{"kLineItemColumns", "grdPozycje"}}, {},
-           sweep::Road::kIntake),
-      Road("deliverynote", {invoice_lines}, note_grids),
-      Road("deliverynote-b", {invoice_lines}, note_grids),
+      // A response loaded from a file is not edited line by line: the order taken in is. Only
+      // a change edits its confirmed quantities in place.
+      Road("orderresponse", {lines},
+           {{.table = "kLineItemColumns",
+             .grid = "grdPozycje",
+             .label = "change",
+             .prepare = {"select control.cboxTyp Изменение"}}},
+           {}, sweep::Road::kIntake),
+      WithRateCommit(Road("deliverynote", {invoice_lines}, note_grids), kOverwriteRates),
+      WithRateCommit(Road("deliverynote-b", {invoice_lines}, note_grids), kOverwriteRates),
       Road("loadreport", {lines}, {{"kLineColumns", "grdPozycje"}}),
       Road("qualitycert", {lines}, {{"kLineColumns", "grdPozycje"}}),
       Road("reconciliation", {},

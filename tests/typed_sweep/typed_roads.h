@@ -27,6 +27,8 @@ struct TableGrid {
   // none: its first row, as the document gave it.
   std::vector<std::string> setup = {};
   std::string label = {};
+  // The steps that open the grid's cells to editing first (an order's response made a change).
+  std::vector<std::string> prepare = {};
 };
 
 struct TypedRoad {
@@ -37,6 +39,9 @@ struct TypedRoad {
   // Taken after a header box is typed into: a box that fills a new line only lands in the
   // document once the line is added.
   std::vector<std::string> header_commit = {};
+  // Taken after a rate is typed into a header's rate combo: the rate only lands in the lines
+  // once a button writes it there.
+  std::vector<std::string> rate_commit = {};
 };
 
 const std::vector<TypedRoad>& AllTypedRoads();

@@ -1,11 +1,15 @@
 // The typed-value sweep: every box of every control that holds a value rather than a free text
 // (its header boxes, the boxes of its line dialogs, the cells its grids edit in place) takes its
-// value typed as it is, with blanks or line breaks around it, pasted, and, for a number, with the
-// other decimal separator and past the bound, on a "," and a "." desktop. Where the value typed
-// as it is is taken, the value with white space around it must save and send just what it does;
-// every other form must do so too, or be refused with a message and leave nothing of it saved or
-// sent. A box is left alone only where the road hides, disables or locks it, where it takes no
-// typing, or where it says it holds a free text and its element holds one too.
+// value typed as it is, with blanks or line breaks around it, pasted, and, for a number, with
+// either decimal separator and past the bound, on a "," and a "." desktop. Where the value typed
+// as it is is taken, the value with white space around it must save and send just what it does,
+// and so must a number with either separator in a cell and a rate its combo lists (typed as the
+// list writes it and with the other separator); every other form must do so too, or be refused
+// with a message and leave nothing of it saved or sent. White space alone ("\r\n", a tab, a
+// blank and a tab), put in on one of the two desktops, must come to what the box emptied comes
+// to: the same file, request and boxes shown. A box is left alone only where the road hides,
+// disables or locks it, where it takes no typing, or where it says it holds a free text and its
+// element holds one too.
 //
 // KVAD_TYPED_SWEEP_OUTCOMES=FILE appends one line per case (and per box left alone) to FILE:
 // control, box, form, separator, the value put in, what the box then held, the element as saved
@@ -75,13 +79,80 @@ std::string TypeAsItIs(const TypedRoad& road, const std::string& separator,
     const std::string in_box = TextInBox(plain, box);
     return in_box == forms[0].value ? "" : "takes no typed value: holds " + ScriptWord(in_box);
   };
-  for (bool more : {true, false}) {
-    if (std::string why = type(FormsOf(box.kind, box.value, separator, more)); !why.empty()) {
+  // A number edited in place is the number with either separator.
+  const bool cell = box.place == Place::kCell;
+  for (Shift shift : {Shift::kMore, Shift::kLess}) {
+    if (std::string why = type(FormsOf(box.kind, box.value, separator, shift, cell));
+        !why.empty()) {
       return why;
     }
     if (ReachesElement(box, plain, found.untouched)) return "";
   }
-  return type(FormsOf(sweep::Kind::kCode, box.value, separator));
+  return type(FormsOf(box.kind, box.value, separator, Shift::kNone, cell));
+}
+
+// Puts each form into the box and writes its line; `judge` gives the verdict on what it came to.
+template <typename JudgeForm>
+void SweepForms(const TypedRoad& road, const std::string& separator, const std::string& document,
+                const Discovery& found, const TypedBox& box, const std::vector<TypedForm>& forms,
+                const sweep::Outcome& first, JudgeForm judge) {
+  for (const TypedForm& form : forms) {
+    const sweep::Outcome outcome =
+        &form == &forms[0] ? first
+                           : RunTypedValue(road, separator, document, box, form.value, form.paste);
+    const std::string in_box = TextInBox(outcome, box);
+    const TypedVerdict verdict = judge(form, outcome, in_box);
+    WriteOutcome(OutcomeLine(road.control->id, box, form, separator, in_box, found.untouched,
+                             outcome, verdict));
+    if (!verdict.holds) {
+      ADD_FAILURE() << road.control->id << " " << box.name << " (" << sweep::KindName(box.kind)
+                    << ", " << box.source << ") " << form.name << " " << ScriptWord(form.value)
+                    << " on a \"" << separator << "\" desktop: " << verdict.text;
+    }
+  }
+}
+
+// A rate its combo lists, typed as the list writes it, then with the other separator. False
+// where the combo does not take the rate typed.
+bool SweepListed(const TypedRoad& road, const std::string& separator, const std::string& document,
+                 const Discovery& found, const TypedBox& combo) {
+  TypedBox box = combo;
+  if (box.place == Place::kHeader && !road.rate_commit.empty()) box.commit = &road.rate_commit;
+  const std::vector<TypedForm> forms = ListedForms(box.listed, separator);
+  const sweep::Outcome plain = RunTypedValue(road, separator, document, box, forms[0].value, false);
+  if (const std::string in_box = TextInBox(plain, box); in_box != forms[0].value) {
+    TypedBox left = box;
+    left.value = box.listed;
+    left.skipped = "takes no listed value typed: holds " + ScriptWord(in_box);
+    WriteOutcome(SkippedLine(road.control->id, left, separator));
+    return false;
+  }
+  SweepForms(road, separator, document, found, box, forms, plain,
+             [&](const TypedForm& form, const sweep::Outcome& outcome, const std::string& in_box) {
+               return Judge(form, plain, found.untouched, outcome, in_box);
+             });
+  return true;
+}
+
+// Neither separator bears on white space alone: each box takes it on one desktop, named by its
+// name, so that the two desktops share the cost.
+std::string WhiteSpaceDesktop(const TypedBox& box) {
+  unsigned sum = 0;
+  for (char c : box.name) sum += static_cast<unsigned char>(c);
+  return sum % 2 == 0 ? "," : ".";
+}
+
+// White space alone against the box emptied.
+void SweepWhiteSpaceAlone(const TypedRoad& road, const std::string& separator,
+                          const std::string& document, const Discovery& found,
+                          const TypedBox& box) {
+  const std::vector<TypedForm> forms = WhiteSpaceAloneForms();
+  const sweep::Outcome empty = RunTypedValue(road, separator, document, box, forms[0].value, false);
+  SweepForms(road, separator, document, found, box, forms, empty,
+             [&](const TypedForm& form, const sweep::Outcome& outcome, const std::string&) {
+               if (&form == &forms[0]) return TypedVerdict{true, "emptied"};
+               return JudgeAgainstEmpty(empty, outcome);
+             });
 }
 
 class TypedSweep : public ::testing::TestWithParam<Desk> {};
@@ -97,6 +168,7 @@ TEST_P(TypedSweep, EveryBoxTakesItsValueInEveryForm) {
       << found.untouched.transcript;
   const std::string& id = road.control->id;
   for (const TypedBox& box : found.boxes) {
+    const bool white_space_here = WhiteSpaceDesktop(box) == separator;
     if (!box.skipped.empty()) {
       WriteOutcome(SkippedLine(id, box, separator));
       continue;
@@ -116,23 +188,20 @@ TEST_P(TypedSweep, EveryBoxTakesItsValueInEveryForm) {
     left.skipped = TypeAsItIs(road, separator, document, found, box, forms, plain);
     if (!left.skipped.empty()) {
       WriteOutcome(SkippedLine(id, left, separator));
+      // A combo that takes only what its list holds may still take a listed rate typed.
+      if (!box.listed.empty() && SweepListed(road, separator, document, found, box) &&
+          white_space_here) {
+        SweepWhiteSpaceAlone(road, separator, document, found, box);
+      }
       continue;
     }
-    for (const TypedForm& form : forms) {
-      const sweep::Outcome outcome =
-          &form == &forms[0]
-              ? plain
-              : RunTypedValue(road, separator, document, box, form.value, form.paste);
-      const std::string in_box = TextInBox(outcome, box);
-      const TypedVerdict verdict = Judge(form, plain, found.untouched, outcome, in_box);
-      WriteOutcome(
-          OutcomeLine(id, box, form, separator, in_box, found.untouched, outcome, verdict));
-      if (!verdict.holds) {
-        ADD_FAILURE() << id << " " << box.name << " (" << sweep::KindName(box.kind) << ", "
-                      << box.source << ") " << form.name << " " << ScriptWord(form.value)
-                      << " on a \"" << separator << "\" desktop: " << verdict.text;
-      }
-    }
+    SweepForms(
+        road, separator, document, found, box, forms, plain,
+        [&](const TypedForm& form, const sweep::Outcome& outcome, const std::string& in_box) {
+          return Judge(form, plain, found.untouched, outcome, in_box);
+        });
+    if (!box.listed.empty()) SweepListed(road, separator, document, found, box);
+    if (white_space_here) SweepWhiteSpaceAlone(road, separator, document, found, box);
   }
 }
 

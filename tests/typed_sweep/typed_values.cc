@@ -41,13 +41,43 @@ std::string OneLess(std::string number) {
   return number;
 }
 
+std::string OtherSeparator(const std::string& separator) { return separator == "," ? "." : ","; }
+
+bool IsWhole(const std::string& number) {
+  const std::size_t first = number.rfind('-', 0) == 0 ? 1 : 0;
+  return number.size() > first &&
+         number.find_first_not_of("0123456789", first) == std::string::npos;
+}
+
+// The number with both separators: where it has the desktop's, with the other; where it is
+// whole, with a zero decimal after each.
+void AddSeparatorForms(const std::string& shown, const std::string& separator, bool taken,
+                       std::vector<TypedForm>& forms) {
+  const std::string other = OtherSeparator(separator);
+  std::string swapped = shown;
+  if (const std::size_t at = shown.find(separator); at != std::string::npos) {
+    swapped.replace(at, separator.size(), other);
+  } else if (IsWhole(shown)) {
+    forms.push_back({"typed separator and zero", shown + separator + "0"});
+    forms.back().taken = taken;
+    swapped = shown + other + "0";
+  } else {
+    return;
+  }
+  forms.push_back({"typed other separator", swapped});
+  forms.back().taken = taken;
+  forms.push_back({"pasted other separator", swapped, true});
+  forms.back().taken = taken;
+}
+
 }  // namespace
 
 std::vector<TypedForm> FormsOf(sweep::Kind kind, const std::string& value,
-                               const std::string& separator, bool more) {
-  const std::string shown = kind != sweep::Kind::kNumber ? value
-                            : more                       ? OneMore(value)
-                                                         : OneLess(value);
+                               const std::string& separator, Shift shift, bool separators_taken) {
+  const bool number = kind == sweep::Kind::kNumber;
+  const std::string shown = !number || shift == Shift::kNone ? value
+                            : shift == Shift::kMore          ? OneMore(value)
+                                                             : OneLess(value);
   std::vector<TypedForm> forms = {
       {"typed", shown},
       {"typed blanks", " " + shown + " ", false, false, "", true},
@@ -55,20 +85,31 @@ std::vector<TypedForm> FormsOf(sweep::Kind kind, const std::string& value,
       {"pasted blanks", " " + shown + " ", true, false, "", true},
       {"pasted line breaks", "\r\n" + shown + "\r\n", true, false, "", true},
       {"pasted tab and line feed", "\t" + shown + "\n", true, false, "", true}};
-  if (kind != sweep::Kind::kNumber) return forms;
-  const std::string other = separator == "," ? "." : ",";
-  if (const std::size_t at = shown.find(separator); at != std::string::npos) {
-    std::string swapped = shown;
-    swapped.replace(at, separator.size(), other);
-    forms.push_back({"typed other separator", swapped});
-    forms.push_back({"pasted other separator", swapped, true});
-  }
+  if (!number) return forms;
+  AddSeparatorForms(shown, separator, separators_taken, forms);
+  if (shift == Shift::kNone) return forms;
   std::string past = sweep::kPastBound;
   past.replace(past.find('.'), 1, separator);
   forms.push_back({"typed past the bound", past, false, true, sweep::kPastBound});
   const std::string forty_digits(40, '9');
   forms.push_back({"typed forty digits", forty_digits, false, true, forty_digits});
   return forms;
+}
+
+std::vector<TypedForm> ListedForms(const std::string& listed, const std::string& separator) {
+  std::vector<TypedForm> forms = {{"typed listed", listed}};
+  AddSeparatorForms(listed, separator, true, forms);
+  for (TypedForm& form : forms) {
+    if (&form != &forms[0]) form.name.replace(form.name.find(' '), 0, " listed");
+  }
+  return forms;
+}
+
+std::vector<TypedForm> WhiteSpaceAloneForms() {
+  return {{"typed empty", ""},
+          {"pasted line break alone", "\r\n", true},
+          {"pasted tab alone", "\t", true},
+          {"pasted blank and tab", " \t", true}};
 }
 
 }  // namespace kvad::typed_sweep

@@ -88,12 +88,24 @@ TypedVerdict Judge(const TypedForm& form, const sweep::Outcome& plain,
   if (form.spaced && sweep::NewWords(AllWords(plain), AllWords(untouched)).empty()) {
     return {false, "refused or changed, though the value typed as it is was taken: " + same};
   }
+  // A number taken with either separator: where the number typed as it is went as far as the
+  // untouched document (a question it asks on its way included), so must this one.
+  if (form.taken && plain.saved == untouched.saved && plain.sent == untouched.sent) {
+    return {false, "refused or changed, though the number typed as it is was taken: " + same};
+  }
   const bool refused =
       !sweep::NewWords(AllWords(outcome), AllWords(plain)).empty() &&
       SameAsOneOf(outcome.saved, outcome.saved_bytes, plain.saved_bytes, untouched.saved_bytes) &&
       SameAsOneOf(outcome.sent, outcome.sent_body, plain.sent_body, untouched.sent_body);
   if (refused) return {true, "refused"};
   return {false, same};
+}
+
+TypedVerdict JudgeAgainstEmpty(const sweep::Outcome& empty, const sweep::Outcome& outcome) {
+  const sweep::Change change{"white space alone", "", sweep::Expect::kAsCompact};
+  const std::string same = sweep::Verdict(change, empty, outcome);
+  if (same.empty()) return {true, "same as empty"};
+  return {false, "not what the emptied box comes to: " + same};
 }
 
 std::string OutcomeLine(const std::string& control, const TypedBox& box, const TypedForm& form,

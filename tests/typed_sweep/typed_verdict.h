@@ -23,10 +23,15 @@ bool ReachesElement(const TypedBox& box, const sweep::Outcome& plain,
 
 // `plain`: the run with the value typed as it is; `untouched`: the run with nothing typed;
 // `in_box`: the box's text once the value was put in. Where the value typed as it is was taken,
-// the value with white space around it must be taken as it: a refusal is a fault.
+// the value with white space around it must be taken as it, and so must a number typed with
+// either separator where the form says so: a refusal is a fault.
 TypedVerdict Judge(const TypedForm& form, const sweep::Outcome& plain,
                    const sweep::Outcome& untouched, const sweep::Outcome& outcome,
                    const std::string& in_box);
+
+// White space alone put into the box against the box emptied (`empty`): the same file, request
+// and boxes shown, a refusal included.
+TypedVerdict JudgeAgainstEmpty(const sweep::Outcome& empty, const sweep::Outcome& outcome);
 
 // One line: control, box, form, separator, the value put in, what the box then held; the box's
 // element as saved and as sent ("-": nothing saved or sent), the boxes the run showed that the
