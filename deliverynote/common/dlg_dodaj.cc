@@ -367,10 +367,18 @@ void DlgDodaj::cboxStawkaVAT_Validate() {
 }
 
 void DlgDodaj::TakeRateInListForm() {
-  const std::string& text = cboxStawkaVAT.Text();
-  if (text == kUntaxed) return;
-  const std::string listed = invoice::RateInListForm(text);
-  if (listed != text) cboxStawkaVAT.SetText(listed);
+  const std::string typed = cboxStawkaVAT.Text();
+  if (typed == kUntaxed) return;
+  // Only a rate equal to a listed one takes its text: a rate the list lacks stays as typed, for
+  // the check to judge it as given ("100,001" is past the bound, not 100,00).
+  const invoice::RateKey key = invoice::KeyOfRate(text::Trim(typed));
+  for (int i = 0; i < cboxStawkaVAT.ListCount(); ++i) {
+    const std::string& listed = cboxStawkaVAT.List(i);
+    if (listed != typed && invoice::SameRate(key, invoice::KeyOfRate(listed))) {
+      cboxStawkaVAT.SetText(listed);
+      return;
+    }
+  }
 }
 
 bool DlgDodaj::IsTorvane() const {

@@ -136,7 +136,7 @@ class DlgDodaj : public forms::Form {
   void cboxNazwaProd_Change();
   void cboxStawkaVAT_Change();
   // A listed rate typed in another form ("18.00" on a "," desktop, "18") is the listed rate: the
-  // list's own text takes its place, as the invoice's list takes it.
+  // list's own text takes its place, as the invoice's list takes it; any other text stays.
   void TakeRateInListForm();
   void setTaxesFieldsValues(int position);
   void ImageDodaj_Click();

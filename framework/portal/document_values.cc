@@ -30,6 +30,9 @@ const std::vector<DeclaredValue>& DeclaredValues() {
       {"Document-Order", "Order-Summary/TotalOrderedAmount", Kept::kEmpty,
        "the summary of an order without lines is written empty and reads back as empty totals; "
        "without the element the totals show \"-1\""},
+      {"Document-OrderResponse", "Line-Item/EAN", Kept::kEmpty,
+       "an order line without a barcode is answered with an empty one, which reads back as "
+       "none; a line without the element shows \"-1\", which the next save would send"},
       {"relation-response", "relation/relation-id", Kept::kEmpty,
        "an empty relation id is the portal's word that the user has no relation, told as such; "
        "an answer without one is a bad answer"},
@@ -71,10 +74,13 @@ bool Declared(const xml::Node& element, bool empty) {
   return false;
 }
 
-// An empty document inside an answer, or a document's empty lines: a part, not a value.
+// The parts a document is built of, which stay when they hold no value: a document inside an
+// answer, a document's lines part, and a line or its item, which a reader counts and refuses
+// with a message when its values are missing; dropped, the line would be lost without a word.
 bool EmptyPart(const xml::Node& element) {
   const std::string name = element.Name();
-  return name.starts_with("Document-") || name.ends_with("-Lines");
+  return name.starts_with("Document-") || name.ends_with("-Lines") || name == "Line" ||
+         name == "Line-Item" || name == "ROW" || name == "PipeCoatingDetails";
 }
 
 }  // namespace

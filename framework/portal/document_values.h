@@ -8,9 +8,10 @@
 // - A value left out reads as left out: an element without elements whose text is empty or
 //   "-1" (the writers' mark of no value, whatever white space is around it) is taken out of the
 //   document, so that every reader, whatever it asks and however, gets what the document without
-//   that element gives. Elements with attributes stay, and so do the values declared below and
-//   the empty parts a document is built of: a document inside an answer ("Document-...") and
-//   its lines ("...-Lines"), which hold no value but say that there is none.
+//   that element gives; a part left without elements is judged as one written empty. Elements
+//   with attributes stay, and so do the values declared below and the empty parts a document is
+//   built of: a document inside an answer ("Document-..."), its lines ("...-Lines") and each
+//   line or its item, which its reader refuses with a message rather than lose it unseen.
 
 #include <string_view>
 #include <vector>

@@ -106,19 +106,22 @@ TEST_F(DialogTest, ARateInAnotherFormIsTheListedRate) {
                         {".", "18,00", "18.00"},
                         {",", " 10.0 ", "10,00"},
                         {".", "18", "18.00"}};
-  for (const Case& t : cases) {
-    SCOPED_TRACE(std::string(t.separator) + " " + t.typed);
+  auto open = [&](const char* separator, const char* typed) {
     TearDown();
     SetUp();
-    support::UseSeparator(t.separator);
+    support::UseSeparator(separator);
     StartWithCatalogue();
     page_.ClearMessages();
     d().txtEANProd.SetText("4600000000017");
     d().txtKodSprzed.SetText("S-1");
     d().txtIloscWart.SetText("5");
     d().txtCenaNetto.SetText("10");
-    d().cboxStawkaVAT.SetText(t.typed);
+    d().cboxStawkaVAT.SetText(typed);
     d().cboxStawkaVAT_Validate();
+  };
+  for (const Case& t : cases) {
+    SCOPED_TRACE(std::string(t.separator) + " " + t.typed);
+    open(t.separator, t.typed);
     EXPECT_EQ(d().cboxStawkaVAT.Text(), t.listed);
     EXPECT_GE(d().cboxStawkaVAT.ListIndex(), 0);
     EXPECT_EQ(d().VatKod, "S");
@@ -126,6 +129,18 @@ TEST_F(DialogTest, ARateInAnotherFormIsTheListedRate) {
     EXPECT_TRUE(d().Walidacja(false, false));
     EXPECT_EQ(d().cboxStawkaVAT.Text(), t.listed);
     EXPECT_THAT(page_.MessageTexts(), IsEmpty());
+  }
+  // A rate that no listed one equals stays as typed, and the check judges it as given: past 100
+  // or below zero it is no rate, even where two decimals would round it onto one.
+  for (const Case& t :
+       {Case{",", "100,001", ""}, Case{".", "100.004", ""}, Case{",", "-0.001", ""}}) {
+    SCOPED_TRACE(std::string(t.separator) + " " + t.typed);
+    open(t.separator, t.typed);
+    EXPECT_EQ(d().cboxStawkaVAT.Text(), t.typed);
+    page_.ClearMessages();
+    EXPECT_FALSE(d().Walidacja(false, false));
+    EXPECT_THAT(page_.MessageTexts(),
+                ElementsAre("Отсутствует или некорректное значение поля 'Ставка НДС'"));
   }
 }
 

@@ -58,6 +58,15 @@ TEST(DocumentValuesTest, AValueLeftOutIsTheElementLeftOut) {
       {"a part whose values are all left out goes with them", "<D><A><N>-1</N></A><B>1</B></D>",
        "<D><B>1</B></D>"},
       {"the root itself", "<D>-1</D>", "<D>-1</D>"},
+      {"a line whose values are all left out stays, for its reader to refuse",
+       "<Document-Invoice><Invoice-Lines><Line><Line-Item><EAN>-1</EAN><Name/></Line-Item>"
+       "</Line><Line/></Invoice-Lines></Document-Invoice>",
+       "<Document-Invoice><Invoice-Lines><Line><Line-Item/></Line><Line/></Invoice-Lines>"
+       "</Document-Invoice>"},
+      {"a report's row and a certificate's pipe",
+       "<LoadReport><ROW><Wagon>-1</Wagon></ROW><ROW><PipeCoatingDetails><pipeNum/>"
+       "</PipeCoatingDetails></ROW></LoadReport>",
+       "<LoadReport><ROW/><ROW><PipeCoatingDetails/></ROW></LoadReport>"},
   };
   for (const ReadCase& c : kCases) EXPECT_EQ(Read(c.given), c.read) << c.what;
 }
@@ -101,6 +110,10 @@ TEST(DocumentValuesTest, DeclaredValuesKeepTheirForms) {
        "</Document-Order>",
        "<Document-Order><Order-Header><ExpectedDeliveryTime/></Order-Header><Order-Summary>"
        "<TotalLines/><TotalOrderedAmount/></Order-Summary></Document-Order>"},
+      {"an order response's line without a barcode",
+       "<Document-OrderResponse><Line-Item><EAN/><Name>-1</Name></Line-Item>"
+       "</Document-OrderResponse>",
+       "<Document-OrderResponse><Line-Item><EAN/></Line-Item></Document-OrderResponse>"},
       {"a waiting order's cleared time, inside the portal's answer",
        "<receive-document-response><document-content><Document-Order><Order-Header>"
        "<ExpectedDeliveryTime/></Order-Header></Document-Order></document-content>"
