@@ -992,6 +992,29 @@ TEST_F(ReaderTest, ALineValueLeftOutReadsAsTheLineWithoutItsElement) {
   support::ExpectLeftOutReadsAsWithout(cases, load);
 }
 
+// A line whose values are all left out, or an empty line, is still a line of the file: it comes
+// in as an incomplete line, which the save refuses, never dropped without a word.
+TEST_F(ReaderTest, ALineWithEveryValueLeftOutComesInIncomplete) {
+  const std::string good =
+      "<Line><Line-Item><LineNumber>2</LineNumber><EAN>4607000001001</EAN>"
+      "<ItemDescription>Чай</ItemDescription><InvoiceQuantity>2.000</InvoiceQuantity>"
+      "<InvoiceUnitNetPrice>10.00</InvoiceUnitNetPrice><TaxRate>18</TaxRate>"
+      "<TaxAmount>3.60</TaxAmount><NetAmount>20.00</NetAmount><GrossAmount>23.60</GrossAmount>"
+      "<SupplierItemCode>S</SupplierItemCode><UnitOfMeasure>PCE</UnitOfMeasure></Line-Item>"
+      "</Line>";
+  for (const std::string& left_out :
+       {std::string("<Line/>"), std::string("<Line><Line-Item/></Line>"),
+        std::string("<Line><Line-Item><LineNumber>-1</LineNumber><EAN>-1</EAN>"
+                    "<ItemDescription> </ItemDescription><InvoiceQuantity>-1</InvoiceQuantity>"
+                    "</Line-Item></Line>")}) {
+    SCOPED_TRACE(left_out);
+    page_.ClearMessages();
+    Load(InvoiceFile(Header(), "<Invoice-Lines>" + left_out + good + "</Invoice-Lines>"));
+    EXPECT_EQ(c().LineCount, 2);
+    EXPECT_EQ(c().CompleteLineCount, 1);
+  }
+}
+
 // A quantity or price that its column's decimals carry past the reach of a number is shown as
 // the file gave it, never as a number made from it, and its line is shaded and named.
 TEST_F(ReaderTest, ANumberPastReachIsShownAsTheFileGaveIt) {
