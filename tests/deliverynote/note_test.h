@@ -109,6 +109,20 @@ class NoteTestOf : public support::ControlTest<Note> {
     return control_->Widgets().grdPozycje.TextMatrix(row, col);
   }
 
+  // What a save comes to: the forms it opens, its boxes (its file dialog left unanswered) and the
+  // note it would write.
+  std::vector<std::string> SaveOutcome() {
+    page_.ClearMessages();
+    const std::size_t shown = page_.ModalForms().size();
+    EXPECT_TRUE(page_.Click(control_->Widgets().btnZapisz));
+    std::vector<std::string> seen(page_.ModalForms().begin() + static_cast<std::ptrdiff_t>(shown),
+                                  page_.ModalForms().end());
+    for (const std::string& said : page_.MessageTexts()) seen.push_back(said);
+    const std::optional<xml::Document> made = control_->MakeInvoice();
+    seen.push_back(made ? made->Xml() : "no note");
+    return seen;
+  }
+
   // Cells of one row of a grid, by column; the grid grows to hold the row.
   static void PutRow(forms::Grid& grid, int row,
                      std::initializer_list<std::pair<int, std::string>> cells) {

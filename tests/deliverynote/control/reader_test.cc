@@ -227,15 +227,7 @@ TEST_F(ReaderTest, AValueLeftOutLoadsAsTheNoteWithoutIt) {
     for (int r = 1; r <= c().LineCount; ++r) {
       for (int col = 0; col < w().grdPozycje.Cols(); ++col) seen.push_back(Cell(r, col));
     }
-    // The save's checks, its file dialog left unanswered, and the note it would write.
-    page_.ClearMessages();
-    const std::size_t shown = page_.ModalForms().size();
-    EXPECT_TRUE(page_.Click(w().btnZapisz));
-    seen.insert(seen.end(), page_.ModalForms().begin() + static_cast<std::ptrdiff_t>(shown),
-                page_.ModalForms().end());
-    for (const std::string& said : page_.MessageTexts()) seen.push_back(said);
-    const std::optional<xml::Document> made = c().MakeInvoice();
-    seen.push_back(made ? made->Xml() : "no note");
+    for (const std::string& said : SaveOutcome()) seen.push_back(said);
     return seen;
   };
   support::ExpectLeftOutReadsAsWithout(cases, read);

@@ -220,14 +220,7 @@ TEST_F(StartUpTest, AWaitingOrdersValueLeftOutIsTheOrderWithoutIt) {
     seen.push_back(w().txtILNDeliveryPoint.Caption());
     for (int col = 0; col < w().grdPozycje.Cols(); ++col) seen.push_back(Cell(1, col));
     w().txtNrFakt.SetText("Н-1");
-    page_.ClearMessages();
-    const std::size_t shown = page_.ModalForms().size();
-    EXPECT_TRUE(page_.Click(w().btnZapisz));
-    seen.insert(seen.end(), page_.ModalForms().begin() + static_cast<std::ptrdiff_t>(shown),
-                page_.ModalForms().end());
-    for (const std::string& said : page_.MessageTexts()) seen.push_back(said);
-    const std::optional<xml::Document> made = c().MakeInvoice();
-    seen.push_back(made ? made->Xml() : "no note");
+    for (const std::string& said : SaveOutcome()) seen.push_back(said);
     return seen;
   };
   support::ExpectLeftOutReadsAsWithout(cases, taken);

@@ -85,6 +85,17 @@ class DespatchTest : public support::ControlTest<AwizoWysylki> {
     WriteFile(PartnerFileName(), PartnerAnswer(kPartnerIln, "АО «Покупатель»"));
   }
 
+  // What a save comes to: its boxes (its file dialog left unanswered) and the advice it would
+  // write.
+  std::vector<std::string> SaveOutcome() {
+    page_.ClearMessages();
+    EXPECT_TRUE(page_.Click(w().btnZapisz));
+    std::vector<std::string> seen = page_.MessageTexts();
+    const std::optional<xml::Document> advice = c().MakeDesAdv();
+    seen.push_back(advice ? advice->Xml() : "no advice");
+    return seen;
+  }
+
   // Puts lines into the grid as an intake leaves them: (EAN, ordered, despatched, packed).
   struct Line {
     std::string ean;

@@ -223,12 +223,7 @@ TEST_F(IntakeTest, AnOrdersValueLeftOutIsTakenAsTheOrderWithoutIt) {
       for (int col = 0; col < kLineCols; ++col) seen.push_back(Cell(r, col));
     }
     seen.push_back(w().grdSuma.TextMatrix(1, 1));
-    // The save's checks, its file dialog left unanswered, and the advice it would write.
-    page_.ClearMessages();
-    EXPECT_TRUE(page_.Click(w().btnZapisz));
-    for (const std::string& said : page_.MessageTexts()) seen.push_back(said);
-    const std::optional<xml::Document> advice = c().MakeDesAdv();
-    seen.push_back(advice ? advice->Xml() : "no advice");
+    for (const std::string& said : SaveOutcome()) seen.push_back(said);
     return seen;
   };
   support::ExpectLeftOutReadsAsWithout(cases, taken);

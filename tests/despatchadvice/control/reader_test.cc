@@ -419,12 +419,7 @@ TEST_F(ReaderTest, AValueLeftOutLoadsAsTheAdviceWithoutIt) {
         for (int col = 0; col < grid->Cols(); ++col) seen.push_back(grid->TextMatrix(r, col));
       }
     }
-    // The save's checks, its file dialog left unanswered, and the advice it would write.
-    page_.ClearMessages();
-    EXPECT_TRUE(page_.Click(w().btnZapisz));
-    for (const std::string& said : page_.MessageTexts()) seen.push_back(said);
-    const std::optional<xml::Document> advice = c().MakeDesAdv();
-    seen.push_back(advice ? advice->Xml() : "no advice");
+    for (const std::string& said : SaveOutcome()) seen.push_back(said);
     return seen;
   };
   for (const auto& k : cases) {
