@@ -33,11 +33,23 @@ const std::vector<DeclaredValue>& DeclaredValues() {
       {"Document-OrderResponse", "Line-Item/EAN", Kept::kEmpty,
        "an order line without a barcode is answered with an empty one, which reads back as "
        "none; a line without the element shows \"-1\", which the next save would send"},
-      {"relation-response", "relation/relation-id", Kept::kEmpty,
-       "an empty relation id is the portal's word that the user has no relation, told as such; "
-       "an answer without one is a bad answer"},
   };
   return kDeclared;
+}
+
+bool IsDocumentRoot(std::string_view name) {
+  static constexpr std::string_view kRoots[] = {"Document-Invoice",
+                                                "Document-Order",
+                                                "Document-OrderResponse",
+                                                "Document-DespatchAdvice",
+                                                "Document-Coacsu",
+                                                "Document-ProductCatalogue",
+                                                "LoadReport",
+                                                "QualityPipeCoatingSertificates"};
+  for (const std::string_view root : kRoots) {
+    if (name == root) return true;
+  }
+  return false;
 }
 
 namespace {
@@ -74,10 +86,11 @@ bool Declared(const xml::Node& element, bool empty) {
   return false;
 }
 
-// The parts a document is built of, which stay when they hold no value: a document inside an
-// answer, a document's lines part, and a line or its item, which a reader counts and refuses
-// with a message when its values are missing; dropped, the line would be lost without a word.
-bool EmptyPart(const xml::Node& element) {
+// The parts a document is built of, which stay whatever text stands in place of their elements:
+// a document inside an answer, a document's lines part, and a line or its item, which a reader
+// counts and refuses with a message when its values are missing; dropped, the line would be
+// lost without a word.
+bool DocumentPart(const xml::Node& element) {
   const std::string name = element.Name();
   return name.starts_with("Document-") || name.ends_with("-Lines") || name == "Line" ||
          name == "Line-Item" || name == "ROW" || name == "PipeCoatingDetails";
@@ -88,11 +101,11 @@ bool EmptyPart(const xml::Node& element) {
 void TidyDocumentValues(xml::Document& doc) {
   const xml::Node root = doc.Root();
   if (!root) return;
-  xml::TidyValueElements(root, [](const xml::Node& element, std::string_view text) {
-    if (!numbers::MissingValue(text) || element.HasAttributes()) return false;
-    const bool empty = text::TrimWhiteSpace(text).empty();
-    if (empty && EmptyPart(element)) return false;
-    return !Declared(element, empty);
+  xml::TidyValueElements(root, IsDocumentRoot, [](const xml::Node& element, std::string_view text) {
+    if (!numbers::MissingValue(text) || element.HasAttributes() || DocumentPart(element)) {
+      return false;
+    }
+    return !Declared(element, text::TrimWhiteSpace(text).empty());
   });
 }
 

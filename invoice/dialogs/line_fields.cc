@@ -1,5 +1,6 @@
 #include "invoice/dialogs/line_fields.h"
 
+#include "framework/numbers/missing_value.h"
 #include "framework/numbers/numbers.h"
 #include "platform/text/text.h"
 
@@ -23,7 +24,9 @@ bool FitsCodeLength(const std::string& code, int max_length) {
 
 }  // namespace
 
-bool IsBlankField(const std::string& text) { return text::IsBlankCode(text); }
+bool IsBlankField(const std::string& text) {
+  return text::IsBlankCode(text) || numbers::MissingValue(text);
+}
 
 bool IsLineEan(const std::string& ean) {
   return numbers::IsLocaleNumber(std::string(text::TrimWhiteSpace(ean))) &&

@@ -20,8 +20,9 @@ bool IsSupplierItemCode(const std::string& code);
 // The unit of measure's code: not blank, at most 3 characters.
 bool IsLineUnit(const std::string& code);
 
-// True for a text that is empty or only blanks: a field its rule refuses then is missing rather
-// than wrong.
+// True for a text that is empty or only blanks, or "-1", the documents' mark of no value (a
+// dictionary's product without a name lists it so): a field its rule refuses then is missing
+// rather than wrong. Saved, such a required field would be read back as missing.
 bool IsBlankField(const std::string& text);
 
 }  // namespace kvad::invoice

@@ -71,18 +71,31 @@ std::string_view TextOf(const xmlNode* element, std::string& gathered) {
   return gathered;
 }
 
-void Walk(xmlNodePtr parent, const LeafDrop& drop, std::string& gathered) {
+std::string_view NameOf(const xmlNode* element) {
+  return std::string_view(reinterpret_cast<const char*>(element->name));
+}
+
+struct Tidy {
+  JudgedPart judged;
+  const LeafDrop& drop;
+  std::string gathered;
+};
+
+// Walks the elements below `parent`; `judging` tells whether their values are judged.
+void Walk(xmlNodePtr parent, bool judging, Tidy& tidy) {
   xmlNodePtr child = parent->children;
   while (child != nullptr) {
     xmlNodePtr next = child->next;
     if (child->type == XML_ELEMENT_NODE) {
-      if (HasElementChild(child)) Walk(child, drop, gathered);
+      if (HasElementChild(child)) Walk(child, judging || tidy.judged(NameOf(child)), tidy);
       // An element whose elements have all gone is judged as the element written without them
       // would be: so a value taken out leaves the document it would be without that value.
       if (!HasElementChild(child)) {
         TrimLayout(child->children, /*at_start=*/true);
         TrimLayout(child->last, /*at_start=*/false);
-        if (drop(NodeAccess::Make(child), TextOf(child, gathered))) Detach(child);
+        if (judging && tidy.drop(NodeAccess::Make(child), TextOf(child, tidy.gathered))) {
+          Detach(child);
+        }
       }
     }
     child = next;
@@ -91,11 +104,11 @@ void Walk(xmlNodePtr parent, const LeafDrop& drop, std::string& gathered) {
 
 }  // namespace
 
-void TidyValueElements(Node top, const LeafDrop& drop) {
+void TidyValueElements(Node top, JudgedPart judged, const LeafDrop& drop) {
   xmlNodePtr raw = NodeAccess::Raw(top);
   if (raw == nullptr) return;
-  std::string gathered;
-  Walk(raw, drop, gathered);
+  Tidy tidy{judged, drop, {}};
+  Walk(raw, raw->type == XML_ELEMENT_NODE && judged(NameOf(raw)), tidy);
 }
 
 }  // namespace kvad::xml

@@ -4,8 +4,8 @@
 #include <array>
 #include <string>
 
-#include "framework/numbers/numbers.h"
 #include "qualitycert/control/kvad_quality_pipe_cert.h"
+#include "qualitycert/dialogs/pipe_numbers.h"
 
 namespace kvad::qualitycert {
 namespace {
@@ -61,9 +61,8 @@ bool KVADQualityPipeCert::PozycjaKompletna(int row) const {
     const std::string& cell = lines.TextMatrix(row, spec.column);
     // A number its column's decimals would carry past the reach of a number is shown as given
     // and is none.
-    const bool holds = spec.decimals == grid::kText
-                           ? !cell.empty()
-                           : numbers::IsLocaleNumberWithin(cell, spec.decimals);
+    const bool holds =
+        spec.decimals == grid::kText ? !cell.empty() : IsPipeNumber(cell, spec.decimals);
     if (!holds) return false;
   }
   return true;

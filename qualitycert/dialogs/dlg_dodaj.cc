@@ -3,8 +3,8 @@
 #include <tuple>
 
 #include "framework/dialog/box_tidy.h"
-#include "framework/numbers/numbers.h"
 #include "loadreport/common/field_handlers.h"
+#include "qualitycert/dialogs/pipe_numbers.h"
 
 namespace kvad::qualitycert {
 namespace {
@@ -74,9 +74,8 @@ bool DlgDodaj::Walidacja() {
     const std::string& text = box->Text();
     // A number its box's decimals would carry past the reach of a number stays as given, and is
     // none.
-    const bool passes = wanted == Wanted::kText
-                            ? !text.empty()
-                            : numbers::IsLocaleNumberWithin(text, DecimalsOf(box));
+    const bool passes =
+        wanted == Wanted::kText ? !text.empty() : IsPipeNumber(text, DecimalsOf(box));
     if (!passes) return loadreport::RefuseLineField(*this, box, message);
   }
   return true;

@@ -44,29 +44,75 @@ TEST(DocumentValuesTest, LayoutAroundAValueIsNoPartOfIt) {
 // value, or is a part of the document, stays.
 TEST(DocumentValuesTest, AValueLeftOutIsTheElementLeftOut) {
   const ReadCase kCases[] = {
-      {"-1", "<D><A><N>-1</N><M>2</M></A></D>", "<D><A><M>2</M></A></D>"},
-      {"-1 laid out", "<D><A><N>\n   -1\n  </N><M>2</M></A></D>", "<D><A><M>2</M></A></D>"},
-      {"empty", "<D><A><N/><M></M><K> \t </K><L>2</L></A></D>", "<D><A><L>2</L></A></D>"},
-      {"-1 in CDATA", "<D><A><N><![CDATA[-1]]></N><L>2</L></A></D>", "<D><A><L>2</L></A></D>"},
-      {"a number that is no mark", "<D><N>-1.00</N><M>-10</M></D>",
-       "<D><N>-1.00</N><M>-10</M></D>"},
-      {"an element with an attribute", "<D><N a=\"1\"/></D>", "<D><N a=\"1\"/></D>"},
+      {"-1", "<Document-Order><A><N>-1</N><M>2</M></A></Document-Order>",
+       "<Document-Order><A><M>2</M></A></Document-Order>"},
+      {"-1 laid out", "<Document-Order><A><N>\n   -1\n  </N><M>2</M></A></Document-Order>",
+       "<Document-Order><A><M>2</M></A></Document-Order>"},
+      {"empty", "<Document-Order><A><N/><M></M><K> \t </K><L>2</L></A></Document-Order>",
+       "<Document-Order><A><L>2</L></A></Document-Order>"},
+      {"-1 in CDATA", "<LoadReport><A><N><![CDATA[-1]]></N><L>2</L></A></LoadReport>",
+       "<LoadReport><A><L>2</L></A></LoadReport>"},
+      {"a number that is no mark", "<Document-Coacsu><N>-1.00</N><M>-10</M></Document-Coacsu>",
+       "<Document-Coacsu><N>-1.00</N><M>-10</M></Document-Coacsu>"},
+      {"an element with an attribute", "<Document-Invoice><N a=\"1\"/></Document-Invoice>",
+       "<Document-Invoice><N a=\"1\"/></Document-Invoice>"},
       {"a document's empty lines", "<Document-Order><Order-Lines/></Document-Order>",
        "<Document-Order><Order-Lines/></Document-Order>"},
       {"an empty document in an answer", "<r><c><Document-Order/></c></r>",
        "<r><c><Document-Order/></c></r>"},
-      {"a part whose values are all left out goes with them", "<D><A><N>-1</N></A><B>1</B></D>",
-       "<D><B>1</B></D>"},
-      {"the root itself", "<D>-1</D>", "<D>-1</D>"},
+      {"a part whose values are all left out goes with them",
+       "<Document-DespatchAdvice><A><N>-1</N></A><B>1</B></Document-DespatchAdvice>",
+       "<Document-DespatchAdvice><B>1</B></Document-DespatchAdvice>"},
+      {"the root itself", "<Document-Order>-1</Document-Order>",
+       "<Document-Order>-1</Document-Order>"},
       {"a line whose values are all left out stays, for its reader to refuse",
        "<Document-Invoice><Invoice-Lines><Line><Line-Item><EAN>-1</EAN><Name/></Line-Item>"
-       "</Line><Line/></Invoice-Lines></Document-Invoice>",
-       "<Document-Invoice><Invoice-Lines><Line><Line-Item/></Line><Line/></Invoice-Lines>"
-       "</Document-Invoice>"},
+       "</Line><Line/><Line>-1</Line><Line>\n  -1\n</Line></Invoice-Lines></Document-Invoice>",
+       "<Document-Invoice><Invoice-Lines><Line><Line-Item/></Line><Line/><Line>-1</Line>"
+       "<Line>-1</Line></Invoice-Lines></Document-Invoice>"},
+      {"a waiting document inside the portal's answer",
+       "<receive-document-response><status/><document-content><Document-Order><N>-1</N><M>2</M>"
+       "</Document-Order></document-content></receive-document-response>",
+       "<receive-document-response><status/><document-content><Document-Order><M>2</M>"
+       "</Document-Order></document-content></receive-document-response>"},
       {"a report's row and a certificate's pipe",
        "<LoadReport><ROW><Wagon>-1</Wagon></ROW><ROW><PipeCoatingDetails><pipeNum/>"
        "</PipeCoatingDetails></ROW></LoadReport>",
        "<LoadReport><ROW/><ROW><PipeCoatingDetails/></ROW></LoadReport>"},
+  };
+  for (const ReadCase& c : kCases) EXPECT_EQ(Read(c.given), c.read) << c.what;
+}
+
+// An answer, a dictionary, a catalogue of places or a party file is no document of the system:
+// an element there is read as it stands, its layout alone taken off.
+TEST(DocumentValuesTest, WhatIsNoDocumentKeepsEveryElement) {
+  const ReadCase kCases[] = {
+      {"a partner without delivery points",
+       "<dictionary-response><status>CHANGED</status><document-content>"
+       "<Document-LocalizationsCatalog><localizations>\n  </localizations>"
+       "</Document-LocalizationsCatalog></document-content></dictionary-response>",
+       "<dictionary-response><status>CHANGED</status><document-content>"
+       "<Document-LocalizationsCatalog><localizations/>"
+       "</Document-LocalizationsCatalog></document-content></dictionary-response>"},
+      {"a firm without a tax number or account",
+       "<partner-info-response><info-name>x</info-name><partner-info><info><nip/>"
+       "<account></account><name>-1</name></info></partner-info></partner-info-response>",
+       "<partner-info-response><info-name>x</info-name><partner-info><info><nip/>"
+       "<account/><name>-1</name></info></partner-info></partner-info-response>"},
+      {"an empty send date, and a product without barcode or name",
+       "<dictionary-response><send-date/><receive-date>2024-03-01</receive-date>"
+       "<document-content><Document-ProductCatalog><items><item/><item><ean>-1</ean>"
+       "<name>\r\n\t\t-1\r\n\t</name></item></items></Document-ProductCatalog>"
+       "</document-content></dictionary-response>",
+       "<dictionary-response><send-date/><receive-date>2024-03-01</receive-date>"
+       "<document-content><Document-ProductCatalog><items><item/><item><ean>-1</ean>"
+       "<name>-1</name></item></items></Document-ProductCatalog>"
+       "</document-content></dictionary-response>"},
+      {"a relation id -1, and an empty one",
+       "<relation-response><relation><relation-id>-1</relation-id></relation><relation>"
+       "<relation-id/></relation></relation-response>",
+       "<relation-response><relation><relation-id>-1</relation-id></relation><relation>"
+       "<relation-id/></relation></relation-response>"},
   };
   for (const ReadCase& c : kCases) EXPECT_EQ(Read(c.given), c.read) << c.what;
 }
@@ -126,12 +172,6 @@ TEST(DocumentValuesTest, DeclaredValuesKeepTheirForms) {
        "</Order-Header><Order-Summary><TotalLines>-1</TotalLines><TotalOrderedAmount>-1"
        "</TotalOrderedAmount></Order-Summary></Document-Order>",
        "<Document-Order/>"},
-      {"an answer's empty relation id",
-       "<relation-response><relation><relation-id/></relation></relation-response>",
-       "<relation-response><relation><relation-id/></relation></relation-response>"},
-      {"an answer's relation id -1",
-       "<relation-response><relation><relation-id>-1</relation-id></relation></relation-response>",
-       "<relation-response/>"},
   };
   for (const ReadCase& c : kCases) EXPECT_EQ(Read(c.given), c.read) << c.what;
   for (const DeclaredValue& value : DeclaredValues()) EXPECT_FALSE(value.why.empty());

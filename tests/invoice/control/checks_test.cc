@@ -277,6 +277,9 @@ TEST_F(LineCheckTest, TheLineDialogRefusesWhatTheLineCheckRefuses) {
        "Некорректное значение поля 'EAN продукта'", "txtEANProd"},
       {"blank name", 2, "   ", "ItemDescription", "Не задано поле 'Название продукта'",
        "txtNazwaProd"},
+      // A dictionary's product without a name lists it as "-1": saved, it would read back as
+      // no name, and the control would refuse its own file.
+      {"name -1", 2, "-1", "ItemDescription", "Не задано поле 'Название продукта'", "txtNazwaProd"},
       {"name of 71 characters", 2, Repeat("Ж", 71), "ItemDescription",
        "Некорректное значение поля 'Название продукта'", "txtNazwaProd"},
       {"negative quantity", 3, "-5,000", "InvoiceQuantity",
@@ -291,6 +294,8 @@ TEST_F(LineCheckTest, TheLineDialogRefusesWhatTheLineCheckRefuses) {
        "Некорректное значение поля 'Внутренний код покупателя'", "txtKodKup"},
       {"no supplier code", 18, "", "SupplierItemCode", "Не задано поле 'Внутренний код продавца'",
        "txtKodSprzed"},
+      {"supplier code -1", 18, "-1", "SupplierItemCode", "Не задано поле 'Внутренний код продавца'",
+       "txtKodSprzed"},
       {"supplier code of 19 characters", 18, std::string(19, '1'), "SupplierItemCode",
        "Некорректное значение поля 'Внутренний код продавца'", "txtKodSprzed"},
       {"country the ISO list lacks", 20, "XK", "CountryOfOriginCode", "Код ISO неправильный",
@@ -298,6 +303,8 @@ TEST_F(LineCheckTest, TheLineDialogRefusesWhatTheLineCheckRefuses) {
       {"country with a blank after it", 20, "RU ", nullptr, nullptr, ""},
       {"country with a blank before it", 20, " RU", nullptr, nullptr, ""},
       {"no unit", 22, "", "Jednostka miary", "Не задано поле 'Единица измерения'",
+       "cboxJednostkaMiary"},
+      {"unit -1", 22, " -1 ", "Jednostka miary", "Не задано поле 'Единица измерения'",
        "cboxJednostkaMiary"},
       {"unit code of 4 characters", 22, "PCES", "Jednostka miary",
        "Некорректное значение поля 'Единица измерения'", "cboxJednostkaMiary"},

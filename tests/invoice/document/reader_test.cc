@@ -992,8 +992,9 @@ TEST_F(ReaderTest, ALineValueLeftOutReadsAsTheLineWithoutItsElement) {
   support::ExpectLeftOutReadsAsWithout(cases, load);
 }
 
-// A line whose values are all left out, or an empty line, is still a line of the file: it comes
-// in as an incomplete line, which the save refuses, never dropped without a word.
+// A line whose values are all left out, or an empty line (or one written "-1"), is still a line
+// of the file: it comes in as an incomplete line, which the save refuses, never dropped without
+// a word.
 TEST_F(ReaderTest, ALineWithEveryValueLeftOutComesInIncomplete) {
   const std::string good =
       "<Line><Line-Item><LineNumber>2</LineNumber><EAN>4607000001001</EAN>"
@@ -1004,6 +1005,7 @@ TEST_F(ReaderTest, ALineWithEveryValueLeftOutComesInIncomplete) {
       "</Line>";
   for (const std::string& left_out :
        {std::string("<Line/>"), std::string("<Line><Line-Item/></Line>"),
+        std::string("<Line>-1</Line>"), std::string("<Line><Line-Item>\n  -1\n</Line-Item></Line>"),
         std::string("<Line><Line-Item><LineNumber>-1</LineNumber><EAN>-1</EAN>"
                     "<ItemDescription> </ItemDescription><InvoiceQuantity>-1</InvoiceQuantity>"
                     "</Line-Item></Line>")}) {

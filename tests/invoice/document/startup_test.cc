@@ -186,14 +186,6 @@ TEST_F(StartupTest, OnLineRequestsCarryTheCookieToTheFormedAddresses) {
 
 constexpr char kEmptyProductDictionary[] =
     "<Document-ProductCatalog><items/></Document-ProductCatalog>";
-// The answer as the control keeps it: an empty list is read as the dictionary without it.
-std::string AsRead(std::string answer) {
-  const std::size_t at = answer.find(kEmptyProductDictionary);
-  if (at != std::string::npos) {
-    answer.replace(at, std::string(kEmptyProductDictionary).size(), "<Document-ProductCatalog/>");
-  }
-  return answer;
-}
 constexpr char kProductsNotRenewed[] =
     "Справочник товаров не актуализирован: ответ портала не содержит справочника.";
 constexpr char kLocationsNotRenewed[] =
@@ -316,13 +308,13 @@ TEST_F(StartupTest, ProductDictionaryRefresh) {
     if (test.refused) {
       const std::string& kept = test.v2_after ? test.v2_file : test.v0_file;
       EXPECT_EQ(ReadFile(Path(test.v2_after ? kV2File : kV0File)), kept);
-      EXPECT_EQ(c().ProductCatalogDoc.Xml(), AsRead(kept));
+      EXPECT_EQ(c().ProductCatalogDoc.Xml(), kept);
     }
     EXPECT_EQ(c().DictionaryError, test.error);
     if (test.refreshed) {
       EXPECT_TRUE(c().ProductCatalogLoaded);
-      EXPECT_EQ(c().ProductCatalogDoc.Xml(), AsRead(changed));
-      EXPECT_EQ(ReadFile(Path(test.v2_after ? kV2File : kV0File)), AsRead(changed) + "\n");
+      EXPECT_EQ(c().ProductCatalogDoc.Xml(), changed);
+      EXPECT_EQ(ReadFile(Path(test.v2_after ? kV2File : kV0File)), changed + "\n");
     }
   }
 }

@@ -10,11 +10,12 @@
 namespace kvad::xml {
 namespace {
 
-// The document after the walk, its "-1" and blank values dropped.
+// The document after the walk, its "-1" and blank values dropped below a part named "r".
 std::string Tidied(std::string_view text) {
   Document doc;
   EXPECT_TRUE(doc.LoadXml(text)) << text;
-  TidyValueElements(doc.Root(), [](const Node&, std::string_view value) {
+  const JudgedPart judged = [](std::string_view name) { return name == "r"; };
+  TidyValueElements(doc.Root(), judged, [](const Node&, std::string_view value) {
     const std::size_t first = value.find_first_not_of(" \t\r\n");
     return first == std::string_view::npos || value.substr(first, 2) == "-1";
   });
@@ -40,6 +41,13 @@ TEST(TidyValueElementsTest, AValueDroppedLeavesTheDocumentWithoutIt) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(Tidied(c.with), Tidied(c.without));
   }
+}
+
+// Outside the parts judged, an element stays whatever its text; only its layout goes.
+TEST(TidyValueElementsTest, OnlyThePartsJudgedLoseValues) {
+  EXPECT_EQ(Tidied("<x><a>-1</a><p>\n  </p><r><b>-1</b><c>1</c></r><e>\n  -1\n</e></x>"),
+            Tidied("<x><a>-1</a><p/><r><c>1</c></r><e>-1</e></x>"));
+  EXPECT_EQ(Tidied("<x><a>-1</a></x>"), "<x><a>-1</a></x>");
 }
 
 }  // namespace

@@ -114,6 +114,15 @@ TEST_F(LinesTest, TheDialogRefusesTheFirstBoxThatFails) {
        "Отсутствует или некорректное значение поля  'Толщина изоляции'", "txtCoatingThickness"},
       {[](DlgDodaj& d) { d.txtAdhesive.SetText(""); },
        "Отсутствует или некорректное значение поля  'Адгезия", "txtAdhesive"},
+      // Written without decimals as "-1", the documents' mark of no value, a value would come
+      // back as missing; one that rounds past it comes back as itself.
+      {[](DlgDodaj& d) { d.txtAdhesive.SetText("-0,5"); },
+       "Отсутствует или некорректное значение поля  'Адгезия", "txtAdhesive"},
+      {[](DlgDodaj& d) { d.txtImpactStrength.SetText("-1"); },
+       "Отсутствует или некорректное значение поля  'Прочность при ударе'", "txtImpactStrength"},
+      {[](DlgDodaj& d) { d.txtDielectricalSolidity.SetText("-1.49"); },
+       "Отсутствует или некорректное значение поля  'Диэлектрическая сплошность'",
+       "txtDielectricalSolidity"},
       {[](DlgDodaj& d) { d.txtImpactStrength.SetText("-"); },
        "Отсутствует или некорректное значение поля  'Прочность при ударе'", "txtImpactStrength"},
       {[](DlgDodaj& d) { d.txtDielectricalSolidity.SetText(""); },
@@ -122,6 +131,8 @@ TEST_F(LinesTest, TheDialogRefusesTheFirstBoxThatFails) {
       {[](DlgDodaj& d) { d.txtLotCoatingNo.SetText(""); },
        "Отсутствует или некорректное значение поля  'Номер партии покрытия'", "txtLotCoatingNo"},
       {[](DlgDodaj& d) { d.txtQualityPipeSertificateNo.SetText(""); }, nullptr, nullptr},
+      {[](DlgDodaj& d) { d.txtAdhesive.SetText("-0,4"); }, nullptr, nullptr},
+      {[](DlgDodaj& d) { d.txtAdhesive.SetText("-1,5"); }, nullptr, nullptr},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.text == nullptr ? "accepted" : k.text);
@@ -150,7 +161,7 @@ TEST_F(LinesTest, TheDialogRefusesTheFirstBoxThatFails) {
     EXPECT_TRUE(still_open);
     EXPECT_EQ(focus, k.focus);
   }
-  EXPECT_EQ(c().LineCount, 1);
+  EXPECT_EQ(c().LineCount, 3);
 }
 
 TEST_F(LinesTest, LeavingANumberBoxGivesItsDecimalsAndKeepsLetters) {

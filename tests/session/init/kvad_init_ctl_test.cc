@@ -192,15 +192,15 @@ TEST_F(KvadInitCtlTest, PortalAnswersDecideFilesMessagesAndTheNextPage) {
        kToFrameset,
        true,
        false},
-      // "-1" is a relation id left out: the answer without one.
+      // An answer is no document: "-1" is an id like any other, and is kept.
       {"relation-id \"-1\"",
        kGoodUserInfo,
-       "<relation-response><relation><relation-id>\n  -1\n</relation-id></relation>"
+       "<relation-response><relation><relation-id>-1</relation-id></relation>"
        "</relation-response>",
-       {kBadRelations},
+       {},
        kToFrameset,
        true,
-       false},
+       true},
       // An answer that names no own firm keeps the previous log-in's file, with a word.
       {"portal error body with HTTP 500",
        kPortalErrorBody,
