@@ -37,17 +37,31 @@ const std::vector<DeclaredValue>& DeclaredValues() {
   return kDeclared;
 }
 
+namespace {
+
+// The system's documents that the portal's answers hold for a control to take in: a waiting
+// order, order response or statement, the order a note answers. A catalogue an answer holds is
+// the partner's product dictionary, or the portal's copy a catalogue starts from, and is read as
+// a dictionary is.
+constexpr std::string_view kTakenIn[] = {"Document-Order", "Document-OrderResponse",
+                                         "Document-Coacsu", "Document-Invoice",
+                                         "Document-DespatchAdvice"};
+constexpr std::string_view kAlone[] = {"Document-ProductCatalogue", "LoadReport",
+                                       "QualityPipeCoatingSertificates"};
+
+bool IsDocumentTakenIn(std::string_view name) {
+  for (const std::string_view document : kTakenIn) {
+    if (name == document) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 bool IsDocumentRoot(std::string_view name) {
-  static constexpr std::string_view kRoots[] = {"Document-Invoice",
-                                                "Document-Order",
-                                                "Document-OrderResponse",
-                                                "Document-DespatchAdvice",
-                                                "Document-Coacsu",
-                                                "Document-ProductCatalogue",
-                                                "LoadReport",
-                                                "QualityPipeCoatingSertificates"};
-  for (const std::string_view root : kRoots) {
-    if (name == root) return true;
+  if (IsDocumentTakenIn(name)) return true;
+  for (const std::string_view document : kAlone) {
+    if (name == document) return true;
   }
   return false;
 }
@@ -101,7 +115,10 @@ bool DocumentPart(const xml::Node& element) {
 void TidyDocumentValues(xml::Document& doc) {
   const xml::Node root = doc.Root();
   if (!root) return;
-  xml::TidyValueElements(root, IsDocumentRoot, [](const xml::Node& element, std::string_view text) {
+  // A document read alone is judged whole; in anything else, the documents it holds for a control
+  // to take in.
+  const xml::JudgedPart judged = IsDocumentRoot(root.Name()) ? IsDocumentRoot : IsDocumentTakenIn;
+  xml::TidyValueElements(root, judged, [](const xml::Node& element, std::string_view text) {
     if (!numbers::MissingValue(text) || element.HasAttributes() || DocumentPart(element)) {
       return false;
     }

@@ -108,6 +108,13 @@ TEST(DocumentValuesTest, WhatIsNoDocumentKeepsEveryElement) {
        "<document-content><Document-ProductCatalog><items><item/><item><ean>-1</ean>"
        "<name>-1</name></item></items></Document-ProductCatalog>"
        "</document-content></dictionary-response>"},
+      {"the product catalogue a dictionary answer holds",
+       "<dictionary-response><document-content><Document-ProductCatalogue><ProductCatalogue-Lines>"
+       "<Line><Line-Item><EAN>-1</EAN><PackSize/></Line-Item></Line></ProductCatalogue-Lines>"
+       "</Document-ProductCatalogue></document-content></dictionary-response>",
+       "<dictionary-response><document-content><Document-ProductCatalogue><ProductCatalogue-Lines>"
+       "<Line><Line-Item><EAN>-1</EAN><PackSize/></Line-Item></Line></ProductCatalogue-Lines>"
+       "</Document-ProductCatalogue></document-content></dictionary-response>"},
       {"a relation id -1, and an empty one",
        "<relation-response><relation><relation-id>-1</relation-id></relation><relation>"
        "<relation-id/></relation></relation-response>",
