@@ -26,30 +26,65 @@ void Detach(xmlNodePtr node) {
   internal::KeepDetached(node);
 }
 
-// Takes the layout off one end of the element's text: the white space at that end of the text
-// node there, when it holds a line break. A text node left with nothing goes.
-void TrimLayout(xmlNodePtr end_node, bool at_start) {
-  if (end_node == nullptr || end_node->type != XML_TEXT_NODE || end_node->content == nullptr) {
-    return;
-  }
-  const std::string_view text(reinterpret_cast<const char*>(end_node->content));
+// The layout at the start of `text`: its leading white space when that holds a line break.
+std::size_t LayoutAtStart(std::string_view text) {
   std::size_t white = 0;
   bool broken = false;
-  if (at_start) {
-    while (white < text.size() && IsWhite(text[white])) broken |= IsBreak(text[white++]);
-  } else {
-    while (white < text.size() && IsWhite(text[text.size() - 1 - white])) {
-      broken |= IsBreak(text[text.size() - 1 - white]);
-      ++white;
-    }
+  while (white < text.size() && IsWhite(text[white])) broken |= IsBreak(text[white++]);
+  return broken ? white : 0;
+}
+
+// The same at the end of `text`.
+std::size_t LayoutAtEnd(std::string_view text) {
+  std::size_t white = 0;
+  bool broken = false;
+  while (white < text.size() && IsWhite(text[text.size() - 1 - white])) {
+    broken |= IsBreak(text[text.size() - 1 - white]);
+    ++white;
   }
-  if (!broken) return;
-  if (white == text.size()) {
-    Detach(end_node);
+  return broken ? white : 0;
+}
+
+// Takes `start` and `end` characters off the text node's ends; a node left with nothing goes.
+void Cut(xmlNodePtr node, std::string_view text, std::size_t start, std::size_t end) {
+  if (start == 0 && end == 0) return;
+  if (start + end >= text.size()) {
+    Detach(node);
     return;
   }
-  const std::string kept(at_start ? text.substr(white) : text.substr(0, text.size() - white));
-  xmlNodeSetContentLen(end_node, BAD_CAST kept.data(), static_cast<int>(kept.size()));
+  const std::string kept(text.substr(start, text.size() - start - end));
+  xmlNodeSetContentLen(node, BAD_CAST kept.data(), static_cast<int>(kept.size()));
+}
+
+const char* TextContent(const xmlNode* node) {
+  return node != nullptr && node->type == XML_TEXT_NODE && node->content != nullptr
+             ? reinterpret_cast<const char*>(node->content)
+             : nullptr;
+}
+
+// Takes the layout off the ends of the element's text: the white space at either end of the text
+// nodes there, when it holds a line break (a CDATA section's own content is no layout).
+void TrimLayout(xmlNodePtr element) {
+  xmlNodePtr first = element->children;
+  xmlNodePtr last = element->last;
+  if (first == last) {
+    const char* content = TextContent(first);
+    // Most values are compact: their first character tells without measuring the text.
+    if (content == nullptr || content[0] == '\0') return;
+    const std::string_view text(content);
+    if (!IsWhite(text.front()) && !IsWhite(text.back())) return;
+    const std::size_t start = LayoutAtStart(text);
+    Cut(first, text, start, start == text.size() ? 0 : LayoutAtEnd(text.substr(start)));
+    return;
+  }
+  if (const char* content = TextContent(first); content != nullptr && IsWhite(content[0])) {
+    const std::string_view text(content);
+    Cut(first, text, LayoutAtStart(text), 0);
+  }
+  if (const char* content = TextContent(last)) {
+    const std::string_view text(content);
+    Cut(last, text, 0, LayoutAtEnd(text));
+  }
 }
 
 // The element's text: its text and CDATA children, read in place when there is one.
@@ -87,12 +122,14 @@ void Walk(xmlNodePtr parent, bool judging, Tidy& tidy) {
   while (child != nullptr) {
     xmlNodePtr next = child->next;
     if (child->type == XML_ELEMENT_NODE) {
-      if (HasElementChild(child)) Walk(child, judging || tidy.judged(NameOf(child)), tidy);
+      const bool part = HasElementChild(child);
+      const bool judged = judging || (part && tidy.judged(NameOf(child)));
+      if (part) Walk(child, judged, tidy);
       // An element whose elements have all gone is judged as the element written without them
-      // would be: so a value taken out leaves the document it would be without that value.
-      if (!HasElementChild(child)) {
-        TrimLayout(child->children, /*at_start=*/true);
-        TrimLayout(child->last, /*at_start=*/false);
+      // would be: so a value taken out leaves the document it would be without that value. Only
+      // a part judged can lose its elements.
+      if (!part || (judged && !HasElementChild(child))) {
+        TrimLayout(child);
         if (judging && tidy.drop(NodeAccess::Make(child), TextOf(child, tidy.gathered))) {
           Detach(child);
         }
