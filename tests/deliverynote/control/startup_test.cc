@@ -122,6 +122,12 @@ INSTANTIATE_TEST_SUITE_P(
                                      nullptr,
                                      {"UNCHANGED"},
                                      {DictionaryRequest("2024-02-02", "IN")}},
+                      // A send-date given empty is a send-date: the request goes outward.
+                      DictionaryCase{"EmptySendDateBeforeTheReceiveDateAsksOut",
+                                     "<send-date/><receive-date>2024-02-02</receive-date>",
+                                     nullptr,
+                                     {"UNCHANGED"},
+                                     {DictionaryRequest("", "OUT")}},
                       DictionaryCase{"NoneRefusedAsksInTwiceThenOut",
                                      nullptr,
                                      nullptr,

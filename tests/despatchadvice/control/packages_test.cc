@@ -220,5 +220,28 @@ TEST_F(PackagesTest, TheDeliveryPlacesAreSortedAndBothListsShowOneLocation) {
   EXPECT_THAT(page_.Messages(), IsEmpty());
 }
 
+// A partner with no delivery place left: the portal's empty list is a list, and the package
+// dialog opens on empty place lists.
+TEST_F(DespatchTest, AnEmptyListOfDeliveryPlacesOpensThePackageDialogWithoutPlaces) {
+  for (const char* list : {"<localizations/>", "<localizations>\n  </localizations>"}) {
+    SCOPED_TRACE(list);
+    WriteParties();
+    portal_.Answer(kDictionaryPage,
+                   support::DictionaryAnswer("CHANGED", "",
+                                             std::string("<Document-LocalizationsCatalog>") + list +
+                                                 "</Document-LocalizationsCatalog>"));
+    page_.ClearMessages();
+    EXPECT_TRUE(Start().xml_loc_loaded);
+    int places = -1;
+    page_.OnModalAs<DlgSzczegoly>("DlgSzczegoly", [&places](DlgSzczegoly& d) {
+      places = d.cboxLokalizacja.ListCount() + d.cboxILNLokalizacji.ListCount();
+      d.btnZamknij.UserClick();
+    });
+    ASSERT_TRUE(page_.Click(w().btnDodajOpak));
+    EXPECT_EQ(places, 0);
+    EXPECT_THAT(page_.Messages(), IsEmpty());
+  }
+}
+
 }  // namespace
 }  // namespace kvad::despatch

@@ -7,6 +7,7 @@
 #include "framework/portal/xml_helpers.h"
 #include "tests/invoice/document/document_fixture.h"
 #include "tests/support/document_value_forms.h"
+#include "tests/support/list_items.h"
 
 namespace kvad::invoice {
 namespace {
@@ -96,6 +97,29 @@ TEST_F(StartupTest, MissingOrBrokenLocalFilesStopTheRoad) {
   }
 }
 
+// A partner record the portal gives with every field empty is a record: the road goes on with
+// the fields empty.
+TEST_F(StartupTest, APartnerRecordOfEmptyFieldsStartsTheInvoice) {
+  for (const char* fields : {"<iln/><nip/><name/><street-and-number/><city-name/><postal-code/>"
+                             "<country/>",
+                             "<iln>\n  </iln><nip></nip><name>\n  </name>"}) {
+    SCOPED_TRACE(fields);
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_);
+    WriteParties();
+    portal_.Answer(kPartnersPage, std::string("<partner-info-response><partner-info><info>") +
+                                      fields + "</info></partner-info></partner-info-response>");
+    portal_.Answer(kDictionaryPage, DictionaryAnswer("UNCHANGED"));
+    portal_.Answer(kOrderDataPage, "<receive-document-response/>");
+    page_.ClearMessages();
+    Start();
+    EXPECT_TRUE(page_.MessageTexts().empty());
+    EXPECT_TRUE(w().Enabled());
+    EXPECT_EQ(c().Buyer.ILN(), kPartnerIln);
+    EXPECT_EQ(c().Buyer.NameStr(), "");
+  }
+}
+
 TEST_F(StartupTest, OffLineStartReadsTheLocalStoreOnly) {
   WriteParties();
   WriteFile(kV2File, DictionaryAnswer("CHANGED", "<receive-date>2024-03-01</receive-date>",
@@ -136,6 +160,31 @@ TEST_F(StartupTest, OffLineStartReadsTheLocalStoreOnly) {
   // Showing the control again does not run the road again.
   c().Show();
   EXPECT_TRUE(page_.MessageTexts().empty());
+}
+
+// A product the dictionary gives without its EAN or name is listed with "-1" for each, and
+// its rate, given neither, as "-1,00".
+TEST_F(StartupTest, AProductWithoutEanOrNameIsListedWithMinusOne) {
+  for (const char* item :
+       {"<item/>", "<item>\n  </item>", "<item><ean>-1</ean><name>-1</name></item>"}) {
+    SCOPED_TRACE(item);
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_);
+    WriteParties();
+    WriteFile(kV2File, DictionaryAnswer("CHANGED", "<receive-date>2024-03-01</receive-date>",
+                                        std::string("<Document-ProductCatalog><items><item><ean>2"
+                                                    "</ean><name>Б</name><vat-rate>10</vat-rate>"
+                                                    "</item>") +
+                                            item + "</items></Document-ProductCatalog>"));
+    page_.ClearMessages();
+    StartOffLine();
+    EXPECT_TRUE(page_.MessageTexts().empty());
+    const DlgDodaj& d = c().LineDialog();
+    EXPECT_EQ(support::Items(d.cboxEANProd), (std::vector<std::string>{"-1", "2"}));
+    EXPECT_EQ(support::Items(d.cboxNazwaProd), (std::vector<std::string>{"-1", "Б"}));
+    EXPECT_EQ(support::Items(d.cboxStawkaVAT),
+              (std::vector<std::string>{"18,00", "10,00", "0,00", "-1,00"}));
+  }
 }
 
 TEST_F(StartupTest, PartnerQorHasNoDeliveryLocations) {
@@ -188,6 +237,7 @@ constexpr char kEmptyProductDictionary[] =
     "<Document-ProductCatalog><items/></Document-ProductCatalog>";
 constexpr char kProductsNotRenewed[] =
     "Справочник товаров не актуализирован: ответ портала не содержит справочника.";
+constexpr char kLocationsRenewed[] = "Актуализирован справочник локализации.";
 constexpr char kLocationsNotRenewed[] =
     "Справочник локализации не актуализирован: ответ портала не содержит справочника.";
 
@@ -215,6 +265,16 @@ TEST_F(StartupTest, ProductDictionaryRefresh) {
        "",
        {DictionaryAnswer("UNCHANGED")},
        {ProductRequest("KVADV2R1", "2024-02-01", "OUT")},
+       true,
+       false,
+       false,
+       ""},
+      // The answer has a send-date, given empty: the request is sent with it, outward.
+      {"saved with an empty send-date before its receive-date: one OUT request",
+       DictionaryAnswer("CHANGED", "<send-date/><receive-date>2024-02-01</receive-date>"),
+       "",
+       {DictionaryAnswer("UNCHANGED")},
+       {ProductRequest("KVADV2R1", "", "OUT")},
        true,
        false,
        false,
@@ -327,13 +387,27 @@ TEST_F(StartupTest, DeliveryLocationOutcomes) {
     std::string answer;
     std::string message;
     forms::MsgIcon icon;
+    std::string stored = "";  // the file afterwards, when renewed
   };
+  const std::string changed =
+      DictionaryAnswer("CHANGED", "<receive-date>2024-03-15</receive-date>", support::Locations());
+  // A partner with no delivery point left: an empty list is the dictionary, renewed.
+  const std::string no_points =
+      DictionaryAnswer("CHANGED", "<receive-date>2024-03-15</receive-date>",
+                       "<Document-LocalizationsCatalog><localizations/>"
+                       "</Document-LocalizationsCatalog>");
+  const std::string no_points_laid_out =
+      DictionaryAnswer("CHANGED", "<receive-date>2024-03-15</receive-date>",
+                       "<Document-LocalizationsCatalog><localizations>\n  </localizations>"
+                       "</Document-LocalizationsCatalog>");
   const Case cases[] = {
       {"no status", "<html/>", "Неправильный XML формат справочника локализации",
        forms::MsgIcon::kExclamation},
-      {"changed",
-       DictionaryAnswer("CHANGED", "<receive-date>2024-03-15</receive-date>", support::Locations()),
-       "Актуализирован справочник локализации.", forms::MsgIcon::kInformation},
+      {"changed", changed, kLocationsRenewed, forms::MsgIcon::kInformation, changed},
+      {"changed to an empty list", no_points, kLocationsRenewed, forms::MsgIcon::kInformation,
+       no_points},
+      {"changed to an empty list laid out", no_points_laid_out, kLocationsRenewed,
+       forms::MsgIcon::kInformation, no_points},
       {"changed without a dictionary",
        DictionaryAnswer("CHANGED", "<receive-date>2024-03-15</receive-date>"), kLocationsNotRenewed,
        forms::MsgIcon::kExclamation},
@@ -375,9 +449,9 @@ TEST_F(StartupTest, DeliveryLocationOutcomes) {
       EXPECT_EQ(page_.Messages()[0].icon, test.icon);
       EXPECT_EQ(page_.Messages()[0].title, "KVAD");
     }
-    const bool changed = std::string(test.name) == "changed";
-    EXPECT_EQ(ReadFile(Path(kLocationFile)) == test.answer + "\n", changed);
-    EXPECT_EQ(c().LocalizationsDoc.Xml() == kept_locations, !changed);
+    const bool renewed = test.message == kLocationsRenewed;
+    EXPECT_EQ(ReadFile(Path(kLocationFile)), renewed ? test.stored + "\n" : kept_locations);
+    EXPECT_EQ(c().LocalizationsDoc.Xml(), renewed ? test.stored : kept_locations);
     EXPECT_TRUE(c().LocalizationsLoaded);
   }
 }

@@ -108,6 +108,46 @@ TEST_F(CataloguesTest, OnlyLocalizationElementsAreEntries) {
   EXPECT_THAT(Items(c().LineDialog().cboxConsigner), ElementsAre("Склад"));
 }
 
+// An entry whose code or name is given empty or "-1" is an entry: listed with what it gives,
+// empty when it gives nothing.
+TEST_F(CataloguesTest, AnEntryWithAnEmptyOrMinusOneFieldIsListed) {
+  struct Case {
+    const char* entry;
+    const char* name;  // as listed
+    const char* code;
+  };
+  const Case cases[] = {
+      {"<localization><code>-1</code><number>-1</number></localization>", "-1", "-1"},
+      {"<localization><code/><number></number></localization>", "", ""},
+      {"<localization/>", "", ""},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.entry);
+    TearDown();
+    SetUp();
+    WriteParties();
+    const std::string tail =
+        std::string(k.entry) + "</localizations></Document-LocalizationsCatalog>";
+    const std::string head = "<Document-LocalizationsCatalog><localizations>";
+    WriteFile(kStationCatalogue,
+              head + "<localization><code>1</code><number>b</number></localization>" + tail);
+    for (const char* file : {kPipeProducerCatalogue, kSenderCatalogue, kConsignerCatalogue}) {
+      WriteFile(file, head + "<localization><number>b</number></localization>" + tail);
+    }
+    page_.ClearMessages();
+    StartOffLine();
+    EXPECT_THAT(page_.Messages(), IsEmpty());
+    DlgDodaj& d = c().LineDialog();
+    EXPECT_THAT(Items(w().cboxStationSend), ElementsAre(k.name, "b"));
+    EXPECT_THAT(Items(w().cboxStationSendCode), ElementsAre("1", k.code));
+    EXPECT_THAT(Items(d.cboxDestinationStation), ElementsAre(k.name, "b"));
+    EXPECT_THAT(Items(d.cboxDestinationStationCode), ElementsAre("1", k.code));
+    for (const forms::ComboBox* list : {&w().cboxPipeProducer, &d.cboxSender, &d.cboxConsigner}) {
+      EXPECT_THAT(Items(*list), ElementsAre("b", k.name)) << list->Name();
+    }
+  }
+}
+
 TEST_F(CataloguesTest, OfTwoEqualNamesTheLineAndTheReportKeepTheirOwnStation) {
   WriteParties();
   WriteFile(kStationCatalogue, Catalogue({{"100", "Узловая"}, {"200", "Узловая"}}));

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "tests/loadreport/control/loadreport_fixture.h"
+#include "tests/support/document_value_forms.h"
 
 namespace kvad::loadreport {
 namespace {
@@ -96,6 +97,25 @@ TEST_F(StartUpTest, EachRefusalShowsItsBoxAndLeavesTheControlAsTheRoadSays) {
          portal_.Answer(kPartnersPage, no_account);
        },
        false, "Object required: account", "Произошла ошибка в UserControl_Show()", true, false, 1},
+      // A firm without a tax number or an account is given them empty: they are there.
+      {"a user file with an empty nip",
+       [this] {
+         WriteParties();
+         WriteFile("userinfo.xml", support::WithElement(Firm(kOwnIln), "nip", ""));
+       },
+       true, std::nullopt, "", true, true, 0},
+      {"a partner file with an empty account laid out",
+       [this] {
+         WriteParties();
+         WriteFile(PartnerFileName(), support::WithElement(Firm(kPartnerIln), "account", "\n  "));
+       },
+       true, std::nullopt, "", true, true, 0},
+      {"a partners answer with an empty account",
+       [this] {
+         WriteParties();
+         portal_.Answer(kPartnersPage, support::WithElement(Firm(kPartnerIln), "account", ""));
+       },
+       false, std::nullopt, "", true, true, 1},
       {"an unreadable cookie",
        [this] {
          WriteParties();

@@ -95,5 +95,28 @@ TEST_F(OrderControlTest, TheStartUpFillsTheLocationPicker) {
   EXPECT_FALSE(c.LocationDialog().Visible());
 }
 
+// A place the dictionary gives without its GLN and number is still a place of the list: it shows
+// "-1" for each, so that the lists stay aligned and the user sees it is one to choose with care.
+TEST_F(OrderControlTest, APlaceWithoutItsValuesIsListedWithMinusOne) {
+  for (const char* place : {"<localization/>",
+                            "<localization><iln>-1</iln><number>-1</number>"
+                            "<address></address></localization>"}) {
+    SCOPED_TRACE(place);
+    control_.reset();
+    portal_.ClearRequests();
+    portal_.Enqueue(kDictionaryPage, DictionaryAnswer("UNCHANGED"));
+    portal_.Enqueue(kDictionaryPage, LocationAnswer("<localization><iln>1</iln><number>A</number>"
+                                                    "<address>Polna 1</address></localization>" +
+                                                    std::string(place)));
+    KVADZamowienieV& c = Start();
+    EXPECT_THAT(page_.Messages(), IsEmpty());
+    const OrderSurface& f = c.Widgets();
+    EXPECT_THAT(Items(f.cboxDPILN), ElementsAre("1", "-1"));
+    EXPECT_THAT(Items(f.cboxDPName), ElementsAre("A", "-1"));
+    EXPECT_THAT(Items(f.cboxDPAddress), ElementsAre("Polna 1", ""));
+    EXPECT_THAT(Items(c.LocationDialog().cboxILNLokalizacje), ElementsAre("-1", "A"));
+  }
+}
+
 }  // namespace
 }  // namespace kvad::order

@@ -7,6 +7,7 @@
 
 #include "framework/store/offline_folder.h"
 #include "tests/order/order_fixture.h"
+#include "tests/support/document_value_forms.h"
 
 namespace kvad::order {
 namespace {
@@ -338,6 +339,60 @@ TEST_F(OrderStartUpTest, OnlyADictionaryTheOrderCanStartFromIsKeptOrUsed) {
     EXPECT_EQ(c.ProductCatalogLoaded, k.products_loaded);
     EXPECT_TRUE(c.LocalizationsLoaded);
     EXPECT_EQ(c.Widgets().cboxDPName.Text(), "Magazyn 1");
+  }
+}
+
+// A partner with no delivery point left: the portal's empty list is a list, and takes the
+// place of the kept one, so that no point the portal no longer lists is offered or sent to.
+TEST_F(OrderStartUpTest, AnEmptyListOfDeliveryPointsReplacesTheKeptOne) {
+  const std::string kept = DictionaryAnswer("CHANGED", kLocations);
+  for (const char* list : {"<localizations/>", "<localizations>\n  </localizations>"}) {
+    SCOPED_TRACE(list);
+    StartOver();
+    std::filesystem::create_directories(Folder());
+    store::WriteOffLineFolder(Folder().string());
+    std::ofstream(LocationCache()) << kept;
+    portal_.Enqueue(kDictionaryPage, DictionaryAnswer("UNCHANGED"));
+    portal_.Enqueue(kDictionaryPage,
+                    DictionaryAnswer("CHANGED", std::string("<Document-LocalizationsCatalog>") +
+                                                    list + "</Document-LocalizationsCatalog>"));
+    KVADZamowienieV& c = Start();
+    EXPECT_THAT(page_.Messages(), IsEmpty());
+    EXPECT_TRUE(c.LocalizationsLoaded);
+    const std::string cached = ReadFile(LocationCache());
+    EXPECT_NE(cached.find("localizations"), std::string::npos) << cached;
+    EXPECT_EQ(cached.find("5900000000101"), std::string::npos) << cached;
+    const OrderSurface& f = c.Widgets();
+    for (const forms::ComboBox* combo : {&f.cboxDPILN, &f.cboxDPName, &f.cboxDPAddress}) {
+      EXPECT_EQ(combo->ListCount(), 0) << combo->Name();
+    }
+
+    c.Widgets().txtNrZam.SetText("ZAM/7");
+    AddLine({});
+    page_.ClearMessages();
+    portal_.ClearRequests();
+    page_.Click(f.btnPrzeslij.Face());
+    EXPECT_THAT(page_.MessageTexts(), ElementsAre("MsgBox29"));
+    EXPECT_THAT(portal_.Requests(), IsEmpty());
+  }
+}
+
+// A firm without a tax number or a bank account is given them empty; they are there, as the
+// start-up asks of both the own firm's answer and the partner's (one answer serves both here).
+TEST_F(OrderStartUpTest, AnEmptyTaxNumberOrAccountStartsTheOrder) {
+  const std::string firm = PartnerAnswer(kOwnIln, kOwnName);
+  for (const std::string& answer :
+       {support::WithElement(firm, "nip", ""), support::WithElement(firm, "account", ""),
+        support::WithElement(firm, "account", "\n  ")}) {
+    SCOPED_TRACE(answer);
+    StartOver();
+    portal_.Answer(kPartnersPage, answer);
+    KVADZamowienieV& c = Start();
+    EXPECT_THAT(page_.Messages(), IsEmpty());
+    EXPECT_TRUE(c.Surface().Enabled());
+    EXPECT_EQ(c.Widgets().lblILNKupWart.Caption(), kOwnIln);
+    EXPECT_EQ(Bodies("/app/Partners.aspx").size(), 2u);
+    EXPECT_EQ(Bodies("/app/Dictionary.aspx").size(), 2u);
   }
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/productcatalogue-ext/catalogue_fixture.h"
+#include "tests/support/document_value_forms.h"
 
 namespace kvad::catalogue {
 namespace {
@@ -74,6 +75,48 @@ TEST_F(StartupTest, FailuresBeforeThePortal) {
     EXPECT_EQ(page_.Messages()[0].title, k.title);
     EXPECT_EQ(page_.Messages()[0].icon, forms::MsgIcon::kCritical);
     EXPECT_EQ(w().Enabled(), k.enabled);
+  }
+}
+
+// A firm without a tax number or a bank account is given them empty, in the user file, the
+// partner file or the portal's answer: they are there, the own firm is the catalogue's seller and
+// the catalogue is saved.
+TEST_F(StartupTest, AnEmptyTaxNumberOrAccountStartsTheCatalogueWithItsSeller) {
+  using support::WithElement;
+  const std::string own = PartnerAnswer(kOwnIln, "ООО «Продавец»");
+  const std::string partner = PartnerAnswer(kPartnerIln, "АО «Покупатель»");
+  struct Case {
+    const char* name;
+    std::string user_file;
+    std::string partner_file;
+    std::string answer;  // on line when given
+  };
+  const Case cases[] = {
+      {"the user's tax number", WithElement(own, "nip", ""), partner, ""},
+      {"the user's account laid out", WithElement(own, "account", "\n  "), partner, ""},
+      {"the partner file's account", own, WithElement(partner, "account", ""), ""},
+      {"the portal's account", own, partner, WithElement(partner, "account", "")},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    page_.ClearMessages();
+    WriteFile("userinfo.xml", k.user_file);
+    WriteFile(FileName("partner_INFO.xml"), k.partner_file);
+    portal_.Answer(kPartnersPage, k.answer);
+    portal_.Answer(kDictionaryPage, DictionaryAnswer("UNCHANGED", "", ""));
+    Bag("OnLine", k.answer.empty() ? "Off" : "On");
+    Start();
+    EXPECT_TRUE(page_.MessageTexts().empty());
+    EXPECT_TRUE(w().Enabled());
+    EXPECT_EQ(c().OwnILN, kOwnIln);
+
+    w().txtNrProd.SetText("К-5");
+    PutRows({{{col::kEan, "100"}, {col::kLineType, "1"}}});
+    std::filesystem::remove(folder_ / "k.xml");
+    ChooseFile(Path("k.xml"));
+    c().btnZapisz_Click();
+    EXPECT_TRUE(page_.MessageTexts().empty());
+    EXPECT_NE(ReadFile(Path("k.xml")).find("<Seller><ILN>4607000000002</ILN>"), std::string::npos);
   }
 }
 

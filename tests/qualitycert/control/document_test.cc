@@ -111,6 +111,45 @@ TEST_F(DocumentTest, ACertificateWithoutLinesKeepsItsMaterialsAndDate) {
   EXPECT_EQ(w().txtDiameter.Text(), "1020,00");
 }
 
+// A firm without a tax number or a bank account is given them empty, in the user file, the
+// partner file or the portal's answer: they are there, as the start-up asks, and the certificate
+// names its sender.
+TEST_F(DocumentTest, AnEmptyTaxNumberOrAccountStartsTheCertificateAndNamesItsSender) {
+  using support::WithElement;
+  struct Case {
+    const char* name;
+    const char* file;  // the file or page given the empty field
+    const char* field;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"the user's tax number", "userinfo.xml", "nip", ""},
+      {"the user's account laid out", "userinfo.xml", "account", "\n  "},
+      {"the partner's tax number", "partner", "nip", ""},
+      {"the portal's account", "answer", "account", ""},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    TearDown();
+    SetUp();
+    page_.ClearMessages();
+    const std::string file = k.file;
+    if (file == "userinfo.xml") {
+      WriteFile("userinfo.xml", WithElement(Firm(kOwnIln), k.field, k.text));
+    } else if (file == "partner") {
+      WriteFile(PartnerFileName(), WithElement(Firm(kPartnerIln), k.field, k.text));
+    } else {
+      portal_.Answer(kPartnersPage, WithElement(Firm(kPartnerIln), k.field, k.text));
+    }
+    Bag("OnLine", file == "answer" ? "" : "Off");
+    Start();
+    EXPECT_THAT(page_.Messages(), IsEmpty());
+    EXPECT_TRUE(c().Surface().Enabled());
+    FillHeader();
+    EXPECT_EQ(Made().rfind(kRoot, 0), 0u) << Made();
+  }
+}
+
 // A diameter or thickness that its two decimals carry past the reach of a number is shown as the
 // file gave it, never as a number made from it.
 TEST_F(DocumentTest, AHeaderNumberPastReachIsShownAsTheFileGaveIt) {

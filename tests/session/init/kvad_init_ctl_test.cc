@@ -142,6 +142,21 @@ TEST_F(KvadInitCtlTest, PortalAnswersDecideFilesMessagesAndTheNextPage) {
        kToError2,
        false,
        false},
+      // An info-name given empty or "-1" is there, and is no "INFO".
+      {"empty info-name",
+       "<partner-info-response><info-name/></partner-info-response>",
+       kGoodRelations,
+       {kBadUserInfo},
+       kToError2,
+       false,
+       false},
+      {"info-name \"-1\"",
+       "<partner-info-response><info-name>-1</info-name></partner-info-response>",
+       kGoodRelations,
+       {kBadUserInfo},
+       kToError2,
+       false,
+       false},
       {"HTML page instead of XML",
        kHtmlPage,
        kGoodRelations,
@@ -197,6 +212,17 @@ TEST_F(KvadInitCtlTest, PortalAnswersDecideFilesMessagesAndTheNextPage) {
        kGoodUserInfo,
        "<relation-response><relation><relation-id>-1</relation-id></relation>"
        "</relation-response>",
+       {},
+       kToFrameset,
+       true,
+       true},
+      // A firm without a tax number or a bank account is stored with the fields as sent: the
+      // controls read their presence.
+      {"an own firm with an empty tax number and account",
+       "<partner-info-response><info-name>INFO</info-name><partner-info><info>"
+       "<iln>5900000000001</iln><nip/><name>Firma Łódź</name><account></account></info>"
+       "</partner-info></partner-info-response>",
+       kGoodRelations,
        {},
        kToFrameset,
        true,
