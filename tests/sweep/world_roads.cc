@@ -59,7 +59,7 @@ constexpr int kMostRequests = 40;
 // What every road shows at its end: the lists, the page scripts, every request with its body.
 // Printing the request past the last one ends the script.
 std::string Ending(const std::string& control) {
-  std::string ending = "env SWEEP_STEP lists\nprint env SWEEP_STEP\n";
+  std::string ending = "env SWEEP_STEP show\nprint env SWEEP_STEP\n";
   if (auto lists = ListsOfControls().find(control); lists != ListsOfControls().end()) {
     for (const std::string& list : lists->second.surface) ending += "print items " + list + "\n";
     if (!lists->second.button.empty()) {

@@ -184,7 +184,11 @@ class WorldSweep : public ::testing::TestWithParam<WorldCase> {
       }
       if (base->second == swept.outcome) continue;
       auto asked = asked_.find(key);
-      if (asked != asked_.end() && asked->second == swept.outcome) continue;
+      auto base_whole = BaseOutcomes().find(Key("(file)", "as it is"));
+      if (asked != asked_.end() && base_whole != BaseOutcomes().end() &&
+          AsAsked(swept.outcome, asked->second, base->second, base_whole->second)) {
+        continue;
+      }
       ADD_FAILURE() << "differs from the base:\n  now:  " << key << kGives << swept.outcome
                     << "\n  base: " << key << kGives << base->second;
       Keep(key, swept.script);
