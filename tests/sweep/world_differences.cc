@@ -22,9 +22,14 @@ constexpr AskedDifference kAsked[] = {
 
 // The roots of the documents the controls edit, save, send and take in.
 constexpr const char* kDocumentRoots[] = {
-    "Document-Invoice",         "Document-Order",      "Document-OrderResponse",
-    "Document-DespatchAdvice",  "Document-Coacsu",     "Document-ProductCatalogue",
-    "LoadReport",               "QualityPipeCoatingSertificates",
+    "Document-Invoice",
+    "Document-Order",
+    "Document-OrderResponse",
+    "Document-DespatchAdvice",
+    "Document-Coacsu",
+    "Document-ProductCatalogue",
+    "LoadReport",
+    "QualityPipeCoatingSertificates",
 };
 
 bool InDocument(const std::string& path) {

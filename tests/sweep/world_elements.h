@@ -11,8 +11,8 @@
 namespace kvad::sweep {
 
 struct Element {
-  std::string path;  // "partner-info-response/partner-info/info/nip", from the root
-  int occurrence;    // 1 for the path's first element in the file, 2...
+  std::string path;           // "partner-info-response/partner-info/info/nip", from the root
+  int occurrence;             // 1 for the path's first element in the file, 2...
   std::size_t start;          // its start tag's '<'
   std::size_t content_begin;  // after its start tag
   std::size_t content_end;    // its end tag's '<' (content_begin when it closes itself)

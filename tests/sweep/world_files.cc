@@ -87,7 +87,8 @@ std::string ScriptWithPaths(const std::string& script,
   for (std::size_t line = 0; line < lines.size(); ++line) {
     if (words[line].empty()) continue;
     lines[line].clear();
-    for (const std::string& word : words[line]) lines[line] += (lines[line].empty() ? "" : " ") + word;
+    for (const std::string& word : words[line])
+      lines[line] += (lines[line].empty() ? "" : " ") + word;
   }
   return Joined(lines);
 }
@@ -100,8 +101,8 @@ std::vector<WorldFile> WorldFilesOf(const std::string& script) {
   for (std::size_t line = 0; line < lines.size(); ++line) {
     std::string how, page, text;
     if (ReadTextAnswer(lines[line], how, page, text)) {
-      files.push_back({WorldFile::Kind::kAnswerText, how + " " + page + " (text)", line, {}, text,
-                       {}});
+      files.push_back(
+          {WorldFile::Kind::kAnswerText, how + " " + page + " (text)", line, {}, text, {}});
     }
     for (; next < paths.size() && paths[next].line == line; ++next) {
       const WorldPath& path = paths[next];
@@ -111,13 +112,20 @@ std::vector<WorldFile> WorldFilesOf(const std::string& script) {
         std::vector<std::string> names = files::ListFiles(path.path.string(), "*.xml");
         std::sort(names.begin(), names.end());
         for (const std::string& name : names) {
-          files.push_back({WorldFile::Kind::kFolderMember, place + "/" + name, line,
-                           path.path / name, {}, place + "/" + name});
+          files.push_back({WorldFile::Kind::kFolderMember,
+                           place + "/" + name,
+                           line,
+                           path.path / name,
+                           {},
+                           place + "/" + name});
         }
       } else if (words[0] == "portal" && path.word == 3) {
         files.push_back({WorldFile::Kind::kAnswerFile,
-                         words[1] + " " + words[2] + " " + path.path.filename().string(), line,
-                         path.path, {}, {}});
+                         words[1] + " " + words[2] + " " + path.path.filename().string(),
+                         line,
+                         path.path,
+                         {},
+                         {}});
       }
     }
   }
@@ -125,7 +133,8 @@ std::vector<WorldFile> WorldFilesOf(const std::string& script) {
 }
 
 std::string BytesOf(const WorldFile& file) {
-  return file.kind == WorldFile::Kind::kAnswerText ? file.text : files::ReadAll(file.source.string());
+  return file.kind == WorldFile::Kind::kAnswerText ? file.text
+                                                   : files::ReadAll(file.source.string());
 }
 
 std::string ScriptWithWorldFile(const std::string& script, const WorldFile& file,
@@ -148,8 +157,8 @@ std::string ScriptWithWorldFile(const std::string& script, const WorldFile& file
     }
     case WorldFile::Kind::kAnswerText: {
       const std::vector<std::string> words = WordsOf(line);
-      line = "portal " + words[1].substr(0, words[1].find('-')) + " " + words[2] + " " +
-             copy.string();
+      line =
+          "portal " + words[1].substr(0, words[1].find('-')) + " " + words[2] + " " + copy.string();
       break;
     }
   }

@@ -33,8 +33,8 @@ struct WorldFile {
     kAnswerText,    // a portal answer given as a text
   };
   Kind kind;
-  std::string name;  // what names it in a case, the same on every machine
-  std::size_t line;  // the script's line that gives it
+  std::string name;              // what names it in a case, the same on every machine
+  std::size_t line;              // the script's line that gives it
   std::filesystem::path source;  // its file (none for a text answer)
   std::string text;              // a text answer's bytes
   std::string place;             // a folder member: its place in the run's folder

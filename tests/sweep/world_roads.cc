@@ -78,12 +78,14 @@ std::string Ending(const std::string& control) {
 // The log-in: the initialiser asks the portal for the user's firm and relations, stores them in
 // the off-line folder it makes, and goes on to the portal's frame set or an error page.
 std::string LogInScript(const std::string& source) {
+  const std::string answers = source + "/examples";
   return "unsetenv windir\n"
          "today 2024-03-15 09:00\n"
          "url ${PORTAL}/app/Start.aspx\n"
          "cookie ASP.NET_SessionId=sweep\n"
-         "portal answer /app/Partners.aspx " + source + "/examples/userinfo.xml\n"
-         "portal answer /app/Relations.aspx " + source + "/examples/portal/relations.xml\n"
+         "portal answer /app/Partners.aspx " +
+         answers + "/userinfo.xml\n" + "portal answer /app/Relations.aspx " + answers +
+         "/portal/relations.xml\n" +
          "env SWEEP_STEP load\n"
          "print env SWEEP_STEP\n"
          "create KvadInitializerControl.KvadInitCtl\n"

@@ -39,8 +39,8 @@ Printed ByProgram(const std::string& program, const std::string& script, const f
   const fs::path file = fixtures / "world.scenario";
   const fs::path errors = fixtures / "world.stderr";
   std::ofstream(file, std::ios::binary | std::ios::trunc) << script;
-  const std::string command = "'" + program + "' -q --keep-temp '" + file.string() + "' 2>'" +
-                              errors.string() + "'";
+  const std::string command =
+      "'" + program + "' -q --keep-temp '" + file.string() + "' 2>'" + errors.string() + "'";
   Printed printed;
   if (FILE* pipe = ::popen(command.c_str(), "r")) {
     char buffer[4096];

@@ -91,9 +91,9 @@ std::vector<WorldCase> AllCases() {
 
 std::string CaseName(const WorldCase& world) {
   const WorldRoad& road = Roads()[world.road];
-  const std::string raw = road.control + "_" + road.road + "_" + world.file.name +
-                          (world.shared ? "_" + std::to_string(world.first / kElementsPerCase + 1)
-                                        : "");
+  const std::string raw =
+      road.control + "_" + road.road + "_" + world.file.name +
+      (world.shared ? "_" + std::to_string(world.first / kElementsPerCase + 1) : "");
   std::string name;
   for (char c : raw) {
     const bool word = std::isalnum(static_cast<unsigned char>(c));
