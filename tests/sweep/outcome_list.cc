@@ -12,17 +12,6 @@
 namespace kvad::sweep {
 namespace {
 
-std::string Digest(const std::string& bytes) {
-  std::uint64_t hash = 14695981039346656037ull;  // FNV-1a
-  for (unsigned char c : bytes) {
-    hash ^= c;
-    hash *= 1099511628211ull;
-  }
-  char text[17];
-  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
-  return text;
-}
-
 // Whole letters only: a Cyrillic letter is two bytes.
 std::string Excerpt(const std::string& text, std::size_t from, std::size_t to) {
   while (from > 0 && (static_cast<unsigned char>(text[from]) & 0xC0) == 0x80) --from;
@@ -57,6 +46,17 @@ std::string Words(const std::vector<std::string>& words) {
 }
 
 }  // namespace
+
+std::string Digest(const std::string& bytes) {
+  std::uint64_t hash = 14695981039346656037ull;  // FNV-1a
+  for (unsigned char c : bytes) {
+    hash ^= c;
+    hash *= 1099511628211ull;
+  }
+  char text[17];
+  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
+  return text;
+}
 
 std::string OneLine(const std::string& text) {
   std::string escaped;

@@ -20,6 +20,9 @@ struct CaseLabel {
   std::string value;     // the value written in its place
 };
 
+// A digest of the bytes, as 16 hex digits.
+std::string Digest(const std::string& bytes);
+
 // The text with its line breaks and tabs written as \n, \r, \t.
 std::string OneLine(const std::string& text);
 

@@ -26,16 +26,6 @@ void WriteFile(const fs::path& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
 
-// A document put into the order-data page's answer, as the portal sends a waiting one.
-std::string WaitingAnswer(const std::string& document) {
-  const std::string root = kWaitingAnswerRoot;
-  if (document.find("<" + root) != std::string::npos) return document;
-  std::string inner = document;
-  if (inner.rfind("<?xml", 0) == 0) inner.erase(0, inner.find("?>") + 2);
-  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<" + root + "><document-content>" + inner +
-         "</document-content></" + root + ">\n";
-}
-
 // Takes the run's printed output apart by the steps the script marks.
 void ReadTranscript(const std::string& printed, Outcome& outcome) {
   static const std::regex kBox(
@@ -71,6 +61,15 @@ void ReadTranscript(const std::string& printed, Outcome& outcome) {
 }
 
 }  // namespace
+
+std::string WaitingAnswer(const std::string& document) {
+  const std::string root = kWaitingAnswerRoot;
+  if (document.find("<" + root) != std::string::npos) return document;
+  std::string inner = document;
+  if (inner.rfind("<?xml", 0) == 0) inner.erase(0, inner.find("?>") + 2);
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<" + root + "><document-content>" + inner +
+         "</document-content></" + root + ">\n";
+}
 
 Outcome RunRoad(const ControlRoads& control, const Sample& sample, const std::string& document,
                 const std::string& file_name, const std::string& source, const RoadSteps& steps) {

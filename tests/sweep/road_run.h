@@ -24,6 +24,9 @@ struct Outcome {
 // the answer as a whole, by its root.
 inline constexpr const char* kWaitingAnswerRoot = "receive-document-response";
 
+// A document put into the order-data page's answer, as the portal sends a waiting one.
+std::string WaitingAnswer(const std::string& document);
+
 // Runs the control's road on `document` (the document's bytes, a file's or, on the intake road,
 // the waiting document's), named `file_name` in the file dialog.
 Outcome RunRoad(const ControlRoads& control, const Sample& sample, const std::string& document,

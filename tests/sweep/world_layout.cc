@@ -1,12 +1,12 @@
 #include "tests/sweep/world_layout.h"
 
 #include <fstream>
-#include <iterator>
-#include <sstream>
+#include <utility>
 #include <vector>
 
 #include "platform/files/files.h"
 #include "platform/xml/document.h"
+#include "tests/sweep/world_files.h"
 
 namespace kvad::sweep {
 namespace {
@@ -75,26 +75,12 @@ std::string LaidOutDocument(const std::string& bytes) {
 }
 
 std::string ScriptOnLaidOutWorld(const std::string& script, const fs::path& folder) {
-  std::istringstream lines(script);
-  std::string result;
-  std::string line;
+  std::vector<std::pair<WorldPath, std::string>> replaced;
   int index = 0;
-  while (std::getline(lines, line)) {
-    if (line.rfind("copy ", 0) == 0 || line.rfind("portal answer ", 0) == 0) {
-      std::istringstream words(line);
-      std::vector<std::string> parts(std::istream_iterator<std::string>(words), {});
-      for (std::string& part : parts) {
-        const fs::path path(part);
-        const bool world = path.is_absolute() && fs::exists(path) &&
-                           (fs::is_directory(path) || path.extension() == ".xml");
-        if (world) part = LaidOutCopy(path, folder, index++).string();
-      }
-      line.clear();
-      for (const std::string& part : parts) line += (line.empty() ? "" : " ") + part;
-    }
-    result += line + "\n";
+  for (const WorldPath& path : WorldPathsOf(script)) {
+    replaced.emplace_back(path, LaidOutCopy(path.path, folder, index++).string());
   }
-  return result;
+  return ScriptWithPaths(script, replaced);
 }
 
 }  // namespace kvad::sweep
