@@ -55,28 +55,33 @@ std::string DeclarationlessCodePage(std::string_view documents_code_page) {
 
 namespace {
 
-// A document read is one whose values have passed the reading step.
-bool Tidied(xml::Document& doc, bool loaded) {
-  if (loaded) TidyDocumentValues(doc);
+// A document read is one whose values have passed the reading step, unless it is read as sent.
+bool Tidied(xml::Document& doc, bool loaded, Reading reading = Reading::kValues) {
+  if (loaded && reading == Reading::kValues) TidyDocumentValues(doc);
   return loaded;
 }
 
 }  // namespace
 
 bool ReadDocumentBytes(xml::Document& doc, std::string_view bytes, std::string_view code_page,
-                       bool* read_in_code_page) {
+                       bool* read_in_code_page, Reading reading) {
   if (read_in_code_page != nullptr) *read_in_code_page = false;
-  if (NamesItsEncoding(bytes)) return Tidied(doc, doc.LoadBytes(bytes) || doc.LoadXml(bytes));
+  if (NamesItsEncoding(bytes)) {
+    return Tidied(doc, doc.LoadBytes(bytes) || doc.LoadXml(bytes), reading);
+  }
   if (IsAscii(bytes) || text::ReadsAsUtf8(bytes, code_page)) {
-    return Tidied(doc, doc.LoadBytes(bytes));
+    return Tidied(doc, doc.LoadBytes(bytes), reading);
   }
   if (read_in_code_page != nullptr) *read_in_code_page = true;
-  return ReadInCodePage(doc, bytes, code_page);
+  return ReadInCodePage(doc, bytes, code_page, reading);
 }
 
-bool ReadInCodePage(xml::Document& doc, std::string_view bytes, std::string_view code_page) {
-  return Tidied(doc, doc.LoadBytes("<?xml version=\"1.0\" encoding=\"" + std::string(code_page) +
-                                   "\"?>" + std::string(bytes)));
+bool ReadInCodePage(xml::Document& doc, std::string_view bytes, std::string_view code_page,
+                    Reading reading) {
+  return Tidied(doc,
+                doc.LoadBytes("<?xml version=\"1.0\" encoding=\"" + std::string(code_page) +
+                              "\"?>" + std::string(bytes)),
+                reading);
 }
 
 bool LoadStoredDocument(xml::Document& doc, const std::string& path) {

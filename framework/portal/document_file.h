@@ -36,8 +36,11 @@ std::string DeclarationlessCodePage(std::string_view documents_code_page);
 // garbled and nothing said. Returns whether doc now holds them; `read_in_code_page`, where given,
 // whether they were read in the code page. The document's values have passed the reading step
 // of document_values.h.
+// `reading` kAsSent leaves the step out: the answer as the portal sent it, which is the copy a
+// control keeps in its folder.
+enum class Reading { kValues, kAsSent };
 bool ReadDocumentBytes(xml::Document& doc, std::string_view bytes, std::string_view code_page,
-                       bool* read_in_code_page = nullptr);
+                       bool* read_in_code_page = nullptr, Reading reading = Reading::kValues);
 
 // A document the control keeps in its folder (a stored dictionary, catalogue or party file),
 // loaded as Document::Load reads a file and its values read by the same step as every document
@@ -46,7 +49,8 @@ bool LoadStoredDocument(xml::Document& doc, const std::string& path);
 
 // Reads bytes without a declaration in the code page, as ReadDocumentBytes reads those that do
 // not read as UTF-8. Returns whether doc now holds them.
-bool ReadInCodePage(xml::Document& doc, std::string_view bytes, std::string_view code_page);
+bool ReadInCodePage(xml::Document& doc, std::string_view bytes, std::string_view code_page,
+                    Reading reading = Reading::kValues);
 
 // Sets an element's text from `text` trimmed of blanks: the first child's text when that is a
 // text node, else (a CDATA section, or no child) the text as CDATA in its place, a CR between two

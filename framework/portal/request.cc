@@ -64,8 +64,9 @@ void ApplyExchangeSettings() {
 }
 
 xml::Document SendXMLDOMRequest(const RequestContext& context, const std::string& address,
-                                const xml::Document& request, const RequestVariant& variant) {
-  return SendXMLDOMRequest(context, address, request.Xml(), variant);
+                                const xml::Document& request, const RequestVariant& variant,
+                                std::string* answer_bytes) {
+  return SendXMLDOMRequest(context, address, request.Xml(), variant, answer_bytes);
 }
 
 std::optional<std::string> PostRequest(const RequestContext& context, const std::string& address,
@@ -93,22 +94,41 @@ std::optional<std::string> PostRequest(const RequestContext& context, const std:
   }
 }
 
+namespace {
+
+// The answer's bytes as a document, by the rule ReadAnswer tells. Throws what the parser throws.
+xml::Document ParseAnswer(std::string_view response, Reading reading) {
+  xml::Document answer;
+  bool in_code_page = false;
+  ReadDocumentBytes(answer, response, kRussianCodePage, &in_code_page, reading);
+  // An answer that names its language (a translation's) was written in that language's code
+  // page, as a file of a user of that language is.
+  const std::string own_code_page =
+      in_code_page ? locale::CodePageOfLanguage(GetNodeValue(answer, kPathTranslationLang,
+                                                             /*empty_if_missing=*/true))
+                   : std::string();
+  if (!own_code_page.empty() && own_code_page != kRussianCodePage) {
+    answer = xml::Document();
+    ReadInCodePage(answer, response, own_code_page, reading);
+  }
+  return answer;
+}
+
+}  // namespace
+
+xml::Document AnswerAsSent(std::string_view response) {
+  try {
+    return ParseAnswer(response, Reading::kAsSent);
+  } catch (const std::exception&) {
+    return xml::Document();
+  }
+}
+
 xml::Document ReadAnswer(const RequestContext& context, std::string_view response,
                          const RequestVariant& variant) {
   xml::Document answer;
   try {
-    bool in_code_page = false;
-    ReadDocumentBytes(answer, response, kRussianCodePage, &in_code_page);
-    // An answer that names its language (a translation's) was written in that language's code
-    // page, as a file of a user of that language is.
-    const std::string own_code_page =
-        in_code_page ? locale::CodePageOfLanguage(GetNodeValue(answer, kPathTranslationLang,
-                                                               /*empty_if_missing=*/true))
-                     : std::string();
-    if (!own_code_page.empty() && own_code_page != kRussianCodePage) {
-      answer = xml::Document();
-      ReadInCodePage(answer, response, own_code_page);
-    }
+    answer = ParseAnswer(response, Reading::kValues);
   } catch (const std::exception& e) {
     Failed(context, variant, e.what());
     return xml::Document();
@@ -123,9 +143,12 @@ xml::Document ReadAnswer(const RequestContext& context, std::string_view respons
 }
 
 xml::Document SendXMLDOMRequest(const RequestContext& context, const std::string& address,
-                                const std::string& body, const RequestVariant& variant) {
+                                const std::string& body, const RequestVariant& variant,
+                                std::string* answer_bytes) {
   const std::optional<std::string> response = PostRequest(context, address, body, variant);
+  if (answer_bytes != nullptr) answer_bytes->clear();
   if (!response) return xml::Document();
+  if (answer_bytes != nullptr) *answer_bytes = *response;
   xml::Document answer = ReadAnswer(context, *response, variant);
   if (answer.Empty() && HeldXml(*response)) {
     Failed(context, variant, kUnreadableAnswer + address + ": " + answer.ParseError());

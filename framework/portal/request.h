@@ -59,17 +59,24 @@ std::optional<std::string> PostRequest(const RequestContext& context, const std:
 xml::Document ReadAnswer(const RequestContext& context, std::string_view response,
                          const RequestVariant& variant = {});
 
+// An answer's bytes read by the same rule, but as the portal sent them, without the reading step:
+// the copy a control keeps in its folder. Empty when they cannot be read; nothing is shown or
+// logged.
+xml::Document AnswerAsSent(std::string_view response);
+
 // PostRequest, then ReadAnswer: the request's XML text posted and the answer parsed into a new
-// document.
+// document; `answer_bytes`, where given, receives the answer's bytes as they came (none after a
+// failed send), for the copy a control keeps (AnswerAsSent).
 // A text that is no XML (an HTML error page: HeldXml) gives an empty document without a message; a
 // failed send, an empty document after its box. An answer that held XML the rule cannot read gives
 // an empty document after a critical box that says so with the parser's description, as a failed
 // send's does (the caller then tells what it missed).
 xml::Document SendXMLDOMRequest(const RequestContext& context, const std::string& address,
-                                const xml::Document& request, const RequestVariant& variant = {});
+                                const xml::Document& request, const RequestVariant& variant = {},
+                                std::string* answer_bytes = nullptr);
 // The same for a request composed as text: the text is posted byte for byte, as composed.
 xml::Document SendXMLDOMRequest(const RequestContext& context, const std::string& address,
-                                const std::string& request_text,
-                                const RequestVariant& variant = {});
+                                const std::string& request_text, const RequestVariant& variant = {},
+                                std::string* answer_bytes = nullptr);
 
 }  // namespace kvad::portal

@@ -11,12 +11,14 @@
 namespace kvad::shell {
 
 RefreshedDictionary DocumentControlBase::RefreshDictionaryFile(const DictionaryRefresh& refresh) {
+  std::string sent;
   xml::Document answer = SendXMLDOMRequest(
       refresh.url,
       !refresh.request.empty()
           ? refresh.request
           : portal::DictionaryRequestA(refresh.partner_iln, refresh.type, refresh.version,
-                                       refresh.date_from, refresh.direction));
+                                       refresh.date_from, refresh.direction),
+      &sent);
   RefreshedDictionary result{portal::ReadDictionaryAnswer(answer), std::nullopt};
   const portal::DictionaryOutcome outcome = result.verdict.outcome;
   if (outcome == portal::DictionaryOutcome::kNoStatus && refresh.no_status_box) {
@@ -34,7 +36,7 @@ RefreshedDictionary DocumentControlBase::RefreshDictionaryFile(const DictionaryR
     result.refused = true;
     return result;
   }
-  StoreAnswer(answer, refresh.file, refresh.not_stored);
+  StoreAnswer(sent, refresh.file, refresh.not_stored, refresh.before_keeping);
   // The older file goes only once the new one is written, so a failed save never leaves the
   // user without either.
   if (!refresh.file.empty() && !refresh.older_file.empty() && refresh.older_file != refresh.file &&

@@ -103,10 +103,11 @@ xml::Document DocumentControlBase::SendXMLDOMRequest(const std::string& address,
 }
 
 xml::Document DocumentControlBase::SendXMLDOMRequest(const std::string& address,
-                                                     std::string_view request_text) {
+                                                     std::string_view request_text,
+                                                     std::string* answer_bytes) {
   // Posted as composed: parsing and writing it again would shorten empty elements.
   return portal::SendXMLDOMRequest({container_, &log_, PageCookie}, address,
-                                   std::string(request_text), request_variant);
+                                   std::string(request_text), request_variant, answer_bytes);
 }
 
 bool DocumentControlBase::FirstShow() {

@@ -74,7 +74,9 @@ class DocumentControlBase : public registry::Control, public SafeForScripting {
 
   // The portal request routine with this control's cookie and log.
   xml::Document SendXMLDOMRequest(const std::string& address, const xml::Document& request);
-  xml::Document SendXMLDOMRequest(const std::string& address, std::string_view request_text);
+  // `answer_bytes`, where given, receives the answer as it came (portal::SendXMLDOMRequest).
+  xml::Document SendXMLDOMRequest(const std::string& address, std::string_view request_text,
+                                  std::string* answer_bytes = nullptr);
 
  protected:
   // The widgets the mode display drives, and the grids a repaint refreshes, in order.
@@ -157,10 +159,12 @@ class DocumentControlBase : public registry::Control, public SafeForScripting {
   RefreshedDictionary RefreshDictionaryFile(const DictionaryRefresh& refresh);
   // The pick-ups' exchange: the answer read as a document file is, an unreadable document told.
   xml::Document ReadWaitingAnswer(const std::string& order_data_url, std::string_view request);
-  // Keeps a portal answer in the off-line folder. An empty path (a GLN that can name no file)
-  // keeps nothing and writes `not_stored` to the log when it is not empty.
-  void StoreAnswer(const xml::Document& answer, const std::string& path,
-                   std::string_view not_stored);
+  // Keeps a portal answer in the off-line folder as the portal sent it (its bytes as they came,
+  // read without the reading step), turned by `turn` where given. An empty path (a GLN that can
+  // name no file) keeps nothing and writes `not_stored` to the log when it is not empty.
+  void StoreAnswer(std::string_view answer_bytes, const std::string& path,
+                   std::string_view not_stored,
+                   const std::function<void(xml::Document&)>& turn = {});
 
   // --- Messages ---
   forms::MsgAnswer Message(std::string text, forms::MsgIcon icon,

@@ -79,7 +79,9 @@ PartnerFile DocumentControlBase::LoadPartnerFile(const std::string& path,
 std::optional<xml::Document> DocumentControlBase::RefreshPartnerFile(
     const std::string& partners_url, const std::string& partner_iln, const std::string& path,
     const StartupTexts& texts, const std::function<void(const xml::Document&)>& read) {
-  xml::Document answer = SendXMLDOMRequest(partners_url, portal::PartnersRequest(partner_iln));
+  std::string sent;
+  xml::Document answer =
+      SendXMLDOMRequest(partners_url, portal::PartnersRequest(partner_iln), &sent);
   if (!answer.SelectSingleNode(portal::kPathPartnerInfo)) {
     Message(texts.no_partner_answer, forms::MsgIcon::kCritical);
     Disable();
@@ -87,7 +89,7 @@ std::optional<xml::Document> DocumentControlBase::RefreshPartnerFile(
   }
   // The control reads its fields first: an answer it refuses is not kept.
   read(answer);
-  StoreAnswer(answer, path, texts.partner_not_stored);
+  StoreAnswer(sent, path, texts.partner_not_stored);
   return answer;
 }
 
@@ -185,9 +187,12 @@ std::optional<xml::Document> DocumentControlBase::PickUpWaitingDocument(
   return PartOf(ReadWaitingAnswer(order_data_url, request), path);
 }
 
-void DocumentControlBase::StoreAnswer(const xml::Document& answer, const std::string& path,
-                                      std::string_view not_stored) {
+void DocumentControlBase::StoreAnswer(std::string_view answer_bytes, const std::string& path,
+                                      std::string_view not_stored,
+                                      const std::function<void(xml::Document&)>& turn) {
   if (!path.empty()) {
+    xml::Document answer = portal::AnswerAsSent(answer_bytes);
+    if (turn) turn(answer);
     answer.Save(path);
   } else if (!not_stored.empty()) {
     Log().WriteLogLine(std::string(not_stored), debuglog::kLevelError);

@@ -31,11 +31,12 @@ constexpr std::string_view kErrorPageGeneral = "Error.aspx?code=KvadInit0001";
 constexpr std::string_view kErrorPageInfoName = "Error.aspx?code=KvadInit0002";
 constexpr std::string_view kErrorPageUserInfo = "Error.aspx?code=KvadInit0003";
 
-// Saves the whole answer as the document serialises itself (in its declared encoding), all or
-// nothing: a save that fails half way leaves the previous file as it was.
-void SaveAnswer(const xml::Document& answer, const std::string& path) {
+// Saves the whole answer as the portal sent it (its bytes read without the reading step), as the
+// document serialises itself (in its declared encoding), all or nothing: a save that fails half
+// way leaves the previous file as it was.
+void SaveAnswer(std::string_view answer_bytes, const std::string& path) {
   if (path.empty()) throw std::runtime_error("Invalid file name");
-  answer.Save(path);
+  portal::AnswerAsSent(answer_bytes).Save(path);
 }
 
 }  // namespace
@@ -82,7 +83,8 @@ void KvadInitCtl::UserControl_Show() {
 
     // The user's own firm.
     request.LoadXml(portal::OwnPartnersRequest());
-    xml::Document answer = SendXMLDOMRequest(partners_address_, request);
+    std::string sent;
+    xml::Document answer = SendXMLDOMRequest(partners_address_, request, &sent);
     xml::Node info_name = answer.SelectSingleNode(portal::kPathPartnerInfoName);
     if (!info_name) {
       ShowError(std::string(kBadUserInfo));
@@ -99,20 +101,20 @@ void KvadInitCtl::UserControl_Show() {
     if (shell::NamedFirm(answer).iln.empty()) {
       ShowError(std::string(kUserInfoNotRenewed));
     } else {
-      SaveAnswer(answer, store::UserInfoFile(off_line_folder_));
+      SaveAnswer(sent, store::UserInfoFile(off_line_folder_));
     }
 
     // The user's relations: no control needs them to start, so a bad answer is reported and the
     // page goes on to the portal all the same.
     request.LoadXml(portal::RelationsRequest());
-    answer = SendXMLDOMRequest(relations_address_, request);
+    answer = SendXMLDOMRequest(relations_address_, request, &sent);
     xml::Node relation_id = answer.SelectSingleNode(portal::kPathRelationId);
     if (!relation_id) {
       ShowError(std::string(kBadRelations));
     } else if (relation_id.Text().empty()) {
       ShowError(std::string(kNoRelation));
     } else {
-      SaveAnswer(answer, store::RelationsFile(off_line_folder_));
+      SaveAnswer(sent, store::RelationsFile(off_line_folder_));
     }
     start_failed_ = false;
     Redirect(kFramesetPage);
@@ -137,10 +139,11 @@ bool KvadInitCtl::IsXmlParserAvailable() const {
 }
 
 xml::Document KvadInitCtl::SendXMLDOMRequest(const std::string& address,
-                                             const xml::Document& request) {
+                                             const xml::Document& request,
+                                             std::string* answer_bytes) {
   // The initialiser keeps no log.
   return portal::SendXMLDOMRequest({container_, nullptr, page_cookie_}, address, request,
-                                   {std::string(kRequestErrorTitle), "", true});
+                                   {std::string(kRequestErrorTitle), "", true}, answer_bytes);
 }
 
 void KvadInitCtl::Redirect(std::string_view page) {

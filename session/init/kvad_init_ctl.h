@@ -40,7 +40,9 @@ class KvadInitCtl : public registry::Control, public shell::SafeForScripting {
   bool IsXmlParserAvailable() const;
   // The request routine without log: the request's XML text posted with the page's cookie, the
   // answer parsed into a new document. A failed send shows its box and gives an empty document.
-  xml::Document SendXMLDOMRequest(const std::string& address, const xml::Document& request);
+  // `answer_bytes` receives the answer as it came, for the copy kept in the folder.
+  xml::Document SendXMLDOMRequest(const std::string& address, const xml::Document& request,
+                                  std::string* answer_bytes);
   // Sends the browser to a page relative to the current one.
   void Redirect(std::string_view page);
   // A critical box, titled "KVAD Initializer" unless told otherwise.

@@ -20,16 +20,11 @@ constexpr AskedDifference kAsked[] = {
      "answer or a stored file, it reads as the element left out"},
 };
 
-// The roots of the documents the controls edit, save, send and take in.
+// The documents an answer holds for a control to take in (a product catalogue an answer holds is
+// the partner's dictionary, read as such).
 constexpr const char* kDocumentRoots[] = {
-    "Document-Invoice",
-    "Document-Order",
-    "Document-OrderResponse",
-    "Document-DespatchAdvice",
-    "Document-Coacsu",
-    "Document-ProductCatalogue",
-    "LoadReport",
-    "QualityPipeCoatingSertificates",
+    "Document-Invoice", "Document-Order",          "Document-OrderResponse",
+    "Document-Coacsu",  "Document-DespatchAdvice",
 };
 
 bool InDocument(const std::string& path) {
@@ -78,10 +73,15 @@ bool AsAsked(const std::string& now, const std::string& reads_as, const std::str
   const Stored in_base = StoredOf(base);
   const Stored base_whole = StoredOf(base_as_it_is);
   std::map<std::string, std::string> expected = like.copies;
-  for (const auto& [name, copy] : in_base.copies) {
+  for (auto& [name, copy] : expected) {
+    auto kept = in_base.copies.find(name);
     auto whole = base_whole.copies.find(name);
-    if (whole != base_whole.copies.end() && whole->second != copy && expected.contains(name)) {
-      expected[name] = copy;
+    if (kept != in_base.copies.end()) {
+      if (whole != base_whole.copies.end() && whole->second != kept->second) copy = kept->second;
+    } else if (whole != base_whole.copies.end() && mine.copies.contains(name)) {
+      // The base refused the answer it now takes (a laid-out name it did not know): the copy is
+      // the answer as sent, which no run of the base wrote.
+      copy = mine.copies.at(name);
     }
   }
   return mine.copies == expected;

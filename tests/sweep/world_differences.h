@@ -17,7 +17,8 @@ struct AskedDifference {
 // Whether `now` is what an asked-for difference comes to: what the case it reads as came to
 // (`reads_as`), but for each stored copy that the base's outcome of the case (`base`) holds
 // otherwise than the base's outcome of the world as it is (`base_as_it_is`) holds it: that one is
-// the base's.
+// the base's; and one the base did not keep in this case, as the answer it refused, is the
+// answer as sent.
 bool AsAsked(const std::string& now, const std::string& reads_as, const std::string& base,
              const std::string& base_as_it_is);
 
