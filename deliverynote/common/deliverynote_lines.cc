@@ -405,6 +405,14 @@ void KVADFakturaRU::btnNadpisz_Click() { FillLines(true); }
 void KVADFakturaRU::FillLines(bool overwrite) {
   RunGuarded("FillLines", [&] {
     if (LineCount < 1) return;
+    // The rate is judged before anything is asked: one that is no rate goes into no line. An
+    // empty text empties the rates.
+    const std::string rate =
+        lists::TakenRate(surface_.comboStawkaVAT.Text(), kLineRates, &surface_.comboStawkaVAT);
+    if (!rate.empty() && !RateValue(rate)) {
+      Message(kRateMessage, forms::MsgIcon::kExclamation);
+      return;
+    }
     const std::string question =
         overwrite ? "Вы уверены, что хотите заполнить все поля для НДС выбранной ставкой?\r"
                     "В этом случае текущие значения будут изменены."
@@ -414,7 +422,6 @@ void KVADFakturaRU::FillLines(bool overwrite) {
       return;
     }
     forms::Grid& g = surface_.grdPozycje;
-    const std::string rate = ListedRate(surface_.comboStawkaVAT.Text());
     for (int r = 1; r <= LineCount; ++r) {
       if (overwrite) {
         g.SetTextMatrix(r, kColRate, rate);

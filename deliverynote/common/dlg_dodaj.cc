@@ -359,26 +359,18 @@ void DlgDodaj::cboxStawkaVAT_Validate() {
           VatKod = "E";
           std::string zero = "0.00";
           Vat = numbers::NormalizeNumber(zero, 2);
-        } else if (numbers::IsLocaleNumber(text)) {
+        } else if (const std::optional<numbers::Decimal> rate = RateValue(text)) {
+          // Only a rate the line takes becomes the line's: any other text is refused by the
+          // check, never written or computed with.
           Vat = text;
-          VatKod = services_.my_decimal(Vat) == numbers::Decimal() ? "Z" : "S";
+          VatKod = *rate == numbers::Decimal() ? "Z" : "S";
         }
       });
 }
 
 void DlgDodaj::TakeRateInListForm() {
-  const std::string typed = cboxStawkaVAT.Text();
-  if (typed == kUntaxed) return;
-  // Only a rate equal to a listed one takes its text: a rate the list lacks stays as typed, for
-  // the check to judge it as given ("100,001" is past the bound, not 100,00).
-  const invoice::RateKey key = invoice::KeyOfRate(text::Trim(typed));
-  for (int i = 0; i < cboxStawkaVAT.ListCount(); ++i) {
-    const std::string& listed = cboxStawkaVAT.List(i);
-    if (listed != typed && invoice::SameRate(key, invoice::KeyOfRate(listed))) {
-      cboxStawkaVAT.SetText(listed);
-      return;
-    }
-  }
+  const std::string rate = lists::TakenRate(cboxStawkaVAT.Text(), kLineRates, &cboxStawkaVAT);
+  if (rate != cboxStawkaVAT.Text()) cboxStawkaVAT.SetText(rate);
 }
 
 bool DlgDodaj::IsTorvane() const {
@@ -427,10 +419,10 @@ bool DlgDodaj::Walidacja(bool quiet_mode, bool /*korekta*/) {
     if (!numbers::IsLocaleNumber(txtCenaNetto.Text())) {
       return refuse("Нет или ошибочная величина для поля 'Цена нетто'", &txtCenaNetto);
     }
-    // A negative rate is no rate.
+    // A negative rate is no rate, nor one past 100 or with more decimals than the note carries.
     TakeRateInListForm();
     if (!RateValue(cboxStawkaVAT.Text())) {
-      return refuse("Отсутствует или некорректное значение поля 'Ставка НДС'", nullptr);
+      return refuse(kRateMessage, nullptr);
     }
   }
   if (forms::TextBox* part = opened_customs.PartAtFault(CustomsBoxes())) {

@@ -135,8 +135,9 @@ class DlgDodaj : public forms::Form {
   void cboxEANProd_Change();
   void cboxNazwaProd_Change();
   void cboxStawkaVAT_Change();
-  // A listed rate typed in another form ("18.00" on a "," desktop, "18") is the listed rate: the
-  // list's own text takes its place, as the invoice's list takes it; any other text stays.
+  // The rate typed, taken in as every door takes it (lists::TakenRate): a listed rate in another
+  // form ("18.00" on a "," desktop, "18") is the listed rate, another rate takes the list's form,
+  // any other text stays as typed for the check to refuse.
   void TakeRateInListForm();
   void setTaxesFieldsValues(int position);
   void ImageDodaj_Click();

@@ -5,7 +5,6 @@
 #include "framework/numbers/digit_codes.h"
 #include "framework/numbers/numbers.h"
 #include "framework/portal/xml_helpers.h"
-#include "invoice/common/rate_list.h"
 #include "platform/text/text.h"
 
 namespace kvad::deliverynote {
@@ -44,14 +43,10 @@ std::optional<numbers::Decimal> PriceValue(const std::string& price) {
 }
 
 std::optional<numbers::Decimal> RateValue(const std::string& text) {
-  if (text == kUntaxed) return numbers::Decimal();
-  return numbers::PercentageValue(text);
+  return lists::RateOf(text, kLineRates);
 }
 
-std::string ListedRate(const std::string& rate) {
-  if (rate == kUntaxed || !RateValue(rate)) return rate;
-  return invoice::RateInListForm(rate);
-}
+std::string ListedRate(const std::string& rate) { return lists::TakenRate(rate, kLineRates); }
 
 bool IsUnwrittenQuantity(const std::string& quantity) {
   std::string text = quantity;

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "deliverynote/common/shared_columns.h"
+#include "framework/lists/typed_rate.h"
 #include "framework/numbers/decimal.h"
 #include "platform/forms/grid.h"
 
@@ -36,14 +38,19 @@ std::string KeptPriceXml(const std::string& price, int min_decimals);
 // that is no number.
 std::optional<numbers::Decimal> PriceValue(const std::string& price);
 
-// The rate a line's rate text stands for: 0 for the untaxed entry, the percentage otherwise;
-// nothing for an empty text, one that is no number, or a number outside 0 to 100 (no rate at
-// all).
+// The rates a line takes at every door (the line dialog, the fill buttons): the untaxed entry,
+// or a percentage from 0 to 100 with at most the 2 decimals the note carries.
+inline constexpr lists::RateRules kLineRates{.untaxed = kUntaxed, .decimals = 2};
+// The message of a rate that is missing or no rate, at every door.
+inline constexpr char kRateMessage[] = "Отсутствует или некорректное значение поля 'Ставка НДС'";
+
+// The rate a line's rate text stands for (kLineRates): 0 for the untaxed entry, the percentage
+// otherwise; nothing for an empty text or one that is no rate, judged as typed, never rounded.
 std::optional<numbers::Decimal> RateValue(const std::string& text);
 
-// A rate in the rate list's form: the untaxed entry as it is, a number with 2 decimals in the
-// user's form ("18" typed is "18,00"), so one rate is one text; a text that is no rate stays as
-// it is, for the line check to refuse.
+// A rate in the rate list's form (lists::TakenRate): the untaxed entry as it is, a rate with 2
+// decimals in the user's form ("18" typed is "18,00"), so one rate is one text; a text that is
+// no rate stays as it is, for the line check to refuse.
 std::string ListedRate(const std::string& rate);
 
 // True when the quantity is one the gross-price note does not write (it reads as 0.000).

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "framework/lists/typed_rate.h"
 #include "framework/numbers/decimal.h"
 #include "framework/numbers/numbers.h"
 #include "platform/text/text.h"
@@ -30,22 +31,10 @@ std::vector<std::string> BuildRateList(const std::vector<std::string>& rates,
   return out;
 }
 
-namespace {
-
-constexpr int kRateDecimals = 2;
-
-}  // namespace
-
 std::vector<std::string> StandardRates() {
   std::vector<std::string> rates;
-  for (const char* rate : {"18", "10", "0"}) rates.push_back(RateInListForm(rate));
+  for (const char* rate : {"18", "10", "0"}) rates.push_back(lists::TakenRate(rate, {}));
   return rates;
-}
-
-std::string RateInListForm(const std::string& typed) {
-  const std::string rate = text::Trim(typed);
-  if (!numbers::IsNumberWithEitherSeparator(rate)) return rate;
-  return numbers::NormalizedNumber(rate, kRateDecimals);
 }
 
 bool SameRate(const std::string& a, const std::string& b) {

@@ -30,11 +30,6 @@ std::vector<std::string> BuildRateList(const std::vector<std::string>& rates,
 // 18, 10 and 0 with 2 decimals in the user's format ("18,00", "10,00", "0,00").
 std::vector<std::string> StandardRates();
 
-// A rate as typed in the form of the list's rates: trimmed, and a number (with either
-// separator) written with 2 decimals in the user's format, so "18" and "18.0" are "18,00" in a
-// "," locale. A text that is no number (the not-taxed text) stays as it is, trimmed.
-std::string RateInListForm(const std::string& typed);
-
 // True when two rate texts name one rate: both numbers of one value ("18" and "18,00"), or
 // else the same text.
 bool SameRate(const std::string& a, const std::string& b);

@@ -73,7 +73,8 @@ void KVADFakturaRU::ZatwierdzPozycje(int row, int /*mode*/) {
     lines.SetTextMatrix(row, kColPrice,
                         grid::ColumnNumber(PriceColumn(), d.txtInvoiceUnitNetPrice.Text()));
     step = "cboxStawkaVAT";
-    lines.SetTextMatrix(row, kColRate, RateInListForm(d.cboxStawkaVAT.Text()));
+    lines.SetTextMatrix(row, kColRate,
+                        lists::TakenRate(d.cboxStawkaVAT.Text(), kLineRates, &d.cboxStawkaVAT));
     step = "txtTaxAmount";
     lines.SetTextMatrix(row, kColTaxAmount, numbers::FormatDecimals(d.txtTaxAmount.Text(), 2));
     step = "txtNetAmount";
@@ -279,12 +280,19 @@ void KVADFakturaRU::ShadeLine(int row) {
 }
 
 void KVADFakturaRU::FillRates(const std::string& question, bool only_empty) {
+  // The rate is judged before anything is asked: one that is no rate goes into no line. An empty
+  // text empties the rates.
+  const std::string rate =
+      lists::TakenRate(surface_.cboxStawkaVAT.Text(), kLineRates, &surface_.cboxStawkaVAT);
+  if (!rate.empty() && !IsLineRate(rate)) {
+    Message(kRateMessage, forms::MsgIcon::kExclamation);
+    return;
+  }
   if (Message(question, forms::MsgIcon::kQuestion, forms::MsgButtons::kYesNo) !=
       forms::MsgAnswer::kYes) {
     return;
   }
   forms::Grid& lines = surface_.grdPozycje;
-  const std::string rate = RateInListForm(surface_.cboxStawkaVAT.Text());
   bool filled = false;
   for (int r = 1; r < lines.Rows(); ++r) {
     if (lines.TextMatrix(r, kColNumber).empty()) continue;
@@ -338,6 +346,13 @@ void KVADFakturaRU::StartLineCellEdit() {
   // field's own message, and the cell keeps its value.
   const bool rate = surface_.grdPozycje.Col() == kColRate;
   options.decimals = rate ? 2 : 3;
+  // A rate is taken as every door takes it (the not-taxed text too), judged as typed: a number
+  // editor would round it to its decimals before its check.
+  options.value = rate ? grid::CellValue::kText : grid::CellValue::kNumber;
+  options.normalize = nullptr;
+  if (rate) {
+    options.normalize = [](const std::string& text) { return lists::TakenRate(text, kLineRates); };
+  }
   const char* message = rate ? kRateMessage : kQuantityMessage;
   options.numeric.text = message;
   const auto accepts = rate ? &IsLineRate : &IsLineNumber;

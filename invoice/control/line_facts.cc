@@ -79,7 +79,7 @@ LineFacts ReadLineFacts(const forms::Grid& lines, int row) {
   ReadAmount(cell(kColTaxAmount), facts.tax, facts.tax_sum);
   ReadAmount(cell(kColGrossAmount), facts.gross, facts.gross_sum);
   facts.rate = KeyOfRate(cell(kColRate));
-  facts.rate_in_list = RateInListForm(cell(kColRate));
+  facts.rate_in_list = lists::TakenRate(cell(kColRate), kLineRates);
   return facts;
 }
 

@@ -90,7 +90,7 @@ std::optional<numbers::Decimal> PriceValue(const std::string& price) {
 
 // A line's rate as a number: 0 for the not-taxed text; nothing for a text that is no rate.
 std::optional<numbers::Decimal> RateValue(const std::string& rate) {
-  return rate == kNotTaxed ? numbers::Decimal() : numbers::PercentageValue(rate);
+  return lists::RateOf(rate, kLineRates);
 }
 
 // The net amount of a line from the exact product of quantity and price, so that a line's
@@ -556,8 +556,9 @@ bool DlgDodaj::Walidacja(bool quietMode, std::int16_t /*korekta*/) {
     return RefuseLineNumber(txtInvoiceUnitNetPrice, kPriceMessage, quietMode);
   }
   // A typed rate takes the form of the rate list, so that one rate is one rate wherever it
-  // shows; a negative rate is no rate: it would make the tax negative.
-  const std::string rate = RateInListForm(cboxStawkaVAT.Text());
+  // shows; one that is no rate (negative, past 100, with more decimals than an invoice carries)
+  // stays as typed and is refused.
+  const std::string rate = lists::TakenRate(cboxStawkaVAT.Text(), kLineRates, &cboxStawkaVAT);
   if (rate != cboxStawkaVAT.Text()) cboxStawkaVAT.SetText(rate);
   if (!IsLineRate(rate)) return fail(kRateMessage, cboxStawkaVAT);
   // The amounts follow from quantity, price and rate; one too large for its box is refused

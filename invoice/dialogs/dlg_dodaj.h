@@ -28,6 +28,7 @@
 #include "framework/dialog/cdn_boxes.h"
 #include "framework/dialog/line_mode.h"
 #include "framework/lists/key_sort.h"
+#include "framework/lists/typed_rate.h"
 #include "framework/numbers/decimal.h"
 #include "invoice/common/country_picking.h"
 #include "invoice/dialogs/product_catalog.h"
@@ -52,8 +53,12 @@ bool FitsNumberBox(const numbers::Decimal& value, int decimals);
 // The message of a line's VAT rate that is missing or no rate, in the dialog and in the grid.
 inline constexpr char kRateMessage[] = "Отсутствует или некорректное значение поля 'Ставка НДС'";
 
-// True for a line's VAT rate: the not-taxed text, or a percentage from 0 to 100 (in the user's
-// locale).
+// The rates a line takes, in the dialog, in its cell edited in place and from the fill buttons:
+// the not-taxed text, or a percentage from 0 to 100 with at most the 2 decimals an invoice
+// carries.
+inline constexpr lists::RateRules kLineRates{.untaxed = kNotTaxed, .decimals = 2};
+
+// True for a line's VAT rate (kLineRates), judged as typed, never rounded first.
 bool IsLineRate(const std::string& rate);
 
 // True for a line's quantity or unit price: a number (in the user's locale) not below 0.

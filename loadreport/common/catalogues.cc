@@ -1,6 +1,5 @@
 #include "loadreport/common/catalogues.h"
 
-#include <functional>
 #include <optional>
 #include <stdexcept>
 
@@ -94,27 +93,25 @@ int StationPosition(const forms::ComboBox& name_list, const forms::ComboBox& cod
                     const std::string& code) {
   const std::string_view wanted_code = text::TrimWhiteSpace(code);
   auto has_code = [&](int p) {
-    if (p >= static_cast<int>(code_position.size())) return false;
+    if (wanted_code.empty() || p >= static_cast<int>(code_position.size())) return false;
     const int c = code_position[static_cast<std::size_t>(p)];
     return c < code_list.ListCount() && text::TrimWhiteSpace(code_list.List(c)) == wanted_code;
   };
-  // The names equal to the report's come first; those equal without the white space around
-  // them only when no name is equal.
+  // Of the stations whose name is the report's, exactly or without white space, the one with the
+  // report's code is the report's: a writer drops the blank an entry's name carries, so the name
+  // alone would bring its twin ("Москва" for "Москва ") and that twin's code on the next save.
+  // One equal to the name comes first, where two carry the code.
   const std::string_view trimmed = text::TrimWhiteSpace(name);
-  const std::function<bool(const std::string&)> names[] = {
-      [&](const std::string& entry) { return entry == name; },
-      [&](const std::string& entry) { return entry == trimmed; },
-      [&](const std::string& entry) { return text::TrimWhiteSpace(entry) == trimmed; }};
-  for (const auto& named : names) {
-    int first = -1;
-    for (int p = 0; p < name_list.ListCount(); ++p) {
-      if (!named(name_list.List(p))) continue;
-      if (first < 0) first = p;
-      if (has_code(p)) return p;
-    }
-    if (first >= 0) return first;
+  int coded = -1;
+  for (int p = 0; p < name_list.ListCount(); ++p) {
+    const std::string& entry = name_list.List(p);
+    if (text::TrimWhiteSpace(entry) != trimmed || !has_code(p)) continue;
+    if (entry == name) return p;
+    if (coded < 0) coded = p;
   }
-  return -1;
+  if (coded >= 0) return coded;
+  // No code, or no such station carries it: the name decides, as a name typed does.
+  return EqualEntry(name_list, name);
 }
 
 }  // namespace kvad::loadreport

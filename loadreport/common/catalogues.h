@@ -58,11 +58,14 @@ void LinkStationLists(forms::ComboBox& name_list, forms::ComboBox& code_list,
 
 // The position of the list's entry that `text` names (ComboBox::FindEntry), letter case
 // counting: the first equal to it, and only when none is, one equal to it without the white space
-// around them (a name pasted without the blank an entry carries); -1 when none.
+// around them (a name pasted without the blank an entry carries); -1 when none, or when entries
+// that differ only by such white space are equal to it so.
 int EqualEntry(const forms::ComboBox& list, std::string_view text);
 
-// The name list's position of the station named `name` whose code is `code`; when none has that
-// code the first of that name; -1 when none has that name (compared as EqualEntry compares).
+// The name list's position of the station named `name` (exactly or without the white space
+// around either) whose code is `code`, so that the code a report gives survives a save and a
+// load; where the code is empty or no such station has it, the entry the name stands for
+// (EqualEntry); -1 when none.
 int StationPosition(const forms::ComboBox& name_list, const forms::ComboBox& code_list,
                     std::span<const std::int32_t> code_position, const std::string& name,
                     const std::string& code);

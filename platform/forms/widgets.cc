@@ -293,10 +293,18 @@ int ComboBox::FindEntry(const std::string& text) const {
     const int trimmed = FindItem(std::string(wanted));
     if (trimmed >= 0) return trimmed;
   }
+  // Twins that differ by a blank ("Чай " and " Чай") both equal the text once their own white
+  // space is gone: the text names neither, and taking the first would pick one in its place.
+  int found = -1;
   for (std::size_t p = 0; p < items_.size(); ++p) {
-    if (text::TrimWhiteSpace(items_[p]) == wanted) return static_cast<int>(p);
+    if (text::TrimWhiteSpace(items_[p]) != wanted) continue;
+    if (found < 0) {
+      found = static_cast<int>(p);
+    } else if (items_[p] != items_[static_cast<std::size_t>(found)]) {
+      return -1;
+    }
   }
-  return -1;
+  return found;
 }
 
 void ComboBox::SetText(std::string text) {

@@ -173,8 +173,9 @@ class ComboBox : public ListControl {
   // The first item equal to text, -1 when none is.
   int FindItem(const std::string& text) const;
   // The item a name stands for: the first equal to it, else the first equal to it without the
-  // white space around it, else the first equal to it once the white space around both is gone
-  // (a name pasted without the blank an entry carries); -1 when none.
+  // white space around it, else the one equal to it once the white space around both is gone (a
+  // name pasted without the blank an entry carries); -1 when none, and -1 when items that differ
+  // only by that white space ("Чай " and " Чай") are equal to it so: the name is neither.
   int FindEntry(const std::string& text) const;
 
   const std::string& Text() const { return text_; }

@@ -28,6 +28,21 @@ inline void UseSeparator(const std::string& separator) {
   locale::Override({separator, "%d.%m.%Y", "%H:%M:%S"});
 }
 
+// A number text as a desktop with that separator writes what a "," desktop writes: on a "."
+// desktop "," and "." trade places, so a text typed with the desktop's separator stays so, and
+// one typed with the other stays the other.
+inline std::string OnDesktop(std::string text, const std::string& separator) {
+  if (separator == ",") return text;
+  for (char& c : text) {
+    if (c == ',') {
+      c = '.';
+    } else if (c == '.') {
+      c = ',';
+    }
+  }
+  return text;
+}
+
 // The formats with "," and the clock at `now` (by default 2024-03-15 10:30 local time) for the
 // life of the object.
 class FixedLocaleAndClock {

@@ -357,10 +357,12 @@ sweep::Outcome RunTyped(const TypedRoad& road, const std::string& separator,
 }
 
 std::vector<std::string> TypingSteps(const TypedRoad& road, const TypedBox& box,
-                                     const std::string& value, bool paste, bool refused) {
+                                     const std::string& value, bool paste, bool refused,
+                                     const std::vector<std::string>& world) {
   const std::string name = TypedName(box);
-  std::vector<std::string> steps = {
-      (paste ? "paste " : "replace ") + name + " " + ScriptWord(value), "print text " + name};
+  std::vector<std::string> steps = world;
+  steps.push_back((paste ? "paste " : "replace ") + name + " " + ScriptWord(value));
+  steps.push_back("print text " + name);
   // The step that leaves the box, which its check may refuse.
   std::vector<std::string> leave;
   switch (box.place) {
@@ -398,16 +400,27 @@ std::vector<std::string> TypingSteps(const TypedRoad& road, const TypedBox& box,
   return steps;
 }
 
+std::vector<std::string> RenamedItems(const TypedBox& combo,
+                                      const std::vector<std::pair<int, std::string>>& renamed) {
+  std::vector<std::string> steps;
+  for (const auto& [index, text] : renamed) {
+    steps.push_back("list-item " + TypedName(combo) + " " + std::to_string(index) + " " +
+                    ScriptWord(text));
+  }
+  return steps;
+}
+
 sweep::Outcome RunTypedValue(const TypedRoad& road, const std::string& separator,
                              const std::string& document, const TypedBox& box,
-                             const std::string& value, bool paste) {
+                             const std::string& value, bool paste,
+                             const std::vector<std::string>& world) {
   sweep::Outcome outcome =
-      RunTyped(road, separator, document, TypingSteps(road, box, value, paste));
+      RunTyped(road, separator, document, TypingSteps(road, box, value, paste, false, world));
   if (outcome.transcript.find("was refused: the focus could not move from " + box.widget) ==
       std::string::npos) {
     return outcome;
   }
-  return RunTyped(road, separator, document, TypingSteps(road, box, value, paste, true));
+  return RunTyped(road, separator, document, TypingSteps(road, box, value, paste, true, world));
 }
 
 Discovery FindTypedBoxes(const TypedRoad& road, const std::string& separator,
@@ -489,7 +502,8 @@ Discovery FindTypedBoxes(const TypedRoad& road, const std::string& separator,
         .widget = widget.name,
         .free_text = shown.Value("control", "holds", "control." + widget.name) == "free text",
         .value = shown.Value("control", "text", "control." + widget.name)};
-    box.listed = ListedNumber(shown.Items("control", "control." + widget.name), box.value);
+    box.items = shown.Items("control", "control." + widget.name);
+    box.listed = ListedNumber(box.items, box.value);
     if (Typable(shown, "control", "control", widget)) {
       place_box(std::move(box), false);
     } else if (!widget.combo &&
@@ -509,7 +523,8 @@ Discovery FindTypedBoxes(const TypedRoad& road, const std::string& separator,
                    .dialog = &dialog,
                    .free_text = shown.Value(dialog.edit, "holds", printed) == "free text",
                    .value = shown.Value(dialog.edit, "text", printed)};
-      box.listed = ListedNumber(shown.Items(dialog.edit, printed), box.value);
+      box.items = shown.Items(dialog.edit, printed);
+      box.listed = ListedNumber(box.items, box.value);
       if (Typable(shown, dialog.edit, dialog.form, widget)) {
         place_box(std::move(box), true);
       } else {

@@ -9,6 +9,7 @@
 // no element takes is judged by the whole of what is saved and sent.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/sweep/element_kinds.h"
@@ -39,7 +40,8 @@ struct TypedBox {
   // A combo that lists numbers (a rate): one of them other than the value, which a user may type
   // in the list's form or another; "" for any other box.
   std::string listed = {};
-  std::string skipped = {};  // why the box is not swept; "" when it is
+  std::vector<std::string> items = {};  // a combo's list once the document is in
+  std::string skipped = {};             // why the box is not swept; "" when it is
   // What takes a header box's value in place of the road's header_commit (none: that).
   const std::vector<std::string>* commit = nullptr;
 };
@@ -59,14 +61,21 @@ sweep::Outcome RunTyped(const TypedRoad& road, const std::string& separator,
 
 // The steps that put `value` into the box, typed key by key or pasted, and let it go its way
 // (the box left, the dialog accepted, the cell committed, the new line added); `refused`: the
-// box's check keeps the focus there, and the steps say so, show its boxes and go on.
+// box's check keeps the focus there, and the steps say so, show its boxes and go on. `world`
+// runs first where the box is, once its form is open (a combo's entries renamed).
 std::vector<std::string> TypingSteps(const TypedRoad& road, const TypedBox& box,
-                                     const std::string& value, bool paste, bool refused = false);
+                                     const std::string& value, bool paste, bool refused = false,
+                                     const std::vector<std::string>& world = {});
+
+// The steps that make entries of a combo's list read otherwise: its position and new text each.
+std::vector<std::string> RenamedItems(const TypedBox& combo,
+                                      const std::vector<std::pair<int, std::string>>& renamed);
 
 // Runs the typing steps, again as refused where the box's check kept the focus in it.
 sweep::Outcome RunTypedValue(const TypedRoad& road, const std::string& separator,
                              const std::string& document, const TypedBox& box,
-                             const std::string& value, bool paste);
+                             const std::string& value, bool paste,
+                             const std::vector<std::string>& world = {});
 
 // The box's text as the run printed it once the value was put in, before it went its way.
 std::string TextInBox(const sweep::Outcome& outcome, const TypedBox& box);

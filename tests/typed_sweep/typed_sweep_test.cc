@@ -7,9 +7,12 @@
 // list writes it and with the other separator); every other form must do so too, or be refused
 // with a message and leave nothing of it saved or sent. White space alone ("\r\n", a tab, a
 // blank and a tab), put in on one of the two desktops, must come to what the box emptied comes
-// to: the same file, request and boxes shown. A box is left alone only where the road hides,
-// disables or locks it, where it takes no typing, or where it says it holds a free text and its
-// element holds one too.
+// to: the same file, request and boxes shown. A name that two entries of a combo's list share
+// once their white space is gone must come to what a name no entry has comes to. A rate's door
+// keeps a rate with three decimals or just past a bound as typed, or refuses it with a word,
+// never saving, sending or showing the rate it would round to. A box is left alone only where the
+// road hides, disables or locks it, where it takes no typing, or where it says it holds a free text
+// and its element holds one too.
 //
 // KVAD_TYPED_SWEEP_OUTCOMES=FILE appends one line per case (and per box left alone) to FILE:
 // control, box, form, separator, the value put in, what the box then held, the element as saved
@@ -25,6 +28,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/sweep/verdict.h"
 #include "tests/typed_sweep/typed_boxes.h"
 #include "tests/typed_sweep/typed_roads.h"
 #include "tests/typed_sweep/typed_values.h"
@@ -134,8 +138,62 @@ bool SweepListed(const TypedRoad& road, const std::string& separator, const std:
   return true;
 }
 
-// Neither separator bears on white space alone: each box takes it on one desktop, named by its
-// name, so that the two desktops share the cost.
+// A rate's door: a combo that lists rates, or a box or cell whose element is a line's rate.
+bool IsRateDoor(const TypedBox& box) {
+  const std::string_view element = box.element;
+  return !box.listed.empty() ||
+         (element.size() >= 7 && element.substr(element.size() - 7) == "TaxRate");
+}
+
+// The rates a door must judge as typed, on this desktop: a header's rate only lands in the lines
+// once its button writes it there.
+void SweepRateEdges(const TypedRoad& road, const std::string& separator,
+                    const std::string& document, const Discovery& found, const TypedBox& door) {
+  TypedBox box = door;
+  if (box.place == Place::kHeader && !road.rate_commit.empty()) box.commit = &road.rate_commit;
+  const std::vector<TypedForm> forms = RateEdgeForms(separator);
+  const sweep::Outcome first = RunTypedValue(road, separator, document, box, forms[0].value, false);
+  SweepForms(road, separator, document, found, box, forms, first,
+             [&](const TypedForm& form, const sweep::Outcome& outcome, const std::string& in_box) {
+               return Judge(form, first, found.untouched, outcome, in_box);
+             });
+}
+
+// Twin entries of a combo's list that differ by a blank ("RU " and " RU", as a catalogue may
+// list them) and a name equal to both once their white space is gone: the name is neither, so it
+// must come to what a name no entry has comes to (the same two entries renamed apart), never to
+// one of them picked without a word.
+void SweepTwins(const TypedRoad& road, const std::string& separator, const std::string& document,
+                const Discovery& found, const TypedBox& box) {
+  std::vector<int> entries;
+  for (int i = 0; i < static_cast<int>(box.items.size()) && entries.size() < 2; ++i) {
+    if (!sweep::Trimmed(box.items[static_cast<std::size_t>(i)]).empty()) entries.push_back(i);
+  }
+  if (entries.size() < 2) return;
+  const std::string name = sweep::Trimmed(box.items[static_cast<std::size_t>(entries[0])]);
+  const auto renamed = [&](const std::string& first, const std::string& second) {
+    return RenamedItems(box, {{entries[0], first}, {entries[1], second}});
+  };
+  // Pasted: a list that completes what is typed would complete the name to the twin it starts,
+  // as it shows the user.
+  const sweep::Outcome apart = RunTypedValue(road, separator, document, box, name, true,
+                                             renamed("#1 " + name, "#2 " + name));
+  const sweep::Outcome twins =
+      RunTypedValue(road, separator, document, box, name, true, renamed(name + " ", " " + name));
+  const TypedForm form{"pasted name of twins", name, true};
+  const std::string fault =
+      sweep::Verdict({form.name, name, sweep::Expect::kAsCompact}, apart, twins);
+  const TypedVerdict verdict{fault.empty(), fault.empty() ? "as a name no entry has" : fault};
+  WriteOutcome(OutcomeLine(road.control->id, box, form, separator, TextInBox(twins, box),
+                           found.untouched, twins, verdict));
+  if (!verdict.holds) {
+    ADD_FAILURE() << road.control->id << " " << box.name << " twins of " << ScriptWord(name)
+                  << " on a \"" << separator << "\" desktop: " << verdict.text;
+  }
+}
+
+// Neither separator bears on white space alone, nor on twin entries: each box takes them on one
+// desktop, named by its name, so that the two desktops share the cost.
 std::string WhiteSpaceDesktop(const TypedBox& box) {
   unsigned sum = 0;
   for (char c : box.name) sum += static_cast<unsigned char>(c);
@@ -189,9 +247,9 @@ TEST_P(TypedSweep, EveryBoxTakesItsValueInEveryForm) {
     if (!left.skipped.empty()) {
       WriteOutcome(SkippedLine(id, left, separator));
       // A combo that takes only what its list holds may still take a listed rate typed.
-      if (!box.listed.empty() && SweepListed(road, separator, document, found, box) &&
-          white_space_here) {
-        SweepWhiteSpaceAlone(road, separator, document, found, box);
+      if (!box.listed.empty() && SweepListed(road, separator, document, found, box)) {
+        SweepRateEdges(road, separator, document, found, box);
+        if (white_space_here) SweepWhiteSpaceAlone(road, separator, document, found, box);
       }
       continue;
     }
@@ -201,7 +259,11 @@ TEST_P(TypedSweep, EveryBoxTakesItsValueInEveryForm) {
           return Judge(form, plain, found.untouched, outcome, in_box);
         });
     if (!box.listed.empty()) SweepListed(road, separator, document, found, box);
-    if (white_space_here) SweepWhiteSpaceAlone(road, separator, document, found, box);
+    if (IsRateDoor(box)) SweepRateEdges(road, separator, document, found, box);
+    if (white_space_here) {
+      if (!box.items.empty()) SweepTwins(road, separator, document, found, box);
+      SweepWhiteSpaceAlone(road, separator, document, found, box);
+    }
   }
 }
 

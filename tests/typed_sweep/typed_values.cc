@@ -105,6 +105,16 @@ std::vector<TypedForm> ListedForms(const std::string& listed, const std::string&
   return forms;
 }
 
+std::vector<TypedForm> RateEdgeForms(const std::string& separator) {
+  std::vector<TypedForm> forms;
+  for (const char* rate : {"18.005", "99.999", "0.004", "100.001", "100.004", "-0.001"}) {
+    std::string typed = rate;
+    typed.replace(typed.find('.'), 1, separator);
+    forms.push_back({"typed rate past its decimals or bounds", typed, false, true, rate});
+  }
+  return forms;
+}
+
 std::vector<TypedForm> WhiteSpaceAloneForms() {
   return {{"typed empty", ""},
           {"pasted line break alone", "\r\n", true},

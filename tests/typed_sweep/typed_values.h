@@ -44,6 +44,11 @@ std::vector<TypedForm> FormsOf(sweep::Kind kind, const std::string& value,
 // as the listed rate.
 std::vector<TypedForm> ListedForms(const std::string& listed, const std::string& separator);
 
+// Rates a rate's door must judge as typed, never rounded onto a rate first: with three decimals
+// ("18,005", "99,999", "0,004") and just past either bound ("100,001", "100,004", "-0,001").
+// Each is kept as typed or refused with a word, as a number past the bound is.
+std::vector<TypedForm> RateEdgeForms(const std::string& separator);
+
 // The box emptied, the form the others are judged against, then white space alone as a copied
 // cell or a careless hand brings it: each must come to what the emptied box comes to.
 std::vector<TypedForm> WhiteSpaceAloneForms();

@@ -111,7 +111,7 @@ TEST_F(EditingTest, EveryLineIsShadedAgainWhenTheLineTakingATotalPastChanges) {
 }
 
 // A typed quantity keeps the 3 decimals the grid shows, and the line's amounts follow it; a
-// typed rate keeps its 2.
+// typed rate, with either separator, is written with its 2, and the not-taxed text is a rate.
 TEST_F(EditingTest, ATypedValueKeepsTheDecimalsOfItsColumn) {
   struct Case {
     int col;
@@ -121,9 +121,11 @@ TEST_F(EditingTest, ATypedValueKeepsTheDecimalsOfItsColumn) {
     const char* tax;
   };
   const Case cases[] = {
-      {3, "1,125", "1,125", "14,12", "2,54"},     // 1,125 x 12,55 = 14,11875
-      {3, "2.0004", "2,000", "25,10", "4,52"},    // no more decimals than the grid shows
-      {5, "10,125", "10,13", "125,50", "12,71"},  // 10 x 12,55 at 10,13 %
+      {3, "1,125", "1,125", "14,12", "2,54"},   // 1,125 x 12,55 = 14,11875
+      {3, "2.0004", "2,000", "25,10", "4,52"},  // no more decimals than the grid shows
+      {5, "10.5", "10,50", "125,50", "13,18"},  // 10 x 12,55 at 10,5 %
+      {5, "10", "10,00", "125,50", "12,55"},
+      {5, "Неоподаткований", "Неоподаткований", "125,50", "0,00"},
   };
   for (const Case& edit : cases) {
     SCOPED_TRACE(edit.typed);

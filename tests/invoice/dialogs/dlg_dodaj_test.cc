@@ -382,15 +382,30 @@ TEST_F(DlgDodajTest, AQuantityOrPriceThatIsNoneIsNamedOnce) {
   }
 }
 
-TEST_F(DlgDodajTest, ARateThatIsNoNumberLeavesNoAmountsBehind) {
+// A rate being typed is computed with only while it is a rate, read as typed (either separator
+// on a "," desktop), never rounded to one: no tax is shown at another rate.
+TEST_F(DlgDodajTest, ATextThatIsNoRateLeavesNoAmountsBehind) {
   auto dlg = MakeLineDialog("");
   dlg->txtIloscWart.SetText("1");
   dlg->txtInvoiceUnitNetPrice.SetText("100");
-  dlg->cboxStawkaVAT.SetText("18,00");
-  ASSERT_EQ(dlg->txtGrossAmount.Text(), "118,000");
-  dlg->cboxStawkaVAT.SetText("18.00");
-  EXPECT_EQ(dlg->txtTaxAmount.Text(), "");
-  EXPECT_EQ(dlg->txtGrossAmount.Text(), "");
+  struct Case {
+    const char* rate;
+    const char* tax;
+    const char* gross;
+  };
+  const Case cases[] = {{"18.00", "18,000", "118,000"},
+                        {"abc", "", ""},
+                        {"18,005", "", ""},
+                        {"100,004", "", ""},
+                        {"-0,001", "", ""}};
+  for (const Case& t : cases) {
+    SCOPED_TRACE(t.rate);
+    dlg->cboxStawkaVAT.SetText("10,00");
+    ASSERT_EQ(dlg->txtGrossAmount.Text(), "110,000");
+    dlg->cboxStawkaVAT.SetText(t.rate);
+    EXPECT_EQ(dlg->txtTaxAmount.Text(), t.tax);
+    EXPECT_EQ(dlg->txtGrossAmount.Text(), t.gross);
+  }
 }
 
 class DlgDodajDictionaryTest : public DlgDodajTest {

@@ -276,5 +276,106 @@ TEST_F(CataloguesTest, AnEqualNameComesBeforeOneEqualWithoutWhiteSpace) {
   EXPECT_THAT(page_.Messages(), IsEmpty());
 }
 
+// Of twin stations that differ by a blank, the one chosen keeps its code through save, load and
+// save, in the header and in a line: the writer drops the blank from the name, and the code read
+// back tells the twins apart.
+TEST_F(CataloguesTest, ATwinStationKeepsItsCodeThroughSaveAndLoad) {
+  WriteParties();
+  WriteFile(kStationCatalogue, Catalogue({{"111111", "Москва"}, {"222222", "Москва "}}));
+  WriteFile(kPipeProducerCatalogue, Catalogue({{"", "ЧТПЗ"}}));
+  WriteFile(kSenderCatalogue, Catalogue({{"", "ООО «Трубы»"}}));
+  WriteFile(kConsignerCatalogue, Catalogue({{"", "Склад"}}));
+  StartOffLine();
+  LoadReportSurface& s = w();
+  const int twin = s.cboxStationSend.FindItem("Москва ");
+  ASSERT_GE(twin, 0);
+  ASSERT_TRUE(s.cboxStationSend.UserSelect(twin));
+  s.cboxPipeProducer.SetListIndex(0);
+  AddLine({.station = twin});
+  ASSERT_EQ(Cell(1, kColStationDestCode), "222222");
+
+  ChooseFile(Path("first.xml"));
+  ASSERT_TRUE(page_.Click(s.btnZapisz));
+  EXPECT_THAT(page_.Messages(), IsEmpty());
+  const std::string first = ReadFile(Path("first.xml"));
+  EXPECT_NE(first.find("<StationSendCode>222222</StationSendCode>"), std::string::npos) << first;
+
+  ASSERT_TRUE(page_.Click(s.btnNowy));
+  ChooseFile(Path("first.xml"));
+  ASSERT_TRUE(page_.Click(s.btnWczytaj));
+  EXPECT_EQ(s.cboxStationSendCode.Text(), "222222");
+  // The line accepted as it is keeps its station.
+  page_.OnModalAs<DlgDodaj>("DlgDodaj", [](DlgDodaj& d) {
+    EXPECT_EQ(d.cboxDestinationStationCode.Text(), "222222");
+    d.btnDodaj.UserClick();
+  });
+  s.grdPozycje.SetRow(1);
+  ASSERT_TRUE(page_.Click(s.btnEdytuj));
+  EXPECT_EQ(Cell(1, kColStationDestCode), "222222");
+  ChooseFile(Path("second.xml"));
+  ASSERT_TRUE(page_.Click(s.btnZapisz));
+  EXPECT_EQ(ReadFile(Path("second.xml")), first);
+  EXPECT_THAT(page_.Messages(), IsEmpty());
+}
+
+// A report's station: among the stations its name names, exactly or without white space, its code
+// decides; only without a code, or where none of them carries it, the name decides, as a name
+// typed does, and a name twins share once their white space is gone names neither.
+TEST_F(CataloguesTest, AReportsCodeDecidesAmongTheStationsItsNameNames) {
+  WriteParties();
+  WriteFile(
+      kStationCatalogue,
+      Catalogue(
+          {{"111111", "Москва"}, {"222222", "Москва "}, {"333333", " Омск"}, {"444444", "Омск "}}));
+  StartOffLine();
+  LoadReportSurface& s = w();
+  struct Case {
+    const char* name;
+    const char* code;
+    const char* chosen;  // the code chosen; "" when no station is
+  };
+  const Case cases[] = {
+      {"Москва ", "222222", "222222"}, {"Москва", "222222", "222222"},
+      {"Москва", "111111", "111111"},  {"Москва ", "111111", "111111"},
+      {"Москва", "", "111111"},        {"Москва ", "", "222222"},
+      {"Москва", "999999", "111111"},  {"Омск", "444444", "444444"},
+      {"Омск", "333333", "333333"},    {"Омск", "", ""},
+      {"Омск", "999999", ""},          {" Омск", "", "333333"},
+  };
+  for (const Case& t : cases) {
+    SCOPED_TRACE(std::string(t.name) + "|" + t.code);
+    WriteFile("in.xml", "<LoadReport><ROW><StationSend>" + std::string(t.name) +
+                            "</StationSend><StationSendCode>" + t.code +
+                            "</StationSendCode></ROW></LoadReport>");
+    ChooseFile(Path("in.xml"));
+    ASSERT_TRUE(page_.Click(s.btnWczytaj));
+    EXPECT_EQ(s.cboxStationSendCode.Text(), t.chosen);
+    EXPECT_EQ(s.cboxStationSend.ListIndex() < 0, *t.chosen == '\0');
+  }
+}
+
+// A name typed or pasted that twins share once their white space is gone chooses neither, and
+// the report asks for its station as it does for a name no station has.
+TEST_F(CataloguesTest, ANameTwinsShareChoosesNoStation) {
+  WriteParties();
+  WriteFile(kStationCatalogue, Catalogue({{"333333", " Омск"}, {"444444", "Омск "}}));
+  WriteFile(kPipeProducerCatalogue, Catalogue({{"", "ЧТПЗ"}}));
+  StartOffLine();
+  LoadReportSurface& s = w();
+  for (const char* typed : {"Омск", "Омск\r\n", "Томск"}) {
+    SCOPED_TRACE(typed);
+    s.cboxStationSend.SetText("");
+    ASSERT_TRUE(page_.Focus(s.cboxStationSend));
+    ASSERT_TRUE(page_.PasteText(s.cboxStationSend, typed));
+    ASSERT_TRUE(page_.Focus(s.cboxPipeProducer));
+    EXPECT_EQ(s.cboxStationSend.ListIndex(), -1);
+    EXPECT_EQ(s.cboxStationSendCode.Text(), "");
+  }
+  ASSERT_TRUE(page_.Focus(s.cboxStationSend));
+  ASSERT_TRUE(page_.PasteText(s.cboxStationSend, "Омск "));
+  ASSERT_TRUE(page_.Focus(s.cboxPipeProducer));
+  EXPECT_EQ(s.cboxStationSendCode.Text(), "444444");
+}
+
 }  // namespace
 }  // namespace kvad::loadreport

@@ -288,6 +288,47 @@ TEST_F(WidgetsTest, ATypedComboTextFindsItsItemOrNone) {
   EXPECT_EQ(combo.ListIndex(), 1);
 }
 
+// The entry a name stands for, step by step: one equal to it; else one equal to it without the
+// white space around it; else one equal to it once the entry's white space is gone. Where that
+// last step finds twins that differ by a blank, the name stands for neither, and leaving the box
+// chooses none, as it does for a name no entry has.
+TEST_F(WidgetsTest, ANameStandsForOneEntryOrNone) {
+  auto& combo = form.Add<ComboBox>("cboxNazwaProd");
+  auto& next = form.Add<TextBox>("txtIloscWart");
+  combo.SetHolds(Holds::kFreeText);
+  for (const char* item :
+       {"Mąka 1 kg ", " Mąka 1 kg", "Чай ", "Сахар", "Сахар ", "Соль ", "Соль ", "Перец"}) {
+    combo.AddItem(item);
+  }
+  form.Show();
+  struct Case {
+    const char* text;
+    int entry;
+  };
+  const Case cases[] = {
+      {"Mąka 1 kg ", 0},  // equal to one entry as it is
+      {" Mąka 1 kg", 1},
+      {"Mąka 1 kg", -1},  // equal to twins once their white space is gone: neither
+      {"\tMąka 1 kg\r\n", -1},
+      {"Чай", 2},      // equal to one entry once its blank is gone
+      {"Сахар", 3},    // an equal entry before its twin with a blank
+      {" Сахар ", 3},  // equal without the white space around the text
+      {"Соль", 5},     // two entries of one text are one name: the first
+      {"Перец ", 7},
+      {"Имбирь", -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(combo.FindEntry(c.text), c.entry);
+    host.Focus(combo);
+    combo.SetText("");
+    combo.UserEdit(c.text, 0);
+    host.Focus(next);
+    EXPECT_EQ(combo.ListIndex(), c.entry);
+    EXPECT_EQ(combo.Text(), c.entry < 0 ? std::string(c.text) : combo.List(c.entry));
+  }
+}
+
 TEST_F(WidgetsTest, ALongComboFindsTheFirstEqualItemThroughEveryChange) {
   auto& combo = form.Add<ComboBox>("cboxEANProd");
   for (int i = 0; i < 100; ++i) combo.AddItem("EAN" + std::to_string(i % 60));

@@ -300,6 +300,7 @@ class Runner : public Listener {
   bool CmdDblClickCell(const Args& args);
   bool CmdSelect(const Args& args);
   bool CmdSelectIndex(const Args& args);
+  bool CmdListItem(const Args& args);
   bool CmdDblClickItem(const Args& args);
   bool CmdDate(const Args& args);
   bool CmdSpin(const Args& args);
@@ -381,6 +382,7 @@ const Command* Runner::FindCommand(std::string_view name) {
       {"dblclick-cell", 3, 3, true, false, &Runner::CmdDblClickCell},
       {"select", 2, 2, true, false, &Runner::CmdSelect},
       {"select-index", 2, 2, true, false, &Runner::CmdSelectIndex},
+      {"list-item", 3, 3, false, false, &Runner::CmdListItem},
       {"dblclick-item", 2, 2, true, false, &Runner::CmdDblClickItem},
       {"date", 2, 3, true, false, &Runner::CmdDate},
       {"spin", 2, 2, true, false, &Runner::CmdSpin},
@@ -1471,6 +1473,18 @@ bool Runner::CmdSelect(const Args& args) {
 
 bool Runner::CmdSelectIndex(const Args& args) {
   return SelectItem(args[0], ParseInt(args[1], "an item number"), false);
+}
+
+bool Runner::CmdListItem(const Args& args) {
+  auto* combo = dynamic_cast<forms::ComboBox*>(&Resolve(args[0]));
+  if (combo == nullptr) Halt(args[0] + " is no combo box");
+  const int index = ParseInt(args[1], "an item number");
+  if (index < 0 || index >= combo->ListCount()) {
+    Halt("no item " + std::to_string(index) + " in " + args[0] + " (it has " +
+         std::to_string(combo->ListCount()) + ")");
+  }
+  combo->SetList(index, args[2]);
+  return true;
 }
 
 bool Runner::CmdDblClickItem(const Args& args) {
