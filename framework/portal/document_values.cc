@@ -37,31 +37,17 @@ const std::vector<DeclaredValue>& DeclaredValues() {
   return kDeclared;
 }
 
-namespace {
-
-// The system's documents that the portal's answers hold for a control to take in: a waiting
-// order, order response or statement, the order a note answers. A catalogue an answer holds is
-// the partner's product dictionary, or the portal's copy a catalogue starts from, and is read as
-// a dictionary is.
-constexpr std::string_view kTakenIn[] = {"Document-Order", "Document-OrderResponse",
-                                         "Document-Coacsu", "Document-Invoice",
-                                         "Document-DespatchAdvice"};
-constexpr std::string_view kAlone[] = {"Document-ProductCatalogue", "LoadReport",
-                                       "QualityPipeCoatingSertificates"};
-
-bool IsDocumentTakenIn(std::string_view name) {
-  for (const std::string_view document : kTakenIn) {
-    if (name == document) return true;
-  }
-  return false;
-}
-
-}  // namespace
-
 bool IsDocumentRoot(std::string_view name) {
-  if (IsDocumentTakenIn(name)) return true;
-  for (const std::string_view document : kAlone) {
-    if (name == document) return true;
+  static constexpr std::string_view kRoots[] = {"Document-Invoice",
+                                                "Document-Order",
+                                                "Document-OrderResponse",
+                                                "Document-DespatchAdvice",
+                                                "Document-Coacsu",
+                                                "Document-ProductCatalogue",
+                                                "LoadReport",
+                                                "QualityPipeCoatingSertificates"};
+  for (const std::string_view root : kRoots) {
+    if (name == root) return true;
   }
   return false;
 }
@@ -100,10 +86,10 @@ bool Declared(const xml::Node& element, bool empty) {
   return false;
 }
 
-// The parts a document is built of, which stay whatever text stands in place of their elements:
-// a document inside an answer, a document's lines part, and a line or its item, which a reader
-// counts and refuses with a message when its values are missing; dropped, the line would be
-// lost without a word.
+// The parts a document is built of, which stay whatever text stands in place of their elements
+// (a "-1" there reads as the part written empty): a document inside an answer, a document's lines
+// part, and a line or its item, which a reader counts and refuses with a message when its values
+// are missing; dropped, the line would be lost without a word.
 bool DocumentPart(const xml::Node& element) {
   const std::string name = element.Name();
   return name.starts_with("Document-") || name.ends_with("-Lines") || name == "Line" ||
@@ -115,14 +101,11 @@ bool DocumentPart(const xml::Node& element) {
 void TidyDocumentValues(xml::Document& doc) {
   const xml::Node root = doc.Root();
   if (!root) return;
-  // A document read alone is judged whole; in anything else, the documents it holds for a control
-  // to take in.
-  const xml::JudgedPart judged = IsDocumentRoot(root.Name()) ? IsDocumentRoot : IsDocumentTakenIn;
-  xml::TidyValueElements(root, judged, [](const xml::Node& element, std::string_view text) {
-    if (!numbers::MissingValue(text) || element.HasAttributes() || DocumentPart(element)) {
-      return false;
-    }
-    return !Declared(element, text::TrimWhiteSpace(text).empty());
+  xml::TidyValueElements(root, IsDocumentRoot, [](const xml::Node& element, std::string_view text) {
+    if (!numbers::MissingValue(text) || element.HasAttributes()) return xml::LeafFate::kStays;
+    const bool empty = text::TrimWhiteSpace(text).empty();
+    if (DocumentPart(element)) return empty ? xml::LeafFate::kStays : xml::LeafFate::kEmptied;
+    return Declared(element, empty) ? xml::LeafFate::kStays : xml::LeafFate::kGoes;
   });
 }
 

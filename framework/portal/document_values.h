@@ -6,19 +6,19 @@
 //   element's text to put it on a line of its own (a run that holds a line break) is taken off,
 //   for names and remarks too; blanks on the value's own line and a CDATA section's content stay
 //   as written. It never takes an element out.
-// - In the system's documents (the ones the controls edit, save and send, read alone, and the
-//   waiting ones a control takes in from the portal's answer that holds them), a value left out
-//   reads as left out: an element without elements whose text is empty or "-1" (the documents'
+// - In the system's documents (the ones the controls edit, save and send, read alone or inside
+//   the portal's answer that holds one: a waiting document, a catalogue), a value left out reads
+//   as left out: an element without elements whose text is empty or "-1" (the documents'
 //   writers' mark of no value, whatever white space is around it) is taken out, so that every
 //   reader, whatever it asks and however, gets what the document without that element gives; a
 //   part left without elements is judged as one written empty. Elements with attributes stay, and
 //   so do the values declared below and the parts a document is built of: a document inside an
 //   answer ("Document-..."), its lines ("...-Lines") and each line or its item, which its reader
-//   refuses with a message rather than lose it unseen.
-// - Everything else (an answer's own elements, dictionaries, the product catalogue an answer
-//   holds, delivery points, catalogues of stations, party files, translations) is read as its
-//   reader reads it, element by element: an empty element is there and empty, an empty list is a
-//   list, a "-1" is the text "-1".
+//   refuses with a message rather than lose it unseen; a part written "-1" reads as one written
+//   empty.
+// - Everything else (an answer's own elements, the product and place dictionaries, catalogues of
+//   stations, party files, translations) is read as its reader reads it, element by element: an
+//   empty element is there and empty, an empty list is a list, a "-1" is the text "-1".
 
 #include <string_view>
 #include <vector>
@@ -38,7 +38,7 @@ struct DeclaredValue {
   std::string_view why;
 };
 
-// Whether an element of that name is the root of one of the system's documents, read alone.
+// Whether an element of that name is the root of one of the system's documents.
 bool IsDocumentRoot(std::string_view name);
 
 // Every declared value, of every reader.

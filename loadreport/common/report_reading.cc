@@ -5,9 +5,11 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "framework/grid/column_walk.h"
+#include "framework/numbers/missing_value.h"
 #include "framework/numbers/numbers.h"
 #include "framework/portal/line_values.h"
 #include "loadreport/common/report_control.h"
@@ -43,10 +45,14 @@ void ReportControl::ReadLines(const std::vector<xml::Node>& nodes, std::string_v
     for (const grid::ColumnSpec& spec : edition_.line_columns) {
       if (spec.element.empty()) continue;
       // A value the line lacks is an empty cell (the line check then refuses the line); a number
-      // its decimals carry past the reach of a number stays as the report gave it.
+      // its decimals carry past the reach of a number stays as the report gave it, and so does
+      // one its form would write as "-1" (-0.5 without decimals): written so, it would read back
+      // as a value left out.
       std::string value = values.Text(spec, spec.element, true);
       if (spec.decimals != grid::kText) {
-        value = grid::NumberCell(value, spec.decimals, numbers::ZeroDecimals::kNoSeparator);
+        std::string cell =
+            grid::NumberCell(value, spec.decimals, numbers::ZeroDecimals::kNoSeparator);
+        if (!numbers::MissingValue(cell)) value = std::move(cell);
       }
       lines.SetTextMatrix(row, spec.column, value);
     }

@@ -112,9 +112,13 @@ std::string_view NameOf(const xmlNode* element) {
 
 struct Tidy {
   JudgedPart judged;
-  const LeafDrop& drop;
+  const LeafJudge& judge;
   std::string gathered;
 };
+
+void Empty(xmlNodePtr element) {
+  while (element->children != nullptr) Detach(element->children);
+}
 
 // Walks the elements below `parent`; `judging` tells whether their values are judged.
 void Walk(xmlNodePtr parent, bool judging, Tidy& tidy) {
@@ -123,15 +127,24 @@ void Walk(xmlNodePtr parent, bool judging, Tidy& tidy) {
     xmlNodePtr next = child->next;
     if (child->type == XML_ELEMENT_NODE) {
       const bool part = HasElementChild(child);
-      const bool judged = judging || (part && tidy.judged(NameOf(child)));
+      const bool judged = judging || tidy.judged(NameOf(child));
       if (part) Walk(child, judged, tidy);
       // An element whose elements have all gone is judged as the element written without them
       // would be: so a value taken out leaves the document it would be without that value. Only
       // a part judged can lose its elements.
       if (!part || (judged && !HasElementChild(child))) {
         TrimLayout(child);
-        if (judging && tidy.drop(NodeAccess::Make(child), TextOf(child, tidy.gathered))) {
-          Detach(child);
+        if (judged) {
+          switch (tidy.judge(NodeAccess::Make(child), TextOf(child, tidy.gathered))) {
+            case LeafFate::kGoes:
+              Detach(child);
+              break;
+            case LeafFate::kEmptied:
+              Empty(child);
+              break;
+            case LeafFate::kStays:
+              break;
+          }
         }
       }
     }
@@ -141,10 +154,10 @@ void Walk(xmlNodePtr parent, bool judging, Tidy& tidy) {
 
 }  // namespace
 
-void TidyValueElements(Node top, JudgedPart judged, const LeafDrop& drop) {
+void TidyValueElements(Node top, JudgedPart judged, const LeafJudge& judge) {
   xmlNodePtr raw = NodeAccess::Raw(top);
   if (raw == nullptr) return;
-  Tidy tidy{judged, drop, {}};
+  Tidy tidy{judged, judge, {}};
   Walk(raw, raw->type == XML_ELEMENT_NODE && judged(NameOf(raw)), tidy);
 }
 

@@ -20,11 +20,16 @@ constexpr AskedDifference kAsked[] = {
      "answer or a stored file, it reads as the element left out"},
 };
 
-// The documents an answer holds for a control to take in (a product catalogue an answer holds is
-// the partner's dictionary, read as such).
+// The roots of the documents the controls edit, save, send and take in.
 constexpr const char* kDocumentRoots[] = {
-    "Document-Invoice", "Document-Order",          "Document-OrderResponse",
-    "Document-Coacsu",  "Document-DespatchAdvice",
+    "Document-Invoice",
+    "Document-Order",
+    "Document-OrderResponse",
+    "Document-DespatchAdvice",
+    "Document-Coacsu",
+    "Document-ProductCatalogue",
+    "LoadReport",
+    "QualityPipeCoatingSertificates",
 };
 
 bool InDocument(const std::string& path) {

@@ -68,13 +68,28 @@ TEST(DocumentValuesTest, AValueLeftOutIsTheElementLeftOut) {
       {"a line whose values are all left out stays, for its reader to refuse",
        "<Document-Invoice><Invoice-Lines><Line><Line-Item><EAN>-1</EAN><Name/></Line-Item>"
        "</Line><Line/><Line>-1</Line><Line>\n  -1\n</Line></Invoice-Lines></Document-Invoice>",
-       "<Document-Invoice><Invoice-Lines><Line><Line-Item/></Line><Line/><Line>-1</Line>"
-       "<Line>-1</Line></Invoice-Lines></Document-Invoice>"},
+       "<Document-Invoice><Invoice-Lines><Line><Line-Item/></Line><Line/><Line/><Line/>"
+       "</Invoice-Lines></Document-Invoice>"},
+      {"a waiting document or its lines written -1 read as written empty",
+       "<receive-document-response><document-content><Document-Order>\n  -1\n</Document-Order>"
+       "</document-content><document-content><Document-Coacsu><Coacsu-Lines>-1</Coacsu-Lines>"
+       "</Document-Coacsu></document-content></receive-document-response>",
+       "<receive-document-response><document-content><Document-Order/></document-content>"
+       "<document-content><Document-Coacsu><Coacsu-Lines/></Document-Coacsu></document-content>"
+       "</receive-document-response>"},
       {"a waiting document inside the portal's answer",
        "<receive-document-response><status/><document-content><Document-Order><N>-1</N><M>2</M>"
        "</Document-Order></document-content></receive-document-response>",
        "<receive-document-response><status/><document-content><Document-Order><M>2</M>"
        "</Document-Order></document-content></receive-document-response>"},
+      {"the catalogue a dictionary answer holds, a document of the system",
+       "<dictionary-response><status/><document-content><Document-ProductCatalogue>"
+       "<ProductCatalogue-Lines><Line><Line-Item><EAN>-1</EAN><PackSize/></Line-Item></Line>"
+       "</ProductCatalogue-Lines></Document-ProductCatalogue></document-content>"
+       "</dictionary-response>",
+       "<dictionary-response><status/><document-content><Document-ProductCatalogue>"
+       "<ProductCatalogue-Lines><Line><Line-Item/></Line></ProductCatalogue-Lines>"
+       "</Document-ProductCatalogue></document-content></dictionary-response>"},
       {"a report's row and a certificate's pipe",
        "<LoadReport><ROW><Wagon>-1</Wagon></ROW><ROW><PipeCoatingDetails><pipeNum/>"
        "</PipeCoatingDetails></ROW></LoadReport>",
@@ -108,13 +123,7 @@ TEST(DocumentValuesTest, WhatIsNoDocumentKeepsEveryElement) {
        "<document-content><Document-ProductCatalog><items><item/><item><ean>-1</ean>"
        "<name>-1</name></item></items></Document-ProductCatalog>"
        "</document-content></dictionary-response>"},
-      {"the product catalogue a dictionary answer holds",
-       "<dictionary-response><document-content><Document-ProductCatalogue><ProductCatalogue-Lines>"
-       "<Line><Line-Item><EAN>-1</EAN><PackSize/></Line-Item></Line></ProductCatalogue-Lines>"
-       "</Document-ProductCatalogue></document-content></dictionary-response>",
-       "<dictionary-response><document-content><Document-ProductCatalogue><ProductCatalogue-Lines>"
-       "<Line><Line-Item><EAN>-1</EAN><PackSize/></Line-Item></Line></ProductCatalogue-Lines>"
-       "</Document-ProductCatalogue></document-content></dictionary-response>"},
+
       {"a relation id -1, and an empty one",
        "<relation-response><relation><relation-id>-1</relation-id></relation><relation>"
        "<relation-id/></relation></relation-response>",

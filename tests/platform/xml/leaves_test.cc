@@ -10,14 +10,17 @@
 namespace kvad::xml {
 namespace {
 
-// The document after the walk, its "-1" and blank values dropped below a part named "r".
+// The document after the walk, its "-1" and blank values dropped below a part named "r", and a
+// "line" left empty.
 std::string Tidied(std::string_view text) {
   Document doc;
   EXPECT_TRUE(doc.LoadXml(text)) << text;
   const JudgedPart judged = [](std::string_view name) { return name == "r"; };
-  TidyValueElements(doc.Root(), judged, [](const Node&, std::string_view value) {
+  TidyValueElements(doc.Root(), judged, [](const Node& element, std::string_view value) {
     const std::size_t first = value.find_first_not_of(" \t\r\n");
-    return first == std::string_view::npos || value.substr(first, 2) == "-1";
+    if (first != std::string_view::npos && value.substr(first, 2) != "-1") return LeafFate::kStays;
+    // A line stays, emptied of its "-1".
+    return element.Name() == "line" ? LeafFate::kEmptied : LeafFate::kGoes;
   });
   return doc.Xml();
 }
@@ -48,6 +51,10 @@ TEST(TidyValueElementsTest, OnlyThePartsJudgedLoseValues) {
   EXPECT_EQ(Tidied("<x><a>-1</a><p>\n  </p><r><b>-1</b><c>1</c></r><e>\n  -1\n</e></x>"),
             Tidied("<x><a>-1</a><p/><r><c>1</c></r><e>-1</e></x>"));
   EXPECT_EQ(Tidied("<x><a>-1</a></x>"), "<x><a>-1</a></x>");
+  // A part judged by its name is judged, though it holds no element.
+  EXPECT_EQ(Tidied("<x><r>-1</r><r>\n  </r></x>"), "<x/>");
+  EXPECT_EQ(Tidied("<x><r><line>-1</line><line>\n -1 \n</line></r></x>"),
+            "<x><r><line/><line/></r></x>");
 }
 
 }  // namespace

@@ -309,6 +309,29 @@ TEST_F(StartupTest, TheDictionarysNumbersAreSentWithTheirOwnDecimals) {
   }
 }
 
+// The catalogue the control starts from is a catalogue like any other: a value its portal copy
+// leaves out ("-1" or empty) is a cell left empty, never shown or sent as "-1".
+TEST_F(StartupTest, TheStartingCatalogueReadsAValueLeftOutAsLeftOut) {
+  for (const char* left_out : {"-1", "", "\n  -1\n"}) {
+    SCOPED_TRACE(left_out);
+    const std::string n = left_out;
+    WriteParties();
+    WriteCache(CatalogueXml(
+        NumberedHeader("R-1"),
+        LineXml("<EAN>1</EAN><SupplierItemCode>" + n +
+                "</SupplierItemCode><ItemDescription>Milk</ItemDescription><UnitNetPrice>2"
+                "</UnitNetPrice><TaxRate>20</TaxRate><ProductLifespan><PeriodFormat>" +
+                n + "</PeriodFormat><Period>" + n +
+                "</Period></ProductLifespan><PackDetails>"
+                "<Weight>" +
+                n + "</Weight></PackDetails>")));
+    StartOffLine();
+    for (const int column : {kColSupplierCode, kColWeight, kColLifespanUnit, kColLifespan}) {
+      EXPECT_EQ(Cell(1, column), "") << column;
+    }
+  }
+}
+
 // The portal's copy may give its date with a zone: the catalogue is read by that day.
 TEST_F(StartupTest, TheDictionarysDateWithAZoneIsReadByItsDay) {
   WriteParties();

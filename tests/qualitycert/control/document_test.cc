@@ -446,6 +446,39 @@ TEST_F(DocumentTest, ALineNumberWithBothSeparatorsIsKeptAsTheFileGaveIt) {
   }
 }
 
+// A coating value its column would write without decimals as "-1" (-0.5 to -1.49), the
+// documents' mark of no value, stays as the file gave it, its line shaded, and is written back
+// so: never saved as "-1" and lost at the next load. One that rounds past it takes its form.
+TEST_F(DocumentTest, ACoatingValueWrittenAsMinusOneIsKeptAsTheFileGaveIt) {
+  StartWithHeader(false);
+  const struct {
+    const char* given;
+    const char* shown;
+    int complete;
+  } cases[] = {{"-0.5", "-0.5", 0}, {"-1.49", "-1.49", 0}, {"-1.5", "-2", 1}, {"-0.4", "0", 1}};
+  for (const auto& k : cases) {
+    for (const char* element : {"Adhesive", "ImpactStrength", "DielectricalSolidity"}) {
+      SCOPED_TRACE(std::string(element) + " " + k.given);
+      std::string line =
+          "<PipeCoatingDetails><pipeNum>T9</pipeNum><Length>12.5</Length><Weight>1000</Weight>"
+          "<CoatingThickness>2.46</CoatingThickness><Adhesive>70</Adhesive>"
+          "<ImpactStrength>5</ImpactStrength><DielectricalSolidity>20</DielectricalSolidity>"
+          "<LotCoatingNo>B</LotCoatingNo></PipeCoatingDetails>";
+      const std::string open = std::string("<") + element + ">";
+      const size_t at = line.find(open) + open.size();
+      line.replace(at, line.find('<', at) - at, k.given);
+      Load("<QualityPipeCoatingSertificates><ROW>" + line +
+           "</ROW></QualityPipeCoatingSertificates>");
+      const int column = std::string(element) == "Adhesive"         ? kColAdhesive
+                         : std::string(element) == "ImpactStrength" ? kColImpactStrength
+                                                                    : kColDielectricalSolidity;
+      EXPECT_EQ(Cell(1, column), k.shown);
+      EXPECT_EQ(c().CompleteLineCount, k.complete);
+      EXPECT_THAT(Made(), testing::HasSubstr(open + k.shown + "</"));
+    }
+  }
+}
+
 TEST_F(DocumentTest, SendingRefusesWhatIsNotReadyAndPostsTheBuiltCertificate) {
   StartWithHeader(true);
   ASSERT_TRUE(page_.Click(w().btnPrzeslij));
