@@ -20,7 +20,8 @@ constexpr AskedDifference kAsked[] = {
      "answer or a stored file, it reads as the element left out"},
 };
 
-// The roots of the documents the controls edit, save, send and take in.
+// The roots of the documents the controls edit, save, send and take in, written here apart from
+// the reading step's own list, so that a root that list gains or loses shows as a difference.
 constexpr const char* kDocumentRoots[] = {
     "Document-Invoice",
     "Document-Order",

@@ -44,6 +44,19 @@ class DocumentTest : public QualityCertTest {
   std::string Date(const forms::DatePicker& picker) {
     return numbers::PickerXmlDate(*picker.Value());
   }
+  // A certificate of one complete pipe whose `element` holds `given`.
+  static std::string CertificateWith(const std::string& element, const std::string& given) {
+    std::string line =
+        "<PipeCoatingDetails><pipeNum>T9</pipeNum><Length>12.5</Length><Weight>1000</Weight>"
+        "<CoatingThickness>2.46</CoatingThickness><Adhesive>70.4</Adhesive>"
+        "<ImpactStrength>5</ImpactStrength><DielectricalSolidity>20</DielectricalSolidity>"
+        "<LotCoatingNo>B</LotCoatingNo></PipeCoatingDetails>";
+    const std::string open = "<" + element + ">";
+    const size_t at = line.find(open) + open.size();
+    line.replace(at, line.find('<', at) - at, given);
+    return "<QualityPipeCoatingSertificates><ROW>" + line +
+           "</ROW></QualityPipeCoatingSertificates>";
+  }
 };
 
 constexpr char kRoot[] =
@@ -428,16 +441,8 @@ TEST_F(DocumentTest, ALineNumberWithBothSeparatorsIsKeptAsTheFileGaveIt) {
     for (const char* element : {"Weight", "Length"}) {
       SCOPED_TRACE(std::string(element) + " " + given);
       page_.ClearMessages();
-      std::string line =
-          "<PipeCoatingDetails><pipeNum>T9</pipeNum><Length>12.5</Length><Weight>1000</Weight>"
-          "<CoatingThickness>2.46</CoatingThickness><Adhesive>70.4</Adhesive>"
-          "<ImpactStrength>5</ImpactStrength><DielectricalSolidity>20</DielectricalSolidity>"
-          "<LotCoatingNo>B</LotCoatingNo></PipeCoatingDetails>";
       const std::string open = std::string("<") + element + ">";
-      const size_t at = line.find(open) + open.size();
-      line.replace(at, line.find('<', at) - at, given);
-      Load("<QualityPipeCoatingSertificates><ROW>" + line +
-           "</ROW></QualityPipeCoatingSertificates>");
+      Load(CertificateWith(element, given));
       EXPECT_THAT(page_.Messages(), IsEmpty());
       EXPECT_EQ(Cell(1, std::string(element) == "Weight" ? kColWeight : kColLength), given);
       EXPECT_EQ(c().CompleteLineCount, 0);
@@ -459,16 +464,8 @@ TEST_F(DocumentTest, ACoatingValueWrittenAsMinusOneIsKeptAsTheFileGaveIt) {
   for (const auto& k : cases) {
     for (const char* element : {"Adhesive", "ImpactStrength", "DielectricalSolidity"}) {
       SCOPED_TRACE(std::string(element) + " " + k.given);
-      std::string line =
-          "<PipeCoatingDetails><pipeNum>T9</pipeNum><Length>12.5</Length><Weight>1000</Weight>"
-          "<CoatingThickness>2.46</CoatingThickness><Adhesive>70</Adhesive>"
-          "<ImpactStrength>5</ImpactStrength><DielectricalSolidity>20</DielectricalSolidity>"
-          "<LotCoatingNo>B</LotCoatingNo></PipeCoatingDetails>";
       const std::string open = std::string("<") + element + ">";
-      const size_t at = line.find(open) + open.size();
-      line.replace(at, line.find('<', at) - at, k.given);
-      Load("<QualityPipeCoatingSertificates><ROW>" + line +
-           "</ROW></QualityPipeCoatingSertificates>");
+      Load(CertificateWith(element, k.given));
       const int column = std::string(element) == "Adhesive"         ? kColAdhesive
                          : std::string(element) == "ImpactStrength" ? kColImpactStrength
                                                                     : kColDielectricalSolidity;
