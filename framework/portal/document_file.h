@@ -26,6 +26,10 @@ bool LoadDocument(container::Container& container, xml::Document& doc, const std
 // `documents_code_page`.
 std::string DeclarationlessCodePage(std::string_view documents_code_page);
 
+// How a document's bytes are read: their values through the reading step of document_values.h,
+// or as they were sent, for the copy of a portal answer a control keeps in its folder.
+enum class Reading { kValues, kAsSent };
+
 // The one reading rule of a document's bytes, a file's or a portal answer's: bytes that begin
 // with a declaration or a byte order mark are read in the encoding it names (one the parser does
 // not know leaves UTF-8, the portal's own); bytes without either are read as UTF-8 when they are
@@ -35,10 +39,7 @@ std::string DeclarationlessCodePage(std::string_view documents_code_page);
 // that read as UTF-8 damaged at a byte stay refused: read in a code page, every letter would be
 // garbled and nothing said. Returns whether doc now holds them; `read_in_code_page`, where given,
 // whether they were read in the code page. The document's values have passed the reading step
-// of document_values.h.
-// `reading` kAsSent leaves the step out: the answer as the portal sent it, which is the copy a
-// control keeps in its folder.
-enum class Reading { kValues, kAsSent };
+// of document_values.h, unless `reading` is kAsSent.
 bool ReadDocumentBytes(xml::Document& doc, std::string_view bytes, std::string_view code_page,
                        bool* read_in_code_page = nullptr, Reading reading = Reading::kValues);
 
