@@ -38,6 +38,9 @@ const std::vector<DeclaredValue>& DeclaredValues() {
 }
 
 bool IsDocumentRoot(std::string_view name) {
+  // Asked of every element of a dictionary of tens of thousands of products: most names are
+  // told apart by their first letter.
+  if (name.empty() || (name[0] != 'D' && name[0] != 'L' && name[0] != 'Q')) return false;
   static constexpr std::string_view kRoots[] = {"Document-Invoice",
                                                 "Document-Order",
                                                 "Document-OrderResponse",
